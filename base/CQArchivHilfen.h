@@ -1,0 +1,73 @@
+#pragma once
+// The one place that knows how owned objects are encoded: an owned reference
+// is the mark 1, the class name as text and the object's record, or the mark
+// 0 alone; a list is its count followed by one owned reference per element.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/CQBinStream.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/CQObjekt.h"
+
+// Ends the program with exit code 1002: an archive names a class that cannot
+// be rebuilt. Nothing is shown and nothing is saved. Linux parents see 234.
+[[noreturn]] void LadenAbbrechen();
+
+void SpeichereObjekt(CQBinOStream& os, const CQObjekt* p);
+
+// Reads the mark and, when it is 1, the class name. Any other mark means
+// absent and nothing more is consumed.
+bool LeseObjektKopf(CQBinIStream& is, std::string& klassenName);
+
+// New object of the stored class, which must be a T; a name the factory does
+// not know, or one of another kind, ends the program (exit code 1002).
+template <class T>
+T* ErzeugeGeladenes(const std::string& klassenName) {
+    CQObjekt* o = ErzeugeObjekt(klassenName);
+    T* t = dynamic_cast<T*>(o);
+    if (!t) {
+        delete o;
+        LadenAbbrechen();
+    }
+    return t;
+}
+
+// A member that already holds an object keeps it and reads the record into
+// it; the stored name is then not used.
+template <class T>
+void LadeObjekt(CQBinIStream& is, T*& p) {
+    std::string name;
+    if (!LeseObjektKopf(is, name)) return;
+    if (!p) p = ErzeugeGeladenes<T>(name);
+    p->Laden(is);
+}
+
+// Empty places (null) are written as the mark 0.
+template <class T>
+void SpeichereListe(CQBinOStream& os, const std::vector<T*>& liste) {
+    Schreibe(os, static_cast<int32_t>(liste.size()));
+    for (const T* p : liste) SpeichereObjekt(os, p);
+}
+
+// Appends the stored elements. An element whose mark is not 1 adds nothing,
+// or an empty place when leerePlaetze is set. Stops once the stream fails, so
+// a damaged count does not loop on.
+template <class T>
+void LadeListe(CQBinIStream& is, std::vector<T*>& liste, bool leerePlaetze = false) {
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        T* p = nullptr;
+        LadeObjekt(is, p);
+        if (p || leerePlaetze) liste.push_back(p);
+    }
+}
+
+// Deletes the owned elements and empties the list.
+template <class T>
+void LoescheListe(std::vector<T*>& liste) {
+    for (T* p : liste) delete p;
+    liste.clear();
+}

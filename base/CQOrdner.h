@@ -1,0 +1,85 @@
+#pragma once
+// Tree of folders and records that a save may hold. The folders own the
+// objects of their lists, which may be of any persistent class.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/CQString.h"
+
+class CQOrdnerOptionen : public CQObjekt {
+public:
+    CQOrdnerOptionen();
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    CQString Name;
+    int32_t Wert1 = -1;
+    int32_t Wert2 = -1;
+    int32_t Wert3 = -1;
+    bool Schalter = false;
+};
+
+class CQOrdner : public CQOrdnerOptionen {
+public:
+    CQOrdner();
+    ~CQOrdner() override;
+    CQOrdner(const CQOrdner&) = delete;
+    CQOrdner& operator=(const CQOrdner&) = delete;
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    std::vector<CQObjekt*> ObjektListe1;
+    std::vector<CQObjekt*> ObjektListe2;
+    int32_t OrdnerWert1 = -1;
+    int32_t OrdnerWert2 = -1;
+    int32_t OrdnerWert3 = -1;
+    int32_t OrdnerWert4 = -1;
+};
+
+class CQOrdnerListe : public CQOrdnerOptionen {
+public:
+    CQOrdnerListe();
+    ~CQOrdnerListe() override;
+    CQOrdnerListe(const CQOrdnerListe&) = delete;
+    CQOrdnerListe& operator=(const CQOrdnerListe&) = delete;
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    std::vector<CQObjekt*> ObjektListe1;
+    std::vector<CQObjekt*> ObjektListe2;
+    int32_t ListenWert = 0;
+};
+
+// Keeps empty places (null) in its list.
+class CQSatzListe : public CQOrdnerOptionen {
+public:
+    CQSatzListe();
+    ~CQSatzListe() override;
+    CQSatzListe(const CQSatzListe&) = delete;
+    CQSatzListe& operator=(const CQSatzListe&) = delete;
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    std::vector<CQObjekt*> ObjektListe1;
+};
+
+class CQSatz : public CQOrdnerOptionen {
+public:
+    CQSatz();
+};
+
+class CQAuszug : public CQObjekt {
+public:
+    CQAuszug();
+    void Speichern(CQBinOStream& os) const override;
+    // The switch is stored as a 4-byte integer here.
+    void Laden(CQBinIStream& is) override;
+
+    CQString Name;
+    int32_t Wert1 = 0;
+    int32_t Wert2 = -1;
+    int32_t Wert3 = -1;
+    int32_t Wert4 = -1;
+    bool Schalter = false;
+};

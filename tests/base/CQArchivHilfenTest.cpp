@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/CQArchivHilfen.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/CQOrdner.h"
+#include "base/CQString.h"
+#include "tests/common/SpeicherStream.h"
+
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class ArchivHilfen : public ::testing::Test {
+protected:
+    void SetUp() override { RegistriereAlleKlassen(); }
+};
+
+void Haenge(Bytes& b, const Bytes& mehr) { b.insert(b.end(), mehr.begin(), mehr.end()); }
+
+Bytes Ganz(int32_t i) {
+    auto u = static_cast<uint32_t>(i);
+    return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+            static_cast<uint8_t>(u >> 24)};
+}
+
+Bytes Text(const std::string& s) {
+    Bytes b = Ganz(static_cast<int32_t>(s.size()));
+    for (char c : s) b.push_back(static_cast<uint8_t>(c));
+    return b;
+}
+
+// An owned reference to a CQString holding the given text.
+Bytes StringRef(const std::string& s) {
+    Bytes b = Ganz(1);
+    Haenge(b, Text("CQString"));
+    Haenge(b, Text(s));
+    return b;
+}
+
+}  // namespace
+
+TEST_F(ArchivHilfen, ObjektReferenzByteGenau) {
+    CQString s("hi");
+    CQSpeicherOStream os;
+    SpeichereObjekt(os, &s);
+    SpeichereObjekt(os, nullptr);
+    Bytes erwartet = StringRef("hi");
+    Haenge(erwartet, Ganz(0));
+    EXPECT_EQ(os.GibBytes(), erwartet);
+}
+
+TEST_F(ArchivHilfen, ListeVerschiedenerKlassenBehaeltReihenfolge) {
+    std::vector<CQObjekt*> liste;
+    liste.push_back(new CQString("eins"));
+    auto* satz = new CQSatz;
+    satz->Wert2 = 22;
+    liste.push_back(satz);
+    auto* auszug = new CQAuszug;
+    auszug->Name = "drei";
+    liste.push_back(auszug);
+
+    CQSpeicherOStream os;
+    SpeichereListe(os, liste);
+    LoescheListe(liste);
+
+    CQSpeicherIStream is(os.GibBytes());
+    std::vector<CQObjekt*> geladen;
+    LadeListe(is, geladen);
+    ASSERT_EQ(geladen.size(), 3u);
+    EXPECT_EQ(geladen[0]->GibKlassenName(), "CQString");
+    EXPECT_EQ(static_cast<CQString*>(geladen[0])->GibText(), "eins");
+    EXPECT_EQ(geladen[1]->GibKlassenName(), "CQSatz");
+    EXPECT_EQ(static_cast<CQSatz*>(geladen[1])->Wert2, 22);
+    EXPECT_EQ(geladen[2]->GibKlassenName(), "CQAuszug");
+    EXPECT_EQ(static_cast<CQAuszug*>(geladen[2])->Name.GibText(), "drei");
+    EXPECT_FALSE(is.Fail());
+    LoescheListe(geladen);
+}
+
+TEST_F(ArchivHilfen, MarkeAusserEinsIstAbwesendUndVerbrauchtNichts) {
+    for (int32_t marke : {0, 2, -1}) {
+        SCOPED_TRACE(marke);
+        Bytes b = Ganz(marke);
+        Haenge(b, Ganz(99));
+        CQSpeicherIStream is(b);
+        CQString vorhanden("bleibt");
+        CQString* p = &vorhanden;
+        LadeObjekt(is, p);
+        EXPECT_EQ(p, &vorhanden);
+        EXPECT_EQ(vorhanden.GibText(), "bleibt");
+        EXPECT_EQ(is.GibPosition(), 4u);
+
+        CQString* leer = nullptr;
+        CQSpeicherIStream is2(Ganz(marke));
+        LadeObjekt(is2, leer);
+        EXPECT_EQ(leer, nullptr);
+    }
+}
+
+TEST_F(ArchivHilfen, VorhandenesObjektLiestTrotzAnderemNamen) {
+    // Stored as CQAuszug; the member's CQString reads the record anyway.
+    Bytes b = Ganz(1);
+    Haenge(b, Text("CQAuszug"));
+    Haenge(b, Text("neu"));
+    CQSpeicherIStream is(b);
+    CQString s("alt");
+    CQObjekt* p = &s;
+    LadeObjekt(is, p);
+    EXPECT_EQ(p, &s);
+    EXPECT_EQ(s.GibText(), "neu");
+}
+
+TEST_F(ArchivHilfen, ListeLiestLeerePlaetzeNurAufWunsch) {
+    Bytes b = Ganz(3);
+    Haenge(b, StringRef("a"));
+    Haenge(b, Ganz(0));
+    Haenge(b, StringRef("c"));
+    for (bool behalten : {false, true}) {
+        SCOPED_TRACE(behalten);
+        CQSpeicherIStream is(b);
+        std::vector<CQString*> liste;
+        LadeListe(is, liste, behalten);
+        ASSERT_EQ(liste.size(), behalten ? 3u : 2u);
+        EXPECT_EQ(liste.front()->GibText(), "a");
+        EXPECT_EQ(liste.back()->GibText(), "c");
+        if (behalten) {
+            EXPECT_EQ(liste[1], nullptr);
+        }
+        LoescheListe(liste);
+    }
+}
+
+TEST_F(ArchivHilfen, BeschaedigteAnzahlEndetRasch) {
+    // Two billion elements announced, two present: reading stops when the stream fails.
+    Bytes b = Ganz(2000000000);
+    Haenge(b, StringRef("x"));
+    Haenge(b, Ganz(0));
+    CQSpeicherIStream is(b);
+    std::vector<CQString*> liste;
+    LadeListe(is, liste, true);
+    EXPECT_TRUE(is.Fail());
+    EXPECT_LE(liste.size(), 3u);
+    LoescheListe(liste);
+}
+
+TEST_F(ArchivHilfen, VorzeitigesEndeLiestLeer) {
+    CQSpeicherIStream is({});
+    std::vector<CQObjekt*> liste;
+    LadeListe(is, liste);
+    CQString* p = nullptr;
+    LadeObjekt(is, p);
+    EXPECT_TRUE(liste.empty());
+    EXPECT_EQ(p, nullptr);
+}
+
+using ArchivHilfenDeathTest = ArchivHilfen;
+
+TEST_F(ArchivHilfenDeathTest, UnbekannteKlasseBeendetMit1002) {
+    // 1002 reaches a Linux parent as 1002 & 0xFF = 234.
+    Bytes b = Ganz(1);
+    Haenge(b, Text("CQGibtsNicht"));
+    EXPECT_EXIT(
+        {
+            CQSpeicherIStream is(b);
+            CQObjekt* p = nullptr;
+            LadeObjekt(is, p);
+        },
+        ::testing::ExitedWithCode(1002 & 0xFF), "");
+}
+
+TEST_F(ArchivHilfenDeathTest, KlasseFalscherArtBeendetMit1002) {
+    // A CQString where a folder belongs is never reinterpreted.
+    EXPECT_EXIT(
+        {
+            CQSpeicherIStream is(StringRef("x"));
+            CQOrdner* p = nullptr;
+            LadeObjekt(is, p);
+        },
+        ::testing::ExitedWithCode(234), "");
+}
+
+TEST_F(ArchivHilfenDeathTest, NichtPersistenteNamenBeenden) {
+    Bytes b = Ganz(1);
+    Haenge(b, Ganz(1));
+    Haenge(b, Text("CQSpriteVrw"));
+    EXPECT_EXIT(
+        {
+            CQSpeicherIStream is(b);
+            std::vector<CQObjekt*> liste;
+            LadeListe(is, liste);
+        },
+        ::testing::ExitedWithCode(234), "");
+}

@@ -1,0 +1,34 @@
+# Shared set-up of run.sh and test.sh: installs what is missing and builds.
+# Sourced, not run; expects the repo root as working directory.
+
+# Debian packages the build, the tests and the game need.
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales)
+
+tamerix_pakete_installieren() {
+    local fehlend=()
+    for p in "${TAMERIX_PAKETE[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installing: ${fehlend[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+# A German locale lets the tests check that numbers never follow the user's locale.
+tamerix_locale_anlegen() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || echo "Note: no German locale; one test will be skipped."
+}
+
+# tamerix_bauen BUILD_DIR [cmake options...]
+tamerix_bauen() {
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}
