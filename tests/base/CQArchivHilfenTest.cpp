@@ -8,9 +8,8 @@
 #include "base/CQKlassenFabrik.h"
 #include "base/CQOrdner.h"
 #include "base/CQString.h"
+#include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
-
-using Bytes = std::vector<uint8_t>;
 
 namespace {
 
@@ -18,20 +17,6 @@ class ArchivHilfen : public ::testing::Test {
 protected:
     void SetUp() override { RegistriereAlleKlassen(); }
 };
-
-void Haenge(Bytes& b, const Bytes& mehr) { b.insert(b.end(), mehr.begin(), mehr.end()); }
-
-Bytes Ganz(int32_t i) {
-    auto u = static_cast<uint32_t>(i);
-    return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-            static_cast<uint8_t>(u >> 24)};
-}
-
-Bytes Text(const std::string& s) {
-    Bytes b = Ganz(static_cast<int32_t>(s.size()));
-    for (char c : s) b.push_back(static_cast<uint8_t>(c));
-    return b;
-}
 
 // An owned reference to a CQString holding the given text.
 Bytes StringRef(const std::string& s) {

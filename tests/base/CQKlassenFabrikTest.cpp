@@ -96,7 +96,7 @@ const std::set<std::string> kNichtPersistent = {"CQSpriteVrw", "CQSprite", "CQAr
 
 // What the subsystems built so far register; grows with each subsystem.
 const std::set<std::string> kBisherRegistriert = {
-    "CQString", "CQMapStringToString", "CQOrdnerOptionen", "CQOrdner",
+    "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug",
 };
 

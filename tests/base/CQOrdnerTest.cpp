@@ -5,20 +5,13 @@
 
 #include "base/CQKlassenFabrik.h"
 #include "base/CQOrdner.h"
+#include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
-
-using Bytes = std::vector<uint8_t>;
 
 namespace {
 
 const Bytes kMinusEins = {0xFF, 0xFF, 0xFF, 0xFF};
 const Bytes kNull = {0, 0, 0, 0};
-
-Bytes Folge(std::initializer_list<Bytes> teile) {
-    Bytes b;
-    for (const Bytes& t : teile) b.insert(b.end(), t.begin(), t.end());
-    return b;
-}
 
 class OrdnerBaum : public ::testing::Test {
 protected:

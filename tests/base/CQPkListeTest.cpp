@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CQArchivHilfen.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/CQPkListe.h"
+#include "tests/common/Bytes.h"
+#include "tests/common/SpeicherStream.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The record of a new list, without its count.
+const Bytes kNeuerKopf = {
+    0, 0, 0, 0,  0, 0, 0, 0,                          // name, texture name
+    0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // no cut-out
+    0,                                                // textured flag
+    0, 0, 0, 0,                                       // kind
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,   // plane and layer -1
+    0, 0, 0, 0,                                       // spare
+    1, 2, 127, 0,                                     // colours, style, own flag
+};
+
+// CQPunkt record of (1.0, 2.0) with integer flag 1, name "R", number 7.
+const Bytes kPunktRecord = {
+    0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0,
+    1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 'R',
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    7, 0, 0, 0,
+};
+
+// The same point as a CQPkt record.
+const Bytes kPktRecord(kPunktRecord.begin(), kPunktRecord.begin() + 37);
+
+Bytes ListeMit(int32_t anzahl, const std::vector<Bytes>& eintraege) {
+    Bytes b = kNeuerKopf;
+    Haenge(b, Ganz(anzahl));
+    for (const Bytes& e : eintraege) Haenge(b, e);
+    return b;
+}
+
+Bytes Eintrag(const std::string& klasse, const Bytes& record) {
+    Bytes b = Ganz(1);
+    Haenge(b, Text(klasse));
+    Haenge(b, record);
+    return b;
+}
+
+class PkListe : public ::testing::Test {
+protected:
+    void SetUp() override { RegistriereAlleKlassen(); }
+
+    static CQPunkt* Pkt(double x, double y, double radius = 0.0) {
+        auto* p = new CQPunkt(x, y);
+        p->SetzeRadius(radius);
+        return p;
+    }
+    static void Lade(CQPkListe& liste, const Bytes& bytes) {
+        CQSpeicherIStream is(bytes);
+        liste.Laden(is);
+    }
+};
+
+using PkListeDeathTest = PkListe;
+
+TEST_F(PkListe, NeueListeSpeichertDieGrundwerte) {
+    CQPkListe liste;
+    EXPECT_EQ(liste.GibKlassenName(), "CQPkListe");
+    Bytes erwartet = kNeuerKopf;
+    Haenge(erwartet, {0, 0, 0, 0});
+    EXPECT_EQ(erwartet.size(), 49u);
+    EXPECT_EQ(RecordVon(liste), erwartet);
+    EXPECT_EQ(RecordVon(CQPkListe(static_cast<const CQPkListe*>(nullptr))), erwartet);
+}
+
+TEST_F(PkListe, RecordMitAttributenUndPunkt) {
+    CQPkListe liste(9);
+    liste.sName = "N";
+    liste.sTexturName = "T";
+    liste.pAusschnitt = new CQRechteck{1, 2, 3, 4};
+    liste.bTexturiert = 1;
+    liste.lEbene = 100;
+    liste.lLayer = 5;
+    liste.lReserve = -2;
+    liste.cFarbe1 = 10;
+    liste.cFarbe2 = 11;
+    liste.cStil = 3;
+    liste.bEigeneAttribute = 1;
+    auto* p = new CQPunkt(1, 2);
+    p->sName = "R";
+    p->SetzeNr(7);
+    liste.AddEnde(p);
+
+    Bytes erwartet = Text("N");
+    Haenge(erwartet, Text("T"));
+    for (int32_t v : {1, 2, 3, 4}) Haenge(erwartet, Ganz(v));
+    erwartet.push_back(1);
+    for (int32_t v : {9, 100, 5, -2}) Haenge(erwartet, Ganz(v));
+    Haenge(erwartet, {10, 11, 3, 1});
+    Haenge(erwartet, Ganz(1));
+    Haenge(erwartet, Eintrag("CQPunkt", kPunktRecord));
+    EXPECT_EQ(RecordVon(liste), erwartet);
+
+    CQPkListe geladen;
+    Lade(geladen, erwartet);
+    EXPECT_EQ(RecordVon(geladen), erwartet);
+    ASSERT_EQ(geladen.HolListe()->size(), 1u);
+    EXPECT_EQ(geladen.HolPunkt(0).sName.GibText(), "R");
+    EXPECT_EQ(geladen.HolPunkt(0).lNr, 7);
+}
+
+TEST_F(PkListe, LadenVerwirftLeereEintraegeUndNimmtBlossePunkteAuf) {
+    CQPkListe liste;
+    Lade(liste, ListeMit(3, {Ganz(0), Eintrag("CQPunkt", kPunktRecord), Eintrag("CQPkt", kPktRecord)}));
+    ASSERT_EQ(liste.HolListe()->size(), 2u);
+    const CQPunkt* bloss = (*liste.HolListe())[1];
+    EXPECT_EQ(bloss->GibKlassenName(), "CQPunkt");
+    EXPECT_EQ(bloss->x, 1.0);
+    EXPECT_EQ(bloss->iy, 2);
+    EXPECT_TRUE(bloss->sName.GibText().empty());
+}
+
+TEST_F(PkListe, LadenMitAnzahlNullLaesstKeineFolge) {
+    CQPkListe liste;
+    liste.AddEnde(Pkt(1, 1));
+    liste.pAusschnitt = new CQRechteck{5, 6, 7, 8};
+    Lade(liste, ListeMit(0, {}));
+    EXPECT_EQ(liste.pListe, nullptr);
+    EXPECT_EQ(liste.pAusschnitt->links, 5);  // a zero rectangle keeps the one there was
+    ASSERT_NE(liste.HolListe(), nullptr);
+    EXPECT_TRUE(liste.HolListe()->empty());
+    EXPECT_EQ(liste.HolPunkt(3).x, 0.0);
+}
+
+TEST_F(PkListe, BeschaedigteAnzahlEndetMitDemStrom) {
+    CQPkListe liste;
+    Lade(liste, ListeMit(INT32_MAX, {Eintrag("CQPunkt", kPunktRecord)}));
+    EXPECT_EQ(liste.HolListe()->size(), 1u);
+}
+
+TEST_F(PkListeDeathTest, FremdeOderUnbekannteKlasseBeendetMit1002) {
+    CQPkListe liste;
+    EXPECT_EXIT(Lade(liste, ListeMit(1, {Eintrag("CQString", Text("x"))})), ::testing::ExitedWithCode(234), "");
+    EXPECT_EXIT(Lade(liste, ListeMit(1, {Eintrag("CQPunktX", kPunktRecord)})), ::testing::ExitedWithCode(234), "");
+}
+
+TEST_F(PkListe, HinzufuegenUndZugriff) {
+    CQPkListe liste;
+    EXPECT_EQ(liste.AddAnfang(Pkt(1, 0)), 1);
+    EXPECT_EQ(liste.AddAnfang(Pkt(2, 0)), 2);
+    EXPECT_EQ(liste.AddEnde(Pkt(3, 0)), 3);
+    EXPECT_EQ(liste.AddEnde(nullptr), 3);
+    CQPunkt vorn(0.0, 0.0);
+    EXPECT_EQ(liste.AddKopieAnfang(vorn), 4);
+    EXPECT_EQ(liste.AddKopieEnde(CQPunkt(4.0, 0.0)), 5);
+    vorn.SetzeX(9.0);
+
+    std::vector<double> xe;
+    for (const CQPunkt* p : *liste.HolListe()) xe.push_back(p->x);
+    EXPECT_EQ(xe, (std::vector<double>{0, 2, 1, 3, 4}));
+
+    const std::map<int32_t, double> klemmen = {{-5, 0}, {0, 0}, {1, 2}, {3, 3}, {4, 4}, {99, 4}};
+    for (const auto& k : klemmen) EXPECT_EQ(liste.HolPunkt(k.first).x, k.second) << k.first;
+
+    liste.SetzPunkt(99, CQPunkt(7.0, 7.0));
+    EXPECT_EQ(liste.HolPunkt(4).x, 7.0);
+    EXPECT_EQ(liste.HolListe()->size(), 5u);
+
+    CQPkListe leer;
+    leer.SetzPunkt(7, CQPunkt(5.0, 6.0));
+    ASSERT_EQ(leer.HolListe()->size(), 1u);
+    EXPECT_EQ(leer.HolPunkt(0).y, 6.0);
+}
+
+TEST_F(PkListe, KopienSindTief) {
+    CQPkListe liste(3);
+    liste.AddEnde(Pkt(1, 2, 3));
+    liste.pAusschnitt = new CQRechteck{1, 2, 3, 4};
+    liste.sTexturName = "Rfels";
+    liste.lEbene = 200;
+
+    CQPkListe kopie(liste);
+    EXPECT_EQ(RecordVon(kopie), RecordVon(liste));
+    ASSERT_NE(kopie.pAusschnitt, liste.pAusschnitt);
+    EXPECT_NE((*kopie.HolListe())[0], (*liste.HolListe())[0]);
+    kopie.Skaliere(2.0);
+    EXPECT_EQ(liste.HolPunkt(0).x, 1.0);
+
+    std::unique_ptr<CQPunktFolge> folge(liste.KopiereListe());
+    CQPkListe huelle(8, folge.release());
+    EXPECT_EQ(huelle.lArt, 8);
+    EXPECT_EQ(huelle.HolPunkt(0).dRadius, 3.0);
+}
+
+TEST_F(PkListe, Transformiere) {
+    CQPkListe liste;
+    liste.AddEnde(Pkt(1, 0, 1));
+    liste.Transformiere(2.0, kPi / 2, 10.0, 0.0);
+    EXPECT_EQ(liste.HolPunkt(0).x, 10.0);
+    EXPECT_EQ(liste.HolPunkt(0).y, 2.0);
+    EXPECT_EQ(liste.HolPunkt(0).dRadius, 2.0);
+
+    CQPkListe texturiert;
+    texturiert.bTexturiert = 1;
+    texturiert.AddEnde(Pkt(1, 0, 1));
+    texturiert.Transformiere(2.0, kPi / 2, 10.0, 0.0);
+    EXPECT_EQ(texturiert.HolPunkt(0).x, 12.0);
+    EXPECT_EQ(texturiert.HolPunkt(0).y, 0.0);
+    EXPECT_EQ(texturiert.HolPunkt(0).dRadius, 2.0);
+
+    // the copy always rotates, keeps radii and leaves the list alone
+    std::unique_ptr<CQPunktFolge> kopie(texturiert.TransformierteKopie(2.0, kPi / 2, 0.0, 0.0));
+    ASSERT_EQ(kopie->size(), 1u);
+    EXPECT_NEAR((*kopie)[0]->x, 0.0, 1e-12);
+    EXPECT_EQ((*kopie)[0]->y, 24.0);
+    EXPECT_EQ((*kopie)[0]->dRadius, 2.0);
+    EXPECT_EQ(texturiert.HolPunkt(0).x, 12.0);
+    for (CQPunkt* p : *kopie) delete p;
+}
+
+TEST_F(PkListe, DrehenSkalierenSpiegeln) {
+    CQPkListe liste;
+    auto* p = Pkt(3.6, 2.2, 1.5);
+    p->z = 4.0;
+    liste.AddEnde(p);
+    liste.SpiegleAnXAchse();
+    EXPECT_EQ(p->x, 3.6);
+    EXPECT_EQ(p->y, -2.2);
+    EXPECT_EQ(p->ix, 4);
+    EXPECT_EQ(p->iy, -2);
+    EXPECT_EQ(p->z, 4.0);
+    liste.SpiegleAnYAchse();
+    EXPECT_EQ(p->ix, -4);
+
+    liste.Skaliere(2.0);
+    EXPECT_DOUBLE_EQ(p->x, -7.2);
+    EXPECT_EQ(p->iy, -4);
+    EXPECT_EQ(p->z, 0.0);
+    EXPECT_EQ(p->dRadius, 3.0);
+
+    CQPkListe dreh;
+    dreh.AddEnde(Pkt(0, 2, 1));
+    dreh.DreheVerschiebe(kPi / 2, 1.0, 1.0);
+    EXPECT_DOUBLE_EQ(dreh.HolPunkt(0).x, -1.0);
+    EXPECT_DOUBLE_EQ(dreh.HolPunkt(0).y, 1.0);
+    EXPECT_EQ(dreh.HolPunkt(0).dRadius, 1.0);
+}
+
+TEST_F(PkListe, UebernimmWerteAendertNurVorhandenePunkte) {
+    CQPkListe lang(4);
+    for (int i = 1; i <= 3; ++i) lang.AddEnde(Pkt(i * 10.0, 0));
+    lang.sName = "lang";
+    lang.lEbene = 300;
+    lang.cStil = 5;
+    lang.bTexturiert = 1;
+
+    CQPkListe kurz;
+    kurz.AddEnde(Pkt(1, 1));
+    kurz.pAusschnitt = new CQRechteck{1, 1, 1, 1};
+    kurz.UebernimmWerte(lang);
+    ASSERT_EQ(kurz.HolListe()->size(), 1u);
+    EXPECT_EQ(kurz.HolPunkt(0).x, 10.0);
+    EXPECT_EQ(kurz.lArt, 4);
+    EXPECT_EQ(kurz.sName.GibText(), "lang");
+    EXPECT_EQ(kurz.lEbene, 300);
+    EXPECT_EQ(kurz.cStil, 5);
+    EXPECT_EQ(kurz.bTexturiert, 1);
+    EXPECT_EQ(kurz.pAusschnitt->links, 1);
+
+    CQPkListe einer;
+    einer.AddEnde(Pkt(-1, -1));
+    lang.UebernimmWerte(einer);
+    EXPECT_EQ(lang.HolPunkt(0).x, -1.0);
+    EXPECT_EQ(lang.HolPunkt(1).x, 20.0);
+    EXPECT_EQ(lang.HolPunkt(2).x, 30.0);
+    EXPECT_EQ(lang.lEbene, -1);
+}
+
+// A body with a fixed set of registered textures and a scripted random ring.
+class FakeKoerper : public CQTexturKoerper {
+public:
+    CQString GibTexturName() const override { return name; }
+    bool FindeTextur(const CQString& suche, double& breite, double& hoehe) override {
+        gesucht.push_back(suche.GibText());
+        auto it = texturen.find(suche.GibText());
+        if (it == texturen.end()) return false;
+        breite = it->second.first;
+        hoehe = it->second.second;
+        return true;
+    }
+    double NaechsterZufall() override { return zufall.at(gezogen++); }
+
+    CQString name;
+    std::map<std::string, std::pair<double, double>> texturen;
+    std::vector<double> zufall;
+    std::vector<std::string> gesucht;
+    size_t gezogen = 0;
+};
+
+class TexturNamen : public PkListe {
+protected:
+    void SetUp() override {
+        PkListe::SetUp();
+        liste.AddEnde(Pkt(-10, -5));
+        liste.AddEnde(Pkt(30, 25));
+        koerper.zufall = {50.0, 100.0};
+    }
+    CQPkListe liste;
+    FakeKoerper koerper;
+};
+
+TEST_F(TexturNamen, ErsatzTexturUndZufaelligerAusschnitt) {
+    koerper.name = "Xstein";
+    koerper.texturen["RStandardAsteroid"] = {200.0, 100.0};
+    liste.SetzTexturNamen(&koerper);
+
+    EXPECT_EQ(koerper.gesucht, (std::vector<std::string>{"Rstein", "RStandardAsteroid"}));
+    EXPECT_EQ(liste.bTexturiert, 1);
+    EXPECT_EQ(liste.sTexturName.GibText(), "Xstein");
+    EXPECT_EQ(liste.HolPunkt(1).sName.GibText(), "Xstein");
+    ASSERT_NE(liste.pAusschnitt, nullptr);
+    EXPECT_EQ(liste.pAusschnitt->breite, 40);
+    EXPECT_EQ(liste.pAusschnitt->hoehe, 30);
+    EXPECT_EQ(liste.pAusschnitt->links, 40);  // (200 - 40) · 50 % · 0.5
+    EXPECT_EQ(liste.pAusschnitt->oben, 35);   // (100 - 30) · 100 % · 0.5
+}
+
+TEST_F(TexturNamen, KleineTexturBegrenztDenAusschnitt) {
+    koerper.name = "Rfels";
+    koerper.texturen["Rfels"] = {20.5, 10.0};
+    liste.pAusschnitt = new CQRechteck{9, 9, 9, 9};
+    liste.SetzTexturNamen(&koerper);
+    EXPECT_EQ(koerper.gesucht, (std::vector<std::string>{"Rfels"}));
+    EXPECT_EQ(liste.pAusschnitt->breite, 20);
+    EXPECT_EQ(liste.pAusschnitt->hoehe, 10);
+    EXPECT_EQ(liste.pAusschnitt->links, 0);
+    EXPECT_EQ(liste.pAusschnitt->oben, 0);
+}
+
+TEST_F(TexturNamen, OhneTexturKeinAusschnittUndKeinZufall) {
+    koerper.name = "Rfels";
+    liste.SetzTexturNamen(&koerper);
+    EXPECT_EQ(liste.bTexturiert, 1);
+    EXPECT_EQ(liste.HolPunkt(0).sName.GibText(), "Rfels");
+    EXPECT_EQ(liste.pAusschnitt, nullptr);
+    EXPECT_EQ(koerper.gezogen, 0u);
+
+    CQPkListe unberuehrt;
+    unberuehrt.SetzTexturNamen(nullptr);
+    EXPECT_EQ(unberuehrt.bTexturiert, 0);
+}
+
+}  // namespace
