@@ -20,6 +20,11 @@ public:
     bool Lookup(const CQString& schluessel, CQString& wert) const;
     int32_t GetCount() const { return static_cast<int32_t>(paare.size()); }
 
+    // The pairs in key order.
+    using const_iterator = std::map<CQString, CQString, CQStringKleiner>::const_iterator;
+    const_iterator begin() const { return paare.begin(); }
+    const_iterator end() const { return paare.end(); }
+
 private:
     std::map<CQString, CQString, CQStringKleiner> paare;
 };

@@ -1,0 +1,103 @@
+#pragma once
+// The reader of the game's text files and scripts: reads a file (or takes the
+// lines of a built-in level), runs the script preprocessing (end marker,
+// includes, comments, dialog blocks, definitions section) and gives the
+// values of keyword lines ("KEY= value").
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/CQMapStringToString.h"
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+class CQLevelDialogs;
+class CQTamerixWelt;
+
+class CQTxtLeser {
+public:
+    CQTxtLeser();
+    virtual ~CQTxtLeser();
+    CQTxtLeser(const CQTxtLeser&) = delete;
+    CQTxtLeser& operator=(const CQTxtLeser&) = delete;
+
+    // Deletes the lines, the definitions table and a dialog collection that
+    // nobody took over.
+    void Leere();
+
+    // Reads the file (relative to the working directory) and preprocesses it;
+    // true when at least one script line results.
+    bool Lade(const CQString& pfad);
+
+    // Preprocesses raw lines and appends the result to Zeilen. Shortens the
+    // raw lines in place.
+    void Zerlege(std::vector<CQString*>& roh);
+
+    const std::vector<CQString*>& GibZeilen() const { return Zeilen; }
+    const std::vector<CQString*>& GibRohZeilen() const { return RohZeilen; }
+    const CQString& GibDateiName() const { return DateiName; }
+    bool IstImDefinitionsBlock() const { return ImDefinitionsBlock; }
+    const CQMapStringToString* GibDefinitionen() const { return Definitionen; }
+    // The collection of the dialog blocks; the reader owns it until the level
+    // reader takes it over. Readers that never do (language table, definition
+    // files) delete it with their lines.
+    CQLevelDialogs* GibDialoge() const { return Dialoge; }
+    CQLevelDialogs* UebernimmDialoge();
+
+    void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
+    CQTamerixWelt* GibWelt() const { return Welt; }
+    // The reader deletes the table in Leere and its destructor; a caller that
+    // only lends it sets it back to null first.
+    void SetzTextTabelle(CQMapStringToString* tabelle);
+
+    // Values of keyword lines; none changes the reader.
+    CQString SchluesselVon(const CQString& zeile) const;
+    CQString WertVon(const CQString& zeile) const;
+    CQString HoleText(const CQString& zeile) const;
+    double HoleZahl(const CQString& zeile) const;
+    int32_t HoleGanzzahl(const CQString& zeile) const;
+    bool HoleSchalter(const CQString& zeile) const;
+    CQPunkt HolePunkt(const CQString& zeile) const;
+
+    // For texts that may or may not be keyword lines.
+    CQString TextVonZeile(const CQString& text) const;
+    double ZahlVonZeile(const CQString& text) const;
+    int32_t GanzzahlVonZeile(const CQString& text) const;
+    bool SchalterVonZeile(const CQString& text) const;
+
+    // Sets the entry when a table exists.
+    void NeueDefinition(const CQString& name, const CQString& wert);
+    // Without a table the name itself; else the value, empty when undefined.
+    CQString Definition(const CQString& name) const;
+
+    // Includes nest at most this deep, and one load reads at most this many
+    // included files in all (a file may include the same file many times).
+    static constexpr int32_t MaxEinbindeTiefe = 8;
+    static constexpr int32_t MaxEinbindungen = 256;
+
+protected:
+    // Empties the reader and its include count before a new file.
+    void BeginneLaden(const CQString& pfad);
+
+    CQTamerixWelt* Welt = nullptr;              // for derived readers; not owned
+    std::vector<CQString*> Zeilen;              // script lines after preprocessing, owned
+    std::vector<CQString*> RohZeilen;           // lines as read, owned
+    CQMapStringToString* Definitionen = nullptr;  // owned
+    CQLevelDialogs* Dialoge = nullptr;          // owned until taken over
+    CQString DateiName;
+    bool ImDefinitionsBlock = false;
+
+    // The reader whose "#Lade" line created this one; null at the top.
+    CQTxtLeser* Einbinder = nullptr;
+    // Files included so far under this reader, counted at the top.
+    int32_t Einbindungen = 0;
+
+private:
+    // Replaces a value beginning "@_" by its definition.
+    CQString Nachschlagen(const CQString& wert) const;
+    void BindeEin(const CQString& zeile);
+    // Consumes the block after a DIALOG( head; returns the index of the
+    // first raw line after it.
+    std::size_t LeseDialogBlock(const CQString& kopf, std::vector<CQString*>& roh, std::size_t ab);
+};

@@ -1,0 +1,80 @@
+#include "levels/CQLevelDialog.h"
+
+#include "base/LevelDialogHaken.h"
+
+CQLevelDialog::CQLevelDialog() { Init(); }
+
+CQLevelDialog::~CQLevelDialog() {
+    LoescheSkriptZeilen();
+    delete Variablen;
+}
+
+void CQLevelDialog::Init() {
+    KlassenName = "CQLevelDialog";
+    LoescheSkriptZeilen();
+    delete Variablen;
+    Variablen = nullptr;
+    Name.Empty();
+    Start = 0;
+    Dauer = 0;
+}
+
+void CQLevelDialog::LoescheSkriptZeilen() {
+    for (CQString* zeile : SkriptZeilen) delete zeile;
+    SkriptZeilen.clear();
+}
+
+void CQLevelDialog::AddSkriptZeile(const CQString& zeile) {
+    if (zeile.GetLength() == 0) return;
+    SkriptZeilen.push_back(new CQString(zeile));
+}
+
+void CQLevelDialog::UebersetzeSkript() {
+    if (SkriptZeilen.empty()) return;
+    if (!Variablen) Variablen = new CQMapStringToString();
+    Variablen->SetAt("PAUSE", "FALSE");
+    Variablen->SetAt("OKBUTTON", "FALSE");
+    Variablen->SetAt("DIALOG", "WARTEND");
+    for (const CQString* zeile : SkriptZeilen) {
+        if (zeile->Equals("PAUSE"))
+            Variablen->SetAt("PAUSE", "TRUE");
+        else if (zeile->Equals("OKBUTTON"))
+            Variablen->SetAt("OKBUTTON", "TRUE");
+        // WENN, HINWEIS, SCHALTER, FRAGE and LERNEN lines become dialog lines
+        // and their table entries here once the dialog elements exist.
+    }
+}
+
+CQLevelDialogs::CQLevelDialogs() { KlassenName = "CQLevelDialogs"; }
+
+CQLevelDialogs::~CQLevelDialogs() {
+    for (CQLevelDialog* dialog : LevelDialoge) delete dialog;
+    LevelDialoge.clear();
+    Welt = nullptr;
+}
+
+CQLevelDialog* CQLevelDialogs::AddDialog(const CQString& name, int32_t start, int32_t dauer) {
+    CQLevelDialog* dialog = new CQLevelDialog();
+    dialog->SetzeName(name);
+    dialog->SetzeStart(start);
+    dialog->SetzeDauer(dauer);
+    LevelDialoge.push_back(dialog);
+    return dialog;
+}
+
+CQLevelDialog* CQLevelDialogs::GibDialog(int32_t index) const {
+    if (index < 0 || index >= GibAnzahl()) return nullptr;
+    return LevelDialoge[static_cast<std::size_t>(index)];
+}
+
+CQLevelDialogs* NeueLevelDialoge() { return new CQLevelDialogs(); }
+
+void LoescheLevelDialoge(CQLevelDialogs* dialoge) { delete dialoge; }
+
+CQLevelDialog* LevelDialogAnfuegen(CQLevelDialogs& dialoge, const CQString& name, int32_t start, int32_t dauer) {
+    return dialoge.AddDialog(name, start, dauer);
+}
+
+void LevelDialogZeile(CQLevelDialog& dialog, const CQString& zeile) { dialog.AddSkriptZeile(zeile); }
+
+void LevelDialogUebersetzen(CQLevelDialog& dialog) { dialog.UebersetzeSkript(); }

@@ -1,0 +1,72 @@
+#pragma once
+// The level dialogs: one CQLevelDialog per DIALOG block of a level script,
+// held in the play field's CQLevelDialogs. The text reader fills them while
+// it preprocesses the script (base/LevelDialogHaken.h).
+
+#include <cstdint>
+#include <vector>
+
+#include "base/CQMapStringToString.h"
+#include "base/CQObjekt.h"
+#include "base/CQString.h"
+
+class CQTamerixWelt;
+
+class CQLevelDialog : public CQObjekt {
+public:
+    CQLevelDialog();
+    ~CQLevelDialog() override;
+    CQLevelDialog(const CQLevelDialog&) = delete;
+    CQLevelDialog& operator=(const CQLevelDialog&) = delete;
+
+    // Class name, empty name, start and duration 0, no lines, no table.
+    void Init();
+
+    // Keeps a copy of a non-empty line.
+    void AddSkriptZeile(const CQString& zeile);
+    // Builds the state table from the script lines; nothing without lines.
+    void UebersetzeSkript();
+
+    void SetzeName(const CQString& name) { Name = name; }
+    void SetzeStart(int32_t start) { Start = start; }
+    void SetzeDauer(int32_t dauer) { Dauer = dauer; }
+
+    const CQString& GibName() const { return Name; }
+    int32_t GibStart() const { return Start; }
+    int32_t GibDauer() const { return Dauer; }
+    const std::vector<CQString*>& GibSkriptZeilen() const { return SkriptZeilen; }
+    // Null until UebersetzeSkript ran on a dialog with lines.
+    const CQMapStringToString* GibVariablen() const { return Variablen; }
+
+private:
+    void LoescheSkriptZeilen();
+
+    std::vector<CQString*> SkriptZeilen;        // the block's lines as written; owned, not stored
+    CQMapStringToString* Variablen = nullptr;   // state and texts; owned
+    CQString Name;                              // from the DIALOG( line; the window title
+    // Play-field frame from which the dialog may show; 1000001 after a
+    // successful level end, 1000002 after a failed one.
+    int32_t Start = 0;
+    int32_t Dauer = 0;                          // frames until a finished dialog comes again; 0 never
+};
+
+class CQLevelDialogs : public CQObjekt {
+public:
+    CQLevelDialogs();
+    ~CQLevelDialogs() override;
+    CQLevelDialogs(const CQLevelDialogs&) = delete;
+    CQLevelDialogs& operator=(const CQLevelDialogs&) = delete;
+
+    // Appends a new dialog, which the collection owns, and returns it.
+    CQLevelDialog* AddDialog(const CQString& name, int32_t start, int32_t dauer);
+
+    int32_t GibAnzahl() const { return static_cast<int32_t>(LevelDialoge.size()); }
+    // Null for an index outside the list.
+    CQLevelDialog* GibDialog(int32_t index) const;
+
+    void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
+
+private:
+    std::vector<CQLevelDialog*> LevelDialoge;   // in block order; owned
+    CQTamerixWelt* Welt = nullptr;              // not owned
+};
