@@ -2,7 +2,7 @@
 # Sourced, not run; expects the repo root as working directory.
 
 # Debian packages the build, the tests and the game need.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales)
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation)
 
 tamerix_pakete_installieren() {
     local fehlend=()
