@@ -13,6 +13,7 @@ esac
 
 tamerix_pakete_installieren
 tamerix_bauen build
+tamerix_daten_anlegen build/daten
 
 if [ ! -x "build/$programm" ]; then
     echo "No program exists yet: '$programm' is not built by this version of the game." >&2

@@ -1,8 +1,10 @@
-# Shared set-up of run.sh and test.sh: installs what is missing and builds.
+# Shared set-up of run.sh and test.sh: installs what is missing, builds and
+# lays out the data folder.
 # Sourced, not run; expects the repo root as working directory.
 
 # Debian packages the build, the tests and the game need.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation)
+# libgl1-mesa-dri: the software OpenGL driver that windows on the virtual screen need.
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri)
 
 tamerix_pakete_installieren() {
     local fehlend=()
@@ -31,4 +33,18 @@ tamerix_bauen() {
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# tamerix_daten_anlegen [DATA_DIR]
+# Lays out the data folder the programs run in (default build/daten): the two
+# fonts from Debian's Liberation fonts (not kept in the repository), the
+# language files from data/Txt and the empty folders the game reads and
+# writes. Saves already there are kept.
+tamerix_daten_anlegen() {
+    local ziel="${1:-build/daten}"
+    local schriften=/usr/share/fonts/truetype/liberation
+    mkdir -p "$ziel"/{Fonts,Txt,Save,Klang,Texturen,Ini,Lvl} "$ziel"/FilmUndBild/{HgBilder,VgBilder}
+    cp -f "$schriften/LiberationSans-Regular.ttf" "$ziel/Fonts/arial.ttf"
+    cp -f "$schriften/LiberationMono-Bold.ttf" "$ziel/Fonts/courbd.ttf"
+    cp -f data/Txt/* "$ziel/Txt/"
 }

@@ -1,0 +1,679 @@
+#include "draw/CQDrawSfml.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include "base/Konstanten.h"
+#include "draw/CQPxlDrw.h"
+#include "draw/CQSfmlWindow.h"
+#include "draw/SfText.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGrad = 180.0 / kPi;
+
+// A segment longer than this many dash periods is cut there: the longest
+// window diagonal holds a few hundred, so only broken coordinates reach it,
+// and they must not make millions of vertices.
+constexpr double kMaxPerioden = 65536.0;
+
+// Most corners of a regular polygon; more is no polygon but a broken argument.
+constexpr int32_t kMaxEcken = 10000;
+
+sf::Vertex PixelVertex(double x, double y, const sf::Color& farbe) {
+    return sf::Vertex(sf::Vector2f(static_cast<float>(x + 0.5), static_cast<float>(y + 0.5)), farbe);
+}
+
+void LoescheFolge(CQPunktFolge* folge) {
+    if (!folge)
+        return;
+    for (CQPunkt* p : *folge)
+        delete p;
+    delete folge;
+}
+
+// The dashes of one segment P -> Q. Rule A takes the count from the length,
+// rule B from the length with the last gap.
+void StricheStrecke(std::vector<sf::Vertex>& ziel, const sf::Color& farbe,
+                    const StrichMuster& muster, double px, double py, double qx, double qy,
+                    bool regelB) {
+    const double dx = qx - px;
+    const double dy = qy - py;
+    const double laenge = std::sqrt(dx * dx + dy * dy);
+    if (!std::isfinite(laenge))
+        return;
+    double winkel = std::atan2(dy, dx);
+    if (winkel < 0.0)
+        winkel += 2.0 * kPi;
+    const double periode = muster.Periode();
+    const double letzte = muster.LetzteLuecke();
+    double anzahl = std::floor((regelB ? laenge + letzte : laenge) / periode);
+    anzahl = std::clamp(anzahl, 1.0, kMaxPerioden);
+    const double rand = (laenge + letzte - anzahl * periode) / 2.0;
+
+    CQPkt p(px, py);
+    if (rand > 0.0)
+        VerschiebePolar(p, winkel, rand);
+    const int n = static_cast<int>(anzahl);
+    for (int k = 0; k < n; ++k) {
+        for (int i = 0; i < muster.Anzahl; i += 2) {
+            ziel.emplace_back(sf::Vector2f(static_cast<float>(p.x), static_cast<float>(p.y)), farbe);
+            VerschiebePolar(p, winkel, muster.Laenge[i]);
+            ziel.emplace_back(sf::Vector2f(static_cast<float>(p.x), static_cast<float>(p.y)), farbe);
+            VerschiebePolar(p, winkel, muster.Laenge[i + 1]);
+        }
+    }
+}
+
+}  // namespace
+
+LinienTextur::LinienTextur() = default;
+
+double StrichMuster::Periode() const {
+    double summe = 0.0;
+    for (int i = 0; i < Anzahl; ++i)
+        summe += Laenge[i];
+    return summe;
+}
+
+bool GibStrichMuster(int32_t stil, StrichMuster& muster) {
+    struct Eintrag {
+        int32_t stil;
+        int anzahl;
+        double laenge[4];
+    };
+    static const Eintrag tabelle[] = {
+        {1, 2, {1, 3, 0, 0}},   {2, 2, {2, 3, 0, 0}},   {3, 2, {3, 7, 0, 0}},
+        {4, 2, {4, 6, 0, 0}},   {5, 2, {5, 11, 0, 0}},  {6, 4, {8, 2, 3, 2}},
+        {8, 2, {8, 12, 0, 0}},  {16, 2, {16, 22, 0, 0}}, {32, 2, {32, 40, 0, 0}},
+    };
+    for (const Eintrag& e : tabelle) {
+        if (e.stil == stil) {
+            muster.Anzahl = e.anzahl;
+            std::copy(e.laenge, e.laenge + 4, muster.Laenge);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- CQDrawSfml ---------------------------------------------------------
+
+CQDrawSfml::~CQDrawSfml() = default;
+
+void CQDrawSfml::ZeichneUndLeere(sf::RenderTarget* ziel, sf::PrimitiveType typ) {
+    if (ziel && !Punkte_.empty())
+        ziel->draw(Punkte_.data(), Punkte_.size(), typ, sf::RenderStates::Default);
+    Punkte_.clear();
+}
+
+void CQDrawSfml::Leere() { Punkte_.clear(); }
+
+bool CQDrawSfml::Punkte(const sf::Color& farbe, CQPunktFolge* folge, bool uebernehmen) {
+    bool gemacht = false;
+    if (folge) {
+        for (const CQPunkt* p : *folge) {
+            if (!p)
+                continue;
+            Punkte_.push_back(PixelVertex(p->x, p->y, farbe));
+            gemacht = true;
+        }
+    }
+    if (uebernehmen)
+        LoescheFolge(folge);
+    return gemacht;
+}
+
+bool CQDrawSfml::StrichLinie(const sf::Color& farbe, int32_t stil, CQPunktFolge* folge,
+                             bool uebernehmen) {
+    const std::size_t vorher = Punkte_.size();
+    StrichMuster muster;
+    if (folge && GibStrichMuster(stil, muster)) {
+        const CQPunkt* vorgaenger = nullptr;
+        for (const CQPunkt* p : *folge) {
+            if (!p)
+                continue;
+            if (vorgaenger)
+                StricheStrecke(Punkte_, farbe, muster, vorgaenger->x, vorgaenger->y, p->x, p->y,
+                               false);
+            vorgaenger = p;
+        }
+    }
+    if (uebernehmen)
+        LoescheFolge(folge);
+    return Punkte_.size() > vorher;
+}
+
+bool CQDrawSfml::Strecke(const sf::Color& farbe, int32_t stil, const CQPkt& a, const CQPkt& b) {
+    if (stil == 0) {
+        Punkte_.push_back(PixelVertex(a.x, a.y, farbe));
+        Punkte_.push_back(PixelVertex(b.x, b.y, farbe));
+        return true;
+    }
+    StrichMuster muster;
+    if (!GibStrichMuster(stil, muster))
+        return false;
+    const std::size_t vorher = Punkte_.size();
+    StricheStrecke(Punkte_, farbe, muster, a.x, a.y, b.x, b.y, false);
+    return Punkte_.size() > vorher;
+}
+
+// --- CQDrawSfmlPolyLines ------------------------------------------------
+
+void CQDrawSfmlPolyLines::SetzeArt(int32_t art, const sf::Color& linienFarbe,
+                                   const sf::Color& fuellFarbe) {
+    Auslassen_ = -1;
+    NichtUmformen_ = true;
+    FuellGang_ = !IstKeineFarbe(fuellFarbe) && fuellFarbe != linienFarbe;
+    const bool gefuellt = !IstKeineFarbe(fuellFarbe);
+    switch (art) {
+    case 0:
+        Modus_ = sf::LineStrip;
+        break;
+    case 1:
+        Modus_ = gefuellt ? sf::TriangleFan : sf::LineStrip;
+        if (!gefuellt)
+            Auslassen_ = 0;
+        break;
+    case 2:
+        Modus_ = gefuellt ? sf::TriangleStrip : sf::LineStrip;
+        NichtUmformen_ = gefuellt;
+        break;
+    case 3:
+        Modus_ = gefuellt ? sf::Triangles : sf::Lines;
+        NichtUmformen_ = gefuellt;
+        break;
+    case 4:
+        Modus_ = gefuellt ? sf::Quads : sf::Lines;
+        NichtUmformen_ = false;
+        break;
+    case 5:
+        Modus_ = gefuellt ? sf::Quads : sf::Lines;
+        NichtUmformen_ = gefuellt;
+        break;
+    case 6:
+        Modus_ = sf::Lines;
+        NichtUmformen_ = false;
+        break;
+    case 7:
+        Modus_ = sf::Lines;
+        break;
+    case 8:
+        Modus_ = sf::Points;
+        NichtUmformen_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void CQDrawSfmlPolyLines::FormeUm(int32_t art) {
+    const std::vector<Eingang>& e = Eingang_;
+    std::vector<Eingang>& u = Umgeformt_;
+    u.clear();
+    const std::size_t n = e.size();
+    switch (art) {
+    case 2:
+        // Outline of the strip: p0, the odd points upwards, the even points
+        // downwards back to p0. An odd count ends on an even point, so the
+        // way back starts there.
+        if (n == 0)
+            break;
+        u.push_back(e[0]);
+        for (std::size_t i = 1; i < n; i += 2)
+            u.push_back(e[i]);
+        for (std::size_t i = (n % 2 == 0) ? n - 2 : n - 1;; i -= 2) {
+            u.push_back(e[i]);
+            if (i < 2)
+                break;
+        }
+        break;
+    case 3:
+        for (std::size_t i = 0; i + 2 < n; i += 3) {
+            u.insert(u.end(), {e[i], e[i + 1], e[i + 1], e[i + 2], e[i + 2], e[i]});
+        }
+        break;
+    case 4:
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            const double x1 = e[i].x, y1 = e[i].y, x2 = e[i + 1].x, y2 = e[i + 1].y;
+            const Eingang a{x1, y1, 0.0}, b{x1, y2, 0.0}, c{x2, y2, 0.0}, d{x2, y1, 0.0};
+            if (Modus_ == sf::Quads)
+                u.insert(u.end(), {a, b, c, d});
+            else
+                u.insert(u.end(), {a, b, b, c, c, d, d, a});
+        }
+        break;
+    case 5:
+        for (std::size_t i = 0; i + 3 < n; i += 4) {
+            u.insert(u.end(),
+                     {e[i], e[i + 1], e[i + 1], e[i + 2], e[i + 2], e[i + 3], e[i + 3], e[i]});
+        }
+        break;
+    case 6:
+        for (std::size_t i = 1; i < n; ++i) {
+            u.push_back(e[0]);
+            u.push_back(e[i]);
+        }
+        break;
+    case 8: {
+        if (n == 0)
+            break;
+        const double r0 = e[0].r;
+        if (std::fabs(r0) < 1e-6) {
+            Modus_ = sf::Points;
+            u = e;
+            break;
+        }
+        Modus_ = r0 > 0.0 ? sf::Lines : sf::Quads;
+        for (const Eingang& p : e) {
+            Eingang ecke[4];
+            for (int k = 0; k < 4; ++k) {
+                CQPkt q(p.x, p.y);
+                VerschiebePolar(q, k * kPi / 2.0, p.r);
+                ecke[k] = Eingang{q.x, q.y, 0.0};
+            }
+            if (Modus_ == sf::Quads)
+                u.insert(u.end(), {ecke[0], ecke[1], ecke[2], ecke[3]});
+            else
+                u.insert(u.end(),
+                         {ecke[0], ecke[1], ecke[1], ecke[2], ecke[2], ecke[3], ecke[3], ecke[0]});
+        }
+        break;
+    }
+    default:
+        u = e;
+        break;
+    }
+}
+
+void CQDrawSfmlPolyLines::NeuesFeld(const LinienTextur* textur, const sf::Color& farbe,
+                                    const std::vector<Eingang>& liste) {
+    Feld feld;
+    feld.Anfang = FeldPunkte_.size();
+    feld.Modus = static_cast<sf::PrimitiveType>(Modus_);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (static_cast<int64_t>(i) == Auslassen_)
+            continue;
+        FeldPunkte_.push_back(PixelVertex(liste[i].x, liste[i].y, farbe));
+    }
+    feld.Anzahl = FeldPunkte_.size() - feld.Anfang;
+    if (textur) {
+        // Records are reused from frame to frame.
+        if (TexturenBelegt_ < Texturen_.size())
+            Texturen_[TexturenBelegt_] = *textur;
+        else
+            Texturen_.push_back(*textur);
+        feld.Textur = static_cast<int32_t>(TexturenBelegt_++);
+    }
+    Felder_.push_back(feld);
+}
+
+void CQDrawSfmlPolyLines::Striche(const sf::Color& farbe, int32_t stil,
+                                  const std::vector<Eingang>& liste) {
+    StrichMuster muster;
+    if (!GibStrichMuster(stil, muster))
+        return;
+    if (Modus_ == sf::LineStrip) {
+        for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
+            if (static_cast<int64_t>(i) == Auslassen_)
+                continue;
+            StricheStrecke(Punkte_, farbe, muster, liste[i].x, liste[i].y, liste[i + 1].x,
+                           liste[i + 1].y, true);
+        }
+    } else if (Modus_ == sf::Lines) {
+        for (std::size_t i = 0; i + 1 < liste.size(); i += 2)
+            StricheStrecke(Punkte_, farbe, muster, liste[i].x, liste[i].y, liste[i + 1].x,
+                           liste[i + 1].y, true);
+    }
+}
+
+bool CQDrawSfmlPolyLines::PLinie(int32_t art, const sf::Color& linienFarbe,
+                                 const sf::Color& fuellFarbe, int32_t stil,
+                                 const LinienTextur* textur, CQPunktFolge* folge,
+                                 bool uebernehmen) {
+    if (!folge)
+        return false;
+    if (art < 0 || art > 8) {
+        // Handed over all the same: not deleting it would lose it.
+        if (uebernehmen)
+            LoescheFolge(folge);
+        return false;
+    }
+    SetzeArt(art, linienFarbe, fuellFarbe);
+
+    Eingang_.clear();
+    for (const CQPunkt* p : *folge) {
+        if (p)
+            Eingang_.push_back(Eingang{p->x, p->y, p->dRadius});
+    }
+    if (uebernehmen)
+        LoescheFolge(folge);
+
+    const std::vector<Eingang>* liste = &Eingang_;
+    if (!NichtUmformen_) {
+        FormeUm(art);
+        liste = &Umgeformt_;
+    }
+
+    if (FuellGang_)
+        NeuesFeld(textur, fuellFarbe, *liste);
+    else if (stil == 0 || linienFarbe == fuellFarbe)
+        NeuesFeld(textur, linienFarbe, *liste);
+    else
+        Striche(linienFarbe, stil, *liste);
+    return true;
+}
+
+void CQDrawSfmlPolyLines::Zeichne(sf::RenderTarget* ziel) {
+    if (!ziel)
+        return;
+    for (const Feld& feld : Felder_) {
+        if (feld.Anzahl == 0)
+            continue;
+        sf::Vertex* punkte = FeldPunkte_.data() + feld.Anfang;
+        sf::RenderStates zustand = sf::RenderStates::Default;
+        const LinienTextur* t = feld.Textur >= 0 ? &Texturen_[feld.Textur] : nullptr;
+        if (t && t->pTextur && t->Rechteck) {
+            float minX = punkte[0].position.x, maxX = minX;
+            float minY = punkte[0].position.y, maxY = minY;
+            for (std::size_t i = 1; i < feld.Anzahl; ++i) {
+                minX = std::min(minX, punkte[i].position.x);
+                maxX = std::max(maxX, punkte[i].position.x);
+                minY = std::min(minY, punkte[i].position.y);
+                maxY = std::max(maxY, punkte[i].position.y);
+            }
+            const sf::IntRect& r = *t->Rechteck;
+            // A box without width or height maps to the rectangle's edge
+            // instead of dividing by zero.
+            const float breite = maxX - minX;
+            const float hoehe = maxY - minY;
+            for (std::size_t i = 0; i < feld.Anzahl; ++i) {
+                const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
+                const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
+                punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
+                                                   static_cast<float>(r.top) + r.height * fy);
+            }
+            zustand.texture = t->pTextur;
+            zustand.transform.rotate(static_cast<float>(t->dWinkel * kGrad),
+                                     static_cast<float>(t->Zentrum.x + 0.5),
+                                     static_cast<float>(t->Zentrum.y + 0.5));
+        }
+        ziel->draw(punkte, feld.Anzahl, feld.Modus, zustand);
+    }
+    LeereFelder();
+    CQDrawSfml::ZeichneUndLeere(ziel, sf::Lines);
+}
+
+void CQDrawSfmlPolyLines::LeereFelder() {
+    Felder_.clear();
+    FeldPunkte_.clear();
+    // The records' texts stay allocated for the next frame; their texture
+    // links are dropped so that none outlives the frame.
+    for (std::size_t i = 0; i < TexturenBelegt_; ++i)
+        Texturen_[i].pTextur = nullptr;
+    TexturenBelegt_ = 0;
+}
+
+void CQDrawSfmlPolyLines::Leere() {
+    LeereFelder();
+    CQDrawSfml::Leere();
+}
+
+sf::PrimitiveType CQDrawSfmlPolyLines::GibFeldModus(std::size_t feld) const {
+    return feld < Felder_.size() ? Felder_[feld].Modus : sf::Points;
+}
+
+std::vector<sf::Vertex> CQDrawSfmlPolyLines::GibFeld(std::size_t feld) const {
+    if (feld >= Felder_.size())
+        return {};
+    const Feld& f = Felder_[feld];
+    return std::vector<sf::Vertex>(FeldPunkte_.begin() + static_cast<std::ptrdiff_t>(f.Anfang),
+                                   FeldPunkte_.begin() +
+                                       static_cast<std::ptrdiff_t>(f.Anfang + f.Anzahl));
+}
+
+const LinienTextur* CQDrawSfmlPolyLines::GibFeldTextur(std::size_t feld) const {
+    if (feld >= Felder_.size() || Felder_[feld].Textur < 0)
+        return nullptr;
+    return &Texturen_[Felder_[feld].Textur];
+}
+
+// --- Shapes ---------------------------------------------------------------
+
+CQDrawSfmlFormen::~CQDrawSfmlFormen() = default;
+
+void CQDrawSfmlFormen::ZeichneFormen(sf::RenderTarget* ziel) {
+    if (ziel) {
+        for (const auto& form : Formen_)
+            ziel->draw(*form, sf::RenderStates::Default);
+    }
+    Formen_.clear();
+}
+
+namespace {
+
+template <class Form>
+void Faerbe(Form& form, const sf::Color& rand, const sf::Color& fuellung) {
+    form.setOutlineColor(rand);
+    form.setOutlineThickness(-1.0f);
+    form.setFillColor(fuellung);
+}
+
+}  // namespace
+
+std::unique_ptr<sf::CircleShape> NeuerKreis(const sf::Color& rand, const sf::Color& fuellung,
+                                            float radius, const CQPkt& zentrum) {
+    auto kreis = std::make_unique<sf::CircleShape>(radius, 30);
+    Faerbe(*kreis, rand, fuellung);
+    kreis->setPosition(static_cast<float>(zentrum.x - radius),
+                       static_cast<float>(zentrum.y - radius));
+    return kreis;
+}
+
+std::unique_ptr<sf::ConvexShape> NeueKonvexForm(const sf::Color& rand, const sf::Color& fuellung,
+                                                CQPunktFolge* folge, bool uebernehmen) {
+    std::unique_ptr<sf::ConvexShape> form;
+    if (folge) {
+        std::size_t anzahl = 0;
+        for (const CQPunkt* p : *folge)
+            anzahl += p ? 1 : 0;
+        if (anzahl > 0) {
+            form = std::make_unique<sf::ConvexShape>(anzahl);
+            std::size_t i = 0;
+            for (const CQPunkt* p : *folge) {
+                if (p)
+                    form->setPoint(i++, sf::Vector2f(static_cast<float>(p->x),
+                                                     static_cast<float>(p->y)));
+            }
+            Faerbe(*form, rand, fuellung);
+        }
+    }
+    if (uebernehmen)
+        LoescheFolge(folge);
+    return form;
+}
+
+std::unique_ptr<sf::CircleShape> NeuesVielEck(const sf::Color& rand, const sf::Color& fuellung,
+                                              const CQPkt& zentrum, float radius, int32_t ecken,
+                                              double winkel) {
+    if (ecken < 3 || ecken > kMaxEcken)
+        return nullptr;
+    auto form = std::make_unique<sf::CircleShape>(radius, static_cast<std::size_t>(ecken));
+    Faerbe(*form, rand, fuellung);
+    form->setRotation(static_cast<float>(winkel * kGrad));
+    double x = zentrum.x - radius;
+    double y = zentrum.y - radius;
+    if (std::fabs(winkel) >= 1e-9) {
+        x = zentrum.x - Wurzel2 * radius * std::cos(winkel + kPi / 4.0);
+        y = zentrum.y - Wurzel2 * radius * std::sin(winkel + kPi / 4.0);
+    }
+    form->setPosition(static_cast<float>(x), static_cast<float>(y));
+    return form;
+}
+
+std::unique_ptr<sf::RectangleShape> NeuesRechtEck(const sf::Color& rand, const sf::Color& fuellung,
+                                                  const CQPkt& ecke1, const CQPkt& ecke2) {
+    auto form = std::make_unique<sf::RectangleShape>(
+        sf::Vector2f(static_cast<float>(ecke2.x - ecke1.x), static_cast<float>(ecke2.y - ecke1.y)));
+    Faerbe(*form, rand, fuellung);
+    form->setPosition(static_cast<float>(ecke1.x), static_cast<float>(ecke1.y));
+    return form;
+}
+
+std::unique_ptr<sf::CircleShape> NeuesGSDreiEck(const sf::Color& rand, const sf::Color& fuellung,
+                                                const CQPkt& spitze, float hoehe, float winkel) {
+    const double r = hoehe * 2.0 / 3.0;
+    const double dreh = winkel - kPi / 2.0;
+    auto form = std::make_unique<sf::CircleShape>(static_cast<float>(r), 3);
+    Faerbe(*form, rand, fuellung);
+    form->setRotation(static_cast<float>(dreh * kGrad));
+    form->setPosition(static_cast<float>(spitze.x - r * std::cos(dreh)),
+                      static_cast<float>(spitze.y - r * std::sin(dreh)));
+    return form;
+}
+
+std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Color& fuellung,
+                                             float rx, float ry, const CQPkt& zentrum) {
+    // The vertical scale is ry / rx.
+    if (rx == 0.0f || !std::isfinite(rx) || !std::isfinite(ry))
+        return nullptr;
+    auto form = std::make_unique<sf::CircleShape>(rx, 30);
+    Faerbe(*form, rand, fuellung);
+    form->setScale(1.0f, ry / rx);
+    form->setPosition(static_cast<float>(zentrum.x - rx), static_cast<float>(zentrum.y - ry));
+    return form;
+}
+
+// --- Texts ----------------------------------------------------------------
+
+namespace {
+
+// Pixel size of a size code, 0 for a code without a font.
+unsigned int PixelGroesse(int32_t groesse) {
+    switch (groesse) {
+    case 9:
+        return 15;
+    case 13:
+        return 23;
+    case 25:
+        return 44;
+    case 40:
+        return 70;
+    default:
+        return 0;
+    }
+}
+
+const sf::Font* BatchSchrift(const CQSfmlWindow* fenster) {
+    return fenster ? fenster->StapelSchrift : nullptr;
+}
+
+// Number of a colour switch as the pixel font reads it: blanks, a sign,
+// digits; its low 8 bits.
+int SchalterNummer(const std::string& text, std::size_t ab, std::size_t bis) {
+    std::size_t i = ab;
+    while (i < bis && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negativ = false;
+    if (i < bis && (text[i] == '+' || text[i] == '-'))
+        negativ = text[i++] == '-';
+    unsigned wert = 0;
+    for (; i < bis && text[i] >= '0' && text[i] <= '9'; ++i)
+        wert = (wert * 10u + static_cast<unsigned>(text[i] - '0')) & 0xFFu;
+    if (negativ)
+        wert = (0u - wert) & 0xFFu;
+    return static_cast<int>(wert);
+}
+
+}  // namespace
+
+std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
+                                    const CQPkt& position, int32_t groesse,
+                                    const sf::Color& farbe) {
+    unsigned int pixel = PixelGroesse(groesse);
+    if (pixel == 0) {
+        pixel = 30;
+        schrift = nullptr;
+    }
+    auto t = std::make_unique<sf::Text>();
+    t->setString(ZuSfString(text));
+    if (schrift)
+        t->setFont(*schrift);
+    t->setCharacterSize(pixel);
+    t->setFillColor(farbe);
+    t->setStyle(sf::Text::Regular);
+    t->setRotation(0.0f);
+    if (groesse == 9)
+        t->setScale(0.89f, 1.0f);
+    else if (groesse == 13)
+        t->setScale(0.787f, 1.0f);
+    t->setPosition(static_cast<float>(position.x), static_cast<float>(position.y - pixel));
+    return t;
+}
+
+std::unique_ptr<sf::Text> NeuerText(const CQSfmlWindow* fenster, const CQString& text,
+                                    const CQPkt& position, int32_t groesse,
+                                    const sf::Color& farbe) {
+    return NeuerText(BatchSchrift(fenster), text, position, groesse, farbe);
+}
+
+bool CQDrawSfmlTexte::Text(const CQSfmlWindow* fenster, const CQString& text,
+                           const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
+    return Text(fenster, BatchSchrift(fenster), text, position, groesse, farbe);
+}
+
+bool CQDrawSfmlTexte::Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
+                           const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
+    if (text.GetLength() == 0)
+        return false;
+    const std::string& s = text.GibText();
+    if (s.find("\f(") == std::string::npos) {
+        FuegeHinzu(NeuerText(schrift, text, position, groesse, farbe));
+        return true;
+    }
+
+    const std::size_t vorher = AnzahlFormen();
+    std::string bisher;  // the pieces so far, without switches
+    sf::Color aktuell = farbe;
+    std::size_t i = 0;
+    while (i <= s.size()) {
+        const std::size_t schalter = std::min(s.find('\f', i), s.size());
+        if (schalter > i) {
+            const std::string stueck = s.substr(i, schalter - i);
+            const std::size_t anfang = bisher.size();
+            bisher += stueck;
+            CQPkt ort(position.x, position.y);
+            if (anfang > 0) {
+                // Where the piece begins in the whole line so far.
+                const auto ganz = NeuerText(schrift, CQString(bisher), position, groesse, farbe);
+                if (ganz->getFont())
+                    ort.SetzeX(ganz->findCharacterPos(anfang).x);
+            }
+            FuegeHinzu(NeuerText(schrift, CQString(stueck), ort, groesse, aktuell));
+        }
+        if (schalter >= s.size())
+            break;
+        // A switch: form feed, one character, the number, up to ")". Without
+        // ")" the number runs to the end and nothing follows.
+        const std::size_t zahl = schalter + 2;
+        const std::size_t zu = zahl < s.size() ? s.find(')', zahl) : std::string::npos;
+        const std::size_t ende = zu == std::string::npos ? s.size() : zu;
+        const int n = zahl < s.size() ? SchalterNummer(s, zahl, ende) : 0;
+        if (n < 4 || !flaeche) {
+            // 1 to 3 are the transparent placeholders: back to the caller's colour.
+            aktuell = farbe;
+        } else {
+            aktuell = flaeche->GibPalette()[n].Farbe;
+        }
+        if (zu == std::string::npos)
+            break;
+        i = zu + 1;
+    }
+    return AnzahlFormen() > vorher;
+}

@@ -1,0 +1,244 @@
+#pragma once
+// Batches of one frame: vertex lists drawn with one SFML call (points, lines,
+// polylines) and lists of ready SFML shapes and texts drawn one by one. The
+// draw collection (CQDrawSfmlDrawCollection) owns one batch of each kind and
+// empties them when it draws them.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/ConvexShape.hpp>
+#include <SFML/Graphics/PrimitiveType.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+namespace sf {
+class Drawable;
+class Font;
+class RenderTarget;
+class Texture;
+}  // namespace sf
+
+class CQPxlDrw;
+class CQSfmlWindow;
+
+// The colour (3, 3, 3, 0), palette entry 3: no fill, no colour.
+inline const sf::Color KeineFarbe(3, 3, 3, 0);
+inline bool IstKeineFarbe(const sf::Color& farbe) { return farbe == KeineFarbe; }
+
+// Texture of a filled polyline. The texture belongs to the sprite manager;
+// the record only lends it for the frame in which it is drawn.
+struct LinienTextur {
+    LinienTextur();
+
+    CQString sName;
+    const sf::Texture* pTextur = nullptr;   // not owned
+    std::optional<sf::IntRect> Rechteck;    // part of the texture stretched over the polyline
+    CQPunkt Zentrum;                        // pivot of the rotation, window pixels
+    double dWinkel = 0.0;                   // radians
+};
+
+// Pattern of a dash style: dash, gap and, for style 6, a second dash and gap
+// (pixels). False for an unknown style and for style 0 (solid).
+struct StrichMuster {
+    double Laenge[4] = {0.0, 0.0, 0.0, 0.0};
+    int Anzahl = 0;  // 2 or 4
+    double Periode() const;
+    double LetzteLuecke() const { return Laenge[Anzahl - 1]; }
+};
+bool GibStrichMuster(int32_t stil, StrichMuster& muster);
+
+class CQDrawSfml {
+public:
+    CQDrawSfml() = default;
+    virtual ~CQDrawSfml();
+    CQDrawSfml(const CQDrawSfml&) = delete;
+    CQDrawSfml& operator=(const CQDrawSfml&) = delete;
+
+    // Draws the vertices with one call as the given primitive type (only with
+    // a target), then empties them in any case.
+    virtual void ZeichneUndLeere(sf::RenderTarget* ziel, sf::PrimitiveType typ);
+    // Empties without drawing; the storage stays for the next frame.
+    virtual void Leere();
+    // Number of vertices.
+    virtual std::size_t Anzahl() const { return Punkte_.size(); }
+
+    // One vertex per point, at the pixel centre. True when a point was
+    // given. With uebernehmen the points and the sequence are deleted.
+    bool Punkte(const sf::Color& farbe, CQPunktFolge* folge, bool uebernehmen);
+    // The dashes of the polyline through the points as vertex pairs for
+    // sf::Lines (dash rule A: count from the length alone). True when dashes
+    // were made; style 0 belongs to Punkte. With uebernehmen the points and
+    // the sequence are deleted.
+    bool StrichLinie(const sf::Color& farbe, int32_t stil, CQPunktFolge* folge, bool uebernehmen);
+
+    // One segment A-B: solid (style 0, two vertices) or dashed as
+    // StrichLinie, without a point sequence. False when nothing was added.
+    bool Strecke(const sf::Color& farbe, int32_t stil, const CQPkt& a, const CQPkt& b);
+
+    // For the painter's pixel routines.
+    void HaengeAn(const sf::Vertex& punkt) { Punkte_.push_back(punkt); }
+    const std::vector<sf::Vertex>& GibPunkte() const { return Punkte_; }
+
+protected:
+    std::vector<sf::Vertex> Punkte_;
+};
+
+// Single pixels, drawn as sf::Points.
+class CQDrawSfmlPoints final : public CQDrawSfml {};
+
+// Segments, two vertices each, drawn as sf::Lines.
+class CQDrawSfmlLines final : public CQDrawSfml {};
+
+// Polylines of the point-list kinds 0 to 8: filled or outlined, optionally
+// textured, outlines optionally dashed (dash rule B: count from the length
+// with the last gap). Every entry becomes a stored array with its own
+// primitive type; dashes go into the base's vertices.
+class CQDrawSfmlPolyLines final : public CQDrawSfml {
+public:
+    CQDrawSfmlPolyLines() = default;
+    ~CQDrawSfmlPolyLines() override = default;
+
+    // One entry: the fill when the fill colour is neither the no-fill marker
+    // nor the line colour, else the outline (solid or dashed). False without
+    // a list or for a kind above 8. With uebernehmen the points and the
+    // sequence are deleted.
+    bool PLinie(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe,
+                int32_t stil, const LinienTextur* textur, CQPunktFolge* folge, bool uebernehmen);
+    // The stored arrays in order (textured or plain), then the dashes; then
+    // everything is emptied. Without a target nothing happens.
+    void Zeichne(sf::RenderTarget* ziel);
+    // Deletes the stored arrays and their records; the dashes stay.
+    void Leere() override;
+
+    std::size_t AnzahlFelder() const { return Felder_.size(); }
+    std::size_t AnzahlPunkte() const { return FeldPunkte_.size(); }
+
+    // Read access to a stored array (tests, diagnostics).
+    sf::PrimitiveType GibFeldModus(std::size_t feld) const;
+    std::vector<sf::Vertex> GibFeld(std::size_t feld) const;
+    const LinienTextur* GibFeldTextur(std::size_t feld) const;
+
+private:
+    struct Eingang {
+        double x = 0.0;
+        double y = 0.0;
+        double r = 0.0;  // radius, kind 8
+    };
+    struct Feld {
+        std::size_t Anfang = 0;
+        std::size_t Anzahl = 0;
+        sf::PrimitiveType Modus = sf::LineStrip;
+        int32_t Textur = -1;  // index into Texturen_, -1: none
+    };
+
+    void LeereFelder();
+    void SetzeArt(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe);
+    void FormeUm(int32_t art);
+    void NeuesFeld(const LinienTextur* textur, const sf::Color& farbe, const std::vector<Eingang>& liste);
+    void Striche(const sf::Color& farbe, int32_t stil, const std::vector<Eingang>& liste);
+
+    int32_t Modus_ = sf::LineStrip;  // primitive type of the next array
+    int32_t Auslassen_ = -1;         // index left out of the next array and its dashes; -1 none
+    bool FuellGang_ = false;         // the entry is drawn in its fill colour
+    bool NichtUmformen_ = true;      // the point list is used as it is
+
+    // All arrays of the frame lie in one vertex list, each a range of it, so
+    // a frame allocates nothing once the lists have grown.
+    std::vector<sf::Vertex> FeldPunkte_;
+    std::vector<Feld> Felder_;
+    std::vector<LinienTextur> Texturen_;
+    std::size_t TexturenBelegt_ = 0;
+    // The current entry's points (pixel positions, before the half pixel),
+    // as given or reshaped.
+    std::vector<Eingang> Eingang_;
+    std::vector<Eingang> Umgeformt_;
+};
+
+// Shapes and texts: a list of owned SFML drawables, drawn one by one and
+// deleted after drawing.
+class CQDrawSfmlFormen : public CQDrawSfml {
+public:
+    ~CQDrawSfmlFormen() override;
+    std::size_t AnzahlFormen() const { return Formen_.size(); }
+    // Draws every drawable with the default render states and deletes it;
+    // without a target they are deleted undrawn.
+    void ZeichneFormen(sf::RenderTarget* ziel);
+
+protected:
+    std::vector<std::unique_ptr<sf::Drawable>> Formen_;
+};
+
+template <class Form>
+class CQDrawSfmlFormenVon : public CQDrawSfmlFormen {
+public:
+    // A null shape is not added.
+    void FuegeHinzu(std::unique_ptr<Form> form) {
+        if (form)
+            Formen_.push_back(std::move(form));
+    }
+    const Form* GibForm(std::size_t i) const {
+        return i < Formen_.size() ? static_cast<const Form*>(Formen_[i].get()) : nullptr;
+    }
+};
+
+class CQDrawSfmlCircle final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
+class CQDrawSfmlEllipse final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
+class CQDrawSfmlConvex final : public CQDrawSfmlFormenVon<sf::ConvexShape> {};
+class CQDrawSfmlPolygon final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
+class CQDrawSfmlRectangle final : public CQDrawSfmlFormenVon<sf::RectangleShape> {};
+class CQDrawSfmlGSTriangle final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
+
+// Texts in the window's batch font. Colour switches "\f(n)" split a text
+// into pieces: n = 4..255 (modulo 256) takes palette entry n, 0 to 3 return
+// to the caller's colour; a switch without ")" ends the text.
+class CQDrawSfmlTexte final : public CQDrawSfmlFormenVon<sf::Text> {
+public:
+    // False for an empty text or when nothing was added.
+    bool Text(const CQSfmlWindow* fenster, const CQString& text, const CQPkt& position,
+              int32_t groesse, const sf::Color& farbe);
+    // The same with palette and font given apart (the font may be absent:
+    // the texts are made but draw nothing).
+    bool Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
+              const CQPkt& position, int32_t groesse, const sf::Color& farbe);
+};
+
+// Shape makers. Each gives a new shape with the outline colour, an outline
+// thickness of -1 (one pixel inside) and the fill colour, or null.
+std::unique_ptr<sf::CircleShape> NeuerKreis(const sf::Color& rand, const sf::Color& fuellung,
+                                            float radius, const CQPkt& zentrum);
+// The points are taken in order; with uebernehmen they and the sequence are
+// deleted. Null without points.
+std::unique_ptr<sf::ConvexShape> NeueKonvexForm(const sf::Color& rand, const sf::Color& fuellung,
+                                                CQPunktFolge* folge, bool uebernehmen);
+// n corners around the centre, the first at winkel - pi/2 (radians).
+std::unique_ptr<sf::CircleShape> NeuesVielEck(const sf::Color& rand, const sf::Color& fuellung,
+                                              const CQPkt& zentrum, float radius, int32_t ecken,
+                                              double winkel);
+std::unique_ptr<sf::RectangleShape> NeuesRechtEck(const sf::Color& rand, const sf::Color& fuellung,
+                                                  const CQPkt& ecke1, const CQPkt& ecke2);
+// Equilateral triangle of height hoehe with its first corner on the tip,
+// pointing back along the direction winkel (radians).
+std::unique_ptr<sf::CircleShape> NeuesGSDreiEck(const sf::Color& rand, const sf::Color& fuellung,
+                                                const CQPkt& spitze, float hoehe, float winkel);
+// Axis-parallel ellipse with the half axes rx and ry around the centre.
+std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Color& fuellung,
+                                             float rx, float ry, const CQPkt& zentrum);
+// Size codes 9, 13, 25 and 40 (15, 23, 44 and 70 pixels); any other code
+// gives a text of 30 pixels without a font. The baseline lies at y.
+std::unique_ptr<sf::Text> NeuerText(const CQSfmlWindow* fenster, const CQString& text,
+                                    const CQPkt& position, int32_t groesse,
+                                    const sf::Color& farbe);
+std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
+                                    const CQPkt& position, int32_t groesse,
+                                    const sf::Color& farbe);
