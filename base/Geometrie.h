@@ -24,7 +24,7 @@ double WinkelNorm(double winkel);
 double WinkelNormPi(double winkel);
 // atan2(y, x) in [0, 2π].
 double WinkelAtan2(double y, double x);
-// How far a lies beyond b in the positive sense, [0, 2π).
+// How far a lies beyond b in the positive sense, [0, 2π]: WinkelDiff(2π, 0) is 2π.
 double WinkelDiff(double a, double b);
 // The same in (-π, π].
 double WinkelDiffVz(double a, double b);
