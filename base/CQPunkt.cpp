@@ -309,3 +309,9 @@ void VerschiebePolar(CQPkt& punkt, double winkel, double abstand) {
     punkt.y += abstand * SinExakt(winkel);
     punkt.RundeAufInt();
 }
+
+void LoescheFolge(CQPunktFolge* folge) {
+    if (!folge) return;
+    for (CQPunkt* p : *folge) delete p;
+    delete folge;
+}

@@ -27,6 +27,9 @@ struct CQRechteck {
 // The point sequence of a point list: owned points in order.
 using CQPunktFolge = std::vector<CQPunkt*>;
 
+// Deletes a sequence with its points; null is allowed.
+void LoescheFolge(CQPunktFolge* folge);
+
 class CQPkt : public CQObjekt {
 public:
     CQPkt();

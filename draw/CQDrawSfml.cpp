@@ -30,14 +30,6 @@ sf::Vertex PixelVertex(double x, double y, const sf::Color& farbe) {
     return sf::Vertex(sf::Vector2f(static_cast<float>(x + 0.5), static_cast<float>(y + 0.5)), farbe);
 }
 
-void LoescheFolge(CQPunktFolge* folge) {
-    if (!folge)
-        return;
-    for (CQPunkt* p : *folge)
-        delete p;
-    delete folge;
-}
-
 // The dashes of one segment P -> Q. Rule A takes the count from the length,
 // rule B from the length with the last gap.
 void StricheStrecke(std::vector<sf::Vertex>& ziel, const sf::Color& farbe,

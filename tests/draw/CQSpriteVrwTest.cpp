@@ -431,8 +431,8 @@ TEST_F(SpriteVrw, TexturLinkUeberlebtNeuenManager) {
     // never read (AddressSanitizer would see it).
     sprites.reset();
     sprites = std::make_unique<CQSprite>();
+    // The new record may reuse the old address: the name check still refuses it.
     Registriere("RPlanet1", "planet.png");
-    EXPECT_FALSE(sprites->IstRegistriert(link));
     EXPECT_EQ(sprites->GueltigeTextur(link, "RAsteroid1"), nullptr);
     Registriere("RAsteroid1", "ast.png");
     EXPECT_EQ(sprites->GueltigeTextur(link, "RAsteroid1"), sprites->FindeTextur("RAsteroid1"));
