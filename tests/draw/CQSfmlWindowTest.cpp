@@ -441,7 +441,7 @@ TEST_F(SfmlWindowFenster, FehlendesBildNichtJedenFrameNeu) {
     fenster->BeendeFrame();
     EXPECT_FALSE(fenster->Hintergrund.IstGeladen());
 
-    // ... until the spec changes.
+    // ... until the picture name changes.
     fenster->Hintergrund.Spec = "spaeter.png|X";
     EXPECT_EQ(PixelNachBeginn(40, 30), kRot);
     EXPECT_TRUE(fenster->Hintergrund.IstGeladen());
