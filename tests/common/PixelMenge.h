@@ -12,9 +12,12 @@
 #include <vector>
 
 #include <SFML/Graphics/Color.hpp>
+#include <gtest/gtest.h>
+
+#include "draw/CQMalenSfml.h"
+#include "draw/CQSfmlWindow.h"
 
 class CQDrawSfmlDrawCollection;
-class CQSfmlWindow;
 
 using PixelOrt = std::pair<int32_t, int32_t>;  // x, y
 using PixelOrte = std::set<PixelOrt>;
@@ -58,3 +61,17 @@ std::string PixelBild(const PixelOrte& orte, int32_t x0, int32_t y0, int32_t bre
 // given and the default palettes built.
 std::unique_ptr<CQSfmlWindow> KopflosesFenster(int32_t breite, int32_t hoehe,
                                                uint8_t schema = 0);
+
+// A headless window of the given size and a direct-mode painter on it.
+class MalerTest : public ::testing::Test {
+protected:
+    void MalerAuf(int32_t breite, int32_t hoehe) {
+        maler.reset();
+        fenster = KopflosesFenster(breite, hoehe);
+        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+    }
+    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
+
+    std::unique_ptr<CQSfmlWindow> fenster;
+    std::unique_ptr<CQMalenSfml> maler;
+};

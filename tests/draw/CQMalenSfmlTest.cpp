@@ -26,11 +26,10 @@ constexpr uint8_t kFuellung = 12;
 constexpr uint8_t kKeine = 3;  // palette entry holding the no-colour marker
 constexpr double kPi = 3.14159265358979323846;
 
-class CQMalenSfmlTest : public ::testing::Test {
+class CQMalenSfmlTest : public MalerTest {
 protected:
     void SetUp() override {
-        fenster = KopflosesFenster(100, 80);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(100, 80);
         sammlung = std::make_unique<CQDrawSfmlDrawCollection>();
         vergleich = std::make_unique<CQDrawSfmlDrawCollection>();
         ASSERT_TRUE(IstKeineFarbe(Farbe(kKeine)));
@@ -39,7 +38,6 @@ protected:
         ASSERT_NE(Farbe(kLinie), Farbe(kFuellung));
     }
 
-    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
     PixelMenge Pixel() const { return PixelMenge(*sammlung); }
     PixelMenge VergleichsPixel() const { return PixelMenge(*vergleich); }
     std::size_t AnzahlPunkte() const {
@@ -53,8 +51,6 @@ protected:
         EXPECT_FLOAT_EQ(form->getOutlineThickness(), -1.0f);
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
     std::unique_ptr<CQDrawSfmlDrawCollection> sammlung;
     std::unique_ptr<CQDrawSfmlDrawCollection> vergleich;  // the pixel routine called alone
 };

@@ -26,11 +26,10 @@ PixelOrt BogenOrt(int64_t cx, int64_t cy, double r, double winkel) {
             static_cast<int32_t>(cy + static_cast<int64_t>(r * SinExakt(winkel)))};
 }
 
-class CQPixel_BogTest : public ::testing::Test {
+class CQPixel_BogTest : public MalerTest {
 protected:
     void SetUp() override {
-        fenster = KopflosesFenster(400, 400);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(400, 400);
     }
 
     // The arc's vertices in drawing order, and its result.
@@ -66,8 +65,6 @@ protected:
         return p.first >= 0 && p.first < 400 && p.second >= 0 && p.second < 400;
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
 };
 
 // Solid arcs

@@ -16,14 +16,12 @@ namespace {
 
 constexpr uint8_t kRand = 9;
 
-class CQPixel_DrkTest : public ::testing::Test {
+class CQPixel_DrkTest : public MalerTest {
 protected:
     void SetUp() override { Fenster(20, 20); }
 
     void Fenster(int32_t breite, int32_t hoehe) {
-        maler.reset();
-        fenster = KopflosesFenster(breite, hoehe);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(breite, hoehe);
         sammlung = std::make_unique<CQDrawSfmlDrawCollection>();
     }
     PixelMenge Menge() const { return PixelMenge(*sammlung); }
@@ -37,8 +35,6 @@ protected:
                                                 fuell);
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
     std::unique_ptr<CQDrawSfmlDrawCollection> sammlung;
 };
 

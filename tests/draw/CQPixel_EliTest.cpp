@@ -19,18 +19,16 @@ constexpr uint8_t kFarbe = 9;
 constexpr uint8_t kFuellung = 12;
 constexpr double kPi = 3.14159265358979323846;
 
-class CQPixel_EliTest : public ::testing::Test {
+class CQPixel_EliTest : public MalerTest {
 protected:
     void Fenster(int32_t breite, int32_t hoehe) {
-        fenster = KopflosesFenster(breite, hoehe);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(breite, hoehe);
         sammlung = std::make_unique<CQDrawSfmlDrawCollection>();
     }
     void SetUp() override { Fenster(40, 40); }
 
     PixelMenge Menge() const { return PixelMenge(*sammlung); }
     void Leeren() { sammlung = std::make_unique<CQDrawSfmlDrawCollection>(); }
-    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
 
     // Every vertex at a pixel centre inside the window.
     void PruefeImFenster(const PixelMenge& menge) const {
@@ -51,8 +49,6 @@ protected:
         return Menge().Orte();
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
     std::unique_ptr<CQDrawSfmlDrawCollection> sammlung;
 };
 

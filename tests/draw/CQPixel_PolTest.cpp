@@ -49,11 +49,10 @@ private:
     CQPunktFolge folge;
 };
 
-class CQPixel_PolTest : public ::testing::Test {
+class CQPixel_PolTest : public MalerTest {
 protected:
     void SetUp() override {
-        fenster = KopflosesFenster(40, 40);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(40, 40);
     }
 
     // The vertices one painter call appends, in order.
@@ -99,10 +98,7 @@ protected:
         });
     }
 
-    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
     std::vector<sf::Color> letzteFarben;
 };
 

@@ -21,11 +21,10 @@ namespace {
 constexpr uint8_t kRand = 10;
 constexpr uint8_t kFuell = 20;
 
-class CQPixel_RekTest : public ::testing::Test {
+class CQPixel_RekTest : public MalerTest {
 protected:
     void Fenster(int32_t breite, int32_t hoehe) {
-        fenster = KopflosesFenster(breite, hoehe);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(breite, hoehe);
     }
     void SetUp() override {
         Fenster(30, 20);
@@ -34,7 +33,6 @@ protected:
         ASSERT_EQ(fenster->GibPalette()[kFuell].Index, kFuell);
     }
 
-    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
 
     // Draws into a fresh collection and reads the pixels back.
     PixelMenge Rechteck(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t farbe,
@@ -81,8 +79,6 @@ protected:
         }
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
 };
 
 TEST_F(CQPixel_RekTest, ZweiFarbenMitMuster102) {

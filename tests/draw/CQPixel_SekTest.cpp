@@ -21,18 +21,16 @@ namespace {
 constexpr uint8_t kRand = 10;
 constexpr uint8_t kFuell = 20;
 
-class CQPixel_SekTest : public ::testing::Test {
+class CQPixel_SekTest : public MalerTest {
 protected:
     void Fenster(int32_t breite, int32_t hoehe) {
-        fenster = KopflosesFenster(breite, hoehe);
-        maler = std::make_unique<CQMalenSfml>(fenster.get(), true);
+        MalerAuf(breite, hoehe);
     }
     void SetUp() override {
         Fenster(100, 80);
         ASSERT_NE(Farbe(kRand), Farbe(kFuell));
     }
 
-    sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
 
     PixelMenge SechsEck(int32_t x, int32_t y, int32_t r, uint8_t fuell = kFuell,
                         bool* ergebnis = nullptr) {
@@ -55,8 +53,6 @@ protected:
         }
     }
 
-    std::unique_ptr<CQSfmlWindow> fenster;
-    std::unique_ptr<CQMalenSfml> maler;
 };
 
 struct HalbbreitenFall {
