@@ -18,7 +18,7 @@ fi
 tamerix_pakete_installieren
 tamerix_locale_anlegen
 tamerix_bauen "$dir" "${opts[@]}"
-tamerix_daten_anlegen build/daten
+tamerix_daten_anlegen build/daten "$dir"
 # Tests that open a window get a virtual screen; sound goes nowhere.
 export ALSOFT_DRIVERS=null
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -4,7 +4,8 @@
 
 # Debian packages the build, the tests and the game need.
 # libgl1-mesa-dri: the software OpenGL driver that windows on the virtual screen need.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri)
+# libx11-dev: the end-to-end test finds, closes and photographs the program's windows.
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev)
 
 tamerix_pakete_installieren() {
     local fehlend=()
@@ -35,16 +36,28 @@ tamerix_bauen() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# tamerix_daten_anlegen [DATA_DIR]
+# tamerix_daten_anlegen [DATA_DIR] [BUILD_DIR]
 # Lays out the data folder the programs run in (default build/daten): the two
 # fonts from Debian's Liberation fonts (not kept in the repository), the
-# language files from data/Txt and the empty folders the game reads and
-# writes. Saves already there are kept.
+# language files from data/Txt, the built-in sprite pictures in ./Texturen,
+# drawn by the picture generator of BUILD_DIR (default build), and the empty
+# folders the game reads and writes. Saves already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
+    local bau="${2:-build}"
     local schriften=/usr/share/fonts/truetype/liberation
+    local maler="$bau/tools/bildmaler"
     mkdir -p "$ziel"/{Fonts,Txt,Save,Klang,Texturen,Ini,Lvl} "$ziel"/FilmUndBild/{HgBilder,VgBilder}
     cp -f "$schriften/LiberationSans-Regular.ttf" "$ziel/Fonts/arial.ttf"
     cp -f "$schriften/LiberationMono-Bold.ttf" "$ziel/Fonts/courbd.ttf"
     cp -f data/Txt/* "$ziel/Txt/"
+    if [ ! -x "$maler" ]; then
+        echo "No picture generator at $maler: build first." >&2
+        return 1
+    fi
+    # The generator writes the pixel sheet last; a sheet newer than the
+    # generator means the pictures are complete and current.
+    if [ ! "$ziel/Texturen/\$Pixel1\$.png" -nt "$maler" ]; then
+        "$maler" "$ziel/Texturen" || return 1
+    fi
 }

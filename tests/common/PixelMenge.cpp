@@ -55,6 +55,8 @@ std::unique_ptr<CQSfmlWindow> KopflosesFenster(int32_t breite, int32_t hoehe, ui
     // constructor does without a render window.
     fenster->Breite = breite;
     fenster->Hoehe = hoehe;
+    fenster->Diagonale = std::sqrt(static_cast<double>(breite) * breite +
+                                   static_cast<double>(hoehe) * hoehe);
     fenster->Schema = schema;
     fenster->SetzeGroesse(CQPkt(breite, hoehe));
     fenster->BaueStandardPalette();

@@ -1,0 +1,3 @@
+#include "game/SpriteBilder.h"
+
+uint8_t SpriteBilderAn = 1;

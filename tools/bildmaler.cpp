@@ -1,0 +1,439 @@
+// bildmaler ORDNER
+// Writes the built-in sprite pictures into the textures folder ORDNER (made
+// when missing): the two pixel sheets, the standard body pictures, the craft
+// part, scrap, body and editor pictures, each under the file name the scene
+// manager registers, in its sub-folder. Plain stand-ins drawn from their
+// names, all PNG on the transparent key grey (192, 192, 192): a ".jpg" name
+// is written as ".png" under the same stem, which the sprite loader falls
+// back to (JPEG noise would spoil the key). The same input gives the same
+// files. The pixel sheet "$Pixel1$.png" is written last, so it stands only
+// after a complete run. Exit 1 when a file cannot be written.
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include "draw/CQPixel_SymbolDaten.h"
+#include "draw/SpriteBildListe.h"
+
+namespace {
+
+const sf::Color Schluessel(192, 192, 192);
+const sf::Color Weiss(255, 255, 255);
+constexpr double Pi = 3.14159265358979323846;
+
+using Eintrag = CQSpriteBild;
+
+// ---- a small drawing kit on sf::Image ----
+
+// Deterministic numbers from a name: FNV-1a seed, then a 32-bit LCG.
+class Zufall {
+public:
+    explicit Zufall(const std::string& name) {
+        for (unsigned char c : name) zustand = (zustand ^ c) * 16777619u;
+    }
+    double Zahl() {  // 0 .. 1
+        zustand = zustand * 1664525u + 1013904223u;
+        return (zustand >> 8) / 16777216.0;
+    }
+
+private:
+    uint32_t zustand = 2166136261u;
+};
+
+uint8_t Kanal(double wert) {
+    return static_cast<uint8_t>(std::clamp(std::lround(wert), 0L, 255L));
+}
+
+sf::Color Hell(const sf::Color& farbe, double faktor) {
+    return sf::Color(Kanal(farbe.r * faktor), Kanal(farbe.g * faktor), Kanal(farbe.b * faktor));
+}
+
+sf::Color Mische(const sf::Color& a, const sf::Color& b, double t) {
+    return sf::Color(Kanal(a.r + (b.r - a.r) * t), Kanal(a.g + (b.g - a.g) * t),
+                     Kanal(a.b + (b.b - a.b) * t));
+}
+
+// Never the key: a drawn pixel of exactly the key grey would turn transparent.
+void Setze(sf::Image& bild, unsigned x, unsigned y, sf::Color farbe) {
+    if (farbe == Schluessel) farbe.r = 193;
+    bild.setPixel(x, y, farbe);
+}
+
+sf::Image Leer(unsigned breite, unsigned hoehe) {
+    sf::Image bild;
+    bild.create(std::max(breite, 1u), std::max(hoehe, 1u), Schluessel);
+    return bild;
+}
+
+// Light from the upper left, slightly in front.
+constexpr double LichtX = -0.48, LichtY = -0.56, LichtZ = 0.675;
+
+// A lit sphere of radius r around (mx, my); flecken darkens a few crater
+// spots, baender adds latitude bands.
+void Kugel(sf::Image& bild, double mx, double my, double r, sf::Color farbe, Zufall& zufall,
+           int flecken, int baender) {
+    struct Fleck {
+        double x, y, r;
+    };
+    std::vector<Fleck> krater;
+    for (int i = 0; i < flecken; ++i) {
+        double w = zufall.Zahl() * 2 * Pi, d = std::sqrt(zufall.Zahl()) * 0.75;
+        krater.push_back({std::cos(w) * d, std::sin(w) * d, 0.08 + zufall.Zahl() * 0.14});
+    }
+    const double phase = zufall.Zahl() * Pi;
+    const auto groesse = bild.getSize();
+    for (unsigned y = 0; y < groesse.y; ++y) {
+        for (unsigned x = 0; x < groesse.x; ++x) {
+            double nx = (x + 0.5 - mx) / r, ny = (y + 0.5 - my) / r;
+            double q = nx * nx + ny * ny;
+            if (q > 1.0) continue;
+            double nz = std::sqrt(1.0 - q);
+            double licht = std::max(0.0, nx * LichtX + ny * LichtY + nz * LichtZ);
+            double f = 0.22 + 0.85 * licht;
+            for (const Fleck& k : krater) {
+                double dx = nx - k.x, dy = ny - k.y;
+                if (dx * dx + dy * dy < k.r * k.r) f *= 0.72;
+            }
+            if (baender > 0) f *= 0.88 + 0.12 * std::sin(ny * baender * Pi + phase);
+            Setze(bild, x, y, Hell(farbe, f));
+        }
+    }
+}
+
+// A glowing disc: bright core, darker rim.
+void Sonne(sf::Image& bild, double mx, double my, double r, sf::Color kern, sf::Color rand) {
+    const auto groesse = bild.getSize();
+    for (unsigned y = 0; y < groesse.y; ++y) {
+        for (unsigned x = 0; x < groesse.x; ++x) {
+            double dx = (x + 0.5 - mx) / r, dy = (y + 0.5 - my) / r;
+            double q = dx * dx + dy * dy;
+            if (q > 1.0) continue;
+            Setze(bild, x, y, Mische(kern, rand, q * q));
+        }
+    }
+}
+
+// Shapes of the rims, around the picture centre with half extents hx, hy.
+enum class Form { Ellipse, Rechteck, Zacken };
+
+struct Umriss {
+    Form form = Form::Ellipse;
+    double hx = 1, hy = 1;
+    std::vector<double> zacken;  // radius factors around the centre, Zacken only
+};
+
+// How far, roughly in pixels, a point (relative to the centre) lies inside
+// the shape; negative outside.
+double Innen(const Umriss& u, double dx, double dy) {
+    const double q = std::sqrt((dx / u.hx) * (dx / u.hx) + (dy / u.hy) * (dy / u.hy));
+    switch (u.form) {
+    case Form::Ellipse:
+        return (1.0 - q) * std::min(u.hx, u.hy);
+    case Form::Rechteck: {
+        double ax = u.hx - std::abs(dx), ay = u.hy - std::abs(dy);
+        double fase = std::min(u.hx, u.hy) * 0.3;  // cut corners
+        return std::min({ax, ay, (ax + ay - fase) * 0.7071});
+    }
+    case Form::Zacken: {
+        double t = (std::atan2(dy / u.hy, dx / u.hx) + Pi) / (2 * Pi) * u.zacken.size();
+        std::size_t i = static_cast<std::size_t>(t) % u.zacken.size();
+        double a = t - std::floor(t);
+        double f = u.zacken[i] * (1 - a) + u.zacken[(i + 1) % u.zacken.size()] * a;
+        return (f - q) * std::min(u.hx, u.hy);
+    }
+    }
+    return -1;
+}
+
+// The shape's rim, dicke pixels wide, lit by the direction of its outer side.
+void Rand(sf::Image& bild, const Umriss& u, double dicke, sf::Color farbe) {
+    const auto groesse = bild.getSize();
+    const double mx = groesse.x / 2.0, my = groesse.y / 2.0;
+    for (unsigned y = 0; y < groesse.y; ++y) {
+        for (unsigned x = 0; x < groesse.x; ++x) {
+            double dx = x + 0.5 - mx, dy = y + 0.5 - my;
+            double d = Innen(u, dx, dy);
+            if (d < 0 || d >= dicke) continue;
+            double laenge = std::hypot(dx, dy);
+            double licht = laenge > 0 ? (dx * LichtX + dy * LichtY) / laenge : 0;
+            // the outer edge of the rim a little brighter than its inner edge
+            double f = 0.62 + 0.38 * licht + 0.12 * (1 - d / dicke);
+            Setze(bild, x, y, Hell(farbe, f));
+        }
+    }
+}
+
+bool Enthaelt(const std::string& text, const char* teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+// ---- the pictures ----
+
+// Point-symbol kind shown by each cell of "Pixel1" (17 x 17 pixels on an
+// 18-pixel grid, 7 x 7 cells), as pixel sprites cut them; where several
+// kinds share a cell, the first one that names it.
+struct Zelle {
+    int32_t art;
+    int links, oben;  // pixels
+};
+const Zelle kZellen[] = {
+    {1, 0, 0},      {2, 18, 0},     {3, 36, 0},     {4, 54, 0},     {5, 72, 0},
+    {6, 90, 0},     {7, 108, 0},    {8, 0, 18},     {9, 18, 18},    {10, 36, 18},
+    {11, 54, 18},   {100, 0, 36},   {104, 18, 36},  {105, 36, 36},  {106, 54, 36},
+    {107, 72, 36},  {108, 90, 36},  {101, 108, 36}, {102, 0, 54},   {103, 18, 54},
+    {200, 36, 54},  {205, 54, 54},  {208, 72, 54},  {202, 90, 54},  {203, 108, 54},
+    {209, 108, 108},
+};
+
+// The symbols in white, each scaled up by the largest whole factor that fits
+// its cell and centred in it, so that a sprite cut from the cell shows the
+// symbol at any size.
+sf::Image PixelBlatt1() {
+    sf::Image bild = Leer(7 * 18, 7 * 18);
+    for (const Zelle& z : kZellen) {
+        const CQSymbolBild* s = GibSymbolBild(z.art);
+        if (s == nullptr) continue;
+        const int breite = s->SpalteBis - s->SpalteVon + 1, hoehe = s->ReiheBis - s->ReiheVon + 1;
+        const int f = std::max(1, 17 / std::max(breite, hoehe));
+        const int x0 = z.links + (17 - breite * f) / 2, y0 = z.oben + (17 - hoehe * f) / 2;
+        for (int i = 0; i < s->AnzahlLaeufe; ++i) {
+            const CQSymbolLauf& l = s->Laeufe[i];
+            for (int px = 0; px < l.Laenge * f; ++px) {
+                for (int py = 0; py < f; ++py) {
+                    int x = x0 + (l.Spalte - s->SpalteVon) * f + px;
+                    int y = y0 + (l.Reihe - s->ReiheVon) * f + py;
+                    Setze(bild, static_cast<unsigned>(x), static_cast<unsigned>(y), Weiss);
+                }
+            }
+        }
+    }
+    return bild;
+}
+
+// Nine 35 x 35 cells on the 36 grid: by row a disc, a ring and a disc in a
+// ring; by column large, middle and small.
+sf::Image PixelBlatt2() {
+    sf::Image bild = Leer(3 * 36, 3 * 36);
+    const double radien[3] = {17.5, 12.5, 7.5};
+    for (int reihe = 0; reihe < 3; ++reihe) {
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const double r = radien[spalte];
+            const double dicke = std::max(2.0, r * 0.3);
+            for (int y = 0; y < 35; ++y) {
+                for (int x = 0; x < 35; ++x) {
+                    double d = std::hypot(x + 0.5 - 17.5, y + 0.5 - 17.5);
+                    bool ring = d <= r && d > r - dicke;
+                    bool an = reihe == 0 ? d <= r : reihe == 1 ? ring : ring || d <= r * 0.4;
+                    if (an)
+                        Setze(bild, static_cast<unsigned>(spalte * 36 + x),
+                              static_cast<unsigned>(reihe * 36 + y), Weiss);
+                }
+            }
+        }
+    }
+    return bild;
+}
+
+// Fields 2 to 4 of a name as origin x, origin y and reference size; false
+// for a name without them.
+bool Zahlen(const std::string& name, int& ox, int& oy, int& bezug) {
+    std::size_t unterstrich = name.find('_');
+    if (unterstrich == std::string::npos || unterstrich == 0) return false;
+    return std::sscanf(name.c_str() + unterstrich, "_%d_%d_%d", &ox, &oy, &bezug) == 3 &&
+           ox >= 0 && oy >= 0 && bezug > 0;
+}
+
+// Size of a craft part's picture: the origin its name codes at the centre
+// (2 ox by 2 oy), at most the reference size as long as the origin still
+// lies inside; an origin coordinate of 0 lies on the edge and the picture is
+// square; origin 0, 0 means the centre and gets a quarter of the reference.
+void TeilMass(int ox, int oy, int bezug, int& breite, int& hoehe) {
+    auto laenge = [bezug](int o) { return 2 * o > bezug ? std::max(bezug, o + 1) : 2 * o; };
+    breite = laenge(ox);
+    hoehe = laenge(oy);
+    if (ox == 0 && oy == 0) breite = hoehe = std::max(bezug / 4, 8);
+    else if (ox == 0) breite = hoehe;
+    else if (oy == 0) hoehe = breite;
+}
+
+// A craft part: a shaded rim, oval for hulls and the parts whose name
+// begins with K, a jagged one for wrecks.
+sf::Image Teil(const std::string& name, int ox, int oy, int bezug) {
+    int breite = 0, hoehe = 0;
+    TeilMass(ox, oy, bezug, breite, hoehe);
+    Zufall zufall(name);
+    Umriss u;
+    u.form = name[0] == 'K' || Enthaelt(name, "Hulle") ? Form::Ellipse : Form::Rechteck;
+    u.hx = breite / 2.0 - 1;
+    u.hy = hoehe / 2.0 - 1;
+    sf::Color farbe(170, 182, 205);
+    if (Enthaelt(name, "Schrott")) {
+        u.form = Form::Zacken;
+        for (int i = 0; i < 11; ++i) u.zacken.push_back(0.6 + 0.4 * zufall.Zahl());
+        farbe = sf::Color(170, 140, 110);
+    } else if (Enthaelt(name, "Drachen")) {
+        farbe = sf::Color(230, 90, 70);
+    } else if (Enthaelt(name, "Teufel")) {
+        farbe = sf::Color(230, 210, 80);
+    } else if (Enthaelt(name, "Glut")) {
+        farbe = sf::Color(90, 140, 235);
+    }
+    sf::Image bild = Leer(static_cast<unsigned>(breite), static_cast<unsigned>(hoehe));
+    Rand(bild, u, std::max(2.0, std::min(breite, hoehe) / 24.0), farbe);
+    return bild;
+}
+
+// Scrap: a jagged rim; without numbers in the name its size follows the
+// picture width.
+sf::Image Schrott(const std::string& name) {
+    Zufall zufall(name);
+    sf::Image bild = Leer(96, 96);
+    Umriss u;
+    u.form = Form::Zacken;
+    u.hx = u.hy = 47;
+    for (int i = 0; i < 9; ++i) u.zacken.push_back(0.45 + 0.55 * zufall.Zahl());
+    Rand(bild, u, 5, sf::Color(175, 150, 120));
+    return bild;
+}
+
+const sf::Color kPlaneten[] = {
+    {80, 130, 215}, {95, 175, 100},  {210, 165, 95}, {200, 100, 75},  {150, 110, 200},
+    {90, 190, 200}, {220, 200, 150}, {170, 90, 130}, {120, 160, 120}, {200, 140, 180},
+};
+const sf::Color kSonnenRaender[] = {
+    {255, 150, 40}, {255, 110, 30},  {255, 200, 80},  {230, 80, 50},
+    {255, 180, 120}, {200, 120, 255}, {120, 170, 255}, {255, 140, 60},
+};
+
+// Bodies: shaded discs filling the picture (their size follows its width);
+// the standard pictures 128 pixels, the others 256, the editor's 600.
+sf::Image Koerper(const std::string& name) {
+    Zufall zufall(name);
+    const unsigned seite = Enthaelt(name, "Dia_") ? 600 : Enthaelt(name, "Standard") ? 128 : 256;
+    sf::Image bild = Leer(seite, seite);
+    const double m = seite / 2.0, r = seite / 2.0 - 1;
+    int nummer = name.back() - '0';
+    if (nummer < 0 || nummer > 9) nummer = 0;
+    if (Enthaelt(name, "Sonne")) {
+        Sonne(bild, m, m, r, sf::Color(255, 250, 225), kSonnenRaender[nummer % 8]);
+    } else if (Enthaelt(name, "Asteroid")) {
+        Kugel(bild, m, m, r, sf::Color(150 + nummer * 6, 135 + nummer * 3, 120), zufall, 6, 0);
+    } else if (Enthaelt(name, "Planet")) {
+        Kugel(bild, m, m, r, kPlaneten[nummer], zufall, 0, 5 + nummer % 4);
+    } else if (Enthaelt(name, "Gravitator")) {
+        Kugel(bild, m, m, r * 0.8, sf::Color(175, 120, 235), zufall, 0, 0);
+    } else if (Enthaelt(name, "MegaGrav")) {
+        Kugel(bild, m, m, r, sf::Color(235, 90, 170), zufall, 0, 0);
+    } else if (Enthaelt(name, "Boje")) {
+        Umriss ring;
+        ring.hx = ring.hy = r;
+        Rand(bild, ring, r * 0.12, sf::Color(245, 220, 90));
+        Kugel(bild, m, m, r * 0.45, sf::Color(245, 220, 90), zufall, 0, 0);
+    } else {
+        Kugel(bild, m, m, r, sf::Color(200, 200, 210), zufall, 0, 0);
+    }
+    return bild;
+}
+
+// The editor's craft type pictures: hull and cabin as shaded rims.
+sf::Image Fahrzeug(const std::string& name) {
+    Zufall zufall(name);
+    sf::Image bild = Leer(600, 600);
+    Umriss rumpf;
+    rumpf.hx = 270;
+    rumpf.hy = 120 + 100 * zufall.Zahl();
+    Rand(bild, rumpf, 14, sf::Color(170, 182, 205));
+    Umriss kabine;
+    kabine.form = Form::Rechteck;
+    kabine.hx = 60 + 60 * zufall.Zahl();
+    kabine.hy = 50;
+    Rand(bild, kabine, 10, sf::Color(120, 200, 230));
+    return bild;
+}
+
+sf::Image Male(const std::string& name) {
+    int ox = 0, oy = 0, bezug = 0;
+    if (name == "Pixel1") return PixelBlatt1();
+    if (name == "Pixel2") return PixelBlatt2();
+    if (Zahlen(name, ox, oy, bezug)) return Teil(name, ox, oy, bezug);
+    if (Enthaelt(name, "Schrott")) return Schrott(name);
+    if (name.compare(0, 5, "RDia_") == 0) return Fahrzeug(name);
+    return Koerper(name);
+}
+
+// Pixels of a picture, roughly: the largest are drawn first.
+long Flaeche(const std::string& name) {
+    int ox = 0, oy = 0, bezug = 0, breite = 0, hoehe = 0;
+    if (!Zahlen(name, ox, oy, bezug)) return 0;
+    TeilMass(ox, oy, bezug, breite, hoehe);
+    return static_cast<long>(breite) * hoehe;
+}
+
+// The file below the folder: "./" dropped, ".jpg" written as ".png".
+std::string Zieldatei(const std::string& datei) {
+    std::string pfad = datei.compare(0, 2, "./") == 0 ? datei.substr(2) : datei;
+    if (pfad.size() >= 4 && pfad.compare(pfad.size() - 4, 4, ".jpg") == 0)
+        pfad.replace(pfad.size() - 3, 3, "png");
+    return pfad;
+}
+
+bool Schreibe(const std::filesystem::path& ordner, const Eintrag& e) {
+    const std::filesystem::path pfad = ordner / Zieldatei(e.Datei);
+    std::error_code fehler;
+    std::filesystem::create_directories(pfad.parent_path(), fehler);
+    if (fehler || !Male(e.Name).saveToFile(pfad.string())) {
+        std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben%s%s\n", pfad.string().c_str(),
+                     fehler ? ": " : "", fehler ? fehler.message().c_str() : "");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::fprintf(stderr, "Aufruf: %s ORDNER\n", argc > 0 ? argv[0] : "bildmaler");
+        return 2;
+    }
+    const std::filesystem::path ordner(argv[1]);
+    std::error_code fehlerOrdner;
+    std::filesystem::create_directories(ordner, fehlerOrdner);
+    if (fehlerOrdner || !std::filesystem::is_directory(ordner)) {
+        std::fprintf(stderr, "bildmaler: Kann den Ordner %s nicht anlegen%s%s\n", argv[1],
+                     fehlerOrdner ? ": " : "", fehlerOrdner ? fehlerOrdner.message().c_str() : "");
+        return 1;
+    }
+    // The pictures are independent: a few threads draw and write them, each
+    // taking the next of the list, largest first. The first entry, the sheet
+    // "$Pixel1$.png", is written alone at the end.
+    std::vector<const Eintrag*> liste;
+    for (const Eintrag& e : SpriteBildListe()) liste.push_back(&e);
+    std::stable_sort(liste.begin() + 1, liste.end(), [](const Eintrag* a, const Eintrag* b) {
+        return Flaeche(a->Name) > Flaeche(b->Name);
+    });
+    std::atomic<std::size_t> naechstes{1};
+    std::atomic<bool> fehler{false};
+    auto arbeite = [&]() {
+        for (std::size_t i = naechstes++; i < liste.size() && !fehler; i = naechstes++)
+            if (!Schreibe(ordner, *liste[i])) fehler = true;
+    };
+    const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> helfer;
+    for (unsigned i = 1; i < faeden; ++i) helfer.emplace_back(arbeite);
+    arbeite();
+    for (std::thread& t : helfer) t.join();
+    if (fehler || !Schreibe(ordner, *liste[0])) return 1;
+    return 0;
+}
