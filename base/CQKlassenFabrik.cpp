@@ -33,4 +33,7 @@ std::vector<std::string> GibRegistrierteKlassen() {
 
 void RegistriereAlleKlassen() {
     RegistriereBaseKlassen();
+    RegistriereGameKlassen();
+    RegistriereAreaKlassen();
+    RegistriereUiKlassen();
 }

@@ -29,3 +29,6 @@ void RegistriereAlleKlassen();
 
 // One per subsystem folder.
 void RegistriereBaseKlassen();
+void RegistriereAreaKlassen();
+void RegistriereUiKlassen();
+void RegistriereGameKlassen();

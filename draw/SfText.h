@@ -1,18 +1,11 @@
 #pragma once
-// The one conversion of the game's Windows-1252 texts to SFML's Unicode
-// strings. SFML's own locale-based conversion drops 0x80 to 0x9F on Linux.
-
-#include <cstdint>
-#include <string>
+// The game's texts as SFML strings: the Windows-1252 conversion of the
+// platform layer, for CQString too.
 
 #include <SFML/System/String.hpp>
 
+#include "platform/Zeichensatz.h"
+
 class CQString;
 
-// Code point of one Windows-1252 byte; the five bytes without a character
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own value, as Windows does.
-uint32_t Cp1252ZuUnicode(unsigned char zeichen);
-
 sf::String ZuSfString(const CQString& text);
-sf::String ZuSfString(const char* text);  // null gives the empty string
-sf::String ZuSfString(const std::string& text);

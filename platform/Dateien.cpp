@@ -124,3 +124,16 @@ std::vector<std::string> PfSucheDateien(const char* muster) {
     std::sort(namen.begin(), namen.end(), KleinerOhneFall);
     return namen;
 }
+
+bool PfErstelleOrdner(const char* pfad) {
+    if (!pfad || !*pfad) return false;
+    std::string weg(pfad);
+    // Each folder on the way, then the whole path; a part that exists
+    // already is no failure, the final test decides.
+    for (std::size_t i = 1; i <= weg.size(); ++i) {
+        if (i < weg.size() && weg[i] != '/') continue;
+        std::string teil = weg.substr(0, i);
+        if (PfGibDateiArt(teil.c_str()) == PfDateiArt::Fehlt) mkdir(teil.c_str(), 0777);
+    }
+    return PfGibDateiArt(pfad) == PfDateiArt::Ordner;
+}

@@ -33,3 +33,9 @@ bool PfPasstMuster(const char* name, const char* muster);
 // part (wildcards only there). "." and ".." are left out. Sorted case-blind
 // by name, ties bytewise. Empty when the folder cannot be read.
 std::vector<std::string> PfSucheDateien(const char* muster);
+
+// Creates the folder and any missing folders above it (mode 0777 less the
+// umask). True when the path names a folder afterwards, also when it was
+// there already; false when it cannot be made or something else is in the
+// way.
+bool PfErstelleOrdner(const char* pfad);

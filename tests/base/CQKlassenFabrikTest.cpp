@@ -97,7 +97,8 @@ const std::set<std::string> kNichtPersistent = {"CQSpriteVrw", "CQSprite", "CQAr
 // What the subsystems built so far register; grows with each subsystem.
 const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
-    "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug",
+    "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
+    "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQInfo",
 };
 
 class KlassenFabrik : public ::testing::Test {

@@ -1,0 +1,78 @@
+#include "area/CQKmmnds.h"
+
+#include <iterator>
+#include <string>
+
+#include "area/CQKmmnd.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+
+CQKmmnds::CQKmmnds() {
+    KlassenName = "CQKmmnds";
+}
+
+CQKmmnds::~CQKmmnds() {
+    Leere();
+}
+
+void CQKmmnds::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, static_cast<int32_t>(Befehle.size()));
+    for (const CQKmmnd* kommando : Befehle) SpeichereObjekt(os, kommando);
+}
+
+void CQKmmnds::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    // Stops once the stream fails, so a damaged count does not loop on.
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        CQKmmnd* kommando = nullptr;
+        LadeObjekt(is, kommando);
+        if (kommando) Befehle.push_back(kommando);
+    }
+}
+
+void CQKmmnds::FuegeEin(CQKmmnd* kommando) {
+    if (kommando) Befehle.push_front(kommando);
+}
+
+void CQKmmnds::HaengeAn(CQKmmnd* kommando) {
+    if (kommando) Befehle.push_back(kommando);
+}
+
+int32_t CQKmmnds::FuehreFaelligeAus(uint32_t spielFrame) {
+    if (Befehle.empty()) return 0;
+    int32_t gelaufen = 0;
+    // From the oldest (back) to the front as it stands after each run: a run
+    // may queue at the front, and the walk reaches that command too. List
+    // iterators stay valid across those insertions.
+    auto it = std::prev(Befehle.end());
+    for (;;) {
+        CQKmmnd* kommando = *it;
+        if (kommando && kommando->GibFaellig() <= spielFrame) {
+            Fuehre(*kommando);
+            kommando->SetzFaellig(0);
+            ++gelaufen;
+        }
+        if (it == Befehle.begin()) break;
+        --it;
+    }
+    if (gelaufen == 0) return 0;
+    for (auto weg = Befehle.begin(); weg != Befehle.end();) {
+        if (*weg && (*weg)->GibFaellig() == 0) {
+            delete *weg;
+            weg = Befehle.erase(weg);
+        } else {
+            ++weg;
+        }
+    }
+    return gelaufen;
+}
+
+void CQKmmnds::Leere() {
+    for (CQKmmnd* kommando : Befehle) delete kommando;
+    Befehle.clear();
+}
+
+void CQKmmnds::Fuehre(CQKmmnd& /*kommando*/) {}

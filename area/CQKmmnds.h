@@ -1,0 +1,51 @@
+#pragma once
+// A command list: owned commands, the newest queued at the front. A pass
+// walks from the back (the oldest) to the front, so due commands run in the
+// order in which they were queued.
+
+#include <cstdint>
+#include <list>
+
+#include "base/CQObjekt.h"
+
+class CQKmmnd;
+
+class CQKmmnds : public CQObjekt {
+public:
+    CQKmmnds();
+    // Deletes every command.
+    ~CQKmmnds() override;
+    CQKmmnds(const CQKmmnds&) = delete;
+    CQKmmnds& operator=(const CQKmmnds&) = delete;
+
+    // Count, then per command from front to back: mark 1, class name,
+    // record.
+    void Speichern(CQBinOStream& os) const override;
+    // Appends the stored commands behind those already held; an entry whose
+    // mark is not 1 adds nothing. An unknown class name ends the program
+    // (exit code 1002).
+    void Laden(CQBinIStream& is) override;
+
+    // Queues a command at the front; the list owns it. Null is ignored.
+    void FuegeEin(CQKmmnd* kommando);
+    // Appends at the back (the loader's order).
+    void HaengeAn(CQKmmnd* kommando);
+
+    // The pass: runs every command whose due frame is not above the game
+    // frame (unsigned), marks it done (due frame 0), then deletes the done
+    // ones. A command queued by a run is reached by the same walk. Returns
+    // the number that ran.
+    int32_t FuehreFaelligeAus(uint32_t spielFrame);
+
+    // Deletes every command.
+    void Leere();
+    int32_t GibAnzahl() const { return static_cast<int32_t>(Befehle.size()); }
+    const std::list<CQKmmnd*>& GibBefehle() const { return Befehle; }
+
+protected:
+    // The run of one due command on the owner. Nothing here.
+    virtual void Fuehre(CQKmmnd& kommando);
+
+private:
+    std::list<CQKmmnd*> Befehle;  // owned; front = newest queued
+};

@@ -1,0 +1,92 @@
+#pragma once
+// Base of every rectangular view of the plane: the field (play-field units),
+// the screen rectangle it is shown in (pixels), the visible part with its
+// zoom, the level's completion conditions and the per-frame load values.
+
+#include <cstdint>
+
+#include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+class CQLevelFertig;
+class CQTamerixWelt;
+
+class CQTamerixFeld : public CQObjekt {
+public:
+    // Class factory: the defaults of Initialisiere.
+    CQTamerixFeld();
+    // The defaults, then, with a world: world and active switch, field and
+    // screen rectangles, the zoom (at least the one at which the field fits),
+    // the view on the field centre and the completion conditions.
+    CQTamerixFeld(CQTamerixWelt* welt, bool aktiv, double massstab, const CQPunkt& feldUrsprung,
+                  const CQPunkt& feldGroesse, const CQPunkt& bildUrsprung,
+                  const CQPunkt& bildGroesse, const CQString& fertigText);
+    // Deletes the completion conditions.
+    ~CQTamerixFeld() override;
+    CQTamerixFeld(const CQTamerixFeld&) = delete;
+    CQTamerixFeld& operator=(const CQTamerixFeld&) = delete;
+
+    // Class name and defaults of the field's own members.
+    virtual void Initialisiere();
+    // Stores the world only.
+    virtual void SetzWelt(CQTamerixWelt* welt);
+    // A requested zoom above 0 is kept between a quarter of the fitting zoom
+    // and 20, never below the minimum zoom; the view keeps its centre.
+    virtual void SetzMassstab(const double& massstab);
+    // Fits the view extent to the screen's aspect and keeps the view inside
+    // the field; true when nothing had to change.
+    bool SetzZoom();
+
+    CQTamerixWelt* HolWelt() const { return pWelt; }
+    CQLevelFertig* HolLevelFertig() const { return pLevelFertig; }
+    bool IstAktiv() const { return bAktiv != 0; }
+    void SetzAktiv(bool aktiv) { bAktiv = aktiv ? 1 : 0; }
+
+    CQPunkt GibFeldUrsprung() const { return ptFeldUrsprung; }
+    CQPunkt GibFeldGroesse() const { return ptFeldGroesse; }
+    CQPunkt GibFeldMitte() const { return ptFeldMitte; }
+    CQPunkt GibBildUrsprung() const { return ptBildUrsprung; }
+    CQPunkt GibBildGroesse() const { return ptBildGroesse; }
+    CQPunkt GibSichtEcke() const { return ptSichtEcke; }
+    CQPunkt GibSichtGroesse() const { return ptSichtGroesse; }
+    CQPunkt GibMitte() const { return ptMitte; }
+    double GibMassstab() const { return dMassstab; }
+    double GibMinMassstab() const { return dMinMassstab; }
+    double GibFeldDiagonale() const { return dFeldDiagonale; }
+
+    const CQString& GibHintergrund() const { return sHintergrund; }
+    const CQString& GibVordergrund() const { return sVordergrund; }
+    bool IstZeigeHintergrund() const { return bZeigeHintergrund != 0; }
+    bool IstZeigeVordergrund() const { return bZeigeVordergrund != 0; }
+
+protected:
+    CQTamerixWelt* pWelt = nullptr;          // not owned
+    CQLevelFertig* pLevelFertig = nullptr;   // owned, may be null
+    CQPunkt ptFeldUrsprung;                  // field units
+    CQPunkt ptFeldGroesse;
+    CQPunkt ptFeldMitte;
+    CQPunkt ptBildUrsprung;                  // pixels
+    CQPunkt ptBildGroesse;
+    CQPunkt ptSichtEcke;                     // field point shown at the screen origin
+    CQPunkt ptSichtGroesse;                  // screen size / zoom
+    CQPunkt ptMitte;                         // view centre
+    CQString sHintergrund;
+    CQString sVordergrund;
+    double dFeldDiagonale = 0.0;
+    double dBildDiagonale = 0.0;
+    double dMassstab = 1.0;                  // pixels per field unit
+    double dMinMassstab = 0.0;
+    double dLastWert = 1.0;                  // last raw load value
+    double dLastMittel = 1.0;                // average over 25 world frames
+    double dLastMinimum = 1.0;               // lowest average so far
+    double dLastSumme = 0.0;
+    double dLastFaktor = 1.0;                // 0.5 ... 1.0
+    int32_t lLastStufe = 25;                 // last frame slack, ms
+    uint8_t bAktiv = 0;                      // takes part in the frame; shown
+    uint8_t bTransparent = 0;
+    uint8_t bFreieSicht = 0;
+    uint8_t bFrieden = 1;
+    uint8_t bZeigeHintergrund = 0;
+    uint8_t bZeigeVordergrund = 0;
+};

@@ -1,0 +1,172 @@
+#include "area/CQTamerixSpielFeld.h"
+
+#include <cmath>
+
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
+#include "levels/CQLevelDialog.h"
+#include "ui/CQTamerixStatistik.h"
+
+namespace {
+
+// Load values are averaged over this many world frames.
+constexpr uint32_t kLastFrames = 25;
+// Above this the load factor is 1; at or below kLastUnten it is 0.5.
+constexpr double kLastOben = 0.93;
+constexpr double kLastUnten = 0.5;
+
+}  // namespace
+
+CQTamerixSpielFeld::CQTamerixSpielFeld() {
+    InitialisiereSpielFeld();
+}
+
+CQTamerixSpielFeld::CQTamerixSpielFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
+                                       const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
+                                       const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
+                                       const CQString& fertigText)
+    : CQTamerixFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
+                    fertigText) {
+    InitialisiereSpielFeld();
+}
+
+CQTamerixSpielFeld::~CQTamerixSpielFeld() {
+    delete pLevelDialoge;
+    pLevelDialoge = nullptr;
+}
+
+void CQTamerixSpielFeld::Initialisiere() {
+    InitialisiereSpielFeld();
+}
+
+void CQTamerixSpielFeld::InitialisiereSpielFeld() {
+    KlassenName = "CQTamerixSpielFeld";
+    delete pLevelDialoge;
+    pLevelDialoge = nullptr;
+    dGravKonstante = 6.67259e-6;
+    dStrahlKonstante = 567030.0;
+    lPanelCursor = 0;
+    lFrameZahl = 0;
+    lLayerNr = 0;
+    bHatUbsFenster = 1;
+    bLaeuft = 0;
+    bAktuell = 0;
+    bMarkierung = 1;
+    bDbgInfo = 0;
+    bZeitStatistik = 0;
+    bFadenKreuz = 1;
+    bFadenKreuzText = 1;
+    bInfoZeigen = 1;
+}
+
+void CQTamerixSpielFeld::SetzWelt(CQTamerixWelt* welt) {
+    CQTamerixFeld::SetzWelt(welt);
+    if (!welt) return;
+    welt->SetzSpielFeld(this);
+    PasseAnFenster();
+    if (pLevelDialoge) pLevelDialoge->SetzWelt(welt);
+}
+
+void CQTamerixSpielFeld::RuecksetzZeit() {
+    lFrameZahl = 0;
+}
+
+bool CQTamerixSpielFeld::FrameSchritt(const bool& /*ruhig*/) {
+    return true;
+}
+
+CQEingaben* CQTamerixSpielFeld::GibEingaben() {
+    return nullptr;
+}
+
+void CQTamerixSpielFeld::ZeichneInfo(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
+
+void CQTamerixSpielFeld::Zeichne(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
+
+bool CQTamerixSpielFeld::Wechselwirkung() {
+    return true;
+}
+
+int32_t CQTamerixSpielFeld::GibDarstellungsTyp() const {
+    return 0;
+}
+
+void CQTamerixSpielFeld::FeldZuBild(CQPunkt& punkt) const {
+    punkt.x = (punkt.x - ptSichtEcke.x) * dMassstab + ptBildUrsprung.x;
+    punkt.y = (punkt.y - ptSichtEcke.y) * dMassstab + ptBildUrsprung.y;
+    punkt.dRadius *= dMassstab;
+    punkt.RundeAufInt();
+}
+
+CQPunkt CQTamerixSpielFeld::FeldZuBildKopie(const CQPunkt& punkt) const {
+    CQPunkt kopie(punkt);
+    FeldZuBild(kopie);
+    return kopie;
+}
+
+void CQTamerixSpielFeld::BildZuFeld(CQPunkt& punkt) const {
+    if (dMassstab == 0.0) return;
+    const double kehrwert = 1.0 / dMassstab;
+    punkt.x = (punkt.x - ptBildUrsprung.x) * kehrwert + ptSichtEcke.x;
+    punkt.y = (punkt.y - ptBildUrsprung.y) * kehrwert + ptSichtEcke.y;
+    punkt.RundeAufInt();
+}
+
+CQPunkt CQTamerixSpielFeld::BildZuFeldKopie(const CQPunkt& punkt) const {
+    CQPunkt kopie(punkt);
+    BildZuFeld(kopie);
+    return kopie;
+}
+
+bool CQTamerixSpielFeld::PasseAnFenster() {
+    if (!pWelt || !pWelt->pFenster) return true;
+    const double breite = pWelt->pFenster->GibBreite();
+    const double hoehe = pWelt->pFenster->GibHoehe();
+    if (breite == ptBildGroesse.X() && hoehe == ptBildGroesse.Y()) return true;
+    if (breite <= 0.0 || hoehe <= 0.0 || dMassstab <= 0.0) return true;
+    // The new screen shows the same view centre at the same zoom.
+    ptBildUrsprung.Setze(0.0, 0.0);
+    ptBildGroesse.Setze(breite, hoehe);
+    dBildDiagonale = std::hypot(breite, hoehe);
+    ptSichtGroesse.Setze(breite / dMassstab, hoehe / dMassstab);
+    ptSichtEcke.Setze(ptMitte.X() - ptSichtGroesse.X() / 2.0,
+                      ptMitte.Y() - ptSichtGroesse.Y() / 2.0);
+    SetzZoom();
+    return false;
+}
+
+void CQTamerixSpielFeld::MessLast(const int& schlupf) {
+    const double periode = pWelt ? pWelt->dFrameDauer : 0.0;
+    const uint32_t frameZahl = pWelt ? pWelt->GibFrameZahl() : 0u;
+    MessLast(static_cast<int32_t>(schlupf), periode, frameZahl);
+}
+
+void CQTamerixSpielFeld::MessLast(int32_t schlupf, double periode, uint32_t frameZahl) {
+    lLastStufe = schlupf;
+    const double v = periode > 0.0 ? std::sqrt(std::max(schlupf, 0) / periode) : 0.0;
+    dLastWert = v;
+    if (v > kLastOben)
+        dLastFaktor = 1.0;
+    else if (v > kLastUnten)
+        dLastFaktor = v;
+    else
+        dLastFaktor = kLastUnten;
+    dLastSumme += v;
+    if (frameZahl % kLastFrames == 0) {
+        dLastMittel = dLastSumme / kLastFrames;
+        dLastMinimum = std::min(dLastMinimum, dLastMittel);
+        dLastSumme = 0.0;
+    }
+}
+
+void CQTamerixSpielFeld::ZeichneFeldRand(CQZeichnen* /*zeichnen*/, int32_t /*ebene*/,
+                                         int32_t /*layer*/, bool /*aktuell*/,
+                                         bool /*gefuellt*/, bool /*rand*/) {}
+
+void CQTamerixSpielFeld::ZeichneLastBalken(CQZeichnen* /*zeichnen*/) {}
+
+void CQTamerixSpielFeld::SetzDbgInfo(bool an) {
+    bDbgInfo = an ? 1 : 0;
+    if (!an) bZeitStatistik = 0;
+    if (pWelt && pWelt->pStatistik) pWelt->pStatistik->Ruecksetzen();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The play field: the field the world steps, draws and hit-tests, with its
+// view transform, frame counter, display switches and the load factor that
+// the frame loop feeds each frame.
+
+#include <cstdint>
+
+#include "area/CQTamerixFeld.h"
+
+class CQEingaben;
+class CQLevelDialogs;
+class CQZeichnen;
+
+class CQTamerixSpielFeld : public CQTamerixFeld {
+public:
+    CQTamerixSpielFeld();
+    CQTamerixSpielFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
+                       const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
+                       const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
+                       const CQString& fertigText);
+    // Deletes the level dialogs.
+    ~CQTamerixSpielFeld() override;
+
+    // Class name and the defaults of the play field's own members.
+    void Initialisiere() override;
+    // Stores the world; with one, the field becomes the world's current
+    // field, follows the window size and hands its dialogs the world.
+    void SetzWelt(CQTamerixWelt* welt) override;
+    // Frame counter back to 0.
+    virtual void RuecksetzZeit();
+    // One frame of the field; ruhig: the game stands still.
+    virtual bool FrameSchritt(const bool& ruhig);
+    // The editor panels; none here.
+    virtual CQEingaben* GibEingaben();
+    // Head-up texts, the field itself, the interaction pass: nothing here.
+    virtual void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig);
+    virtual void Zeichne(CQZeichnen* zeichnen, const bool& ruhig);
+    virtual bool Wechselwirkung();
+    // 0: the ordinary view.
+    virtual int32_t GibDarstellungsTyp() const;
+
+    // Field point to screen pixels in place (radius scaled too) and back.
+    void FeldZuBild(CQPunkt& punkt) const;
+    CQPunkt FeldZuBildKopie(const CQPunkt& punkt) const;
+    void BildZuFeld(CQPunkt& punkt) const;
+    CQPunkt BildZuFeldKopie(const CQPunkt& punkt) const;
+
+    // Follows a changed window size; true when the size is unchanged.
+    bool PasseAnFenster();
+
+    // Load factor from the frame slack (whole ms), once per frame, with the
+    // world's frame period and frame counter.
+    void MessLast(const int& schlupf);
+    // The same with the period (ms) and the world's frame counter given.
+    void MessLast(int32_t schlupf, double periode, uint32_t frameZahl);
+
+    // The field's border and frame-time bar. Nothing yet.
+    void ZeichneFeldRand(CQZeichnen* zeichnen, int32_t ebene, int32_t layer, bool aktuell,
+                         bool gefuellt, bool rand);
+    void ZeichneLastBalken(CQZeichnen* zeichnen);
+
+    // Picture names (kept for the window wrapper) and their shown switches.
+    void SetzHintergrund(const CQString& name) { sHintergrund = name; }
+    void SetzVordergrund(const CQString& name) { sVordergrund = name; }
+    void SetzZeigeHintergrund(bool an) { bZeigeHintergrund = an ? 1 : 0; }
+    void SetzZeigeVordergrund(bool an) { bZeigeVordergrund = an ? 1 : 0; }
+
+    double GibLastFaktor() const { return dLastFaktor; }
+    double GibLastWert() const { return dLastWert; }
+    double GibLastMittel() const { return dLastMittel; }
+    double GibLastMinimum() const { return dLastMinimum; }
+    void SetzLastMinimum(double wert) { dLastMinimum = wert; }
+    int32_t GibLastStufe() const { return lLastStufe; }
+
+    uint32_t GibFrameZahl() const { return lFrameZahl; }
+    void SetzFrameZahl(uint32_t zahl) { lFrameZahl = zahl; }
+    int32_t GibFeldNummer() const { return lFeldNummer; }
+    // Cursor id while the field is current (25 mouse on, 26 off).
+    int32_t GibCursorId() const { return lPanelCursor; }
+    void SetzCursorId(int32_t id) { lPanelCursor = id; }
+    int32_t GibLayerNr() const { return lLayerNr; }
+    void SetzLayerNr(int32_t nr) { lLayerNr = nr; }
+    CQLevelDialogs* HolLevelDialoge() const { return pLevelDialoge; }
+
+    bool IstAktuell() const { return bAktuell != 0; }
+    void SetzAktuell(bool an) { bAktuell = an ? 1 : 0; }
+    bool IstLaeuft() const { return bLaeuft != 0; }
+    void SetzLaeuft(bool an) { bLaeuft = an ? 1 : 0; }
+    // The two statistics switches: debug overlay and timing lines.
+    bool IstDbgInfo() const { return bDbgInfo != 0; }
+    void SetzDbgInfo(bool an);
+    bool IstZeitStatistik() const { return bZeitStatistik != 0; }
+    void SetzZeitStatistik(bool an) { bZeitStatistik = an ? 1 : 0; }
+    bool IstStatistikAn() const { return bDbgInfo != 0 || bZeitStatistik != 0; }
+    // The message log is drawn only while set.
+    bool IstInfoZeigen() const { return bInfoZeigen != 0; }
+    void SetzInfoZeigen(bool an) { bInfoZeigen = an ? 1 : 0; }
+    bool IstMarkierungAn() const { return bMarkierung != 0; }
+    void SetzMarkierung(bool an) { bMarkierung = an ? 1 : 0; }
+    // The three display switches the world clears in mode 7.
+    void SetzFadenKreuz(bool an) { bFadenKreuz = an ? 1 : 0; }
+    void SetzFadenKreuzText(bool an) { bFadenKreuzText = an ? 1 : 0; }
+    bool IstFadenKreuz() const { return bFadenKreuz != 0; }
+    bool IstFadenKreuzText() const { return bFadenKreuzText != 0; }
+
+protected:
+    CQLevelDialogs* pLevelDialoge = nullptr;  // owned, may be null
+    double dGravKonstante = 6.67259e-6;
+    double dStrahlKonstante = 567030.0;
+    int32_t lPanelCursor = 0;
+    uint32_t lFrameZahl = 0;                  // frames of this field while the game ran
+    int32_t lFeldNummer = 0;                  // 0: a level's play area
+    int32_t lLayerNr = 0;
+    uint8_t bHatUbsFenster = 1;
+    uint8_t bLaeuft = 0;                      // the frame step does nothing while 0
+    uint8_t bAktuell = 0;                     // the world's current field
+    uint8_t bMarkierung = 1;
+    uint8_t bDbgInfo = 0;
+    uint8_t bZeitStatistik = 0;
+    uint8_t bFadenKreuz = 1;
+    uint8_t bFadenKreuzText = 1;
+    uint8_t bInfoZeigen = 1;
+
+private:
+    void InitialisiereSpielFeld();
+};

@@ -1,0 +1,35 @@
+#include "base/CQEdition.h"
+
+#include "base/Konstanten.h"
+
+namespace {
+
+const CQEdition* aktuelleEdition = nullptr;
+
+const CQEdition& Grundedition() {
+    static const CQEdition grund;
+    return grund;
+}
+
+}  // namespace
+
+CQString CQEdition::GibName() const {
+    return CQString("tamerix");
+}
+
+CQString CQEdition::GibSpeicherEndung() const {
+    return CQString("tx3q");
+}
+
+double CQEdition::GibStrukturMassFaktor() const {
+    return 0.1;
+}
+
+const CQEdition& GibEdition() {
+    return aktuelleEdition ? *aktuelleEdition : Grundedition();
+}
+
+void SetzeEdition(const CQEdition* edition) {
+    aktuelleEdition = edition;
+    EditionsKuerzel = GibEdition().GibSpeicherEndung();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What sets one program apart from the others built on the same engine.
+// Each program hands its edition object to the engine at start; the engine
+// reads it through GibEdition(). The base class holds the engine's own
+// defaults; editions derive and override.
+
+#include "base/CQString.h"
+
+class CQEdition {
+public:
+    virtual ~CQEdition() = default;
+
+    // Short name of the program ("kinder", "bahn", ...).
+    virtual CQString GibName() const;
+    // Extension of every save file and suffix of the options file.
+    virtual CQString GibSpeicherEndung() const;
+    // Factor on the structural mass of craft parts.
+    virtual double GibStrukturMassFaktor() const;
+};
+
+// The edition in use: the one last set, else the base defaults.
+const CQEdition& GibEdition();
+
+// Sets the edition in use (not owned; it must outlive its use) and copies
+// its save extension into EditionsKuerzel. Null restores the defaults.
+void SetzeEdition(const CQEdition* edition);

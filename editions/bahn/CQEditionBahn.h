@@ -1,0 +1,11 @@
+#pragma once
+// The level game "Weite Bahn": saves "tx3", full structural mass.
+
+#include "base/CQEdition.h"
+
+class CQEditionBahn : public CQEdition {
+public:
+    CQString GibName() const override;
+    CQString GibSpeicherEndung() const override;
+    double GibStrukturMassFaktor() const override;
+};

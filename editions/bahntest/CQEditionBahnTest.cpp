@@ -1,0 +1,5 @@
+#include "editions/bahntest/CQEditionBahnTest.h"
+
+CQString CQEditionBahnTest::GibName() const {
+    return CQString("bahntest");
+}

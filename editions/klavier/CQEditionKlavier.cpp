@@ -1,0 +1,5 @@
+#include "editions/klavier/CQEditionKlavier.h"
+
+CQString CQEditionKlavier::GibName() const {
+    return CQString("klavier");
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The player profile: name and form of address, owned by the world and
+// stored inside every save. Learning values, level results, points and the
+// online high-score list come with the full profile.
+
+#include <cstdint>
+
+#include "base/CQObjekt.h"
+#include "base/CQString.h"
+
+class CQTamerixWelt;
+
+class CQSpieler : public CQObjekt {
+public:
+    // The class factory's profile: no world until the loader sets it.
+    CQSpieler();
+    CQSpieler(CQTamerixWelt* welt, const CQString& anrede, const CQString& name);
+    ~CQSpieler() override;
+    CQSpieler(const CQSpieler&) = delete;
+    CQSpieler& operator=(const CQSpieler&) = delete;
+
+    // Every field to its start value; name and form of address ".".
+    void Initialisiere();
+
+    // Hooks of the world into the full profile; they keep nothing yet.
+    // Level results back to their start values.
+    void LoescheErgebnisse() {}
+    // Points of the current level back to their start value.
+    void LoescheLevelPunkte() {}
+    // The player's record from the high-score list (only while online).
+    void HoleOnlineDaten() {}
+    // The properties window of one frame.
+    void EigenschaftenFenster() {}
+    // The high-score tables of one frame for the level group.
+    void HighScoreTabellen(bool, int32_t) {}
+
+    const CQString& GibName() const { return strName; }
+    const CQString& GibAnrede() const { return strAnrede; }
+    void SetzName(const CQString& name) { strName = name; }
+    void SetzAnrede(const CQString& anrede) { strAnrede = anrede; }
+    bool IstOnline() const { return bOnline != 0; }
+    void SetzWelt(CQTamerixWelt* welt) { pWelt = welt; }
+    CQTamerixWelt* GibWelt() const { return pWelt; }
+
+    CQTamerixWelt* pWelt = nullptr;  // not owned
+    CQString strAnrede;
+    CQString strName;
+    uint8_t bEigenschaftenZeigen = 0;
+    // The high-score server answered; never stored. No client yet: off.
+    uint8_t bOnline = 0;
+};

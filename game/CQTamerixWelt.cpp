@@ -1,0 +1,426 @@
+#include "game/CQTamerixWelt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQwKmmnds.h"
+#include "base/CQSprache.h"
+#include "base/CQStdioFile.h"
+#include "base/Konstanten.h"
+#include "draw/CQSfmlWindow.h"
+#include "draw/CQSpriteVrw.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQSpieler.h"
+#include "game/CQZufall.h"
+#include "game/Programm.h"
+#include "game/ZeichenModus.h"
+#include "levels/CQLevelLeser.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
+#include "ui/CQTamerixHauptMenu.h"
+#include "ui/CQTamerixOptnnMenu.h"
+#include "ui/CQTamerixStartMenu.h"
+#include "ui/CQTamerixStatistik.h"
+#include "ui/CQTastaturImSpiel.h"
+#include "ui/CQTxCursor.h"
+
+namespace {
+
+// Values the random ring draws at each refill.
+constexpr int32_t kZufallsWerte = 2400;
+
+const char* const kSchnellSpeicherName = "QS_Tamerix";
+
+// A level name that comes from the command line or a level script must not
+// lead the file name out of the level folder.
+bool IstSichererLevelName(const CQString& name) {
+    if (name.GetLength() == 0) return false;
+    const std::string& text = name.GibText();
+    return text.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+template <class T>
+void Loesche(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
+}  // namespace
+
+CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
+    Grundwerte();
+    sKennung = kennung;
+    if (!fenster) return;
+    pFenster = fenster;
+
+    pCursor = new CQTxCursor(pFenster->RenderFenster);
+    pFenster->Hintergrund.Spec = FilmAb == 0 ? "_Weltraum0_.jpg|X,X,X,X,192,192,192"
+                                             : "_FilmAb_.png|X,X,X,X,192,192,192";
+    pFenster->HintergrundZeigen = true;
+    pZeichnen = new CQZeichnen(pFenster, WaehleZeichenModus());
+    pSprache = new CQSprache;
+    pSprache->Lade();
+    ptInfo.Setze(8.0, static_cast<double>(pFenster->GibFensterGroesse().IntY()) - 21.0);
+
+    LadeOptionen();
+
+    if (KrachAn) {
+        CQString pruef;
+        pruef.Format("%s/_QKrach/SoundLaden1.ogg", KlangOrdner.CStr());
+        KrachAn = DateiExistiert(pruef);
+    }
+    if (KrachAn) SchaltKrach(false);
+    if (MusikAn) {
+        CQString pruef;
+        pruef.Format("%s/_QMusik/LeierMusik05.ogg", KlangOrdner.CStr());
+        MusikAn = DateiExistiert(pruef);
+    }
+    SchaltMusik(false);
+
+    pZufall = new CQZufall;
+    pZufall->SetzAnzahlWerte(kZufallsWerte);
+    pZufall->Saeen(CQZufall::UhrzeitSaat());
+    pInfo = new CQInfo(this);
+    pStatistik = new CQTamerixStatistik(this);
+    pStatistik->Ruecksetzen();
+
+    // The options file keeps the highest level reached; the level number
+    // itself is not stored there.
+    StufenVonLevel(lMaxLevelNummer, lStufe);
+
+    sSpeicherEndung = EditionsKuerzel;
+    sLevelEndung = LevelEndung;
+
+    if (!LadeSpielStand(kSchnellSpeicherName)) NeueWelt();
+
+    if (pSpielFeld) {
+        pBefehle = new CQBefehle(this);
+        if (!pKommandos) pKommandos = new CQwKmmnds(this);
+        if (!bPause || lEinzelSchritte != 0) KlaengeWeiter();
+        if (lSpielModus == ModusOhneSpielerFenster) {
+            pSpielFeld->SetzFadenKreuz(false);
+            pSpielFeld->SetzFadenKreuzText(false);
+            pSpielFeld->SetzInfoZeigen(false);
+            SetzCursor(24);
+            bMausAn = true;
+            SchaltMausEingabe(true);
+        }
+        if (bGeladen) FeldAnpassen();
+        pStartMenu = new CQTamerixStartMenu(this);
+        pHauptMenu = new CQTamerixHauptMenu(this);
+        pOptionenMenu = new CQTamerixOptnnMenu(this);
+    }
+
+    if (pSpielFeld && !bSpielGestartet && pFenster->Hintergrund.Spec.GetLength() > 0) {
+        const CQString spec = pFenster->Hintergrund.Spec;
+        const bool geladen = pFenster->LadeBild(true, spec, pFenster->HintergrundAngepasst);
+        pFenster->HintergrundZeigen = geladen;
+        pSpielFeld->SetzZeigeHintergrund(geladen);
+    }
+
+    pStatistik->Ruecksetzen();
+}
+
+CQTamerixWelt::~CQTamerixWelt() {
+    if (pZeichnen && pZeichnen->GibMaler() && pFenster) pFenster->Leere();
+    SichereSpielUndOptionen();
+    SichereSpielStand(kSchnellSpeicherName);
+    LoescheSpielFelder();
+
+    // The scene manager's destructor touches neither the window wrapper nor
+    // the render window, so the wrapper may go first.
+    Loesche(pFenster);
+    Loesche(pCursor);
+    Loesche(pZeichnen);
+    Loesche(pZufall);
+    Loesche(pSprache);
+    Loesche(pInfo);
+    Loesche(pSpieler);
+    Loesche(pStatistik);
+    Loesche(pKrach);
+    Loesche(pMusik);
+    Loesche(pBefehle);
+    Loesche(pStartMenu);
+    Loesche(pHauptMenu);
+    Loesche(pOptionenMenu);
+    LoescheSpielDaten();
+}
+
+void CQTamerixWelt::Grundwerte() {
+    bBeenden = false;
+    bMausAn = false;
+    bMausMerk = false;
+    bSpielGestartet = false;
+    bPause = true;
+    bBildschuss = false;
+    bFilm = false;
+    bEingefroren = false;
+    bOhneTexte = false;
+    bSichern = false;
+    bLevelNochmal = false;
+    bLevelStart = false;
+    bLaden = false;
+    bGeladen = false;
+    bMitAreaMobil = false;
+    bLevelSchalter1 = false;
+    bLevelSchalter2 = false;
+    bLevelSchalter3 = false;
+    bHighScores = false;
+    bInfoTexte = true;
+    lLevelGruppe = 0;
+    lLevelNummer = 0;
+    lMaxLevelGruppe = 0;
+    lMaxLevelNummer = 0;
+    lLevelStarts = 0;
+    for (int32_t& stufe : lStufe) stufe = 0;
+    lLevelWert2 = 0;
+    lFrameZahl = 0;
+    lSpielModus = ModusVorStart;
+    lSpielFrames = 0;
+    lLevelWert1 = 0;
+    lSpielZeit = 0;
+    lSpielZeit2 = 0;
+    lEinzelSchritte = 0;
+    lSchnellVorlauf = 0;
+    lFilmSchritt = 5;
+    lFilmRest = 100000;
+    lCursorMerk = 0;
+    dFrameDauer = 0.0;
+    ptInfo.Null();
+    sSpielerName.Empty();
+    sAnrede.Empty();
+    sWiederholung = "Nein";
+    sStartName.Empty();
+    sKennung.Empty();
+    sSpielName.Empty();
+    sLevelName.Empty();
+    sLevelWeiter.Empty();
+    sGruppenTitel.Empty();
+    sSpeicherEndung = EditionsKuerzel;
+    sLevelEndung = LevelEndung;
+    sAreaMobil = AreaMobilTyp;
+}
+
+void CQTamerixWelt::NeueWelt() {
+    Loesche(pInfo);
+    pInfo = new CQInfo(this);
+    Loesche(pSpieler);
+    pSpieler = new CQSpieler(this, sAnrede, sSpielerName);
+    if (pSpielFeld) {
+        ZeichnenRuecksetzen();
+        return;
+    }
+    sStartName = "Tamerix";
+    sSpielName = "Tamerix";
+    if (!pFenster) return;
+
+    const double breite = pFenster->GibBreite();
+    const double hoehe = pFenster->GibHoehe();
+    const CQPunkt ursprung(0.0, 0.0);
+    const CQPunkt groesse(breite, hoehe);
+    CQTamerixArea* area =
+        new CQTamerixArea(this, true, 1.0, ursprung, groesse, ursprung, groesse, CQString());
+    if (!pSpielFelder) pSpielFelder = new CQSpielFeldListe;
+    SetzSpielFeld(area);
+}
+
+void CQTamerixWelt::LoescheSpielFelder() {
+    if (pSpielFelder) {
+        for (CQTamerixSpielFeld* feld : *pSpielFelder) delete feld;
+        pSpielFelder->clear();
+    }
+    Loesche(pSpielFelder);
+    pSpielFeld = nullptr;
+}
+
+void CQTamerixWelt::LoescheSpielDaten() {
+    Loesche(pInfo);
+    Loesche(pSpieler);
+    Loesche(pKommandos);
+}
+
+// ------------------------------------------------------------ level start
+
+void CQTamerixWelt::NeuesSpiel() {
+    bSpielGestartet = true;
+    bLevelStart = true;
+    switch (lLevelGruppe) {
+    case -1:
+    case 0:
+    case 1:
+        sStartName = "TamerixLevel_1";
+        sLevelName = sStartName;
+        lLevelGruppe = 1;
+        if (lMaxLevelGruppe < 1) lMaxLevelGruppe = 1;
+        break;
+    case 2:
+        sStartName = "TamerixLevel_11";
+        sLevelName = sStartName;
+        break;
+    case 3:
+        sStartName = "TamerixLevel_21";
+        sLevelName = sStartName;
+        break;
+    default:
+        break;
+    }
+    if (StartLevelName.GetLength() > 0) {
+        sStartName = StartLevelName;
+        sLevelName = StartLevelName;
+        // The number after the 13 characters of "TamerixLevel_".
+        SetzLevelNummer(sLevelName.Mid(13).ToLong());
+    }
+    Loesche(pInfo);
+    pInfo = new CQInfo(this);
+    sSpielName = "Tamerix";
+    if (!pSpieler) pSpieler = new CQSpieler(this, sAnrede, sSpielerName);
+}
+
+int32_t CQTamerixWelt::StarteLevel() {
+    if (!bLaden && !bLevelStart) return 0;
+
+    if (pZeichnen) {
+        if (pFenster) {
+            pFenster->LoescheHintergrund();
+            pFenster->LoescheVordergrund();
+        }
+        pZeichnen->RuckSetzen();
+        if (CQSprite* sprites = pZeichnen->GibSprites()) sprites->EntferneAlle();
+        pZeichnen->ZeichneFrame();
+    }
+    lSchnellVorlauf = 0;
+    bHighScores = false;
+
+    if (bLaden) {
+        LoescheSpielDaten();
+        if (!LadeSpielStand(sSpielerName + "#" + sStartName)) LadeSpielStand(sStartName);
+        bLaden = false;
+    }
+
+    if (bLevelStart) {
+        if (pSpieler) pSpieler->LoescheLevelPunkte();
+        if (pMusik) pMusik->sAktuell.Empty();
+        ErneuereBefehle();
+        lSpielZeit = 0;
+
+        if (sStartName.Left(13) == "TamerixLevel_") {
+            bHighScores = false;
+            if (pSpielFeld) {
+                pSpielFeld->SetzZeigeHintergrund(false);
+                pSpielFeld->SetzZeigeVordergrund(false);
+            }
+            if (pFenster) {
+                pFenster->HintergrundZeigen = false;
+                pFenster->VordergrundZeigen = false;
+            }
+            // No built-in level holds script lines yet: the level files follow.
+        }
+
+        CQLevelLeser* leser = nullptr;
+        if (IstSichererLevelName(sStartName)) {
+            CQString namen[3];
+            namen[0].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), "lvx");
+            namen[1].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), sLevelEndung.CStr());
+            for (int32_t i = 0; i < 3 && !leser; ++i) {
+                if (i == 2) {
+                    if (lLevelGruppe == 0) lLevelGruppe = 1;
+                    namen[2].Format("%s/%s%s/%s.%s", LvlOrdner.CStr(), GruppenOrdner().CStr(),
+                                    StartSprache.CStr(), sStartName.CStr(), sLevelEndung.CStr());
+                }
+                leser = new CQLevelLeser(namen[i]);
+                if (!leser->IstGelesen()) Loesche(leser);
+            }
+            if (!leser) leser = new CQLevelLeser(namen[0]);
+        }
+
+        const bool gelesen = leser && leser->Lese(this);
+        if (gelesen) {
+            if (pInfo) pInfo->Leere();
+            if (pSpielFeld && pSpielFeld->GibDarstellungsTyp() == 0 && pSpieler) TastenHilfe();
+            if (bSpielGestartet && lLevelNummer > 0) {
+                if (pInfo) pInfo->NeueMeldung(CQString());
+                if (FilmAb > 0) {
+                    lFilmSchritt = FilmAb;
+                    SchaltFilm(true);
+                }
+                ++lLevelStarts;
+            }
+            lSpielFrames = 0;
+            if (pKrach) pKrach->StoppAlle(true, false);
+        }
+        Loesche(leser);
+        if (!gelesen) return 1;
+
+        bLevelStart = false;
+        if (pSpielFeld) pSpielFeld->Wechselwirkung();
+    }
+
+    lFrameZahl = 0;
+    FeldAnpassen();
+    if (pBefehle && pBefehle->GibTastatur()) pBefehle->GibTastatur()->LoescheTasten();
+    return 0;
+}
+
+void CQTamerixWelt::SetzSpielFeld(CQTamerixSpielFeld* feld) {
+    if (!pSpielFelder) return;
+    if (!feld) {
+        LoescheSpielFelder();
+        pSpielFelder = new CQSpielFeldListe;
+        return;
+    }
+    for (CQTamerixSpielFeld* vorhanden : *pSpielFelder) {
+        if (vorhanden != feld) continue;
+        if (pSpielFeld != feld) {
+            if (pSpielFeld) pSpielFeld->SetzAktuell(false);
+            pSpielFeld = feld;
+            feld->SetzAktuell(true);
+        }
+        return;
+    }
+    if (pSpielFeld) {
+        feld->SetzAktuell(false);
+    } else {
+        pSpielFeld = feld;
+        feld->SetzAktuell(true);
+    }
+    pSpielFelder->push_back(feld);
+}
+
+void CQTamerixWelt::SetzStartName(const CQString& name) {
+    if (name.GetLength() > 0) sStartName.Format("%s", name.Before(".").CStr());
+}
+
+void CQTamerixWelt::SetzLevelName(const CQString& name) {
+    if (name.GetLength() > 0) sLevelName.Format("%s", name.Before(".").CStr());
+}
+
+void CQTamerixWelt::ErneuereBefehle() {
+    if (!pKommandos) return;
+    Loesche(pKommandos);
+    pKommandos = new CQwKmmnds(this);
+}
+
+void CQTamerixWelt::FeldAnpassen() {
+    if (bMausAn && pSpielFeld) {
+        SetzCursor(pSpielFeld->GibCursorId());
+        bMausMerk = bMausAn;
+    }
+    if (pBefehle) pBefehle->LoescheAlleBefehle();
+    if (pFenster && pSpielFeld) {
+        const double breite = pFenster->GibBreite();
+        const double hoehe = pFenster->GibHoehe();
+        const CQPkt flaeche = pFenster->GibFensterGroesse();
+        // A surface of no size gives no ratio.
+        if (flaeche.X() > 0.0 && flaeche.Y() > 0.0 &&
+            (std::abs(breite - flaeche.X()) >= 0.01 || std::abs(hoehe - flaeche.Y()) >= 0.01)) {
+            const double faktor = std::min(breite / flaeche.X(), hoehe / flaeche.Y());
+            pSpielFeld->SetzMassstab(pSpielFeld->GibMassstab() * faktor);
+        }
+    }
+    ZeichnenRuecksetzen();
+}

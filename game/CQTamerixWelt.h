@@ -1,0 +1,270 @@
+#pragma once
+// The single world of a running program: it owns the window wrapper, the
+// scene manager, the language table, the random ring, the message log, the
+// statistics overlay, the input layer, the cursor, the sound managers, the
+// three menus, the player profile, the world command list and the play
+// fields, and holds the game-wide state that the rest of the game reads and
+// changes through it. One step and one draw per 40 ms frame.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+#include "draw/CQZeigFarbTab.h"
+
+class CQBefehle;
+class CQInfo;
+class CQSfmlWindow;
+class CQSpieler;
+class CQSprache;
+class CQTamerixHauptMenu;
+class CQTamerixOptnnMenu;
+class CQTamerixSpielFeld;
+class CQTamerixStartMenu;
+class CQTamerixStatistik;
+class CQTxCursor;
+class CQTxKrach;
+class CQTxMusik;
+class CQZeichnen;
+class CQZufall;
+class CQwKmmnds;
+
+using CQSpielFeldListe = std::vector<CQTamerixSpielFeld*>;
+
+class CQTamerixWelt : public CQWeltZeichnen {
+public:
+    // World modes (lSpielModus).
+    static constexpr int32_t ModusStartMenuOeffnen = 0;
+    static constexpr int32_t ModusSpiel = 1;
+    static constexpr int32_t ModusStartMenu = 2;
+    static constexpr int32_t ModusHauptMenu = 3;
+    static constexpr int32_t ModusHauptMenu2 = 4;
+    static constexpr int32_t ModusOptionenMenu = 5;
+    static constexpr int32_t ModusOptionenMenu2 = 6;
+    static constexpr int32_t ModusOhneSpielerFenster = 7;
+    static constexpr int32_t ModusDialog = 11;
+    static constexpr int32_t ModusNotenSpiel = 14;
+    static constexpr int32_t ModusVorStart = 15;
+
+    // The window wrapper is taken over (may be absent: then the world stays
+    // empty). The identity text is copied.
+    CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung);
+    // Clears the window, writes options and saves, deletes the members.
+    ~CQTamerixWelt() override;
+    CQTamerixWelt(const CQTamerixWelt&) = delete;
+    CQTamerixWelt& operator=(const CQTamerixWelt&) = delete;
+
+    // --- construction and shutdown ---
+    void Grundwerte();
+    // Fresh message log and player profile; a first play area when none
+    // exists.
+    void NeueWelt();
+    void LoescheSpielFelder();
+    // Message log, player profile and world command list.
+    void LoescheSpielDaten();
+
+    // --- frame ---
+    // One frame of game logic: 1 ends the program, 0 goes on.
+    int32_t Schritt();
+    // Draws and steps the play fields; the mouse hit test's result.
+    bool SpielFelderSchritt(bool ruhig);
+    // The message-log step; always true.
+    bool ZeigInfo(bool ruhig);
+    // Puts the frame on the screen; always true.
+    bool Zeichne();
+    bool ZeichnenRuecksetzen();
+
+    // --- level start ---
+    void NeuesSpiel();
+    // Carries out a load or level-start request: 1 when the level could not
+    // be read, else 0.
+    int32_t StarteLevel();
+    // With a field: adds it (current when none is); with none: deletes all.
+    void SetzSpielFeld(CQTamerixSpielFeld* feld);
+    void SetzStartName(const CQString& name);
+    void SetzLevelName(const CQString& name);
+    void ErneuereBefehle();
+    void FeldAnpassen();
+
+    // --- saves, options, pictures, level end, note game ---
+    bool LadeSpielStand(const CQString& name);
+    bool SichereSpielStand(const CQString& name);
+    bool SichereSpielUndOptionen();
+    bool LadeOptionen();
+    bool SichereOptionen();
+    int32_t PrufLevelFertig();
+    // erstes: 1 the "_Fu" picture, 0 the "_Fn" picture.
+    bool SchnappSchuss(uint8_t erstes, int32_t frameNr, const CQString& ordner);
+    void NotenSpiel();
+
+    // --- state and services ---
+    void SetzPause(bool pause);
+    void SetzEinzelSchritt(bool an);
+    void SetzZehnSchritte(bool an);
+    void SetzSchnellVorlauf(int32_t frames);
+    void SetzSpielZeit(int32_t frames);
+    void SetzInfoTexte(bool an);
+    void ZeigMaus(bool an);
+    void SchaltFilm(bool an);
+    void SetzLevelGruppe(int32_t gruppe);
+    void SetzLevelNummer(int32_t nummer);
+    void SetzWiederholung(const CQString& antwort);
+    void SetzSpielerName(const CQString& name);
+    // Each call toggles the manager; created only while the process-wide
+    // switch is on or erzwingen is set.
+    void SchaltKrach(bool erzwingen);
+    void SchaltMusik(bool erzwingen);
+    void ZeigStartMenu(bool oeffnen);
+    void ZeigHauptMenu(bool oeffnen);
+    void ZeigOptionenMenu(bool oeffnen);
+    // True when the window was replaced.
+    bool WechsleZuVollBild();
+    bool WechsleZuFenster();
+    void ErneuereZeichnen();
+
+    CQString HolText(const CQString& schluessel, const CQString& vorgabe) const;
+    CQString DialogVariable(const CQString& name) const;
+    CQString GruppenOrdner() const;
+    CQString GruppenTitel(int32_t gruppe) const;
+    bool IstStufeErreicht(int32_t stufe) const;
+    bool IstMenuOderDialogOffen() const;
+    void TastenHilfe();
+
+    // Group of a level number: above 20 group 3, up to 10 group 1, else 2.
+    static int32_t GruppeVonLevel(int32_t nummer);
+    // Unlock thresholds of stages 0 to 6 for a level number.
+    static void StufenVonLevel(int32_t nummer, int32_t stufen[7]);
+
+    // --- accessors ---
+    CQSfmlWindow* GibFenster() const override { return pFenster; }
+    CQZeichnen* GibZeichnen() const override { return pZeichnen; }
+    CQTxMusik* HolMusik() const { return pMusik; }
+    CQTxKrach* HolKrach() const { return pKrach; }
+    CQTamerixSpielFeld* HolSpielFeld() const { return pSpielFeld; }
+    CQSpielFeldListe* HolSpielFelder() const { return pSpielFelder; }
+    CQZufall* HolZufall() const { return pZufall; }
+    CQInfo* HolInfo() const { return pInfo; }
+    CQSpieler* HolSpieler() const { return pSpieler; }
+    CQwKmmnds* HolKommandos() const { return pKommandos; }
+    CQSprache* HolSprache() const { return pSprache; }
+    CQTamerixStatistik* HolStatistik() const { return pStatistik; }
+    CQTxCursor* HolCursor() const { return pCursor; }
+    CQTamerixStartMenu* HolStartMenu() const { return pStartMenu; }
+    CQTamerixHauptMenu* HolHauptMenu() const { return pHauptMenu; }
+    CQTamerixOptnnMenu* HolOptionenMenu() const { return pOptionenMenu; }
+    uint32_t GibFrameZahl() const { return lFrameZahl; }
+    int32_t GibSpielModus() const { return lSpielModus; }
+    CQBefehle* HolBefehle() const { return pBefehle; }
+    CQString HolStartName() const { return sStartName; }
+    CQString HolLevelName() const { return sLevelName; }
+    CQString HolSpielName() const { return sSpielName; }
+    CQPunkt HolMausPosition() const;
+    int32_t GibLevelNummer() const { return lLevelNummer; }
+    int32_t HolLevelStarts() const { return lLevelStarts; }
+    bool IstPauseOhneSchritte() const { return bPause && lEinzelSchritte == 0; }
+    // Either statistics switch of the current play field.
+    bool IstStatistikAn() const;
+    // The game stands still this frame: paused without pending steps, after
+    // the first frame of the level.
+    bool IstRuhig() const;
+
+    // Owned members, each deleted by the world only.
+    CQSfmlWindow* pFenster = nullptr;
+    CQTxCursor* pCursor = nullptr;
+    CQZeichnen* pZeichnen = nullptr;
+    CQZufall* pZufall = nullptr;
+    CQInfo* pInfo = nullptr;
+    CQTamerixStatistik* pStatistik = nullptr;
+    CQBefehle* pBefehle = nullptr;             // only when a play field exists
+    CQTamerixStartMenu* pStartMenu = nullptr;  // created with the input layer
+    CQSprache* pSprache = nullptr;
+    CQTxKrach* pKrach = nullptr;
+    CQTxMusik* pMusik = nullptr;
+    CQTamerixHauptMenu* pHauptMenu = nullptr;
+    CQTamerixOptnnMenu* pOptionenMenu = nullptr;
+    CQSpieler* pSpieler = nullptr;
+    CQwKmmnds* pKommandos = nullptr;
+    CQSpielFeldListe* pSpielFelder = nullptr;  // owns its fields; may be absent
+    CQTamerixSpielFeld* pSpielFeld = nullptr;  // one of the list, not owned here
+
+    bool bBeenden = false;
+    bool bMausAn = false;
+    bool bMausMerk = false;
+    bool bSpielGestartet = false;
+    bool bPause = true;
+    bool bBildschuss = false;
+    bool bFilm = false;
+    bool bEingefroren = false;
+    bool bOhneTexte = false;
+    bool bSichern = false;
+    bool bLevelNochmal = false;
+    bool bLevelStart = false;
+    bool bLaden = false;
+    bool bGeladen = false;
+    bool bMitAreaMobil = false;
+    bool bLevelSchalter1 = false;
+    bool bLevelSchalter2 = false;
+    bool bLevelSchalter3 = false;
+    bool bHighScores = false;
+    bool bInfoTexte = true;
+    int32_t lLevelGruppe = 0;
+    int32_t lLevelNummer = 0;
+    int32_t lMaxLevelGruppe = 0;
+    int32_t lMaxLevelNummer = 0;
+    int32_t lLevelStarts = 0;
+    int32_t lStufe[7] = {0, 0, 0, 0, 0, 0, 0};
+    int32_t lLevelWert2 = 0;
+    uint32_t lFrameZahl = 0;       // frames since the level started
+    int32_t lSpielModus = ModusVorStart;
+    uint32_t lSpielFrames = 0;     // frames in which the game did not stand still
+    int32_t lLevelWert1 = 0;
+    int32_t lSpielZeit = 0;        // frames; 0 = no limit
+    int32_t lSpielZeit2 = 0;       // frames left
+    int32_t lEinzelSchritte = 0;
+    int32_t lSchnellVorlauf = 0;
+    int32_t lFilmSchritt = 5;      // every N-th play-field frame is filmed
+    int32_t lFilmRest = 100000;
+    int32_t lCursorMerk = 0;
+    double dFrameDauer = 0.0;      // ms
+    CQPunkt ptInfo;
+    CQString sSpielerName;
+    CQString sAnrede;
+    CQString sWiederholung;
+    CQString sStartName;
+    CQString sKennung;
+    CQString sSpielName;
+    CQString sLevelName;
+    CQString sLevelWeiter;
+    CQString sGruppenTitel;
+    CQString sSpeicherEndung;
+    CQString sLevelEndung;
+    CQString sAreaMobil;
+
+private:
+    // Film frames and screenshots due in this draw (after the scene is shown).
+    void BilderDesFrames();
+    // Input polling and dispatch of one step.
+    void Eingaben(bool statistik);
+    // While frozen only the freeze key is polled; a press and release of it
+    // (after the press that froze the world was let go) ends the freeze.
+    void PruefeEinfrierTaste();
+    // Opening and closing of the three menus, which differ only in mode and
+    // reset.
+    template <class M>
+    void OeffneMenu(M* menu, int32_t modus, bool auchOhneMaus);
+    template <class M>
+    void SchliesseMenu(M* menu);
+    void StoppeKlaenge();
+    void KlaengeWeiter();
+    void SetzCursor(int32_t id);
+    void SchaltMausEingabe(bool an);
+    bool WechsleFenster(bool vollBild);
+
+    // Freeze key while frozen: 0 waiting for the freezing press to be let
+    // go, 1 waiting for a press, 2 pressed, waiting for its release.
+    uint8_t lEinfrierTaste = 0;
+};
+
+// Deletes the film frames of the film folder.
+void LoescheFilmBilder();

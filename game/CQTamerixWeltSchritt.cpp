@@ -1,0 +1,208 @@
+// The world step of one frame and the play-field pass.
+
+#include <cstdint>
+#include <limits>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQwKmmnds.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQSpieler.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "platform/Uhr.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
+#include "ui/CQMausImSpiel.h"
+#include "ui/CQTamerixHauptMenu.h"
+#include "ui/CQTamerixOptnnMenu.h"
+#include "ui/CQTamerixStartMenu.h"
+#include "ui/CQTamerixStatistik.h"
+
+namespace {
+
+// Plane of the field borders.
+constexpr int32_t kRandEbene = 10;
+// The message log scrolls up one line every 150 frames (6 s) of play.
+constexpr uint32_t kInfoTakt = 150;
+// Longest sleep of a frozen frame, ms: a film step from a damaged save must
+// not stop the window from answering.
+constexpr int32_t kMaxEinfrierPause = 1000;
+
+}  // namespace
+
+bool CQTamerixWelt::IstStatistikAn() const {
+    return pSpielFeld && pSpielFeld->IstStatistikAn();
+}
+
+bool CQTamerixWelt::IstRuhig() const {
+    return bPause && lEinzelSchritte == 0 && lFrameZahl > 0;
+}
+
+int32_t CQTamerixWelt::Schritt() {
+    const bool statistik = IstStatistikAn();
+
+    const int32_t ende = PrufLevelFertig();
+    if (ende > 0) return ende;
+
+    if (bEingefroren) {
+        PruefeEinfrierTaste();
+        const int64_t pause = static_cast<int64_t>(lFilmSchritt * 40.0) / 6;
+        if (pause > 0) UhrSchlafe(static_cast<double>(pause < kMaxEinfrierPause ? pause : kMaxEinfrierPause));
+        return 0;
+    }
+    lEinfrierTaste = 0;
+
+    if (bSichern) {
+        CQString name;
+        name.Format("Tx_%d_Tamerix",
+                    pSpielFeld ? static_cast<int32_t>(pSpielFeld->GibFrameZahl()) : 0);
+        SichereSpielStand(name);
+        bSichern = false;
+        if (pInfo) {
+            CQString zeile;
+            zeile.Format("Spielstand sichern .. '%s' .. fertig.", name.CStr());
+            pInfo->NeueMeldung(zeile);
+        }
+    }
+
+    const int32_t start = StarteLevel();
+    if (start > 0) return start;
+    if (!pSpielFeld) return 1;
+
+    if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Schritt);
+    if (pZufall && !pZufall->IstLeer()) pZufall->Auffrischen();
+    NotenSpiel();
+    Eingaben(statistik);
+
+    if (pKommandos && pKommandos->GibAnzahl() > 0) pKommandos->FuehreFaelligeAus(lSpielFrames);
+    if (bBeenden) return 1;
+
+    bool ruhig = IstRuhig();
+    switch (lSpielModus) {
+    case ModusStartMenuOeffnen:
+        ZeigStartMenu(true);
+        break;
+    case ModusStartMenu:
+        if (ruhig && pStartMenu && pStartMenu->IstOffen()) pStartMenu->Schritt();
+        break;
+    case ModusHauptMenu:
+    case ModusHauptMenu2:
+        if (ruhig && pHauptMenu && pHauptMenu->IstOffen()) pHauptMenu->Schritt();
+        break;
+    case ModusOptionenMenu:
+    case ModusOptionenMenu2:
+        if (ruhig && pOptionenMenu && pOptionenMenu->IstOffen()) pOptionenMenu->Schritt();
+        break;
+    default:
+        break;
+    }
+
+    if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
+        if (lFrameZahl > 0) {
+            // The level dialogs and the editor panels run here once they
+            // exist; either may change the pause.
+            ruhig = bPause && lEinzelSchritte == 0;
+        }
+        if (pInfo) ZeigInfo(ruhig);
+        if (lSpielModus != ModusOhneSpielerFenster && pSpieler) pSpieler->EigenschaftenFenster();
+        if (pSpieler && pSpieler->IstOnline() && bHighScores)
+            pSpieler->HighScoreTabellen(false, lLevelGruppe);
+        ++lFrameZahl;
+        if (!ruhig && ++lSpielFrames == 0) lSpielFrames = 1;
+        if (lEinzelSchritte != 0 && lEinzelSchritte != std::numeric_limits<int32_t>::min())
+            --lEinzelSchritte;
+        SpielFelderSchritt(ruhig);
+    }
+
+    if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Schritt);
+    return 0;
+}
+
+void CQTamerixWelt::PruefeEinfrierTaste() {
+    if (!pBefehle || !pFenster || !pFenster->Fokus) return;
+    const bool gedrueckt = pBefehle->IstEinfrierTasteGedrueckt();
+    switch (lEinfrierTaste) {
+    case 0:
+        if (!gedrueckt) lEinfrierTaste = 1;
+        break;
+    case 1:
+        if (gedrueckt) lEinfrierTaste = 2;
+        break;
+    default:
+        // Left on the release, so the next input poll does not see the key.
+        if (!gedrueckt) {
+            bEingefroren = false;
+            lEinfrierTaste = 0;
+        }
+        break;
+    }
+}
+
+void CQTamerixWelt::Eingaben(bool statistik) {
+    if (!pBefehle || !pFenster || !pFenster->Fokus) return;
+    bool gesehen = pBefehle->ZaehleHerunter();
+    if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Eingabe);
+    if (pFenster->Fokus) {
+        if (CQMausImSpiel* maus = pBefehle->GibMaus()) {
+            if (maus->Ereignis(*pBefehle)) gesehen = true;
+            maus->WeltPosition();
+        }
+        if (pBefehle->SammleEingaben()) gesehen = true;
+    }
+    pBefehle->SetzAktivitaet(gesehen);
+    if (gesehen) pBefehle->FuehreAus();
+    if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Eingabe);
+}
+
+bool CQTamerixWelt::SpielFelderSchritt(bool ruhig) {
+    const bool statistik = IstStatistikAn();
+    if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Durchlauf);
+
+    const bool gewoehnlich = pSpielFeld && pSpielFeld->GibDarstellungsTyp() == 0;
+    if (pSpielFelder && gewoehnlich && pZeichnen) {
+        for (CQTamerixSpielFeld* feld : *pSpielFelder)
+            if (feld->IstAktiv())
+                feld->ZeichneFeldRand(pZeichnen, kRandEbene, pSpielFeld->GibLayerNr(),
+                                      feld == pSpielFeld, false, true);
+    }
+    if (pSpielFeld && pZeichnen) {
+        pSpielFeld->ZeichneInfo(pZeichnen, ruhig);
+        if (gewoehnlich) pSpielFeld->Zeichne(pZeichnen, ruhig);
+    }
+
+    bool treffer = false;
+    CQMausImSpiel* maus = pBefehle ? pBefehle->GibMaus() : nullptr;
+    if (maus && maus->IstMausAn() && gewoehnlich) {
+        CQTamerixArea* area = dynamic_cast<CQTamerixArea*>(pSpielFeld);
+        if (area && area->HolAreaObj())
+            treffer = area->HolAreaObj()->SucheMausObjekt(maus->GibWeltPunkt(), pBefehle, true);
+    }
+
+    // By index, so a field added during the pass does not spoil the walk.
+    if (pSpielFelder) {
+        for (size_t i = 0; i < pSpielFelder->size(); ++i) {
+            CQTamerixSpielFeld* feld = (*pSpielFelder)[i];
+            feld->FrameSchritt(ruhig);
+            if (statistik) feld->ZeichneLastBalken(pZeichnen);
+        }
+    }
+
+    if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Durchlauf);
+    if (pZeichnen && pStatistik) pStatistik->Zeichne(ruhig);
+    return treffer;
+}
+
+bool CQTamerixWelt::ZeigInfo(bool ruhig) {
+    if (!pSpielFeld || !pSpielFeld->IstInfoZeigen()) return true;
+    if (pInfo) {
+        // The overview window, once it exists, moves the log above itself.
+        const CQPunkt position = ptInfo;
+        if (bInfoTexte) {
+            const bool gezeichnet = pInfo->Zeichne(pZeichnen, position);
+            if (gezeichnet && pInfo->GibAnzahl() > 0 && !ruhig && lFrameZahl % kInfoTakt == 0)
+                pInfo->NeueMeldung(CQString());
+        }
+    }
+    return true;
+}

@@ -1,0 +1,41 @@
+// The world's saves, options, pictures, level-end check and note game as
+// far as they exist: no save file is read or written yet, the options keep
+// their defaults, no picture is taken and no level ends.
+
+#include "game/CQTamerixWelt.h"
+
+bool CQTamerixWelt::LadeSpielStand(const CQString& /*name*/) {
+    // Every call leaves the world in mode 0, so the start menu opens on the
+    // next step.
+    bLaden = true;
+    bGeladen = false;
+    lSpielModus = ModusStartMenuOeffnen;
+    bLaden = false;
+    return bGeladen;
+}
+
+bool CQTamerixWelt::SichereSpielStand(const CQString& /*name*/) { return false; }
+
+bool CQTamerixWelt::SichereSpielUndOptionen() {
+    SichereOptionen();
+    return SichereSpielStand(sSpielerName + "#" + sStartName);
+}
+
+bool CQTamerixWelt::LadeOptionen() {
+    sAnrede = HolText("00007", "Du");
+    SetzSpielerName(HolText("00006", "DerNeue"));
+    return true;
+}
+
+bool CQTamerixWelt::SichereOptionen() { return false; }
+
+int32_t CQTamerixWelt::PrufLevelFertig() { return 0; }
+
+bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
+                                  const CQString& /*ordner*/) {
+    return false;
+}
+
+void CQTamerixWelt::NotenSpiel() {}
+
+void LoescheFilmBilder() {}

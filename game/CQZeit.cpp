@@ -1,0 +1,208 @@
+#include "game/CQZeit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include "base/CQBinStream.h"
+#include "base/CQStdioFile.h"
+#include "draw/CQSfmlWindow.h"
+#include "platform/Signale.h"
+#include "platform/Uhr.h"
+#include "ui/CQCursor.h"
+#include "ui/CQMausImSpiel.h"
+#include "ui/CQTastaturImSpiel.h"
+
+int32_t FramesProSekunde = 0;
+
+namespace {
+
+// Frames a second while frames keep within their period.
+constexpr int32_t SollFrames = 25;
+// The frame wait sleeps only while more than this is left, ms; the rest is
+// pumped without sleeping, so the frame does not end late.
+constexpr double SchlafGrenze = 2.0;
+// Length of one sleep, ms.
+constexpr double SchlafScheibe = 1.0;
+// Wheel turns of one event beyond this are nonsense from the window system.
+constexpr double MaxRadSchritte = 1.0e6;
+
+// A log path taken from a save may only name a file below the working
+// directory: relative and without "..", so a save cannot truncate any other
+// file.
+bool IstSichererLogPfad(const std::string& pfad) {
+    if (pfad.empty() || pfad[0] == '/' || pfad[0] == '\\') return false;
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        std::size_t ende = pfad.find_first_of("/\\", anfang);
+        if (ende == std::string::npos) ende = pfad.size();
+        if (pfad.compare(anfang, ende - anfang, "..") == 0) return false;
+        anfang = ende + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+CQZeit::CQZeit() {
+    KlassenName = "CQZeit";
+    Start();
+}
+
+CQZeit::~CQZeit() {
+    if (pLog) {
+        pLog->Close();
+        delete pLog;
+        pLog = nullptr;
+    }
+}
+
+void CQZeit::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    CQString pfad;
+    if (pLog && pLog->IstOffen()) pfad = pLog->GetFilePath();
+    pfad.Speichern(os);
+    Schreibe(os, lLogZaehler);
+}
+
+void CQZeit::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    CQString pfad;
+    pfad.Laden(is);
+    Lese(is, lLogZaehler);
+    if (pfad.GetLength() > 0) {
+        if (IstSichererLogPfad(pfad.GibText())) OeffneLog(CQString(), pfad);
+        lLogZaehler = 0;
+    }
+}
+
+double CQZeit::Ablesen() {
+    return pUhr ? pUhr->Lies() : UhrLies();
+}
+
+void CQZeit::Schlafen(double ms) {
+    if (pUhr)
+        pUhr->Schlafe(ms);
+    else
+        UhrSchlafe(ms);
+}
+
+void CQZeit::SetzUhr(CQUhr* uhr) { pUhr = uhr; }
+
+void CQZeit::Start() {
+    dStart = Ablesen();
+    dJetzt = dStart;
+}
+
+bool CQZeit::Lies() {
+    if (!(dStart > 0.0)) return false;
+    dJetzt = Ablesen();
+    return true;
+}
+
+double CQZeit::GibVergangen() {
+    if (!Lies()) return 0.0;
+    return std::max(0.0, dJetzt - dStart);
+}
+
+double CQZeit::WarteFrame(sf::RenderWindow* fenster, CQSfmlWindow* wrapper,
+                          CQTastaturImSpiel* tastatur, CQMausImSpiel* maus) {
+    const double a = GibVergangen();
+    // Without a running stopwatch no time would ever pass here.
+    while (Lies()) {
+        const double b = std::max(0.0, dJetzt - dStart);
+        if (b > dPeriode) break;
+        HoleEreignisse(fenster, wrapper, tastatur, maus);
+        if (dPeriode - b > SchlafGrenze) {
+            Schlafen(SchlafScheibe);
+        }
+    }
+    Start();
+    const double schlupf = dPeriode - a;
+    if (schlupf > 0.0) {
+        FramesProSekunde = SollFrames;
+    } else {
+        // a is at least the period here; a period of 0 or less gives 0.
+        const double rate = a > 0.0 ? dPeriode / a * SollFrames : 0.0;
+        const double mittel = (rate + FramesProSekunde) * 0.5;
+        FramesProSekunde = static_cast<int32_t>(std::clamp(mittel, 0.0, 1.0e6));
+    }
+    return schlupf;
+}
+
+void CQZeit::HoleEreignisse(sf::RenderWindow* fenster, CQSfmlWindow* wrapper,
+                            CQTastaturImSpiel* tastatur, CQMausImSpiel* maus) {
+    if (!fenster) return;
+    SgFangeBeendenSignale();
+    if (SgIstBeendenAngefordert()) {
+        if (fenster->isOpen()) fenster->close();
+        return;
+    }
+    sf::Event ereignis;
+    while (fenster->pollEvent(ereignis)) BehandleEreignis(ereignis, fenster, wrapper, tastatur, maus);
+}
+
+void CQZeit::BehandleEreignis(const sf::Event& ereignis, sf::RenderWindow* fenster,
+                              CQSfmlWindow* wrapper, CQTastaturImSpiel* tastatur, CQMausImSpiel* maus) {
+    switch (ereignis.type) {
+    case sf::Event::Closed:
+        if (fenster) fenster->close();
+        break;
+    case sf::Event::GainedFocus:
+        if (bFokus) break;
+        bFokus = true;
+        if (wrapper) {
+            wrapper->Fokus = true;
+            if (wrapper->Cursor) wrapper->Cursor->Anwenden();
+        }
+        if (tastatur) tastatur->SetzFokus(true);
+        if (maus) maus->SetzFokus(true);
+        break;
+    case sf::Event::LostFocus:
+        if (!bFokus) break;
+        bFokus = false;
+        if (wrapper) wrapper->Fokus = false;
+        if (tastatur) tastatur->SetzFokus(false);
+        if (maus) maus->SetzFokus(false);
+        break;
+    case sf::Event::MouseWheelScrolled:
+        // SFML also sends the older MouseWheelMoved for the same turn; only
+        // this one counts.
+        if (maus) {
+            const double schritte = std::trunc(ereignis.mouseWheelScroll.delta);
+            if (!(std::fabs(schritte) <= MaxRadSchritte)) break;
+            const double summe = std::clamp(static_cast<double>(maus->GibRad()) + schritte,
+                                            static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                            static_cast<double>(std::numeric_limits<int32_t>::max()));
+            maus->AddRad(static_cast<int32_t>(summe - maus->GibRad()));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CQZeit::Warte(int32_t ms) {
+    const double ziel = Ablesen() + ms;
+    for (;;) {
+        const double rest = ziel - Ablesen();
+        if (!(rest > 0.0)) return;
+        Schlafen(std::min(SchlafScheibe, rest));
+    }
+}
+
+bool CQZeit::OeffneLog(const CQString& ordner, const CQString& name) {
+    if (pLog || name.GetLength() == 0) return false;
+    CQString pfad = name;
+    if (ordner.GetLength() > 0 && name.Find(ordner) < 0) pfad.Format("%s/%s", ordner.CStr(), name.CStr());
+    CQStdioFile* datei = new CQStdioFile;
+    if (!datei->Open(pfad, "w")) {
+        delete datei;
+        return false;
+    }
+    pLog = datei;
+    return true;
+}

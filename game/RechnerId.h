@@ -1,0 +1,16 @@
+#pragma once
+// The computer identity: "#" and a decimal number, derived once at start-up
+// and sent with every high-score record.
+
+#include <cstdint>
+
+#include "base/CQString.h"
+
+// The identity of this computer. For now always that of the fall-back
+// number 1 (no disk or volume serial is asked for yet): "#148035889".
+CQString ErmittleRechnerId();
+
+// The identity text of a serial number: multiplied by 23 until it is at
+// least 100000000, then the absolute value of its signed 32-bit reading
+// after a "#". 0 counts as 1.
+CQString RechnerIdAusNummer(uint32_t nummer);

@@ -1,0 +1,13 @@
+#pragma once
+// Beeps: short sine tones generated in memory and played through SFML's
+// audio. Silent when there is no audio device.
+
+#include <cstdint>
+
+// A system beep by its message-beep type (1 and 3 sound different; any
+// other type sounds like 1). Returns at once; the tone plays on.
+void TonSignal(int32_t art);
+
+// A tone of the frequency (Hz) and duration (ms); blocks for the duration,
+// as the Windows beep does. Nothing for a frequency or duration <= 0.
+void TonPiep(int32_t frequenz, int32_t dauerMs);

@@ -1,0 +1,41 @@
+#pragma once
+// The sound managers as the world holds them: the game's sound effects
+// CQTxKrach and the music playlist CQTxMusik, both on CQKrachVrw. The
+// sounds, playlists and note instruments come with the sound subsystem;
+// until then the managers play nothing.
+
+#include <cstdint>
+
+#include "base/CQObjekt.h"
+#include "base/CQString.h"
+
+// Process-wide switches: sound effects on until their check file is found
+// missing; music off at program start.
+inline bool KrachAn = true;
+inline bool MusikAn = false;
+
+class CQKrachVrw : public CQObjekt {
+public:
+    CQKrachVrw() { KlassenName = "CQKrachVrw"; }
+    ~CQKrachVrw() override = default;
+    CQKrachVrw(const CQKrachVrw&) = delete;
+    CQKrachVrw& operator=(const CQKrachVrw&) = delete;
+
+    // Plays (1) or stops (0) the sound of the name.
+    virtual void SpielKrach(const CQString& /*name*/, uint8_t /*spielen*/) {}
+    virtual void StoppAlle(bool /*alle*/, bool /*musik*/) {}
+    // Per-frame playlist step: the next piece when the current one ended.
+    virtual void MusikWeiter() {}
+};
+
+class CQTxKrach : public CQKrachVrw {
+public:
+    CQTxKrach() { KlassenName = "CQTxKrach"; }
+};
+
+class CQTxMusik : public CQKrachVrw {
+public:
+    CQTxMusik() { KlassenName = "CQTxMusik"; }
+
+    CQString sAktuell;  // name of the current piece
+};

@@ -1,0 +1,77 @@
+#pragma once
+// The input layer: the in-game keyboard and mouse and the 224 command slots
+// that keys, mouse and scripts raise. The world counts the slots back each
+// frame, lets the layer gather input and calls FuehreAus, the one place
+// where raised slots become actions.
+
+#include <cstdint>
+
+class CQMausImSpiel;
+class CQTamerixWelt;
+class CQTastaturImSpiel;
+
+// One command slot.
+struct CQBefehl {
+    // 0 idle; positive raised (countdowns it still survives); negative
+    // blocked (frames it stays blocked).
+    int32_t Stand = 0;
+    int32_t Anzahl = 0;  // raises that took effect
+};
+
+class CQBefehle {
+public:
+    static constexpr int32_t BefehlZahl = 224;
+    // Slots below this number only count down; from it on a raised slot
+    // counts as input of the frame.
+    static constexpr int32_t ErsterEingabeBefehl = 14;
+
+    // With a world: keyboard and mouse (on the render window of the world's
+    // window wrapper, when there is one). Without: neither.
+    explicit CQBefehle(CQTamerixWelt* welt);
+    virtual ~CQBefehle();
+    CQBefehle(const CQBefehle&) = delete;
+    CQBefehle& operator=(const CQBefehle&) = delete;
+
+    // Slot numbers outside 0 ... 223 are ignored (0 or false).
+    // Raise: a state of 0 or more becomes 1; a blocked slot stays as it is.
+    void SetzeBefehl(int32_t nr);
+    void LoescheBefehl(int32_t nr);
+    int32_t BefehlZaehler(int32_t nr) const;
+    // Takes one raise: true and state - 1 when the state is 1 or more.
+    bool NimmBefehl(int32_t nr);
+    // Every state back to 0; the counts stay.
+    void LoescheAlleBefehle();
+
+    // The frame countdown: every non-zero state one step toward 0. True when
+    // a slot from ErsterEingabeBefehl on was not 0.
+    bool ZaehleHerunter();
+
+    // Gathers keyboard input into the slots by the world's mode; true when a
+    // key was down or went up. Not polled yet: always false.
+    bool SammleEingaben();
+
+    // Carries out the raised slots (world actions, craft actions, menu
+    // keys). The actions come later: for now it only takes the new flag.
+    void FuehreAus();
+
+    // While the world is frozen it reads no other input: polled each frozen
+    // frame so the freeze can be left. No key bound yet: false.
+    bool IstEinfrierTasteGedrueckt();
+
+    CQTastaturImSpiel* GibTastatur() const { return Tastatur; }
+    CQMausImSpiel* GibMaus() const { return Maus; }
+    // Input seen in this frame (kept for the status overlay).
+    bool GibAktivitaet() const { return Aktiv; }
+    void SetzAktivitaet(bool aktiv) { Aktiv = aktiv; }
+    bool IstNeu() const { return Neu; }
+    // The mouse exists and shows its pointer.
+    bool IstMausZeigerSichtbar() const;
+    CQTamerixWelt* GibWelt() const { return Welt; }
+
+    CQBefehl Befehle[BefehlZahl];
+    bool Neu = false;                        // a raise took effect since the last dispatch
+    bool Aktiv = false;                      // input seen in this frame
+    CQTamerixWelt* Welt = nullptr;           // not owned
+    CQTastaturImSpiel* Tastatur = nullptr;   // owned
+    CQMausImSpiel* Maus = nullptr;           // owned
+};

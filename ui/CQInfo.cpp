@@ -1,0 +1,126 @@
+#include "ui/CQInfo.h"
+
+#include <string>
+
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+
+namespace {
+
+constexpr int32_t kZeilenAbstand = 14;  // pixels per line
+constexpr int32_t kEbene = 20;
+constexpr int32_t kLayer = 10001;
+constexpr int32_t kKennung = 127;
+constexpr uint8_t kTextGroesse = 9;
+constexpr uint8_t kTextModus = 3;
+constexpr uint8_t kFarbeRuhig = 252;    // every line outside play
+constexpr uint8_t kFarbeAlt = 251;      // lines 20 and older
+// Game frames before the lines take their age colours.
+constexpr uint32_t kFarbFrames = 25;
+
+// Palette colours of lines 0 to 19 while the game runs, newest first.
+constexpr uint8_t kVerblassen[20] = {181, 181, 181, 180, 179, 176, 177, 176, 175, 174,
+                                     173, 172, 171, 129, 93,  63,  39,  21,  8,   6};
+
+// Rows a text climbs before it is drawn: one per line break, none when the
+// text begins with one.
+int32_t ZeilenUmbrueche(const std::string& text) {
+    int32_t anzahl = 0;
+    std::size_t pos = text.find('\n');
+    while (pos != std::string::npos && pos != 0) {
+        ++anzahl;
+        pos = text.find('\n', pos + 1);
+    }
+    return anzahl;
+}
+
+}  // namespace
+
+CQInfo::CQInfo() {
+    KlassenName = "CQInfo";
+}
+
+CQInfo::CQInfo(CQTamerixWelt* welt) : CQInfo() {
+    Welt = welt;
+}
+
+CQInfo::~CQInfo() {
+    Leere();
+    Welt = nullptr;
+}
+
+void CQInfo::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, Grenze);
+    Schreibe(os, static_cast<int32_t>(Zeilen.size()));
+    for (const CQString* zeile : Zeilen) SpeichereObjekt(os, zeile);
+}
+
+void CQInfo::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    int32_t grenze = StandardGrenze;
+    Lese(is, grenze);
+    // A damaged limit of 0 or less would leave nothing to drop on a full log.
+    Grenze = grenze >= 1 ? grenze : StandardGrenze;
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        CQString* zeile = nullptr;
+        LadeObjekt(is, zeile);
+        if (!zeile) continue;
+        if (zeile->GibText().compare(0, 1, "#") == 0) {
+            delete zeile;
+            continue;
+        }
+        Zeilen.push_back(zeile);
+    }
+}
+
+void CQInfo::NeueMeldung(const CQString& text) {
+    if (!Zeilen.empty() && static_cast<int32_t>(Zeilen.size()) >= Grenze) {
+        delete Zeilen.back();
+        Zeilen.pop_back();
+    }
+    Zeilen.push_front(new CQString(text));
+}
+
+bool CQInfo::Zeichne(CQZeichnen* zeichnen, const CQPunkt& start) {
+    if (Zeilen.empty() || !zeichnen) return false;
+    if (Welt && Welt->bOhneTexte) return false;
+
+    static const CQString anker("LO");
+    const bool imSpiel = Welt && Welt->GibSpielModus() == CQTamerixWelt::ModusSpiel &&
+                         Welt->lSpielFrames >= kFarbFrames;
+    CQPunkt p(start);
+    int32_t i = 0;
+    for (const CQString* zeile : Zeilen) {
+        const uint8_t farbe = imSpiel ? FarbeFuerZeile(i) : kFarbeRuhig;
+        if (zeile && zeile->GetLength() > 0) {
+            const int32_t hoch = ZeilenUmbrueche(zeile->GibText());
+            if (hoch > 0) p.Setze(p.X(), p.Y() - hoch * kZeilenAbstand);
+            zeichnen->TextStandard(kEbene, kLayer, kKennung, *zeile, anker, p, kTextGroesse,
+                                   farbe, kTextModus);
+        }
+        p.Setze(p.X(), p.Y() - kZeilenAbstand);
+        ++i;
+    }
+    return true;
+}
+
+void CQInfo::Leere() {
+    for (CQString* zeile : Zeilen) delete zeile;
+    Zeilen.clear();
+}
+
+const CQString* CQInfo::GibZeile(int32_t i) const {
+    if (i < 0 || i >= GibAnzahl()) return nullptr;
+    return Zeilen[static_cast<std::size_t>(i)];
+}
+
+uint8_t CQInfo::FarbeFuerZeile(int32_t i) {
+    if (i < 0) return kVerblassen[0];
+    if (i >= 20) return kFarbeAlt;
+    return kVerblassen[i];
+}

@@ -1,0 +1,6 @@
+#include "base/CQKlassenFabrik.h"
+#include "ui/CQInfo.h"
+
+void RegistriereUiKlassen() {
+    RegistriereKlasse<CQInfo>("CQInfo");
+}
