@@ -2,9 +2,7 @@
 
 #include "ui/CQDatVerw.h"
 
-CQTamerixHauptMenu::CQTamerixHauptMenu(CQTamerixWelt* welt) {
-    Init();
-    Welt = welt;
+CQTamerixHauptMenu::CQTamerixHauptMenu(CQTamerixWelt* welt) : CQTamerixMenu(welt) {
     if (Welt) {
         DatVerw = new CQDatVerw(this);
         DatVerw->Ruecksetzen();
@@ -15,24 +13,19 @@ CQTamerixHauptMenu::CQTamerixHauptMenu(CQTamerixWelt* welt) {
 CQTamerixHauptMenu::~CQTamerixHauptMenu() {
     delete DatVerw;
     DatVerw = nullptr;
-    Welt = nullptr;
 }
 
 void CQTamerixHauptMenu::Init() {
     Welt = nullptr;
     ListenPos = 0;
-    PauseMerk = false;
-    Offen = false;
-    MausUeber = false;
+    LoescheMenuSchalter();
     Auswahl = false;
 }
 
 void CQTamerixHauptMenu::Schritt() {}
 
 void CQTamerixHauptMenu::LoescheSchalter() {
-    PauseMerk = false;
-    Offen = false;
-    MausUeber = false;
+    LoescheMenuSchalter();
     Auswahl = false;
     if (DatVerw) DatVerw->Ruecksetzen();
 }

@@ -1,29 +1,14 @@
 #include "ui/CQTamerixOptnnMenu.h"
 
-CQTamerixOptnnMenu::CQTamerixOptnnMenu(CQTamerixWelt* welt) {
-    Init();
-    Welt = welt;
-}
-
-CQTamerixOptnnMenu::~CQTamerixOptnnMenu() {
-    Welt = nullptr;
-}
-
 void CQTamerixOptnnMenu::Init() {
     Welt = nullptr;
-    Auswahl = 0;
-    EingabeWert = 0;
-    PauseMerk = false;
-    Offen = false;
-    MausUeber = false;
+    LoescheSchalter();
 }
 
 void CQTamerixOptnnMenu::Schritt() {}
 
 void CQTamerixOptnnMenu::LoescheSchalter() {
+    LoescheMenuSchalter();
     Auswahl = 0;
     EingabeWert = 0;
-    PauseMerk = false;
-    Offen = false;
-    MausUeber = false;
 }
