@@ -21,4 +21,6 @@ tamerix_bauen "$dir" "${opts[@]}"
 tamerix_daten_anlegen build/daten "$dir"
 # Tests that open a window get a virtual screen; sound goes nowhere.
 export ALSOFT_DRIVERS=null
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+# -noreset: an X server that resets whenever its last client leaves refuses
+# the connections tried meanwhile, and SFML aborts on a refused display.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

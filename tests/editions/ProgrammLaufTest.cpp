@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,9 @@ pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        // The program must not outlive a test that dies: its full-screen
+        // window would block every later window on the display.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(ordner.c_str()) == 0)
             execv(argv[0], argv.data());
         _exit(127);
@@ -80,7 +84,9 @@ bool LaeuftNoch(pid_t pid) {
 // The X display: finds the program's windows, closes them, photographs them.
 class Anzeige {
 public:
-    Anzeige() : anzeige(XOpenDisplay(nullptr)) {}
+    // Xlib's own handler ends the process on any error (a window gone
+    // between two calls, say): count them instead.
+    Anzeige() : anzeige(XOpenDisplay(nullptr)) { XSetErrorHandler(MerkeFehler); }
     ~Anzeige() {
         if (anzeige)
             XCloseDisplay(anzeige);
@@ -138,6 +144,7 @@ public:
             return bild;
         XImage* x = XGetImage(anzeige, fenster, 0, 0, static_cast<unsigned>(a.width),
                               static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+        XSync(anzeige, False);
         if (!x)
             return bild;
         bild.create(static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
@@ -154,6 +161,12 @@ public:
     }
 
 private:
+    static int MerkeFehler(Display*, XErrorEvent*) {
+        ++Fehler;
+        return 0;
+    }
+    static inline int Fehler = 0;
+
     // SFML names the window's class after the program; it sets no process id.
     bool GehoertZuKinder(Window w) {
         XClassHint klasse{};
