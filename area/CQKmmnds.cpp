@@ -55,11 +55,15 @@ int32_t CQKmmnds::FuehreFaelligeAus(uint32_t spielFrame) {
             kommando->SetzFaellig(0);
             ++gelaufen;
         }
+        // Runs that keep queueing due commands would never reach the front.
+        if (gelaufen >= MaxLaeufe) break;
         if (it == Befehle.begin()) break;
         --it;
     }
     if (gelaufen == 0) return 0;
-    for (auto weg = Befehle.begin(); weg != Befehle.end();) {
+    // Only the walked part: after a cut, the unreached ones in front have not
+    // run, even those due at frame 0.
+    for (auto weg = it; weg != Befehle.end();) {
         if (*weg && (*weg)->GibFaellig() == 0) {
             delete *weg;
             weg = Befehle.erase(weg);

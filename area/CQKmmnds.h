@@ -12,6 +12,9 @@ class CQKmmnd;
 
 class CQKmmnds : public CQObjekt {
 public:
+    // Runs per pass, far above any real count; the rest wait for the next.
+    static constexpr int32_t MaxLaeufe = 100000;
+
     CQKmmnds();
     // Deletes every command.
     ~CQKmmnds() override;
@@ -34,7 +37,7 @@ public:
     // The pass: runs every command whose due frame is not above the game
     // frame (unsigned), marks it done (due frame 0), then deletes the done
     // ones. A command queued by a run is reached by the same walk. Returns
-    // the number that ran.
+    // the number that ran (at most MaxLaeufe).
     int32_t FuehreFaelligeAus(uint32_t spielFrame);
 
     // Deletes every command.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
 #include "levels/CQLevelFertig.h"
 
 namespace {
@@ -12,6 +14,19 @@ constexpr double kMaxMassstab = 20.0;
 constexpr double kMinMassstabTeil = 0.25;  // of the zoom at which the field fits
 // A view centre that moved less than this (field units) is kept.
 constexpr double kMitteToleranz = 0.015;
+// Points this far outside the view (field units) still count as shown.
+constexpr double kBildRand = 240.0;
+// Id ranges: the usual counter hands out 255 ... 655349, the reusing one
+// 655605 ... 4294967294; ids above 655604 can be given back.
+constexpr uint32_t kIdStart = 255;
+constexpr uint32_t kIdEnde = 655349;
+constexpr uint32_t kObjektIdStart = 655605;
+constexpr uint32_t kObjektIdEnde = 4294967294u;
+constexpr uint32_t kFreigabeAb = 655604;
+
+bool Positiv(const CQPunkt& p) {
+    return p.X() > 0.0 && p.Y() > 0.0;
+}
 
 // The zoom at which the whole field fits the screen; 0 while either size is
 // not positive.
@@ -70,7 +85,8 @@ void CQTamerixFeld::Initialisiere() {
     delete pLevelFertig;
     pLevelFertig = nullptr;
     for (CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
-                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte})
+                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte, &ptFreiVersatz,
+                       &ptFolgeVersatz})
         p->Null();
     sHintergrund.Empty();
     sVordergrund.Empty();
@@ -84,12 +100,15 @@ void CQTamerixFeld::Initialisiere() {
     dLastSumme = 0.0;
     dLastFaktor = 1.0;
     lLastStufe = 25;
+    RuecksetzIds();
     bAktiv = 0;
     bTransparent = 0;
     bFreieSicht = 0;
     bFrieden = 1;
     bZeigeHintergrund = 0;
     bZeigeVordergrund = 0;
+    bReserve1 = 0;
+    bReserve2 = 0;
 }
 
 void CQTamerixFeld::SetzWelt(CQTamerixWelt* welt) {
@@ -97,6 +116,8 @@ void CQTamerixFeld::SetzWelt(CQTamerixWelt* welt) {
 }
 
 void CQTamerixFeld::SetzMassstab(const double& massstab) {
+    // A field not yet given its geometry (class factory) has nothing to fit.
+    if (!Positiv(ptBildGroesse) || !Positiv(ptFeldGroesse)) return;
     if (massstab > 0.0) {
         const double unten = kMinMassstabTeil * PassenderMassstab(ptBildGroesse, ptFeldGroesse);
         dMassstab = massstab < unten ? std::min(unten, kMaxMassstab)
@@ -111,7 +132,7 @@ void CQTamerixFeld::SetzMassstab(const double& massstab) {
 }
 
 bool CQTamerixFeld::SetzZoom() {
-    if (ptBildGroesse.Y() <= 0.0) return true;
+    if (!Positiv(ptBildGroesse) || !Positiv(ptFeldGroesse)) return true;
     const double a = ptBildGroesse.X() / ptBildGroesse.Y();
     double w = ptSichtGroesse.X();
     double h = ptSichtGroesse.Y();
@@ -149,4 +170,116 @@ bool CQTamerixFeld::SetzZoom() {
         geaendert = true;
     }
     return !geaendert;
+}
+
+bool CQTamerixFeld::SetzMitte(const CQPunkt& punkt, const bool& relativ) {
+    if (relativ)
+        ptMitte.Setze(ptMitte.X() + punkt.X(), ptMitte.Y() + punkt.Y(), ptMitte.z + punkt.z);
+    else
+        ptMitte.Setze(punkt);
+    ptSichtEcke.Setze(ptMitte.X() - ptSichtGroesse.X() / 2.0,
+                      ptMitte.Y() - ptSichtGroesse.Y() / 2.0);
+    return SetzZoom();
+}
+
+double CQTamerixFeld::UebernimmFeldGroesse(const CQPunkt& groesse) {
+    ptFeldGroesse.Setze(groesse.X(), groesse.Y());
+    // The width alone decides here.
+    if (groesse.X() > 0.0) dMinMassstab = ptBildGroesse.X() / groesse.X();
+    ptFeldMitte.Setze(ptFeldUrsprung.X() + groesse.X() / 2.0,
+                      ptFeldUrsprung.Y() + groesse.Y() / 2.0);
+    dFeldDiagonale = std::hypot(groesse.X(), groesse.Y());
+    return dFeldDiagonale;
+}
+
+void CQTamerixFeld::SetzFeldGroesseMittig(const CQPunkt& groesse) {
+    ptFeldUrsprung.Setze(ptFeldUrsprung.X() + (ptFeldGroesse.X() - groesse.X()) / 2.0,
+                         ptFeldUrsprung.Y() + (ptFeldGroesse.Y() - groesse.Y()) / 2.0);
+    ptFeldGroesse.Setze(groesse.X(), groesse.Y());
+}
+
+bool CQTamerixFeld::IstImBild(const CQPunkt& p) const {
+    return ptSichtEcke.X() - kBildRand < p.X() &&
+           p.X() < ptSichtEcke.X() + ptSichtGroesse.X() + kBildRand &&
+           ptSichtEcke.Y() - kBildRand < p.Y() &&
+           p.Y() < ptSichtEcke.Y() + ptSichtGroesse.Y() + kBildRand;
+}
+
+uint32_t CQTamerixFeld::HolNeueId() {
+    uint32_t id = lIdZaehler < kIdEnde ? lIdZaehler + 1 : kIdStart;
+    if (id == kIdStart) bIdUmlauf = true;
+    if (bIdUmlauf && pIdBelegung) {
+        // One round through the range at most; with every id held the next
+        // one is given anyway.
+        for (uint32_t n = 0; n <= kIdEnde - kIdStart && pIdBelegung->IstIdBelegt(id); ++n)
+            id = id < kIdEnde ? id + 1 : kIdStart;
+    }
+    lIdZaehler = id;
+    lLetzteId = id;
+    return id;
+}
+
+uint32_t CQTamerixFeld::HolNeueObjektId() {
+    uint32_t id = 0;
+    if (!aFreieIds.empty()) {
+        id = aFreieIds.back();
+        aFreieIds.pop_back();
+    } else {
+        id = lObjektIdZaehler < kObjektIdEnde ? lObjektIdZaehler + 1 : kObjektIdStart;
+        lObjektIdZaehler = id;
+    }
+    lLetzteObjektId = id;
+    return id;
+}
+
+void CQTamerixFeld::GibIdFrei(uint32_t id) {
+    if (id <= kFreigabeAb) return;
+    if (std::find(aFreieIds.begin(), aFreieIds.end(), id) != aFreieIds.end()) return;
+    aFreieIds.push_back(id);
+}
+
+void CQTamerixFeld::RuecksetzIds() {
+    lIdZaehler = kIdStart;
+    lObjektIdZaehler = kObjektIdStart;
+    lLetzteId = 0;
+    lLetzteObjektId = 0;
+    aFreieIds.clear();
+    bIdUmlauf = false;
+}
+
+void CQTamerixFeld::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    SpeichereObjekt(os, pLevelFertig);
+    for (const CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
+                             &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte,
+                             &ptFreiVersatz, &ptFolgeVersatz})
+        p->Speichern(os);
+    sHintergrund.Speichern(os);
+    sVordergrund.Speichern(os);
+    for (double d : {dFeldDiagonale, dBildDiagonale, dMassstab, dMinMassstab}) Schreibe(os, d);
+    for (uint32_t l : {lIdZaehler, lObjektIdZaehler, lLetzteId, lLetzteObjektId}) Schreibe(os, l);
+    for (uint8_t b : {bAktiv, bTransparent, bFreieSicht, bFrieden, bZeigeHintergrund,
+                      bZeigeVordergrund, bReserve1, bReserve2})
+        Schreibe(os, b);
+}
+
+void CQTamerixFeld::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    LadeObjekt(is, pLevelFertig);
+    if (pLevelFertig) pLevelFertig->SetzFeld(this);
+    for (CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
+                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte, &ptFreiVersatz,
+                       &ptFolgeVersatz})
+        p->Laden(is);
+    sHintergrund.Laden(is);
+    sVordergrund.Laden(is);
+    for (double* d : {&dFeldDiagonale, &dBildDiagonale, &dMassstab, &dMinMassstab}) Lese(is, *d);
+    for (uint32_t* l : {&lIdZaehler, &lObjektIdZaehler, &lLetzteId, &lLetzteObjektId})
+        Lese(is, *l);
+    // Whether the counter had wrapped is not stored: skip held ids from now
+    // on, which changes nothing unless an id is still in use.
+    bIdUmlauf = true;
+    for (uint8_t* b : {&bAktiv, &bTransparent, &bFreieSicht, &bFrieden, &bZeigeHintergrund,
+                       &bZeigeVordergrund, &bReserve1, &bReserve2})
+        Lese(is, *b);
 }

@@ -4,13 +4,24 @@
 // zoom, the level's completion conditions and the per-frame load values.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
+class CQBinIStream;
+class CQBinOStream;
 class CQLevelFertig;
 class CQTamerixWelt;
+
+// Tells the usual id counter, once it has wrapped, which ids are still held
+// by living objects (the registry's id maps).
+class CQIdBelegung {
+public:
+    virtual ~CQIdBelegung() = default;
+    virtual bool IstIdBelegt(uint32_t id) const = 0;
+};
 
 class CQTamerixFeld : public CQObjekt {
 public:
@@ -37,13 +48,47 @@ public:
     // Fits the view extent to the screen's aspect and keeps the view inside
     // the field; true when nothing had to change.
     bool SetzZoom();
+    // Sets (or, relativ, shifts) the view centre; result of SetzZoom.
+    bool SetzMitte(const CQPunkt& punkt, const bool& relativ);
+    // New field size around the same origin; returns the new diagonal.
+    double UebernimmFeldGroesse(const CQPunkt& groesse);
+    // New field size around the same centre; diagonal and minimum zoom stay.
+    void SetzFeldGroesseMittig(const CQPunkt& groesse);
+    // Inside the view widened by 240 field units on every side.
+    bool IstImBild(const CQPunkt& punkt) const;
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Usual counter: 256 ... 655349, then 255 again; after that wrap ids
+    // still held (see SetzIdBelegung) are skipped.
+    uint32_t HolNeueId();
+    // Reusing counter: the last released id first, else 655606 ...
+    // 4294967294, then 655605 again.
+    uint32_t HolNeueObjektId();
+    // Gives an id above 655604 back for reuse; listed once only.
+    void GibIdFrei(uint32_t id);
+    // Counters, last ids and released list back to their defaults.
+    void RuecksetzIds();
+    void SetzIdBelegung(const CQIdBelegung* belegung) { pIdBelegung = belegung; }
+    uint32_t GibLetzteId() const { return lLetzteId; }
+    uint32_t GibLetzteObjektId() const { return lLetzteObjektId; }
 
     CQTamerixWelt* HolWelt() const { return pWelt; }
     CQLevelFertig* HolLevelFertig() const { return pLevelFertig; }
     bool IstAktiv() const { return bAktiv != 0; }
     void SetzAktiv(bool aktiv) { bAktiv = aktiv ? 1 : 0; }
+    bool IstTransparent() const { return bTransparent != 0; }
+    void SetzTransparent(bool an) { bTransparent = an ? 1 : 0; }
+    bool IstFreieSicht() const { return bFreieSicht != 0; }
+    void SetzFreieSicht(bool an) { bFreieSicht = an ? 1 : 0; }
+    bool IstFrieden() const { return bFrieden != 0; }
+    void SetzFrieden(bool an) { bFrieden = an ? 1 : 0; }
+    CQPunkt& FreierSichtVersatz() { return ptFreiVersatz; }
+    CQPunkt& FolgeVersatz() { return ptFolgeVersatz; }
 
     CQPunkt GibFeldUrsprung() const { return ptFeldUrsprung; }
+    void SetzeFeldUrsprung(const CQPunkt& p) { ptFeldUrsprung.Setze(p.X(), p.Y()); }
     CQPunkt GibFeldGroesse() const { return ptFeldGroesse; }
     CQPunkt GibFeldMitte() const { return ptFeldMitte; }
     CQPunkt GibBildUrsprung() const { return ptBildUrsprung; }
@@ -71,6 +116,8 @@ protected:
     CQPunkt ptSichtEcke;                     // field point shown at the screen origin
     CQPunkt ptSichtGroesse;                  // screen size / zoom
     CQPunkt ptMitte;                         // view centre
+    CQPunkt ptFreiVersatz;
+    CQPunkt ptFolgeVersatz;                  // view centre from the followed object
     CQString sHintergrund;
     CQString sVordergrund;
     double dFeldDiagonale = 0.0;
@@ -83,10 +130,19 @@ protected:
     double dLastSumme = 0.0;
     double dLastFaktor = 1.0;                // 0.5 ... 1.0
     int32_t lLastStufe = 25;                 // last frame slack, ms
+    uint32_t lIdZaehler = 255;               // usual counter, last id handed out
+    uint32_t lObjektIdZaehler = 655605;      // reusing counter
+    uint32_t lLetzteId = 0;
+    uint32_t lLetzteObjektId = 0;
+    std::vector<uint32_t> aFreieIds;         // released ids, reused last-in first-out
+    const CQIdBelegung* pIdBelegung = nullptr;  // not owned
+    bool bIdUmlauf = false;                  // the usual counter has wrapped
     uint8_t bAktiv = 0;                      // takes part in the frame; shown
     uint8_t bTransparent = 0;
     uint8_t bFreieSicht = 0;
     uint8_t bFrieden = 1;
     uint8_t bZeigeHintergrund = 0;
     uint8_t bZeigeVordergrund = 0;
+    uint8_t bReserve1 = 0;
+    uint8_t bReserve2 = 0;
 };

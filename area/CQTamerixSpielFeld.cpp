@@ -1,7 +1,10 @@
 #include "area/CQTamerixSpielFeld.h"
 
+#include <cfloat>
 #include <cmath>
 
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelDialog.h"
@@ -14,6 +17,17 @@ constexpr uint32_t kLastFrames = 25;
 // Above this the load factor is 1; at or below kLastUnten it is 0.5.
 constexpr double kLastOben = 0.93;
 constexpr double kLastUnten = 0.5;
+// The craft systems' constants: power plant, tanks, engine and weapons, the
+// power plant's four, three spare, the battery's.
+constexpr double kMobilKonstanten[9] = {0.026041267, 90000.0, 58500.0, 15300.000000000002,
+                                        2700.0,      4.5e-5,  1350.0,  9e-9,
+                                        9e-10};
+bool Positiv(const CQPunkt& p) {
+    return p.X() > 0.0 && p.Y() > 0.0;
+}
+
+// Factors this close to 1 leave the field as it is.
+constexpr double kFaktorToleranz = 1e-6;
 
 }  // namespace
 
@@ -45,18 +59,27 @@ void CQTamerixSpielFeld::InitialisiereSpielFeld() {
     pLevelDialoge = nullptr;
     dGravKonstante = 6.67259e-6;
     dStrahlKonstante = 567030.0;
+    for (int i = 0; i < 9; ++i) aMobilKonstanten[i] = kMobilKonstanten[i];
     lPanelCursor = 0;
     lFrameZahl = 0;
     lLayerNr = 0;
+    lFadenKreuzFarbe = 0;
+    lAuswahlArt = 2;
+    lUbsArt = 8;
     bHatUbsFenster = 1;
     bLaeuft = 0;
     bAktuell = 0;
+    bZeigHullKreise = 0;
+    bVorSchrittFaellig = 0;
     bMarkierung = 1;
     bDbgInfo = 0;
     bZeitStatistik = 0;
+    bZeigeSpielZeit = 0;
     bFadenKreuz = 1;
     bFadenKreuzText = 1;
     bInfoZeigen = 1;
+    bRadar = 0;
+    bReserve = 0;
 }
 
 void CQTamerixSpielFeld::SetzWelt(CQTamerixWelt* welt) {
@@ -169,4 +192,78 @@ void CQTamerixSpielFeld::SetzDbgInfo(bool an) {
     bDbgInfo = an ? 1 : 0;
     if (!an) bZeitStatistik = 0;
     if (pWelt && pWelt->pStatistik) pWelt->pStatistik->Ruecksetzen();
+}
+
+bool CQTamerixSpielFeld::SkaliereFeld(const double& faktor) {
+    const double w = ptFeldGroesse.X();
+    const double h = ptFeldGroesse.Y();
+    if (w <= 0.0 || h <= 0.0 || !Positiv(ptBildGroesse)) return false;
+    if (faktor <= 0.0 || std::fabs(faktor - 1.0) < kFaktorToleranz) return false;
+    if (!(faktor < DBL_MAX / w && faktor < DBL_MAX / h)) return false;
+    const CQPunkt neu(w * faktor, h * faktor);
+    ptFeldUrsprung.Setze(ptFeldMitte.X() - neu.X() / 2.0, ptFeldMitte.Y() - neu.Y() / 2.0);
+    UebernimmFeldGroesse(neu);
+    if (CQTamerixFeld* ubs = HolUbsFeld()) {
+        ubs->SetzeFeldUrsprung(ptFeldUrsprung);
+        ubs->UebernimmFeldGroesse(ptFeldGroesse);
+        ubs->SetzMitte(ptMitte, false);
+    }
+    return true;
+}
+
+void CQTamerixSpielFeld::Speichern(CQBinOStream& os) const {
+    CQTamerixFeld::Speichern(os);
+    SpeichereObjekt(os, pLevelDialoge);
+    Schreibe(os, dGravKonstante);
+    Schreibe(os, dStrahlKonstante);
+    for (double d : aMobilKonstanten) Schreibe(os, d);
+    Schreibe(os, lPanelCursor);
+    Schreibe(os, lFrameZahl);
+    Schreibe(os, lUbsArt);
+    Schreibe(os, lFeldNummer);
+    Schreibe(os, lFadenKreuzFarbe);
+    Schreibe(os, lAuswahlArt);
+    for (uint8_t b : {bHatUbsFenster, bLaeuft, bAktuell, bZeigHullKreise, bVorSchrittFaellig,
+                      bMarkierung, bDbgInfo, bZeitStatistik, bZeigeSpielZeit, bFadenKreuz,
+                      bFadenKreuzText, bInfoZeigen, bRadar, bReserve})
+        Schreibe(os, b);
+}
+
+void CQTamerixSpielFeld::Laden(CQBinIStream& is) {
+    CQTamerixFeld::Laden(is);
+    LadeObjekt(is, pLevelDialoge);
+    Lese(is, dGravKonstante);
+    Lese(is, dStrahlKonstante);
+    for (double& d : aMobilKonstanten) Lese(is, d);
+    Lese(is, lPanelCursor);
+    Lese(is, lFrameZahl);
+    Lese(is, lUbsArt);
+    Lese(is, lFeldNummer);
+    Lese(is, lFadenKreuzFarbe);
+    Lese(is, lAuswahlArt);
+    for (uint8_t* b : {&bHatUbsFenster, &bLaeuft, &bAktuell, &bZeigHullKreise,
+                       &bVorSchrittFaellig, &bMarkierung, &bDbgInfo, &bZeitStatistik,
+                       &bZeigeSpielZeit, &bFadenKreuz, &bFadenKreuzText, &bInfoZeigen, &bRadar,
+                       &bReserve})
+        Lese(is, *b);
+}
+
+void CQTamerixSpielFeld::SetzHintergrund(const CQString& name) {
+    sHintergrund = name;
+    if (pWelt && pWelt->pFenster) pWelt->pFenster->Hintergrund.Spec = name;
+}
+
+void CQTamerixSpielFeld::SetzVordergrund(const CQString& name) {
+    sVordergrund = name;
+    if (pWelt && pWelt->pFenster) pWelt->pFenster->Vordergrund.Spec = name;
+}
+
+void CQTamerixSpielFeld::SetzZeigeHintergrund(bool an) {
+    bZeigeHintergrund = an ? 1 : 0;
+    if (pWelt && pWelt->pFenster) pWelt->pFenster->HintergrundZeigen = an;
+}
+
+void CQTamerixSpielFeld::SetzZeigeVordergrund(bool an) {
+    bZeigeVordergrund = an ? 1 : 0;
+    if (pWelt && pWelt->pFenster) pWelt->pFenster->VordergrundZeigen = an;
 }

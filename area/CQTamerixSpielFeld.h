@@ -47,6 +47,14 @@ public:
 
     // Follows a changed window size; true when the size is unchanged.
     bool PasseAnFenster();
+    // Scales the field around its centre (an overview window follows);
+    // false, nothing changed, for a factor <= 0, within 1e-6 of 1, one that
+    // would overflow the size, or a field without a size.
+    bool SkaliereFeld(const double& faktor);
+    bool VerdoppleFeld() { return SkaliereFeld(2.0); }
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
     // Load factor from the frame slack (whole ms), once per frame, with the
     // world's frame period and frame counter.
@@ -60,10 +68,11 @@ public:
     void ZeichneLastBalken(CQZeichnen* zeichnen);
 
     // Picture names (kept for the window wrapper) and their shown switches.
-    void SetzHintergrund(const CQString& name) { sHintergrund = name; }
-    void SetzVordergrund(const CQString& name) { sVordergrund = name; }
-    void SetzZeigeHintergrund(bool an) { bZeigeHintergrund = an ? 1 : 0; }
-    void SetzZeigeVordergrund(bool an) { bZeigeVordergrund = an ? 1 : 0; }
+    // The window, when there is one, gets the name and the switch too.
+    void SetzHintergrund(const CQString& name);
+    void SetzVordergrund(const CQString& name);
+    void SetzZeigeHintergrund(bool an);
+    void SetzZeigeVordergrund(bool an);
 
     double GibLastFaktor() const { return dLastFaktor; }
     double GibLastWert() const { return dLastWert; }
@@ -75,6 +84,22 @@ public:
     uint32_t GibFrameZahl() const { return lFrameZahl; }
     void SetzFrameZahl(uint32_t zahl) { lFrameZahl = zahl; }
     int32_t GibFeldNummer() const { return lFeldNummer; }
+    double GibGravKonstante() const { return dGravKonstante; }
+    double GibStrahlKonstante() const { return dStrahlKonstante; }
+    // 0 ... 8: the craft systems' constants.
+    double GibMobilKonstante(int i) const { return i >= 0 && i < 9 ? aMobilKonstanten[i] : 0.0; }
+    int32_t GibFadenKreuzFarbe() const { return lFadenKreuzFarbe; }
+    void SetzFadenKreuzFarbe(int32_t farbe) { lFadenKreuzFarbe = farbe; }
+    int32_t GibAuswahlArt() const { return lAuswahlArt; }
+    int32_t GibUbsArt() const { return lUbsArt; }
+    bool IstZeigHullKreise() const { return bZeigHullKreise != 0; }
+    void SetzZeigHullKreise(bool an) { bZeigHullKreise = an ? 1 : 0; }
+    bool IstVorSchrittFaellig() const { return bVorSchrittFaellig != 0; }
+    void SetzVorSchrittFaellig(bool an) { bVorSchrittFaellig = an ? 1 : 0; }
+    bool IstZeigeSpielZeit() const { return bZeigeSpielZeit != 0; }
+    void SetzZeigeSpielZeit(bool an) { bZeigeSpielZeit = an ? 1 : 0; }
+    bool IstRadarAn() const { return bRadar != 0; }
+    void SetzRadar(bool an) { bRadar = an ? 1 : 0; }
     // Cursor id while the field is current (25 mouse on, 26 off).
     int32_t GibCursorId() const { return lPanelCursor; }
     void SetzCursorId(int32_t id) { lPanelCursor = id; }
@@ -107,19 +132,31 @@ protected:
     CQLevelDialogs* pLevelDialoge = nullptr;  // owned, may be null
     double dGravKonstante = 6.67259e-6;
     double dStrahlKonstante = 567030.0;
+    double aMobilKonstanten[9] = {};
     int32_t lPanelCursor = 0;
     uint32_t lFrameZahl = 0;                  // frames of this field while the game ran
     int32_t lFeldNummer = 0;                  // 0: a level's play area
     int32_t lLayerNr = 0;
+    int32_t lFadenKreuzFarbe = 0;             // 0 ... 3
+    int32_t lAuswahlArt = 2;
+    int32_t lUbsArt = 8;                      // handed to the overview window
     uint8_t bHatUbsFenster = 1;
     uint8_t bLaeuft = 0;                      // the frame step does nothing while 0
     uint8_t bAktuell = 0;                     // the world's current field
+    uint8_t bZeigHullKreise = 0;
+    uint8_t bVorSchrittFaellig = 0;           // pre-step even while paused
     uint8_t bMarkierung = 1;
     uint8_t bDbgInfo = 0;
     uint8_t bZeitStatistik = 0;
+    uint8_t bZeigeSpielZeit = 0;
     uint8_t bFadenKreuz = 1;
     uint8_t bFadenKreuzText = 1;
     uint8_t bInfoZeigen = 1;
+    uint8_t bRadar = 0;
+    uint8_t bReserve = 0;
+
+    // The overview window that follows a scaled field; none here.
+    virtual CQTamerixFeld* HolUbsFeld() { return nullptr; }
 
 private:
     void InitialisiereSpielFeld();

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "area/CQKmmnd.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQaKmmnd.h"
+#include "area/CQaKmmnds.h"
+#include "area/CQwKmmnd.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQKlassenFabrik.h"
@@ -34,17 +38,31 @@ public:
             Folge = nullptr;
         }
     }
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override {
+        Log.push_back(-Nr);
+        if (AreaBesitzer) AreaBesitzer->push_back(areaObj);
+    }
 
     int Nr = 0;
     std::vector<int>& Log;
     std::vector<CQTamerixWelt*>* Besitzer = nullptr;
+    std::vector<CQTamerixAreaObj*>* AreaBesitzer = nullptr;
     CQKmmnds* Liste = nullptr;
     CQKmmnd* Folge = nullptr;  // owned until queued
 };
 
-Bytes Kommando(int32_t code, uint32_t faellig) {
-    return Folge({Ganz(1), Text("CQKmmnd"), Ganz(code), Ganz(static_cast<int32_t>(faellig))});
+Bytes Kommando(int32_t code, uint32_t faellig, const char* klasse = "CQKmmnd") {
+    return Folge({Ganz(1), Text(klasse), Ganz(code), Ganz(static_cast<int32_t>(faellig))});
 }
+
+// Queues a new copy of itself, due at once, on every run: without a limit the
+// pass would never reach the front.
+class EndlosKmmnd : public CQKmmnd {
+public:
+    explicit EndlosKmmnd(CQKmmnds& liste) : Liste(liste) {}
+    void AusfuhrenWelt(CQTamerixWelt* /*welt*/) override { Liste.FuegeEin(new EndlosKmmnd(Liste)); }
+    CQKmmnds& Liste;
+};
 
 // A world without window, in a fresh data folder.
 class Kmmnds : public DatenOrdnerTest {
@@ -132,21 +150,80 @@ TEST_F(Kmmnds, RecordByteGenauVonVorneNachHinten) {
     EXPECT_EQ(os.GibBytes(), Folge({Ganz(1), Text("CQwKmmnds"), Ganz(2), Kommando(11001, 4294967295u),
                                     Kommando(1000, 300)}));
     EXPECT_EQ(RecordVon(CQwKmmnds()), Ganz(0));
+
+    CQaKmmnd a(7);
+    a.SetzZielId(655606);  // not stored by the base
+    EXPECT_EQ(a.GibKlassenName(), "CQaKmmnd");
+    EXPECT_EQ(RecordVon(a), Folge({Ganz(1000), Ganz(7)}));
+    CQwKmmnd w(4294967295u);
+    EXPECT_EQ(w.GibKlassenName(), "CQwKmmnd");
+    EXPECT_EQ(RecordVon(w), Folge({Ganz(1000), Ganz(-1)}));
 }
 
 TEST_F(Kmmnds, LadenHaengtHintenAnUndUeberspringtLeerePlaetze) {
     std::vector<int> log;
     CQwKmmnds liste(welt);
     liste.FuegeEin(new ProtokollKmmnd(1, 1, log));
-    CQSpeicherIStream is(Folge({Ganz(3), Ganz(0), Kommando(1003, 12), Kommando(1000, 0)}));
+    // Count 2, the first place empty (mark 0): one command, behind the one held.
+    CQSpeicherIStream is(Folge({Ganz(2), Ganz(0), Kommando(1003, 12, "CQaKmmnd")}));
     liste.Laden(is);
     EXPECT_FALSE(is.Fail());
-    ASSERT_EQ(liste.GibAnzahl(), 3);
+    ASSERT_EQ(liste.GibAnzahl(), 2);
+    const CQKmmnd* geladen = liste.GibBefehle().back();
+    EXPECT_EQ(geladen->GibKlassenName(), "CQaKmmnd");
+    EXPECT_NE(dynamic_cast<const CQaKmmnd*>(geladen), nullptr);
+    EXPECT_EQ(geladen->GibCode(), 1003);
+    EXPECT_EQ(geladen->GibFaellig(), 12u);
+    EXPECT_EQ(liste.GibBefehle().front()->GibFaellig(), 1u);
+}
+
+TEST_F(Kmmnds, SpeichernUndLadenBehaeltDieReihenfolge) {
+    CQaKmmnds liste;
+    liste.FuegeEin(new CQaKmmnd(3));
+    liste.FuegeEin(new CQwKmmnd(2));
+    liste.FuegeEin(new CQKmmnd(1));
+    const Bytes b = RecordVon(liste);
+    CQaKmmnds zurueck;
+    CQSpeicherIStream is(b);
+    zurueck.Laden(is);
+    std::vector<std::string> namen;
     std::vector<uint32_t> faellig;
-    for (const CQKmmnd* k : liste.GibBefehle()) faellig.push_back(k->GibFaellig());
-    EXPECT_EQ(faellig, (std::vector<uint32_t>{1, 12, 0}));
-    EXPECT_EQ(liste.GibBefehle().back()->GibKlassenName(), "CQKmmnd");
-    EXPECT_EQ((*std::next(liste.GibBefehle().begin()))->GibCode(), 1003);
+    for (const CQKmmnd* k : zurueck.GibBefehle()) {
+        namen.push_back(k->GibKlassenName());
+        faellig.push_back(k->GibFaellig());
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"CQKmmnd", "CQwKmmnd", "CQaKmmnd"}));
+    EXPECT_EQ(faellig, (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(RecordVon(zurueck), b);
+}
+
+TEST_F(Kmmnds, AreaListeLaeuftAufDerRegistratur) {
+    std::vector<int> log;
+    std::vector<CQTamerixAreaObj*> besitzer;
+    CQTamerixAreaObj areaObj;
+    CQaKmmnds liste(&areaObj);
+    EXPECT_EQ(liste.GibKlassenName(), "CQaKmmnds");
+    auto* k = new ProtokollKmmnd(4, 1, log);
+    k->AreaBesitzer = &besitzer;
+    liste.FuegeEin(k);
+    EXPECT_EQ(liste.FuehreFaelligeAus(4), 1);
+    // Only the area run, with the registry.
+    EXPECT_EQ(log, (std::vector<int>{-1}));
+    EXPECT_EQ(besitzer, (std::vector<CQTamerixAreaObj*>{&areaObj}));
+    EXPECT_EQ(liste.GibAnzahl(), 0);
+
+    CQSpeicherOStream os;
+    SpeichereObjekt(os, &liste);
+    EXPECT_EQ(os.GibBytes(), Folge({Ganz(1), Text("CQaKmmnds"), Ganz(0)}));
+}
+
+TEST_F(Kmmnds, EndloserDurchlaufWirdGekappt) {
+    CQwKmmnds liste(welt);
+    liste.FuegeEin(new EndlosKmmnd(liste));
+    EXPECT_EQ(liste.FuehreFaelligeAus(1), CQKmmnds::MaxLaeufe);
+    // The last one queued waits for the next pass.
+    EXPECT_EQ(liste.GibAnzahl(), 1);
+    EXPECT_EQ(liste.GibBefehle().front()->GibFaellig(), 0u);
 }
 
 TEST_F(Kmmnds, BeschaedigteAnzahlEndetMitDemStrom) {

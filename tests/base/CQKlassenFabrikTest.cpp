@@ -98,7 +98,7 @@ const std::set<std::string> kNichtPersistent = {"CQSpriteVrw", "CQSprite", "CQAr
 const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
-    "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQInfo",
+    "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
 };
 
 class KlassenFabrik : public ::testing::Test {
