@@ -36,4 +36,5 @@ void RegistriereAlleKlassen() {
     RegistriereGameKlassen();
     RegistriereAreaKlassen();
     RegistriereUiKlassen();
+    RegistrierePhysicsKlassen();
 }

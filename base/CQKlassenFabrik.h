@@ -32,3 +32,4 @@ void RegistriereBaseKlassen();
 void RegistriereAreaKlassen();
 void RegistriereUiKlassen();
 void RegistriereGameKlassen();
+void RegistrierePhysicsKlassen();

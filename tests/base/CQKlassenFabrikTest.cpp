@@ -99,6 +99,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
+    "CQSpielPhysik", "CQMark", "CQMarks",
 };
 
 class KlassenFabrik : public ::testing::Test {

@@ -1,0 +1,21 @@
+#pragma once
+// Animation container of an object registry; holds no elements yet.
+
+#include "base/CQObjekt.h"
+
+class CQTamerixAreaObj;
+
+class CQAnimCo : public CQObjekt {
+public:
+    CQAnimCo() { KlassenName = "CQAnimCo"; }
+
+    void Init(CQTamerixAreaObj* registry) { pAreaObj = registry; }
+    CQTamerixAreaObj* GibAreaObj() const { return pAreaObj; }
+
+    // Number of elements handled.
+    int Schritt() { return 0; }
+    void Bewege() {}
+
+private:
+    CQTamerixAreaObj* pAreaObj = nullptr;  // not owned
+};

@@ -1,0 +1,3 @@
+#include "craft/CQElemente.h"
+
+CQElemente::CQElemente(CQTamerixArea* area) : pArea(area) { KlassenName = "CQElemente"; }

@@ -1,0 +1,3 @@
+#include "editor/CQEingaben.h"
+
+CQEingaben::CQEingaben(CQTamerixArea* area) : pArea(area) { KlassenName = "CQEingaben"; }
