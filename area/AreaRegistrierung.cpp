@@ -1,5 +1,10 @@
+#include "area/CQAuswahl.h"
 #include "area/CQKmmnd.h"
 #include "area/CQKmmnds.h"
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSpr.h"
+#include "area/CQUbsFenster.h"
 #include "area/CQaKmmnd.h"
 #include "area/CQaKmmnds.h"
 #include "area/CQwKmmnd.h"
@@ -13,4 +18,12 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQaKmmnd>("CQaKmmnd");
     RegistriereKlasse<CQaKmmnds>("CQaKmmnds");
     RegistriereKlasse<CQwKmmnd>("CQwKmmnd");
+    RegistriereKlasse<CQTamerixFeld>("CQTamerixFeld");
+    RegistriereKlasse<CQTamerixSpielFeld>("CQTamerixSpielFeld");
+    RegistriereKlasse<CQTamerixArea>("CQTamerixArea");
+    RegistriereKlasse<CQUbsFenster>("CQUbsFenster");
+    RegistriereKlasse<CQAuswahl>("CQAuswahl");
+    RegistriereKlasse<CQTxGeoSpr>("CQTxGeoSpr");
+    RegistriereKlasse<CQTamerixObj>("CQTamerixObj");
+    RegistriereKlasse<CQTamerixAreaObj>("CQTamerixAreaObj");
 }

@@ -1,11 +1,46 @@
 #include "area/CQTamerixArea.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQUbsFenster.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "bodies/CQXploCo.h"
+#include "craft/CQElemente.h"
+#include "editor/CQEingaben.h"
+#include "physics/CQSpielPhysik.h"
 
 namespace {
 
 // Highest zoom of a play area, pixels per field unit.
 constexpr double kMaxAreaMassstab = 4.0;
+constexpr double kC = 300.0;
+// The speed limit as a share of c.
+constexpr double kMaxVgAnteil = 0.999999999;
+// The speed table as multiples of c, positions 1 ... 17.
+constexpr double kVgAnteile[CQTamerixArea::kVgTabelle] = {
+    2.0, 0.87, 0.75, 0.5, 0.25, 0.1, 0.05, 0.01, 0.005, 0.001, 0.001, 0.003, 0.011,
+    0.051, 0.053, 0.059, 0.01};
+// Positions 2 ... 13 are stored (index 1 ... 12).
+constexpr int kVgGespeichertAb = 1;
+constexpr int kVgGespeichertBis = 12;
+// The escape speed is that of a body of reference density and this radius
+// (field units).
+constexpr double kFluchtRadius = 90.0;
+constexpr double kPi = 3.14159265358979323846;
+// The overview window takes a fifth of the screen, 16 pixels from its edges.
+constexpr double kUbsTeil = 5.0;
+constexpr double kUbsRand = 16.0;
+// Decimals of VgText are kept to what a number can show.
+constexpr int32_t kMaxNachkomma = 17;
+
+template <class T>
+void Loesche(T*& p) {
+    delete p;
+    p = nullptr;
+}
 
 }  // namespace
 
@@ -28,7 +63,7 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, const int& feldNummer, const b
                              const CQPunkt& feldGroesse, const CQPunkt& bildUrsprung,
                              const CQPunkt& bildGroesse, const CQString& fertigText,
                              const bool& unTreibstoff, const bool& unMunition,
-                             const double& /*vgFaktor*/)
+                             const double& vgFaktor)
     : CQTamerixSpielFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung,
                          bildGroesse, fertigText) {
     if (welt) {
@@ -38,16 +73,27 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, const int& feldNummer, const b
         bAktuell = 0;
     }
     InitialisiereArea();
-    if (welt) {
-        bUnTreibstoff = unTreibstoff ? 1 : 0;
-        bUnMunition = unMunition ? 1 : 0;
-        ErzeugeTeile();
+    if (!welt) return;
+    if (vgFaktor > 0.0) {
+        dVgGrenzeUnten = std::min(vgFaktor, dVgGrenzeUnten);
+        dVgGrenzeOben = std::min(10.0 * vgFaktor, dVgGrenzeOben);
     }
+    SetzUnTreibstoff(unTreibstoff);
+    SetzUnMunition(unMunition);
+    ErzeugeTeile();
 }
 
 CQTamerixArea::~CQTamerixArea() {
-    delete pAreaObj;
-    pAreaObj = nullptr;
+    LoeschTeile();
+}
+
+void CQTamerixArea::LoeschTeile() {
+    Loesche(pSpielPhysik);
+    Loesche(pElemente);
+    Loesche(pAreaObj);
+    Loesche(pXploCo);
+    Loesche(pEingaben);
+    Loesche(pUbsFenster);
 }
 
 void CQTamerixArea::Initialisiere() {
@@ -56,18 +102,146 @@ void CQTamerixArea::Initialisiere() {
 
 void CQTamerixArea::InitialisiereArea() {
     KlassenName = "CQTamerixArea";
-    delete pAreaObj;
-    pAreaObj = nullptr;
+    LoeschTeile();
+    sRandModusName.Empty();
+    dKometenFaktor = 1.0;
+    dVerdichtFaktor = 1.0;
+    dStosszahlAsteroid = 0.5;
+    dStosszahlPlanet = 0.75;
+    dStosszahlGravitator = 0.95;
+    dStosszahlAreaMobil = 0.85;
+    dC = kC;
+    dC2 = kC * kC;
+    dRadarEnergieFaktor = 1.0;
+    lSystemModus = 1;
+    lVgEinheit = 1;
+    lRandArt = 1;
+    lVergroesserungen = 0;
+    lVergroesserungMax = 0;
     lDarstellungsTyp = 0;
+    lNeutralePartei = 0;
+    lTankStatus = -1;
+    lTraktorModus = 1;
+    bSRT = bGravitation = bGraviImpulsSRT = bStossImpulsSRT = 1;
+    bMaterie = bRocheGrenze = bKometen = bMaterieAuswurf = 1;
+    bSystemPlanet = bSystemMond = 1;
+    bReserveA = 0;
+    bUbsZeigen = 1;
+    bAufgabenText = bUnTreibstoff = bUnMunition = bKollisionSperre = bQuadranten = 0;
+    bLandung = 1;
+    bTwTkAnpassung = 0;
     bGravFeld = 0;
-    bUnTreibstoff = 0;
-    bUnMunition = 0;
+    SetzVgSchwellen();
+    dDrehFaktor = 1.0;
+    dVgGrenzeUnten = 0.025 * dC;
+    dVgGrenzeOben = 0.075 * dC;
+    RandModusName();
+}
+
+void CQTamerixArea::SetzVgSchwellen() {
+    dMaxVg = kMaxVgAnteil * dC;
+    for (int i = 0; i < kVgTabelle; ++i) aVg[i] = kVgAnteile[i] * dC;
+    dFluchtVg = 0.0;
+    for (double& v : aFluchtVgStufe) v = 0.0;
+}
+
+void CQTamerixArea::RandModusName() {
+    switch (lRandArt) {
+        case 0: sRandModusName = "Exodus"; break;
+        case 1:
+        case 3: sRandModusName = "Abprallen"; break;
+        case 2: sRandModusName = "Durchgang::OhneObjektVaria"; break;
+        case 4: sRandModusName = "Durchgang::MitObjektVaria"; break;
+        case 5: sRandModusName = "Unendlich"; break;
+        default: break;
+    }
+}
+
+void CQTamerixArea::SetzRandArt(int32_t art) {
+    lRandArt = art;
+    RandModusName();
 }
 
 void CQTamerixArea::SetzWelt(CQTamerixWelt* welt) {
     if (!welt) return;
     CQTamerixSpielFeld::SetzWelt(welt);
     ErzeugeTeile();
+}
+
+void CQTamerixArea::ErzeugeTeile() {
+    if (!pWelt) return;
+    if (!pSpielPhysik) {
+        pSpielPhysik = new CQSpielPhysik();
+        pSpielPhysik->SetzArea(this);
+        pSpielPhysik->SetzKonstanten(dGravKonstante, dStrahlKonstante);
+    }
+    if (!pElemente) pElemente = new CQElemente(this);
+
+    const double rho = pElemente->GibReferenzDichte();
+    const double volumen = 4.0 / 3.0 * kPi * kFluchtRadius * kFluchtRadius * kFluchtRadius;
+    const double v = std::sqrt(rho * volumen * 2.0 * dGravKonstante / kFluchtRadius);
+    dFluchtVg = v;
+    aFluchtVgStufe[0] = v / 6.0;
+    aFluchtVgStufe[1] = v;
+    aFluchtVgStufe[2] = 3.0 * v;
+
+    if (!pAreaObj) pAreaObj = new CQTamerixAreaObj(this);
+
+    if (pXploCo) {
+        pXploCo->SetzArea(this);
+    } else {
+        // Positions 11 to 13 of the speed table and their distances.
+        const double a = aVg[10];
+        const double b = aVg[11];
+        const double d = aVg[12];
+        const double geschw[CQXploCo::kGeschwAnzahl] = {a,          b,          d,
+                                                         b - a,      d - a,      d - b,
+                                                         dMaxVg - d, dMaxVg - b, dMaxVg - a};
+        pXploCo = new CQXploCo(this, geschw);
+    }
+
+    if (!pEingaben) pEingaben = new CQEingaben(this);
+
+    if (bHatUbsFenster == 1) {
+        if (pUbsFenster) {
+            pUbsFenster->SetzArea(this);
+            pUbsFenster->SetzWelt(pWelt);
+        } else {
+            ErzeugeUbsFenster();
+        }
+    }
+}
+
+void CQTamerixArea::ErzeugeUbsFenster() {
+    Loesche(pUbsFenster);
+    const double w = ptBildGroesse.X();
+    const double h = ptBildGroesse.Y();
+    const double fw = ptFeldGroesse.X();
+    const double fh = ptFeldGroesse.Y();
+    const CQPunkt groesse(w / kUbsTeil, h / kUbsTeil);
+    const CQPunkt lage(ptBildUrsprung.X() + kUbsRand,
+                       ptBildUrsprung.Y() + h - h / kUbsTeil - kUbsRand);
+    // A field without a size has no fitting zoom; the window then keeps the
+    // field's own fall-back.
+    const double massstab = fw > 0.0 && fh > 0.0
+                                ? std::min((h / kUbsTeil) / fh, (w / kUbsTeil) / fw)
+                                : 0.0;
+    pUbsFenster = new CQUbsFenster(pWelt, true, massstab, ptFeldUrsprung, ptFeldGroesse, lage,
+                                   groesse, CQString());
+    pUbsFenster->SetzArea(this);
+    pUbsFenster->SetzUbsArt(lUbsArt);
+    pUbsFenster->SetzGrvZeigen(true);
+    pUbsFenster->SetzMblZeigen(true);
+    pUbsFenster->SetzReserve(false);
+    pUbsFenster->SetzTransparent(true);
+}
+
+bool CQTamerixArea::IstUbsFensterAktiv() const {
+    return pUbsFenster && pUbsFenster->IstAktiv();
+}
+
+CQTamerixFeld* CQTamerixArea::HolUbsFeld() {
+    return pUbsFenster;
 }
 
 void CQTamerixArea::SetzMassstab(const double& massstab) {
@@ -77,6 +251,7 @@ void CQTamerixArea::SetzMassstab(const double& massstab) {
 
 void CQTamerixArea::RuecksetzZeit() {
     lFrameZahl = 0;
+    if (pAreaObj) pAreaObj->Leere(true);
 }
 
 bool CQTamerixArea::FrameSchritt(const bool& ruhig) {
@@ -94,7 +269,109 @@ bool CQTamerixArea::Wechselwirkung() {
     return pAreaObj ? pAreaObj->Wechselwirkung() : false;
 }
 
-void CQTamerixArea::ErzeugeTeile() {
-    if (!pWelt) return;
-    if (!pAreaObj) pAreaObj = new CQTamerixAreaObj(this);
+void CQTamerixArea::SetzVgGrenzeUnten(double v) {
+    dVgGrenzeUnten = std::min(v, dMaxVg);
+    dVgGrenzeOben = std::max(dVgGrenzeOben, v);
+}
+
+double CQTamerixArea::SetzVgGrenzeOben(double v) {
+    dVgGrenzeOben = std::min(v, dMaxVg);
+    dVgGrenzeUnten = std::min(dVgGrenzeUnten, dVgGrenzeOben);
+    return dVgGrenzeOben;
+}
+
+double CQTamerixArea::GibVg(int position) const {
+    return position >= 1 && position <= kVgTabelle ? aVg[position - 1] : 0.0;
+}
+
+double CQTamerixArea::VgProzentC(double v) const {
+    return v / dC * 100.0;
+}
+
+CQString CQTamerixArea::VgText(double v, int32_t nachkomma) const {
+    double x = v;
+    if (lVgEinheit == 1)
+        x = v / dC * 100.0;
+    else if (lVgEinheit == 2)
+        x = v * 25.0;  // frames per second
+    const char* einheit = nullptr;
+    switch (lVgEinheit) {
+        case 0: einheit = "/k"; break;
+        case 1: einheit = "%"; break;
+        case 2: einheit = "/s"; break;
+        default: break;
+    }
+    CQString text;
+    if (!einheit || !(std::fabs(x) > 0.0)) return text;
+    CQString format;
+    format.Format("%%0.%df", std::clamp(nachkomma, int32_t{0}, kMaxNachkomma));
+    text.Format(format.CStr(), x);
+    text += CQString(einheit);
+    return text;
+}
+
+void CQTamerixArea::Speichern(CQBinOStream& os) const {
+    CQTamerixSpielFeld::Speichern(os);
+    sRandModusName.Speichern(os);
+    for (double d : {dVerdichtFaktor, dKometenFaktor, dStosszahlAsteroid, dStosszahlPlanet,
+                     dStosszahlGravitator, dDrehFaktor, dVgGrenzeUnten, dVgGrenzeOben, dC,
+                     aVg[0], dMaxVg, dC2})
+        Schreibe(os, d);
+    for (int i = kVgGespeichertAb; i <= kVgGespeichertBis; ++i) Schreibe(os, aVg[i]);
+    for (double d : {dFluchtVg, aFluchtVgStufe[0], aFluchtVgStufe[1], aFluchtVgStufe[2],
+                     dRadarEnergieFaktor})
+        Schreibe(os, d);
+    for (int32_t l : {lSystemModus, lVgEinheit, lRandArt, lVergroesserungen, lVergroesserungMax,
+                      lDarstellungsTyp, lNeutralePartei, lTankStatus, lTraktorModus})
+        Schreibe(os, l);
+    for (uint8_t b : {bGravFeld, bTwTkAnpassung, bLandung, bQuadranten, bSRT, bGravitation,
+                      bGraviImpulsSRT, bStossImpulsSRT, bMaterie, bRocheGrenze, bKometen,
+                      bMaterieAuswurf, bSystemPlanet, bSystemMond, bReserveA, bUnTreibstoff,
+                      bUbsZeigen, bAufgabenText, bUnMunition, bKollisionSperre})
+        Schreibe(os, b);
+    SpeichereObjekt(os, pUbsFenster);
+    SpeichereObjekt(os, pSpielPhysik);
+    SpeichereObjekt(os, pElemente);
+    SpeichereObjekt(os, pAreaObj);
+    SpeichereObjekt(os, pXploCo);
+    SpeichereObjekt(os, pEingaben);
+}
+
+void CQTamerixArea::Laden(CQBinIStream& is) {
+    CQTamerixSpielFeld::Laden(is);
+    sRandModusName.Laden(is);
+    for (double* d : {&dVerdichtFaktor, &dKometenFaktor, &dStosszahlAsteroid, &dStosszahlPlanet,
+                      &dStosszahlGravitator, &dDrehFaktor, &dVgGrenzeUnten, &dVgGrenzeOben, &dC,
+                      &aVg[0], &dMaxVg, &dC2})
+        Lese(is, *d);
+    for (int i = kVgGespeichertAb; i <= kVgGespeichertBis; ++i) Lese(is, aVg[i]);
+    for (double* d : {&dFluchtVg, &aFluchtVgStufe[0], &aFluchtVgStufe[1], &aFluchtVgStufe[2],
+                      &dRadarEnergieFaktor})
+        Lese(is, *d);
+    for (int32_t* l : {&lSystemModus, &lVgEinheit, &lRandArt, &lVergroesserungen,
+                       &lVergroesserungMax, &lDarstellungsTyp, &lNeutralePartei, &lTankStatus,
+                       &lTraktorModus})
+        Lese(is, *l);
+    for (uint8_t* b : {&bGravFeld, &bTwTkAnpassung, &bLandung, &bQuadranten, &bSRT,
+                       &bGravitation, &bGraviImpulsSRT, &bStossImpulsSRT, &bMaterie,
+                       &bRocheGrenze, &bKometen, &bMaterieAuswurf, &bSystemPlanet, &bSystemMond,
+                       &bReserveA, &bUnTreibstoff, &bUbsZeigen, &bAufgabenText, &bUnMunition,
+                       &bKollisionSperre})
+        Lese(is, *b);
+
+    LadeObjekt(is, pUbsFenster);
+    if (pUbsFenster) pUbsFenster->SetzArea(this);
+    LadeObjekt(is, pSpielPhysik);
+    if (pSpielPhysik) {
+        pSpielPhysik->SetzArea(this);
+        pSpielPhysik->SetzKonstanten(dGravKonstante, dStrahlKonstante);
+    }
+    LadeObjekt(is, pElemente);
+    if (pElemente) pElemente->SetzArea(this);
+    LadeObjekt(is, pAreaObj);
+    if (pAreaObj) pAreaObj->SetzBesitzer(this);
+    LadeObjekt(is, pXploCo);
+    if (pXploCo) pXploCo->SetzArea(this);
+    LadeObjekt(is, pEingaben);
+    if (pEingaben) pEingaben->SetzArea(this);
 }

@@ -1,13 +1,454 @@
 #include "area/CQTamerixAreaObj.h"
 
-CQTamerixAreaObj::CQTamerixAreaObj(CQTamerixArea* area) : pArea(area) {
-    KlassenName = "CQTamerixAreaObj";
+#include <cmath>
+#include <string>
+
+#include "area/CQAuswahl.h"
+#include "area/CQTamerixArea.h"
+#include "area/CQTxGeoSpr.h"
+#include "area/CQaKmmnds.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "base/Geometrie.h"
+#include "bodies/CQAnimCo.h"
+#include "bodies/CQAreaBoj.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQZeit.h"
+#include "physics/CQMark.h"
+
+namespace {
+// Frames of slack fed to the owner's load measurement on a reset.
+constexpr int kLastStart = 25;
+
+// Class codes.
+constexpr int32_t kKlasseGrv = 1;
+constexpr int32_t kKlasseMbl = 2;
+// Body kinds.
+constexpr int32_t kAsteroid = 0;
+constexpr int32_t kPlanet = 1;
+constexpr int32_t kGravitator = 2;
+constexpr int32_t kMegaGrav = 3;
+
+template <class T>
+void LoescheObjekte(std::list<T*> objekte) {
+    for (T* p : objekte) delete p;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- CQTamerixObj
+
+CQTamerixObj::CQTamerixObj() {
+    KlassenName = "CQTamerixObj";
+    Init(nullptr);
+}
+
+CQTamerixObj::~CQTamerixObj() {
+    delete pZeitPhase;
+    delete pZeitPaar;
+}
+
+void CQTamerixObj::Init(CQTamerixArea* besitzer) {
+    delete pZeitPhase;
+    delete pZeitPaar;
+    pBesitzer = besitzer;
+    pZeitPhase = new CQZeit();
+    pZeitPaar = new CQZeit();
+    if (pBesitzer) pBesitzer->MessLast(kLastStart);
+    dLoopG = 0.0;
+    dLoopB = 0.0;
+    dLoopZ = 0.0;
+    lMausObjekt = 0;
+    bAktiv = 1;
+}
+
+void CQTamerixObj::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, lMausObjekt);
+    Schreibe(os, bAktiv);
+}
+
+void CQTamerixObj::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, lMausObjekt);
+    Lese(is, bAktiv);
+}
+
+// ------------------------------------------------------------ CQTamerixAreaObj
+
+CQTamerixAreaObj::CQTamerixAreaObj() {
+    Initialisiere();
+}
+
+CQTamerixAreaObj::CQTamerixAreaObj(CQTamerixArea* area) {
+    Init(area);
+    if (pBesitzer) pBesitzer->SetzIdBelegung(this);
+    Initialisiere();
+    pAuswahl = new CQAuswahl(this);
+    pMarks = new CQMarks();
+    pMarks->pAreaObj = this;
+    pAnimCo = new CQAnimCo();
+    pAnimCo->Init(this);
+    pKmmnds = new CQaKmmnds(this);
 }
 
 CQTamerixAreaObj::~CQTamerixAreaObj() {
-    pArea = nullptr;
+    Leere(false);
+    delete pDefAreaGrv;
+    delete pDefAreaMbl;
+    pDefAreaGrv = nullptr;
+    pDefAreaMbl = nullptr;
+    if (pBesitzer) pBesitzer->SetzIdBelegung(nullptr);
 }
 
+void CQTamerixAreaObj::Initialisiere() {
+    KlassenName = "CQTamerixAreaObj";
+    lReserveA = 0;
+    lReserveB = 0;
+    for (int32_t i = 0; i < SchalterZahl; ++i) aSchalter[i] = i < SchAufgabe ? 1 : 0;
+    // Leere(false) deletes and clears every tool, so calling this again does
+    // not leak them.
+    Leere(false);
+    delete pDefAreaGrv;
+    delete pDefAreaMbl;
+    pDefAreaGrv = nullptr;
+    pDefAreaMbl = nullptr;
+    if (pBesitzer) BaueKataloge();
+    RuecksetzStatistik();
+}
+
+void CQTamerixAreaObj::BaueKataloge() {}
+
+void CQTamerixAreaObj::RuecksetzStatistik() {
+    if (pBesitzer) {
+        pBesitzer->MessLast(kLastStart);
+        pBesitzer->SetzVergroesserungen(0);
+    }
+    bAktiv = 1;
+    dLoopG = 0.0;
+    dLoopB = 0.0;
+    dLoopZ = 0.0;
+    lMausObjekt = 0;
+    dLoopGrvGrv = dLoopGrvMbl = dLoopGrvKug = dLoopMblMbl = dLoopMblKug = dLoopGravFeld = 0.0;
+    ptBezug.Null();
+    dMassenVerhaeltnis = 1.0;
+    dStartMasse = dAreaMasse = dWirkMasse = 0.0;
+    dImpulsX = dImpulsY = dDIp = dMxA = 0.0;
+    for (double& w : aSichtBox) w = 0.0;
+    for (double& w : aMarkBox) w = 0.0;
+    dMomentX = dMomentY = 0.0;
+    lZentrumId = lEAstrId = lEPlanId = lEGravId = lEMblId = 0;
+    pZentrum = pEAstr = pEPlan = pEGrav = pEMbl = nullptr;
+    lZerfallZahl = lEffektLast = lMarkMbl = lMarkGrv = lReserveZaehler = lEntfernZahl = 0;
+    lExodusAstr = lExodusPlan = lExodusGrav = lExodusMbl = lTrefferZahl = 0;
+    lGrvZahl = lGravZahl = lMegaZahl = lPlanZahl = lAstrZahl = 0;
+    lMobiZahl = lMblKlammerZahl = lZkrsZahl = lBojZahl = lKugZahl = lKugKlammerZahl = 0;
+    delete pGrvFlugbahn;
+    pGrvFlugbahn = nullptr;
+    pSuche1 = pSuche2 = nullptr;
+    lSuche1Frames = lSuche2Frames = 0;
+}
+
+void CQTamerixAreaObj::SetzBesitzer(CQTamerixArea* area) {
+    if (pBesitzer && pBesitzer != area) pBesitzer->SetzIdBelegung(nullptr);
+    pBesitzer = area;
+    if (pBesitzer) pBesitzer->SetzIdBelegung(this);
+    for (CQAreaMbl* p : Mbl.GibListe()) p->SetzArea(area);
+    for (CQAreaGrv* p : Grv.GibListe()) p->SetzArea(area);
+    for (CQAreaKug* p : Kug.GibListe()) p->SetzArea(area);
+    for (CQAreaBoj* p : Boj.GibListe()) p->SetzArea(area);
+}
+
+void CQTamerixAreaObj::SetzAktiv(bool aktiv) {
+    bAktiv = aktiv ? 1 : 0;
+    for (CQAreaMbl* p : Mbl.GibListe()) p->SetzAktiv(aktiv);
+    for (CQAreaGrv* p : Grv.GibListe()) p->SetzAktiv(aktiv);
+    for (CQAreaKug* p : Kug.GibListe()) p->SetzAktiv(aktiv);
+    for (CQAreaBoj* p : Boj.GibListe()) p->SetzAktiv(aktiv);
+}
+
+// ---------------------------------------------------------------- registration
+
+bool CQTamerixAreaObj::TrageMblEin(CQAreaMbl* mbl) {
+    if (!mbl) return false;
+    Mbl.TrageEin(mbl, true);
+    return true;
+}
+
+bool CQTamerixAreaObj::TrageGrvEin(CQAreaGrv* grv) {
+    if (!grv) return false;
+    Grv.TrageEin(grv, true);
+    return true;
+}
+
+bool CQTamerixAreaObj::TrageKugEin(CQAreaKug* kug, bool mitKarte) {
+    if (!kug) return false;
+    Kug.TrageEin(kug, mitKarte);
+    return true;
+}
+
+bool CQTamerixAreaObj::TrageBojEin(CQAreaBoj* boj) {
+    if (!boj) return false;
+    Boj.TrageEin(boj, true);
+    return true;
+}
+
+bool CQTamerixAreaObj::IstIdBelegt(uint32_t id) const {
+    return Mbl.IstBelegt(id) || Grv.IstBelegt(id) || Kug.IstBelegt(id) || Boj.IstBelegt(id);
+}
+
+// --------------------------------------------------------------------- removal
+
+// Landing lists and couplings join with their subsystems; then the craft is
+// taken off its carrier body and its coupling dissolved here.
+void CQTamerixAreaObj::LoescheMbl(CQAreaMbl* mbl) {
+    Vergiss(mbl);
+    delete mbl;
+}
+
+bool CQTamerixAreaObj::EntferneMbl(uint32_t id) {
+    CQAreaMbl* mbl = Mbl.Loese(id);
+    if (!mbl) return false;
+    LoescheMbl(mbl);
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneGrv(uint32_t id) {
+    CQAreaGrv* grv = Grv.Loese(id);
+    if (!grv) return false;
+    Vergiss(grv);
+    delete grv;
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneKug(uint32_t id) {
+    CQAreaKug* kug = Kug.Loese(id);
+    if (!kug) return false;
+    Vergiss(kug);
+    delete kug;
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneBoje(uint32_t id) {
+    CQAreaBoj* boj = Boj.Loese(id);
+    if (!boj) return false;
+    Vergiss(boj);
+    delete boj;
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneMblObjekt(CQAreaMbl* mbl) {
+    if (!Mbl.Loese(mbl)) return false;
+    LoescheMbl(mbl);
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneGrvObjekt(CQAreaGrv* grv) {
+    if (!Grv.Loese(grv)) return false;
+    Vergiss(grv);
+    delete grv;
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneKugObjekt(CQAreaKug* kug) {
+    if (!Kug.Loese(kug)) return false;
+    Vergiss(kug);
+    delete kug;
+    return true;
+}
+
+bool CQTamerixAreaObj::EntferneBojObjekt(CQAreaBoj* boj) {
+    if (!Boj.Loese(boj)) return false;
+    Vergiss(boj);
+    delete boj;
+    return true;
+}
+
+// The pre-step rebuilds these every frame; until then no pointer may
+// outlive its object.
+void CQTamerixAreaObj::Vergiss(const CQMobile* objekt) {
+    if (pZentrum == objekt) pZentrum = nullptr;
+    if (pEAstr == objekt) pEAstr = nullptr;
+    if (pEPlan == objekt) pEPlan = nullptr;
+    if (pEGrav == objekt) pEGrav = nullptr;
+    if (pEMbl == objekt) pEMbl = nullptr;
+    if (pSuche1 == objekt) {
+        pSuche1 = nullptr;
+        lSuche1Frames = 0;
+    }
+    if (pSuche2 == objekt) {
+        pSuche2 = nullptr;
+        lSuche2Frames = 0;
+    }
+}
+
+// -------------------------------------------------------------------- clearing
+
+void CQTamerixAreaObj::LeereMbl() {
+    for (CQAreaMbl* p : Mbl.NimmAlle()) {
+        Vergiss(p);
+        delete p;
+    }
+    lZentrumId = 0;
+    pZentrum = nullptr;
+    lEMblId = 0;
+    pEMbl = nullptr;
+}
+
+void CQTamerixAreaObj::LeereGrv() {
+    for (CQAreaGrv* p : Grv.NimmAlle()) {
+        Vergiss(p);
+        delete p;
+    }
+    lZentrumId = lEAstrId = lEPlanId = lEGravId = 0;
+    pZentrum = pEAstr = pEPlan = pEGrav = nullptr;
+}
+
+void CQTamerixAreaObj::LeereKug() {
+    for (CQAreaKug* p : Kug.NimmAlle()) {
+        Vergiss(p);
+        delete p;
+    }
+}
+
+void CQTamerixAreaObj::LeereBoj() {
+    for (CQAreaBoj* p : Boj.NimmAlle()) {
+        Vergiss(p);
+        delete p;
+    }
+}
+
+void CQTamerixAreaObj::LeereRadarQuellen() {
+    LoescheListe(aRadarQuellen);
+}
+
+void CQTamerixAreaObj::Leere(bool werkzeugeBehalten) {
+    LeereMbl();
+    LeereGrv();
+    LeereKug();
+    LeereBoj();
+    LoescheListe(aLoseSpuren);
+    LeereRadarQuellen();
+    aKoppelAuftraege.clear();
+    // After the objects: their destructors give sprite ids back first.
+    if (pBesitzer) pBesitzer->RuecksetzIds();
+    delete pGravFeld;
+    pGravFeld = nullptr;
+    delete pAnimCo;
+    pAnimCo = nullptr;
+    delete pKmmnds;
+    pKmmnds = nullptr;
+    if (werkzeugeBehalten) {
+        pAnimCo = new CQAnimCo();
+        pAnimCo->Init(this);
+        pKmmnds = new CQaKmmnds(this);
+        return;
+    }
+    delete pAuswahl;
+    pAuswahl = nullptr;
+    delete pMarks;
+    pMarks = nullptr;
+    delete pPeilMessung;
+    pPeilMessung = nullptr;
+    delete pGrvFlugbahn;
+    pGrvFlugbahn = nullptr;
+}
+
+void CQTamerixAreaObj::AddLoseSpur(CQTxGeoSpr* spur) {
+    if (spur) aLoseSpuren.push_back(spur);
+}
+
+void CQTamerixAreaObj::AddRadarQuelle(const CQPunkt& quelle) {
+    aRadarQuellen.push_back(new CQPunkt(quelle));
+}
+
+// --------------------------------------------------------------------- lookups
+
+CQMobile* CQTamerixAreaObj::FindeObjekt(const CQString& name) const {
+    for (CQAreaMbl* p : Mbl.GibListe())
+        if (p->GibName() == name) return p;
+    for (CQAreaGrv* p : Grv.GibListe())
+        if (p->GibName() == name) return p;
+    return nullptr;
+}
+
+CQMobile* CQTamerixAreaObj::FindeNr(uint32_t id) const {
+    if (CQAreaMbl* p = Mbl.Finde(id)) return p;
+    if (CQAreaGrv* p = Grv.Finde(id)) return p;
+    return Boj.Finde(id);
+}
+
+CQMobile* CQTamerixAreaObj::FindeMblOderGrv(uint32_t id) const {
+    if (CQAreaGrv* p = Grv.Finde(id)) return p;
+    return Mbl.Finde(id);
+}
+
+CQAreaMbl* CQTamerixAreaObj::HolAreaMobil() const {
+    for (CQAreaMbl* p : Mbl.GibListe())
+        if (p->IstAreaMobil()) return p;
+    return nullptr;
+}
+
+void CQTamerixAreaObj::SetzZentrum(CQMobile* objekt) {
+    pZentrum = objekt;
+    lZentrumId = objekt ? objekt->GibId() : 0;
+}
+
+// ---------------------------------------------------------- switches, counters
+
+bool CQTamerixAreaObj::GibSchalter(int32_t position) const {
+    if (position < 1 || position > SchalterZahl) return false;
+    return aSchalter[position - 1] != 0;
+}
+
+void CQTamerixAreaObj::SetzSchalter(int32_t position, bool an) {
+    if (position < 1 || position > SchalterZahl) return;
+    aSchalter[position - 1] = an ? 1 : 0;
+}
+
+bool CQTamerixAreaObj::AlleMarkenSichtbar(int32_t art) const {
+    if (art == 1) return lGrvZahl > 0 && GibSchalter(SchAlleGrvMarkiert);
+    if (art == 2) return lMblKlammerZahl > 0 && GibSchalter(SchAlleMblMarkiert);
+    return false;
+}
+
+void CQTamerixAreaObj::ZaehleExodus(int32_t art, int32_t typus, bool areaMobil) {
+    if (art == kKlasseGrv) {
+        if (typus == kAsteroid) {
+            ++lExodusAstr;
+            SetzSchalter(SchExodusAstr, true);
+        } else if (typus == kPlanet) {
+            ++lExodusPlan;
+            SetzSchalter(SchExodusPlan, true);
+        } else if (typus == kGravitator || typus == kMegaGrav) {
+            ++lExodusGrav;
+            SetzSchalter(SchExodusGrav, true);
+        }
+    } else if (art == kKlasseMbl) {
+        ++lExodusMbl;
+        if (areaMobil)
+            SetzSchalter(SchExodusAreaMobil, true);
+        else if (typus != ArtZielKreis)
+            SetzSchalter(SchExodusAndereMbl, true);
+    }
+}
+
+void CQTamerixAreaObj::ZaehleExodus(const CQMobGeo* objekt) {
+    if (!objekt) return;
+    const CQAreaMbl* mbl = dynamic_cast<const CQAreaMbl*>(objekt);
+    ZaehleExodus(objekt->GibArt(), objekt->GibTypus(), mbl && mbl->IstAreaMobil());
+}
+
+double CQTamerixAreaObj::GibImpulsBetrag() const {
+    return std::hypot(dImpulsY, dImpulsX);
+}
+
+double CQTamerixAreaObj::GibImpulsRichtung() const {
+    return WinkelAtan2(dImpulsY, dImpulsX);
+}
+
+// Mouse pick and the pair pass join with the frame phases.
 bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& /*mausPunkt*/, CQBefehle* /*befehle*/,
                                        bool /*auswaehlen*/) {
     return false;
@@ -15,4 +456,145 @@ bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& /*mausPunkt*/, CQBefehle* 
 
 bool CQTamerixAreaObj::Wechselwirkung() {
     return true;
+}
+
+// ---------------------------------------------------------------------- record
+
+namespace {
+// From the last entry to the first: presence 1, class name, record.
+template <class T>
+void SpeichereRueckwaerts(CQBinOStream& os, const std::list<T*>& liste) {
+    Schreibe(os, static_cast<int32_t>(liste.size()));
+    for (auto it = liste.rbegin(); it != liste.rend(); ++it) SpeichereObjekt(os, *it);
+}
+}  // namespace
+
+void CQTamerixAreaObj::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, lMausObjekt);
+    Schreibe(os, bAktiv);
+    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Schreibe(os, aSchalter[i]);
+    Schreibe(os, lReserveA);
+    Schreibe(os, lReserveB);
+    Schreibe(os, aSchalter[SchAlleMblMarkiert - 1]);
+    Schreibe(os, aSchalter[SchAlleGrvMarkiert - 1]);
+    for (int32_t wert : {lZerfallZahl, lEffektLast, lMarkMbl, lMarkGrv, lReserveZaehler, lEntfernZahl,
+                         lExodusAstr, lExodusPlan, lExodusGrav, lExodusMbl, lTrefferZahl})
+        Schreibe(os, wert);
+    for (uint32_t id : {lZentrumId, lEAstrId, lEPlanId, lEGravId, lEMblId}) Schreibe(os, id);
+    for (double wert : {dMassenVerhaeltnis, dStartMasse, dAreaMasse, dWirkMasse, dImpulsX, dImpulsY,
+                        dDIp, dMxA, aSichtBox[0], aSichtBox[1], aSichtBox[2], aSichtBox[3],
+                        aMarkBox[0], aMarkBox[1], aMarkBox[2], aMarkBox[3], dMomentX, dMomentY})
+        Schreibe(os, wert);
+    ptBezug.Speichern(os);
+
+    SpeichereRueckwaerts(os, Mbl.GibListe());
+    SpeichereRueckwaerts(os, Grv.GibListe());
+    SpeichereRueckwaerts(os, Kug.GibListe());
+    SpeichereRueckwaerts(os, Boj.GibListe());
+    SpeichereListe(os, aLoseSpuren);
+    SpeichereListe(os, aRadarQuellen);
+    Schreibe(os, static_cast<int32_t>(aKoppelAuftraege.size()));
+    for (const KoppelAuftrag& a : aKoppelAuftraege) {
+        Schreibe(os, a.lErstes);
+        Schreibe(os, a.lZweites);
+        Schreibe(os, a.lArt);
+    }
+
+    SpeichereObjekt(os, pMarks);
+    SpeichereObjekt(os, pDefAreaGrv);
+    SpeichereObjekt(os, pDefAreaMbl);
+    SpeichereObjekt(os, pAuswahl);
+    SpeichereObjekt(os, pPeilMessung);
+    SpeichereObjekt(os, pGrvFlugbahn);
+    SpeichereObjekt(os, pAnimCo);
+    SpeichereObjekt(os, pKmmnds);
+    SpeichereObjekt(os, pGravFeld);
+}
+
+// A loaded object belongs to this registry's area; an object whose record
+// broke off is dropped, not entered.
+template <class T>
+void CQTamerixAreaObj::LadeObjektListe(CQBinIStream& is, void (CQTamerixAreaObj::*eintragen)(T*)) {
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        T* objekt = nullptr;
+        LadeObjekt(is, objekt);
+        if (!objekt) continue;
+        if (is.Fail()) {
+            delete objekt;  // no area yet: its id goes nowhere
+            return;
+        }
+        objekt->SetzArea(pBesitzer);
+        (this->*eintragen)(objekt);
+    }
+}
+
+void CQTamerixAreaObj::LadeMbl(CQAreaMbl* mbl) { TrageMblEin(mbl); }
+void CQTamerixAreaObj::LadeGrv(CQAreaGrv* grv) { TrageGrvEin(grv); }
+void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { TrageKugEin(kug, kug->GibTypus() < ArtPartikel); }
+void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { TrageBojEin(boj); }
+
+void CQTamerixAreaObj::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, lMausObjekt);
+    Lese(is, bAktiv);
+    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Lese(is, aSchalter[i]);
+    Lese(is, lReserveA);
+    Lese(is, lReserveB);
+    Lese(is, aSchalter[SchAlleMblMarkiert - 1]);
+    Lese(is, aSchalter[SchAlleGrvMarkiert - 1]);
+    for (int32_t* wert : {&lZerfallZahl, &lEffektLast, &lMarkMbl, &lMarkGrv, &lReserveZaehler,
+                          &lEntfernZahl, &lExodusAstr, &lExodusPlan, &lExodusGrav, &lExodusMbl,
+                          &lTrefferZahl})
+        Lese(is, *wert);
+    for (uint32_t* id : {&lZentrumId, &lEAstrId, &lEPlanId, &lEGravId, &lEMblId}) Lese(is, *id);
+    for (double* wert : {&dMassenVerhaeltnis, &dStartMasse, &dAreaMasse, &dWirkMasse, &dImpulsX,
+                         &dImpulsY, &dDIp, &dMxA, &aSichtBox[0], &aSichtBox[1], &aSichtBox[2],
+                         &aSichtBox[3], &aMarkBox[0], &aMarkBox[1], &aMarkBox[2], &aMarkBox[3],
+                         &dMomentX, &dMomentY})
+        Lese(is, *wert);
+    ptBezug.Laden(is);
+
+    LadeObjektListe<CQAreaMbl>(is, &CQTamerixAreaObj::LadeMbl);
+    LadeObjektListe<CQAreaGrv>(is, &CQTamerixAreaObj::LadeGrv);
+    LadeObjektListe<CQAreaKug>(is, &CQTamerixAreaObj::LadeKug);
+    LadeObjektListe<CQAreaBoj>(is, &CQTamerixAreaObj::LadeBoj);
+    pZentrum = FindeMblOderGrv(lZentrumId);
+    pEAstr = FindeMblOderGrv(lEAstrId);
+    pEPlan = FindeMblOderGrv(lEPlanId);
+    pEGrav = FindeMblOderGrv(lEGravId);
+    pEMbl = FindeMblOderGrv(lEMblId);
+
+    LadeListe(is, aLoseSpuren);
+    LadeListe(is, aRadarQuellen);
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        KoppelAuftrag a;
+        Lese(is, a.lErstes);
+        Lese(is, a.lZweites);
+        Lese(is, a.lArt);
+        if (!is.Fail()) aKoppelAuftraege.push_back(a);
+    }
+
+    LadeObjekt(is, pMarks);
+    LadeObjekt(is, pDefAreaGrv);
+    LadeObjekt(is, pDefAreaMbl);
+    LadeObjekt(is, pAuswahl);
+    LadeObjekt(is, pPeilMessung);
+    LadeObjekt(is, pGrvFlugbahn);
+    LadeObjekt(is, pAnimCo);
+    LadeObjekt(is, pKmmnds);
+    LadeObjekt(is, pGravFeld);
+    HaengeBesitzerAn();
+}
+
+// The owned tools point back to this registry.
+void CQTamerixAreaObj::HaengeBesitzerAn() {
+    if (pMarks) pMarks->pAreaObj = this;
+    if (pAuswahl) pAuswahl->SetzBesitzer(this);
+    if (pAnimCo) pAnimCo->Init(this);
+    if (pKmmnds) pKmmnds->SetzBesitzer(this);
 }

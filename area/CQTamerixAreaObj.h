@@ -1,36 +1,449 @@
 #pragma once
-// The object registry of a play area. The bodies and their frame phases come
-// with their subsystems; for now the registry is empty.
+// The object registry of a play area: owns every craft, celestial body,
+// projectile and buoy of the area in four lists with id maps, the tools that
+// work on them, and the frame statistics and event switches.
 
 #include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
 
+#include "area/CQTamerixFeld.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
+#include "base/CQString.h"
 
+class CQAnimCo;
+class CQAreaBoj;
+class CQAreaGrv;
+class CQAreaKug;
 class CQAreaMbl;
+class CQAuswahl;
 class CQBefehle;
+class CQMarks;
+class CQMobGeo;
+class CQMobile;
 class CQTamerixArea;
+class CQTxGeoSpr;
+class CQZeit;
+class CQaKmmnds;
 
-class CQTamerixAreaObj : public CQObjekt {
+// Base of the registry: owner link, stop-watches, phase timings.
+class CQTamerixObj : public CQObjekt {
 public:
-    explicit CQTamerixAreaObj(CQTamerixArea* area = nullptr);
+    CQTamerixObj();
+    // Deletes both stop-watches.
+    ~CQTamerixObj() override;
+    CQTamerixObj(const CQTamerixObj&) = delete;
+    CQTamerixObj& operator=(const CQTamerixObj&) = delete;
+
+    // Mouse object id, active switch.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    virtual void SetzBesitzer(CQTamerixArea* area) { pBesitzer = area; }
+
+    // New stop-watches, the owner (whose load measurement gets 25), timings
+    // and mouse object cleared, active.
+    void Init(CQTamerixArea* besitzer);
+
+    CQTamerixArea* HolArea() const { return pBesitzer; }
+    double GibLoopG() const { return dLoopG; }
+    double GibLoopB() const { return dLoopB; }
+    double GibLoopZ() const { return dLoopZ; }
+    uint32_t GibMausObjekt() const { return lMausObjekt; }
+    bool IstAktiv() const { return bAktiv != 0; }
+
+protected:
+    CQTamerixArea* pBesitzer = nullptr;  // not owned
+    CQZeit* pZeitPhase = nullptr;        // owned; times a whole phase
+    CQZeit* pZeitPaar = nullptr;         // owned; times each pair class
+    double dLoopG = 0.0;                 // ms, collision and gravity phase
+    double dLoopB = 0.0;                 // ms, movement phase
+    double dLoopZ = 0.0;                 // ms, housekeeping and drawing
+    uint32_t lMausObjekt = 0;            // 0: none
+    uint8_t bAktiv = 0;
+};
+
+// A coupling request, worked off by the pre-step.
+struct KoppelAuftrag {
+    // 0 dissolve the first's coupling with push, 1 without, 2 couple the
+    // second to the first, 3 merge the second's coupling into the first's,
+    // 4 hand the first's coupled objects back to its carrier.
+    uint32_t lErstes = 0;
+    uint32_t lZweites = 0;
+    int32_t lArt = 0;
+};
+
+// One object list with its id map. The map keeps the list node, so removal
+// by id unlinks in constant time; a second object under an id already
+// present stays reachable through the list only.
+template <class T>
+class CQObjListe {
+public:
+    using Knoten = typename std::list<T*>::iterator;
+
+    void TrageEin(T* objekt, bool mitKarte);
+    T* Finde(uint32_t id) const;
+    bool IstBelegt(uint32_t id) const { return Karte.count(id) != 0; }
+    // Unlinks the object and, when the map entry refers to it, erases that;
+    // the object is not deleted. Null when not in the list.
+    T* Loese(uint32_t id);
+    T* Loese(T* objekt);
+    const std::list<T*>& GibListe() const { return Liste; }
+    int32_t GibAnzahl() const { return static_cast<int32_t>(Liste.size()); }
+    // Unlinks everything; the caller deletes.
+    std::list<T*> NimmAlle();
+
+private:
+    void Entkopple(Knoten knoten);
+
+    std::list<T*> Liste;
+    std::map<uint32_t, Knoten> Karte;
+};
+
+class CQTamerixAreaObj : public CQTamerixObj, public CQIdBelegung {
+public:
+    // The event switches by their stored position, 1 ... 34.
+    enum Schalter : int32_t {
+        SchRegen = 1,
+        SchRegenGravNurAutoVb = 2,
+        SchRegenPlanNurAutoVb = 3,
+        SchRegenAstrNurAutoVb = 4,
+        SchAufgabe = 5,
+        SchKollision = 6,
+        SchKollisionAstr = 7,
+        SchKollisionPlan = 8,
+        SchKollisionGrav = 9,
+        SchKollisionMbl = 10,
+        SchKollisionAreaMobil = 11,
+        SchKollisionAndereMbl = 12,
+        SchKeinZielKreisAn = 13,
+        SchAlleZielKreise = 14,
+        SchAlleBenanntenZielKreise = 15,
+        SchTrefferErster = 16,  // 16 ... 25 hit indicators
+        SchTrefferLetzter = 25,
+        SchExodusAreaMobil = 26,
+        SchExodusAndereMbl = 27,
+        SchExodusAstr = 28,
+        SchExodusPlan = 29,
+        SchExodusGrav = 30,
+        SchRadarKontakt = 31,
+        SchMbl = 32,
+        SchAlleMblMarkiert = 33,
+        SchAlleGrvMarkiert = 34,
+    };
+    static constexpr int32_t SchalterZahl = 34;
+    static constexpr int32_t ArtZielKreis = 1035;   // craft type of a target circle
+    static constexpr int32_t ArtPartikel = 10000;   // projectile kinds from here are particles
+
+    // Factory constructor: no owner, hence no catalogues and no tools; a
+    // following Laden brings them.
+    CQTamerixAreaObj();
+    // With its area: tools, animation container and command list.
+    explicit CQTamerixAreaObj(CQTamerixArea* area);
     ~CQTamerixAreaObj() override;
-    CQTamerixAreaObj(const CQTamerixAreaObj&) = delete;
-    CQTamerixAreaObj& operator=(const CQTamerixAreaObj&) = delete;
 
-    void SetzArea(CQTamerixArea* area) { pArea = area; }
-    CQTamerixArea* HolArea() const { return pArea; }
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    // Owner of the registry and of every object.
+    void SetzBesitzer(CQTamerixArea* area) override;
+    // Active switch of the registry and of every object.
+    virtual void SetzAktiv(bool aktiv);
 
-    // The player's craft; none in an empty registry.
-    CQAreaMbl* HolAreaMobil() const { return nullptr; }
+    // Defaults, empty lists, catalogues (with an owner), statistics reset.
+    void Initialisiere();
+    void RuecksetzStatistik();
+
+    // Registration appends to the list and enters the id unless present.
+    bool TrageMblEin(CQAreaMbl* mbl);
+    bool TrageGrvEin(CQAreaGrv* grv);
+    // The map only when mitKarte (callers pass true below kind 10000).
+    bool TrageKugEin(CQAreaKug* kug, bool mitKarte);
+    bool TrageBojEin(CQAreaBoj* boj);
+
+    // Removal by id: false when the id is not in the map. Deletes the object
+    // the map entry refers to.
+    bool EntferneMbl(uint32_t id);
+    bool EntferneGrv(uint32_t id);
+    bool EntferneKug(uint32_t id);
+    bool EntferneBoje(uint32_t id);
+    // Removal by object (its own list node), for the housekeeping: a map
+    // entry is erased only when it refers to this object, so a gone object
+    // never removes a living one that shares its id. False when not listed.
+    bool EntferneMblObjekt(CQAreaMbl* mbl);
+    bool EntferneGrvObjekt(CQAreaGrv* grv);
+    bool EntferneKugObjekt(CQAreaKug* kug);
+    bool EntferneBojObjekt(CQAreaBoj* boj);
+
+    // Deletes every object, loose trace and radar source, resets the owner's
+    // id counters. Keeping the tools, the animation container and the command
+    // list are renewed (pending commands dropped); otherwise all tools go.
+    void Leere(bool werkzeugeBehalten);
+    void LeereMbl();
+    void LeereGrv();
+    void LeereKug();
+    void LeereBoj();
+    void LeereRadarQuellen();
+
+    // Lookups; none creates or changes anything.
+    CQMobile* FindeObjekt(const CQString& name) const;
+    // Craft, bodies, buoys; never projectiles.
+    CQMobile* FindeNr(uint32_t id) const;
+    // A body before a craft.
+    CQMobile* FindeMblOderGrv(uint32_t id) const;
+    CQAreaMbl* HolAreaMobil() const;
+    CQAreaGrv* FindeGrv(uint32_t id) const { return Grv.Finde(id); }
+    CQAreaMbl* FindeMbl(uint32_t id) const { return Mbl.Finde(id); }
+    // Particles are never found.
+    CQAreaKug* FindeKug(uint32_t id) const { return Kug.Finde(id); }
+    CQAreaBoj* FindeBoj(uint32_t id) const { return Boj.Finde(id); }
+
+    // Ids held in any id map (the usual counter skips them after its wrap).
+    bool IstIdBelegt(uint32_t id) const override;
+
+    const std::list<CQAreaMbl*>& GibMblListe() const { return Mbl.GibListe(); }
+    const std::list<CQAreaGrv*>& GibGrvListe() const { return Grv.GibListe(); }
+    const std::list<CQAreaKug*>& GibKugListe() const { return Kug.GibListe(); }
+    const std::list<CQAreaBoj*>& GibBojListe() const { return Boj.GibListe(); }
+    // Loose traces (owned) and radar sources (owned copies).
+    void AddLoseSpur(CQTxGeoSpr* spur);
+    const std::vector<CQTxGeoSpr*>& GibLoseSpuren() const { return aLoseSpuren; }
+    void AddRadarQuelle(const CQPunkt& quelle);
+    const std::vector<CQPunkt*>& GibRadarQuellen() const { return aRadarQuellen; }
+    void AddKoppelAuftrag(const KoppelAuftrag& auftrag) { aKoppelAuftraege.push_back(auftrag); }
+    std::vector<KoppelAuftrag>& KoppelAuftraege() { return aKoppelAuftraege; }
+
+    // Tools.
+    CQAuswahl* HolAuswahl() const { return pAuswahl; }
+    CQMarks* HolMarks() const { return pMarks; }
+    CQObjekt* HolPeilMessung() const { return pPeilMessung; }
+    CQAnimCo* HolAnimCo() const { return pAnimCo; }
+    CQaKmmnds* HolKmmnds() const { return pKmmnds; }
+    CQObjekt* HolDefAreaGrv() const { return pDefAreaGrv; }
+    CQObjekt* HolDefAreaMbl() const { return pDefAreaMbl; }
+    CQObjekt* HolGravFeld() const { return pGravFeld; }
+
+    // Event switches by position (1 ... 34); other positions read false and
+    // are not written.
+    bool GibSchalter(int32_t position) const;
+    void SetzSchalter(int32_t position, bool an);
+    void SetzRegen(uint8_t wert) { aSchalter[SchRegen - 1] = wert; }
+    void SetzRegenGravNurAutoVb(uint8_t wert) { aSchalter[SchRegenGravNurAutoVb - 1] = wert; }
+    void SetzRegenPlanNurAutoVb(uint8_t wert) { aSchalter[SchRegenPlanNurAutoVb - 1] = wert; }
+    void SetzRegenAstrNurAutoVb(uint8_t wert) { aSchalter[SchRegenAstrNurAutoVb - 1] = wert; }
+    // Class 1: switch 34 when a body was counted; class 2: switch 33 when a
+    // craft carrier was counted; else false.
+    bool AlleMarkenSichtbar(int32_t art) const;
+
+    // Counts one object that left the area by class and kind and raises the
+    // matching exodus switch (player's craft, other craft but target
+    // circles, asteroid, planet, gravitator or megagrav).
+    void ZaehleExodus(int32_t art, int32_t typus, bool areaMobil);
+    // The same for a body (player flag read from a craft).
+    void ZaehleExodus(const CQMobGeo* objekt);
+    void ErhoeheTrefferZahl() { ++lTrefferZahl; }
+    void ErhoeheEntfernZahl() { ++lEntfernZahl; }
+    int32_t GibExodusAstr() const { return lExodusAstr; }
+    int32_t GibExodusPlan() const { return lExodusPlan; }
+    int32_t GibExodusGrav() const { return lExodusGrav; }
+    int32_t GibExodusMbl() const { return lExodusMbl; }
+    int32_t GibTrefferZahl() const { return lTrefferZahl; }
+    int32_t GibEntfernZahl() const { return lEntfernZahl; }
+    int32_t GibEffektLast() const { return lEffektLast; }
+    int32_t GibZerfallZahl() const { return lZerfallZahl; }
+    // Marked craft and bodies of the last pre-step.
+    int32_t GibMarkZahl() const { return lMarkMbl + lMarkGrv; }
+
+    // Statistics of the last phases.
+    double GibLoopGrvGrv() const { return dLoopGrvGrv; }
+    double GibLoopGrvMbl() const { return dLoopGrvMbl; }
+    double GibLoopGrvKug() const { return dLoopGrvKug; }
+    double GibLoopMblMbl() const { return dLoopMblMbl; }
+    double GibLoopMblKug() const { return dLoopMblKug; }
+    double GibMassenVerhaeltnis() const { return dMassenVerhaeltnis; }
+    double GibStartMasse() const { return dStartMasse; }
+    double GibAreaMasse() const { return dAreaMasse; }
+    double GibWirkMasse() const { return dWirkMasse; }
+    double GibImpulsBetrag() const;
+    // Radians in [0, 2 pi).
+    double GibImpulsRichtung() const;
+    double GibImpulsDIp() const { return dDIp; }
+    double GibImpulsMxA() const { return dMxA; }
+    // Counts of the last housekeeping.
+    int32_t GibObjektZahl() const { return lGrvZahl + lKugZahl + lBojZahl + lZkrsZahl + lMblKlammerZahl; }
+    int32_t GibGravZahl() const { return lGravZahl; }
+    int32_t GibPlanZahl() const { return lPlanZahl; }
+    int32_t GibAstrZahl() const { return lAstrZahl; }
+    int32_t GibMobiZahl() const { return lMobiZahl; }
+    int32_t GibMobiKlammerZahl() const { return lMblKlammerZahl; }
+    int32_t GibZkrsZahl() const { return lZkrsZahl; }
+    int32_t GibBojsZahl() const { return lBojZahl; }
+    int32_t GibKuglZahl() const { return lKugZahl; }
+    int32_t GibKuglKlammerZahl() const { return lKugKlammerZahl; }
+
+    // Remembered objects (resolved from their stored ids after loading).
+    uint32_t GibZentrumId() const { return lZentrumId; }
+    CQMobile* HolZentrum() const { return pZentrum; }
+    void SetzZentrum(CQMobile* objekt);
+    CQMobile* HolEAstr() const { return pEAstr; }
+    CQMobile* HolEPlan() const { return pEPlan; }
+    CQMobile* HolEGrav() const { return pEGrav; }
+    CQMobile* HolEMbl() const { return pEMbl; }
+
     // Hit test at the mouse point (field units); remembers the object under
-    // the mouse. Nothing to hit: false.
+    // the mouse. Nothing to hit yet: false.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();
-    // Registered objects.
-    int32_t GibObjektZahl() const { return 0; }
 
 private:
-    CQTamerixArea* pArea = nullptr;  // not owned
+    // Catalogues of body and craft types; they join with their types.
+    void BaueKataloge();
+    void HaengeBesitzerAn();
+    // Drops every remembered pointer to the object.
+    void Vergiss(const CQMobile* objekt);
+    void LoescheMbl(CQAreaMbl* mbl);
+    template <class T>
+    void LadeObjektListe(CQBinIStream& is, void (CQTamerixAreaObj::*eintragen)(T*));
+    void LadeMbl(CQAreaMbl* mbl);
+    void LadeGrv(CQAreaGrv* grv);
+    void LadeKug(CQAreaKug* kug);
+    void LadeBoj(CQAreaBoj* boj);
+
+    CQObjListe<CQAreaMbl> Mbl;
+    CQObjListe<CQAreaGrv> Grv;
+    CQObjListe<CQAreaKug> Kug;
+    CQObjListe<CQAreaBoj> Boj;
+    std::vector<CQTxGeoSpr*> aLoseSpuren;       // owned
+    std::vector<CQPunkt*> aRadarQuellen;        // owned; weight = reach x factor
+    std::vector<KoppelAuftrag> aKoppelAuftraege;
+
+    CQObjekt* pGravFeld = nullptr;      // owned; gravity-field display
+    CQObjekt* pDefAreaGrv = nullptr;    // owned; body type catalogue
+    CQObjekt* pDefAreaMbl = nullptr;    // owned; craft type catalogue
+    CQAuswahl* pAuswahl = nullptr;      // owned
+    CQMarks* pMarks = nullptr;          // owned
+    CQObjekt* pPeilMessung = nullptr;   // owned; bearing measurements
+    CQObjekt* pGrvFlugbahn = nullptr;   // owned; gravity look-ahead
+    CQAnimCo* pAnimCo = nullptr;        // owned
+    CQaKmmnds* pKmmnds = nullptr;       // owned
+
+    uint8_t aSchalter[SchalterZahl] = {};
+    int32_t lReserveA = 0;  // stored, always 0
+    int32_t lReserveB = 0;  // stored, always 0
+
+    int32_t lZerfallZahl = 0;
+    int32_t lEffektLast = 0;
+    int32_t lMarkMbl = 0;
+    int32_t lMarkGrv = 0;
+    int32_t lReserveZaehler = 0;
+    int32_t lEntfernZahl = 0;
+    int32_t lExodusAstr = 0;
+    int32_t lExodusPlan = 0;
+    int32_t lExodusGrav = 0;
+    int32_t lExodusMbl = 0;
+    int32_t lTrefferZahl = 0;
+
+    uint32_t lZentrumId = 0;
+    uint32_t lEAstrId = 0;
+    uint32_t lEPlanId = 0;
+    uint32_t lEGravId = 0;
+    uint32_t lEMblId = 0;
+    CQMobile* pZentrum = nullptr;  // not owned
+    CQMobile* pEAstr = nullptr;    // not owned
+    CQMobile* pEPlan = nullptr;    // not owned
+    CQMobile* pEGrav = nullptr;    // not owned
+    CQMobile* pEMbl = nullptr;     // not owned
+    CQMobile* pSuche1 = nullptr;   // not owned; distance search result
+    int32_t lSuche1Frames = 0;
+    CQMobile* pSuche2 = nullptr;   // not owned
+    int32_t lSuche2Frames = 0;
+
+    double dLoopGrvGrv = 0.0;  // ms
+    double dLoopGrvMbl = 0.0;
+    double dLoopGrvKug = 0.0;
+    double dLoopMblMbl = 0.0;
+    double dLoopMblKug = 0.0;
+    double dLoopGravFeld = 0.0;
+    double dMassenVerhaeltnis = 1.0;
+    double dStartMasse = 0.0;
+    double dAreaMasse = 0.0;
+    double dWirkMasse = 0.0;
+    double dImpulsX = 0.0;
+    double dImpulsY = 0.0;
+    double dDIp = 0.0;
+    double dMxA = 0.0;
+    double aSichtBox[4] = {};   // min x, min y, max x, max y
+    double aMarkBox[4] = {};
+    double dMomentX = 0.0;      // sum of x * mass
+    double dMomentY = 0.0;
+    CQPunkt ptBezug;
+
+    int32_t lGrvZahl = 0;
+    int32_t lGravZahl = 0;
+    int32_t lMegaZahl = 0;
+    int32_t lPlanZahl = 0;
+    int32_t lAstrZahl = 0;
+    int32_t lMobiZahl = 0;
+    int32_t lMblKlammerZahl = 0;
+    int32_t lZkrsZahl = 0;
+    int32_t lBojZahl = 0;
+    int32_t lKugZahl = 0;
+    int32_t lKugKlammerZahl = 0;
 };
+
+template <class T>
+void CQObjListe<T>::TrageEin(T* objekt, bool mitKarte) {
+    Knoten knoten = Liste.insert(Liste.end(), objekt);
+    if (mitKarte) Karte.emplace(objekt->GibId(), knoten);  // the first entry stays
+}
+
+template <class T>
+T* CQObjListe<T>::Finde(uint32_t id) const {
+    auto eintrag = Karte.find(id);
+    return eintrag == Karte.end() ? nullptr : *eintrag->second;
+}
+
+template <class T>
+void CQObjListe<T>::Entkopple(Knoten knoten) {
+    auto eintrag = Karte.find((*knoten)->GibId());
+    if (eintrag != Karte.end() && eintrag->second == knoten) Karte.erase(eintrag);
+    Liste.erase(knoten);
+}
+
+template <class T>
+T* CQObjListe<T>::Loese(uint32_t id) {
+    auto eintrag = Karte.find(id);
+    if (eintrag == Karte.end()) return nullptr;
+    Knoten knoten = eintrag->second;
+    T* objekt = *knoten;
+    Karte.erase(eintrag);
+    Liste.erase(knoten);
+    return objekt;
+}
+
+template <class T>
+T* CQObjListe<T>::Loese(T* objekt) {
+    if (!objekt) return nullptr;
+    // Usually the map entry holds the node; a duplicate id needs the walk.
+    auto eintrag = Karte.find(objekt->GibId());
+    if (eintrag != Karte.end() && *eintrag->second == objekt) {
+        Entkopple(eintrag->second);
+        return objekt;
+    }
+    for (Knoten knoten = Liste.begin(); knoten != Liste.end(); ++knoten) {
+        if (*knoten == objekt) {
+            Entkopple(knoten);
+            return objekt;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::list<T*> CQObjListe<T>::NimmAlle() {
+    Karte.clear();
+    std::list<T*> alle;
+    alle.swap(Liste);
+    return alle;
+}

@@ -37,4 +37,9 @@ void RegistriereAlleKlassen() {
     RegistriereAreaKlassen();
     RegistriereUiKlassen();
     RegistrierePhysicsKlassen();
+    RegistriereTasksKlassen();
+    RegistriereBodiesKlassen();
+    RegistriereCraftKlassen();
+    RegistriereEditorKlassen();
+    RegistriereLevelsKlassen();
 }

@@ -33,3 +33,8 @@ void RegistriereAreaKlassen();
 void RegistriereUiKlassen();
 void RegistriereGameKlassen();
 void RegistrierePhysicsKlassen();
+void RegistriereTasksKlassen();
+void RegistriereBodiesKlassen();
+void RegistriereCraftKlassen();
+void RegistriereEditorKlassen();
+void RegistriereLevelsKlassen();

@@ -1,15 +1,25 @@
 #include "bodies/CQAreaBoj.h"
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+
 namespace {
 constexpr int32_t kStandardDauer = 600;  // frames
+constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
+constexpr int32_t kLayer = 2102;
 }  // namespace
 
 CQAreaBoj::CQAreaBoj(CQTamerixArea* area, const CQPunkt& position, int32_t art, int32_t dauer)
-    : CQMobile(area, ArtBoj, art, false), lDauer(dauer == 0 ? kStandardDauer : dauer) {
+    : lDauer(dauer == 0 ? kStandardDauer : dauer) {
+    Init(area, ArtBoj, CQString("BOJE"), 1.0, kEbene, kLayer, 0);
     KlassenName = "CQAreaBoj";
-    sName = "BOJE";
+    SetzeName(CQString("BOJE"));
+    StoppeBewegung();
+    SetzeTypus(art);
     ptPosition = position;
     TrageBojEin();
 }
 
-void CQAreaBoj::TrageBojEin() {}
+void CQAreaBoj::TrageBojEin() {
+    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageBojEin(this);
+}

@@ -15,10 +15,8 @@ public:
     // The registry entry; nothing while the registry is not built.
     void TrageGrvEin();
 
-    double GibRadius() const { return dRadius; }
     double GibDichte() const { return dDichte; }
 
 protected:
-    double dRadius = 0.0;  // field units
     double dDichte = 0.0;
 };

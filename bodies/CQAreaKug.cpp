@@ -2,12 +2,16 @@
 
 #include <cstdlib>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/Zufall15.h"
 
 namespace {
 constexpr int32_t kPartikelArt = 10000;
 constexpr int32_t kPartikelArten = 8;
 constexpr int32_t kLangeLebensDauer = 19200;  // frames, for lifetime -2
+constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
+constexpr int32_t kLayer = 2102;
 
 double Zufall01() {
     return static_cast<double>(Zufall15()) / Zufall15Max;
@@ -16,11 +20,15 @@ double Zufall01() {
 
 CQAreaKug::CQAreaKug(CQTamerixArea* area, int32_t art, const CQPunkt& position, double richtung,
                      double geschw, int32_t lebensDauer)
-    : CQMobile(area, ArtKugel, art, false), dRichtung(richtung), dGeschw(geschw) {
+{
+    Init(area, ArtKugel, CQString("KUGEL"), 1.0, kEbene, kLayer, 0);
     KlassenName = "CQAreaKug";
-    sName = "KUGEL";
+    SetzeName(CQString("KUGEL"));
+    StoppeBewegung();
+    SetzeTypus(art != 0 ? art : kPartikelArt + Zufall15() % kPartikelArten);
     ptPosition = position;
-    if (lTypus == 0) lTypus = kPartikelArt + Zufall15() % kPartikelArten;
+    SetzeRichtung(richtung);
+    SetzeGeschwindigkeit(geschw);
     if (lebensDauer == 0 || lebensDauer == 1) {
         lLebensDauer = 1;
     } else if (lebensDauer == -1) {
@@ -42,4 +50,7 @@ CQAreaKug::CQAreaKug(CQTamerixArea* area, int32_t art, const CQPunkt& position, 
     }
 }
 
-void CQAreaKug::TrageKugEin() {}
+void CQAreaKug::TrageKugEin() {
+    // particles stay out of the id map
+    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageKugEin(this, !IstPartikel());
+}

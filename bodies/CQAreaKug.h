@@ -20,14 +20,9 @@ public:
     void TrageKugEin();
 
     bool IstPartikel() const { return lTypus >= 10000; }
-    int32_t GibLebensDauer() const { return lLebensDauer; }
     uint32_t GibUrsprungId() const { return lUrsprungId; }
     void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
 
 protected:
-    double dRichtung = 0.0;       // radians
-    double dGeschw = 0.0;         // field units per frame
-    int32_t lLebensDauer = 0;     // frames, -1 endless
-    int32_t lAlter = 0;
     uint32_t lUrsprungId = 0;     // 0: none
 };

@@ -1,24 +1,35 @@
 #include "craft/CQAreaMbl.h"
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 
+namespace {
+constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
+constexpr int32_t kLayer = 2102;
+}  // namespace
+
 CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typName)
-    : CQMobile(area, ArtMbl, 0, false), lPartei(partei) {
+{
+    Init(area, ArtMbl, typName, 1.0, kEbene, kLayer, 0);
     KlassenName = "CQAreaMbl";
-    sName = typName;
+    SetzeName(typName);
+    StoppeBewegung();
+    SetzeTypus(0);
+    SetzePartei(partei);
     TrageMblEin();
 }
 
-void CQAreaMbl::TrageMblEin() {}
+void CQAreaMbl::TrageMblEin() {
+    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageMblEin(this);
+}
 
 void CQAreaMbl::Speichern(CQBinOStream& os) const {
     CQMobile::Speichern(os);
-    Schreibe(os, lPartei);
     Schreibe(os, bAreaMobil);
 }
 
 void CQAreaMbl::Laden(CQBinIStream& is) {
     CQMobile::Laden(is);
-    Lese(is, lPartei);
     Lese(is, bAreaMobil);
 }

@@ -18,12 +18,10 @@ public:
     // The player's craft.
     bool IstAreaMobil() const { return bAreaMobil != 0; }
     void SetzAreaMobil(bool an) { bAreaMobil = an ? 1 : 0; }
-    int32_t GibPartei() const { return lPartei; }
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
 protected:
-    int32_t lPartei = 0;
     uint8_t bAreaMobil = 0;
 };

@@ -1,6 +1,12 @@
 #include "physics/CQMark.h"
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQString.h"
+#include "game/CQTamerixWelt.h"
+#include "physics/CQMobile.h"
+#include "ui/CQInfo.h"
 
 CQMark::CQMark() { KlassenName = "CQMark"; }
 
@@ -74,18 +80,28 @@ void CQMark::Laden(CQBinIStream& is) {
     Lese(is, lFeuerHilfe);
 }
 
-// The registry's side (mark display, count warning, trace switches from its
-// settings) joins with the registry's accessors.
+// With a registry: the area's marking display goes on (its marks with their
+// short text), and a warning once more objects are marked than allowed
+// (counted by the registry's pre-step).
 bool CQMark::SetzeMarkiert(bool wert, CQTamerixAreaObj* registry) {
     bMarkiert = wert;
-    if (!wert) return bMarkiert;
-    (void)registry;
-    return true;
+    if (!bMarkiert || !registry) return bMarkiert;
+    CQTamerixArea* area = registry->HolArea();
+    if (area) area->SetzMarkierung(true);
+    CQMarks* marks = registry->HolMarks();
+    if (marks && marks != this) {
+        marks->bMarkiert = true;
+        marks->bInfoKurz = true;
+    }
+    if (registry->GibMarkZahl() > lMaxMarken && area && area->HolWelt() && area->HolWelt()->HolInfo())
+        area->HolWelt()->HolInfo()->NeueMeldung(CQString("Maximale Anzahl von Makierungen erreicht!"));
+    return bMarkiert;
 }
 
 // The trace depots relative to the old centre are renewed once bodies carry
-// traces.
+// traces; the area's free view follows the switch.
 bool CQMark::SetzeMarkierungAktiv(bool wert) {
     bMarkierungAktiv = wert;
+    if (pBesitzer && pBesitzer->HolArea()) pBesitzer->HolArea()->SetzFreieSicht(wert);
     return bMarkierungAktiv;
 }

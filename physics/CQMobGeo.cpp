@@ -1,56 +1,390 @@
 #include "physics/CQMobGeo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQPkListe.h"
+#include "base/Geometrie.h"
+#include "draw/CQPxlDrw.h"
+#include "draw/CQSpriteVrw.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQMobPkL.h"
+#include "sound/CQKrachVrw.h"
+#include "sound/CQMusik.h"
+#include "tasks/CQLeitLinie.h"
 
 namespace {
-// Ids above this come from the reusing counter and go back to the field.
-constexpr uint32_t kFreigabeAb = 655604;
+constexpr double kPi = 3.14159265358979323846;
+// Ids above this come from the second source and go back to the field.
+constexpr uint32_t kVorratAb = 655604;
+constexpr uint8_t kKeineFarbe = 3;
+constexpr uint8_t kHuellKreisFarbe1 = 169;
 }  // namespace
 
-CQMobGeo::CQMobGeo(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite)
-    : pArea(area), lArt(art), lTypus(typus) {
-    KlassenName = "CQMobGeo";
-    Init(sprite);
+CQMobGeo::CQMobGeo() {
+    Init(nullptr, ArtMbl, CQString("AREAMOBIL"), 1.0, -1, -1, 1);
+}
+
+CQMobGeo::CQMobGeo(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite) {
+    Init(area, art, CQString("AREAMOBIL"), 1.0, -1, -1, sprite ? 1 : 0);
+    lTypus = typus;
 }
 
 CQMobGeo::~CQMobGeo() {
-    if (pArea != nullptr && lId > kFreigabeAb) pArea->GibIdFrei(lId);
+    if (lId > kVorratAb) GibZeichenIdFrei(lId);
+    // Sprite points of the shapes hold drawing ids of the second source
+    // once their texture was found; the sprites and ids go with the body.
+    for (CQMobPkL* form : aFormen) {
+        const CQPkListe* liste = form->GibListe();
+        if (liste == nullptr || liste->lArt != CQMobPkL::ArtSprites || liste->pListe == nullptr)
+            continue;
+        for (const CQPunkt* p : *liste->pListe)
+            if (p->pTextur != nullptr && p->lNr > 0 && static_cast<uint32_t>(p->lNr) > kVorratAb)
+                GibZeichenIdFrei(static_cast<uint32_t>(p->lNr));
+    }
+    LoescheAnimation();
+    LoescheFormen();
+    LoescheHuellKreise();
+    LoescheLeitLinie();
+    delete pSprites;
+    pSprites = nullptr;
 }
 
-void CQMobGeo::Init(bool sprite) {
-    if (pArea == nullptr) return;
-    lId = sprite ? pArea->HolNeueObjektId() : pArea->HolNeueId();
+void CQMobGeo::Init(CQTamerixArea* area, const int32_t& art, const CQString& typName,
+                    const double& zustand, const int32_t& ebene, const int32_t& layer,
+                    const int32_t& idQuelle) {
+    // A second Init must not lose what the first one made.
+    LoescheAnimation();
+    LoescheFormen();
+    LoescheHuellKreise();
+    LoescheLeitLinie();
+    delete pSprites;
+    pSprites = nullptr;
+
+    KlassenName = "CQMobGeo";
+    if (pArea != nullptr && lId > kVorratAb) GibZeichenIdFrei(lId);
+    pArea = area;
+    lArt = art;
+    lTypus = -1;
+    sTypus = typName;
+    dZustand = zustand;
+    dZustandAnzeige = zustand;
+    lLebensDauer = -1;
+    lEbene = ebene;
+    lLayer = layer;
+    cFarbe1 = 1;
+    cFarbe2 = 2;
+    if (pArea != nullptr) {
+        if (idQuelle == 0) {
+            bIdAusVorrat = 0;
+            lId = pArea->HolNeueId();
+        } else {
+            bIdAusVorrat = 1;
+            lId = pArea->HolNeueObjektId();
+        }
+        ptPosition = pArea->GibFeldMitte();
+        ptBild = pArea->FeldZuBildKopie(ptPosition);
+    } else {
+        ptPosition = CQPunkt();
+        ptBild = CQPunkt();
+    }
+    sName.Empty();
+    sText6.Empty();
+    sInfo1.Empty();
+    sInfo2.Empty();
+    sNote.Empty();
+    dAutoReparatur = dWinkel = dDrehDx = dRadius = dVolumen = dMasse = dMasseMax = 0.0;
+    dRadiusRel = dRadiusBild = dRadiusAussenBild = dRadiusZusatz = dMasseRel = 0.0;
+    dTrefferEffekt = dGamma = dMassstab = 1.0;
+    lAnzeigeModus = 0;
+    lPixelGroesse = 1;
+    lZeichenCode1 = 0;
+    lZeichenCode2 = 0;
+    lTrefferZahl = 0;
+    lNotenIndex = KeineNote;
+    bSichtbar = bImBild2 = bAktiv = bBeschaedigbar = bBeschaedigbar2 = 1;
+    bExodus = bExodusion = bZerstoert = bImBild = bKontakt = bSonder = 0;
+    bFreiDrehen = bMausUeber = bHuellKreise = 0;
+}
+
+// ------------------------------------------------------------ services
+
+CQTamerixWelt* CQMobGeo::HolWelt() const {
+    return pArea != nullptr ? pArea->HolWelt() : nullptr;
+}
+
+CQZeichnen* CQMobGeo::HolZeichnen() const {
+    CQTamerixWelt* welt = HolWelt();
+    return welt != nullptr ? welt->GibZeichnen() : nullptr;
+}
+
+void CQMobGeo::GibZeichenIdFrei(uint32_t id) {
+    if (id == 0) return;
+    CQZeichnen* zeichnen = HolZeichnen();
+    if (zeichnen != nullptr && zeichnen->GibSprites() != nullptr)
+        zeichnen->GibSprites()->Entferne(id);
+    if (pArea != nullptr && id > kVorratAb) pArea->GibIdFrei(id);
+}
+
+void CQMobGeo::LoescheAnimation() {
+    if (pAnimation == nullptr) return;
+    CQZeichnen* zeichnen = HolZeichnen();
+    for (uint32_t id : pAnimation->aZeichenIds) {
+        // the body's own id stays held while the body lives
+        if (id != lId)
+            GibZeichenIdFrei(id);
+        else if (zeichnen != nullptr && zeichnen->GibSprites() != nullptr)
+            zeichnen->GibSprites()->Entferne(id);
+    }
+    delete pAnimation;
+    pAnimation = nullptr;
+}
+
+void CQMobGeo::LoescheHuellKreise() {
+    delete pHuellKreise;
+    pHuellKreise = nullptr;
+}
+
+// ------------------------------------------------------------ setters
+
+double CQMobGeo::SetzeRadius(const double& r) {
+    dRadius = dRadiusRel = dRadiusBild = r;
+    dRadiusZusatz = 0.0;
+    dRadiusAussenBild = r + dRadiusZusatz;
+    dVolumen = 4.0 / 3.0 * kPi * r * r * r;
+    return dVolumen;
+}
+
+void CQMobGeo::SetzeWinkel(const double& winkel, const bool& absolut) {
+    dWinkel = absolut ? winkel : dWinkel + winkel;
+    dWinkel = WinkelNorm(dWinkel);
+}
+
+void CQMobGeo::SetzePosition(const CQPunkt& p) {
+    ptPosition = p;
+}
+
+void CQMobGeo::SetzePositionUndBild(const CQPunkt& p) {
+    ptPosition = p;
+    if (pArea != nullptr) ptBild = pArea->FeldZuBildKopie(p);
+}
+
+void CQMobGeo::SetzeZustand(const double& v) {
+    if (v > 0.0) {
+        if ((bBeschaedigbar == 1 && bBeschaedigbar2 == 1) || lArt == ArtKugel)
+            dZustand = v >= 1.0 ? 1.0 : std::max(v, 0.01);
+        else
+            dZustand = 1.0;
+    } else {
+        dZustand = std::min(1.0, std::max(0.01, std::fabs(v)));
+        dZustandAnzeige = dZustand;
+    }
+}
+
+namespace {
+double NaechsterProzent(CQTamerixWelt* welt) {
+    if (welt == nullptr || welt->HolZufall() == nullptr) return 0.0;
+    return welt->HolZufall()->Naechster();
+}
+// Spin base value: a hundredth of the speed of light.
+constexpr double kDrehBasisAnteil = 0.01;
+constexpr double kLichtVorgabe = 300.0;  // field units per frame
+}  // namespace
+
+void CQMobGeo::SetzeDrehDx(const double& v) {
+    dDrehDx = v < 1111.1 ? v : ZufallsDrehDx();
+}
+
+double CQMobGeo::ZufallsDrehDx() {
+    double s = 0.01;
+    switch (lTypus) {
+        case TypAsteroid: s = 0.24; break;
+        case TypPlanet: s = 0.08; break;
+        case TypGravitator: s = 0.02; break;
+        case TypMegaGravitator: return 0.0;
+        default: break;
+    }
+    const double b = kDrehBasisAnteil * (pArea != nullptr ? pArea->GibC() : kLichtVorgabe);
+    const double r = NaechsterProzent(HolWelt());
+    if (dRadius <= 0.0) return 0.0;
+    return (2.0 * b * s * r / 100.0 - b * s) / dRadius;
+}
+
+void CQMobGeo::SetzeTrefferEffekt(const double& v) {
+    dTrefferEffekt = v > 0.0 ? v : ZufallsTrefferEffekt();
+}
+
+double CQMobGeo::ZufallsTrefferEffekt() {
+    if (lTypus == TypMegaGravitator) return 0.0;
+    const double r = NaechsterProzent(HolWelt());
+    switch (lTypus) {
+        case TypAsteroid: return 0.85 + 0.15 * r / 100.0;
+        case TypPlanet: return 0.15 + 0.05 * r / 100.0;
+        case TypGravitator: return 0.005 + 0.005 * r / 100.0;
+        default: return 0.1 + 0.9 * r / 100.0;
+    }
 }
 
 void CQMobGeo::SetzeExodus(bool an) {
     bExodus = an ? 1 : 0;
+    if (!an || pArea == nullptr || pArea->HolAreaObj() == nullptr) return;
+    // megagravitators are not counted
+    if (lArt == ArtGrv && lTypus == TypMegaGravitator) return;
+    pArea->HolAreaObj()->ZaehleExodus(this);
 }
+
+void CQMobGeo::SetzeEbene(const int32_t& ebene) {
+    lEbene = ebene;
+    for (CQMobPkL* form : aFormen) form->SetzeEbene(ebene);
+}
+
+void CQMobGeo::SetzeLayer(const int32_t& layer) {
+    lLayer = layer;
+    for (CQMobPkL* form : aFormen) form->SetzeLayer(layer);
+}
+
+void CQMobGeo::SetzeFarbe(const uint8_t& farbe) {
+    if (farbe == cFarbe1) return;
+    cFarbe1 = farbe;
+    for (CQMobPkL* form : aFormen) form->SetzeFarbe1(farbe);
+}
+
+void CQMobGeo::SetzeFormFarbe(const CQString& name, const uint8_t& farbe) {
+    for (CQMobPkL* form : aFormen) {
+        CQPkListe* liste = form->GibListe();
+        if (liste == nullptr || !liste->sName.EqualsNoCase(name)) continue;
+        liste->cFarbe1 = farbe;
+        liste->cFarbe2 = farbe;
+        // the list's colours count only with its own attributes; plane and
+        // layer stay the shape's (-1)
+        liste->bEigeneAttribute = 1;
+    }
+}
+
+double CQMobGeo::GibBildMassstab() const {
+    return pArea != nullptr ? pArea->GibMassstab() * dMassstab : dMassstab;
+}
+
+void CQMobGeo::SetzeName(const CQString& name) {
+    sName = name;
+    BestimmeNote();
+}
+
+// ------------------------------------------------------------ shapes
+
+int32_t CQMobGeo::AddPkListe(CQPkListe* liste) {
+    if (liste == nullptr) return 0;
+    auto* form = new CQMobPkL();
+    form->Setze(liste, static_cast<int32_t>(lId), lEbene, lLayer, cFarbe1, cFarbe2);
+    aFormen.push_back(form);
+    return 1;
+}
+
+bool CQMobGeo::SetzeHuellKreise(CQPkListe* liste, const bool& kopie) {
+    if (liste == nullptr) return false;
+    LoescheHuellKreise();
+    CQPkListe* eigene = kopie ? new CQPkListe(liste) : liste;
+    pHuellKreise = new CQMobPkL();
+    pHuellKreise->Setze(eigene, static_cast<int32_t>(lId), lEbene, lLayer, kHuellKreisFarbe1,
+                        kKeineFarbe);
+    return true;
+}
+
+void CQMobGeo::LoescheFormen() {
+    LoescheListe(aFormen);
+}
+
+bool CQMobGeo::SetzeAnimation(const std::vector<int32_t>& bilder, const int32_t& schritte) {
+    LoescheAnimation();
+    pAnimation = new CQMobAnimation();
+    pAnimation->aBilder = bilder;
+    pAnimation->lSchritte = schritte;
+    pAnimation->lZaehler = 0;
+    return true;
+}
+
+// ------------------------------------------------------------ record
 
 void CQMobGeo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
+    SpeichereListe(os, aFormen);
+    SpeichereObjekt(os, pHuellKreise);
+    SpeichereObjekt(os, pLeitLinie);
+    ptPosition.Speichern(os);
+    ptBild.Speichern(os);
+    for (double d : {dZustand, dZustandAnzeige, dAutoReparatur, dWinkel, dDrehDx, dRadius,
+                     dRadiusZusatz, dVolumen, dMasse, dMasseMax, dTrefferEffekt, dGamma,
+                     dMassstab, dRadiusRel, dRadiusBild, dRadiusAussenBild, dMasseRel})
+        Schreibe(os, d);
     Schreibe(os, lId);
-    Schreibe(os, lArt);
-    Schreibe(os, lTypus);
-    sName.Speichern(os);
-    Schreibe(os, lGelandetAuf);
-    Schreibe(os, bExodus);
-    Schreibe(os, bExodusion);
-    Schreibe(os, bZerstoert);
-    Schreibe(os, bGezeigt);
-    Schreibe(os, bAktivSchalter);
+    Schreibe(os, bIdAusVorrat);
+    for (int32_t l : {lEbene, lLayer, lLebensDauer, lArt, lTypus, lAnzeigeModus, lPixelGroesse,
+                      lZeichenCode1, lZeichenCode2, lTrefferZahl, lNotenIndex})
+        Schreibe(os, l);
+    Schreibe(os, cFarbe1);
+    Schreibe(os, cFarbe2);
+    for (const CQString* s : {&sTypus, &sName, &sInfo1, &sInfo2, &sNote, &sText6}) s->Speichern(os);
+    for (uint8_t b : {bExodus, bExodusion, bZerstoert, bSichtbar, bImBild, bImBild2, bKontakt,
+                      bAktiv, bSonder, bBeschaedigbar, bBeschaedigbar2, bFreiDrehen, bMausUeber,
+                      bHuellKreise})
+        Schreibe(os, b);
+    SpeichereObjekt(os, pSprites);
 }
 
 void CQMobGeo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
+    LoescheFormen();
+    LoescheHuellKreise();
+    LoescheLeitLinie();
+    LadeListe(is, aFormen);
+    LadeObjekt(is, pHuellKreise);
+    LadeObjekt(is, pLeitLinie);
+    ptPosition.Laden(is);
+    ptBild.Laden(is);
+    for (double* d : {&dZustand, &dZustandAnzeige, &dAutoReparatur, &dWinkel, &dDrehDx, &dRadius,
+                      &dRadiusZusatz, &dVolumen, &dMasse, &dMasseMax, &dTrefferEffekt, &dGamma,
+                      &dMassstab, &dRadiusRel, &dRadiusBild, &dRadiusAussenBild, &dMasseRel})
+        Lese(is, *d);
     Lese(is, lId);
-    Lese(is, lArt);
-    Lese(is, lTypus);
-    sName.Laden(is);
-    Lese(is, lGelandetAuf);
-    Lese(is, bExodus);
-    Lese(is, bExodusion);
-    Lese(is, bZerstoert);
-    Lese(is, bGezeigt);
-    Lese(is, bAktivSchalter);
+    Lese(is, bIdAusVorrat);
+    for (int32_t* l : {&lEbene, &lLayer, &lLebensDauer, &lArt, &lTypus, &lAnzeigeModus,
+                       &lPixelGroesse, &lZeichenCode1, &lZeichenCode2, &lTrefferZahl,
+                       &lNotenIndex})
+        Lese(is, *l);
+    Lese(is, cFarbe1);
+    Lese(is, cFarbe2);
+    for (CQString* s : {&sTypus, &sName, &sInfo1, &sInfo2, &sNote, &sText6}) s->Laden(is);
+    for (uint8_t* b : {&bExodus, &bExodusion, &bZerstoert, &bSichtbar, &bImBild, &bImBild2,
+                       &bKontakt, &bAktiv, &bSonder, &bBeschaedigbar, &bBeschaedigbar2,
+                       &bFreiDrehen, &bMausUeber, &bHuellKreise})
+        Lese(is, *b);
+    LadeObjekt(is, pSprites);
+}
+
+// ------------------------------------------------------------ guide line
+
+void CQMobGeo::LoescheLeitLinie() {
+    delete pLeitLinie;
+    pLeitLinie = nullptr;
+}
+
+void CQMobGeo::NeueLeitLinie(const CQMobGeo* von, const CQMobGeo* nach,
+                             const int32_t& unsichtbar, const int32_t& restdauer,
+                             const uint8_t& farbe1, const uint8_t& farbe2) {
+    LoescheLeitLinie();
+    pLeitLinie = new CQLeitLinie();
+    pLeitLinie->Zuruecksetzen();
+    if (von == nullptr || nach == nullptr) return;
+    pLeitLinie->QuelleId = von->GibId();
+    pLeitLinie->ZielObjektId = nach->GibId();
+    pLeitLinie->Unsichtbar = unsichtbar;
+    pLeitLinie->Restdauer = restdauer;
+    if (farbe1 != 1) pLeitLinie->Farbe1 = farbe1;
+    if (farbe2 != 2) pLeitLinie->Farbe2 = farbe2;
 }

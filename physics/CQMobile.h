@@ -1,12 +1,257 @@
 #pragma once
-// A moving body of the play area.
+// A moving body of the play area: velocity as speed and direction, per-frame
+// counters, collision and hit bookkeeping, party and radar state, the owned
+// companions and the carrier relation; its per-frame step, motion and the
+// handling of the play-field edges.
 
 #include <cstdint>
+#include <vector>
 
 #include "physics/CQMobGeo.h"
 
+class CQAufgaben;
+class CQKoppelung;
+class CQMark;
+class CQMobGravImp;
+class CQNaheObjekte;
+class CQTxGeoSpr;
+
 class CQMobile : public CQMobGeo {
 public:
-    CQMobile() { KlassenName = "CQMobile"; }
+    CQMobile();
+    // A body of the area with class code and type code; the id from the
+    // field's reusing counter when sprite is set, else from the usual one.
     CQMobile(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite);
+    // Deletes the companions and the own coupling unit; a carried body takes
+    // its carrier's unit with it. Members of a deleted unit are released.
+    ~CQMobile() override;
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Radius fields as the base; then recompute, and rebuild the outline when
+    // the condition is below 0.03. Returns the condition.
+    double SetzeRadius(const double& radius) override;
+    // Position, then the exodus rule: outside the field rectangle (inclusive
+    // bounds) the body is gone unless it is carried.
+    void SetzePosition(const CQPunkt& punkt) override;
+    void SetzePositionUndBild(const CQPunkt& punkt) override;
+    // Only gravitators, megagravitators and bodies in radar can be picked,
+    // and never a carried body.
+    uint32_t TrefferTest(const CQPunkt& punkt, const double& reichweite,
+                         const int32_t& pixel) override;
+
+    // Hooks of the base drawing.
+    double GibSpriteRichtung() const override { return dRichtung; }
+    const CQMobGeo* GibZeichenTraeger() const override;
+    bool TraegtAndere() const override { return IstTraeger(); }
+
+    // Clears the per-frame collision state; 0.
+    virtual int32_t LoescheKollisionsZustand();
+    // The per-frame step: counters, recompute, tasks, movement, base step.
+    // A null pause pointer counts as running.
+    virtual bool Schritt(const uint8_t* pause);
+    // Edge handling by the area's edge mode; true when the body was removed,
+    // bounced, wrapped or lies in the mode-4 edge zone.
+    virtual bool BehandleRand();
+    // Motion, counters and switches to their start values; true.
+    virtual bool StoppeBewegung();
+
+    // Class name and companion pointers cleared (nothing deleted).
+    void Ruecksetzen();
+
+    // Creation on first use; nothing when the object exists.
+    CQMark* ErzeugeMark();
+    CQTxGeoSpr* ErzeugeGeoSpur();
+    CQMobGravImp* ErzeugeGravImp();
+    CQNaheObjekte* ErzeugeNaheObjekte();
+    CQKoppelung* ErzeugeKoppelung();
+    CQAufgaben* GibAufgaben();
+    // Deletes the coupling unit of this body or of the nearest carrier up the
+    // chain that holds one; the members are released.
+    void LoeseKoppelung();
+
+    // Id lists; the count after appending.
+    int32_t AddKollision(uint32_t id);
+    int32_t AddTreffer(uint32_t id);
+    void LoescheKollisionsListe();
+    void LoescheTrefferListe();
+    const std::vector<uint32_t>* GibKollisionen() const { return pKollisionen; }
+    const std::vector<uint32_t>* GibTrefferListe() const { return pTreffer; }
+
+    // Velocity.
+    double SetzeGeschwindigkeit(const double& v);
+    void SetzeStartGeschwindigkeit(const double& v);
+    // Speed from the components; the direction stays.
+    void SetzeGeschwindigkeitXY(const double& x, const double& y);
+    // Sum of two polar vectors; not limited.
+    void SetzeGeschwindigkeitPolar(const double& l1, const double& a1, const double& l2,
+                                   const double& a2);
+    // Adds a velocity change, limited to the area's speed limit.
+    void AddiereImpuls(const double& dx, const double& dy);
+    double GibGeschwX() const;
+    double GibGeschwY() const;
+    // Relativistic factor; f <= 0 computes it from the speed.
+    void BerechneGammaFaktor(double f);
+    // Display size: v > 0 shows the radius v; v <= 0 grows by |v|, at least
+    // 15 units. Returns the outer display radius.
+    double SetzeAnzeigeRadius(const double& v);
+    // Mass for impulses and the plain total mass (of the coupling when coupled).
+    double GibWirksameMasse() const;
+    double GibGesamtMasse() const;
+
+    // Type codes: drawing codes, plane, layer and restitution by its table.
+    void SetzeTypus(const int32_t& typus, const bool& ohneLayer = false);
+    void SetzePartei(const int32_t& partei);
+    int32_t GibPartei() const { return lPartei; }
+    bool IstFeind(const CQMobile* anderer) const;
+    bool IstImRadar() const;
+    bool IstTraeger() const { return pKoppelung != nullptr && bGekoppelt != 0; }
+    bool IstFrei() const { return bGekoppelt == 0 || pKoppelung != nullptr; }
+    bool IstFeldAktiv() const;
+    bool IstSchrittPhase(uint32_t n, uint32_t phase) const;
+    bool IstJederNteSchritt(uint32_t n) const;
+
+    // The play area (not the world; HolWelt gives that).
+    CQTamerixArea* GibWelt() const { return pArea; }
+    CQMark* GibMark() const { return pMark; }
+    CQNaheObjekte* GibNaheObjekte() const { return pNaheObjekte; }
+    CQKoppelung* GibKoppelung() const { return pKoppelung; }
+    CQMobGravImp* GibGravImp() const { return pGravImp; }
+    CQTxGeoSpr* GibGeoSpur() const { return pGeoSpur; }
+    CQAufgaben* HolAufgaben() const { return pAufgaben; }
+    CQAufgaben* HolAufgabenRuhend() const { return pAufgabenRuhend; }
+    CQMobile* GibTraeger() const { return pTraeger; }
+    void SetzeTraeger(CQMobile* traeger) { pTraeger = traeger; }
+    bool IstGekoppelt() const { return bGekoppelt != 0; }
+    void SetzeGekoppelt(bool an) { bGekoppelt = an ? 1 : 0; }
+
+    double GibGeschwindigkeit() const { return dGeschw; }
+    double GibRichtung() const { return dRichtung; }
+    double GibRadarRadius() const { return dRadarRadius; }
+    int32_t GibKollisionsGefahr() const { return lKollisionsGefahr; }
+    double GibBremsWeg() const { return dBremsWegVoll; }
+    double GibEigenMasse() const { return dMasseRel; }
+    double GibStosszahl() const { return dStosszahl; }
+    double GibWegSumme() const { return dWegSumme; }
+    double GibBeschleunigung() const { return dBeschleunigung; }
+    uint32_t GibSchrittZahl() const { return lSchritt; }
+    uint32_t GibAlter() const { return lAlter; }
+    int32_t GibBedrohung() const { return lBedrohung; }
+    void SetzeBedrohung(int32_t wert) { lBedrohung = wert; }
+    bool IstRandDurchgang() const { return bRandDurchgang != 0; }
+    bool IstBewegt() const { return bBewegt != 0; }
+    void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
+    void SetzeRichtung(const double& r) { dRichtung = r; }
+    void SetzeRandRadius(const double& r) { dRandRadius = r; }
+    void SetzeRadarRadius(const double& r) { dRadarRadius = r; }
+    void SetzeNeuBerechnung(bool an) { bNeuBerechnung = an ? 1 : 0; }
+    bool IstNeuBerechnung() const { return bNeuBerechnung != 0; }
+    void SetzeFormNeu(bool an) { bFormNeu = an ? 1 : 0; }
+    bool IstFormNeu() const { return bFormNeu != 0; }
+    void SetzeInUmlaufBahn(bool an) { bInUmlaufBahn = an ? 1 : 0; }
+    void SetzeImRadar(bool an) { bImRadar = an ? 1 : 0; }
+    void SetzeVariante(bool an) { bVariante = an ? 1 : 0; }
+    int32_t GibGelandetAuf() const { return lGelandetAuf; }
+    void SetzGelandetAuf(int32_t id) { lGelandetAuf = id; }
+    int32_t GibGruppe() const { return lGruppe; }
+    void SetzeGruppe(int32_t gruppe) { lGruppe = gruppe; }
+    int32_t GibSchonZeit() const { return lSchonZeit; }
+    void SetzeSchonZeit(int32_t frames) { lSchonZeit = frames; }
+    int32_t GibRadarZeit() const { return lRadarZeit; }
+    void SetzeRadarZeit(int32_t frames) { lRadarZeit = frames; }
+    int32_t GibKollision() const { return lKollision; }
+    void SetzeKollisionZahl(int32_t wert) { lKollision = wert; }
+    // The world's text for a five-digit key; empty when there is none.
+    CQString UebersetzeText(const CQString& schluessel) const;
+
+protected:
+    // Trace break at the edge; the trace depots come with the traces.
+    void NeuerSpurPunkt() {}
+
+    CQMark* pMark = nullptr;                  // owned
+    CQTxGeoSpr* pGeoSpur = nullptr;           // owned
+    CQMobGravImp* pGravImp = nullptr;         // owned
+    CQNaheObjekte* pNaheObjekte = nullptr;    // owned
+    CQKoppelung* pKoppelung = nullptr;        // owned; set on a carrier
+    CQMobile* pTraeger = nullptr;             // not owned; a carrier points to itself
+    CQAufgaben* pAufgaben = nullptr;          // owned
+    CQAufgaben* pAufgabenRuhend = nullptr;    // owned; the own list while the emergency list runs
+    CQString sPartner;
+    double dStosszahl = 0.0;                  // restitution 0 ... 1
+    double dStossEnergie = 0.0;
+    double dGeschw = 0.0;                     // field units per frame, >= 0
+    double dGeschwVorher = 0.0;
+    double dBeschleunigung = 0.0;
+    double dGravX = 0.0;
+    double dGravY = 0.0;
+    double dBremsWeg = 0.0;
+    double dBremsWegSchub = 0.0;
+    double dBremsWegVoll = 0.0;
+    double dWegSumme = 0.0;
+    double dRichtung = 0.0;                   // radians, [0, 2π]
+    double dRandRadius = 0.0;
+    double dRadarRadius = 0.0;
+    double dWert1 = 0.0;
+    double dWert2 = 0.0;
+    double dWert3 = 0.0;
+    double dWert4 = 0.0;
+    double dWert5 = 0.0;
+    uint32_t lSchritt = 0;                    // step counter, starts at the id
+    uint32_t lAlter = 0;
+    int32_t lWert1 = 0;
+    int32_t lWert2 = 0;
+    int32_t lPartei = 0;
+    int32_t lRadarZeit = 0;                   // frames
+    int32_t lZeit1 = 0;
+    int32_t lZeit2 = 0;
+    int32_t lZeit3 = 0;
+    int32_t lZaehlerFrame = 0;
+    int32_t lKollisionsGefahr = 0;
+    int32_t lKollision = 0;                   // +4 per report, -1 per step
+    int32_t lBedrohung = 0;                   // threat level of the frame
+    int32_t lSchonZeit = 0;                   // frames
+    int32_t lGruppe = 0;
+    int32_t lUrheber = 0;
+    int32_t lGelandetAuf = 0;
+    std::vector<uint32_t>* pKollisionen = nullptr;  // owned
+    std::vector<uint32_t>* pTreffer = nullptr;      // owned
+    uint8_t bAnzeigen = 0;
+    uint8_t bBewegt = 0;
+    uint8_t bRandDurchgang = 0;
+    uint8_t bKollision = 0;
+    uint8_t bGeaendert = 0;
+    uint8_t bExplosionsKrach = 0;
+    uint8_t bImplosion = 0;
+    uint8_t bNeuBerechnung = 0;
+    uint8_t bFormNeu = 0;
+    uint8_t bRocheGrenze = 0;
+    uint8_t bGekoppelt = 0;
+    uint8_t bInUmlaufBahn = 0;
+    uint8_t bImRadar = 0;
+    uint8_t bGefangen = 0;
+    uint8_t bVariante = 0;
+
+private:
+    // Outside the field rectangle (inclusive bounds) a body that is not
+    // carried is gone.
+    void ExodusRegel();
+    bool PralleAbRand();
+    bool DurchgangRand();
+    bool DurchgangRandVaria();
+    // Appends (id, 0, code) to the registry's coupling requests.
+    void StelleKoppelAuftrag(int32_t code);
+    // The body's effective radius: the relativistic one while relativity is on.
+    double GibWirkRadius() const;
+    // Centre strictly inside the field rectangle shrunk by the margin.
+    bool IstInnen(double rand) const;
+    // First edge by the edge-window table (1 low y, 2 low x, 3 high y, 4 high
+    // x), 0 none; with richtungPruefen false only the position tests count.
+    int32_t FindeKante(double rand, double richtung, bool richtungPruefen) const;
+    // Moves the position to 1 unit inside the edge opposite the given one.
+    void SpringeUeberKante(int32_t kante);
+    // The target circle's second image on the far side of the edge it crosses.
+    void ZeichneSpiegelBild(double r);
+    // A carrier's coupling anchor follows its wrapped position.
+    void SetzeKoppelAnker();
 };

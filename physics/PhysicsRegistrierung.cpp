@@ -1,9 +1,22 @@
 #include "base/CQKlassenFabrik.h"
+#include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
+#include "physics/CQMobGeo.h"
+#include "physics/CQMobPkL.h"
+#include "physics/CQMobile.h"
+#include "physics/CQMobGravImp.h"
+#include "physics/CQNaheObjekte.h"
 #include "physics/CQSpielPhysik.h"
 
 void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQSpielPhysik>("CQSpielPhysik");
     RegistriereKlasse<CQMark>("CQMark");
     RegistriereKlasse<CQMarks>("CQMarks");
+    RegistriereKlasse<CQMobGravImp>("CQMobGravImp");
+    RegistriereKlasse<CQNaheObjekte>("CQNaheObjekte");
+    RegistriereKlasse<CQKoppl>("CQKoppl");
+    RegistriereKlasse<CQKoppelung>("CQKoppelung");
+    RegistriereKlasse<CQMobGeo>("CQMobGeo");
+    RegistriereKlasse<CQMobPkL>("CQMobPkL");
+    RegistriereKlasse<CQMobile>("CQMobile");
 }

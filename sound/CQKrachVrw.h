@@ -33,9 +33,20 @@ public:
     CQTxKrach() { KlassenName = "CQTxKrach"; }
 };
 
+class CQMusik;
+
 class CQTxMusik : public CQKrachVrw {
 public:
     CQTxMusik() { KlassenName = "CQTxMusik"; }
+    ~CQTxMusik() override;
+
+    // The note instrument, or none.
+    CQMusik* HolInstrument() const { return Instrument; }
+    // Takes ownership; the former instrument is deleted.
+    void SetzeInstrument(CQMusik* instrument);
 
     CQString sAktuell;  // name of the current piece
+
+private:
+    CQMusik* Instrument = nullptr;  // owned
 };

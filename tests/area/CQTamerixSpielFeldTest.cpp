@@ -119,10 +119,11 @@ TEST_F(SpielFeld, LastMittelAlle25WeltFrames) {
     EXPECT_DOUBLE_EQ(feld.GibLastMittel(), 1.0);
     EXPECT_DOUBLE_EQ(feld.GibLastMinimum(), 0.5);
 
-    // Through the world: its frame period and frame counter.
-    auto area = Area(1.0);
+    // Through the world: its frame period and frame counter. (The registry's
+    // statistics reset measures once when the area is built.)
     welt->dFrameDauer = 40.0;
     welt->lFrameZahl = 7;
+    auto area = Area(1.0);
     area->MessLast(30);
     EXPECT_NEAR(area->GibLastFaktor(), std::sqrt(0.75), 1e-12);
     EXPECT_DOUBLE_EQ(area->GibLastMittel(), 1.0);

@@ -1,0 +1,80 @@
+#include "area/CQUbsFenster.h"
+
+#include "area/CQTamerixArea.h"
+#include "base/CQBinStream.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
+
+namespace {
+
+// Distance of the window from the left and bottom edge, pixels.
+constexpr double kRand = 16.0;
+
+}  // namespace
+
+CQUbsFenster::CQUbsFenster() {
+    InitialisiereUbs();
+}
+
+CQUbsFenster::CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab,
+                           const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
+                           const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
+                           const CQString& fertigText)
+    : CQTamerixFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
+                    fertigText) {
+    InitialisiereUbs();
+}
+
+CQUbsFenster::~CQUbsFenster() {
+    pArea = nullptr;
+}
+
+void CQUbsFenster::Initialisiere() {
+    InitialisiereUbs();
+}
+
+void CQUbsFenster::InitialisiereUbs() {
+    KlassenName = "CQUbsFenster";
+    pArea = nullptr;
+    lUbsArt = 0;
+    bTrefferTest = 1;
+    bGrvZeigen = 1;
+    bMblZeigen = 1;
+    bReserveU = 1;
+    bObjekteZeigen = 1;
+}
+
+void CQUbsFenster::Speichern(CQBinOStream& os) const {
+    CQTamerixFeld::Speichern(os);
+    Schreibe(os, lUbsArt);
+    for (uint8_t b : {bTrefferTest, bGrvZeigen, bMblZeigen, bReserveU, bObjekteZeigen, bZeigA1})
+        Schreibe(os, b);
+}
+
+void CQUbsFenster::Laden(CQBinIStream& is) {
+    CQTamerixFeld::Laden(is);
+    Lese(is, lUbsArt);
+    for (uint8_t* b :
+         {&bTrefferTest, &bGrvZeigen, &bMblZeigen, &bReserveU, &bObjekteZeigen, &bZeigA1})
+        Lese(is, *b);
+}
+
+bool CQUbsFenster::IstImFenster(const CQPunkt& p) const {
+    return bTrefferTest == 1 && ptBildUrsprung.X() < p.X() &&
+           p.X() < ptBildUrsprung.X() + ptBildGroesse.X() && ptBildUrsprung.Y() < p.Y() &&
+           p.Y() < ptBildUrsprung.Y() + ptBildGroesse.Y();
+}
+
+void CQUbsFenster::SetzLinksUnten() {
+    if (!pArea) return;
+    CQTamerixWelt* welt = pArea->HolWelt();
+    if (!welt || !welt->pZeichnen || !welt->pFenster) return;
+    const double y = welt->pFenster->GibHoehe() - ptBildGroesse.Y() - kRand;
+    if (ptBildUrsprung.X() == kRand && ptBildUrsprung.Y() == y) return;
+    ptBildUrsprung.Setze(kRand, y);
+    ptBildUrsprung.RundeAufInt();
+}
+
+void CQUbsFenster::Zeichne() {
+    bTrefferTest = 1;
+}

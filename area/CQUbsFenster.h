@@ -1,0 +1,65 @@
+#pragma once
+// The overview window: a small second view of the play area in a rectangle
+// of the game window, at its own coarser zoom. Its own field geometry comes
+// from the field base; the owner area is not stored and is set again by the
+// area.
+
+#include <cstdint>
+
+#include "area/CQTamerixFeld.h"
+
+class CQTamerixArea;
+
+class CQUbsFenster : public CQTamerixFeld {
+public:
+    // Class factory: the field defaults, then Initialisiere.
+    CQUbsFenster();
+    // The field with geometry, then Initialisiere.
+    CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab, const CQPunkt& feldUrsprung,
+                 const CQPunkt& feldGroesse, const CQPunkt& bildUrsprung,
+                 const CQPunkt& bildGroesse, const CQString& fertigText);
+    ~CQUbsFenster() override;
+
+    // Class name, no owner, the switches on (ZEIGA1 stays as it is).
+    void Initialisiere() override;
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Strictly inside the screen rectangle (pixels), and only while the
+    // hit-test switch is set.
+    bool IstImFenster(const CQPunkt& punkt) const;
+    // 16 pixels from the left and the bottom edge of the drawing window.
+    void SetzLinksUnten();
+    // Arms the hit test; the window draws nothing yet.
+    void Zeichne();
+
+    void SetzArea(CQTamerixArea* area) { pArea = area; }
+    CQTamerixArea* HolArea() const { return pArea; }
+    int32_t GibUbsArt() const { return lUbsArt; }
+    void SetzUbsArt(int32_t art) { lUbsArt = art; }
+    bool IstTrefferTest() const { return bTrefferTest != 0; }
+    void SetzTrefferTest(bool an) { bTrefferTest = an ? 1 : 0; }
+    bool IstGrvZeigen() const { return bGrvZeigen != 0; }
+    void SetzGrvZeigen(bool an) { bGrvZeigen = an ? 1 : 0; }
+    bool IstMblZeigen() const { return bMblZeigen != 0; }
+    void SetzMblZeigen(bool an) { bMblZeigen = an ? 1 : 0; }
+    bool IstReserve() const { return bReserveU != 0; }
+    void SetzReserve(bool an) { bReserveU = an ? 1 : 0; }
+    bool IstObjekteZeigen() const { return bObjekteZeigen != 0; }
+    void SetzObjekteZeigen(bool an) { bObjekteZeigen = an ? 1 : 0; }
+    bool IstZeigA1() const { return bZeigA1 != 0; }
+    void SetzZeigA1(uint8_t an) { bZeigA1 = an; }
+
+private:
+    void InitialisiereUbs();
+
+    CQTamerixArea* pArea = nullptr;  // not owned, not stored
+    int32_t lUbsArt = 0;             // the play field's overview setting; stored only
+    uint8_t bTrefferTest = 1;        // IstImFenster answers only while set
+    uint8_t bGrvZeigen = 1;          // celestial bodies
+    uint8_t bMblZeigen = 1;          // craft
+    uint8_t bReserveU = 1;
+    uint8_t bObjekteZeigen = 1;      // bodies and craft at all
+    uint8_t bZeigA1 = 0;             // the player's craft as an arrow
+};

@@ -1,0 +1,14 @@
+#include "base/CQKlassenFabrik.h"
+#include "bodies/CQAnimCo.h"
+#include "bodies/CQAreaBoj.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "bodies/CQXploCo.h"
+
+void RegistriereBodiesKlassen() {
+    RegistriereKlasse<CQAreaGrv>("CQAreaGrv");
+    RegistriereKlasse<CQAreaKug>("CQAreaKug");
+    RegistriereKlasse<CQAreaBoj>("CQAreaBoj");
+    RegistriereKlasse<CQXploCo>("CQXploCo");
+    RegistriereKlasse<CQAnimCo>("CQAnimCo");
+}

@@ -1,0 +1,8 @@
+#include "base/CQKlassenFabrik.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQElemente.h"
+
+void RegistriereCraftKlassen() {
+    RegistriereKlasse<CQAreaMbl>("CQAreaMbl");
+    RegistriereKlasse<CQElemente>("CQElemente");
+}

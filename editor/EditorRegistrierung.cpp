@@ -1,0 +1,6 @@
+#include "base/CQKlassenFabrik.h"
+#include "editor/CQEingaben.h"
+
+void RegistriereEditorKlassen() {
+    RegistriereKlasse<CQEingaben>("CQEingaben");
+}

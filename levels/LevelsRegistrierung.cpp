@@ -1,0 +1,6 @@
+#include "base/CQKlassenFabrik.h"
+#include "levels/CQLevelFertig.h"
+
+void RegistriereLevelsKlassen() {
+    RegistriereKlasse<CQLevelFertig>("CQLevelFertig");
+}

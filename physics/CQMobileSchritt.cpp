@@ -1,0 +1,213 @@
+// Per-frame step and motion of a moving body.
+
+#include <cfloat>
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
+#include "physics/CQKoppelung.h"
+#include "physics/CQMobile.h"
+#include "tasks/CQAufgaben.h"
+
+namespace {
+
+// The area's defaults stand for a body without an area.
+constexpr double kLichtGeschw = 300.0;
+constexpr double kMaxVgAnteil = 0.999999999;
+
+double LichtGeschw(const CQTamerixArea* a) { return a ? a->GibC() : kLichtGeschw; }
+double MaxVg(const CQTamerixArea* a) { return a ? a->GibMaxVg() : kMaxVgAnteil * kLichtGeschw; }
+bool IstRelativ(const CQTamerixArea* a) { return a ? a->IstSRT() : true; }
+bool IstGravImpulsRelativ(const CQTamerixArea* a) { return a ? a->IstGraviImpulsSRT() : true; }
+
+// All bits set are followed by 1, never by 0.
+uint32_t Weiter(uint32_t zaehler) { return zaehler == 0xFFFFFFFFu ? 1u : zaehler + 1u; }
+
+}  // namespace
+
+bool CQMobile::Schritt(const uint8_t* pause) {
+    const bool ruhig = pause && *pause != 0;
+    if (ruhig) {
+        if (IstTraeger()) pKoppelung->SetzeAnker(ptPosition, ptBild);
+    } else if (GibZustand() < 0.01) {
+        bZerstoert = 1;
+        if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->ErhoeheEntfernZahl();
+    } else {
+        lSchritt = Weiter(lSchritt);
+        lAlter = Weiter(lAlter);
+        if (lRadarZeit != 0) --lRadarZeit;
+        if (lKollision > 0) --lKollision;
+        if (lSchonZeit > 0) {
+            --lSchonZeit;
+            if (lSchonZeit < 1) lSchonZeit = lGruppe = 0;
+        }
+        if (lArt <= ArtKugel) {
+            dBeschleunigung = dGeschw - dGeschwVorher;
+            dGeschwVorher = dGeschw;
+            SetzeAnzeigeRadius(dRadiusRel);
+        } else {
+            if (bRandDurchgang == 0) SetzeAnzeigeRadius(dRadiusRel);
+            dBeschleunigung = dGeschw - dGeschwVorher;
+            dGeschwVorher = dGeschw;
+            if (bNeuBerechnung != 0 || std::fabs(dBeschleunigung) > 0.0) BerechneGammaFaktor(0.0);
+            if ((pAufgaben || lBedrohung > 0) && pArea && pArea->GibFrameZahl() > 1) {
+                GibAufgaben();
+                if (lBedrohung < 3 && pAufgabenRuhend) {
+                    CQAufgaben* notfall = pAufgaben;
+                    pAufgaben = pAufgabenRuhend;
+                    pAufgabenRuhend = nullptr;
+                    delete notfall;
+                } else if (lBedrohung >= 3 && !pAufgabenRuhend) {
+                    CQAufgaben* notfall = CQAufgaben::NotfallListe(this);
+                    if (notfall) {
+                        pAufgabenRuhend = pAufgaben;
+                        pAufgaben = notfall;
+                    }
+                }
+                pAufgaben->Schritt();
+            }
+        }
+        if (bBewegt != 0 && dGeschw > 0.0) {
+            if (bGekoppelt == 0) {
+                VerschiebePolar(ptPosition, dRichtung, dGeschw);
+                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
+            } else if (pKoppelung) {
+                CQPunkt anker = pKoppelung->GibAnker();
+                VerschiebePolar(anker, dRichtung, dGeschw);
+                pKoppelung->SetzeAnker(anker);
+                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
+                pKoppelung->FuehreMit(false);
+            }
+        }
+    }
+    uint8_t drehen = 1;
+    if (bGekoppelt != 0) {
+        drehen = pKoppelung ? 1 : 0;
+        if (pKoppelung) pKoppelung->FuehreMit(ruhig);
+    }
+    const uint8_t pauseWert = ruhig ? 1 : 0;
+    Aktualisiere(&pauseWert, &drehen);
+    return true;
+}
+
+void CQMobile::SetzePosition(const CQPunkt& punkt) {
+    CQMobGeo::SetzePosition(punkt);
+    ExodusRegel();
+}
+
+void CQMobile::SetzePositionUndBild(const CQPunkt& punkt) {
+    CQMobGeo::SetzePositionUndBild(punkt);
+    ExodusRegel();
+}
+
+void CQMobile::ExodusRegel() {
+    if (!pArea) return;
+    const CQPunkt u = pArea->GibFeldUrsprung();
+    const CQPunkt g = pArea->GibFeldGroesse();
+    const double x = ptPosition.X();
+    const double y = ptPosition.Y();
+    if (x >= u.X() && x <= u.X() + g.X() && y >= u.Y() && y <= u.Y() + g.Y()) return;
+    if (bGekoppelt != 0 && !pKoppelung) return;
+    // Counted once: a body already gone is not counted again.
+    if (bExodus == 0) SetzeExodus(true);
+}
+
+double CQMobile::SetzeGeschwindigkeit(const double& v) {
+    dGeschw = std::fabs(v);
+    return dGeschw;
+}
+
+void CQMobile::SetzeStartGeschwindigkeit(const double& v) {
+    dGeschw = std::fabs(v);
+    dGeschwVorher = v;
+    dBeschleunigung = 0.0;
+    dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
+    BerechneGammaFaktor(0.0);
+}
+
+void CQMobile::SetzeGeschwindigkeitXY(const double& x, const double& y) {
+    dGeschw = dGeschwVorher = std::sqrt(x * x + y * y);
+    dBeschleunigung = 0.0;
+    dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
+    BerechneGammaFaktor(0.0);
+}
+
+void CQMobile::SetzeGeschwindigkeitPolar(const double& l1, const double& a1, const double& l2,
+                                         const double& a2) {
+    double vx = 0.0;
+    double vy = 0.0;
+    if (l1 != 0.0) {
+        vx += l1 * CosExakt(a1);
+        vy += l1 * SinExakt(a1);
+    }
+    if (l2 != 0.0) {
+        vx += l2 * CosExakt(a2);
+        vy += l2 * SinExakt(a2);
+    }
+    dRichtung = WinkelNorm(std::atan2(vy, vx));
+    dGeschw = std::sqrt(vx * vx + vy * vy);
+}
+
+void CQMobile::AddiereImpuls(const double& dx, const double& dy) {
+    const double vx = dGeschw * CosExakt(dRichtung) + dx;
+    const double vy = dGeschw * SinExakt(dRichtung) + dy;
+    dGeschw = std::fmin(std::sqrt(vx * vx + vy * vy), MaxVg(pArea));
+    dRichtung = WinkelNorm(std::atan2(vy, vx));
+}
+
+double CQMobile::GibGeschwX() const { return dGeschw * CosExakt(dRichtung); }
+
+double CQMobile::GibGeschwY() const { return dGeschw * SinExakt(dRichtung); }
+
+void CQMobile::BerechneGammaFaktor(double f) {
+    if (!pGravImp) return;
+    bNeuBerechnung = 0;
+    if (!IstRelativ(pArea)) {
+        dMasseRel = dMasse;
+        dRadiusRel = dRadius;
+        return;
+    }
+    const double vmax = MaxVg(pArea);
+    if (dGeschw >= vmax) dGeschw = vmax;
+    if (f <= 0.0) {
+        const double c = LichtGeschw(pArea);
+        // A speed limit at or above c (or no c) would give no real factor.
+        const double q = c > 0.0 ? dGeschw / c : 0.0;
+        f = q < 1.0 ? std::sqrt(1.0 - q * q) : 0.0;
+    }
+    if (lArt == ArtMbl && f < 0.25) f = 0.25;
+    dMasseRel = f > 0.0 ? dMasse / f : DBL_MAX;
+    dGamma = f;
+    dRadiusRel = f * dRadius;
+}
+
+double CQMobile::SetzeAnzeigeRadius(const double& v) {
+    // Without a radius the scale stays as it is rather than turning infinite.
+    if (v > 0.0) {
+        dRadiusBild = v * dGamma;
+        if (dRadius > 0.0) dMassstab = dRadiusBild / dRadius;
+    } else {
+        dRadiusBild = std::fmax(dRadiusBild - v, 15.0);
+        if (dRadius > 0.0) dMassstab = std::fmax(dRadiusBild / dRadius, dGamma);
+    }
+    dRadiusAussenBild = (dRadiusZusatz + dRadius) * dMassstab;
+    return dRadiusAussenBild;
+}
+
+double CQMobile::GibWirksameMasse() const {
+    const bool rel = IstGravImpulsRelativ(pArea);
+    if (bGekoppelt != 0) {
+        const CQKoppelung* k = pKoppelung ? pKoppelung : (pTraeger ? pTraeger->pKoppelung : nullptr);
+        if (k) return rel ? k->GibGesamtMasseRel() : k->GibGesamtMasse();
+    }
+    return rel ? dMasseRel : dMasse;
+}
+
+double CQMobile::GibGesamtMasse() const {
+    if (bGekoppelt != 0) {
+        const CQKoppelung* k = pKoppelung ? pKoppelung : (pTraeger ? pTraeger->pKoppelung : nullptr);
+        if (k) return k->GibGesamtMasse();
+    }
+    return dMasse;
+}

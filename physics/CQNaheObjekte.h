@@ -1,0 +1,71 @@
+#pragma once
+// The nearest objects a moving body met in the gravity and collision phase,
+// one slot per kind, and a short list of further objects of interest.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/CQObjekt.h"
+
+class CQMobile;
+
+struct NaheEintrag {
+    int32_t lArt = 0;
+    uint32_t lId = 0;
+    double dAbstand = 0.0;   // field units
+    double dWinkel = 0.0;    // radians from the owner; not stored
+    uint8_t bKontakt = 0;    // touched the owner this frame
+    int32_t lHalten = 0;     // frames it survives without a refresh
+};
+
+class CQNaheObjekte : public CQObjekt {
+public:
+    // Slot kinds of SetzeNaechstes.
+    enum : int32_t { ArtAsteroid = 0, ArtPlanet = 1, ArtGrv = 2, ArtMegaGrv = 3, ArtMbl = 4 };
+
+    CQNaheObjekte() { KlassenName = "CQNaheObjekte"; Leeren(); }
+    explicit CQNaheObjekte(CQMobile* besitzer) : CQNaheObjekte() { pBesitzer = besitzer; }
+    CQNaheObjekte(const CQNaheObjekte&) = delete;
+    CQNaheObjekte& operator=(const CQNaheObjekte&) = delete;
+
+    // The six ids, twelve reals, the entry count and per entry kind, id,
+    // distance, contact, hold count (no bearing).
+    void Speichern(CQBinOStream& os) const override;
+    // Appends the stored entries; their bearings are 0.
+    void Laden(CQBinIStream& is) override;
+
+    // Clears the slots and empties the entry list.
+    void Leeren();
+    // Fills the slot of the kind (other kinds clear the vehicle slot); with
+    // the record switch also records the object as an entry at the front.
+    void SetzeNaechstes(int32_t art, uint32_t id, double winkel, double abstand, bool eintragen, bool kontakt);
+    // Records or refreshes an entry at the end; nothing for id 0.
+    void Eintragen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt);
+    // Per-frame cleaning: keeps slot objects, held and touched entries.
+    void Aufraeumen();
+
+    CQMobile* GibBesitzer() const { return pBesitzer; }
+    void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }
+    const std::vector<NaheEintrag>& GibEintraege() const { return Eintraege; }
+
+    // Ids below 255 mark an empty slot.
+    uint32_t lNaechsterGrv = 0;
+    uint32_t lNaechsterPlanet = 0;
+    uint32_t lNaechsterAsteroid = 0;
+    uint32_t lNaechsterMbl = 0;
+    uint32_t lNaechsterFeind = 0;
+    uint32_t lNaechsterFreund = 0;
+    double dAbstandGrv = 0.0, dWinkelGrv = 0.0;
+    double dAbstandPlanet = 0.0, dWinkelPlanet = 0.0;
+    double dAbstandAsteroid = 0.0, dWinkelAsteroid = 0.0;
+    double dAbstandMbl = 0.0, dWinkelMbl = 0.0;
+    double dAbstandFeind = 0.0, dWinkelFeind = 0.0;
+    double dAbstandFreund = 0.0, dWinkelFreund = 0.0;
+
+private:
+    // Refreshes the entry with the id; false when there is none.
+    bool Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt);
+
+    CQMobile* pBesitzer = nullptr;   // not owned, not stored
+    std::vector<NaheEintrag> Eintraege;  // insertion order
+};

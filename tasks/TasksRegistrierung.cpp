@@ -1,0 +1,21 @@
+#include "base/CQKlassenFabrik.h"
+
+#include "base/CQKlassenFabrik.h"
+#include "tasks/CQAfgb.h"
+#include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAufgaben.h"
+#include "tasks/CQLeitLinie.h"
+
+void RegistriereTasksKlassen() {
+    RegistriereKlasse<CQAufgaben>("CQAufgaben");
+    RegistriereKlasse<CQAfgb>("CQAfgb");
+    RegistriereKlasse<CQAfgb_TestAuf>("CQAfgb_TestAuf");
+    RegistriereKlasse<CQAfgb_SolangeBis_B>("CQAfgb_SolangeBis_B");
+    RegistriereKlasse<CQAfgb_SolangeBis_E>("CQAfgb_SolangeBis_E");
+    RegistriereKlasse<CQAfgb_VonVorne>("CQAfgb_VonVorne");
+    RegistriereKlasse<CQAfgb_WartenAufFeind>("CQAfgb_WartenAufFeind");
+    RegistriereKlasse<CQAfgb_JagerAngriffMitKanonenAuf>("CQAfgb_JagerAngriffMitKanonenAuf");
+    RegistriereKlasse<CQLeitLinie>("CQLeitLinie");
+}

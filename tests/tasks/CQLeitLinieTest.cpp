@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "area/CQTamerixArea.h"
+#include "base/CQKlassenFabrik.h"
+#include "craft/CQAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
+#include "game/CQTamerixWelt.h"
+#include "game/SpriteBilder.h"
+#include "sound/CQKrachVrw.h"
+#include "tasks/CQLeitLinie.h"
+#include "tests/common/Bytes.h"
+#include "tests/common/DatenOrdner.h"
+#include "tests/common/PixelMenge.h"
+#include "tests/common/SpeicherStream.h"
+
+TEST(LeitLinie, RecordOhneBasis) {
+    CQLeitLinie l;
+    EXPECT_EQ(l.GibKlassenName(), "CQLeitLinie");
+    EXPECT_EQ(RecordVon(l), Folge({Ganz(0), Ganz(0), {83, 83}, Ganz(-1), Ganz(-1)}));
+
+    Bytes b = Folge({Ganz(300), Ganz(301), {7, 9}, Ganz(0), Ganz(-2)});
+    CQSpeicherIStream is(b);
+    l.Laden(is);
+    EXPECT_EQ(RecordVon(l), b);
+    l.Zuruecksetzen();
+    EXPECT_EQ(l.Restdauer, -1);
+    EXPECT_EQ(l.Farbe1, 83);
+}
+
+namespace {
+
+struct DauerFall {
+    int32_t dauer;
+    uint32_t quelle;
+    bool bleibt;
+    int32_t danach;
+};
+
+class LeitLinieDauer : public ::testing::TestWithParam<DauerFall> {};
+
+}  // namespace
+
+// Without its bodies a living line stays, undrawn, and keeps counting.
+TEST_P(LeitLinieDauer, EndetNachRestdauerOderOhneId) {
+    CQLeitLinie l;
+    l.QuelleId = GetParam().quelle;
+    l.ZielObjektId = 301;
+    l.Restdauer = GetParam().dauer;
+    EXPECT_EQ(l.Zeichne(nullptr), GetParam().bleibt);
+    EXPECT_EQ(l.Restdauer, GetParam().danach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichne, LeitLinieDauer,
+                         ::testing::Values(DauerFall{0, 300, false, -1}, DauerFall{1, 300, true, 0},
+                                           DauerFall{25, 300, true, 24}, DauerFall{-1, 300, false, -1},
+                                           DauerFall{-2, 300, true, -2}, DauerFall{-3, 300, false, -1},
+                                           DauerFall{-2, 0, false, -1}));
+
+namespace {
+
+// Two craft of radius 10 in a level area of a world with a headless window
+// in kept mode.
+class LeitLinieImFeld : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        RegistriereAlleKlassen();
+        KrachAn = false;
+        SpriteBilderAn = 1;
+        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1600, 1200).release(), CQString("#1"));
+        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0.0, 0.0),
+                                               CQPunkt(8000.0, 6000.0), CQPunkt(0.0, 0.0),
+                                               CQPunkt(1600.0, 1200.0), CQString(), true, false, 0.0);
+        quelle = new CQAreaMbl(area.get(), 1, "A");
+        ziel = new CQAreaMbl(area.get(), 1, "B");
+        for (CQAreaMbl* m : {quelle, ziel}) m->SetzeRadius(10.0);
+        quelle->SetzePosition(CQPunkt(1000.0, 1000.0));
+        linie.QuelleId = quelle->GibId();
+        linie.ZielObjektId = ziel->GibId();
+        linie.Unsichtbar = 0;
+        linie.Restdauer = -2;
+        welt->GibZeichnen()->RuckSetzen();
+    }
+    void TearDown() override {
+        area.reset();
+        welt.reset();
+        SpriteBilderAn = 1;
+        DatenOrdnerTest::TearDown();
+    }
+    // The kinds of the kept objects of plane 10, layer 108.
+    std::vector<int32_t> Arten() const {
+        std::vector<int32_t> arten;
+        for (const CQZnObjekt* o : Objekte()) arten.push_back(o->Art);
+        return arten;
+    }
+    std::vector<const CQZnObjekt*> Objekte() const {
+        std::vector<const CQZnObjekt*> alle;
+        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
+            for (const CQZnLayer* layer : ebene->Layers)
+                if (ebene->Nr == 10 && layer->Nr == 108)
+                    for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
+        return alle;
+    }
+
+    std::unique_ptr<CQTamerixWelt> welt;
+    std::unique_ptr<CQTamerixArea> area;
+    CQAreaMbl* quelle = nullptr;  // owned by the area's registry
+    CQAreaMbl* ziel = nullptr;
+    CQLeitLinie linie;
+};
+
+}  // namespace
+
+TEST_F(LeitLinieImFeld, EndetWennSichDieErweitertenKreiseBeruehren) {
+    ASSERT_NE(welt->GibZeichnen(), nullptr);
+    // Enlarged radii 15 + 15: at 30 the line ends, at 30.7 it is drawn.
+    ziel->SetzePosition(CQPunkt(1030.0, 1000.0));
+    EXPECT_FALSE(linie.Zeichne(area.get()));
+
+    EXPECT_TRUE(Arten().empty());
+
+    ziel->SetzePosition(CQPunkt(1030.7, 1000.0));
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    // Two end circles, the band, the middle circle and the label.
+    EXPECT_EQ(Arten(), (std::vector<int32_t>{CQZnObjekt::ArtKreis, CQZnObjekt::ArtKreis, CQZnObjekt::ArtPLinie,
+                                             CQZnObjekt::ArtKreis, CQZnObjekt::ArtPixelText}));
+    ASSERT_NE(Objekte().back()->Text, nullptr);
+    EXPECT_EQ(*Objekte().back()->Text, CQString("(31)"));
+    // End circles of 1.1 radius, at least 15, in screen pixels (scale 1).
+    EXPECT_EQ(Objekte()[0]->Radius, 15);
+
+    welt->GibZeichnen()->RuckSetzen();
+    linie.Unsichtbar = -1;
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_TRUE(Arten().empty());
+}
+
+TEST_F(LeitLinieImFeld, PauseHaeltDenCountdownAn) {
+    ziel->SetzePosition(CQPunkt(2000.0, 1000.0));
+    linie.Restdauer = 5;
+    welt->SetzPause(true);
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_EQ(linie.Restdauer, 5);
+    welt->SetzEinzelSchritt(true);
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_EQ(linie.Restdauer, 4);
+}
