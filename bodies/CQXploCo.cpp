@@ -1,6 +1,7 @@
 #include "bodies/CQXploCo.h"
 
 #include "base/CQBinStream.h"
+#include "physics/CQMobile.h"
 
 CQXploCo::CQXploCo(CQTamerixArea* area, const double (&geschw)[kGeschwAnzahl]) : pArea(area) {
     KlassenName = "CQXploCo";
@@ -15,4 +16,19 @@ void CQXploCo::Speichern(CQBinOStream& os) const {
 void CQXploCo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     for (double& d : dGeschw) Lese(is, d);
+}
+
+void CQXploCo::StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t code) {
+    ++Stoss.lAnzahl;
+    Stoss.lId1 = k1 ? k1->GibId() : 0;
+    Stoss.lId2 = k2 ? k2->GibId() : 0;
+    Stoss.lCode = code;
+}
+
+void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t /*leben*/,
+                                int32_t /*art*/, bool /*schalter*/) {
+    ++AmPunkt.lAnzahl;
+    AmPunkt.lId1 = kontext ? kontext->GibId() : 0;
+    AmPunkt.lCode = n;
+    AmPunkt.ptPunkt = punkt;
 }

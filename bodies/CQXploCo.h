@@ -1,8 +1,13 @@
 #pragma once
-// Explosion manager of a play area; the effects join with the bodies.
+// Explosion manager of a play area; the effects join with the bodies. Until
+// then the effect calls are only counted, with the last call's arguments.
+
+#include <cstdint>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
+class CQMobile;
 class CQTamerixArea;
 
 class CQXploCo : public CQObjekt {
@@ -22,7 +27,27 @@ public:
 
     void Schritt() {}
 
+    // Push explosion between two bodies, effect code 1 to 4.
+    void StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t code);
+    // Particle ring at a field point (count n, life, particle kind, switch).
+    void ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t leben,
+                          int32_t art, bool schalter);
+
+    // What the effects were asked for.
+    struct Aufruf {
+        int32_t lAnzahl = 0;
+        uint32_t lId1 = 0;
+        uint32_t lId2 = 0;
+        int32_t lCode = 0;   // effect code, or the count n at a point
+        CQPunkt ptPunkt;
+    };
+    const Aufruf& GibStossExplosionen() const { return Stoss; }
+    const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
+    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); }
+
 private:
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};
+    Aufruf Stoss;
+    Aufruf AmPunkt;
 };

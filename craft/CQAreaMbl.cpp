@@ -3,6 +3,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "bodies/CQAreaGrv.h"
 
 namespace {
 constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
@@ -20,6 +21,8 @@ CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typNam
     TrageMblEin();
 }
 
+CQAreaMbl::~CQAreaMbl() { delete pTreibWerk; }
+
 void CQAreaMbl::TrageMblEin() {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageMblEin(this);
 }
@@ -32,4 +35,18 @@ void CQAreaMbl::Speichern(CQBinOStream& os) const {
 void CQAreaMbl::Laden(CQBinIStream& is) {
     CQMobile::Laden(is);
     Lese(is, bAreaMobil);
+}
+
+void CQAreaMbl::Abheben() {
+    if (GibGelandetAuf() == 0) return;
+    CQAreaGrv* grv = nullptr;
+    if (pArea && pArea->HolAreaObj()) grv = pArea->HolAreaObj()->FindeGrv(static_cast<uint32_t>(GibGelandetAuf()));
+    if (!grv || !grv->Landung(this, true)) SetzGelandetAuf(0);
+}
+
+void CQAreaMbl::VerteileEnergie(double differenz) { SetzeZustand(GibZustand() + differenz); }
+
+CQAreaMblTreibWerk* CQAreaMbl::ErzeugeTreibWerk() {
+    if (!pTreibWerk) pTreibWerk = new CQAreaMblTreibWerk();
+    return pTreibWerk;
 }

@@ -5,12 +5,24 @@
 
 #include "physics/CQMobile.h"
 
+// The craft's engine; a craft may have none.
+class CQAreaMblTreibWerk {
+public:
+    void Starte() { bLaeuft = 1; }
+    void Aus() { bLaeuft = 0; }
+    bool IstAn() const { return bLaeuft != 0; }
+
+private:
+    uint8_t bLaeuft = 0;
+};
+
 class CQAreaMbl : public CQMobile {
 public:
     CQAreaMbl() { KlassenName = "CQAreaMbl"; }
     // A craft of the party and type; enters itself into the registry's craft
     // list once equipped.
     CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typName);
+    ~CQAreaMbl() override;
 
     // The registry entry; nothing while the registry is not built.
     void TrageMblEin();
@@ -22,6 +34,52 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
+    // Take-off: off the landing list of the body it rests on. A body that no
+    // longer exists only clears the landed-on id.
+    void Abheben();
+    // Impact damage: for now a plain change of the condition by the difference.
+    void VerteileEnergie(double differenz);
+
+    CQAreaMblTreibWerk* GibTreibWerk() const { return pTreibWerk; }
+    CQAreaMblTreibWerk* ErzeugeTreibWerk();
+
+    bool IstWrack() const { return bWrack != 0; }
+    void SetzeWrack(bool an) { bWrack = an ? 1 : 0; }
+    uint32_t GibGerammt() const { return lGerammt; }
+    void SetzeGerammt(uint32_t id) { lGerammt = id; }
+
+    // Weapons: range in field units, only when the craft has weapons.
+    bool HatWaffen() const { return bWaffen != 0; }
+    double GibWaffenReichweite() const { return dWaffenReichweite; }
+    void SetzeWaffen(bool an, double reichweite) { bWaffen = an ? 1 : 0; dWaffenReichweite = reichweite; }
+
+    // Frames left in a hyperspace jump; 0 while in the play field.
+    uint32_t GibHyperRaumZeit() const { return lHyperRaumZeit; }
+    void SetzeHyperRaumZeit(uint32_t frames) { lHyperRaumZeit = frames; }
+
+    // Planet generator (type 1034): field switch and collector cooldown (frames).
+    bool IstFeldAn() const { return IstAktivSchalter(); }
+    void SetzeFeld(bool an) { SetzAktiv(an); }
+    int32_t GibAbkuehlung() const { return lZeit2; }
+    void SetzeAbkuehlung(int32_t frames) { lZeit2 = frames; }
+    bool IstGefangen() const { return bGefangen != 0; }
+    void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
+
+    // Sum of the turns impacts gave a craft without free spin; the
+    // orientation follows it when the switch is set.
+    double GibStossDrehSumme() const { return dStossDrehSumme; }
+    void SetzeStossDrehSumme(double summe) { dStossDrehSumme = summe; }
+    bool IstWinkelFolgtStoss() const { return bWinkelFolgtStoss != 0; }
+    void SetzeWinkelFolgtStoss(bool an) { bWinkelFolgtStoss = an ? 1 : 0; }
+
 protected:
+    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; may be none
+    double dWaffenReichweite = 0.0;            // field units
+    double dStossDrehSumme = 0.0;              // radians
+    uint32_t lHyperRaumZeit = 0;               // frames
+    uint32_t lGerammt = 0;
     uint8_t bAreaMobil = 0;
+    uint8_t bWrack = 0;
+    uint8_t bWaffen = 0;
+    uint8_t bWinkelFolgtStoss = 0;
 };

@@ -1,12 +1,50 @@
 #pragma once
 // The pairwise impulse object of a moving body: its partner in the gravity
-// and collision phase. Only its data and record so far.
+// and collision phase. Dispatches a pair by kinds, tests contact, pulls both
+// ways and applies velocity changes to its owner, relativistically scaled
+// when the area says so.
 
 #include <cstdint>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
 class CQMobile;
+
+// Collision indicators of the registry, as bits.
+enum KollisionsAnzeige : uint32_t {
+    KaSpieler = 1u << 0,          // player's craft collided
+    KaSpielerAstr = 1u << 1,
+    KaSpielerPlan = 1u << 2,
+    KaSpielerGrav = 1u << 3,      // gravitator or megagrav
+    KaSpielerMbl = 1u << 4,
+    KaMbl = 1u << 5,              // another vehicle collided
+    KaMblAstr = 1u << 6,
+    KaMblPlan = 1u << 7,
+    KaMblGrav = 1u << 8,
+    KaMblMbl = 1u << 9,
+};
+
+// What one pair result raises: indicator bits and the growth of the ram count.
+struct KollisionsMeldung {
+    uint32_t lAnzeigen = 0;
+    int32_t lRammen = 0;
+};
+
+// The contact pre-test's values for one pair (field units, radians).
+struct KontaktDaten {
+    double dAbstand = 0.0;       // d between the centres
+    double dWinkel = 0.0;        // theta, owner to partner, [0, 2π)
+    double dW1 = 0.0;            // widened radii, at least 15
+    double dW2 = 0.0;
+    double dKontaktAbstand = 0.0;  // D = W1 + W2
+    double dTiefe = 0.0;         // negative when overlapping
+    CQPunkt ptKontakt;
+    bool bSchnell = false;
+    bool bKandidat = false;
+    bool bKontakt = false;
+    bool bIgnoriert = false;     // own fresh projectile or ball
+};
 
 class CQMobGravImp : public CQObjekt {
 public:
@@ -27,9 +65,103 @@ public:
     int32_t GibSimpsonSchritte() const { return lSimpsonSchritte; }
     double GibStossWert() const { return dStossWert; }
 
+    // --- gravitation ---
+    // The pair routine by the kinds of owner and partner; 0 without partner,
+    // for a vehicle owner with a celestial partner and for two megagravs.
+    int32_t Wechselwirkung(CQMobile* partner);
+    // One-way pull of the megagrav on another celestial body; 3 when captured.
+    static int32_t MegaGravZug(CQMobile* mega, CQMobile* anderer);
+    int32_t GrvGrv(CQMobile* partner);
+    int32_t GrvMbl(CQMobile* partner);
+    int32_t MblMbl(CQMobile* partner);
+    void GrvKug(CQMobile* partner);
+    void MblKug(CQMobile* partner);
+
+    // Velocity change of the owner; relativistically scaled with the area's
+    // relativity switch. False when a vehicle got faster than the area's
+    // vehicle threshold.
+    bool AddiereImpuls(double& dx, double& dy);
+    void AddiereImpulsPolar(double laenge, double winkel);
+    // Never relativistic.
+    void AddiereImpulsPolarDirekt(double laenge, double winkel);
+    // Adds the owner's pull to the probe point, whose speed and direction
+    // hold the probe velocity. Mode 1 adds the force unscaled; others add
+    // the acceleration and cap the speed at the area's reference speed.
+    void WirkeAufSonde(uint8_t modus, double minAbstand, double reichweite, double sondenMasse,
+                       CQPunkt& sonde);
+
+    // Range of the pull of a body of the kind and type on a projectile; < 0
+    // for unlimited. last: the field's load factor.
+    static double KugelReichweite(int32_t art, int32_t typus, double last);
+    // Indicators and ram count for a non-zero pair result.
+    static KollisionsMeldung KollisionsAnzeigen(const CQMobile* erster, const CQMobile* zweiter,
+                                                int32_t ergebnis);
+    // Bodies of 255 frames or younger stay out of the pairs.
+    static bool IstGestartet(const CQMobile* koerper);
+
+    // --- contact ---
+    // Pre-test of two celestial bodies or vehicles, then the hull circles for
+    // a slow candidate. grvMbl: seed point as for a body with a vehicle.
+    bool KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k);
+    // Pre-test and test of the owner with a projectile or ball.
+    bool KontaktTestKugel(CQMobile* partner, KontaktDaten& k);
+    // The hull circles of owner and partner touch; depth and contact point out.
+    bool HuellKreisKontakt(CQMobile* partner, double& tiefe, CQPunkt& punkt);
+
     int32_t lSimpsonSchritte = 0;  // 2 to 12 after a relativistic change
     double dStossWert = 0.0;       // last impact exchange
 
 private:
+    // Steps 3 to 5 shared by the three pair routines.
+    int32_t PaarRoutine(CQMobile* partner, int32_t art);
+    // Pull of the owner on a projectile or ball within range.
+    void ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl);
+    // Hands a pair result to the registry.
+    void MeldeKollision(CQMobile* partner, int32_t ergebnis);
+    // Sweep test of the frame's movement.
+    bool BahnKontaktTest(CQMobile* partner);
+    // Contact test, impact, nearby objects and gravitation of a pair with
+    // weight (art 0 GrvGrv, 1 GrvMbl, 2 MblMbl).
+    int32_t PaarSchritte(CQMobile* partner, int32_t art);
+    // Contact consequences and the impact exchange of a touching pair; the
+    // pair result.
+    int32_t StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k);
+
     CQMobile* pBesitzer = nullptr;  // not owned, not stored
+
+public:
+    // --- impacts ---
+    // Impact handlers for a touching pair: push apart, exchange the impact,
+    // classify it (the result codes of Wechselwirkung), apply damage and
+    // effects. kontakt and tiefe come from the contact test (tiefe negative
+    // when overlapping), faktor scales the restitution (1.0 from the pairs).
+    // The impact value goes to dStossWert. In StossGrvMbl the vehicle's landing
+    // (LandeNachStoss) is left to the caller.
+    int32_t StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt, double tiefe,
+                        double faktor);
+    int32_t StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
+                        double faktor);
+    int32_t StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt, double tiefe,
+                        double faktor);
+    // Impact with a projectile or ball (kind 0): no push, no outcome; only the
+    // first body's spin changes. Returns the impact value.
+    double StossKugel(CQMobile* erster, CQMobile* kugel, const CQPunkt& kontakt, double faktor);
+    // The owner's rule for a projectile or ball in contact (GrvKug, MblKug):
+    // balls bounce through StossKugel, projectiles are absorbed or bounce.
+    void KugelKontakt(CQMobile* kugel, const KontaktDaten& k);
+    // After a result of -1 of StossGrvMbl: the vehicle lands on the owner when
+    // the area and the pair allow it; true when it landed (no pull this frame).
+    bool LandeNachStoss(CQMobile* mbl, const KontaktDaten& k);
+    // Planet generator (vehicle type 1034) in GrvMbl with the owner body.
+    // Active: captured or field switch set and cooldown 0.
+    static bool IstGeneratorAktiv(const CQMobile* mbl);
+    // Before the masses are checked: true when the pair ends here with 0
+    // (a landed vehicle, or a weightless one).
+    bool GeneratorVorab(CQMobile* mbl);
+    // An active collector at distance d. Returns true when the pair ends here
+    // with 0; otherwise zug says how gravitation acts this frame: -1 none,
+    // 0 by the switch, 1 even with gravitation off.
+    bool GeneratorFang(CQMobile* mbl, double d, int32_t& zug);
+    // End of every GrvMbl with a planet generator: it keeps no mass or motion.
+    static void GeneratorEnde(CQMobile* mbl);
 };

@@ -165,6 +165,49 @@ public:
     // The world's text for a five-digit key; empty when there is none.
     CQString UebersetzeText(const CQString& schluessel) const;
 
+    // --- collision response ---
+    // Impact of a and b with the restitution e at the contact point; a point
+    // within 0.1 of (-1, -1) is computed from the radii and masses. New
+    // velocities and spins go to both bodies; returns the impact value.
+    static double Stoss(CQMobile* a, CQMobile* b, double e, CQPunkt kontakt);
+    // The condition left after a hit of energy e on condition z; the body is
+    // not changed.
+    double ZustandNachTreffer(double z, double e);
+    // v: lKollision grows by 4, else 0; a change of bKollision raises the
+    // registry's collision switches.
+    void SetzeKollision(bool v);
+    // True when the paths of a and b cross within this frame.
+    static bool BahnKontakt(const CQMobile* a, const CQMobile* b);
+    // Plays the pending explosion sound; the switch is cleared in any case.
+    void SpielExplosionsKrach();
+    // The hit-count buoy of level 15 of group 2 (a CQMobGeo operation).
+    static void ZeigeTrefferZahl(CQMobGeo* koerper);
+    bool IstExplosionsKrach() const { return bExplosionsKrach != 0; }
+    void SetzeExplosionsKrach(bool an) { bExplosionsKrach = an ? 1 : 0; }
+    bool IstKollision() const { return bKollision != 0; }
+    bool IstGefangen() const { return bGefangen != 0; }
+    void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
+    double GibStossEnergie() const { return dStossEnergie; }
+    void AddStossEnergie(double v) { dStossEnergie += v; }
+    void SetzeStosszahl(double k) { dStosszahl = k; }
+    void SetzeWinkelDirekt(double w) { dWinkel = w; }
+    void SetzeDrehDxDirekt(double w) { dDrehDx = w; }
+    // Per-frame counter; a projectile's frames since firing.
+    int32_t GibZaehlerFrame() const { return lZaehlerFrame; }
+    void SetzeZaehlerFrame(int32_t frames) { lZaehlerFrame = frames; }
+    // Masses and motion the planet generator takes away or sets.
+    void SetzeMassen(double masse, double masseRel) { dMasse = masse; dMasseRel = masseRel; }
+    void SetzeMasseMax(double masse) { dMasseMax = masse; }
+    void SetzeBeschleunigung(double a) { dBeschleunigung = a; }
+    void SetzeGamma(double f) { dGamma = f; }
+    const CQString& GibPartnerName() const { return sPartner; }
+    void SetzePartnerName(const CQString& name) { sPartner = name; }
+    // Where a landed vehicle rests on its body: distance from the body's
+    // centre (field units) and bearing from it. Not stored.
+    double dLandeAbstand = 0.0;
+    double dLandeWinkel = 0.0;
+    // --- end collision response ---
+
 protected:
     // Trace break at the edge; the trace depots come with the traces.
     void NeuerSpurPunkt() {}

@@ -1,6 +1,14 @@
 #include "physics/CQNaheObjekte.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
+#include "craft/CQAreaMbl.h"
+#include "physics/CQMobile.h"
 
 void CQNaheObjekte::Leeren() {
     lNaechsterGrv = lNaechsterPlanet = lNaechsterAsteroid = 0;
@@ -127,4 +135,160 @@ void CQNaheObjekte::Aufraeumen() {
         Eintraege[ziel++] = e;
     }
     Eintraege.resize(ziel);
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kZweiPi = 2.0 * kPi;
+constexpr uint32_t kErsteId = 255;       // ids of bodies start here
+constexpr double kWaffenFaktor = 1.2;    // of the weapon range
+constexpr double kRadarFaktor = 0.5;     // of the radar radius
+
+CQTamerixAreaObj* Registry(const CQMobile* m) {
+    return m && m->GibWelt() ? m->GibWelt()->HolAreaObj() : nullptr;
+}
+
+bool GrvDa(const CQTamerixAreaObj* reg, uint32_t id) { return reg && reg->FindeGrv(id); }
+bool MblDa(const CQTamerixAreaObj* reg, uint32_t id) { return reg && reg->FindeMbl(id); }
+
+// The slot of a vehicle list entry: id, distance and bearing.
+void Belege(uint32_t& id, double& abstand, double& winkel, uint32_t neuId, double neuAbstand, double neuWinkel) {
+    id = neuId;
+    abstand = neuAbstand;
+    winkel = neuWinkel;
+}
+
+}  // namespace
+
+uint32_t CQNaheObjekte::SucheImKegel(const CQMobile* besitzer, const CQNaheObjekte* andere, double richtung,
+                                     double halbWinkel, int32_t typFilter, bool feindlich,
+                                     bool ersteTreffer) const {
+    const CQNaheObjekte& liste = andere ? *andere : *this;
+    if (liste.Eintraege.empty()) return 0;
+    const CQTamerixAreaObj* reg = Registry(besitzer);
+    const NaheEintrag* wahl = nullptr;
+    for (const NaheEintrag& e : liste.Eintraege) {
+        if (e.lArt < 0 || e.lArt > 2) continue;
+        const double delta = WinkelDiffVz(richtung, e.dWinkel);
+        if (!(delta > -halbWinkel && delta < halbWinkel)) continue;
+        if (wahl && !(e.dAbstand < wahl->dAbstand)) continue;
+        if (e.lArt == 2) {
+            // Kind 2 entries are vehicles.
+            const CQAreaMbl* mbl = reg ? reg->FindeMbl(e.lId) : nullptr;
+            if (!mbl) continue;
+            if (typFilter != 0 && mbl->GibTypus() == typFilter) continue;
+            if (feindlich && !(besitzer && besitzer->IstFeind(mbl))) continue;
+        }
+        wahl = &e;
+        if (ersteTreffer) break;
+    }
+    if (wahl) return wahl->lId;
+    return liste.lNaechsterFeind != 0 ? liste.lNaechsterFeind : liste.lNaechsterAsteroid;
+}
+
+void CQNaheObjekte::MeldeNachbarn(CQMobile* a, CQMobile* b) {
+    if (!a || !b) return;
+    for (const CQMobile* m : {a, b})
+        if (m->GibArt() == CQMobGeo::ArtMbl && m->GibTypus() == CQMobGeo::TypZielKreis) return;
+    const double d = a->GibPosition().Abstand(b->GibPosition());
+    const double w = a->GibPosition().Winkel(b->GibPosition());
+    MeldeNachbar(a, b, d, w, false);
+    double zurueck = WinkelNorm(w + kPi);
+    if (zurueck >= kZweiPi) zurueck = 0.0;
+    MeldeNachbar(b, a, d, zurueck, false);
+}
+
+void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, bool kontakt) {
+    if (!r || !o || !r->IstFrei() || !o->IstFrei()) return;
+    CQNaheObjekte* L = r->GibNaheObjekte();
+    if (!L) return;
+    const CQTamerixAreaObj* reg = Registry(r);
+    const uint32_t id = o->GibId();
+    CQAreaMbl* rMbl = r->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<CQAreaMbl*>(r) : nullptr;
+    const bool waffen = rMbl && rMbl->HatWaffen();
+    const double waffenWeite = waffen ? kWaffenFaktor * rMbl->GibWaffenReichweite() : 0.0;
+
+    if (o->GibArt() == CQMobGeo::ArtGrv) {
+        int32_t art = 0;
+        uint32_t slot = 0;
+        double slotAbstand = 0.0;
+        switch (o->GibTypus()) {
+            case CQMobGeo::TypAsteroid:
+                art = ArtAsteroid, slot = L->lNaechsterAsteroid, slotAbstand = L->dAbstandAsteroid;
+                break;
+            case CQMobGeo::TypPlanet:
+                art = ArtPlanet, slot = L->lNaechsterPlanet, slotAbstand = L->dAbstandPlanet;
+                break;
+            case CQMobGeo::TypGravitator:
+            case CQMobGeo::TypMegaGravitator:
+                art = ArtGrv, slot = L->lNaechsterGrv, slotAbstand = L->dAbstandGrv;
+                break;
+            default:
+                return;
+        }
+        if (slot >= kErsteId && slot != id) {
+            if (!GrvDa(reg, slot)) {
+                L->SetzeNaechstes(art, 0, 0.0, 0.0, false, false);
+                return;
+            }
+            if (!(d < slotAbstand) && !kontakt) {
+                // A farther asteroid or planet within weapon reach is still of interest.
+                if (art != ArtGrv && waffen && d < waffenWeite) L->Eintragen(art, id, w, d, kontakt);
+                return;
+            }
+        }
+        L->SetzeNaechstes(art, id, w, d, true, kontakt);
+        return;
+    }
+    if (o->GibArt() != CQMobGeo::ArtMbl) return;
+
+    const bool feind = rMbl && r->IstFeind(o);
+    const bool eintragen = rMbl == nullptr;
+    if (L->lNaechsterMbl < kErsteId || L->lNaechsterMbl == id) {
+        L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
+    } else if (MblDa(reg, L->lNaechsterMbl)) {
+        if (d < L->dAbstandMbl || kontakt) {
+            L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
+        } else if (rMbl) {
+            const bool inReichweite = feind && waffen ? d < waffenWeite : d < kRadarFaktor * r->GibRadarRadius();
+            if (inReichweite) L->Eintragen(2, id, w, d, kontakt);
+        }
+    } else {
+        L->SetzeNaechstes(ArtMbl, 0, 0.0, 0.0, false, false);
+    }
+
+    CQAreaMbl* oMbl = dynamic_cast<CQAreaMbl*>(o);
+    if (!rMbl || !oMbl) return;
+    const bool spieler = rMbl->IstAreaMobil();
+    const bool zaehlt = !spieler || o->IstImRadar();
+    uint32_t& slot = feind ? L->lNaechsterFeind : L->lNaechsterFreund;
+    double& slotAbstand = feind ? L->dAbstandFeind : L->dAbstandFreund;
+    double& slotWinkel = feind ? L->dWinkelFeind : L->dWinkelFreund;
+    if (slot < kErsteId || !MblDa(reg, slot)) {
+        if (zaehlt)
+            Belege(slot, slotAbstand, slotWinkel, id, d, w);
+        else
+            Belege(slot, slotAbstand, slotWinkel, 0, 0.0, 0.0);
+    } else if ((slotAbstand > d || slot == id) && zaehlt) {
+        Belege(slot, slotAbstand, slotWinkel, id, d, w);
+    }
+
+    // Threat level from the nearest hostile vehicle.
+    if (L->lNaechsterFeind <= 1) return;
+    const CQAreaMbl* gegner = reg ? reg->FindeMbl(L->lNaechsterFeind) : nullptr;
+    if (!gegner) return;
+    if (r->IstGekoppelt() && gegner->GibTypus() == 1013) return;
+    const double e = L->dAbstandFeind;
+    const double C = waffenWeite;
+    const double zustand = r->GibZustand();
+    const double D = waffen ? (zustand > 0.0 ? std::fmin(C, 0.5 * C / std::sqrt(zustand)) : C) : 0.0;
+    int32_t stufe = 0;
+    if (D > e)
+        stufe = 3;
+    else if (C > e)
+        stufe = 2;
+    else if (kRadarFaktor * r->GibRadarRadius() > e)
+        stufe = 1;
+    r->SetzeBedrohung(std::max(r->GibBedrohung(), stufe));
 }

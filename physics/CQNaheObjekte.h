@@ -44,6 +44,20 @@ public:
     // Per-frame cleaning: keeps slot objects, held and touched entries.
     void Aufraeumen();
 
+    // The nearest entry of kind 0 to 2 within the half-angle (radians) of
+    // the direction, from the other list when given, else from this one.
+    // Vehicles (kind 2) must still exist, not be of the filter type (0: no
+    // filter) and, with the hostile switch, be hostile to the owner. Without
+    // a match the searched list's hostile id, else its asteroid id; 0 for an
+    // empty list.
+    uint32_t SucheImKegel(const CQMobile* besitzer, const CQNaheObjekte* andere, double richtung,
+                          double halbWinkel, int32_t typFilter, bool feindlich, bool ersteTreffer) const;
+
+    // Records a and b in each other's lists, without contact.
+    static void MeldeNachbarn(CQMobile* a, CQMobile* b);
+    // Records o in r's list: distance d (field units), bearing w from r to o.
+    static void MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, bool kontakt);
+
     CQMobile* GibBesitzer() const { return pBesitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }
     const std::vector<NaheEintrag>& GibEintraege() const { return Eintraege; }

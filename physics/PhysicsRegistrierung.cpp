@@ -1,5 +1,6 @@
 #include "base/CQKlassenFabrik.h"
 #include "physics/CQKoppelung.h"
+#include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobGeo.h"
 #include "physics/CQMobPkL.h"
@@ -19,4 +20,5 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQMobGeo>("CQMobGeo");
     RegistriereKlasse<CQMobPkL>("CQMobPkL");
     RegistriereKlasse<CQMobile>("CQMobile");
+    RegistriereKlasse<CQLandung>("CQLandung");
 }

@@ -106,7 +106,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",
     "CQAfgb_WartenAufFeind", "CQAfgb_JagerAngriffMitKanonenAuf", "CQLeitLinie",
-    "CQMobGeo", "CQMobPkL", "CQMobile",
+    "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
 };
 
 class KlassenFabrik : public ::testing::Test {

@@ -1,0 +1,374 @@
+// Pair dispatch, gravitation both ways, the megagrav pull, velocity changes
+// of the owner and the gravity probe.
+
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMbl.h"
+#include "physics/CQKoppelung.h"
+#include "physics/CQLandung.h"
+#include "physics/CQMobGravImp.h"
+#include "physics/CQMobile.h"
+#include "physics/CQNaheObjekte.h"
+#include "physics/CQSpielPhysik.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kZweiPi = 2.0 * kPi;
+constexpr double kLicht = 300.0;            // c without an area
+constexpr double kGStandard = 6.67259e-6;   // G without formulas
+constexpr double kMinMasse = 1e-9;
+
+double GravKonstante(const CQMobile* m) {
+    const CQTamerixArea* a = m ? m->GibWelt() : nullptr;
+    const CQSpielPhysik* p = a ? a->HolSpielPhysik() : nullptr;
+    return p ? p->dG : kGStandard;
+}
+
+bool IstMega(const CQMobile* m) {
+    return m->GibArt() == CQMobGeo::ArtGrv && m->GibTypus() == CQMobGeo::TypMegaGravitator;
+}
+
+// Carried by another body without a coupling unit of its own.
+bool IstGetragen(const CQMobile* m) {
+    return m->IstGekoppelt() && m->GibTraeger() && m->GibTraeger() != m;
+}
+
+// A carried body pulls and is pulled at its carrier's coupling anchor.
+CQPunkt Anker(const CQMobile* m) {
+    if (IstGetragen(m)) {
+        const CQKoppelung* k = m->GibTraeger()->GibKoppelung();
+        if (k) return k->GibAnker();
+        return m->GibTraeger()->GibPosition();
+    }
+    return m->GibPosition();
+}
+
+bool IstSpieler(const CQMobile* m) {
+    const CQAreaMbl* mbl = dynamic_cast<const CQAreaMbl*>(m);
+    return mbl && mbl->IstAreaMobil();
+}
+
+// Applies a gravity acceleration through the relativistic path when the
+// area asks for it.
+void WendeGravAn(CQMobile* m, double dx, double dy) {
+    const CQTamerixArea* a = m->GibWelt();
+    if (!a || a->IstGraviImpulsSRT())
+        m->ErzeugeGravImp()->AddiereImpuls(dx, dy);
+    else
+        m->AddiereImpuls(dx, dy);
+}
+
+}  // namespace
+
+bool CQMobGravImp::IstGestartet(const CQMobile* koerper) {
+    return koerper && koerper->GibSchrittZahl() > 255u;
+}
+
+double CQMobGravImp::KugelReichweite(int32_t art, int32_t typus, double last) {
+    if (art == CQMobGeo::ArtMbl) return 15000.0 * last;
+    switch (typus) {
+        case CQMobGeo::TypPlanet: return 60000.0 * last;
+        case CQMobGeo::TypGravitator: return 180000.0 * last;
+        case CQMobGeo::TypMegaGravitator: return -1.0;
+        default: return 15000.0 * last;
+    }
+}
+
+KollisionsMeldung CQMobGravImp::KollisionsAnzeigen(const CQMobile* erster,
+                                                   const CQMobile* zweiter, int32_t ergebnis) {
+    KollisionsMeldung m;
+    if (!erster || !zweiter || ergebnis == 0) return m;
+    if (erster->GibArt() == CQMobGeo::ArtMbl && zweiter->GibArt() == CQMobGeo::ArtMbl) {
+        if (erster->GibTypus() == CQMobGeo::TypZielKreis ||
+            zweiter->GibTypus() == CQMobGeo::TypZielKreis)
+            return m;
+        m.lAnzeigen = IstSpieler(erster) || IstSpieler(zweiter) ? KaSpieler | KaSpielerMbl
+                                                                : KaMbl | KaMblMbl;
+        return m;
+    }
+    if (erster->GibArt() != CQMobGeo::ArtGrv || zweiter->GibArt() != CQMobGeo::ArtMbl) return m;
+    const bool spieler = IstSpieler(zweiter);
+    m.lAnzeigen = spieler ? KaSpieler : KaMbl;
+    switch (erster->GibTypus()) {
+        case CQMobGeo::TypAsteroid:
+            m.lAnzeigen |= spieler ? KaSpielerAstr : KaMblAstr;
+            if (spieler && ergebnis < 0) m.lRammen = ergebnis <= -3 ? 3 : -ergebnis;
+            break;
+        case CQMobGeo::TypPlanet:
+            m.lAnzeigen |= spieler ? KaSpielerPlan : KaMblPlan;
+            break;
+        case CQMobGeo::TypGravitator:
+        case CQMobGeo::TypMegaGravitator:
+            m.lAnzeigen |= spieler ? KaSpielerGrav : KaMblGrav;
+            break;
+        default:
+            break;
+    }
+    return m;
+}
+
+void CQMobGravImp::MeldeKollision(CQMobile* partner, int32_t ergebnis) {
+    const KollisionsMeldung m = KollisionsAnzeigen(pBesitzer, partner, ergebnis);
+    // The registry keeps no collision indicators and no ram count yet; they
+    // are handed over here once it does.
+    (void)m;
+}
+
+int32_t CQMobGravImp::Wechselwirkung(CQMobile* partner) {
+    if (!partner || !pBesitzer) return 0;
+    const int32_t a1 = pBesitzer->GibArt();
+    const int32_t a2 = partner->GibArt();
+    if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtGrv) {
+        const bool mega1 = IstMega(pBesitzer);
+        const bool mega2 = IstMega(partner);
+        if (mega1 && mega2) return 0;
+        if (mega1) return MegaGravZug(pBesitzer, partner);
+        if (mega2) return MegaGravZug(partner, pBesitzer);
+        return GrvGrv(partner);
+    }
+    if (a1 == CQMobGeo::ArtMbl && a2 == CQMobGeo::ArtMbl) {
+        const int32_t e = MblMbl(partner);
+        if (e != 0) MeldeKollision(partner, e);
+        return e;
+    }
+    if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtMbl) {
+        const int32_t e = GrvMbl(partner);
+        if (e != 0) MeldeKollision(partner, e);
+        return e;
+    }
+    if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtKugel) GrvKug(partner);
+    if (a1 == CQMobGeo::ArtMbl && a2 == CQMobGeo::ArtKugel) MblKug(partner);
+    return 0;
+}
+
+int32_t CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
+    if (!mega || !anderer) return 0;
+    const double mM = mega->GibWirksameMasse();
+    const double mB = anderer->GibWirksameMasse();
+    if (!(mM > 1e-10 && mB > 1e-10)) return 0;
+    const double d = mega->GibPosition().Abstand(anderer->GibPosition());
+    const double theta = WinkelNorm(mega->GibPosition().Winkel(anderer->GibPosition()));
+    const CQTamerixArea* a = mega->GibWelt();
+    const double G = GravKonstante(mega);
+    const double c = a ? a->GibC() : kLicht;
+    const double cHalb = c / std::sqrt(2.0);
+    const double fang =
+        anderer->GibRadiusBild() + G * mM / (cHalb * cHalb) + anderer->GibGeschwindigkeit();
+    if (d < fang) return 3;
+    // Coinciding centres outside a zero capture radius: no direction to pull.
+    if (!(d > 0.0)) return 0;
+    if (!(mega->IstKontakt() && anderer->IstKontakt()) && d < 2.5 * fang) {
+        mega->SetzeKontakt(true);
+        anderer->SetzeKontakt(true);
+    }
+    CQNaheObjekte::MeldeNachbarn(mega, anderer);
+    const double beschl = mM * G / (d * d);
+    CQMobGravImp* imp = anderer->ErzeugeGravImp();
+    if (!a || a->IstGraviImpulsSRT())
+        imp->AddiereImpulsPolar(beschl, WinkelNorm(theta + kPi));
+    else
+        imp->AddiereImpulsPolarDirekt(beschl, WinkelNorm(theta + kPi));
+    return 0;
+}
+
+int32_t CQMobGravImp::GrvGrv(CQMobile* partner) { return PaarRoutine(partner, 0); }
+int32_t CQMobGravImp::GrvMbl(CQMobile* partner) { return PaarRoutine(partner, 1); }
+int32_t CQMobGravImp::MblMbl(CQMobile* partner) { return PaarRoutine(partner, 2); }
+
+int32_t CQMobGravImp::PaarRoutine(CQMobile* partner, int32_t art) {
+    CQMobile* o = pBesitzer;
+    if (!o || !partner) return 0;
+    if (art == 0 && o->GibGruppe() != 0 && o->GibGruppe() == partner->GibGruppe()) return 0;
+    if (art == 2 && o->GibSchonZeit() > 0 && partner->GibSchonZeit() > 0) return 0;
+    const bool generator = art == 1 && partner->GibTypus() == CQMobGeo::TypPlanetGenerator;
+    int32_t ergebnis = 0;
+    if (art == 1) {
+        // Landed and weightless vehicles, the collector's mass rules.
+        if (!GeneratorVorab(partner)) ergebnis = PaarSchritte(partner, art);
+    } else if (o->GibWirksameMasse() > kMinMasse && partner->GibWirksameMasse() > kMinMasse) {
+        ergebnis = PaarSchritte(partner, art);
+    }
+    if (generator) GeneratorEnde(partner);
+    return ergebnis;
+}
+
+int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
+    CQMobile* o = pBesitzer;
+    KontaktDaten k;
+    KontaktTest(partner, art == 1, k);
+    // Gravitation: -1 none, 0 by the area's switch, 1 even when it is off.
+    int32_t zug = 0;
+    if (art == 1 && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, zug))
+        return 0;
+    int32_t ergebnis = 0;
+    bool gelandet = false;
+    if (k.bKontakt) {
+        ergebnis = StossPaar(partner, art, k);
+        if (ergebnis >= 3) return art == 1 && ergebnis == 1000 ? 0 : ergebnis;
+        gelandet = art == 1 && ergebnis == -1 && LandeNachStoss(partner, k);
+    }
+    const double m1 = o->GibWirksameMasse();
+    const double m2 = partner->GibWirksameMasse();
+
+    if (o->IstFrei() && partner->IstFrei()) {
+        const double zurueck = WinkelNorm(k.dWinkel + kPi);
+        CQNaheObjekte::MeldeNachbar(o, partner, k.dAbstand, k.dWinkel, k.bKontakt);
+        CQNaheObjekte::MeldeNachbar(partner, o, k.dAbstand, zurueck >= kZweiPi ? 0.0 : zurueck,
+                                    k.bKontakt);
+    }
+
+    // No pull in the frame of a landing.
+    const CQTamerixArea* a = o->GibWelt();
+    if (gelandet || zug < 0 || (zug == 0 && a && !a->IstGravitation())) return ergebnis;
+    double r = std::fmax(k.dAbstand, k.dKontaktAbstand);
+    if (IstGetragen(o) || IstGetragen(partner))
+        r = std::fmax(Anker(o).Abstand(Anker(partner)), 15.0);
+    const double F = m1 * m2 * GravKonstante(o) / (r * r);
+    double b1 = 0.0;
+    double b2 = 0.0;
+    if (m1 > 0.0 && !IstMega(o)) b1 = F / m1;
+    if (m2 > 0.0 && !(art == 0 && IstMega(partner)) && !(art == 1 && IstGeneratorAktiv(partner)))
+        b2 = F / m2;
+    const double cs = CosExakt(k.dWinkel);
+    const double sn = SinExakt(k.dWinkel);
+    // Gravity sums of the bodies: kept by the bodies once they offer them.
+    if (b1 > 0.0) WendeGravAn(o, b1 * cs, b1 * sn);
+    if (b2 > 0.0) WendeGravAn(partner, -b2 * cs, -b2 * sn);
+    return ergebnis;
+}
+
+int32_t CQMobGravImp::StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k) {
+    CQMobile* o = pBesitzer;
+    o->SetzeKollision(true);
+    partner->SetzeKollision(true);
+    for (CQMobile* m : {o, partner})
+        if (CQAreaGrv* grv = dynamic_cast<CQAreaGrv*>(m))
+            if (grv->GibLandung()) grv->GibLandung()->LoeseAlle();
+    if (art == 2)
+        if (CQAreaMbl* mbl = dynamic_cast<CQAreaMbl*>(o)) mbl->Abheben();
+    if (art != 0)
+        if (CQAreaMbl* mbl = dynamic_cast<CQAreaMbl*>(partner)) mbl->Abheben();
+    switch (art) {
+        case 0: return StossGrvGrv(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+        case 1: return StossGrvMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+        default: return StossMblMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+    }
+}
+
+void CQMobGravImp::GrvKug(CQMobile* partner) {
+    if (!pBesitzer || !partner) return;
+    if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
+    KontaktDaten k;
+    if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
+    ZiehKugel(partner, k, false);
+}
+
+void CQMobGravImp::MblKug(CQMobile* partner) {
+    if (!pBesitzer || !partner) return;
+    if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
+    KontaktDaten k;
+    if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
+    ZiehKugel(partner, k, true);
+}
+
+void CQMobGravImp::ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl) {
+    const CQTamerixArea* a = pBesitzer->GibWelt();
+    if ((a && !a->IstGravitation()) || !partner->IstAktiv()) return;
+    double reichweite = -1.0;  // unlimited for balls
+    if (partner->GibTypus() >= 10000)
+        reichweite = KugelReichweite(pBesitzer->GibArt(), pBesitzer->GibTypus(),
+                                     a ? a->GibLastFaktor() : 1.0);
+    const double g = std::fmax(k.dW1, 15.0);
+    double abstand = std::fmax(g, k.dAbstand);
+    if (mbl) {
+        if (reichweite >= 0.0 && !(reichweite > abstand)) return;
+        abstand = std::fmax(abstand, 15.0);
+    } else if (reichweite >= 0.0 && !(reichweite > k.dAbstand)) {
+        return;
+    }
+    const double beschl = pBesitzer->GibWirksameMasse() * GravKonstante(pBesitzer) /
+                          (abstand * abstand);
+    partner->ErzeugeGravImp()->AddiereImpulsPolarDirekt(beschl, WinkelNorm(k.dWinkel + kPi));
+}
+
+bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
+    CQMobile* o = pBesitzer;
+    if (!o) return true;
+    const CQTamerixArea* a = o->GibWelt();
+    if (a && !a->IstSRT()) {
+        o->AddiereImpuls(dx, dy);
+        return true;
+    }
+    const double c = a ? a->GibC() : kLicht;
+    const double grenze = a ? a->GibMaxVg() : 0.999999999 * kLicht;
+    const double alt = o->GibGeschwindigkeit();
+    const double richtung = o->GibRichtung();
+    double vx = 0.0;
+    double vy = 0.0;
+    if (std::fabs(richtung) < 1e-13 || std::fabs(richtung - kZweiPi) < 1e-13) {
+        vx = alt;
+    } else if (std::fabs(richtung - kPi) < 1e-13) {
+        vx = -alt;
+    } else {
+        vx = alt * CosExakt(richtung);
+        vy = alt * SinExakt(richtung);
+    }
+    // Rest mass over relativistic mass; 1 for a body without mass.
+    const double gamma = o->GibMasseRel() > 0.0 ? o->GibMasse() / o->GibMasseRel() : 1.0;
+    double u = std::hypot(vx + gamma * dx, vy + gamma * dy);
+    if (!(u < grenze)) u = grenze;
+    int32_t n = 12;
+    if (u < 0.333 * c) n = 2;
+    else if (u < 0.555 * c) n = 4;
+    else if (u < 0.777 * c) n = 6;
+    else if (u < 0.888 * c) n = 8;
+    else if (u < 0.9435 * c) n = 10;
+    lSimpsonSchritte = n;
+    const double k = SimpsonMittel(n, u, alt, c);
+    o->AddiereImpuls(k * dx, k * dy);
+    o->SetzeNeuBerechnung(true);
+    if (o->GibArt() == CQMobGeo::ArtMbl) {
+        const double schwelle = a ? a->GibVgGrenzeUnten() : 0.025 * kLicht;
+        const double neu = o->GibGeschwindigkeit();
+        if (neu > schwelle && neu > alt) return false;
+    }
+    return true;
+}
+
+void CQMobGravImp::AddiereImpulsPolar(double laenge, double winkel) {
+    double dx = laenge * CosExakt(winkel);
+    double dy = laenge * SinExakt(winkel);
+    AddiereImpuls(dx, dy);
+}
+
+void CQMobGravImp::AddiereImpulsPolarDirekt(double laenge, double winkel) {
+    if (pBesitzer) pBesitzer->AddiereImpuls(laenge * CosExakt(winkel), laenge * SinExakt(winkel));
+}
+
+void CQMobGravImp::WirkeAufSonde(uint8_t modus, double minAbstand, double reichweite,
+                                 double sondenMasse, CQPunkt& sonde) {
+    const CQMobile* o = pBesitzer;
+    if (!o) return;
+    const CQTamerixArea* a = o->GibWelt();
+    if (a && !a->IstGravitation()) return;
+    const double abstand = o->GibPosition().Abstand(sonde);
+    if (reichweite >= 0.0 && !(abstand < reichweite)) return;
+    const double r =
+        std::fmax(std::fmax(minAbstand, abstand), std::fmax(o->GibRadiusRel(), 15.0));
+    const double zug = o->GibWirksameMasse() * sondenMasse * GravKonstante(o) / (r * r);
+    const double richtung = sonde.Winkel(o->GibPosition());
+    double vx = sonde.GibGeschwindigkeit() * CosExakt(sonde.GibRichtung());
+    double vy = sonde.GibGeschwindigkeit() * SinExakt(sonde.GibRichtung());
+    const double zuwachs = modus == 1 ? zug : CQSpielPhysik::Teile(zug, sondenMasse);
+    vx += zuwachs * CosExakt(richtung);
+    vy += zuwachs * SinExakt(richtung);
+    double v = std::hypot(vx, vy);
+    // An area whose reference speed is not yet computed (0) caps nothing.
+    if (modus != 1 && a && a->GibFluchtVg() > 0.0 && v > a->GibFluchtVg()) v = a->GibFluchtVg();
+    sonde.SetzeRichtung(WinkelNorm(std::atan2(vy, vx)));
+    sonde.SetzeGeschwindigkeit(v);
+}

@@ -1,0 +1,697 @@
+// Impact exchange of a touching pair: push apart, impact, outcome, spins,
+// damage and effects; projectiles and balls, landing and the planet generator.
+
+#include <algorithm>
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQXploCo.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQElemente.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQKoppelung.h"
+#include "physics/CQMark.h"
+#include "physics/CQNaheObjekte.h"
+#include "physics/CQMobGravImp.h"
+#include "physics/CQMobile.h"
+#include "physics/CQSpielPhysik.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// 30 degrees: landing cone and the random turn of a bounce off an asteroid.
+constexpr double kLandeWinkel = 0.5246459731494955;
+constexpr double kAstrDrehung = 0.26232298657474773;
+constexpr double kKeinZustand = 0.03;  // condition at which a body counts as broken
+constexpr double kMinZustand = 0.01;
+
+// Push constants (k1, k0, k2): share of the larger radius, least push, cap.
+struct SchubWerte {
+    double k1;
+    double k0;
+    double k2;
+};
+constexpr SchubWerte kSchubMbl{0.0075, 1.5, 0.015};
+constexpr SchubWerte kSchubGrv{0.005, 0.75, 0.03};
+
+int32_t Ganz(const CQMobile* m) {
+    const CQTamerixWelt* welt = m ? m->HolWelt() : nullptr;
+    return welt && welt->HolZufall() ? welt->HolZufall()->NaechsterGanz() : 0;
+}
+
+double Prozent(const CQMobile* m) {
+    const CQTamerixWelt* welt = m ? m->HolWelt() : nullptr;
+    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
+}
+
+double Null(double v, double grenze) { return std::fabs(v) < grenze ? 0.0 : v; }
+
+bool IstAstrOderPlanet(int32_t typus) {
+    return typus == CQMobGeo::TypAsteroid || typus == CQMobGeo::TypPlanet;
+}
+bool IstGravOderMega(int32_t typus) {
+    return typus == CQMobGeo::TypGravitator || typus == CQMobGeo::TypMegaGravitator;
+}
+
+// One side of an impact after the carrier substitution.
+struct StossSeite {
+    CQMobile* k = nullptr;   // the body that takes the impact
+    double r = 0.0;          // impact radius
+    CQPunkt anker;           // position used for the impact
+    double m = 0.0;          // effective mass
+    double s = 0.0;          // speed before the impact
+    double w = 0.0;          // spin going in
+    int32_t lKollision = 0;  // collision counter at entry
+};
+
+double StossRadius(const CQMobile* m, bool srt) {
+    return srt ? std::max({m->GibRadiusBild(), m->GibRadiusAussenBild(), 1.5}) : m->GibRadiusRel();
+}
+
+bool IstGetragen(const CQMobile* m) {
+    return m->GibTraeger() != nullptr && m->GibTraeger() != m;
+}
+
+// A carrier's anchor: its own carrier's coupling unit when it is carried
+// itself, else its position.
+CQPunkt Anker(const CQMobile* m) {
+    if (IstGetragen(m)) {
+        const CQMobile* t = m->GibTraeger();
+        if (t->GibKoppelung()) return t->GibKoppelung()->GibAnker();
+        return t->GibPosition();
+    }
+    return m->GibPosition();
+}
+
+StossSeite Seite(CQMobile* m, const CQPunkt& kontakt, bool srt) {
+    StossSeite s;
+    s.k = m;
+    s.r = StossRadius(m, srt);
+    if (IstGetragen(m)) {
+        s.k = m->GibTraeger();
+        s.anker = Anker(s.k);
+        s.r = std::hypot(kontakt.X() - s.anker.X(), kontakt.Y() - s.anker.Y());
+    } else {
+        s.anker = m->GibPosition();
+    }
+    s.m = s.k->GibWirksameMasse();
+    s.s = s.k->GibGeschwindigkeit();
+    s.w = s.k->IstFreiDrehen() ? s.k->GibDrehDx() : 0.0;
+    s.lKollision = s.k->GibKollision();
+    return s;
+}
+
+// Moves the body by the distance along the angle, its coupling unit alike.
+void Schiebe(CQMobile* m, double laenge, double winkel) {
+    const double dx = laenge * CosExakt(winkel);
+    const double dy = laenge * SinExakt(winkel);
+    const CQPunkt p = m->GibPosition();
+    m->SetzePosition(CQPunkt(p.X() + dx, p.Y() + dy));
+    if (CQKoppelung* k = m->GibKoppelung()) {
+        CQPunkt anker(k->GibAnker().X() + dx, k->GibAnker().Y() + dy);
+        CQPunkt bild = anker;
+        if (m->GibWelt()) m->GibWelt()->FeldZuBild(bild);
+        k->SetzeAnker(anker, bild);
+    }
+}
+
+// The separation push; winkel is the bearing from the owner to the partner.
+void Auseinander(StossSeite& a, StossSeite& b, double tiefe, double winkel, const SchubWerte& c) {
+    const double rmax = std::max(a.r, b.r);
+    const double rmin = std::min(a.r, b.r);
+    const double p = std::min(std::fabs(tiefe) + std::max(c.k1 * rmax, c.k0) + rmin / 240.0 * 15.0,
+                              c.k2 * rmax);
+    const double summe = a.m + b.m;
+    // Weightless pairs share the push equally.
+    const double anteil = summe > 0.0 ? b.m / summe : 0.5;
+    Schiebe(a.k, -anteil * p, winkel);
+    Schiebe(b.k, -(1.0 - anteil) * p, winkel + kPi);
+}
+
+// Velocity change after the impact: relativistic through the impulse object
+// when the area says so.
+void GibImpuls(CQMobile* m, double dx, double dy, bool srt) {
+    if (srt && m->GibGravImp()) m->GibGravImp()->AddiereImpuls(dx, dy);
+    else m->AddiereImpuls(dx, dy);
+}
+
+// Spin of a vehicle without free spin: the impact turns add up, and the
+// orientation follows when the craft says so.
+void DreheFahrzeug(CQMobile* m, double dreh) {
+    auto* mbl = dynamic_cast<CQAreaMbl*>(m);
+    if (mbl == nullptr) return;
+    mbl->SetzeStossDrehSumme(mbl->GibStossDrehSumme() + dreh);
+    if (mbl->IstWinkelFolgtStoss()) mbl->SetzeWinkelDirekt(WinkelNorm(mbl->GibStossDrehSumme()));
+}
+
+// A condition change of a hit: vehicles spread it over their systems. The
+// new value is kept at 0.01, since SetzeZustand would turn a value at or below
+// 0 into its magnitude and repair the body.
+void Beschaedige(CQMobile* m, double abzug) {
+    const double z = m->GibZustand();
+    if (z <= 0.0) return;
+    const double neu = std::max(z - abzug / z, kMinZustand);
+    if (auto* mbl = dynamic_cast<CQAreaMbl*>(m)) mbl->VerteileEnergie(neu - z);
+    else m->SetzeZustand(neu);
+}
+
+void SetzeFragment(CQMobile* m) {
+    if (auto* grv = dynamic_cast<CQAreaGrv*>(m)) grv->SetzeFragmentAnfrage(true);
+}
+
+void Effekt(CQMobile* a, CQMobile* b, int32_t code) {
+    CQTamerixArea* area = a->GibWelt();
+    if (area && area->HolXploCo()) area->HolXploCo()->StossExplosion(a, b, code);
+}
+
+// What the shared impact step leaves: the formula object with the new
+// velocities and spins, and the impact value.
+struct StossLauf {
+    CQSpielPhysik* physik = nullptr;
+    double wert = 0.0;
+};
+
+bool Stoesse(CQMobGravImp* imp, StossSeite& a, StossSeite& b, const CQPunkt& kontakt,
+             double faktor, const CQPunkt& p1, const CQPunkt& p2, StossLauf& lauf,
+             bool energie = true) {
+    CQTamerixArea* area = a.k->GibWelt();
+    lauf.physik = area ? area->HolSpielPhysik() : nullptr;
+    if (lauf.physik == nullptr) return false;
+    const double e =
+        faktor > 0.0 ? (a.k->GibStosszahl() + b.k->GibStosszahl()) / 2.0 * faktor : 0.0;
+    CQSpielPhysik* ph = lauf.physik;
+    lauf.wert = ph->StossErgebnis(e, kontakt, p1, a.s, a.m, a.k->GibRichtung(), a.r, a.w, p2, b.s,
+                                  b.m, b.k->GibRichtung(), b.r, b.w);
+    imp->dStossWert = lauf.wert;
+    if (energie) {
+        a.k->AddStossEnergie(lauf.wert);
+        b.k->AddStossEnergie(lauf.wert);
+    }
+    ph->dVx1 = Null(ph->dVx1, 1e-9);
+    ph->dVy1 = Null(ph->dVy1, 1e-9);
+    ph->dVx2 = Null(ph->dVx2, 1e-9);
+    ph->dVy2 = Null(ph->dVy2, 1e-9);
+    ph->dDreh1 = Null(ph->dDreh1, 1e-14);
+    ph->dDreh2 = Null(ph->dDreh2, 1e-14);
+    return true;
+}
+
+void NeueGeschwindigkeiten(StossSeite& a, StossSeite& b, const CQSpielPhysik* ph, bool srt) {
+    a.k->SetzeGeschwindigkeit(0.0);
+    b.k->SetzeGeschwindigkeit(0.0);
+    GibImpuls(a.k, ph->dVx1, ph->dVy1, srt);
+    GibImpuls(b.k, ph->dVx2, ph->dVy2, srt);
+}
+
+// A spin that would tear the rim past the speed limit breaks the body apart.
+bool Zerdreht(const CQMobile* m, double dreh, double vmax) {
+    return std::fabs(dreh) * m->GibRadius() > vmax - m->GibGeschwindigkeit();
+}
+
+int32_t MitZerdrehung(int32_t ergebnis, bool eins, bool zwei) {
+    if (eins) ergebnis = ergebnis == 2 ? 4 : 1;
+    if (zwei) ergebnis = ergebnis == 1 ? 4 : 2;
+    return ergebnis;
+}
+
+}  // namespace
+
+int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                                  double tiefe, double faktor) {
+    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
+    CQTamerixArea* area = eigner->GibWelt();
+    const bool srt = area->IstStossImpulsSRT();
+    const bool materie = area->IstMaterie();
+    StossSeite a = Seite(eigner, kontakt, srt);
+    StossSeite b = Seite(partner, kontakt, srt);
+    const bool erster = a.lKollision < 5 && b.lKollision < 5;
+    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+
+    const int32_t t1 = a.k->GibTypus();
+    const int32_t t2 = b.k->GibTypus();
+    bool fest3 = false;
+    if (materie) {
+        const double rq = std::max(a.r, b.r) > 0.0 ? std::min(a.r, b.r) / std::max(a.r, b.r) : 0.0;
+        const double mq = std::max(a.m, b.m) > 0.0 ? std::min(a.m, b.m) / std::max(a.m, b.m) : 0.0;
+        const bool klassenGemischt = (IstAstrOderPlanet(t1) && IstGravOderMega(t2)) ||
+                                     (IstGravOderMega(t1) && IstAstrOderPlanet(t2));
+        const bool gleicheKlasse = (IstAstrOderPlanet(t1) && IstAstrOderPlanet(t2)) ||
+                                   (IstGravOderMega(t1) && IstGravOderMega(t2));
+        fest3 = tiefe == 0.0 || klassenGemischt ||
+                (t1 != t2 && gleicheKlasse && !(rq > 0.4 && mq > 0.2));
+    }
+
+    const double e =
+        faktor > 0.0 ? (a.k->GibStosszahl() + b.k->GibStosszahl()) / 2.0 * faktor : 0.0;
+    if (!fest3 && tiefe < 0.0) {
+        double winkel = theta;
+        if (e > 0.0 && a.m + b.m > 0.0) winkel += (a.w * a.m + b.w * b.m) / ((a.m + b.m) * e);
+        Auseinander(a, b, tiefe, winkel, kSchubGrv);
+        if (std::fabs(tiefe) > 0.01 * std::max(a.r, b.r)) SetzeFragment(a.m > b.m ? b.k : a.k);
+    }
+
+    StossLauf lauf;
+    if (!Stoesse(this, a, b, kontakt, faktor, a.anker, b.anker, lauf)) return 0;
+    const double v = lauf.wert;
+
+    int32_t ergebnis = -1;
+    if (materie) {
+        if (fest3) {
+            ergebnis = 3;
+        } else if (v < area->GibFluchtVgStufe(0)) {
+            ergebnis = -1;
+            for (const StossSeite* s : {&a, &b}) {
+                const auto* grv = dynamic_cast<const CQAreaGrv*>(s->k);
+                if (grv && s->lKollision > grv->GibFragmentSchwelle() / 2.0) SetzeFragment(s->k);
+            }
+        } else {
+            SetzeFragment(a.k);
+            SetzeFragment(b.k);
+            if (v < area->GibFluchtVgStufe(2)) {
+                ergebnis = -2;
+                a.k->SetzeExplosionsKrach(true);
+                b.k->SetzeExplosionsKrach(true);
+            } else {
+                const double p1 = a.s * a.m;
+                const double p2 = b.s * b.m;
+                const double hoch = std::max(p1, p2);
+                const double q = hoch > 0.0 ? std::min(p1, p2) / hoch : 1.0;
+                if (q > 0.6) {
+                    ergebnis = t1 == CQMobGeo::TypAsteroid ? 4 : 3;
+                } else {
+                    ergebnis = p1 > p2 ? 2 : 1;
+                    if ((IstGetragen(eigner) || IstGetragen(partner)) && area->HolAreaObj()) {
+                        KoppelAuftrag auftrag;
+                        auftrag.lErstes = eigner->GibId();
+                        auftrag.lZweites = partner->GibId();
+                        auftrag.lArt = 1;
+                        area->HolAreaObj()->AddKoppelAuftrag(auftrag);
+                    }
+                }
+            }
+        }
+    }
+
+    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
+    const double vmax = area->GibMaxVg();
+    const double d1 = lauf.physik->dDreh1;
+    const double d2 = lauf.physik->dDreh2;
+    const bool z1 = Zerdreht(a.k, d1, vmax);
+    const bool z2 = Zerdreht(b.k, d2, vmax);
+    ergebnis = MitZerdrehung(ergebnis, z1, z2);
+    if (!z1 && a.k->IstFreiDrehen()) a.k->SetzeDrehDx(d1);
+    if (!z2 && b.k->IstFreiDrehen()) b.k->SetzeDrehDx(d2);
+    a.k->BerechneGammaFaktor(0.0);
+    b.k->BerechneGammaFaktor(0.0);
+
+    if (erster || Ganz(eigner) >= 50) {
+        if (ergebnis == -2) Effekt(a.k, b.k, erster ? 2 : 4);
+        else if (ergebnis == -1) Effekt(a.k, b.k, erster ? 1 : 2);
+    }
+    if (ergebnis > 0 && !materie) ergebnis = 0;
+    if (ergebnis != 0 && (a.k->IstGefangen() || b.k->IstGefangen())) ergebnis = 3;
+
+    const bool weg1 = ergebnis == 1 || ergebnis >= 3;
+    const bool weg2 = ergebnis == 2 || ergebnis >= 3;
+    if (weg1 && a.k->GibArt() == CQMobGeo::ArtGrv) a.k->LoescheKollisionsZustand();
+    if (weg2 && b.k->GibArt() == CQMobGeo::ArtGrv) b.k->LoescheKollisionsZustand();
+    return ergebnis;
+}
+
+int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
+                                  double faktor) {
+    if (grv == nullptr || mbl == nullptr || grv->GibWelt() == nullptr) return 0;
+    CQTamerixArea* area = grv->GibWelt();
+    const bool srt = area->IstStossImpulsSRT();
+    const bool materie = area->IstMaterie();
+    StossSeite a = Seite(grv, kontakt, srt);
+    StossSeite b = Seite(mbl, kontakt, srt);
+    const bool erster = a.lKollision < 5 && b.lKollision < 5;
+    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+
+    const int32_t typ = a.k->GibTypus();
+    bool fest3 = false;
+    if (IstAstrOderPlanet(typ)) {
+        if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubGrv);
+    } else if (IstGravOderMega(typ)) {
+        fest3 = true;
+    }
+
+    StossLauf lauf;
+    if (!Stoesse(this, a, b, kontakt, faktor, a.k->GibPosition(), b.k->GibPosition(), lauf))
+        return 0;
+    const double v = lauf.wert;
+    const double ref = area->GibFluchtVgStufe(1);
+
+    int32_t ergebnis = -1;
+    if (materie) {
+        const double u = std::hypot(lauf.physik->dVx2, lauf.physik->dVy2);
+        const double zGrv = a.k->GibZustand();
+        const double zMbl = b.k->GibZustand();
+        if (u > 0.35 * area->GibFluchtVgStufe(2)) ergebnis = 2;
+        else if (u > ref) ergebnis = -3;
+        else if (u > 0.35 * ref) ergebnis = -2;
+        else if (fest3) ergebnis = 3;
+        else if (v < area->GibFluchtVgStufe(0)) ergebnis = -1;
+        else if (zGrv > kKeinZustand && zMbl > kKeinZustand) {
+            if (v > area->GibFluchtVgStufe(2)) {
+                if (typ == CQMobGeo::TypAsteroid) {
+                    a.k->SetzeExodusion(true);
+                    ergebnis = -3;
+                } else {
+                    ergebnis = 2;
+                    SetzeFragment(a.k);
+                }
+            } else {
+                ergebnis = -2;
+            }
+        } else {
+            ergebnis = zGrv < kKeinZustand ? 1 : 2;
+        }
+    }
+
+    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
+    const double vmax = area->GibMaxVg();
+    const double d1 = lauf.physik->dDreh1;
+    const double d2 = lauf.physik->dDreh2;
+    const bool z1 = Zerdreht(a.k, d1, vmax);
+    const bool z2 = Zerdreht(b.k, d2, vmax);
+    ergebnis = MitZerdrehung(ergebnis, z1, z2);
+    if (!z1 && a.k->IstFreiDrehen()) a.k->SetzeDrehDx(d1);
+    if (!z2) {
+        if (b.k->IstFreiDrehen()) b.k->SetzeDrehDx(d2);
+        else DreheFahrzeug(b.k, d2);
+    }
+    a.k->BerechneGammaFaktor(0.0);
+    b.k->BerechneGammaFaktor(0.0);
+
+    if (ergebnis < 0 && (erster || Ganz(grv) >= 67)) {
+        static constexpr double kAbzug[3] = {0.0115, 0.0575, 0.23};
+        static constexpr int32_t kCode[3] = {1, 3, 4};
+        const int32_t i = -ergebnis - 1;
+        Beschaedige(b.k, kAbzug[i]);
+        Effekt(a.k, b.k, kCode[i]);
+    }
+    if (ergebnis > 0 && !materie) ergebnis = 0;
+    return ergebnis;
+}
+
+int32_t CQMobGravImp::StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                                  double tiefe, double faktor) {
+    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
+    CQTamerixArea* area = eigner->GibWelt();
+    const bool srt = area->IstStossImpulsSRT();
+    const bool materie = area->IstMaterie();
+    StossSeite a = Seite(eigner, kontakt, srt);
+    StossSeite b = Seite(partner, kontakt, srt);
+    const bool erster = a.lKollision < 5 && b.lKollision < 5;
+    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+    if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubMbl);
+
+    StossLauf lauf;
+    if (!Stoesse(this, a, b, kontakt, faktor, a.k->GibPosition(), b.k->GibPosition(), lauf))
+        return 0;
+    const double v = lauf.wert;
+
+    int32_t ergebnis = -1;
+    if (materie && v >= area->GibFluchtVgStufe(0)) {
+        const double z1 = a.k->GibZustand();
+        const double z2 = b.k->GibZustand();
+        if (z1 > kKeinZustand && z2 > kKeinZustand) ergebnis = v > area->GibFluchtVgStufe(2) ? 3 : -2;
+        else ergebnis = z1 < kKeinZustand ? 1 : 2;
+    }
+
+    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
+    const double vmax = area->GibMaxVg();
+    const double d1 = lauf.physik->dDreh1;
+    const double d2 = lauf.physik->dDreh2;
+    const bool z1 = Zerdreht(a.k, d1, vmax);
+    const bool z2 = Zerdreht(b.k, d2, vmax);
+    ergebnis = MitZerdrehung(ergebnis, z1, z2);
+    if (!z1) {
+        if (a.k->IstFreiDrehen() || a.k->GibArt() != CQMobGeo::ArtMbl) a.k->SetzeDrehDx(d1);
+        else DreheFahrzeug(a.k, d1);
+    }
+    if (!z2) {
+        if (b.k->IstFreiDrehen() || b.k->GibArt() != CQMobGeo::ArtMbl) b.k->SetzeDrehDx(d2);
+        else DreheFahrzeug(b.k, d2);
+    }
+    a.k->BerechneGammaFaktor(0.0);
+    b.k->BerechneGammaFaktor(0.0);
+
+    if (ergebnis == -1 && (erster || Ganz(eigner) >= 50)) {
+        Effekt(a.k, b.k, 1);
+    } else if (ergebnis == -2) {
+        Beschaedige(a.k, 0.115);
+        Beschaedige(b.k, 0.115);
+        Effekt(a.k, b.k, 3);
+    }
+    if (ergebnis > 0 && !materie) ergebnis = 0;
+    return ergebnis;
+}
+
+double CQMobGravImp::StossKugel(CQMobile* erster, CQMobile* kugel, const CQPunkt& kontakt,
+                                double faktor) {
+    if (erster == nullptr || kugel == nullptr || erster->GibWelt() == nullptr) return 0.0;
+    const bool srt = erster->GibWelt()->IstStossImpulsSRT();
+    StossSeite a = Seite(erster, kontakt, srt);
+    StossSeite b;
+    b.k = kugel;
+    b.r = StossRadius(kugel, srt);
+    b.anker = kugel->GibPosition();
+    b.m = kugel->GibWirksameMasse();
+    b.s = kugel->GibGeschwindigkeit();
+    b.w = kugel->IstFreiDrehen() ? kugel->GibDrehDx() : 0.0;
+
+    StossLauf lauf;
+    if (!Stoesse(this, a, b, kontakt, faktor, a.k->GibPosition(), b.anker, lauf, false))
+        return 0.0;
+    NeueGeschwindigkeiten(a, b, lauf.physik, false);
+    const double d1 = lauf.physik->dDreh1;
+    if (a.k->IstFreiDrehen()) a.k->SetzeDrehDx(d1);
+    else DreheFahrzeug(a.k, d1);
+    a.k->BerechneGammaFaktor(0.0);
+    b.k->BerechneGammaFaktor(0.0);
+    return lauf.wert;
+}
+
+void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
+    CQMobile* eigner = GibBesitzer();
+    if (eigner == nullptr || kugel == nullptr) return;
+    if (kugel->GibTypus() < CQTamerixAreaObj::ArtPartikel) {
+        if (eigner->GibTypus() == CQMobGeo::TypMegaGravitator && eigner->GibArt() == CQMobGeo::ArtGrv) {
+            if (auto* grv = dynamic_cast<CQAreaGrv*>(eigner)) grv->SetzeSchluckAnfrage(true);
+            kugel->SetzeExodus(true);
+        } else if (kugel->GibZustand() > 0.015) {
+            const double v = StossKugel(eigner, kugel, k.ptKontakt, 0.0);
+            kugel->SetzeStosszahl(std::clamp(v, 0.0, 1.0));
+        } else {
+            kugel->SetzeStosszahl(0.01);
+        }
+        eigner->AddTreffer(kugel->GibId());
+        return;
+    }
+
+    const bool grv = eigner->GibArt() == CQMobGeo::ArtGrv;
+    const int32_t n = Ganz(eigner);
+    bool absorbiert = false;
+    if (grv) {
+        switch (eigner->GibTypus()) {
+            case CQMobGeo::TypAsteroid: absorbiert = n <= 40; break;
+            case CQMobGeo::TypPlanet: absorbiert = n <= 60; break;
+            case CQMobGeo::TypGravitator: absorbiert = n <= 80; break;
+            default: absorbiert = true; break;
+        }
+    } else {
+        absorbiert = n <= 35;
+    }
+    if (absorbiert) {
+        const double d = std::hypot(kugel->GibPosition().X() - eigner->GibPosition().X(),
+                                    kugel->GibPosition().Y() - eigner->GibPosition().Y());
+        if (grv && kugel->GibLebensDauer() < 0 && d >= 0.6 * k.dW1) {
+            kugel->SetzeLebensDauer(600 + static_cast<int32_t>(std::floor(19200.0 * Prozent(eigner) / 100.0)));
+            kugel->SetzeZaehlerFrame(0);
+        } else {
+            kugel->SetzeExodus(true);
+        }
+        return;
+    }
+    double richtung = 2.0 * k.dWinkel - kugel->GibRichtung() - kPi;
+    if (grv && eigner->GibTypus() == CQMobGeo::TypAsteroid)
+        richtung += 2.0 * kAstrDrehung * Prozent(eigner) / 100.0 - kAstrDrehung;
+    const double faktor = grv ? 0.35 + 0.5 * Prozent(eigner) / 100.0
+                              : 0.4 + 0.55 * Prozent(eigner) / 100.0;
+    kugel->SetzeRichtung(WinkelNorm(richtung));
+    kugel->SetzeGeschwindigkeit(faktor * kugel->GibGeschwindigkeit());
+    if (kugel->GibLebensDauer() > 20) kugel->SetzeLebensDauer(kugel->GibLebensDauer() / 2);
+}
+
+bool CQMobGravImp::LandeNachStoss(CQMobile* mbl, const KontaktDaten& k) {
+    auto* grv = dynamic_cast<CQAreaGrv*>(GibBesitzer());
+    auto* fahrzeug = dynamic_cast<CQAreaMbl*>(mbl);
+    if (grv == nullptr || fahrzeug == nullptr || grv->GibWelt() == nullptr) return false;
+    if (!grv->GibWelt()->IstLandungErlaubt()) return false;
+    const int32_t typ = fahrzeug->GibTypus();
+    if (typ < 1001 || (typ >= 1014 && typ <= 1016)) return false;
+    if (!IstAstrOderPlanet(grv->GibTypus()) || fahrzeug->GibGelandetAuf() != 0) return false;
+    const double abweichung = std::fabs(WinkelDiffVz(k.dWinkel, fahrzeug->GibWinkel()));
+    if (!(abweichung < kLandeWinkel)) return false;
+    if (fahrzeug->GibTreibWerk()) fahrzeug->GibTreibWerk()->Aus();
+    grv->SetzeKollision(false);
+    fahrzeug->SetzeKollision(false);
+    grv->SetzeExplosionsKrach(false);
+    fahrzeug->SetzeExplosionsKrach(false);
+    fahrzeug->dLandeAbstand = k.dAbstand - 2.0 * k.dTiefe;
+    fahrzeug->dLandeWinkel = k.dWinkel;
+    grv->Landung(fahrzeug, false);
+    return true;
+}
+
+namespace {
+
+constexpr double kMinMasse = 1e-9;
+constexpr int32_t kGeneratorPause = 375;     // frames after letting a body go
+constexpr double kGeneratorMasse = 150000.0;  // mass factor of a holding generator
+
+// A held body on later frames: fragments, a planet's growth and its release
+// into orbit about the nearest gravitator; true when released (no pull this
+// frame).
+bool GeneratorFormt(CQAreaGrv* grv, CQAreaMbl* gen) {
+    CQTamerixArea* area = grv->GibWelt();
+    if (area == nullptr || area->HolElemente() == nullptr) return false;
+    // Matter a planet needs: half the element value, whole units.
+    const double p = std::floor(area->HolElemente()->GibReferenzDichte() / 2.0);
+    const double materie = grv->GibGesammelteMaterie();
+    if (materie < p) {
+        const auto periode = static_cast<uint32_t>(std::floor(25.0 + 25.0 * Prozent(grv) / 100.0));
+        if (periode == 0 || gen->GibAlter() % periode == 0) grv->SetzeFragmentAnfrage(true);
+    }
+    if (grv->GibTypus() != CQMobGeo::TypPlanet) return false;
+    if (!grv->IstTexturUmriss() && materie > p / 2.0) grv->ErneuereForm();
+
+    const CQAreaGrv* zentrum = nullptr;
+    if (grv->GibNaheObjekte() && area->HolAreaObj())
+        zentrum = area->HolAreaObj()->FindeGrv(grv->GibNaheObjekte()->lNaechsterGrv);
+    const double n = std::floor(std::sqrt(10.0 * gen->GibRadius()) / (kPi / 2.0));
+    const bool radiusGenug = grv->GibRadius() >= n;
+    const bool materieGenug = materie >= p;
+    if (zentrum && zentrum->IstAktiv() && radiusGenug && materieGenug) {
+        const CQPunkt& z = zentrum->GibPosition();
+        const CQPunkt& g = gen->GibPosition();
+        const double abstand = std::hypot(g.X() - z.X(), g.Y() - z.Y());
+        const double gk = area->HolSpielPhysik() ? area->HolSpielPhysik()->dG : 0.0;
+        grv->SetzePosition(g);
+        grv->SetzeGeschwindigkeit(abstand > 0.0 ? std::sqrt(zentrum->GibWirksameMasse() * gk / abstand) : 0.0);
+        grv->SetzeRichtung(WinkelNorm(std::atan2(g.Y() - z.Y(), g.X() - z.X()) + kPi / 2.0));
+        grv->SetzePartnerName(CQString());
+        gen->SetzePartnerName(CQString());
+        grv->SetzeGefangen(false);
+        gen->SetzeFeld(false);
+        gen->SetzeExodusion(true);
+        return true;
+    }
+    const int32_t farbe = radiusGenug && materieGenug ? 227 : (radiusGenug || materieGenug) ? 222 : 217;
+    CQString text;
+    text.Format("\f(%d)(Ra= %0.1f [%0.1f])\n(Ga=%0.1f [%0.1f])\n Ma= %0.1f\f(0)", farbe,
+                grv->GibRadius(), n, materie, p, grv->GibMasse());
+    gen->SetzePartnerName(text);
+    return false;
+}
+
+}  // namespace
+
+bool CQMobGravImp::IstGeneratorAktiv(const CQMobile* mbl) {
+    const auto* g = dynamic_cast<const CQAreaMbl*>(mbl);
+    if (g == nullptr || g->GibTypus() != CQMobGeo::TypPlanetGenerator) return false;
+    return (g->IstGefangen() || g->IstFeldAn()) && g->GibAbkuehlung() == 0;
+}
+
+void CQMobGravImp::GeneratorEnde(CQMobile* mbl) {
+    if (mbl == nullptr || mbl->GibTypus() != CQMobGeo::TypPlanetGenerator) return;
+    mbl->SetzeMasseMax(std::max(mbl->GibMasse(), mbl->GibMasseMax()));
+    mbl->SetzeMassen(0.0, 0.0);
+    mbl->SetzeGeschwindigkeit(0.0);
+    mbl->SetzeBeschleunigung(0.0);
+}
+
+bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
+    CQMobile* grv = GibBesitzer();
+    if (grv == nullptr || mbl == nullptr) return true;
+    const bool gelandet = mbl->GibGelandetAuf() != 0;
+    const bool leicht = !(grv->GibWirksameMasse() > kMinMasse) || !(mbl->GibWirksameMasse() > kMinMasse);
+    // A weightless active generator still works on asteroids.
+    const bool weiter = IstGeneratorAktiv(mbl) && grv->GibTypus() == CQMobGeo::TypAsteroid &&
+                        grv->GibWirksameMasse() > kMinMasse;
+    if (!gelandet && (!leicht || weiter)) return false;
+    if (mbl->GibTypus() == CQMobGeo::TypPlanetGenerator) {
+        // Its field on the body (field switch set, body cooldown 0) comes
+        // with the craft's field code.
+        GeneratorEnde(mbl);
+    }
+    return true;
+}
+
+bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, int32_t& zug) {
+    auto* grv = dynamic_cast<CQAreaGrv*>(GibBesitzer());
+    auto* gen = dynamic_cast<CQAreaMbl*>(mbl);
+    if (grv == nullptr || gen == nullptr) return false;
+    if (!(gen->GibRadiusRel() > d)) {
+        // Out of reach: no pull either way.
+        zug = -1;
+        return false;
+    }
+    if (IstGetragen(gen)) {
+        gen->LoeseKoppelung();
+        return false;
+    }
+    if (grv->IstSonder()) {
+        grv->SetzePartnerName(CQString());
+        gen->SetzePartnerName(CQString());
+        grv->SetzeGefangen(false);
+        gen->SetzeGefangen(false);
+        grv->SetzeExplosionsKrach(true);
+        gen->SetzeExplosionsKrach(true);
+        grv->SetzePosition(gen->GibPosition());
+        grv->SetzeRichtung(gen->GibWinkel());
+        grv->SetzeGeschwindigkeit(std::fabs((2.0 * grv->GibRadius() + 1.25 * gen->GibRadius()) / 375.0));
+        grv->SetzeAbkuehlung(kGeneratorPause);
+        gen->SetzeAbkuehlung(kGeneratorPause);
+        return true;
+    }
+    grv->SetzePartnerName(gen->GibName());
+    gen->SetzePartnerName(grv->GibName());
+    gen->SetzeMasseMax(std::max(gen->GibMasse(), gen->GibMasseMax()));
+    const double masse = (gen->GibMasse() + grv->GibMasse()) * kGeneratorMasse;
+    gen->SetzeMassen(masse, masse);
+    gen->SetzeGamma(1.0);
+    zug = 1;
+    if (!grv->IstGefangen()) {
+        grv->SetzeExplosionsKrach(true);
+        gen->SetzeExplosionsKrach(true);
+        grv->SetzeGeschwindigkeit(gen->GibGeschwindigkeit());
+        grv->SetzeRichtung(gen->GibRichtung());
+        if (CQMark* mark = grv->GibMark()) {
+            mark->bInfoKurz = mark->bInfoLang = mark->bInfoText3 = mark->bInfoText4 = false;
+            mark->bInfoText5 = mark->bTextAnzeige = mark->bSpur = mark->bWoher = false;
+            mark->bWohin = mark->bWohin2 = mark->bNahSpur = false;
+        }
+        // The player's 5 points join when the profile keeps points.
+        grv->SetzeGefangen(true);
+        gen->SetzeGefangen(true);
+    } else {
+        const CQTamerixArea* area = grv->GibWelt();
+        const double c = area ? area->GibC() : 300.0;
+        const double w1 = std::max(grv->GibRadiusAussenBild() + grv->GibGeschwindigkeit() +
+                                       gen->GibGeschwindigkeit(),
+                                   15.0);
+        grv->SetzeGeschwindigkeit(
+            std::max(c * 0.0001, (1.0 - 0.03 * std::sqrt(d / w1)) * grv->GibGeschwindigkeit()));
+        if (GeneratorFormt(grv, gen)) zug = -1;
+    }
+    return false;
+}
+

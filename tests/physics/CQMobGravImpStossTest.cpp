@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQKlassenFabrik.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQXploCo.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQMobGravImp.h"
+#include "physics/CQMobile.h"
+#include "tests/common/DatenOrdner.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+CQPunkt P(double x, double y) { return CQPunkt(x, y); }
+
+// A world without window and a level's area of 8000 x 6000 with matter on
+// and all relativistic switches off; the area owns the bodies made here.
+// Restitution 1 everywhere, so head-on impacts of equal masses exchange.
+class Aufprall : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        RegistriereAlleKlassen();
+        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        // A world without window has no random ring; the tests set its values.
+        if (welt->pZufall == nullptr) {
+            welt->pZufall = new CQZufall;
+            welt->pZufall->SetzAnzahlWerte(16);
+        }
+        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
+                                               P(8000, 6000), P(0, 0), P(1600, 1200), CQString(),
+                                               true, false, 0.0);
+        area->SetzSRT(false);
+        area->SetzStossImpulsSRT(false);
+        area->SetzGraviImpulsSRT(false);
+        area->SetzMaterie(true);
+        a = area->GibFluchtVg();
+        ASSERT_GT(a, 0.0);
+    }
+    void TearDown() override {
+        area.reset();
+        welt.reset();
+        DatenOrdnerTest::TearDown();
+    }
+    CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
+        Richte(g, typ, pos, m);
+        g->SetzeFreiDrehen(true);
+        return g;
+    }
+    CQAreaMbl* Mbl(int32_t typ, CQPunkt pos, double r, double m) {
+        auto* f = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
+        f->SetzeRadius(r);
+        Richte(f, typ, pos, m);
+        return f;
+    }
+    static void Richte(CQMobile* k, int32_t typ, CQPunkt pos, double m) {
+        k->SetzeTypus(typ);
+        k->ErzeugeGravImp();
+        k->SetzeMassen(m, m);
+        k->SetzePosition(pos);
+        k->SetzeStosszahl(1.0);
+        k->BerechneGammaFaktor(0.0);
+    }
+    // The ring's next whole percentage will be above (or not above) the limit.
+    void NaechsterGanz(bool ueber, int32_t grenze) {
+        CQZufall* z = welt->HolZufall();
+        // Seeds far apart: the first value grows only slowly with the seed.
+        for (uint32_t saat = 1; saat < 1000000000u; saat += 7654321u) {
+            CQZufall probe;
+            probe.SetzAnzahlWerte(z->GibAnzahlWerte());
+            probe.Saeen(saat);
+            if ((probe.NaechsterGanz() > grenze) == ueber) {
+                z->Saeen(saat);
+                return;
+            }
+        }
+        FAIL() << "no seed";
+    }
+    const CQXploCo::Aufruf& Effekte() const { return area->HolXploCo()->GibStossExplosionen(); }
+
+    std::unique_ptr<CQTamerixWelt> welt;
+    std::unique_ptr<CQTamerixArea> area;
+    double a = 0.0;  // the area's reference speed
+};
+
+}  // namespace
+
+namespace {
+// 0: two celestial bodies, 1: body and vehicle, 2: two vehicles.
+class OhneMaterie : public Aufprall, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(OhneMaterie, PrallenAbMitMinusEinsUndLeichtemEffekt) {
+    area->SetzMaterie(false);
+    const int paar = GetParam();
+    CQMobile* o = paar == 2 ? static_cast<CQMobile*>(Mbl(1001, P(100, 100), 10, 5))
+                            : Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
+    CQMobile* p = paar == 0 ? static_cast<CQMobile*>(Grv(CQMobGeo::TypAsteroid, P(119, 100), 10, 5))
+                            : Mbl(1001, P(119, 100), 10, 5);
+    o->SetzeGeschwindigkeit(20.0 * a);  // hard enough to destroy with matter on
+    CQMobGravImp* imp = o->GibGravImp();
+    const CQPunkt k = P(109.5, 100);
+    const int32_t e = paar == 0   ? imp->StossGrvGrv(o, p, k, -1.0, 1.0)
+                      : paar == 1 ? imp->StossGrvMbl(o, p, k, -1.0, 1.0)
+                                  : imp->StossMblMbl(o, p, k, -1.0, 1.0);
+    EXPECT_EQ(e, -1);
+    EXPECT_GT(imp->GibStossWert(), 0.0);
+    EXPECT_LT(o->GibPosition().X(), 100.0);  // pushed back
+    EXPECT_GT(p->GibPosition().X(), 119.0);
+    EXPECT_NEAR(p->GibGeschwindigkeit(), 20.0 * a, 1e-9);
+    EXPECT_EQ(Effekte().lAnzahl, 1);
+    EXPECT_EQ(Effekte().lCode, 1);  // first contact
+}
+INSTANTIATE_TEST_SUITE_P(Paare, OhneMaterie, ::testing::Values(0, 1, 2));
+
+TEST_F(Aufprall, ZerdrehenOhneMaterieGibtNull) {
+    area->SetzMaterie(false);
+    CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 100, 5);
+    CQAreaGrv* p = Grv(CQMobGeo::TypAsteroid, P(299, 100), 100, 5);
+    // 5 per frame at radius 100 is far beyond the speed limit at the rim.
+    o->SetzeDrehDxDirekt(5.0);
+    o->SetzeGeschwindigkeit(1.0);
+    EXPECT_EQ(o->GibGravImp()->StossGrvGrv(o, p, P(199.5, 100), -1.0, 1.0), 0);
+}
+
+TEST_F(Aufprall, TiefeNullMitMaterieGibtDreiOhneSchub) {
+    CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
+    CQAreaGrv* p = Grv(CQMobGeo::TypAsteroid, P(120, 100), 10, 5);
+    o->SetzeGeschwindigkeit(1.0);
+    EXPECT_EQ(o->GibGravImp()->StossGrvGrv(o, p, P(110, 100), 0.0, 1.0), 3);
+    EXPECT_EQ(o->GibPosition().X(), 100.0);
+    EXPECT_EQ(p->GibPosition().X(), 120.0);
+    // Both count as destroyed: their collision state is cleared.
+    EXPECT_EQ(o->GibKollision(), 0);
+}
+
+TEST_F(Aufprall, AsteroidUndGravitatorGebenDrei) {
+    CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
+    CQAreaGrv* p = Grv(CQMobGeo::TypGravitator, P(148, 100), 40, 5000);
+    o->SetzeGeschwindigkeit(20.0 * a);
+    EXPECT_EQ(o->GibGravImp()->StossGrvGrv(o, p, P(109, 100), -2.0, 1.0), 3);
+    EXPECT_EQ(o->GibPosition().X(), 100.0);
+    EXPECT_EQ(p->GibPosition().X(), 148.0);
+}
+
+namespace {
+struct GrvGrvFall {
+    double anteilA;   // owner speed in units of a; equal masses head-on: V = v / 4
+    int32_t ergebnis;
+    bool krach;
+};
+class GrvGrvAusgang : public Aufprall, public ::testing::WithParamInterface<GrvGrvFall> {};
+}  // namespace
+
+TEST_P(GrvGrvAusgang, NachStosswert) {
+    const GrvGrvFall f = GetParam();
+    if (f.anteilA * a >= area->GibMaxVg()) GTEST_SKIP() << "reference speed too high";
+    CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
+    CQAreaGrv* p = Grv(CQMobGeo::TypAsteroid, P(119, 100), 10, 5);
+    o->SetzeGeschwindigkeit(f.anteilA * a);
+    // A shallow overlap (below 0.01 x radius) asks for no fragment by itself.
+    EXPECT_EQ(o->GibGravImp()->StossGrvGrv(o, p, P(109.5, 100), -0.05, 1.0), f.ergebnis);
+    EXPECT_NEAR(o->GibGravImp()->GibStossWert(), f.anteilA * a / 4.0, 1e-9 * a);
+    EXPECT_EQ(o->IstExplosionsKrach(), f.krach);
+    // The destroyed partner's requests go with its collision state.
+    EXPECT_EQ(o->IstFragmentAnfrage(), f.ergebnis != -1);
+}
+INSTANTIATE_TEST_SUITE_P(Werte, GrvGrvAusgang,
+                         ::testing::Values(GrvGrvFall{0.4, -1, false}, GrvGrvFall{2.0, -2, true},
+                                           GrvGrvFall{20.0, 2, false}));
+
+TEST_F(Aufprall, FahrzeugAmGravitatorWirdNichtGeschoben) {
+    CQAreaGrv* g = Grv(CQMobGeo::TypGravitator, P(100, 100), 40, 5000);
+    CQAreaMbl* m = Mbl(1001, P(148, 100), 10, 1);
+    m->SetzeGeschwindigkeit(0.1 * a);
+    m->SetzeRichtung(kPi);
+    EXPECT_EQ(g->GibGravImp()->StossGrvMbl(g, m, P(140, 100), -2.0, 1.0), 3);
+    EXPECT_EQ(m->GibPosition().X(), 148.0);
+    EXPECT_EQ(g->GibPosition().X(), 100.0);
+}
+
+namespace {
+struct SchwerFall {
+    double zustand;
+    double erwartet;
+};
+class SchwererTreffer : public Aufprall, public ::testing::WithParamInterface<SchwerFall> {};
+}  // namespace
+
+TEST_P(SchwererTreffer, ZustandSinktUndSteigtNie) {
+    CQAreaGrv* g = Grv(CQMobGeo::TypAsteroid, P(100, 100), 40, 1e9);
+    CQAreaMbl* m = Mbl(1001, P(149, 100), 10, 1e-3);
+    m->SetzeZustand(GetParam().zustand);
+    // Bounces back at 1.02 a: above a, below 1.05 a, so a heavy hit (-3).
+    m->SetzeGeschwindigkeit(1.02 * a);
+    m->SetzeRichtung(kPi);
+    EXPECT_EQ(g->GibGravImp()->StossGrvMbl(g, m, P(140, 100), -1.0, 1.0), -3);
+    EXPECT_NEAR(m->GibZustand(), GetParam().erwartet, 1e-12);
+    EXPECT_LE(m->GibZustand(), GetParam().zustand);
+    EXPECT_EQ(Effekte().lCode, 4);
+}
+INSTANTIATE_TEST_SUITE_P(Zustaende, SchwererTreffer,
+                         ::testing::Values(SchwerFall{0.05, 0.01}, SchwerFall{0.4, 0.01},
+                                           SchwerFall{0.9, 0.9 - 0.23 / 0.9}));
+
+TEST_F(Aufprall, ZweiFahrzeugeMittelschwerVerlierenBeide) {
+    CQAreaMbl* o = Mbl(1001, P(100, 100), 10, 5);
+    CQAreaMbl* p = Mbl(1002, P(119, 100), 10, 5);
+    o->SetzeZustand(0.5);
+    // V = v / 4 = a: between a / 6 and 3 a.
+    o->SetzeGeschwindigkeit(4.0 * a);
+    EXPECT_EQ(o->GibGravImp()->StossMblMbl(o, p, P(109.5, 100), -1.0, 1.0), -2);
+    EXPECT_NEAR(o->GibZustand(), 0.5 - 0.115 / 0.5, 1e-12);
+    EXPECT_NEAR(p->GibZustand(), 1.0 - 0.115, 1e-12);
+    EXPECT_EQ(Effekte().lCode, 3);
+}
+
+TEST_F(Aufprall, GeschossPralltVomFahrzeugAbUndHalbiertLeben) {
+    CQAreaMbl* m = Mbl(1001, P(100, 100), 10, 5);
+    auto* kugel = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
+    kugel->SetzePosition(P(111, 100));
+    kugel->SetzeGeschwindigkeit(10.0);
+    kugel->SetzeRichtung(kPi);
+    kugel->SetzeLebensDauer(30);
+    KontaktDaten k;
+    k.dAbstand = 11.0;
+    k.dWinkel = 0.0;
+    k.dW1 = 15.0;
+    NaechsterGanz(true, 35);
+    m->GibGravImp()->KugelKontakt(kugel, k);
+    EXPECT_TRUE(kugel->IstAktiv());
+    EXPECT_EQ(kugel->GibLebensDauer(), 15);
+    EXPECT_NEAR(kugel->GibRichtung(), 0.0, 1e-12);  // straight back, no random turn
+    EXPECT_GE(kugel->GibGeschwindigkeit(), 4.0);
+    EXPECT_LE(kugel->GibGeschwindigkeit(), 9.5);
+
+    NaechsterGanz(false, 35);
+    m->GibGravImp()->KugelKontakt(kugel, k);
+    EXPECT_TRUE(kugel->IstExodus());
+    delete kugel;
+}
+
+TEST_F(Aufprall, MegagravVerschlucktGeschossOderGibtFernemNeuesLeben) {
+    CQAreaGrv* mega = Grv(CQMobGeo::TypMegaGravitator, P(100, 100), 20, 1e6);
+    auto* nah = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
+    auto* fern = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
+    nah->SetzePosition(P(105, 100));
+    fern->SetzePosition(P(130, 100));
+    nah->SetzeLebensDauer(-1);
+    fern->SetzeLebensDauer(-1);
+    fern->SetzeZaehlerFrame(7);
+    KontaktDaten k;
+    k.dW1 = 40.0;  // 0.6 x 40 = 24: the far one lies beyond
+    mega->GibGravImp()->KugelKontakt(nah, k);
+    mega->GibGravImp()->KugelKontakt(fern, k);
+    EXPECT_TRUE(nah->IstExodus());
+    EXPECT_TRUE(fern->IstAktiv());
+    EXPECT_GE(fern->GibLebensDauer(), 600);
+    EXPECT_LE(fern->GibLebensDauer(), 19800);
+    EXPECT_EQ(fern->GibZaehlerFrame(), 0);
+    delete nah;
+    delete fern;
+}
+
+namespace {
+struct LandeFall {
+    int32_t typ;
+    int32_t koerper;
+    double winkel;  // the vehicle's orientation; bearing from the body is 0
+    bool landet;
+};
+class Landen : public Aufprall, public ::testing::WithParamInterface<LandeFall> {};
+}  // namespace
+
+TEST_P(Landen, NurPassendeFahrzeugeMitDerNaseNachAussen) {
+    const LandeFall f = GetParam();
+    CQAreaGrv* g = Grv(f.koerper, P(100, 100), 40, 1e6);
+    CQAreaMbl* m = Mbl(f.typ, P(149, 100), 10, 1);
+    m->SetzeWinkel(f.winkel, true);
+    m->ErzeugeTreibWerk()->Starte();
+    KontaktDaten k;
+    k.dAbstand = 49.0;
+    k.dWinkel = 0.0;
+    k.dTiefe = -0.5;
+    EXPECT_EQ(g->GibGravImp()->LandeNachStoss(m, k), f.landet);
+    EXPECT_EQ(m->GibGelandetAuf(), f.landet ? static_cast<int32_t>(g->GibId()) : 0);
+    EXPECT_EQ(m->GibTreibWerk()->IstAn(), !f.landet);
+    if (f.landet) {
+        EXPECT_EQ(m->dLandeAbstand, 50.0);
+        EXPECT_EQ(m->dLandeWinkel, 0.0);
+        // Already landed: no second landing.
+        EXPECT_FALSE(g->GibGravImp()->LandeNachStoss(m, k));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Landen,
+    ::testing::Values(LandeFall{1001, CQMobGeo::TypAsteroid, 0.0, true},
+                      LandeFall{1013, CQMobGeo::TypPlanet, 0.5, true},
+                      LandeFall{1017, CQMobGeo::TypAsteroid, 2 * kPi - 0.5, true},
+                      LandeFall{1014, CQMobGeo::TypAsteroid, 0.0, false},
+                      LandeFall{1015, CQMobGeo::TypAsteroid, 0.0, false},
+                      LandeFall{1016, CQMobGeo::TypAsteroid, 0.0, false},
+                      LandeFall{1001, CQMobGeo::TypAsteroid, 0.53, false},
+                      LandeFall{1001, CQMobGeo::TypGravitator, 0.0, false}));
+
+TEST_F(Aufprall, LandungNurMitDemSchalterDerArea) {
+    area->SetzLandungErlaubt(false);
+    CQAreaGrv* g = Grv(CQMobGeo::TypAsteroid, P(100, 100), 40, 1e6);
+    CQAreaMbl* m = Mbl(1001, P(149, 100), 10, 1);
+    KontaktDaten k;
+    k.dAbstand = 49.0;
+    EXPECT_FALSE(g->GibGravImp()->LandeNachStoss(m, k));
+}
+
+TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
+    CQAreaGrv* g = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 50);
+    g->SetzeName(CQString("Klumpen"));
+    CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(105, 100), 30, 2);
+    gen->SetzeName(CQString("Sammler"));
+    gen->SetzeFeld(true);
+    gen->SetzeGeschwindigkeit(3.0);
+    gen->SetzeRichtung(1.0);
+    ASSERT_TRUE(CQMobGravImp::IstGeneratorAktiv(gen));
+    CQMobGravImp* imp = g->GibGravImp();
+
+    int32_t zug = 0;
+    EXPECT_FALSE(imp->GeneratorFang(gen, 40.0, zug));  // beyond its radius
+    EXPECT_EQ(zug, -1);
+
+    zug = 0;
+    EXPECT_FALSE(imp->GeneratorFang(gen, 5.0, zug));
+    EXPECT_EQ(zug, 1);  // pulls even with gravitation off
+    EXPECT_TRUE(g->IstGefangen());
+    EXPECT_TRUE(gen->IstGefangen());
+    EXPECT_EQ(g->GibPartnerName(), CQString("Sammler"));
+    EXPECT_EQ(gen->GibPartnerName(), CQString("Klumpen"));
+    EXPECT_DOUBLE_EQ(gen->GibMasse(), 52.0 * 150000.0);
+    EXPECT_EQ(g->GibGeschwindigkeit(), 3.0);
+    EXPECT_EQ(g->GibRichtung(), 1.0);
+
+    CQMobGravImp::GeneratorEnde(gen);
+    EXPECT_EQ(gen->GibMasse(), 0.0);
+    EXPECT_EQ(gen->GibGeschwindigkeit(), 0.0);
+    EXPECT_DOUBLE_EQ(gen->GibMasseMax(), 52.0 * 150000.0);
+
+    // A held body is let go along the generator's orientation.
+    g->SetzeSonder(true);
+    gen->SetzeWinkel(2.0, true);
+    EXPECT_TRUE(imp->GeneratorFang(gen, 5.0, zug));
+    EXPECT_FALSE(g->IstGefangen());
+    EXPECT_EQ(g->GibPartnerName(), CQString());
+    EXPECT_EQ(g->GibPosition().X(), 105.0);
+    EXPECT_EQ(g->GibRichtung(), 2.0);
+    EXPECT_DOUBLE_EQ(g->GibGeschwindigkeit(), (20.0 + 37.5) / 375.0);
+    EXPECT_EQ(gen->GibAbkuehlung(), 375);
+    EXPECT_FALSE(CQMobGravImp::IstGeneratorAktiv(gen));
+}

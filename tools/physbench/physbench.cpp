@@ -1,0 +1,348 @@
+// Benchmark of the gravity and collision phase: N asteroids in a bouncing
+// field whose side grows with the root of N, K frames of pair passes, edge
+// handling and steps per body. Headless; prints one line per N.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "physics/CQMobGravImp.h"
+#include "platform/Laufzeit.h"
+#include "platform/Uhr.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSeiteJeWurzel = 400.0;   // field side per sqrt(N), field units
+constexpr int32_t kRandAbprallen = 1;
+constexpr int32_t kMaxN = 100000;
+constexpr int32_t kMaxFrames = 1000000;
+
+struct Optionen {
+    std::vector<int32_t> n{50, 100, 200, 400, 800, 1600};
+    int32_t frames = 250;
+    uint32_t seed = 1;
+    bool materie = false;
+    bool relativ = false;
+    int32_t craft = 0;
+    int32_t kugeln = 0;
+    bool csv = false;
+};
+
+// xorshift32: the same bodies for the same seed on every machine.
+class Zufall {
+public:
+    explicit Zufall(uint32_t seed) : s(seed ? seed : 0x9E3779B9u) {}
+    double Gleich(double a, double b) {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return a + (b - a) * (s / 4294967296.0);
+    }
+
+private:
+    uint32_t s;
+};
+
+void Hilfe() {
+    std::fprintf(stderr,
+                 "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
+                 "          [--craft M] [--kugeln P] [--csv]\n");
+}
+
+bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
+    liste.clear();
+    const char* p = text;
+    while (*p) {
+        const int32_t n = LzAtol(p);
+        if (n < 2 || n > kMaxN) return false;
+        liste.push_back(n);
+        p = std::strchr(p, ',');
+        if (!p) break;
+        ++p;
+    }
+    return !liste.empty();
+}
+
+bool LiesOptionen(int argc, char** argv, Optionen& o) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const bool wert = i + 1 < argc;
+        if (!std::strcmp(a, "--n") && wert) {
+            if (!LiesZahlenListe(argv[++i], o.n)) return false;
+        } else if (!std::strcmp(a, "--frames") && wert) {
+            o.frames = LzAtol(argv[++i]);
+            if (o.frames < 1 || o.frames > kMaxFrames) return false;
+        } else if (!std::strcmp(a, "--seed") && wert) {
+            o.seed = static_cast<uint32_t>(LzAtol(argv[++i]));
+        } else if (!std::strcmp(a, "--craft") && wert) {
+            o.craft = LzAtol(argv[++i]);
+            if (o.craft < 0 || o.craft > kMaxN) return false;
+        } else if (!std::strcmp(a, "--kugeln") && wert) {
+            o.kugeln = LzAtol(argv[++i]);
+            if (o.kugeln < 0 || o.kugeln > kMaxN) return false;
+        } else if (!std::strcmp(a, "--matter")) {
+            o.materie = true;
+        } else if (!std::strcmp(a, "--relativ")) {
+            o.relativ = true;
+        } else if (!std::strcmp(a, "--csv")) {
+            o.csv = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A body takes part while active and started; craft also outside a jump
+// and not a target circle.
+bool NimmtTeil(const CQMobile* m) {
+    if (!m->IstAktiv() || !CQMobGravImp::IstGestartet(m)) return false;
+    if (m->GibArt() == CQMobGeo::ArtMbl) {
+        const auto* mbl = static_cast<const CQAreaMbl*>(m);
+        if (mbl->GibHyperRaumZeit() != 0 || mbl->GibTypus() == CQMobGeo::TypZielKreis) return false;
+    }
+    return true;
+}
+
+bool GleicherTraeger(const CQMobile* a, const CQMobile* b) {
+    return a->GibTraeger() && a->GibTraeger() == b->GibTraeger();
+}
+
+void Zerstoere(CQMobile* m) {
+    if (m->GibArt() == CQMobGeo::ArtMbl) {
+        m->SetzeExodus(true);
+        static_cast<CQAreaMbl*>(m)->SetzeWrack(true);
+    } else {
+        m->SetzeZerstoert(true);
+    }
+}
+
+struct Zaehler {
+    int64_t paare = 0;
+    int64_t kontakte = 0;
+};
+
+// Acts on a pair result as the area does (1 owner, 2 partner, 4 both, 3
+// absorb or ram).
+void Ergebnis(CQMobile* a, CQMobile* b, int32_t r, int32_t durchgang) {
+    if (r == 1 || r == 4) Zerstoere(a);
+    if (r == 2 || r == 4) Zerstoere(b);
+    if (r != 3) return;
+    auto* ga = dynamic_cast<CQAreaGrv*>(a);
+    auto* gb = dynamic_cast<CQAreaGrv*>(b);
+    if (durchgang == 4) {
+        static_cast<CQAreaMbl*>(a)->SetzeGerammt(b->GibId());
+    } else if (durchgang == 1 && gb && gb->GibTypus() == CQMobGeo::TypMegaGravitator && gb->HatMaterie()) {
+        gb->SetzeAbsorbiertGrv(a->GibId());
+    } else if (ga && ga->HatMaterie()) {
+        if (durchgang == 1)
+            ga->SetzeAbsorbiertGrv(b->GibId());
+        else
+            ga->SetzeAbsorbiertMbl(b->GibId());
+    } else {
+        Zerstoere(a);
+        Zerstoere(b);
+    }
+}
+
+int32_t Paar(CQMobile* a, CQMobile* b, Zaehler& z) {
+    ++z.paare;
+    const int32_t r = a->ErzeugeGravImp()->Wechselwirkung(b);
+    if (r != 0) ++z.kontakte;
+    return r;
+}
+
+// The five pair passes in the area's order.
+void PaarDurchgaenge(CQTamerixAreaObj* reg, Zaehler& z) {
+    const auto& grv = reg->GibGrvListe();
+    const auto& mbl = reg->GibMblListe();
+    const auto& kug = reg->GibKugListe();
+    for (auto i = grv.begin(); i != grv.end(); ++i) {
+        if (!NimmtTeil(*i)) continue;
+        auto j = i;
+        for (++j; j != grv.end() && NimmtTeil(*i); ++j) {
+            if (!NimmtTeil(*j) || GleicherTraeger(*i, *j)) continue;
+            Ergebnis(*i, *j, Paar(*i, *j, z), 1);
+        }
+        for (CQAreaMbl* m : mbl) {
+            if (!NimmtTeil(*i)) break;
+            if (!NimmtTeil(m) || !(*i)->IstFrei() || !m->IstFrei()) continue;
+            Ergebnis(*i, m, Paar(*i, m, z), 2);
+        }
+        for (CQAreaKug* k : kug) {
+            if (!NimmtTeil(*i)) break;
+            if (k->IstAktiv()) Paar(*i, k, z);
+        }
+    }
+    for (auto i = mbl.begin(); i != mbl.end(); ++i) {
+        if (!NimmtTeil(*i)) continue;
+        auto j = i;
+        for (++j; j != mbl.end() && NimmtTeil(*i); ++j) {
+            if (!NimmtTeil(*j) || !(*i)->IstFrei() || !(*j)->IstFrei()) continue;
+            Ergebnis(*i, *j, Paar(*i, *j, z), 4);
+        }
+        for (CQAreaKug* k : kug) {
+            if (!NimmtTeil(*i)) break;
+            if (k->IstAktiv()) Paar(*i, k, z);
+        }
+    }
+}
+
+template <class Liste>
+void BewegeAlle(const Liste& liste) {
+    for (auto* m : liste) {
+        if (!m->IstAktiv()) continue;
+        m->BehandleRand();
+        if (m->IstAktiv()) m->Schritt(nullptr);
+    }
+}
+
+struct Zeile {
+    int32_t n = 0;
+    double paareJeFrame = 0.0;
+    double kontakteJeFrame = 0.0;
+    double fps = 0.0;
+    double msJeFrame = 0.0;
+    double nsJePaar = 0.0;
+    double pruefsumme = 0.0;
+    int32_t uebrig = 0;
+};
+
+Zeile Lauf(const Optionen& o, int32_t n) {
+    Zeile zeile;
+    zeile.n = n;
+    const double seite = kSeiteJeWurzel * std::sqrt(static_cast<double>(n));
+    auto welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+    auto area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0, 0), CQPunkt(seite, seite),
+                                                CQPunkt(0, 0), CQPunkt(800, 600), CQString());
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    if (!reg) return zeile;
+    area->SetzRandArt(kRandAbprallen);
+    area->SetzGravitation(true);
+    area->SetzMaterie(o.materie);
+    area->SetzSRT(o.relativ);
+    area->SetzGraviImpulsSRT(o.relativ);
+    area->SetzStossImpulsSRT(o.relativ);
+    area->SetzFrieden(false);
+
+    Zufall zufall(o.seed + static_cast<uint32_t>(n));
+    const double vMax = 0.01 * area->GibC();
+    const double rand = 30.0;  // keeps new bodies off the edges
+    for (int32_t i = 0; i < n; ++i) {
+        const double r = zufall.Gleich(8.0, 24.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 1.0);
+        g->SetzeTypus(CQMobGeo::TypAsteroid);
+        g->SetzeRadius(r);
+        const double volumen = 4.0 / 3.0 * kPi * r * r * r;
+        g->SetzeMassen(volumen, volumen);
+        g->SetzePosition(CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)));
+        g->SetzeRichtung(zufall.Gleich(0.0, 2.0 * kPi));
+        g->SetzeStartGeschwindigkeit(zufall.Gleich(0.0, vMax));
+        g->ErzeugeGravImp();
+    }
+    for (int32_t i = 0; i < o.craft; ++i) {
+        auto* m = new CQAreaMbl(area.get(), 1 + i % 2, CQString("AREAMOBIL"));
+        m->SetzeTypus(1001);
+        m->SetzeRadius(6.0);
+        m->SetzeMassen(900.0, 900.0);
+        m->SetzePosition(CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)));
+        m->SetzeRichtung(zufall.Gleich(0.0, 2.0 * kPi));
+        m->SetzeStartGeschwindigkeit(zufall.Gleich(0.0, vMax));
+        m->ErzeugeGravImp();
+    }
+    for (int32_t i = 0; i < o.kugeln; ++i) {
+        // Kind 10000 and above: fired projectiles with endless life.
+        new CQAreaKug(area.get(), 10000, CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)),
+                      zufall.Gleich(0.0, 2.0 * kPi), zufall.Gleich(0.0, vMax), -1);
+    }
+
+    Zaehler z;
+    const double start = UhrLies();
+    for (int32_t f = 0; f < o.frames; ++f) {
+        PaarDurchgaenge(reg, z);
+        BewegeAlle(reg->GibGrvListe());
+        BewegeAlle(reg->GibMblListe());
+        BewegeAlle(reg->GibKugListe());
+    }
+    const double ms = UhrLies() - start;
+
+    zeile.paareJeFrame = static_cast<double>(z.paare) / o.frames;
+    zeile.kontakteJeFrame = static_cast<double>(z.kontakte) / o.frames;
+    zeile.msJeFrame = ms / o.frames;
+    zeile.fps = ms > 0.0 ? 1000.0 * o.frames / ms : 0.0;
+    zeile.nsJePaar = z.paare > 0 ? ms * 1e6 / static_cast<double>(z.paare) : 0.0;
+    double k = 1.0;
+    for (const CQAreaGrv* g : reg->GibGrvListe()) {
+        if (g->IstAktiv()) ++zeile.uebrig;
+        zeile.pruefsumme += k * (g->GibPosition().x + 0.5 * g->GibPosition().y);
+        k += 1.0;
+    }
+    return zeile;
+}
+
+const char* Bauart() {
+#ifdef TAMERIX_BAUART
+    return TAMERIX_BAUART[0] ? TAMERIX_BAUART : "(none)";
+#else
+    return "(unknown)";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Optionen o;
+    if (!LiesOptionen(argc, argv, o)) {
+        Hilfe();
+        return 2;
+    }
+    RegistriereAlleKlassen();
+
+    std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d\n", Bauart(),
+                o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln);
+#ifdef TAMERIX_PHYSBENCH_SANITIZE
+    std::fprintf(stderr, "physbench: warning: built with sanitizers, times are not representative\n");
+#endif
+#ifndef __OPTIMIZE__
+    std::fprintf(stderr, "physbench: warning: built without optimisation, times are not representative\n");
+#endif
+    if (o.csv)
+        std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum\n");
+    else
+        std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s\n", "N", "pairs/frame", "contacts", "fps",
+                    "ms/frame", "ns/pair", "exponent", "left", "checksum");
+
+    Zeile vorige;
+    for (int32_t n : o.n) {
+        const Zeile z = Lauf(o, n);
+        double exponent = std::nan("");
+        if (vorige.n > 0 && vorige.msJeFrame > 0.0 && z.msJeFrame > 0.0 && vorige.n != z.n)
+            exponent = std::log(z.msJeFrame / vorige.msJeFrame) / std::log(static_cast<double>(z.n) / vorige.n);
+        char exp[32];
+        if (std::isfinite(exponent))
+            std::snprintf(exp, sizeof exp, "%.2f", exponent);
+        else
+            std::snprintf(exp, sizeof exp, "-");
+        if (o.csv)
+            std::printf("%d,%.1f,%.2f,%.1f,%.3f,%.1f,%s,%d,%.6f\n", z.n, z.paareJeFrame, z.kontakteJeFrame, z.fps,
+                        z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
+        else
+            std::printf("%6d %12.1f %10.2f %10.1f %10.3f %10.1f %8s %6d %20.6f\n", z.n, z.paareJeFrame,
+                        z.kontakteJeFrame, z.fps, z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
+        std::fflush(stdout);
+        vorige = z;
+    }
+    return 0;
+}
