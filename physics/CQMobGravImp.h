@@ -98,6 +98,9 @@ public:
                                                 int32_t ergebnis);
     // Bodies of 255 frames or younger stay out of the pairs.
     static bool IstGestartet(const CQMobile* koerper);
+    // Hands a pair result to the registry: raises its hit indicators and
+    // its ram count.
+    void MeldeKollision(CQMobile* partner, int32_t ergebnis);
 
     // --- contact ---
     // Pre-test of two celestial bodies or vehicles, then the hull circles for
@@ -116,8 +119,6 @@ private:
     int32_t PaarRoutine(CQMobile* partner, int32_t art);
     // Pull of the owner on a projectile or ball within range.
     void ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl);
-    // Hands a pair result to the registry.
-    void MeldeKollision(CQMobile* partner, int32_t ergebnis);
     // Sweep test of the frame's movement.
     bool BahnKontaktTest(CQMobile* partner);
     // Contact test, impact, nearby objects and gravitation of a pair with

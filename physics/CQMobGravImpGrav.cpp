@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -112,10 +113,15 @@ KollisionsMeldung CQMobGravImp::KollisionsAnzeigen(const CQMobile* erster,
 }
 
 void CQMobGravImp::MeldeKollision(CQMobile* partner, int32_t ergebnis) {
+    CQTamerixArea* area = pBesitzer ? pBesitzer->GibWelt() : nullptr;
+    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+    if (!reg) return;
     const KollisionsMeldung m = KollisionsAnzeigen(pBesitzer, partner, ergebnis);
-    // The registry keeps no collision indicators and no ram count yet; they
-    // are handed over here once it does.
-    (void)m;
+    // Indicator bit i is registry switch 16 + i.
+    constexpr int32_t erster = CQTamerixAreaObj::SchTrefferErster;
+    for (int32_t s = erster; s <= CQTamerixAreaObj::SchTrefferLetzter; ++s)
+        if (m.lAnzeigen & (1u << (s - erster))) reg->SetzSchalter(s, true);
+    for (int32_t i = 0; i < m.lRammen; ++i) reg->ErhoeheTrefferZahl();
 }
 
 int32_t CQMobGravImp::Wechselwirkung(CQMobile* partner) {

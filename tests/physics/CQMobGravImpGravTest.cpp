@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -208,6 +209,21 @@ TEST_F(Gravitation, IndicatorsAndRamCount) {
               KaSpieler | KaSpielerMbl);
     spieler.SetzTypus(CQMobGeo::TypZielKreis);
     EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, 3).lAnzeigen, 0u);
+}
+
+TEST_F(Gravitation, PairResultRaisesRegistryIndicatorsAndRamCount) {
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    ASSERT_NE(reg, nullptr);
+    CQAreaMbl spieler;
+    spieler.SetzAreaMobil(true);
+    spieler.SetzTypus(1001);
+    auto astr = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, 0.0, 0.0);
+    astr->GibGravImp()->MeldeKollision(&spieler, -2);
+    for (int32_t s = CQTamerixAreaObj::SchTrefferErster; s <= CQTamerixAreaObj::SchTrefferLetzter; ++s)
+        EXPECT_EQ(reg->GibSchalter(s), s <= CQTamerixAreaObj::SchTrefferErster + 1) << s;
+    EXPECT_EQ(reg->GibTrefferZahl(), 2);
+    astr->GibGravImp()->MeldeKollision(&spieler, -9);
+    EXPECT_EQ(reg->GibTrefferZahl(), 5);
 }
 
 TEST_F(Gravitation, ProbeIsPulledWithinRange) {
