@@ -168,6 +168,30 @@ void Effekt(CQMobile* a, CQMobile* b, int32_t code) {
     if (area && area->HolXploCo()) area->HolXploCo()->StossExplosion(a, b, code);
 }
 
+// The opening shared by the three pair handlers: the area's switches, both
+// sides and the angle from the first anchor to the second.
+struct StossBeginn {
+    CQTamerixArea* area = nullptr;
+    bool srt = false;
+    bool materie = false;
+    StossSeite a;
+    StossSeite b;
+    bool erster = false;  // neither side collided in the last frames
+    double theta = 0.0;
+};
+
+StossBeginn Paar(CQMobile* eins, CQMobile* zwei, const CQPunkt& kontakt) {
+    StossBeginn p;
+    p.area = eins->GibWelt();
+    p.srt = p.area->IstStossImpulsSRT();
+    p.materie = p.area->IstMaterie();
+    p.a = Seite(eins, kontakt, p.srt);
+    p.b = Seite(zwei, kontakt, p.srt);
+    p.erster = p.a.lKollision < 5 && p.b.lKollision < 5;
+    p.theta = WinkelNorm(std::atan2(p.b.anker.Y() - p.a.anker.Y(), p.b.anker.X() - p.a.anker.X()));
+    return p;
+}
+
 // What the shared impact step leaves: the formula object with the new
 // velocities and spins, and the impact value.
 struct StossLauf {
@@ -223,13 +247,14 @@ int32_t MitZerdrehung(int32_t ergebnis, bool eins, bool zwei) {
 int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
                                   double tiefe, double faktor) {
     if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
-    CQTamerixArea* area = eigner->GibWelt();
-    const bool srt = area->IstStossImpulsSRT();
-    const bool materie = area->IstMaterie();
-    StossSeite a = Seite(eigner, kontakt, srt);
-    StossSeite b = Seite(partner, kontakt, srt);
-    const bool erster = a.lKollision < 5 && b.lKollision < 5;
-    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+    StossBeginn paar = Paar(eigner, partner, kontakt);
+    CQTamerixArea* area = paar.area;
+    const bool srt = paar.srt;
+    const bool materie = paar.materie;
+    StossSeite& a = paar.a;
+    StossSeite& b = paar.b;
+    const bool erster = paar.erster;
+    const double theta = paar.theta;
 
     const int32_t t1 = a.k->GibTypus();
     const int32_t t2 = b.k->GibTypus();
@@ -325,13 +350,14 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
 int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
                                   double faktor) {
     if (grv == nullptr || mbl == nullptr || grv->GibWelt() == nullptr) return 0;
-    CQTamerixArea* area = grv->GibWelt();
-    const bool srt = area->IstStossImpulsSRT();
-    const bool materie = area->IstMaterie();
-    StossSeite a = Seite(grv, kontakt, srt);
-    StossSeite b = Seite(mbl, kontakt, srt);
-    const bool erster = a.lKollision < 5 && b.lKollision < 5;
-    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+    StossBeginn paar = Paar(grv, mbl, kontakt);
+    CQTamerixArea* area = paar.area;
+    const bool srt = paar.srt;
+    const bool materie = paar.materie;
+    StossSeite& a = paar.a;
+    StossSeite& b = paar.b;
+    const bool erster = paar.erster;
+    const double theta = paar.theta;
 
     const int32_t typ = a.k->GibTypus();
     bool fest3 = false;
@@ -403,13 +429,14 @@ int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& k
 int32_t CQMobGravImp::StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
                                   double tiefe, double faktor) {
     if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
-    CQTamerixArea* area = eigner->GibWelt();
-    const bool srt = area->IstStossImpulsSRT();
-    const bool materie = area->IstMaterie();
-    StossSeite a = Seite(eigner, kontakt, srt);
-    StossSeite b = Seite(partner, kontakt, srt);
-    const bool erster = a.lKollision < 5 && b.lKollision < 5;
-    const double theta = WinkelNorm(std::atan2(b.anker.Y() - a.anker.Y(), b.anker.X() - a.anker.X()));
+    StossBeginn paar = Paar(eigner, partner, kontakt);
+    CQTamerixArea* area = paar.area;
+    const bool srt = paar.srt;
+    const bool materie = paar.materie;
+    StossSeite& a = paar.a;
+    StossSeite& b = paar.b;
+    const bool erster = paar.erster;
+    const double theta = paar.theta;
     if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubMbl);
 
     StossLauf lauf;

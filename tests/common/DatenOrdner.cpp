@@ -1,5 +1,7 @@
 #include "tests/common/DatenOrdner.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,4 +28,11 @@ std::vector<uint8_t> DatenOrdnerTest::LeseDatei(const std::string& name) {
 void DatenOrdnerTest::SchreibeDatei(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream f(name, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool DatenOrdnerTest::SchreibePixelBlatt(unsigned seite) {
+    std::filesystem::create_directories("Texturen");
+    sf::Image blatt;
+    blatt.create(seite, seite, sf::Color::White);
+    return blatt.saveToFile("Texturen/$Pixel1$.png");
 }

@@ -16,6 +16,9 @@ protected:
 
     static std::vector<uint8_t> LeseDatei(const std::string& name);
     static void SchreibeDatei(const std::string& name, const std::vector<uint8_t>& bytes);
+    // A white pixel sheet "Texturen/$Pixel1$.png" of seite x seite pixels, so
+    // that a world built now draws in direct mode with a sprite manager.
+    static bool SchreibePixelBlatt(unsigned seite);
 
     std::filesystem::path ordner;
 

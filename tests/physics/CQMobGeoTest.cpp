@@ -855,10 +855,7 @@ protected:
         RegistriereAlleKlassen();
         KrachAn = false;
         SpriteBilderAn = 1;
-        std::filesystem::create_directories("Texturen");
-        sf::Image blatt;
-        blatt.create(256, 256, sf::Color::White);
-        ASSERT_TRUE(blatt.saveToFile("Texturen/$Pixel1$.png"));
+        ASSERT_TRUE(SchreibePixelBlatt(256));
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1000, 750).release(),
                                                CQString("#1"));
         area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, P(0, 0), P(2000, 1500),

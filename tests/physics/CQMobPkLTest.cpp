@@ -244,10 +244,7 @@ protected:
         RegistriereAlleKlassen();
         KrachAn = false;
         SpriteBilderAn = 1;
-        std::filesystem::create_directories("Texturen");
-        sf::Image blatt;
-        blatt.create(64, 64, sf::Color::White);
-        ASSERT_TRUE(blatt.saveToFile("Texturen/$Pixel1$.png"));
+        ASSERT_TRUE(SchreibePixelBlatt(64));
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
                                                CQString("#1"));
         area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, P(0, 0), P(800, 600),
