@@ -290,6 +290,25 @@ public:
     CQMobile* HolEGrav() const { return pEGrav; }
     CQMobile* HolEMbl() const { return pEMbl; }
 
+    // --- collision and gravitation phase ---
+    // The pair walks in list order: body-body, body-craft, body-projectile,
+    // craft-craft, craft-projectile. Objects that are not alive, not started,
+    // stowed or target circles stay out; the results destroy bodies and hit
+    // craft. True.
+    bool Kollisionen();
+    // What one pair result (the codes of CQMobGravImp::Wechselwirkung) does.
+    void ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebnis);
+    void ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebnis);
+    void ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, int32_t ergebnis);
+    // Destroyed flag and one removal request.
+    void Zerstoere(CQMobGeo* objekt);
+    // A hit craft is alive again and carries a hit request for its damage
+    // model.
+    static void Triff(CQAreaMbl* mbl);
+    // Pairs met, and pairs with a result other than 0, in the last phase.
+    int64_t GibPaarZahl() const { return lPaarZahl; }
+    int64_t GibKontaktZahl() const { return lKontaktZahl; }
+
     // Hit test at the mouse point (field units); remembers the object under
     // the mouse. Nothing to hit yet: false.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
@@ -390,6 +409,8 @@ private:
     int32_t lBojZahl = 0;
     int32_t lKugZahl = 0;
     int32_t lKugKlammerZahl = 0;
+    int64_t lPaarZahl = 0;     // not stored
+    int64_t lKontaktZahl = 0;  // not stored
 };
 
 template <class T>

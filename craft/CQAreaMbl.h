@@ -45,8 +45,12 @@ public:
 
     bool IstWrack() const { return bWrack != 0; }
     void SetzeWrack(bool an) { bWrack = an ? 1 : 0; }
+    // Contact partner of the last craft-craft or ram result.
     uint32_t GibGerammt() const { return lGerammt; }
     void SetzeGerammt(uint32_t id) { lGerammt = id; }
+    // Set by a hit in the collision phase; the damage model takes it up.
+    bool IstTrefferAnforderung() const { return bTrefferAnforderung != 0; }
+    void SetzeTrefferAnforderung(bool an) { bTrefferAnforderung = an ? 1 : 0; }
 
     // Weapons: range in field units, only when the craft has weapons.
     bool HatWaffen() const { return bWaffen != 0; }
@@ -82,4 +86,5 @@ protected:
     uint8_t bWrack = 0;
     uint8_t bWaffen = 0;
     uint8_t bWinkelFolgtStoss = 0;
+    uint8_t bTrefferAnforderung = 0;
 };

@@ -44,6 +44,13 @@ struct KontaktDaten {
     bool bKandidat = false;
     bool bKontakt = false;
     bool bIgnoriert = false;     // own fresh projectile or ball
+
+    // Start values again; keeps the point object (no new name string).
+    void Ruecksetzen() {
+        dAbstand = dWinkel = dW1 = dW2 = dKontaktAbstand = dTiefe = 0.0;
+        ptKontakt.Setze(0.0, 0.0);
+        bSchnell = bKandidat = bKontakt = bIgnoriert = false;
+    }
 };
 
 class CQMobGravImp : public CQObjekt {

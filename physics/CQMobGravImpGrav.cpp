@@ -241,14 +241,21 @@ int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
         b2 = F / m2;
     const double cs = CosExakt(k.dWinkel);
     const double sn = SinExakt(k.dWinkel);
-    // Gravity sums of the bodies: kept by the bodies once they offer them.
-    if (b1 > 0.0) WendeGravAn(o, b1 * cs, b1 * sn);
-    if (b2 > 0.0) WendeGravAn(partner, -b2 * cs, -b2 * sn);
+    if (b1 > 0.0) {
+        o->AddiereGravSumme(b1 * cs, b1 * sn);
+        WendeGravAn(o, b1 * cs, b1 * sn);
+    }
+    if (b2 > 0.0) {
+        partner->AddiereGravSumme(-b2 * cs, -b2 * sn);
+        WendeGravAn(partner, -b2 * cs, -b2 * sn);
+    }
     return ergebnis;
 }
 
 int32_t CQMobGravImp::StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k) {
     CQMobile* o = pBesitzer;
+    for (CQMobile* m : {o, partner})
+        if (m->IstFrei()) m->NeuerSpurPunkt();
     o->SetzeKollision(true);
     partner->SetzeKollision(true);
     for (CQMobile* m : {o, partner})

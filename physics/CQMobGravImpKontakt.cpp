@@ -67,8 +67,9 @@ void HaengeCodesAn(CQMobile* m, int32_t index) {
     }
 }
 
-CQPunkt Verschoben(const CQPunkt& p, double winkel, double laenge) {
-    return CQPunkt(p.X() + laenge * CosExakt(winkel), p.Y() + laenge * SinExakt(winkel));
+// ziel := p moved by laenge in the direction winkel.
+void SetzeVerschoben(CQPunkt& ziel, const CQPunkt& p, double winkel, double laenge) {
+    ziel.Setze(p.X() + laenge * CosExakt(winkel), p.Y() + laenge * SinExakt(winkel));
 }
 
 // A near miss flashes the projectile in a random colour 37 ... 246.
@@ -89,7 +90,7 @@ bool CQMobGravImp::BahnKontaktTest(CQMobile* partner) {
 }
 
 bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) {
-    k = KontaktDaten();
+    k.Ruecksetzen();
     CQMobile* o = pBesitzer;
     if (!o || !partner) return false;
     k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
@@ -111,7 +112,7 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
     k.dW2 = std::fmax(k.dW2, 15.0);
     const double D = k.dKontaktAbstand = k.dW1 + k.dW2;
     const double d = k.dAbstand;
-    k.ptKontakt = Verschoben(o->GibPosition(), k.dWinkel, grvMbl ? d - D / 2.0 : (d - D) / 2.0);
+    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, grvMbl ? d - D / 2.0 : (d - D) / 2.0);
     if (!(o->IstKontakt() && partner->IstKontakt()) && d < 2.5 * D) {
         o->SetzeKontakt(true);
         partner->SetzeKontakt(true);
@@ -145,7 +146,7 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
 }
 
 bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
-    k = KontaktDaten();
+    k.Ruecksetzen();
     CQMobile* o = pBesitzer;
     if (!o || !partner) return false;
     k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
@@ -160,7 +161,7 @@ bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
     k.dW2 = std::fmax(k.bSchnell ? r2 : r2 + s1 + s2, 15.0);
     const double D = k.dKontaktAbstand = k.dW1 + k.dW2;
     const double d = k.dAbstand;
-    k.ptKontakt = Verschoben(o->GibPosition(), k.dWinkel, k.dW1);
+    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, k.dW1);
 
     const bool geschoss = partner->GibTypus() >= 10000;
     const CQAreaKug* kug = dynamic_cast<const CQAreaKug*>(partner);
@@ -228,7 +229,7 @@ bool CQMobGravImp::HuellKreisKontakt(CQMobile* partner, double& tiefe, CQPunkt& 
             const CQPunkt* kb = b.kreise[j];
             tiefe = 0.015;
             if (!KreiseBeruehren(ra, wirk(kb, skalaB), ka->Abstand(*kb), tiefe)) continue;
-            punkt = Verschoben(*ka, ka->Winkel(*kb), ra);
+            SetzeVerschoben(punkt, *ka, ka->Winkel(*kb), ra);
             if (!IstGeschoss(o) && !IstGeschoss(partner)) {
                 HaengeCodesAn(o, ka->lNr);
                 HaengeCodesAn(partner, kb->lNr);

@@ -136,6 +136,8 @@ public:
     double GibWegSumme() const { return dWegSumme; }
     double GibBeschleunigung() const { return dBeschleunigung; }
     uint32_t GibSchrittZahl() const { return lSchritt; }
+    // Creation may lower it to hold a new body back.
+    void SetzeSchrittZahl(uint32_t wert) { lSchritt = wert; }
     uint32_t GibAlter() const { return lAlter; }
     int32_t GibBedrohung() const { return lBedrohung; }
     void SetzeBedrohung(int32_t wert) { lBedrohung = wert; }
@@ -208,9 +210,19 @@ public:
     double dLandeWinkel = 0.0;
     // --- end collision response ---
 
-protected:
-    // Trace break at the edge; the trace depots come with the traces.
+    // Trace step at an edge or a contact; the trace depots come with the
+    // traces.
     void NeuerSpurPunkt() {}
+    // Per-frame gravity sums: what the pairs pulled this frame.
+    void AddiereGravSumme(double dx, double dy) {
+        dGravX += dx;
+        dGravY += dy;
+    }
+    void LoescheGravSumme() { dGravX = dGravY = 0.0; }
+    double GibGravSummeX() const { return dGravX; }
+    double GibGravSummeY() const { return dGravY; }
+
+protected:
 
     CQMark* pMark = nullptr;                  // owned
     CQTxGeoSpr* pGeoSpur = nullptr;           // owned

@@ -254,3 +254,21 @@ TEST_F(Gravitation, ProbeIsPulledWithinRange) {
     p->GibGravImp()->WirkeAufSonde(1, 15.0, -1.0, 1.0, aus);
     EXPECT_EQ(aus.GibGeschwindigkeit(), 0.0);
 }
+
+TEST_F(Gravitation, PullIsAddedToTheGravitySums) {
+    auto a = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5000.0, 5000.0, 2e6);
+    auto b = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5300.0, 5400.0, 1e6);
+    a->GibGravImp()->Wechselwirkung(b.get());
+    a->GibGravImp()->Wechselwirkung(b.get());
+    // At rest before: the sums are the velocities the two pulls gave.
+    EXPECT_NEAR(a->GibGravSummeX(), a->GibGeschwX(), 1e-15);
+    EXPECT_NEAR(a->GibGravSummeY(), a->GibGeschwY(), 1e-15);
+    EXPECT_NEAR(b->GibGravSummeX(), b->GibGeschwX(), 1e-15);
+    EXPECT_GT(a->GibGravSummeX(), 0.0);
+    EXPECT_GT(a->GibGravSummeY(), 0.0);
+    // The heavier body is pulled half as much, the other way.
+    EXPECT_NEAR(b->GibGravSummeX(), -2.0 * a->GibGravSummeX(), 1e-15);
+    EXPECT_NEAR(b->GibGravSummeY(), -2.0 * a->GibGravSummeY(), 1e-15);
+    a->LoescheGravSumme();
+    EXPECT_EQ(a->GibGravSummeX(), 0.0);
+}

@@ -1,6 +1,6 @@
 // Benchmark of the gravity and collision phase: N asteroids in a bouncing
-// field whose side grows with the root of N, K frames of pair passes, edge
-// handling and steps per body. Headless; prints one line per N.
+// field whose side grows with the root of N, K frames of the registry's pair
+// walks, edge handling and steps per body. Headless; prints one line per N.
 
 #include <cmath>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
-#include "physics/CQMobGravImp.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
 
@@ -105,101 +104,6 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
     return true;
 }
 
-// A body takes part while active and started; craft also outside a jump
-// and not a target circle.
-bool NimmtTeil(const CQMobile* m) {
-    if (!m->IstAktiv() || !CQMobGravImp::IstGestartet(m)) return false;
-    if (m->GibArt() == CQMobGeo::ArtMbl) {
-        const auto* mbl = static_cast<const CQAreaMbl*>(m);
-        if (mbl->GibHyperRaumZeit() != 0 || mbl->GibTypus() == CQMobGeo::TypZielKreis) return false;
-    }
-    return true;
-}
-
-bool GleicherTraeger(const CQMobile* a, const CQMobile* b) {
-    return a->GibTraeger() && a->GibTraeger() == b->GibTraeger();
-}
-
-void Zerstoere(CQMobile* m) {
-    if (m->GibArt() == CQMobGeo::ArtMbl) {
-        m->SetzeExodus(true);
-        static_cast<CQAreaMbl*>(m)->SetzeWrack(true);
-    } else {
-        m->SetzeZerstoert(true);
-    }
-}
-
-struct Zaehler {
-    int64_t paare = 0;
-    int64_t kontakte = 0;
-};
-
-// Acts on a pair result as the area does (1 owner, 2 partner, 4 both, 3
-// absorb or ram).
-void Ergebnis(CQMobile* a, CQMobile* b, int32_t r, int32_t durchgang) {
-    if (r == 1 || r == 4) Zerstoere(a);
-    if (r == 2 || r == 4) Zerstoere(b);
-    if (r != 3) return;
-    auto* ga = dynamic_cast<CQAreaGrv*>(a);
-    auto* gb = dynamic_cast<CQAreaGrv*>(b);
-    if (durchgang == 4) {
-        static_cast<CQAreaMbl*>(a)->SetzeGerammt(b->GibId());
-    } else if (durchgang == 1 && gb && gb->GibTypus() == CQMobGeo::TypMegaGravitator && gb->HatMaterie()) {
-        gb->SetzeAbsorbiertGrv(a->GibId());
-    } else if (ga && ga->HatMaterie()) {
-        if (durchgang == 1)
-            ga->SetzeAbsorbiertGrv(b->GibId());
-        else
-            ga->SetzeAbsorbiertMbl(b->GibId());
-    } else {
-        Zerstoere(a);
-        Zerstoere(b);
-    }
-}
-
-int32_t Paar(CQMobile* a, CQMobile* b, Zaehler& z) {
-    ++z.paare;
-    const int32_t r = a->ErzeugeGravImp()->Wechselwirkung(b);
-    if (r != 0) ++z.kontakte;
-    return r;
-}
-
-// The five pair passes in the area's order.
-void PaarDurchgaenge(CQTamerixAreaObj* reg, Zaehler& z) {
-    const auto& grv = reg->GibGrvListe();
-    const auto& mbl = reg->GibMblListe();
-    const auto& kug = reg->GibKugListe();
-    for (auto i = grv.begin(); i != grv.end(); ++i) {
-        if (!NimmtTeil(*i)) continue;
-        auto j = i;
-        for (++j; j != grv.end() && NimmtTeil(*i); ++j) {
-            if (!NimmtTeil(*j) || GleicherTraeger(*i, *j)) continue;
-            Ergebnis(*i, *j, Paar(*i, *j, z), 1);
-        }
-        for (CQAreaMbl* m : mbl) {
-            if (!NimmtTeil(*i)) break;
-            if (!NimmtTeil(m) || !(*i)->IstFrei() || !m->IstFrei()) continue;
-            Ergebnis(*i, m, Paar(*i, m, z), 2);
-        }
-        for (CQAreaKug* k : kug) {
-            if (!NimmtTeil(*i)) break;
-            if (k->IstAktiv()) Paar(*i, k, z);
-        }
-    }
-    for (auto i = mbl.begin(); i != mbl.end(); ++i) {
-        if (!NimmtTeil(*i)) continue;
-        auto j = i;
-        for (++j; j != mbl.end() && NimmtTeil(*i); ++j) {
-            if (!NimmtTeil(*j) || !(*i)->IstFrei() || !(*j)->IstFrei()) continue;
-            Ergebnis(*i, *j, Paar(*i, *j, z), 4);
-        }
-        for (CQAreaKug* k : kug) {
-            if (!NimmtTeil(*i)) break;
-            if (k->IstAktiv()) Paar(*i, k, z);
-        }
-    }
-}
-
 template <class Liste>
 void BewegeAlle(const Liste& liste) {
     for (auto* m : liste) {
@@ -268,21 +172,24 @@ Zeile Lauf(const Optionen& o, int32_t n) {
                       zufall.Gleich(0.0, 2.0 * kPi), zufall.Gleich(0.0, vMax), -1);
     }
 
-    Zaehler z;
+    int64_t paare = 0;
+    int64_t kontakte = 0;
     const double start = UhrLies();
     for (int32_t f = 0; f < o.frames; ++f) {
-        PaarDurchgaenge(reg, z);
+        reg->Kollisionen();
+        paare += reg->GibPaarZahl();
+        kontakte += reg->GibKontaktZahl();
         BewegeAlle(reg->GibGrvListe());
         BewegeAlle(reg->GibMblListe());
         BewegeAlle(reg->GibKugListe());
     }
     const double ms = UhrLies() - start;
 
-    zeile.paareJeFrame = static_cast<double>(z.paare) / o.frames;
-    zeile.kontakteJeFrame = static_cast<double>(z.kontakte) / o.frames;
+    zeile.paareJeFrame = static_cast<double>(paare) / o.frames;
+    zeile.kontakteJeFrame = static_cast<double>(kontakte) / o.frames;
     zeile.msJeFrame = ms / o.frames;
     zeile.fps = ms > 0.0 ? 1000.0 * o.frames / ms : 0.0;
-    zeile.nsJePaar = z.paare > 0 ? ms * 1e6 / static_cast<double>(z.paare) : 0.0;
+    zeile.nsJePaar = paare > 0 ? ms * 1e6 / static_cast<double>(paare) : 0.0;
     double k = 1.0;
     for (const CQAreaGrv* g : reg->GibGrvListe()) {
         if (g->IstAktiv()) ++zeile.uebrig;

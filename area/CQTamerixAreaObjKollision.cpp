@@ -1,0 +1,201 @@
+// The registry's collision and gravitation phase: the pair walks over the
+// object lists and what their results do.
+
+#include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "physics/CQMobGravImp.h"
+
+namespace {
+
+bool Gestartet(const CQMobile* m) {
+    return CQMobGravImp::IstGestartet(m);
+}
+
+// Alive and started.
+bool GrvNimmtTeil(const CQAreaGrv* g) {
+    return g->IstAktiv() && Gestartet(g);
+}
+
+// Alive, not stowed, not a target circle, started.
+bool MblNimmtTeil(const CQAreaMbl* m) {
+    return m->IstAktiv() && m->GibHyperRaumZeit() == 0 && m->GibTypus() != CQMobGeo::TypZielKreis &&
+           Gestartet(m);
+}
+
+// Two passengers of the same carrier never meet.
+bool GleicherTraeger(const CQMobile* a, const CQMobile* b) {
+    return a->IstGekoppelt() && b->IstGekoppelt() && a->GibTraeger() && a->GibTraeger() == b->GibTraeger();
+}
+
+}  // namespace
+
+void CQTamerixAreaObj::Zerstoere(CQMobGeo* objekt) {
+    objekt->SetzeZerstoert(true);
+    ErhoeheEntfernZahl();
+}
+
+void CQTamerixAreaObj::Triff(CQAreaMbl* mbl) {
+    mbl->SetzeExodus(false);
+    mbl->SetzeExodusion(false);
+    mbl->SetzeZerstoert(false);
+    mbl->SetzeTrefferAnforderung(true);
+}
+
+void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            Zerstoere(e);
+            break;
+        case 2:
+            Zerstoere(a);
+            break;
+        case 3: {
+            // The megagrav, else the first body, swallows the other when it
+            // keeps matter; without a matter store both go.
+            CQAreaGrv* schlucker = a->GibTypus() == CQMobGeo::TypMegaGravitator ? a : e;
+            CQAreaGrv* anderer = schlucker == a ? e : a;
+            if (schlucker->HatMaterie()) {
+                schlucker->SetzeAbsorbiertGrv(anderer->GibId());
+            } else {
+                Zerstoere(e);
+                Zerstoere(a);
+            }
+            break;
+        }
+        case 4:
+            Zerstoere(e);
+            Zerstoere(a);
+            break;
+        default:
+            break;
+    }
+}
+
+void CQTamerixAreaObj::ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            Zerstoere(e);
+            break;
+        case 2:
+            Triff(g);
+            break;
+        case 3:
+            if (e->HatMaterie()) {
+                e->SetzeAbsorbiertMbl(g->GibId());
+            } else {
+                Triff(g);
+                Zerstoere(e);
+            }
+            break;
+        case 4:
+            Zerstoere(e);
+            Triff(g);
+            break;
+        default:
+            break;
+    }
+}
+
+void CQTamerixAreaObj::ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, int32_t ergebnis) {
+    switch (ergebnis) {
+        case 1:
+            Triff(e);
+            break;
+        case 2:
+            Triff(b);
+            break;
+        case 3:
+            e->SetzeGerammt(b->GibId());
+            break;
+        case 4:
+            Triff(b);
+            Triff(e);
+            break;
+        default:
+            break;
+    }
+}
+
+// Lists only grow during the walks (effects may add objects at the back), so
+// the iterators stay valid. An object whose pair left it no longer alive
+// meets nothing more this frame.
+bool CQTamerixAreaObj::Kollisionen() {
+    lPaarZahl = 0;
+    lKontaktZahl = 0;
+    const auto& grv = Grv.GibListe();
+    const auto& mbl = Mbl.GibListe();
+    const auto& kug = Kug.GibListe();
+
+    auto paar = [this](CQMobile* erster, CQMobile* zweiter) {
+        ++lPaarZahl;
+        const int32_t r = erster->ErzeugeGravImp()->Wechselwirkung(zweiter);
+        if (r != 0) ++lKontaktZahl;
+        return r;
+    };
+
+    // Body-body.
+    for (auto i = grv.begin(); i != grv.end(); ++i) {
+        CQAreaGrv* e = *i;
+        if (!GrvNimmtTeil(e)) {
+            e->SetzeNeuBerechnung(true);
+            continue;
+        }
+        for (auto j = std::next(i); j != grv.end() && e->IstAktiv(); ++j) {
+            CQAreaGrv* a = *j;
+            if (!GrvNimmtTeil(a) || GleicherTraeger(e, a)) continue;
+            ErgebnisGrvGrv(e, a, paar(e, a));
+        }
+    }
+
+    // Body-craft.
+    if (!mbl.empty()) {
+        for (CQAreaGrv* e : grv) {
+            if (!GrvNimmtTeil(e) || !e->IstFrei()) continue;
+            for (CQAreaMbl* g : mbl) {
+                if (!e->IstAktiv()) break;
+                if (!MblNimmtTeil(g) || !g->IstFrei()) continue;
+                ErgebnisGrvMbl(e, g, paar(e, g));
+            }
+        }
+    }
+
+    // Body-projectile: the pull and the impacts act on their own.
+    if (!kug.empty()) {
+        for (CQAreaGrv* e : grv) {
+            if (!GrvNimmtTeil(e)) continue;
+            for (CQAreaKug* k : kug) {
+                if (!e->IstAktiv()) break;
+                if (k->IstAktiv()) paar(e, k);
+            }
+        }
+    }
+
+    // Craft-craft.
+    for (auto i = mbl.begin(); i != mbl.end(); ++i) {
+        CQAreaMbl* e = *i;
+        if (!MblNimmtTeil(e)) {
+            e->SetzeNeuBerechnung(true);
+            continue;
+        }
+        if (!e->IstFrei()) continue;
+        for (auto j = std::next(i); j != mbl.end() && e->IstAktiv(); ++j) {
+            CQAreaMbl* b = *j;
+            if (!MblNimmtTeil(b) || !b->IstFrei()) continue;
+            ErgebnisMblMbl(e, b, paar(e, b));
+        }
+    }
+
+    // Craft-projectile.
+    if (!kug.empty()) {
+        for (CQAreaMbl* e : mbl) {
+            if (!MblNimmtTeil(e)) continue;
+            for (CQAreaKug* k : kug) {
+                if (!e->IstAktiv()) break;
+                if (k->IstAktiv()) paar(e, k);
+            }
+        }
+    }
+    return true;
+}

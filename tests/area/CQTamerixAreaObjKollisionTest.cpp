@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQKlassenFabrik.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "tests/common/DatenOrdner.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A world without window and an area whose registry owns the objects;
+// relativity and matter off.
+class Kollisionen : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        RegistriereAlleKlassen();
+        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        Bereich(10000.0);
+    }
+    void TearDown() override {
+        area.reset();
+        welt.reset();
+        DatenOrdnerTest::TearDown();
+    }
+    void Bereich(double seite) {
+        area.reset();
+        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0), CQPunkt(seite, seite),
+                                                CQPunkt(0.0, 0.0), CQPunkt(800.0, 600.0), CQString());
+        area->SetzSRT(false);
+        area->SetzGraviImpulsSRT(false);
+        area->SetzStossImpulsSRT(false);
+        area->SetzMaterie(false);
+        area->SetzGravitation(true);
+        reg = area->HolAreaObj();
+    }
+    CQAreaGrv* Koerper(double x, double y, int32_t typus = CQMobGeo::TypAsteroid, double r = 10.0) {
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 1.0);
+        g->SetzeTypus(typus);
+        g->SetzeRadius(r);
+        g->SetzeMassen(1e6, 1e6);
+        g->SetzePosition(CQPunkt(x, y));
+        return g;
+    }
+    CQAreaMbl* Craft(double x, double y) {
+        auto* m = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+        m->SetzeTypus(1001);
+        m->SetzeRadius(6.0);
+        m->SetzeMassen(900.0, 900.0);
+        m->SetzePosition(CQPunkt(x, y));
+        return m;
+    }
+    CQAreaKug* Kugel(double x, double y) {
+        return new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, -1);
+    }
+    std::unique_ptr<CQTamerixWelt> welt;
+    std::unique_ptr<CQTamerixArea> area;
+    CQTamerixAreaObj* reg = nullptr;
+};
+
+}  // namespace
+
+// Which pairs the walks meet, by the state of one of two neighbours.
+TEST_F(Kollisionen, SkipRulesDecideWhichPairsMeet) {
+    enum Paar { GrvGrv, GrvMbl, MblMbl, GrvKug, MblKug };
+    struct Fall {
+        const char* name;
+        Paar paar;
+        std::function<void(CQMobile* erster, CQMobile* zweiter)> zustand;
+        int64_t paare;
+    };
+    const std::vector<Fall> faelle = {
+        {"two started bodies", GrvGrv, [](CQMobile*, CQMobile*) {}, 1},
+        {"first not started", GrvGrv, [](CQMobile* e, CQMobile*) { e->SetzeSchrittZahl(255); }, 0},
+        {"second not started", GrvGrv, [](CQMobile*, CQMobile* a) { a->SetzeSchrittZahl(200); }, 0},
+        {"counter 256 meets", GrvGrv, [](CQMobile* e, CQMobile*) { e->SetzeSchrittZahl(256); }, 1},
+        {"first destroyed", GrvGrv, [](CQMobile* e, CQMobile*) { e->SetzeZerstoert(true); }, 0},
+        {"second gone", GrvGrv, [](CQMobile*, CQMobile* a) { a->SetzeExodusion(true); }, 0},
+        {"body and craft", GrvMbl, [](CQMobile*, CQMobile*) {}, 1},
+        {"craft stowed", GrvMbl,
+         [](CQMobile*, CQMobile* g) { static_cast<CQAreaMbl*>(g)->SetzeHyperRaumZeit(5); }, 0},
+        {"target circle", GrvMbl, [](CQMobile*, CQMobile* g) { g->SetzeTypus(CQMobGeo::TypZielKreis); }, 0},
+        {"craft carried", GrvMbl, [](CQMobile*, CQMobile* g) { g->SetzeGekoppelt(true); }, 0},
+        {"body carried", GrvMbl, [](CQMobile* e, CQMobile*) { e->SetzeGekoppelt(true); }, 0},
+        {"two craft", MblMbl, [](CQMobile*, CQMobile*) {}, 1},
+        {"first craft not started", MblMbl, [](CQMobile* e, CQMobile*) { e->SetzeSchrittZahl(9); }, 0},
+        {"second craft a target circle", MblMbl,
+         [](CQMobile*, CQMobile* b) { b->SetzeTypus(CQMobGeo::TypZielKreis); }, 0},
+        {"second craft carried", MblMbl, [](CQMobile*, CQMobile* b) { b->SetzeGekoppelt(true); }, 0},
+        {"fresh projectile still meets a body", GrvKug, [](CQMobile*, CQMobile* k) { k->SetzeSchrittZahl(1); }, 1},
+        {"gone projectile", GrvKug, [](CQMobile*, CQMobile* k) { k->SetzeExodus(true); }, 0},
+        {"body not started skips projectiles", GrvKug, [](CQMobile* e, CQMobile*) { e->SetzeSchrittZahl(3); }, 0},
+        {"craft and projectile", MblKug, [](CQMobile*, CQMobile*) {}, 1},
+        {"stowed craft skips projectiles", MblKug,
+         [](CQMobile* e, CQMobile*) { static_cast<CQAreaMbl*>(e)->SetzeHyperRaumZeit(1); }, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bereich(10000.0);
+        CQMobile* erster = (f.paar == MblMbl || f.paar == MblKug) ? static_cast<CQMobile*>(Craft(5000.0, 5000.0))
+                                                                   : Koerper(5000.0, 5000.0);
+        CQMobile* zweiter = nullptr;
+        if (f.paar == GrvGrv) zweiter = Koerper(5200.0, 5000.0);
+        if (f.paar == GrvMbl || f.paar == MblMbl) zweiter = Craft(5200.0, 5000.0);
+        if (f.paar == GrvKug || f.paar == MblKug) zweiter = Kugel(5200.0, 5000.0);
+        f.zustand(erster, zweiter);
+        erster->SetzeNeuBerechnung(false);
+        const bool ersterLebt = erster->IstAktiv() && erster->GibSchrittZahl() > 255;
+        EXPECT_TRUE(reg->Kollisionen());
+        EXPECT_EQ(reg->GibPaarZahl(), f.paare);
+        // A first object left out of its own list's pairs is marked for a
+        // fresh computation.
+        if (f.paar == GrvGrv || f.paar == MblMbl) {
+            EXPECT_EQ(erster->IstNeuBerechnung(), !ersterLebt && f.paare == 0);
+        }
+        erster->SetzeGekoppelt(false);
+        zweiter->SetzeGekoppelt(false);
+    }
+}
+
+TEST_F(Kollisionen, PassengersOfOneCarrierNeverMeet) {
+    CQAreaMbl* traeger = Craft(100.0, 100.0);
+    CQAreaGrv* a = Koerper(5000.0, 5000.0);
+    CQAreaGrv* b = Koerper(5030.0, 5000.0);
+    a->SetzeGekoppelt(true);
+    b->SetzeGekoppelt(true);
+    a->SetzeTraeger(traeger);
+    b->SetzeTraeger(traeger);
+    reg->Kollisionen();
+    EXPECT_EQ(reg->GibPaarZahl(), 0);  // not with each other, and carried bodies meet no craft
+    EXPECT_EQ(a->GibGeschwindigkeit(), 0.0);
+    b->SetzeTraeger(a);  // another carrier: they meet again
+    reg->Kollisionen();
+    EXPECT_EQ(reg->GibPaarZahl(), 1);
+    EXPECT_GT(a->GibGeschwindigkeit(), 0.0);
+    for (CQAreaGrv* g : {a, b}) {
+        g->SetzeGekoppelt(false);
+        g->SetzeTraeger(nullptr);
+    }
+}
+
+TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
+    // Flags after the result: destroyed first, destroyed second, swallowed id
+    // of the first and of the second, removal requests.
+    struct Fall {
+        int32_t ergebnis;
+        bool zweiterMega;
+        bool ersterMaterie;
+        bool zweiterMaterie;
+        bool ersterWeg, zweiterWeg;
+        bool ersterSchluckt, zweiterSchluckt;
+        int32_t entfernt;
+    };
+    const Fall faelle[] = {
+        {0, false, false, false, false, false, false, false, 0},
+        {-1, false, false, false, false, false, false, false, 0},
+        {1, false, false, false, true, false, false, false, 1},
+        {2, false, false, false, false, true, false, false, 1},
+        {4, false, false, false, true, true, false, false, 2},
+        {3, false, true, false, false, false, true, false, 0},
+        {3, false, false, true, true, true, false, false, 2},   // only the first may swallow
+        {3, true, false, true, false, false, false, true, 0},   // the megagrav swallows
+        {3, true, true, false, true, true, false, false, 2},    // a megagrav without matter
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "result " << f.ergebnis << " mega " << f.zweiterMega);
+        Bereich(10000.0);
+        CQAreaGrv* e = Koerper(100.0, 100.0);
+        CQAreaGrv* a = Koerper(900.0, 900.0, f.zweiterMega ? CQMobGeo::TypMegaGravitator : CQMobGeo::TypPlanet);
+        e->SetzeMaterie(f.ersterMaterie);
+        a->SetzeMaterie(f.zweiterMaterie);
+        reg->ErgebnisGrvGrv(e, a, f.ergebnis);
+        EXPECT_EQ(e->IstZerstoert(), f.ersterWeg);
+        EXPECT_EQ(a->IstZerstoert(), f.zweiterWeg);
+        EXPECT_EQ(e->GibAbsorbiertGrv(), f.ersterSchluckt ? a->GibId() : 0u);
+        EXPECT_EQ(a->GibAbsorbiertGrv(), f.zweiterSchluckt ? e->GibId() : 0u);
+        EXPECT_EQ(reg->GibEntfernZahl(), f.entfernt);
+    }
+
+    // Body and craft: a craft is hit, never destroyed.
+    struct FallMbl {
+        int32_t ergebnis;
+        bool materie;
+        bool koerperWeg, getroffen;
+        bool kontakt;
+    };
+    const FallMbl mblFaelle[] = {
+        {1, false, true, false, false}, {2, false, false, true, false}, {3, true, false, false, true},
+        {3, false, true, true, false},   {4, false, true, true, false},  {-2, false, false, false, false},
+    };
+    for (const FallMbl& f : mblFaelle) {
+        SCOPED_TRACE(testing::Message() << "body-craft result " << f.ergebnis << " matter " << f.materie);
+        Bereich(10000.0);
+        CQAreaGrv* e = Koerper(100.0, 100.0);
+        CQAreaMbl* g = Craft(900.0, 900.0);
+        e->SetzeMaterie(f.materie);
+        g->SetzeExodus(true);
+        g->SetzeZerstoert(true);
+        reg->ErgebnisGrvMbl(e, g, f.ergebnis);
+        EXPECT_EQ(e->IstZerstoert(), f.koerperWeg);
+        EXPECT_EQ(g->IstTrefferAnforderung(), f.getroffen);
+        EXPECT_EQ(g->IstAktiv(), f.getroffen);  // a hit clears the craft's end flags
+        EXPECT_EQ(e->GibAbsorbiertMbl(), f.kontakt ? g->GibId() : 0u);
+        EXPECT_FALSE(g->IstWrack());
+    }
+
+    // Craft and craft.
+    const int32_t mblMbl[][4] = {{1, 1, 0, 0}, {2, 0, 1, 0}, {3, 0, 0, 1}, {4, 1, 1, 0}, {5, 0, 0, 0}};
+    for (const auto& f : mblMbl) {
+        SCOPED_TRACE(testing::Message() << "craft-craft result " << f[0]);
+        Bereich(10000.0);
+        CQAreaMbl* e = Craft(100.0, 100.0);
+        CQAreaMbl* b = Craft(900.0, 900.0);
+        reg->ErgebnisMblMbl(e, b, f[0]);
+        EXPECT_EQ(e->IstTrefferAnforderung(), f[1] != 0);
+        EXPECT_EQ(b->IstTrefferAnforderung(), f[2] != 0);
+        EXPECT_EQ(e->GibGerammt(), f[3] ? b->GibId() : 0u);
+        EXPECT_EQ(reg->GibEntfernZahl(), 0);
+    }
+}
+
+// 40 seeded asteroids in a bouncing field, matter off: gravitation and
+// impacts for 3000 frames through the registry's walks.
+TEST_F(Kollisionen, FortySeededBodiesStayFiniteAndTogether) {
+    const double seite = 2500.0;
+    Bereich(seite);
+    area->SetzRandArt(1);
+    uint32_t s = 12345u;
+    auto zufall = [&s](double a, double b) {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return a + (b - a) * (s / 4294967296.0);
+    };
+    const double vMax = 0.01 * area->GibC();
+    for (int i = 0; i < 40; ++i) {
+        const double r = zufall(8.0, 24.0);
+        CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), CQMobGeo::TypAsteroid, r);
+        const double volumen = 4.0 / 3.0 * kPi * r * r * r;
+        g->SetzeMassen(volumen, volumen);
+        g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
+        g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
+    }
+    int64_t kontakte = 0;
+    for (int f = 0; f < 3000; ++f) {
+        reg->Kollisionen();
+        kontakte += reg->GibKontaktZahl();
+        for (CQAreaGrv* g : reg->GibGrvListe()) {
+            g->BehandleRand();
+            if (g->IstAktiv()) g->Schritt(nullptr);
+        }
+        for (CQAreaGrv* g : reg->GibGrvListe()) {
+            const CQPunkt& p = g->GibPosition();
+            ASSERT_TRUE(std::isfinite(p.X()) && std::isfinite(p.Y()) && std::isfinite(g->GibGeschwindigkeit()) &&
+                        std::isfinite(g->GibRichtung()))
+                << "frame " << f << " body " << g->GibId();
+        }
+    }
+    ASSERT_EQ(reg->GibGrvListe().size(), 40u);
+    for (CQAreaGrv* g : reg->GibGrvListe()) {
+        EXPECT_TRUE(g->IstAktiv()) << g->GibId();
+        EXPECT_GE(g->GibPosition().X(), 0.0);
+        EXPECT_LE(g->GibPosition().X(), seite);
+        EXPECT_GE(g->GibPosition().Y(), 0.0);
+        EXPECT_LE(g->GibPosition().Y(), seite);
+    }
+    EXPECT_GT(kontakte, 0);
+    EXPECT_EQ(reg->GibEntfernZahl(), 0);
+}
