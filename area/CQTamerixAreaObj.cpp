@@ -16,6 +16,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQZeit.h"
+#include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 
 namespace {
@@ -214,11 +215,17 @@ bool CQTamerixAreaObj::EntferneMbl(uint32_t id) {
     return true;
 }
 
+// Craft landed on the body are released before it goes.
+void CQTamerixAreaObj::LoescheGrv(CQAreaGrv* grv) {
+    if (grv->GibLandung()) grv->GibLandung()->LoeseAlle();
+    Vergiss(grv);
+    delete grv;
+}
+
 bool CQTamerixAreaObj::EntferneGrv(uint32_t id) {
     CQAreaGrv* grv = Grv.Loese(id);
     if (!grv) return false;
-    Vergiss(grv);
-    delete grv;
+    LoescheGrv(grv);
     return true;
 }
 
@@ -246,8 +253,7 @@ bool CQTamerixAreaObj::EntferneMblObjekt(CQAreaMbl* mbl) {
 
 bool CQTamerixAreaObj::EntferneGrvObjekt(CQAreaGrv* grv) {
     if (!Grv.Loese(grv)) return false;
-    Vergiss(grv);
-    delete grv;
+    LoescheGrv(grv);
     return true;
 }
 
@@ -297,10 +303,7 @@ void CQTamerixAreaObj::LeereMbl() {
 }
 
 void CQTamerixAreaObj::LeereGrv() {
-    for (CQAreaGrv* p : Grv.NimmAlle()) {
-        Vergiss(p);
-        delete p;
-    }
+    for (CQAreaGrv* p : Grv.NimmAlle()) LoescheGrv(p);
     lZentrumId = lEAstrId = lEPlanId = lEGravId = 0;
     pZentrum = pEAstr = pEPlan = pEGrav = nullptr;
 }

@@ -322,6 +322,7 @@ private:
     // Drops every remembered pointer to the object.
     void Vergiss(const CQMobile* objekt);
     void LoescheMbl(CQAreaMbl* mbl);
+    void LoescheGrv(CQAreaGrv* grv);
     template <class T>
     void LadeObjektListe(CQBinIStream& is, void (CQTamerixAreaObj::*eintragen)(T*));
     void LadeMbl(CQAreaMbl* mbl);

@@ -166,10 +166,11 @@ public:
     // Before the masses are checked: true when the pair ends here with 0
     // (a landed vehicle, or a weightless one).
     bool GeneratorVorab(CQMobile* mbl);
-    // An active collector at distance d. Returns true when the pair ends here
-    // with 0; otherwise zug says how gravitation acts this frame: -1 none,
-    // 0 by the switch, 1 even with gravitation off.
-    bool GeneratorFang(CQMobile* mbl, double d, int32_t& zug);
+    // An active collector at distance d; w1 is the owner's widened radius
+    // from the contact pre-test. Returns true when the pair ends here with 0;
+    // otherwise zug says how gravitation acts this frame: -1 none, 0 by the
+    // switch, 1 even with gravitation off.
+    bool GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zug);
     // End of every GrvMbl with a planet generator: it keeps no mass or motion.
     static void GeneratorEnde(CQMobile* mbl);
 };

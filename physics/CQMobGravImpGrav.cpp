@@ -208,7 +208,7 @@ int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
     KontaktTest(partner, art == 1, k);
     // Gravitation: -1 none, 0 by the area's switch, 1 even when it is off.
     int32_t zug = 0;
-    if (art == 1 && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, zug))
+    if (art == 1 && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
         return 0;
     int32_t ergebnis = 0;
     bool gelandet = false;

@@ -135,7 +135,7 @@ void Auseinander(StossSeite& a, StossSeite& b, double tiefe, double winkel, cons
 // Velocity change after the impact: relativistic through the impulse object
 // when the area says so.
 void GibImpuls(CQMobile* m, double dx, double dy, bool srt) {
-    if (srt && m->GibGravImp()) m->GibGravImp()->AddiereImpuls(dx, dy);
+    if (srt) m->ErzeugeGravImp()->AddiereImpuls(dx, dy);
     else m->AddiereImpuls(dx, dy);
 }
 
@@ -662,7 +662,7 @@ bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
     return true;
 }
 
-bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, int32_t& zug) {
+bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zug) {
     auto* grv = dynamic_cast<CQAreaGrv*>(GibBesitzer());
     auto* gen = dynamic_cast<CQAreaMbl*>(mbl);
     if (grv == nullptr || gen == nullptr) return false;
@@ -712,9 +712,6 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, int32_t& zug) {
     } else {
         const CQTamerixArea* area = grv->GibWelt();
         const double c = area ? area->GibC() : 300.0;
-        const double w1 = std::max(grv->GibRadiusAussenBild() + grv->GibGeschwindigkeit() +
-                                       gen->GibGeschwindigkeit(),
-                                   15.0);
         grv->SetzeGeschwindigkeit(
             std::max(c * 0.0001, (1.0 - 0.03 * std::sqrt(d / w1)) * grv->GibGeschwindigkeit()));
         if (GeneratorFormt(grv, gen)) zug = -1;

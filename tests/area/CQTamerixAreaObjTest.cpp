@@ -106,6 +106,24 @@ TEST_F(Registratur, ObjekteTragenSichEinUndWerdenGefunden) {
     EXPECT_TRUE(reg->GibGrvListe().empty());
 }
 
+TEST_F(Registratur, EntfernterKoerperGibtGelandeteFahrzeugeFrei) {
+    CQAreaGrv* erde = Planet("PLANET.ERDE");
+    CQAreaGrv* mond = Planet("PLANET.MOND");
+    CQAreaGrv* mars = Planet("PLANET.MARS");
+    CQAreaMbl* a = Mobil();
+    CQAreaMbl* b = Mobil();
+    CQAreaMbl* c = Mobil();
+    ASSERT_TRUE(erde->Landung(a, false));
+    ASSERT_TRUE(mond->Landung(b, false));
+    ASSERT_TRUE(mars->Landung(c, false));
+    EXPECT_TRUE(reg->EntferneGrv(erde->GibId()));
+    EXPECT_EQ(a->GibGelandetAuf(), 0);
+    EXPECT_TRUE(reg->EntferneGrvObjekt(mond));
+    EXPECT_EQ(b->GibGelandetAuf(), 0);
+    reg->LeereGrv();
+    EXPECT_EQ(c->GibGelandetAuf(), 0);
+}
+
 TEST_F(Registratur, KoerperVorFahrzeugBeiGleicherId) {
     // Objects without area carry id 0.
     auto* mbl = new CQAreaMbl();

@@ -333,11 +333,11 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     CQMobGravImp* imp = g->GibGravImp();
 
     int32_t zug = 0;
-    EXPECT_FALSE(imp->GeneratorFang(gen, 40.0, zug));  // beyond its radius
+    EXPECT_FALSE(imp->GeneratorFang(gen, 40.0, 20.0, zug));  // beyond its radius
     EXPECT_EQ(zug, -1);
 
     zug = 0;
-    EXPECT_FALSE(imp->GeneratorFang(gen, 5.0, zug));
+    EXPECT_FALSE(imp->GeneratorFang(gen, 5.0, 20.0, zug));
     EXPECT_EQ(zug, 1);  // pulls even with gravitation off
     EXPECT_TRUE(g->IstGefangen());
     EXPECT_TRUE(gen->IstGefangen());
@@ -351,11 +351,14 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     EXPECT_EQ(gen->GibMasse(), 0.0);
     EXPECT_EQ(gen->GibGeschwindigkeit(), 0.0);
     EXPECT_DOUBLE_EQ(gen->GibMasseMax(), 52.0 * 150000.0);
+    // Held on later frames: slowed by the distance over the widened radius.
+    EXPECT_FALSE(imp->GeneratorFang(gen, 5.0, 20.0, zug));
+    EXPECT_DOUBLE_EQ(g->GibGeschwindigkeit(), (1.0 - 0.03 * 0.5) * 3.0);
 
     // A held body is let go along the generator's orientation.
     g->SetzeSonder(true);
     gen->SetzeWinkel(2.0, true);
-    EXPECT_TRUE(imp->GeneratorFang(gen, 5.0, zug));
+    EXPECT_TRUE(imp->GeneratorFang(gen, 5.0, 20.0, zug));
     EXPECT_FALSE(g->IstGefangen());
     EXPECT_EQ(g->GibPartnerName(), CQString());
     EXPECT_EQ(g->GibPosition().X(), 105.0);
@@ -363,4 +366,23 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     EXPECT_DOUBLE_EQ(g->GibGeschwindigkeit(), (20.0 + 37.5) / 375.0);
     EXPECT_EQ(gen->GibAbkuehlung(), 375);
     EXPECT_FALSE(CQMobGravImp::IstGeneratorAktiv(gen));
+}
+
+TEST_F(Aufprall, RelativistischerStossAuchOhneImpulsObjektDesPartners) {
+    area->SetzMaterie(false);
+    area->SetzSRT(true);
+    area->SetzStossImpulsSRT(true);
+    CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
+    auto* p = new CQAreaGrv(area.get(), CQString("ASTEROID"), 10, 0.0);
+    p->SetzeTypus(CQMobGeo::TypAsteroid);
+    p->SetzeMassen(5, 5);
+    p->SetzePosition(P(119, 100));
+    p->SetzeStosszahl(1.0);
+    ASSERT_EQ(p->GibGravImp(), nullptr);
+    o->SetzeGeschwindigkeit(0.5 * area->GibC());
+    EXPECT_EQ(o->GibGravImp()->StossGrvGrv(o, p, P(109.5, 100), -1.0, 1.0), -1);
+    // The partner's change went through its own relativistic impulse.
+    ASSERT_NE(p->GibGravImp(), nullptr);
+    EXPECT_GE(p->GibGravImp()->GibSimpsonSchritte(), 2);
+    EXPECT_GT(p->GibGeschwindigkeit(), 0.0);
 }
