@@ -7,6 +7,7 @@
 #include "area/CQUbsFenster.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQElemente.h"
 #include "editor/CQEingaben.h"
@@ -29,7 +30,6 @@ constexpr int kVgGespeichertBis = 12;
 // The escape speed is that of a body of reference density and this radius
 // (field units).
 constexpr double kFluchtRadius = 90.0;
-constexpr double kPi = 3.14159265358979323846;
 // The overview window takes a fifth of the screen, 16 pixels from its edges.
 constexpr double kUbsTeil = 5.0;
 constexpr double kUbsRand = 16.0;

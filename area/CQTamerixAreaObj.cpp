@@ -23,15 +23,6 @@ namespace {
 // Frames of slack fed to the owner's load measurement on a reset.
 constexpr int kLastStart = 25;
 
-// Class codes.
-constexpr int32_t kKlasseGrv = 1;
-constexpr int32_t kKlasseMbl = 2;
-// Body kinds.
-constexpr int32_t kAsteroid = 0;
-constexpr int32_t kPlanet = 1;
-constexpr int32_t kGravitator = 2;
-constexpr int32_t kMegaGrav = 3;
-
 template <class T>
 void LoescheObjekte(std::list<T*> objekte) {
     for (T* p : objekte) delete p;
@@ -417,22 +408,22 @@ bool CQTamerixAreaObj::AlleMarkenSichtbar(int32_t art) const {
 }
 
 void CQTamerixAreaObj::ZaehleExodus(int32_t art, int32_t typus, bool areaMobil) {
-    if (art == kKlasseGrv) {
-        if (typus == kAsteroid) {
+    if (art == CQMobGeo::ArtGrv) {
+        if (typus == CQMobGeo::TypAsteroid) {
             ++lExodusAstr;
             SetzSchalter(SchExodusAstr, true);
-        } else if (typus == kPlanet) {
+        } else if (typus == CQMobGeo::TypPlanet) {
             ++lExodusPlan;
             SetzSchalter(SchExodusPlan, true);
-        } else if (typus == kGravitator || typus == kMegaGrav) {
+        } else if (typus == CQMobGeo::TypGravitator || typus == CQMobGeo::TypMegaGravitator) {
             ++lExodusGrav;
             SetzSchalter(SchExodusGrav, true);
         }
-    } else if (art == kKlasseMbl) {
+    } else if (art == CQMobGeo::ArtMbl) {
         ++lExodusMbl;
         if (areaMobil)
             SetzSchalter(SchExodusAreaMobil, true);
-        else if (typus != ArtZielKreis)
+        else if (typus != CQMobGeo::TypZielKreis)
             SetzSchalter(SchExodusAndereMbl, true);
     }
 }
@@ -536,7 +527,7 @@ void CQTamerixAreaObj::LadeObjektListe(CQBinIStream& is, void (CQTamerixAreaObj:
 
 void CQTamerixAreaObj::LadeMbl(CQAreaMbl* mbl) { TrageMblEin(mbl); }
 void CQTamerixAreaObj::LadeGrv(CQAreaGrv* grv) { TrageGrvEin(grv); }
-void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { TrageKugEin(kug, kug->GibTypus() < ArtPartikel); }
+void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { TrageKugEin(kug, kug->GibTypus() < CQMobGeo::TypPartikel); }
 void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { TrageBojEin(boj); }
 
 void CQTamerixAreaObj::Laden(CQBinIStream& is) {

@@ -133,8 +133,6 @@ public:
         SchAlleGrvMarkiert = 34,
     };
     static constexpr int32_t SchalterZahl = 34;
-    static constexpr int32_t ArtZielKreis = 1035;   // craft type of a target circle
-    static constexpr int32_t ArtPartikel = 10000;   // projectile kinds from here are particles
 
     // Factory constructor: no owner, hence no catalogues and no tools; a
     // following Laden brings them.

@@ -161,16 +161,20 @@ bool CQTamerixAreaObj::Kollisionen() {
         }
     }
 
-    // Body-projectile: the pull and the impacts act on their own.
-    if (!kug.empty()) {
-        for (CQAreaGrv* e : grv) {
-            if (!GrvNimmtTeil(e)) continue;
+    // With projectiles (which need not be started) the pull and the impacts
+    // act on their own; the result is not used.
+    auto mitKugeln = [&kug, &paar](const auto& liste, auto nimmtTeil) {
+        if (kug.empty()) return;
+        for (auto* e : liste) {
+            if (!nimmtTeil(e)) continue;
             for (CQAreaKug* k : kug) {
                 if (!e->IstAktiv()) break;
                 if (k->IstAktiv()) paar(e, k);
             }
         }
-    }
+    };
+    // Body-projectile.
+    mitKugeln(grv, GrvNimmtTeil);
 
     // Craft-craft.
     for (auto i = mbl.begin(); i != mbl.end(); ++i) {
@@ -188,14 +192,6 @@ bool CQTamerixAreaObj::Kollisionen() {
     }
 
     // Craft-projectile.
-    if (!kug.empty()) {
-        for (CQAreaMbl* e : mbl) {
-            if (!MblNimmtTeil(e)) continue;
-            for (CQAreaKug* k : kug) {
-                if (!e->IstAktiv()) break;
-                if (k->IstAktiv()) paar(e, k);
-            }
-        }
-    }
+    mitKugeln(mbl, MblNimmtTeil);
     return true;
 }

@@ -7,14 +7,12 @@
 
 #include "base/CQStdioFile.h"
 #include "base/CQVrsLeser.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "base/LevelDialogHaken.h"
 #include "platform/Laufzeit.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 bool BeginntMit(const CQString& text, const char* anfang) {
     return text.GibText().compare(0, std::strlen(anfang), anfang) == 0;
 }

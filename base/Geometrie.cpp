@@ -3,9 +3,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 constexpr double kHalbPi = 0.5 * kPi;
 constexpr double kDreiHalbePi = 1.5 * kPi;
 

@@ -7,6 +7,9 @@
 
 #include "base/CQPunkt.h"
 
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kZweiPi = 2.0 * kPi;
+
 // Rounds with the threshold 0.495 on the magnitude, sign restored. Saturates
 // at the 32-bit range; NaN gives 0.
 int32_t Runde(double wert);

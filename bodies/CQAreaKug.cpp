@@ -7,7 +7,6 @@
 #include "base/Zufall15.h"
 
 namespace {
-constexpr int32_t kPartikelArt = 10000;
 constexpr int32_t kPartikelArten = 8;
 constexpr int32_t kLangeLebensDauer = 19200;  // frames, for lifetime -2
 constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
@@ -25,7 +24,7 @@ CQAreaKug::CQAreaKug(CQTamerixArea* area, int32_t art, const CQPunkt& position, 
     KlassenName = "CQAreaKug";
     SetzeName(CQString("KUGEL"));
     StoppeBewegung();
-    SetzeTypus(art != 0 ? art : kPartikelArt + Zufall15() % kPartikelArten);
+    SetzeTypus(art != 0 ? art : TypPartikel + Zufall15() % kPartikelArten);
     ptPosition = position;
     SetzeRichtung(richtung);
     SetzeGeschwindigkeit(geschw);

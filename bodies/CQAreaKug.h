@@ -19,7 +19,7 @@ public:
     // registry is not built.
     void TrageKugEin();
 
-    bool IstPartikel() const { return lTypus >= 10000; }
+    bool IstPartikel() const { return lTypus >= TypPartikel; }
     uint32_t GibUrsprungId() const { return lUrsprungId; }
     void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
 

@@ -8,14 +8,13 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/SfText.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrad = 180.0 / kPi;
 
 // A segment longer than this many dash periods is cut there: the longest

@@ -7,12 +7,11 @@
 #include <SFML/Graphics/Vertex.hpp>
 
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 // pi/6 as a 32-bit real: the hexagon's turn that puts its edges flat on top.
 constexpr float kSechsEckDrehung = 0.5235988f;
 

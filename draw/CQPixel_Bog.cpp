@@ -9,9 +9,6 @@
 #include "base/Geometrie.h"
 
 namespace {
-
-constexpr double kZweiPi = 6.283185307179586;
-
 // Arc points further out than this are moved in along their piece before the
 // line level sees them: no window reaches that far, and the line level works
 // on 32-bit coordinates.

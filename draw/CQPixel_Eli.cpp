@@ -10,9 +10,6 @@
 #include "base/Geometrie.h"
 
 namespace {
-
-constexpr double kZweiPi = 6.283185307179586;
-
 // Symbols further out than this cannot reach the window; their anchors would
 // only saturate.
 constexpr double kFern = 1073741824.0;  // 2^30

@@ -10,6 +10,7 @@
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQPxlDrw.h"
@@ -18,9 +19,6 @@
 #include "draw/CQZeichnen.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // Finds plane and layer, runs the operation and counts it on success.
 template <class Operation>
 bool Auftrag(CQZeichnen& zeichnen, int32_t ebenenNr, int32_t layerNr, Operation operation) {

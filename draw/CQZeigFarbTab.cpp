@@ -8,8 +8,6 @@
 #include "draw/CQZeichnen.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kEbene = 20;    // the foreground plane, drawn last
 constexpr int32_t kLayer = 0;
 constexpr int32_t kKennung = -1;

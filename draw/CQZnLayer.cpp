@@ -28,8 +28,6 @@ namespace {
 constexpr uint8_t kStilPlatzhalter = 127;
 constexpr uint8_t kEllipsenFarbe = 255;
 constexpr char kFormFeed = '\f';  // starts a colour code "\f(n)"
-constexpr double kPi = 3.14159265358979323846;
-
 // Clamped into the 32-bit range.
 int32_t Begrenze(int64_t wert) {
     return static_cast<int32_t>(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX));

@@ -20,7 +20,6 @@
 #include "tasks/CQLeitLinie.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // Ids above this come from the second source and go back to the field.
 constexpr uint32_t kVorratAb = 655604;
 constexpr uint8_t kKeineFarbe = 3;
@@ -38,16 +37,10 @@ CQMobGeo::CQMobGeo(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite)
 
 CQMobGeo::~CQMobGeo() {
     if (lId > kVorratAb) GibZeichenIdFrei(lId);
-    // Sprite points of the shapes hold drawing ids of the second source
-    // once their texture was found; the sprites and ids go with the body.
-    for (CQMobPkL* form : aFormen) {
-        const CQPkListe* liste = form->GibListe();
-        if (liste == nullptr || liste->lArt != CQMobPkL::ArtSprites || liste->pListe == nullptr)
-            continue;
-        for (const CQPunkt* p : *liste->pListe)
-            if (p->pTextur != nullptr && p->lNr > 0 && static_cast<uint32_t>(p->lNr) > kVorratAb)
-                GibZeichenIdFrei(static_cast<uint32_t>(p->lNr));
-    }
+    LoescheTeile();
+}
+
+void CQMobGeo::LoescheTeile() {
     LoescheAnimation();
     LoescheFormen();
     LoescheHuellKreise();
@@ -60,12 +53,7 @@ void CQMobGeo::Init(CQTamerixArea* area, const int32_t& art, const CQString& typ
                     const double& zustand, const int32_t& ebene, const int32_t& layer,
                     const int32_t& idQuelle) {
     // A second Init must not lose what the first one made.
-    LoescheAnimation();
-    LoescheFormen();
-    LoescheHuellKreise();
-    LoescheLeitLinie();
-    delete pSprites;
-    pSprites = nullptr;
+    LoescheTeile();
 
     KlassenName = "CQMobGeo";
     if (pArea != nullptr && lId > kVorratAb) GibZeichenIdFrei(lId);
@@ -297,6 +285,16 @@ bool CQMobGeo::SetzeHuellKreise(CQPkListe* liste, const bool& kopie) {
 }
 
 void CQMobGeo::LoescheFormen() {
+    // Sprite points of the shapes hold drawing ids of the second source
+    // once their texture was found; the sprites and ids go with the shapes.
+    for (CQMobPkL* form : aFormen) {
+        const CQPkListe* liste = form->GibListe();
+        if (liste == nullptr || liste->lArt != CQMobPkL::ArtSprites || liste->pListe == nullptr)
+            continue;
+        for (const CQPunkt* p : *liste->pListe)
+            if (p->pTextur != nullptr && p->lNr > 0 && static_cast<uint32_t>(p->lNr) > kVorratAb)
+                GibZeichenIdFrei(static_cast<uint32_t>(p->lNr));
+    }
     LoescheListe(aFormen);
 }
 

@@ -41,7 +41,8 @@ public:
         TypGravitator = 2,
         TypMegaGravitator = 3,
         TypPlanetGenerator = 1034,
-        TypZielKreis = 1035
+        TypZielKreis = 1035,
+        TypPartikel = 10000  // projectile kinds from here: fired shots and particles
     };
     // Note index of "no note".
     static constexpr int32_t KeineNote = 98;
@@ -222,6 +223,7 @@ public:
     // kopie: the list is copied and stays the caller's, else taken over.
     // False for no list.
     bool SetzeHuellKreise(CQPkListe* liste, const bool& kopie);
+    // Deletes the shapes and releases their sprite points' drawing ids.
     void LoescheFormen();
     const std::vector<CQMobPkL*>& GibFormen() const { return aFormen; }
     CQMobPkL* GibHuellKreise() const { return pHuellKreise; }
@@ -250,6 +252,8 @@ protected:
     void GibZeichenIdFrei(uint32_t id);
     void LoescheAnimation();
     void LoescheHuellKreise();
+    // Animation, shapes, hull circles, guide line and sprites.
+    void LoescheTeile();
 
     CQTamerixArea* pArea = nullptr;          // not owned
     CQObjekt* pSprites = nullptr;            // owned; nothing creates one, the record keeps it

@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQPkListe.h"
+#include "base/Geometrie.h"
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
@@ -16,7 +17,6 @@
 #include "tasks/CQLeitLinie.h"
 
 namespace {
-constexpr double kZweiPi = 2.0 * 3.14159265358979323846;
 constexpr double kAnzeigeSchritt = 0.01;  // shown condition per frame
 constexpr int32_t kHuellEbene = 900;
 constexpr int32_t kHuellLayer = 6000;

@@ -16,9 +16,6 @@
 #include "physics/CQSpielPhysik.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 constexpr double kLicht = 300.0;            // c without an area
 constexpr double kGStandard = 6.67259e-6;   // G without formulas
 constexpr double kMinMasse = 1e-9;
@@ -292,7 +289,7 @@ void CQMobGravImp::ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl)
     const CQTamerixArea* a = pBesitzer->GibWelt();
     if ((a && !a->IstGravitation()) || !partner->IstAktiv()) return;
     double reichweite = -1.0;  // unlimited for balls
-    if (partner->GibTypus() >= 10000)
+    if (partner->GibTypus() >= CQMobGeo::TypPartikel)
         reichweite = KugelReichweite(pBesitzer->GibArt(), pBesitzer->GibTypus(),
                                      a ? a->GibLastFaktor() : 1.0);
     const double g = std::fmax(k.dW1, 15.0);

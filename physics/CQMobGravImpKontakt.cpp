@@ -55,7 +55,7 @@ bool KreiseBeruehren(double ra, double rb, double c, double& tiefe) {
 }
 
 bool IstGeschoss(const CQMobile* m) {
-    return m->GibArt() == CQMobGeo::ArtKugel && m->GibTypus() >= 10000;
+    return m->GibArt() == CQMobGeo::ArtKugel && m->GibTypus() >= CQMobGeo::TypPartikel;
 }
 
 void HaengeCodesAn(CQMobile* m, int32_t index) {
@@ -85,17 +85,26 @@ void FaerbeNahKugel(CQMobile* kugel) {
 
 }  // namespace
 
+namespace {
+// Start values, then distance and bearing in [0, 2 pi) from the owner to
+// the partner; false without both.
+bool Lage(const CQMobile* o, const CQMobile* partner, KontaktDaten& k) {
+    k.Ruecksetzen();
+    if (!o || !partner) return false;
+    k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
+    k.dWinkel = o->GibPosition().Winkel(partner->GibPosition());
+    if (k.dWinkel >= kZweiPi) k.dWinkel = 0.0;
+    return true;
+}
+}  // namespace
+
 bool CQMobGravImp::BahnKontaktTest(CQMobile* partner) {
     return CQMobile::BahnKontakt(pBesitzer, partner);
 }
 
 bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) {
-    k.Ruecksetzen();
     CQMobile* o = pBesitzer;
-    if (!o || !partner) return false;
-    k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
-    k.dWinkel = o->GibPosition().Winkel(partner->GibPosition());
-    if (k.dWinkel >= 2.0 * 3.14159265358979323846) k.dWinkel = 0.0;
+    if (!Lage(o, partner, k)) return false;
     const double r1 = o->GibRadiusAussenBild();
     const double r2 = partner->GibRadiusAussenBild();
     const double s1 = o->GibGeschwindigkeit();
@@ -146,12 +155,8 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
 }
 
 bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
-    k.Ruecksetzen();
     CQMobile* o = pBesitzer;
-    if (!o || !partner) return false;
-    k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
-    k.dWinkel = o->GibPosition().Winkel(partner->GibPosition());
-    if (k.dWinkel >= 2.0 * 3.14159265358979323846) k.dWinkel = 0.0;
+    if (!Lage(o, partner, k)) return false;
     const double r1 = o->GibRadiusAussenBild();
     const double r2 = std::fmax(1.5, partner->GibRadiusBild());
     const double s1 = o->GibGeschwindigkeit();
@@ -163,7 +168,7 @@ bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
     const double d = k.dAbstand;
     SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, k.dW1);
 
-    const bool geschoss = partner->GibTypus() >= 10000;
+    const bool geschoss = partner->GibTypus() >= CQMobGeo::TypPartikel;
     const CQAreaKug* kug = dynamic_cast<const CQAreaKug*>(partner);
     if (kug) {
         const uint32_t von = kug->GibUrsprungId();

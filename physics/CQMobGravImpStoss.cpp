@@ -21,8 +21,6 @@
 #include "physics/CQSpielPhysik.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 // 30 degrees: landing cone and the random turn of a bounce off an asteroid.
 constexpr double kLandeWinkel = 0.5246459731494955;
 constexpr double kAstrDrehung = 0.26232298657474773;
@@ -247,14 +245,7 @@ int32_t MitZerdrehung(int32_t ergebnis, bool eins, bool zwei) {
 int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
                                   double tiefe, double faktor) {
     if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
-    StossBeginn paar = Paar(eigner, partner, kontakt);
-    CQTamerixArea* area = paar.area;
-    const bool srt = paar.srt;
-    const bool materie = paar.materie;
-    StossSeite& a = paar.a;
-    StossSeite& b = paar.b;
-    const bool erster = paar.erster;
-    const double theta = paar.theta;
+    auto [area, srt, materie, a, b, erster, theta] = Paar(eigner, partner, kontakt);
 
     const int32_t t1 = a.k->GibTypus();
     const int32_t t2 = b.k->GibTypus();
@@ -350,14 +341,7 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
 int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
                                   double faktor) {
     if (grv == nullptr || mbl == nullptr || grv->GibWelt() == nullptr) return 0;
-    StossBeginn paar = Paar(grv, mbl, kontakt);
-    CQTamerixArea* area = paar.area;
-    const bool srt = paar.srt;
-    const bool materie = paar.materie;
-    StossSeite& a = paar.a;
-    StossSeite& b = paar.b;
-    const bool erster = paar.erster;
-    const double theta = paar.theta;
+    auto [area, srt, materie, a, b, erster, theta] = Paar(grv, mbl, kontakt);
 
     const int32_t typ = a.k->GibTypus();
     bool fest3 = false;
@@ -429,14 +413,7 @@ int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& k
 int32_t CQMobGravImp::StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
                                   double tiefe, double faktor) {
     if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
-    StossBeginn paar = Paar(eigner, partner, kontakt);
-    CQTamerixArea* area = paar.area;
-    const bool srt = paar.srt;
-    const bool materie = paar.materie;
-    StossSeite& a = paar.a;
-    StossSeite& b = paar.b;
-    const bool erster = paar.erster;
-    const double theta = paar.theta;
+    auto [area, srt, materie, a, b, erster, theta] = Paar(eigner, partner, kontakt);
     if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubMbl);
 
     StossLauf lauf;
@@ -509,7 +486,7 @@ double CQMobGravImp::StossKugel(CQMobile* erster, CQMobile* kugel, const CQPunkt
 void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
     CQMobile* eigner = GibBesitzer();
     if (eigner == nullptr || kugel == nullptr) return;
-    if (kugel->GibTypus() < CQTamerixAreaObj::ArtPartikel) {
+    if (kugel->GibTypus() < CQMobGeo::TypPartikel) {
         if (eigner->GibTypus() == CQMobGeo::TypMegaGravitator && eigner->GibArt() == CQMobGeo::ArtGrv) {
             if (auto* grv = dynamic_cast<CQAreaGrv*>(eigner)) grv->SetzeSchluckAnfrage(true);
             kugel->SetzeExodus(true);

@@ -13,10 +13,6 @@
 #include "sound/CQMusik.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
-
 // Edges in the order they are looked at.
 enum : int32_t { KeineKante = 0, KanteUntenY = 1, KanteUntenX = 2, KanteObenY = 3, KanteObenX = 4 };
 

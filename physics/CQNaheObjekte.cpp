@@ -97,19 +97,15 @@ void CQNaheObjekte::SetzeNaechstes(int32_t art, uint32_t id, double winkel, doub
             lNaechsterMbl = 1, dAbstandMbl = 0.0, dWinkelMbl = 0.0;
             break;
     }
-    if (!eintragen || id == 0) return;
-    if (Auffrischen(art, id, winkel, abstand, kontakt)) return;
-    NaheEintrag e;
-    e.lArt = art;
-    e.lId = id;
-    e.dAbstand = abstand;
-    e.dWinkel = winkel;
-    e.bKontakt = kontakt ? 1 : 0;
-    e.lHalten = kontakt ? 2 : 0;
-    Eintraege.insert(Eintraege.begin(), e);
+    if (eintragen) TrageEin(art, id, winkel, abstand, kontakt, true);
 }
 
 void CQNaheObjekte::Eintragen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt) {
+    TrageEin(art, id, winkel, abstand, kontakt, false);
+}
+
+void CQNaheObjekte::TrageEin(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt,
+                             bool vorne) {
     if (id == 0) return;
     if (Auffrischen(art, id, winkel, abstand, kontakt)) return;
     NaheEintrag e;
@@ -119,7 +115,8 @@ void CQNaheObjekte::Eintragen(int32_t art, uint32_t id, double winkel, double ab
     e.dWinkel = winkel;
     e.bKontakt = kontakt ? 1 : 0;
     e.lHalten = kontakt ? 2 : 0;
-    Eintraege.push_back(e);
+    if (vorne) Eintraege.insert(Eintraege.begin(), e);
+    else Eintraege.push_back(e);
 }
 
 void CQNaheObjekte::Aufraeumen() {
@@ -138,9 +135,6 @@ void CQNaheObjekte::Aufraeumen() {
 }
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 constexpr uint32_t kErsteId = 255;       // ids of bodies start here
 constexpr double kWaffenFaktor = 1.2;    // of the weapon range
 constexpr double kRadarFaktor = 0.5;     // of the radar radius

@@ -79,6 +79,9 @@ public:
 private:
     // Refreshes the entry with the id; false when there is none.
     bool Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt);
+    // A new entry at the front or the back unless the id is listed (then
+    // refreshed) or 0.
+    void TrageEin(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt, bool vorne);
 
     CQMobile* pBesitzer = nullptr;   // not owned, not stored
     std::vector<NaheEintrag> Eintraege;  // insertion order

@@ -11,9 +11,6 @@
 #include "physics/CQMobile.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kZweiPi = 2.0 * kPi;
 const double kWurzel2 = std::sqrt(2.0);
 // Length of the two lines that find the lever of an impact, field units.
 const double kHebelStrecke = 999999.9;

@@ -19,8 +19,6 @@ constexpr int32_t kBisErsetzt = -2;  // Restdauer: shown until replaced
 constexpr int32_t kEbene = 10;
 constexpr int32_t kLayer = 108;
 constexpr uint8_t kLinienArt = 3;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 }  // namespace
 
 void CQLeitLinie::Zuruecksetzen() {

@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
@@ -16,9 +17,6 @@
 #include "tests/common/DatenOrdner.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // A world without window and an area whose registry owns the objects;
 // relativity and matter off.
 class Kollisionen : public DatenOrdnerTest {

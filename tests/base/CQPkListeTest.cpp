@@ -9,13 +9,11 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
+#include "base/Geometrie.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // The record of a new list, without its count.
 const Bytes kNeuerKopf = {
     0, 0, 0, 0,  0, 0, 0, 0,                          // name, texture name

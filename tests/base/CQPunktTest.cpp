@@ -8,14 +8,12 @@
 
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "tests/common/SpeicherStream.h"
 
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 struct RundungsFall {
     double x, y;
     int32_t ix, iy;

@@ -8,8 +8,6 @@
 #include "base/Geometrie.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kUnendlich = std::numeric_limits<double>::infinity();
 

@@ -7,14 +7,12 @@
 
 #include <SFML/Graphics/Font.hpp>
 
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQPxlDrw.h"
 #include "tests/common/FensterTest.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 const sf::Color kRot(200, 10, 10);
 const sf::Color kGruen(10, 200, 10);
 const sf::Color kBlau(10, 10, 200);

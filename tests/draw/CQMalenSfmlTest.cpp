@@ -12,6 +12,7 @@
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr uint8_t kLinie = 9;
 constexpr uint8_t kFuellung = 12;
 constexpr uint8_t kKeine = 3;  // palette entry holding the no-colour marker
-constexpr double kPi = 3.14159265358979323846;
-
 class CQMalenSfmlTest : public MalerTest {
 protected:
     void SetUp() override {

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint8_t kFarbe = 9;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kGrad2 = kPi / 90.0;
 
 // An arc point as the painter places it: the offsets truncated toward zero.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr uint8_t kFarbe = 9;
 constexpr uint8_t kFuellung = 12;
-constexpr double kPi = 3.14159265358979323846;
-
 class CQPixel_EliTest : public MalerTest {
 protected:
     void Fenster(int32_t breite, int32_t hoehe) {

@@ -15,6 +15,7 @@
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQSfmlWindow.h"
@@ -26,9 +27,6 @@
 #include "tests/common/PixelMenge.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 CQPunkt P(double x, double y) { return CQPunkt(x, y); }
 
 // A point list of n points along a diagonal.

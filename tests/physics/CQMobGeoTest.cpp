@@ -1,38 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
-#include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
+#include "base/Geometrie.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
-#include "game/SpriteBilder.h"
 #include "physics/CQMobGeo.h"
 #include "physics/CQMobPkL.h"
-#include "sound/CQKrachVrw.h"
 #include "tasks/CQLeitLinie.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
-#include "tests/common/PixelMenge.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 CQPunkt P(double x, double y) {
     return CQPunkt(x, y);
 }
@@ -68,23 +59,11 @@ public:
 
 // A world with a headless 1000 x 750 window (kept drawing mode: the data
 // folder has no pixel sheet) and an area of 2000 x 1500 at zoom 0.5 on it.
-class MobGeo : public DatenOrdnerTest {
+class MobGeo : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1000, 750).release(),
-                                               CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, P(0, 0), P(2000, 1500),
-                                               P(0, 0), P(1000, 750), CQString());
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        SpriteBilderAn = 1;
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueWelt(1000, 750, 0.5, P(2000, 1500));
     }
     std::unique_ptr<TestKoerper> Neu(int32_t art = CQMobGeo::ArtGrv, int32_t typus = 0,
                                      bool vorrat = false) {
@@ -103,8 +82,6 @@ protected:
     }
     void Leere() { welt->GibZeichnen()->RuckSetzen(); }
 
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     const uint8_t an = 1;
     const uint8_t aus = 0;
 };
@@ -851,15 +828,8 @@ namespace {
 class MobGeoSprite : public MobGeo {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        ASSERT_TRUE(SchreibePixelBlatt(256));
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1000, 750).release(),
-                                               CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, P(0, 0), P(2000, 1500),
-                                               P(0, 0), P(1000, 750), CQString());
+        FeldWeltTest::SetUp();
+        ASSERT_TRUE(BaueWelt(1000, 750, 0.5, P(2000, 1500), false, 256));
         ASSERT_NE(welt->GibZeichnen()->GibSprites(), nullptr);
     }
     CQSprite* Sprites() const { return welt->GibZeichnen()->GibSprites(); }

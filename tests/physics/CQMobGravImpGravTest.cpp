@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobGravImp.h"
@@ -13,9 +14,6 @@
 #include "tests/common/DatenOrdner.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 class Koerper : public CQMobile {
 public:
     Koerper(CQTamerixArea* area, int32_t art, int32_t typus) : CQMobile(area, art, typus, false) {}

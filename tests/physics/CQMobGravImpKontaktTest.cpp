@@ -8,14 +8,12 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaKug.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 struct Kreis { double x, y, r; int32_t index; };
 
 class Kontakt : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -14,61 +15,36 @@
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/physics/StossFeld.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 CQPunkt P(double x, double y) { return CQPunkt(x, y); }
 
-// A world without window and a level's area of 8000 x 6000 with matter on
-// and all relativistic switches off; the area owns the bodies made here.
-// Restitution 1 everywhere, so head-on impacts of equal masses exchange.
-class Aufprall : public DatenOrdnerTest {
+// The impact area with matter on; restitution 1 everywhere, so head-on
+// impacts of equal masses exchange, and free spin for celestial bodies.
+class Aufprall : public StossFeldTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        StossFeldTest::SetUp();
         // A world without window has no random ring; the tests set its values.
         if (welt->pZufall == nullptr) {
             welt->pZufall = new CQZufall;
             welt->pZufall->SetzAnzahlWerte(16);
         }
-        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
-                                               P(8000, 6000), P(0, 0), P(1600, 1200), CQString(),
-                                               true, false, 0.0);
-        area->SetzSRT(false);
-        area->SetzStossImpulsSRT(false);
-        area->SetzGraviImpulsSRT(false);
         area->SetzMaterie(true);
         a = area->GibFluchtVg();
         ASSERT_GT(a, 0.0);
     }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
-    }
     CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
-        Richte(g, typ, pos, m);
+        CQAreaGrv* g = StossFeldTest::Grv(typ, pos, r, m);
+        g->SetzeStosszahl(1.0);
         g->SetzeFreiDrehen(true);
         return g;
     }
     CQAreaMbl* Mbl(int32_t typ, CQPunkt pos, double r, double m) {
-        auto* f = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
-        f->SetzeRadius(r);
-        Richte(f, typ, pos, m);
+        CQAreaMbl* f = StossFeldTest::Mbl(typ, pos, r, m);
+        f->SetzeStosszahl(1.0);
         return f;
-    }
-    static void Richte(CQMobile* k, int32_t typ, CQPunkt pos, double m) {
-        k->SetzeTypus(typ);
-        k->ErzeugeGravImp();
-        k->SetzeMassen(m, m);
-        k->SetzePosition(pos);
-        k->SetzeStosszahl(1.0);
-        k->BerechneGammaFaktor(0.0);
     }
     // The ring's next whole percentage will be above (or not above) the limit.
     void NaechsterGanz(bool ueber, int32_t grenze) {
@@ -87,8 +63,6 @@ protected:
     }
     const CQXploCo::Aufruf& Effekte() const { return area->HolXploCo()->GibStossExplosionen(); }
 
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     double a = 0.0;  // the area's reference speed
 };
 

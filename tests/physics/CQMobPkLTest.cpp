@@ -1,33 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
+#include "base/Geometrie.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
-#include "game/SpriteBilder.h"
 #include "physics/CQMobGeo.h"
 #include "physics/CQMobPkL.h"
-#include "sound/CQKrachVrw.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
-#include "tests/common/PixelMenge.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 CQPunkt P(double x, double y) {
     return CQPunkt(x, y);
 }
@@ -52,24 +44,12 @@ struct Auftrag {
 
 // A world with a headless window in kept mode (no pixel sheet in the data
 // folder, so no sprite manager) and an area on it.
-class MobPkL : public DatenOrdnerTest {
+class MobPkL : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
-                                               CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, P(0, 0), P(800, 600),
-                                               P(0, 0), P(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        BaueWelt(800, 600, 1.0, P(800, 600));
         welt->GibZeichnen()->RuckSetzen();
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        SpriteBilderAn = 1;
-        DatenOrdnerTest::TearDown();
     }
     std::vector<Auftrag> Auftraege() const {
         std::vector<Auftrag> alle;
@@ -78,9 +58,6 @@ protected:
                 for (const CQZnObjekt* o : layer->Objekte) alle.push_back({ebene->Nr, layer->Nr, o});
         return alle;
     }
-
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 }  // namespace
@@ -240,15 +217,8 @@ namespace {
 class MobPkLSprites : public MobPkL {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        ASSERT_TRUE(SchreibePixelBlatt(64));
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
-                                               CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, P(0, 0), P(800, 600),
-                                               P(0, 0), P(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        ASSERT_TRUE(BaueWelt(800, 600, 1.0, P(800, 600), false, 64));
         ASSERT_NE(welt->GibZeichnen()->GibSprites(), nullptr);
     }
     CQSprite* Sprites() const { return welt->GibZeichnen()->GibSprites(); }

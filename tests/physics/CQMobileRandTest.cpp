@@ -8,20 +8,16 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
-#include "game/SpriteBilder.h"
 #include "physics/CQKoppelung.h"
 #include "tests/common/DatenOrdner.h"
-#include "tests/common/PixelMenge.h"
-#include "sound/CQKrachVrw.h"
+#include "tests/common/FeldWeltTest.h"
 #include "physics/CQMobile.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // A field of 1000 x 1000 at the origin, relativity off.
 void SetzeFeld(CQTamerixArea& feld) {
     feld.SetzeFeldUrsprung(CQPunkt(0.0, 0.0));
@@ -233,24 +229,13 @@ TEST_F(RandMitWelt, LeavingInModeZeroIsCountedOnce) {
 }
 
 // A headless window: the scene manager keeps the requests.
-class SpiegelBild : public DatenOrdnerTest {
+class SpiegelBild : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1000, 750).release(), CQString("#1"));
-        feld = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, CQPunkt(0.0, 0.0),
-                                               CQPunkt(2000.0, 1500.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(1000.0, 750.0), CQString());
-        feld->SetzSRT(false);
-        feld->SetzRandArt(4);
-    }
-    void TearDown() override {
-        feld.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueWelt(1000, 750, 0.5, CQPunkt(2000.0, 1500.0));
+        area->SetzSRT(false);
+        area->SetzRandArt(4);
     }
     std::vector<const CQZnObjekt*> Kreise() const {
         std::vector<const CQZnObjekt*> alle;
@@ -260,12 +245,10 @@ protected:
                     if (o->Art == CQZnObjekt::ArtKreis) alle.push_back(o);
         return alle;
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> feld;
 };
 
 TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
-    CQMobile ziel(feld.get(), CQMobGeo::ArtMbl, 1035, false);
+    CQMobile ziel(area.get(), CQMobGeo::ArtMbl, 1035, false);
     ziel.SetzeRadius(10.0);
     ziel.SetzeRichtung(kPi / 2);
     ziel.SetzeGeschwindigkeit(5.0);
@@ -283,7 +266,7 @@ TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
     EXPECT_EQ(k->Farbe, 251);
     EXPECT_EQ(k->FuellFarbe, 3);
     ASSERT_NE(k->Punkt1, nullptr);
-    const CQPunkt bild = feld->FeldZuBildKopie(CQPunkt(5.0, 1503.0));
+    const CQPunkt bild = area->FeldZuBildKopie(CQPunkt(5.0, 1503.0));
     EXPECT_NEAR(k->Punkt1->X(), bild.X(), 1e-9);
     EXPECT_NEAR(k->Punkt1->Y(), bild.Y(), 1e-9);
     EXPECT_FALSE(ziel.IstExodus());

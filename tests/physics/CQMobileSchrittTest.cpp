@@ -5,14 +5,12 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // Reaches the counters and lets a subclass report its own condition.
 class ProbeKoerper : public CQMobile {
 public:

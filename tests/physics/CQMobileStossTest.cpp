@@ -17,6 +17,7 @@
 #include "physics/CQSpielPhysik.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/physics/StossFeld.h"
 
 namespace {
 
@@ -42,49 +43,15 @@ public:
     std::vector<std::string> namen;
 };
 
-// A world without window and a level's area of 8000 x 6000, all relativistic
-// switches off; the area owns the bodies made here.
-class StossWelt : public DatenOrdnerTest {
+// The impact area; its world keeps the names of the sounds played.
+class StossWelt : public StossFeldTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
-                                               P(8000, 6000), P(0, 0), P(1600, 1200), CQString(),
-                                               true, false, 0.0);
-        area->SetzSRT(false);
-        area->SetzStossImpulsSRT(false);
-        area->SetzGraviImpulsSRT(false);
+        StossFeldTest::SetUp();
         delete welt->pKrach;
         krach = new KrachLog;
         welt->pKrach = krach;
     }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
-    }
-    CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
-        Richte(g, typ, pos, m);
-        return g;
-    }
-    CQAreaMbl* Mbl(int32_t typ, CQPunkt pos, double r, double m) {
-        auto* f = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
-        f->SetzeRadius(r);
-        Richte(f, typ, pos, m);
-        return f;
-    }
-    static void Richte(CQMobile* k, int32_t typ, CQPunkt pos, double m) {
-        k->SetzeTypus(typ);
-        k->ErzeugeGravImp();
-        k->SetzeMassen(m, m);
-        k->SetzePosition(pos);
-        k->BerechneGammaFaktor(0.0);
-    }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     KrachLog* krach = nullptr;  // owned by the world
 };
 

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -117,9 +118,6 @@ TEST(NaheObjekte, AufraeumenBehaeltSlotsGehalteneUndBeruehrte) {
 }
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
 // Bodies of an area without window: parties 1 and 2 are hostile.
 class NaheMelden : public DatenOrdnerTest {
 protected:

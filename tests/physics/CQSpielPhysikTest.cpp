@@ -6,6 +6,7 @@
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
@@ -60,9 +61,6 @@ TEST(CQSpielPhysik, KurzerRecordFaelltOhneAbsturz) {
     EXPECT_TRUE(is.Fail());
     EXPECT_DOUBLE_EQ(p.dG, 1.0);
 }
-
-const double kPi = 3.14159265358979323846;
-
 CQPunkt P(double x, double y) { return CQPunkt(x, y); }
 
 // A physics object with G = 1, so the formulas give round values.

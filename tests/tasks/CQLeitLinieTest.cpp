@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "area/CQTamerixArea.h"
-#include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
-#include "game/SpriteBilder.h"
-#include "sound/CQKrachVrw.h"
 #include "tasks/CQLeitLinie.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
-#include "tests/common/PixelMenge.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 TEST(LeitLinie, RecordOhneBasis) {
@@ -63,17 +57,11 @@ namespace {
 
 // Two craft of radius 10 in a level area of a world with a headless window
 // in kept mode.
-class LeitLinieImFeld : public DatenOrdnerTest {
+class LeitLinieImFeld : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        SpriteBilderAn = 1;
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1600, 1200).release(), CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0.0, 0.0),
-                                               CQPunkt(8000.0, 6000.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(1600.0, 1200.0), CQString(), true, false, 0.0);
+        FeldWeltTest::SetUp();
+        BaueWelt(1600, 1200, 1.0, CQPunkt(8000.0, 6000.0), true);
         quelle = new CQAreaMbl(area.get(), 1, "A");
         ziel = new CQAreaMbl(area.get(), 1, "B");
         for (CQAreaMbl* m : {quelle, ziel}) m->SetzeRadius(10.0);
@@ -83,12 +71,6 @@ protected:
         linie.Unsichtbar = 0;
         linie.Restdauer = -2;
         welt->GibZeichnen()->RuckSetzen();
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        SpriteBilderAn = 1;
-        DatenOrdnerTest::TearDown();
     }
     // The kinds of the kept objects of plane 10, layer 108.
     std::vector<int32_t> Arten() const {
@@ -105,8 +87,6 @@ protected:
         return alle;
     }
 
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     CQAreaMbl* quelle = nullptr;  // owned by the area's registry
     CQAreaMbl* ziel = nullptr;
     CQLeitLinie linie;

@@ -13,6 +13,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
@@ -21,8 +22,6 @@
 #include "platform/Uhr.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSeiteJeWurzel = 400.0;   // field side per sqrt(N), field units
 constexpr int32_t kRandAbprallen = 1;
 constexpr int32_t kMaxN = 100000;

@@ -1,0 +1,56 @@
+#pragma once
+// A world without window and a level's area of 8000 x 6000 with every
+// relativistic switch off, for the impact tests; the area owns the bodies
+// made here.
+
+#include <memory>
+
+#include "area/CQTamerixArea.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "tests/common/DatenOrdner.h"
+
+class StossFeldTest : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        RegistriereAlleKlassen();
+        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0.0, 0.0),
+                                               CQPunkt(8000.0, 6000.0), CQPunkt(0.0, 0.0),
+                                               CQPunkt(1600.0, 1200.0), CQString(), true, false, 0.0);
+        area->SetzSRT(false);
+        area->SetzStossImpulsSRT(false);
+        area->SetzGraviImpulsSRT(false);
+    }
+    void TearDown() override {
+        area.reset();
+        welt.reset();
+        DatenOrdnerTest::TearDown();
+    }
+    CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
+        Richte(g, typ, pos, m);
+        return g;
+    }
+    CQAreaMbl* Mbl(int32_t typ, CQPunkt pos, double r, double m) {
+        auto* f = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
+        f->SetzeRadius(r);
+        Richte(f, typ, pos, m);
+        return f;
+    }
+    // Type, impulse object, masses, position and gamma factor.
+    static void Richte(CQMobile* k, int32_t typ, CQPunkt pos, double m) {
+        k->SetzeTypus(typ);
+        k->ErzeugeGravImp();
+        k->SetzeMassen(m, m);
+        k->SetzePosition(pos);
+        k->BerechneGammaFaktor(0.0);
+    }
+
+    std::unique_ptr<CQTamerixWelt> welt;
+    std::unique_ptr<CQTamerixArea> area;
+};
