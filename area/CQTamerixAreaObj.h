@@ -27,6 +27,7 @@ class CQTamerixArea;
 class CQTxGeoSpr;
 class CQZeit;
 class CQaKmmnds;
+enum PaarErgebnis : int32_t;  // physics/CQMobGravImp.h
 
 // Base of the registry: owner link, stop-watches, phase timings.
 class CQTamerixObj : public CQObjekt {
@@ -294,16 +295,16 @@ public:
     // stowed or target circles stay out; the results destroy bodies and hit
     // craft. True.
     bool Kollisionen();
-    // What one pair result (the codes of CQMobGravImp::Wechselwirkung) does.
-    void ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebnis);
-    void ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebnis);
-    void ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, int32_t ergebnis);
+    // What one pair result of CQMobGravImp::Wechselwirkung does.
+    void ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, PaarErgebnis ergebnis);
+    void ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, PaarErgebnis ergebnis);
+    void ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, PaarErgebnis ergebnis);
     // Destroyed flag and one removal request.
     void Zerstoere(CQMobGeo* objekt);
     // A hit craft is alive again and carries a hit request for its damage
     // model.
     static void Triff(CQAreaMbl* mbl);
-    // Pairs met, and pairs with a result other than 0, in the last phase.
+    // Pairs met, and pairs with a consequence, in the last phase.
     int64_t GibPaarZahl() const { return lPaarZahl; }
     int64_t GibKontaktZahl() const { return lKontaktZahl; }
 

@@ -43,15 +43,15 @@ void CQTamerixAreaObj::Triff(CQAreaMbl* mbl) {
     mbl->SetzeTrefferAnforderung(true);
 }
 
-void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebnis) {
+void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, PaarErgebnis ergebnis) {
     switch (ergebnis) {
-        case 1:
+        case PaarErgebnis::ErsterZerstoert:
             Zerstoere(e);
             break;
-        case 2:
+        case PaarErgebnis::ZweiterZerstoert:
             Zerstoere(a);
             break;
-        case 3: {
+        case PaarErgebnis::Verschluckt: {
             // The megagrav, else the first body, swallows the other when it
             // keeps matter; without a matter store both go.
             CQAreaGrv* schlucker = a->GibTypus() == CQMobGeo::TypMegaGravitator ? a : e;
@@ -64,7 +64,7 @@ void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebn
             }
             break;
         }
-        case 4:
+        case PaarErgebnis::BeideZerstoert:
             Zerstoere(e);
             Zerstoere(a);
             break;
@@ -73,15 +73,15 @@ void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, int32_t ergebn
     }
 }
 
-void CQTamerixAreaObj::ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebnis) {
+void CQTamerixAreaObj::ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, PaarErgebnis ergebnis) {
     switch (ergebnis) {
-        case 1:
+        case PaarErgebnis::ErsterZerstoert:
             Zerstoere(e);
             break;
-        case 2:
+        case PaarErgebnis::ZweiterZerstoert:
             Triff(g);
             break;
-        case 3:
+        case PaarErgebnis::Verschluckt:
             if (e->HatMaterie()) {
                 e->SetzeAbsorbiertMbl(g->GibId());
             } else {
@@ -89,7 +89,7 @@ void CQTamerixAreaObj::ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebn
                 Zerstoere(e);
             }
             break;
-        case 4:
+        case PaarErgebnis::BeideZerstoert:
             Zerstoere(e);
             Triff(g);
             break;
@@ -98,18 +98,19 @@ void CQTamerixAreaObj::ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, int32_t ergebn
     }
 }
 
-void CQTamerixAreaObj::ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, int32_t ergebnis) {
+void CQTamerixAreaObj::ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, PaarErgebnis ergebnis) {
     switch (ergebnis) {
-        case 1:
+        case PaarErgebnis::ErsterZerstoert:
             Triff(e);
             break;
-        case 2:
+        case PaarErgebnis::ZweiterZerstoert:
             Triff(b);
             break;
-        case 3:
+        case PaarErgebnis::Verschluckt:
+            // Two vehicles: the first rammed the second.
             e->SetzeGerammt(b->GibId());
             break;
-        case 4:
+        case PaarErgebnis::BeideZerstoert:
             Triff(b);
             Triff(e);
             break;
@@ -130,8 +131,8 @@ bool CQTamerixAreaObj::Kollisionen() {
 
     auto paar = [this](CQMobile* erster, CQMobile* zweiter) {
         ++lPaarZahl;
-        const int32_t r = erster->ErzeugeGravImp()->Wechselwirkung(zweiter);
-        if (r != 0) ++lKontaktZahl;
+        const PaarErgebnis r = erster->ErzeugeGravImp()->Wechselwirkung(zweiter);
+        if (r != PaarErgebnis::OhneFolge) ++lKontaktZahl;
         return r;
     };
 

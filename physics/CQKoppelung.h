@@ -57,8 +57,8 @@ public:
     void SetzeAnker(const CQPunkt& punkt);
     // Both points as given (the paused step keeps them on the carrier).
     void SetzeAnker(const CQPunkt& punkt, const CQPunkt& bild);
-    // Per-frame follow step of the carrier; the carried members come with
-    // the coupling's own work, so only the carrier is placed here.
+    // Per-frame follow step: places the carrier only (at its anchor in
+    // carrier mode); the carried members are not moved here.
     void FuehreMit(bool pause);
     // Sums the rest masses of the resolved entries.
     void BerechneMassen();

@@ -98,8 +98,8 @@ bool CQMark::SetzeMarkiert(bool wert, CQTamerixAreaObj* registry) {
     return bMarkiert;
 }
 
-// The trace depots relative to the old centre are renewed once bodies carry
-// traces; the area's free view follows the switch.
+// The area's free view follows the switch. Bodies keep no trace depots, so
+// none are renewed for the new centre.
 bool CQMark::SetzeMarkierungAktiv(bool wert) {
     bMarkierungAktiv = wert;
     if (pBesitzer && pBesitzer->HolArea()) pBesitzer->HolArea()->SetzFreieSicht(wert);

@@ -60,7 +60,7 @@ public:
     CQMobGeo(const CQMobGeo&) = delete;
     CQMobGeo& operator=(const CQMobGeo&) = delete;
 
-    // --- virtual operations in the game's slot order ---
+    // --- virtual operations ---
     void Speichern(CQBinOStream& os) const override;
     // Shapes, hull circles and guide line are rebuilt from the record by
     // class name; an unknown class name ends the program (1002).

@@ -25,6 +25,19 @@ enum KollisionsAnzeige : uint32_t {
     KaMblMbl = 1u << 9,
 };
 
+// Result of a pair routine or impact handler: what the registry does with
+// the pair. The values are fixed; tests and level rules compare them.
+enum PaarErgebnis : int32_t {
+    StossSchwer = -3,       // contact with a heavy impact, damage applied
+    StossMittel = -2,       // medium impact
+    StossLeicht = -1,       // light impact
+    OhneFolge = 0,          // no contact, or nothing for the registry to do
+    ErsterZerstoert = 1,    // the owner is destroyed
+    ZweiterZerstoert = 2,   // the partner is destroyed
+    Verschluckt = 3,        // one body absorbs the other; two vehicles: rammed
+    BeideZerstoert = 4,
+};
+
 // What one pair result raises: indicator bits and the growth of the ram count.
 struct KollisionsMeldung {
     uint32_t lAnzeigen = 0;
@@ -73,14 +86,16 @@ public:
     double GibStossWert() const { return dStossWert; }
 
     // --- gravitation ---
-    // The pair routine by the kinds of owner and partner; 0 without partner,
-    // for a vehicle owner with a celestial partner and for two megagravs.
-    int32_t Wechselwirkung(CQMobile* partner);
-    // One-way pull of the megagrav on another celestial body; 3 when captured.
-    static int32_t MegaGravZug(CQMobile* mega, CQMobile* anderer);
-    int32_t GrvGrv(CQMobile* partner);
-    int32_t GrvMbl(CQMobile* partner);
-    int32_t MblMbl(CQMobile* partner);
+    // The pair routine by the kinds of owner and partner; OhneFolge without
+    // partner, for a vehicle owner with a celestial partner and for two
+    // megagravs.
+    PaarErgebnis Wechselwirkung(CQMobile* partner);
+    // One-way pull of the megagrav on another celestial body; Verschluckt
+    // when captured.
+    static PaarErgebnis MegaGravZug(CQMobile* mega, CQMobile* anderer);
+    PaarErgebnis GrvGrv(CQMobile* partner);
+    PaarErgebnis GrvMbl(CQMobile* partner);
+    PaarErgebnis MblMbl(CQMobile* partner);
     void GrvKug(CQMobile* partner);
     void MblKug(CQMobile* partner);
 
@@ -102,12 +117,12 @@ public:
     static double KugelReichweite(int32_t art, int32_t typus, double last);
     // Indicators and ram count for a non-zero pair result.
     static KollisionsMeldung KollisionsAnzeigen(const CQMobile* erster, const CQMobile* zweiter,
-                                                int32_t ergebnis);
+                                                PaarErgebnis ergebnis);
     // Bodies of 255 frames or younger stay out of the pairs.
     static bool IstGestartet(const CQMobile* koerper);
     // Hands a pair result to the registry: raises its hit indicators and
     // its ram count.
-    void MeldeKollision(CQMobile* partner, int32_t ergebnis);
+    void MeldeKollision(CQMobile* partner, PaarErgebnis ergebnis);
 
     // --- contact ---
     // Pre-test of two celestial bodies or vehicles, then the hull circles for
@@ -122,54 +137,58 @@ public:
     double dStossWert = 0.0;       // last impact exchange
 
 private:
-    // Steps 3 to 5 shared by the three pair routines.
-    int32_t PaarRoutine(CQMobile* partner, int32_t art);
+    // The three pair routines by the kinds of owner and partner.
+    enum class PaarArt { GrvGrv, GrvMbl, MblMbl };
+    // The early exits of a pair routine (same fragment group, fragment
+    // grace, weightless bodies, the collector), then PaarSchritte.
+    PaarErgebnis PaarRoutine(CQMobile* partner, PaarArt art);
     // Pull of the owner on a projectile or ball within range.
     void ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl);
     // Sweep test of the frame's movement.
     bool BahnKontaktTest(CQMobile* partner);
     // Contact test, impact, nearby objects and gravitation of a pair with
-    // weight (art 0 GrvGrv, 1 GrvMbl, 2 MblMbl).
-    int32_t PaarSchritte(CQMobile* partner, int32_t art);
+    // weight.
+    PaarErgebnis PaarSchritte(CQMobile* partner, PaarArt art);
     // Contact consequences and the impact exchange of a touching pair; the
     // pair result.
-    int32_t StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k);
+    PaarErgebnis StossPaar(CQMobile* partner, PaarArt art, KontaktDaten& k);
 
     CQMobile* pBesitzer = nullptr;  // not owned, not stored
 
 public:
     // --- impacts ---
     // Impact handlers for a touching pair: push apart, exchange the impact,
-    // classify it (the result codes of Wechselwirkung), apply damage and
-    // effects. kontakt and tiefe come from the contact test (tiefe negative
-    // when overlapping), faktor scales the restitution (1.0 from the pairs).
-    // The impact value goes to dStossWert. In StossGrvMbl the vehicle's landing
+    // classify it as a pair result, apply damage and effects. kontakt and
+    // tiefe come from the contact test (tiefe negative when overlapping),
+    // faktor scales the restitution (1.0 from the pairs). The impact value
+    // goes to dStossWert. In StossGrvMbl the vehicle's landing
     // (LandeNachStoss) is left to the caller.
-    int32_t StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt, double tiefe,
-                        double faktor);
-    int32_t StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
-                        double faktor);
-    int32_t StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt, double tiefe,
-                        double faktor);
+    PaarErgebnis StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                             double tiefe, double faktor);
+    PaarErgebnis StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
+                             double faktor);
+    PaarErgebnis StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                             double tiefe, double faktor);
     // Impact with a projectile or ball (kind 0): no push, no outcome; only the
     // first body's spin changes. Returns the impact value.
     double StossKugel(CQMobile* erster, CQMobile* kugel, const CQPunkt& kontakt, double faktor);
     // The owner's rule for a projectile or ball in contact (GrvKug, MblKug):
     // balls bounce through StossKugel, projectiles are absorbed or bounce.
     void KugelKontakt(CQMobile* kugel, const KontaktDaten& k);
-    // After a result of -1 of StossGrvMbl: the vehicle lands on the owner when
-    // the area and the pair allow it; true when it landed (no pull this frame).
+    // After a light impact of StossGrvMbl: the vehicle lands on the owner
+    // when the area and the pair allow it; true when it landed (no pull this
+    // frame).
     bool LandeNachStoss(CQMobile* mbl, const KontaktDaten& k);
     // Planet generator (vehicle type 1034) in GrvMbl with the owner body.
     // Active: captured or field switch set and cooldown 0.
     static bool IstGeneratorAktiv(const CQMobile* mbl);
-    // Before the masses are checked: true when the pair ends here with 0
-    // (a landed vehicle, or a weightless one).
+    // Before the masses are checked: true when the pair ends here without
+    // consequence (a landed vehicle, or a weightless one).
     bool GeneratorVorab(CQMobile* mbl);
     // An active collector at distance d; w1 is the owner's widened radius
-    // from the contact pre-test. Returns true when the pair ends here with 0;
-    // otherwise zug says how gravitation acts this frame: -1 none, 0 by the
-    // switch, 1 even with gravitation off.
+    // from the contact pre-test. Returns true when the pair ends here without
+    // consequence; otherwise zug says how gravitation acts this frame: -1
+    // none, 0 by the switch, 1 even with gravitation off.
     bool GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zug);
     // End of every GrvMbl with a planet generator: it keeps no mass or motion.
     static void GeneratorEnde(CQMobile* mbl);

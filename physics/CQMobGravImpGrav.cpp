@@ -77,9 +77,9 @@ double CQMobGravImp::KugelReichweite(int32_t art, int32_t typus, double last) {
 }
 
 KollisionsMeldung CQMobGravImp::KollisionsAnzeigen(const CQMobile* erster,
-                                                   const CQMobile* zweiter, int32_t ergebnis) {
+                                                   const CQMobile* zweiter, PaarErgebnis ergebnis) {
     KollisionsMeldung m;
-    if (!erster || !zweiter || ergebnis == 0) return m;
+    if (!erster || !zweiter || ergebnis == PaarErgebnis::OhneFolge) return m;
     if (erster->GibArt() == CQMobGeo::ArtMbl && zweiter->GibArt() == CQMobGeo::ArtMbl) {
         if (erster->GibTypus() == CQMobGeo::TypZielKreis ||
             zweiter->GibTypus() == CQMobGeo::TypZielKreis)
@@ -94,7 +94,9 @@ KollisionsMeldung CQMobGravImp::KollisionsAnzeigen(const CQMobile* erster,
     switch (erster->GibTypus()) {
         case CQMobGeo::TypAsteroid:
             m.lAnzeigen |= spieler ? KaSpielerAstr : KaMblAstr;
-            if (spieler && ergebnis < 0) m.lRammen = ergebnis <= -3 ? 3 : -ergebnis;
+            // Impacts ram: light 1, medium 2, heavy 3.
+            if (spieler && ergebnis < PaarErgebnis::OhneFolge)
+                m.lRammen = ergebnis <= PaarErgebnis::StossSchwer ? 3 : -ergebnis;
             break;
         case CQMobGeo::TypPlanet:
             m.lAnzeigen |= spieler ? KaSpielerPlan : KaMblPlan;
@@ -109,7 +111,7 @@ KollisionsMeldung CQMobGravImp::KollisionsAnzeigen(const CQMobile* erster,
     return m;
 }
 
-void CQMobGravImp::MeldeKollision(CQMobile* partner, int32_t ergebnis) {
+void CQMobGravImp::MeldeKollision(CQMobile* partner, PaarErgebnis ergebnis) {
     CQTamerixArea* area = pBesitzer ? pBesitzer->GibWelt() : nullptr;
     CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
     if (!reg) return;
@@ -121,38 +123,38 @@ void CQMobGravImp::MeldeKollision(CQMobile* partner, int32_t ergebnis) {
     for (int32_t i = 0; i < m.lRammen; ++i) reg->ErhoeheTrefferZahl();
 }
 
-int32_t CQMobGravImp::Wechselwirkung(CQMobile* partner) {
-    if (!partner || !pBesitzer) return 0;
+PaarErgebnis CQMobGravImp::Wechselwirkung(CQMobile* partner) {
+    if (!partner || !pBesitzer) return PaarErgebnis::OhneFolge;
     const int32_t a1 = pBesitzer->GibArt();
     const int32_t a2 = partner->GibArt();
     if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtGrv) {
         const bool mega1 = IstMega(pBesitzer);
         const bool mega2 = IstMega(partner);
-        if (mega1 && mega2) return 0;
+        if (mega1 && mega2) return PaarErgebnis::OhneFolge;
         if (mega1) return MegaGravZug(pBesitzer, partner);
         if (mega2) return MegaGravZug(partner, pBesitzer);
         return GrvGrv(partner);
     }
     if (a1 == CQMobGeo::ArtMbl && a2 == CQMobGeo::ArtMbl) {
-        const int32_t e = MblMbl(partner);
-        if (e != 0) MeldeKollision(partner, e);
+        const PaarErgebnis e = MblMbl(partner);
+        if (e != PaarErgebnis::OhneFolge) MeldeKollision(partner, e);
         return e;
     }
     if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtMbl) {
-        const int32_t e = GrvMbl(partner);
-        if (e != 0) MeldeKollision(partner, e);
+        const PaarErgebnis e = GrvMbl(partner);
+        if (e != PaarErgebnis::OhneFolge) MeldeKollision(partner, e);
         return e;
     }
     if (a1 == CQMobGeo::ArtGrv && a2 == CQMobGeo::ArtKugel) GrvKug(partner);
     if (a1 == CQMobGeo::ArtMbl && a2 == CQMobGeo::ArtKugel) MblKug(partner);
-    return 0;
+    return PaarErgebnis::OhneFolge;
 }
 
-int32_t CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
-    if (!mega || !anderer) return 0;
+PaarErgebnis CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
+    if (!mega || !anderer) return PaarErgebnis::OhneFolge;
     const double mM = mega->GibWirksameMasse();
     const double mB = anderer->GibWirksameMasse();
-    if (!(mM > 1e-10 && mB > 1e-10)) return 0;
+    if (!(mM > 1e-10 && mB > 1e-10)) return PaarErgebnis::OhneFolge;
     const double d = mega->GibPosition().Abstand(anderer->GibPosition());
     const double theta = WinkelNorm(mega->GibPosition().Winkel(anderer->GibPosition()));
     const CQTamerixArea* a = mega->GibWelt();
@@ -161,9 +163,9 @@ int32_t CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
     const double cHalb = c / std::sqrt(2.0);
     const double fang =
         anderer->GibRadiusBild() + G * mM / (cHalb * cHalb) + anderer->GibGeschwindigkeit();
-    if (d < fang) return 3;
+    if (d < fang) return PaarErgebnis::Verschluckt;
     // Coinciding centres outside a zero capture radius: no direction to pull.
-    if (!(d > 0.0)) return 0;
+    if (!(d > 0.0)) return PaarErgebnis::OhneFolge;
     if (!(mega->IstKontakt() && anderer->IstKontakt()) && d < 2.5 * fang) {
         mega->SetzeKontakt(true);
         anderer->SetzeKontakt(true);
@@ -175,21 +177,23 @@ int32_t CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
         imp->AddiereImpulsPolar(beschl, WinkelNorm(theta + kPi));
     else
         imp->AddiereImpulsPolarDirekt(beschl, WinkelNorm(theta + kPi));
-    return 0;
+    return PaarErgebnis::OhneFolge;
 }
 
-int32_t CQMobGravImp::GrvGrv(CQMobile* partner) { return PaarRoutine(partner, 0); }
-int32_t CQMobGravImp::GrvMbl(CQMobile* partner) { return PaarRoutine(partner, 1); }
-int32_t CQMobGravImp::MblMbl(CQMobile* partner) { return PaarRoutine(partner, 2); }
+PaarErgebnis CQMobGravImp::GrvGrv(CQMobile* partner) { return PaarRoutine(partner, PaarArt::GrvGrv); }
+PaarErgebnis CQMobGravImp::GrvMbl(CQMobile* partner) { return PaarRoutine(partner, PaarArt::GrvMbl); }
+PaarErgebnis CQMobGravImp::MblMbl(CQMobile* partner) { return PaarRoutine(partner, PaarArt::MblMbl); }
 
-int32_t CQMobGravImp::PaarRoutine(CQMobile* partner, int32_t art) {
+PaarErgebnis CQMobGravImp::PaarRoutine(CQMobile* partner, PaarArt art) {
     CQMobile* o = pBesitzer;
-    if (!o || !partner) return 0;
-    if (art == 0 && o->GibGruppe() != 0 && o->GibGruppe() == partner->GibGruppe()) return 0;
-    if (art == 2 && o->GibSchonZeit() > 0 && partner->GibSchonZeit() > 0) return 0;
-    const bool generator = art == 1 && partner->GibTypus() == CQMobGeo::TypPlanetGenerator;
-    int32_t ergebnis = 0;
-    if (art == 1) {
+    if (!o || !partner) return PaarErgebnis::OhneFolge;
+    if (art == PaarArt::GrvGrv && o->GibGruppe() != 0 && o->GibGruppe() == partner->GibGruppe())
+        return PaarErgebnis::OhneFolge;
+    if (art == PaarArt::MblMbl && o->GibSchonZeit() > 0 && partner->GibSchonZeit() > 0)
+        return PaarErgebnis::OhneFolge;
+    const bool generator = art == PaarArt::GrvMbl && partner->GibTypus() == CQMobGeo::TypPlanetGenerator;
+    PaarErgebnis ergebnis = PaarErgebnis::OhneFolge;
+    if (art == PaarArt::GrvMbl) {
         // Landed and weightless vehicles, the collector's mass rules.
         if (!GeneratorVorab(partner)) ergebnis = PaarSchritte(partner, art);
     } else if (o->GibWirksameMasse() > kMinMasse && partner->GibWirksameMasse() > kMinMasse) {
@@ -199,20 +203,22 @@ int32_t CQMobGravImp::PaarRoutine(CQMobile* partner, int32_t art) {
     return ergebnis;
 }
 
-int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
+PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     CQMobile* o = pBesitzer;
+    const bool grvMbl = art == PaarArt::GrvMbl;
     KontaktDaten k;
-    KontaktTest(partner, art == 1, k);
+    KontaktTest(partner, grvMbl, k);
     // Gravitation: -1 none, 0 by the area's switch, 1 even when it is off.
     int32_t zug = 0;
-    if (art == 1 && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
-        return 0;
-    int32_t ergebnis = 0;
+    if (grvMbl && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
+        return PaarErgebnis::OhneFolge;
+    PaarErgebnis ergebnis = PaarErgebnis::OhneFolge;
     bool gelandet = false;
     if (k.bKontakt) {
         ergebnis = StossPaar(partner, art, k);
-        if (ergebnis >= 3) return art == 1 && ergebnis == 1000 ? 0 : ergebnis;
-        gelandet = art == 1 && ergebnis == -1 && LandeNachStoss(partner, k);
+        // Absorbed or destroyed: no neighbours, no pull.
+        if (ergebnis >= PaarErgebnis::Verschluckt) return ergebnis;
+        gelandet = grvMbl && ergebnis == PaarErgebnis::StossLeicht && LandeNachStoss(partner, k);
     }
     const double m1 = o->GibWirksameMasse();
     const double m2 = partner->GibWirksameMasse();
@@ -234,7 +240,7 @@ int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
     double b1 = 0.0;
     double b2 = 0.0;
     if (m1 > 0.0 && !IstMega(o)) b1 = F / m1;
-    if (m2 > 0.0 && !(art == 0 && IstMega(partner)) && !(art == 1 && IstGeneratorAktiv(partner)))
+    if (m2 > 0.0 && !(art == PaarArt::GrvGrv && IstMega(partner)) && !(grvMbl && IstGeneratorAktiv(partner)))
         b2 = F / m2;
     const double cs = CosExakt(k.dWinkel);
     const double sn = SinExakt(k.dWinkel);
@@ -249,7 +255,7 @@ int32_t CQMobGravImp::PaarSchritte(CQMobile* partner, int32_t art) {
     return ergebnis;
 }
 
-int32_t CQMobGravImp::StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k) {
+PaarErgebnis CQMobGravImp::StossPaar(CQMobile* partner, PaarArt art, KontaktDaten& k) {
     CQMobile* o = pBesitzer;
     for (CQMobile* m : {o, partner})
         if (m->IstFrei()) m->NeuerSpurPunkt();
@@ -258,15 +264,16 @@ int32_t CQMobGravImp::StossPaar(CQMobile* partner, int32_t art, KontaktDaten& k)
     for (CQMobile* m : {o, partner})
         if (CQAreaGrv* grv = dynamic_cast<CQAreaGrv*>(m))
             if (grv->GibLandung()) grv->GibLandung()->LoeseAlle();
-    if (art == 2)
+    if (art == PaarArt::MblMbl)
         if (CQAreaMbl* mbl = dynamic_cast<CQAreaMbl*>(o)) mbl->Abheben();
-    if (art != 0)
+    if (art != PaarArt::GrvGrv)
         if (CQAreaMbl* mbl = dynamic_cast<CQAreaMbl*>(partner)) mbl->Abheben();
     switch (art) {
-        case 0: return StossGrvGrv(o, partner, k.ptKontakt, k.dTiefe, 1.0);
-        case 1: return StossGrvMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
-        default: return StossMblMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+        case PaarArt::GrvGrv: return StossGrvGrv(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+        case PaarArt::GrvMbl: return StossGrvMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
+        case PaarArt::MblMbl: break;
     }
+    return StossMblMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
 }
 
 void CQMobGravImp::GrvKug(CQMobile* partner) {

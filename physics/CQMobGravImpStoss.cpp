@@ -234,17 +234,56 @@ bool Zerdreht(const CQMobile* m, double dreh, double vmax) {
     return std::fabs(dreh) * m->GibRadius() > vmax - m->GibGeschwindigkeit();
 }
 
-int32_t MitZerdrehung(int32_t ergebnis, bool eins, bool zwei) {
-    if (eins) ergebnis = ergebnis == 2 ? 4 : 1;
-    if (zwei) ergebnis = ergebnis == 1 ? 4 : 2;
+PaarErgebnis MitZerdrehung(PaarErgebnis ergebnis, bool eins, bool zwei) {
+    if (eins)
+        ergebnis = ergebnis == PaarErgebnis::ZweiterZerstoert ? PaarErgebnis::BeideZerstoert
+                                                               : PaarErgebnis::ErsterZerstoert;
+    if (zwei)
+        ergebnis = ergebnis == PaarErgebnis::ErsterZerstoert ? PaarErgebnis::BeideZerstoert
+                                                              : PaarErgebnis::ZweiterZerstoert;
+    return ergebnis;
+}
+
+// Where the impact's spin goes on a body that does not spin freely (a free
+// spinner always takes it as its spin).
+enum class OhneFreiDrehen {
+    Verworfen,        // nowhere
+    Fahrzeug,         // a vehicle's impact turns
+    FahrzeugSonstDreh // a vehicle's impact turns, any other body's spin
+};
+
+void Drehe(CQMobile* m, double dreh, OhneFreiDrehen regel) {
+    if (m->IstFreiDrehen() ||
+        (regel == OhneFreiDrehen::FahrzeugSonstDreh && m->GibArt() != CQMobGeo::ArtMbl))
+        m->SetzeDrehDx(dreh);
+    else if (regel != OhneFreiDrehen::Verworfen)
+        DreheFahrzeug(m, dreh);
+}
+
+// The closing shared by the three pair handlers: new velocities, then the
+// spins (a spin that would tear a body apart destroys it instead, and the
+// result says so), then both gamma factors.
+PaarErgebnis Abschluss(StossSeite& a, StossSeite& b, const CQTamerixArea* area, bool srt,
+                       const CQSpielPhysik* ph, PaarErgebnis ergebnis, OhneFreiDrehen regelA,
+                       OhneFreiDrehen regelB) {
+    NeueGeschwindigkeiten(a, b, ph, srt);
+    const double vmax = area->GibMaxVg();
+    const bool z1 = Zerdreht(a.k, ph->dDreh1, vmax);
+    const bool z2 = Zerdreht(b.k, ph->dDreh2, vmax);
+    ergebnis = MitZerdrehung(ergebnis, z1, z2);
+    if (!z1) Drehe(a.k, ph->dDreh1, regelA);
+    if (!z2) Drehe(b.k, ph->dDreh2, regelB);
+    a.k->BerechneGammaFaktor(0.0);
+    b.k->BerechneGammaFaktor(0.0);
     return ergebnis;
 }
 
 }  // namespace
 
-int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
-                                  double tiefe, double faktor) {
-    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
+PaarErgebnis CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                                       double tiefe, double faktor) {
+    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr)
+        return PaarErgebnis::OhneFolge;
     auto [area, srt, materie, a, b, erster, theta] = Paar(eigner, partner, kontakt);
 
     const int32_t t1 = a.k->GibTypus();
@@ -271,15 +310,15 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
     }
 
     StossLauf lauf;
-    if (!Stoesse(this, a, b, kontakt, faktor, a.anker, b.anker, lauf)) return 0;
+    if (!Stoesse(this, a, b, kontakt, faktor, a.anker, b.anker, lauf)) return PaarErgebnis::OhneFolge;
     const double v = lauf.wert;
 
-    int32_t ergebnis = -1;
+    PaarErgebnis ergebnis = PaarErgebnis::StossLeicht;
     if (materie) {
         if (fest3) {
-            ergebnis = 3;
+            ergebnis = PaarErgebnis::Verschluckt;
         } else if (v < area->GibFluchtVgStufe(0)) {
-            ergebnis = -1;
+            ergebnis = PaarErgebnis::StossLeicht;
             for (const StossSeite* s : {&a, &b}) {
                 const auto* grv = dynamic_cast<const CQAreaGrv*>(s->k);
                 if (grv && s->lKollision > grv->GibFragmentSchwelle() / 2.0) SetzeFragment(s->k);
@@ -288,7 +327,7 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
             SetzeFragment(a.k);
             SetzeFragment(b.k);
             if (v < area->GibFluchtVgStufe(2)) {
-                ergebnis = -2;
+                ergebnis = PaarErgebnis::StossMittel;
                 a.k->SetzeExplosionsKrach(true);
                 b.k->SetzeExplosionsKrach(true);
             } else {
@@ -297,9 +336,10 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
                 const double hoch = std::max(p1, p2);
                 const double q = hoch > 0.0 ? std::min(p1, p2) / hoch : 1.0;
                 if (q > 0.6) {
-                    ergebnis = t1 == CQMobGeo::TypAsteroid ? 4 : 3;
+                    ergebnis = t1 == CQMobGeo::TypAsteroid ? PaarErgebnis::BeideZerstoert
+                                                           : PaarErgebnis::Verschluckt;
                 } else {
-                    ergebnis = p1 > p2 ? 2 : 1;
+                    ergebnis = p1 > p2 ? PaarErgebnis::ZweiterZerstoert : PaarErgebnis::ErsterZerstoert;
                     if ((IstGetragen(eigner) || IstGetragen(partner)) && area->HolAreaObj()) {
                         KoppelAuftrag auftrag;
                         auftrag.lErstes = eigner->GibId();
@@ -312,35 +352,27 @@ int32_t CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, const CQP
         }
     }
 
-    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
-    const double vmax = area->GibMaxVg();
-    const double d1 = lauf.physik->dDreh1;
-    const double d2 = lauf.physik->dDreh2;
-    const bool z1 = Zerdreht(a.k, d1, vmax);
-    const bool z2 = Zerdreht(b.k, d2, vmax);
-    ergebnis = MitZerdrehung(ergebnis, z1, z2);
-    if (!z1 && a.k->IstFreiDrehen()) a.k->SetzeDrehDx(d1);
-    if (!z2 && b.k->IstFreiDrehen()) b.k->SetzeDrehDx(d2);
-    a.k->BerechneGammaFaktor(0.0);
-    b.k->BerechneGammaFaktor(0.0);
+    ergebnis = Abschluss(a, b, area, srt, lauf.physik, ergebnis, OhneFreiDrehen::Verworfen,
+                         OhneFreiDrehen::Verworfen);
 
     if (erster || Ganz(eigner) >= 50) {
-        if (ergebnis == -2) Effekt(a.k, b.k, erster ? 2 : 4);
-        else if (ergebnis == -1) Effekt(a.k, b.k, erster ? 1 : 2);
+        if (ergebnis == PaarErgebnis::StossMittel) Effekt(a.k, b.k, erster ? 2 : 4);
+        else if (ergebnis == PaarErgebnis::StossLeicht) Effekt(a.k, b.k, erster ? 1 : 2);
     }
-    if (ergebnis > 0 && !materie) ergebnis = 0;
-    if (ergebnis != 0 && (a.k->IstGefangen() || b.k->IstGefangen())) ergebnis = 3;
+    if (ergebnis > PaarErgebnis::OhneFolge && !materie) ergebnis = PaarErgebnis::OhneFolge;
+    if (ergebnis != PaarErgebnis::OhneFolge && (a.k->IstGefangen() || b.k->IstGefangen()))
+        ergebnis = PaarErgebnis::Verschluckt;
 
-    const bool weg1 = ergebnis == 1 || ergebnis >= 3;
-    const bool weg2 = ergebnis == 2 || ergebnis >= 3;
+    const bool weg1 = ergebnis == PaarErgebnis::ErsterZerstoert || ergebnis >= PaarErgebnis::Verschluckt;
+    const bool weg2 = ergebnis == PaarErgebnis::ZweiterZerstoert || ergebnis >= PaarErgebnis::Verschluckt;
     if (weg1 && a.k->GibArt() == CQMobGeo::ArtGrv) a.k->LoescheKollisionsZustand();
     if (weg2 && b.k->GibArt() == CQMobGeo::ArtGrv) b.k->LoescheKollisionsZustand();
     return ergebnis;
 }
 
-int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt, double tiefe,
-                                  double faktor) {
-    if (grv == nullptr || mbl == nullptr || grv->GibWelt() == nullptr) return 0;
+PaarErgebnis CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& kontakt,
+                                       double tiefe, double faktor) {
+    if (grv == nullptr || mbl == nullptr || grv->GibWelt() == nullptr) return PaarErgebnis::OhneFolge;
     auto [area, srt, materie, a, b, erster, theta] = Paar(grv, mbl, kontakt);
 
     const int32_t typ = a.k->GibTypus();
@@ -353,108 +385,85 @@ int32_t CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPunkt& k
 
     StossLauf lauf;
     if (!Stoesse(this, a, b, kontakt, faktor, a.k->GibPosition(), b.k->GibPosition(), lauf))
-        return 0;
+        return PaarErgebnis::OhneFolge;
     const double v = lauf.wert;
     const double ref = area->GibFluchtVgStufe(1);
 
-    int32_t ergebnis = -1;
+    PaarErgebnis ergebnis = PaarErgebnis::StossLeicht;
     if (materie) {
         const double u = std::hypot(lauf.physik->dVx2, lauf.physik->dVy2);
         const double zGrv = a.k->GibZustand();
         const double zMbl = b.k->GibZustand();
-        if (u > 0.35 * area->GibFluchtVgStufe(2)) ergebnis = 2;
-        else if (u > ref) ergebnis = -3;
-        else if (u > 0.35 * ref) ergebnis = -2;
-        else if (fest3) ergebnis = 3;
-        else if (v < area->GibFluchtVgStufe(0)) ergebnis = -1;
+        if (u > 0.35 * area->GibFluchtVgStufe(2)) ergebnis = PaarErgebnis::ZweiterZerstoert;
+        else if (u > ref) ergebnis = PaarErgebnis::StossSchwer;
+        else if (u > 0.35 * ref) ergebnis = PaarErgebnis::StossMittel;
+        else if (fest3) ergebnis = PaarErgebnis::Verschluckt;
+        else if (v < area->GibFluchtVgStufe(0)) ergebnis = PaarErgebnis::StossLeicht;
         else if (zGrv > kKeinZustand && zMbl > kKeinZustand) {
             if (v > area->GibFluchtVgStufe(2)) {
                 if (typ == CQMobGeo::TypAsteroid) {
                     a.k->SetzeExodusion(true);
-                    ergebnis = -3;
+                    ergebnis = PaarErgebnis::StossSchwer;
                 } else {
-                    ergebnis = 2;
+                    ergebnis = PaarErgebnis::ZweiterZerstoert;
                     SetzeFragment(a.k);
                 }
             } else {
-                ergebnis = -2;
+                ergebnis = PaarErgebnis::StossMittel;
             }
         } else {
-            ergebnis = zGrv < kKeinZustand ? 1 : 2;
+            ergebnis = zGrv < kKeinZustand ? PaarErgebnis::ErsterZerstoert : PaarErgebnis::ZweiterZerstoert;
         }
     }
 
-    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
-    const double vmax = area->GibMaxVg();
-    const double d1 = lauf.physik->dDreh1;
-    const double d2 = lauf.physik->dDreh2;
-    const bool z1 = Zerdreht(a.k, d1, vmax);
-    const bool z2 = Zerdreht(b.k, d2, vmax);
-    ergebnis = MitZerdrehung(ergebnis, z1, z2);
-    if (!z1 && a.k->IstFreiDrehen()) a.k->SetzeDrehDx(d1);
-    if (!z2) {
-        if (b.k->IstFreiDrehen()) b.k->SetzeDrehDx(d2);
-        else DreheFahrzeug(b.k, d2);
-    }
-    a.k->BerechneGammaFaktor(0.0);
-    b.k->BerechneGammaFaktor(0.0);
+    ergebnis = Abschluss(a, b, area, srt, lauf.physik, ergebnis, OhneFreiDrehen::Verworfen,
+                         OhneFreiDrehen::Fahrzeug);
 
-    if (ergebnis < 0 && (erster || Ganz(grv) >= 67)) {
+    if (ergebnis < PaarErgebnis::OhneFolge && (erster || Ganz(grv) >= 67)) {
+        // By impact: light, medium, heavy.
         static constexpr double kAbzug[3] = {0.0115, 0.0575, 0.23};
         static constexpr int32_t kCode[3] = {1, 3, 4};
         const int32_t i = -ergebnis - 1;
         Beschaedige(b.k, kAbzug[i]);
         Effekt(a.k, b.k, kCode[i]);
     }
-    if (ergebnis > 0 && !materie) ergebnis = 0;
+    if (ergebnis > PaarErgebnis::OhneFolge && !materie) ergebnis = PaarErgebnis::OhneFolge;
     return ergebnis;
 }
 
-int32_t CQMobGravImp::StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
-                                  double tiefe, double faktor) {
-    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr) return 0;
+PaarErgebnis CQMobGravImp::StossMblMbl(CQMobile* eigner, CQMobile* partner, const CQPunkt& kontakt,
+                                       double tiefe, double faktor) {
+    if (eigner == nullptr || partner == nullptr || eigner->GibWelt() == nullptr)
+        return PaarErgebnis::OhneFolge;
     auto [area, srt, materie, a, b, erster, theta] = Paar(eigner, partner, kontakt);
     if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubMbl);
 
     StossLauf lauf;
     if (!Stoesse(this, a, b, kontakt, faktor, a.k->GibPosition(), b.k->GibPosition(), lauf))
-        return 0;
+        return PaarErgebnis::OhneFolge;
     const double v = lauf.wert;
 
-    int32_t ergebnis = -1;
+    PaarErgebnis ergebnis = PaarErgebnis::StossLeicht;
     if (materie && v >= area->GibFluchtVgStufe(0)) {
         const double z1 = a.k->GibZustand();
         const double z2 = b.k->GibZustand();
-        if (z1 > kKeinZustand && z2 > kKeinZustand) ergebnis = v > area->GibFluchtVgStufe(2) ? 3 : -2;
-        else ergebnis = z1 < kKeinZustand ? 1 : 2;
+        if (z1 > kKeinZustand && z2 > kKeinZustand)
+            ergebnis = v > area->GibFluchtVgStufe(2) ? PaarErgebnis::Verschluckt : PaarErgebnis::StossMittel;
+        else
+            ergebnis = z1 < kKeinZustand ? PaarErgebnis::ErsterZerstoert : PaarErgebnis::ZweiterZerstoert;
     }
 
-    NeueGeschwindigkeiten(a, b, lauf.physik, srt);
-    const double vmax = area->GibMaxVg();
-    const double d1 = lauf.physik->dDreh1;
-    const double d2 = lauf.physik->dDreh2;
-    const bool z1 = Zerdreht(a.k, d1, vmax);
-    const bool z2 = Zerdreht(b.k, d2, vmax);
-    ergebnis = MitZerdrehung(ergebnis, z1, z2);
-    if (!z1) {
-        if (a.k->IstFreiDrehen() || a.k->GibArt() != CQMobGeo::ArtMbl) a.k->SetzeDrehDx(d1);
-        else DreheFahrzeug(a.k, d1);
-    }
-    if (!z2) {
-        if (b.k->IstFreiDrehen() || b.k->GibArt() != CQMobGeo::ArtMbl) b.k->SetzeDrehDx(d2);
-        else DreheFahrzeug(b.k, d2);
-    }
-    a.k->BerechneGammaFaktor(0.0);
-    b.k->BerechneGammaFaktor(0.0);
+    ergebnis = Abschluss(a, b, area, srt, lauf.physik, ergebnis, OhneFreiDrehen::FahrzeugSonstDreh,
+                         OhneFreiDrehen::FahrzeugSonstDreh);
 
-    if (ergebnis == -1 && (erster || Ganz(eigner) >= 50)) {
+    if (ergebnis == PaarErgebnis::StossLeicht && (erster || Ganz(eigner) >= 50)) {
         Effekt(a.k, b.k, 1);
-    } else if (ergebnis == -2) {
+    } else if (ergebnis == PaarErgebnis::StossMittel) {
         Beschaedige(a.k, 0.115);
         Beschaedige(b.k, 0.115);
         Effekt(a.k, b.k, 3);
     }
-    if (ergebnis > 0 && !materie) ergebnis = 0;
+    if (ergebnis > PaarErgebnis::OhneFolge && !materie) ergebnis = PaarErgebnis::OhneFolge;
     return ergebnis;
 }
 
@@ -632,8 +641,8 @@ bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
                         grv->GibWirksameMasse() > kMinMasse;
     if (!gelandet && (!leicht || weiter)) return false;
     if (mbl->GibTypus() == CQMobGeo::TypPlanetGenerator) {
-        // Its field on the body (field switch set, body cooldown 0) comes
-        // with the craft's field code.
+        // Only the generator's end of the pair: its field on the body (field
+        // switch set, body cooldown 0) is not applied here.
         GeneratorEnde(mbl);
     }
     return true;
@@ -683,7 +692,7 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
             mark->bInfoText5 = mark->bTextAnzeige = mark->bSpur = mark->bWoher = false;
             mark->bWohin = mark->bWohin2 = mark->bNahSpur = false;
         }
-        // The player's 5 points join when the profile keeps points.
+        // The capture gives the player no points: no profile keeps them.
         grv->SetzeGefangen(true);
         gen->SetzeGefangen(true);
     } else {

@@ -63,43 +63,30 @@ CQMobile::CQMobile(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite)
 CQMobile::~CQMobile() {
     // A carried projectile, too, lets go of its carrier's unit, which would
     // otherwise keep pointing at it.
-    if (lArt != ArtKugel || (bGekoppelt != 0 && pKoppelung == nullptr)) LoeseKoppelung();
-    delete pKoppelung;
-    pKoppelung = nullptr;
-    pTraeger = nullptr;
+    if (lArt != ArtKugel || (teile.bGekoppelt != 0 && teile.pKoppelung == nullptr)) LoeseKoppelung();
+    delete teile.pKoppelung;
+    teile.pKoppelung = nullptr;
+    teile.pTraeger = nullptr;
     LoescheTrefferListe();
-    delete pMark;
-    pMark = nullptr;
-    delete pGeoSpur;
-    pGeoSpur = nullptr;
+    delete teile.pMark;
+    teile.pMark = nullptr;
+    delete teile.pGeoSpur;
+    teile.pGeoSpur = nullptr;
     LoescheLeitLinie();
-    delete pNaheObjekte;
-    pNaheObjekte = nullptr;
-    delete pGravImp;
-    pGravImp = nullptr;
-    delete pAufgaben;
-    pAufgaben = nullptr;
-    delete pAufgabenRuhend;
-    pAufgabenRuhend = nullptr;
+    delete teile.pNaheObjekte;
+    teile.pNaheObjekte = nullptr;
+    delete teile.pGravImp;
+    teile.pGravImp = nullptr;
+    delete teile.pAufgaben;
+    teile.pAufgaben = nullptr;
+    delete teile.pAufgabenRuhend;
+    teile.pAufgabenRuhend = nullptr;
     LoescheKollisionsListe();
 }
 
 void CQMobile::Ruecksetzen() {
     KlassenName = "CQMobile";
-    sPartner = CQString();
-    pMark = nullptr;
-    pGeoSpur = nullptr;
-    pGravImp = nullptr;
-    pNaheObjekte = nullptr;
-    pKoppelung = nullptr;
-    pTraeger = nullptr;
-    pAufgaben = nullptr;
-    pAufgabenRuhend = nullptr;
-    pKollisionen = nullptr;
-    pTreffer = nullptr;
-    bGekoppelt = 0;
-    lUrheber = 0;
-    lGelandetAuf = 0;
+    teile = MobileTeile{};
 }
 
 bool CQMobile::StoppeBewegung() {
@@ -131,12 +118,12 @@ bool CQMobile::StoppeBewegung() {
     lGruppe = 0;
     bGeaendert = bExplosionsKrach = bImplosion = 0;
     bNeuBerechnung = 1;
-    bFormNeu = bRocheGrenze = bGekoppelt = bInUmlaufBahn = bImRadar = bGefangen = bVariante = 0;
+    bFormNeu = bRocheGrenze = teile.bGekoppelt = bInUmlaufBahn = bImRadar = bGefangen = bVariante = 0;
     return true;
 }
 
 int32_t CQMobile::LoescheKollisionsZustand() {
-    lSchonZeit = lGruppe = lGelandetAuf = lKollision = lBedrohung = lZaehlerFrame = 0;
+    lSchonZeit = lGruppe = teile.lGelandetAuf = lKollision = lBedrohung = lZaehlerFrame = 0;
     lKollisionsGefahr = 0;
     bGeaendert = bExplosionsKrach = bFormNeu = bRocheGrenze = bImplosion = 0;
     bKollision = bInUmlaufBahn = bGefangen = 0;
@@ -151,7 +138,7 @@ double CQMobile::SetzeRadius(const double& radius) {
 }
 
 const CQMobGeo* CQMobile::GibZeichenTraeger() const {
-    return (bGekoppelt != 0 && pKoppelung == nullptr) ? pTraeger : nullptr;
+    return (teile.bGekoppelt != 0 && teile.pKoppelung == nullptr) ? teile.pTraeger : nullptr;
 }
 
 uint32_t CQMobile::TrefferTest(const CQPunkt& punkt, const double& reichweite,
@@ -165,97 +152,97 @@ uint32_t CQMobile::TrefferTest(const CQPunkt& punkt, const double& reichweite,
 }
 
 CQMark* CQMobile::ErzeugeMark() {
-    if (pMark || lArt <= 0 || lTypus == TypZielKreis) return pMark;
-    pMark = new CQMark();
+    if (teile.pMark || lArt <= 0 || lTypus == TypZielKreis) return teile.pMark;
+    teile.pMark = new CQMark();
     const CQTamerixAreaObj* obj = pArea ? pArea->HolAreaObj() : nullptr;
     const CQMarks* vorlage = obj ? obj->HolMarks() : nullptr;
-    if (vorlage) static_cast<CQMark&>(*pMark) = static_cast<const CQMark&>(*vorlage);
-    NamensZugriff::Benenne(*pMark, "CQMark");
-    pMark->pBesitzer = this;
-    return pMark;
+    if (vorlage) static_cast<CQMark&>(*teile.pMark) = static_cast<const CQMark&>(*vorlage);
+    NamensZugriff::Benenne(*teile.pMark, "CQMark");
+    teile.pMark->pBesitzer = this;
+    return teile.pMark;
 }
 
 CQTxGeoSpr* CQMobile::ErzeugeGeoSpur() {
-    if (pGeoSpur || lArt <= 0 || lTypus == TypZielKreis) return pGeoSpur;
-    pGeoSpur = new CQTxGeoSpr();
-    return pGeoSpur;
+    if (teile.pGeoSpur || lArt <= 0 || lTypus == TypZielKreis) return teile.pGeoSpur;
+    teile.pGeoSpur = new CQTxGeoSpr();
+    return teile.pGeoSpur;
 }
 
 CQMobGravImp* CQMobile::ErzeugeGravImp() {
-    if (!pGravImp) pGravImp = new CQMobGravImp(this);
-    return pGravImp;
+    if (!teile.pGravImp) teile.pGravImp = new CQMobGravImp(this);
+    return teile.pGravImp;
 }
 
 CQNaheObjekte* CQMobile::ErzeugeNaheObjekte() {
-    if (!pNaheObjekte) pNaheObjekte = new CQNaheObjekte(this);
-    return pNaheObjekte;
+    if (!teile.pNaheObjekte) teile.pNaheObjekte = new CQNaheObjekte(this);
+    return teile.pNaheObjekte;
 }
 
 CQKoppelung* CQMobile::ErzeugeKoppelung() {
-    if (!pKoppelung) {
-        pKoppelung = new CQKoppelung();
-        pKoppelung->SetzeTraeger(this);
+    if (!teile.pKoppelung) {
+        teile.pKoppelung = new CQKoppelung();
+        teile.pKoppelung->SetzeTraeger(this);
         // A carrier is coupled and carries itself.
-        bGekoppelt = 1;
-        pTraeger = this;
+        teile.bGekoppelt = 1;
+        teile.pTraeger = this;
     }
-    return pKoppelung;
+    return teile.pKoppelung;
 }
 
 CQAufgaben* CQMobile::GibAufgaben() {
-    if (!pAufgaben) pAufgaben = new CQAufgaben(this);
-    return pAufgaben;
+    if (!teile.pAufgaben) teile.pAufgaben = new CQAufgaben(this);
+    return teile.pAufgaben;
 }
 
 void CQMobile::LoeseKoppelung() {
     // Up the carrier chain to the first body holding a unit; a carrier points
     // to itself, so the walk is bounded against cycles.
     CQMobile* m = this;
-    for (int i = 0; m && !m->pKoppelung && i < 64; ++i) {
-        CQMobile* weiter = m->pTraeger;
+    for (int i = 0; m && !m->teile.pKoppelung && i < 64; ++i) {
+        CQMobile* weiter = m->teile.pTraeger;
         if (weiter == m) break;
         m = weiter;
     }
-    if (!m || !m->pKoppelung) return;
-    CQKoppelung* k = m->pKoppelung;
-    m->pKoppelung = nullptr;
+    if (!m || !m->teile.pKoppelung) return;
+    CQKoppelung* k = m->teile.pKoppelung;
+    m->teile.pKoppelung = nullptr;
     // The members lose their carrier; the unit's list knows them.
     for (int32_t n = 0; n < k->GibAnzahl(); ++n) {
         const CQKoppl* e = k->GibEintrag(n);
         if (e && e->pObjekt) {
-            e->pObjekt->bGekoppelt = 0;
-            e->pObjekt->pTraeger = nullptr;
+            e->pObjekt->teile.bGekoppelt = 0;
+            e->pObjekt->teile.pTraeger = nullptr;
         }
     }
     delete k;
-    m->bGekoppelt = 0;
-    if (m->pTraeger == m) m->pTraeger = nullptr;
+    m->teile.bGekoppelt = 0;
+    if (m->teile.pTraeger == m) m->teile.pTraeger = nullptr;
     if (m != this) {
-        bGekoppelt = 0;
-        pTraeger = nullptr;
+        teile.bGekoppelt = 0;
+        teile.pTraeger = nullptr;
     }
 }
 
 int32_t CQMobile::AddKollision(uint32_t id) {
-    if (!pKollisionen) pKollisionen = new std::vector<uint32_t>();
-    pKollisionen->push_back(id);
-    return static_cast<int32_t>(pKollisionen->size());
+    if (!teile.pKollisionen) teile.pKollisionen = new std::vector<uint32_t>();
+    teile.pKollisionen->push_back(id);
+    return static_cast<int32_t>(teile.pKollisionen->size());
 }
 
 int32_t CQMobile::AddTreffer(uint32_t id) {
-    if (!pTreffer) pTreffer = new std::vector<uint32_t>();
-    pTreffer->push_back(id);
-    return static_cast<int32_t>(pTreffer->size());
+    if (!teile.pTreffer) teile.pTreffer = new std::vector<uint32_t>();
+    teile.pTreffer->push_back(id);
+    return static_cast<int32_t>(teile.pTreffer->size());
 }
 
 void CQMobile::LoescheKollisionsListe() {
-    delete pKollisionen;
-    pKollisionen = nullptr;
+    delete teile.pKollisionen;
+    teile.pKollisionen = nullptr;
 }
 
 void CQMobile::LoescheTrefferListe() {
-    delete pTreffer;
-    pTreffer = nullptr;
+    delete teile.pTreffer;
+    teile.pTreffer = nullptr;
 }
 
 void CQMobile::SetzeTypus(const int32_t& typus, const bool& ohneLayer) {
@@ -382,65 +369,65 @@ CQString CQMobile::UebersetzeText(const CQString& schluessel) const {
 
 void CQMobile::Speichern(CQBinOStream& os) const {
     CQMobGeo::Speichern(os);
-    sPartner.Speichern(os);
-    SpeichereObjekt(os, pMark);
-    SpeichereObjekt(os, pGeoSpur);
-    SpeichereObjekt(os, pGravImp);
-    SpeichereObjekt(os, pNaheObjekte);
-    SpeichereObjekt(os, pKoppelung);
-    SpeichereObjekt(os, pAufgaben);
-    SpeichereObjekt(os, pAufgabenRuhend);
+    teile.sPartner.Speichern(os);
+    SpeichereObjekt(os, teile.pMark);
+    SpeichereObjekt(os, teile.pGeoSpur);
+    SpeichereObjekt(os, teile.pGravImp);
+    SpeichereObjekt(os, teile.pNaheObjekte);
+    SpeichereObjekt(os, teile.pKoppelung);
+    SpeichereObjekt(os, teile.pAufgaben);
+    SpeichereObjekt(os, teile.pAufgabenRuhend);
     for (double d : {dStosszahl, dStossEnergie, dGeschw, dGeschwVorher, dBeschleunigung, dGravX,
                      dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVoll, dWegSumme, dRichtung,
                      dRandRadius, dRadarRadius, dWert1, dWert2, dWert3, dWert4, dWert5})
         Schreibe(os, d);
     for (int32_t l : {lZeit1, lZeit2, lZeit3, lZaehlerFrame, lKollisionsGefahr, lKollision,
-                      lSchonZeit, lBedrohung, lUrheber, lGelandetAuf, lGruppe})
+                      lSchonZeit, lBedrohung, teile.lUrheber, teile.lGelandetAuf, lGruppe})
         Schreibe(os, l);
     Schreibe(os, lSchritt);
     Schreibe(os, lAlter);
     for (int32_t l : {lWert1, lWert2, lPartei, lRadarZeit}) Schreibe(os, l);
-    SpeichereIdListe(os, pKollisionen);
-    SpeichereIdListe(os, pTreffer);
+    SpeichereIdListe(os, teile.pKollisionen);
+    SpeichereIdListe(os, teile.pTreffer);
     for (uint8_t b : {bAnzeigen, bBewegt, bRandDurchgang, bKollision, bGeaendert, bExplosionsKrach,
                       bImplosion, bNeuBerechnung, bFormNeu, bRocheGrenze, bImRadar, bGefangen,
-                      bVariante, bInUmlaufBahn, bGekoppelt})
+                      bVariante, bInUmlaufBahn, teile.bGekoppelt})
         Schreibe(os, b);
 }
 
 void CQMobile::Laden(CQBinIStream& is) {
     CQMobGeo::Laden(is);
-    sPartner.Laden(is);
-    LadeObjekt(is, pMark);
-    LadeObjekt(is, pGeoSpur);
-    LadeObjekt(is, pGravImp);
-    LadeObjekt(is, pNaheObjekte);
-    LadeObjekt(is, pKoppelung);
-    LadeObjekt(is, pAufgaben);
-    LadeObjekt(is, pAufgabenRuhend);
-    if (pMark) pMark->pBesitzer = this;
-    if (pGravImp) pGravImp->SetzeBesitzer(this);
-    if (pNaheObjekte) pNaheObjekte->SetzeBesitzer(this);
-    if (pKoppelung) pKoppelung->SetzeBesitzer(this);
-    if (pAufgaben) pAufgaben->SetzeBesitzer(this);
-    if (pAufgabenRuhend) pAufgabenRuhend->SetzeBesitzer(this);
+    teile.sPartner.Laden(is);
+    LadeObjekt(is, teile.pMark);
+    LadeObjekt(is, teile.pGeoSpur);
+    LadeObjekt(is, teile.pGravImp);
+    LadeObjekt(is, teile.pNaheObjekte);
+    LadeObjekt(is, teile.pKoppelung);
+    LadeObjekt(is, teile.pAufgaben);
+    LadeObjekt(is, teile.pAufgabenRuhend);
+    if (teile.pMark) teile.pMark->pBesitzer = this;
+    if (teile.pGravImp) teile.pGravImp->SetzeBesitzer(this);
+    if (teile.pNaheObjekte) teile.pNaheObjekte->SetzeBesitzer(this);
+    if (teile.pKoppelung) teile.pKoppelung->SetzeBesitzer(this);
+    if (teile.pAufgaben) teile.pAufgaben->SetzeBesitzer(this);
+    if (teile.pAufgabenRuhend) teile.pAufgabenRuhend->SetzeBesitzer(this);
     for (double* d : {&dStosszahl, &dStossEnergie, &dGeschw, &dGeschwVorher, &dBeschleunigung,
                       &dGravX, &dGravY, &dBremsWeg, &dBremsWegSchub, &dBremsWegVoll, &dWegSumme,
                       &dRichtung, &dRandRadius, &dRadarRadius, &dWert1, &dWert2, &dWert3, &dWert4,
                       &dWert5})
         Lese(is, *d);
     for (int32_t* l : {&lZeit1, &lZeit2, &lZeit3, &lZaehlerFrame, &lKollisionsGefahr, &lKollision,
-                       &lSchonZeit, &lBedrohung, &lUrheber, &lGelandetAuf, &lGruppe})
+                       &lSchonZeit, &lBedrohung, &teile.lUrheber, &teile.lGelandetAuf, &lGruppe})
         Lese(is, *l);
     Lese(is, lSchritt);
     Lese(is, lAlter);
     for (int32_t* l : {&lWert1, &lWert2, &lPartei, &lRadarZeit}) Lese(is, *l);
-    LadeIdListe(is, pKollisionen);
-    LadeIdListe(is, pTreffer);
+    LadeIdListe(is, teile.pKollisionen);
+    LadeIdListe(is, teile.pTreffer);
     for (uint8_t* b : {&bAnzeigen, &bBewegt, &bRandDurchgang, &bKollision, &bGeaendert,
                        &bExplosionsKrach, &bImplosion, &bNeuBerechnung, &bFormNeu, &bRocheGrenze,
-                       &bImRadar, &bGefangen, &bVariante, &bInUmlaufBahn, &bGekoppelt})
+                       &bImRadar, &bGefangen, &bVariante, &bInUmlaufBahn, &teile.bGekoppelt})
         Lese(is, *b);
     // The coupling units set it again when they re-link their bodies.
-    bGekoppelt = 0;
+    teile.bGekoppelt = 0;
 }

@@ -12,9 +12,29 @@
 class CQAufgaben;
 class CQKoppelung;
 class CQMark;
+class CQMobile;
 class CQMobGravImp;
 class CQNaheObjekte;
 class CQTxGeoSpr;
+
+// What a new body starts without: companions, carrier, id lists, partner
+// text and the coupling switch. Ruecksetzen returns a body to these values.
+struct MobileTeile {
+    CQMark* pMark = nullptr;                  // owned
+    CQTxGeoSpr* pGeoSpur = nullptr;           // owned
+    CQMobGravImp* pGravImp = nullptr;         // owned
+    CQNaheObjekte* pNaheObjekte = nullptr;    // owned
+    CQKoppelung* pKoppelung = nullptr;        // owned; set on a carrier
+    CQMobile* pTraeger = nullptr;             // not owned; a carrier points to itself
+    CQAufgaben* pAufgaben = nullptr;          // owned
+    CQAufgaben* pAufgabenRuhend = nullptr;    // owned; the own list while the emergency list runs
+    std::vector<uint32_t>* pKollisionen = nullptr;  // owned
+    std::vector<uint32_t>* pTreffer = nullptr;      // owned
+    CQString sPartner;
+    int32_t lUrheber = 0;
+    int32_t lGelandetAuf = 0;
+    uint8_t bGekoppelt = 0;
+};
 
 class CQMobile : public CQMobGeo {
 public:
@@ -57,7 +77,7 @@ public:
     // Motion, counters and switches to their start values; true.
     virtual bool StoppeBewegung();
 
-    // Class name and companion pointers cleared (nothing deleted).
+    // Class name, and the parts at their start values (nothing deleted).
     void Ruecksetzen();
 
     // Creation on first use; nothing when the object exists.
@@ -76,8 +96,8 @@ public:
     int32_t AddTreffer(uint32_t id);
     void LoescheKollisionsListe();
     void LoescheTrefferListe();
-    const std::vector<uint32_t>* GibKollisionen() const { return pKollisionen; }
-    const std::vector<uint32_t>* GibTrefferListe() const { return pTreffer; }
+    const std::vector<uint32_t>* GibKollisionen() const { return teile.pKollisionen; }
+    const std::vector<uint32_t>* GibTrefferListe() const { return teile.pTreffer; }
 
     // Velocity.
     double SetzeGeschwindigkeit(const double& v);
@@ -106,25 +126,25 @@ public:
     int32_t GibPartei() const { return lPartei; }
     bool IstFeind(const CQMobile* anderer) const;
     bool IstImRadar() const;
-    bool IstTraeger() const { return pKoppelung != nullptr && bGekoppelt != 0; }
-    bool IstFrei() const { return bGekoppelt == 0 || pKoppelung != nullptr; }
+    bool IstTraeger() const { return teile.pKoppelung != nullptr && teile.bGekoppelt != 0; }
+    bool IstFrei() const { return teile.bGekoppelt == 0 || teile.pKoppelung != nullptr; }
     bool IstFeldAktiv() const;
     bool IstSchrittPhase(uint32_t n, uint32_t phase) const;
     bool IstJederNteSchritt(uint32_t n) const;
 
     // The play area (not the world; HolWelt gives that).
     CQTamerixArea* GibWelt() const { return pArea; }
-    CQMark* GibMark() const { return pMark; }
-    CQNaheObjekte* GibNaheObjekte() const { return pNaheObjekte; }
-    CQKoppelung* GibKoppelung() const { return pKoppelung; }
-    CQMobGravImp* GibGravImp() const { return pGravImp; }
-    CQTxGeoSpr* GibGeoSpur() const { return pGeoSpur; }
-    CQAufgaben* HolAufgaben() const { return pAufgaben; }
-    CQAufgaben* HolAufgabenRuhend() const { return pAufgabenRuhend; }
-    CQMobile* GibTraeger() const { return pTraeger; }
-    void SetzeTraeger(CQMobile* traeger) { pTraeger = traeger; }
-    bool IstGekoppelt() const { return bGekoppelt != 0; }
-    void SetzeGekoppelt(bool an) { bGekoppelt = an ? 1 : 0; }
+    CQMark* GibMark() const { return teile.pMark; }
+    CQNaheObjekte* GibNaheObjekte() const { return teile.pNaheObjekte; }
+    CQKoppelung* GibKoppelung() const { return teile.pKoppelung; }
+    CQMobGravImp* GibGravImp() const { return teile.pGravImp; }
+    CQTxGeoSpr* GibGeoSpur() const { return teile.pGeoSpur; }
+    CQAufgaben* HolAufgaben() const { return teile.pAufgaben; }
+    CQAufgaben* HolAufgabenRuhend() const { return teile.pAufgabenRuhend; }
+    CQMobile* GibTraeger() const { return teile.pTraeger; }
+    void SetzeTraeger(CQMobile* traeger) { teile.pTraeger = traeger; }
+    bool IstGekoppelt() const { return teile.bGekoppelt != 0; }
+    void SetzeGekoppelt(bool an) { teile.bGekoppelt = an ? 1 : 0; }
 
     double GibGeschwindigkeit() const { return dGeschw; }
     double GibRichtung() const { return dRichtung; }
@@ -154,8 +174,8 @@ public:
     void SetzeInUmlaufBahn(bool an) { bInUmlaufBahn = an ? 1 : 0; }
     void SetzeImRadar(bool an) { bImRadar = an ? 1 : 0; }
     void SetzeVariante(bool an) { bVariante = an ? 1 : 0; }
-    int32_t GibGelandetAuf() const { return lGelandetAuf; }
-    void SetzGelandetAuf(int32_t id) { lGelandetAuf = id; }
+    int32_t GibGelandetAuf() const { return teile.lGelandetAuf; }
+    void SetzGelandetAuf(int32_t id) { teile.lGelandetAuf = id; }
     int32_t GibGruppe() const { return lGruppe; }
     void SetzeGruppe(int32_t gruppe) { lGruppe = gruppe; }
     int32_t GibSchonZeit() const { return lSchonZeit; }
@@ -202,16 +222,16 @@ public:
     void SetzeMasseMax(double masse) { dMasseMax = masse; }
     void SetzeBeschleunigung(double a) { dBeschleunigung = a; }
     void SetzeGamma(double f) { dGamma = f; }
-    const CQString& GibPartnerName() const { return sPartner; }
-    void SetzePartnerName(const CQString& name) { sPartner = name; }
+    const CQString& GibPartnerName() const { return teile.sPartner; }
+    void SetzePartnerName(const CQString& name) { teile.sPartner = name; }
     // Where a landed vehicle rests on its body: distance from the body's
     // centre (field units) and bearing from it. Not stored.
     double dLandeAbstand = 0.0;
     double dLandeWinkel = 0.0;
     // --- end collision response ---
 
-    // Trace step at an edge or a contact; the trace depots come with the
-    // traces.
+    // Stands in for the trace step at an edge or a contact; bodies keep no
+    // trace depots, so it does nothing.
     void NeuerSpurPunkt() {}
     // Per-frame gravity sums: what the pairs pulled this frame.
     void AddiereGravSumme(double dx, double dy) {
@@ -224,15 +244,7 @@ public:
 
 protected:
 
-    CQMark* pMark = nullptr;                  // owned
-    CQTxGeoSpr* pGeoSpur = nullptr;           // owned
-    CQMobGravImp* pGravImp = nullptr;         // owned
-    CQNaheObjekte* pNaheObjekte = nullptr;    // owned
-    CQKoppelung* pKoppelung = nullptr;        // owned; set on a carrier
-    CQMobile* pTraeger = nullptr;             // not owned; a carrier points to itself
-    CQAufgaben* pAufgaben = nullptr;          // owned
-    CQAufgaben* pAufgabenRuhend = nullptr;    // owned; the own list while the emergency list runs
-    CQString sPartner;
+    MobileTeile teile;
     double dStosszahl = 0.0;                  // restitution 0 ... 1
     double dStossEnergie = 0.0;
     double dGeschw = 0.0;                     // field units per frame, >= 0
@@ -267,10 +279,6 @@ protected:
     int32_t lBedrohung = 0;                   // threat level of the frame
     int32_t lSchonZeit = 0;                   // frames
     int32_t lGruppe = 0;
-    int32_t lUrheber = 0;
-    int32_t lGelandetAuf = 0;
-    std::vector<uint32_t>* pKollisionen = nullptr;  // owned
-    std::vector<uint32_t>* pTreffer = nullptr;      // owned
     uint8_t bAnzeigen = 0;
     uint8_t bBewegt = 0;
     uint8_t bRandDurchgang = 0;
@@ -281,7 +289,6 @@ protected:
     uint8_t bNeuBerechnung = 0;
     uint8_t bFormNeu = 0;
     uint8_t bRocheGrenze = 0;
-    uint8_t bGekoppelt = 0;
     uint8_t bInUmlaufBahn = 0;
     uint8_t bImRadar = 0;
     uint8_t bGefangen = 0;

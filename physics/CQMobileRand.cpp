@@ -59,7 +59,7 @@ void CQMobile::SpringeUeberKante(int32_t kante) {
 }
 
 void CQMobile::SetzeKoppelAnker() {
-    if (bGekoppelt != 0 && pKoppelung) pKoppelung->SetzeAnker(ptPosition);
+    if (teile.bGekoppelt != 0 && teile.pKoppelung) teile.pKoppelung->SetzeAnker(ptPosition);
 }
 
 void CQMobile::StelleKoppelAuftrag(int32_t code) {
@@ -74,7 +74,7 @@ void CQMobile::StelleKoppelAuftrag(int32_t code) {
 
 bool CQMobile::BehandleRand() {
     if (!IstAktiv()) return false;
-    if (bGekoppelt != 0 && !pKoppelung) return false;
+    if (teile.bGekoppelt != 0 && !teile.pKoppelung) return false;
     if (!pArea) return false;
     int32_t modus = pArea->GibRandArt();
     if (modus == 0 && lTypus == TypZielKreis) modus = 4;
@@ -148,7 +148,7 @@ bool CQMobile::PralleAbRand() {
     if (kante == KeineKante) return false;
     const bool yKante = kante == KanteUntenY || kante == KanteObenY;
     dRichtung = WinkelNorm(yKante ? kZweiPi - d : kPi - d);
-    if (lArt == ArtGrv && bGekoppelt != 0 && pKoppelung && !pKoppelung->IstDauerhaft())
+    if (lArt == ArtGrv && teile.bGekoppelt != 0 && teile.pKoppelung && !teile.pKoppelung->IstDauerhaft())
         StelleKoppelAuftrag(1);
     VerschiebePolar(ptPosition, dRichtung, v);
     if (lNotenIndex >= 0 && lNotenIndex < KeineNote) {
@@ -198,7 +198,7 @@ bool CQMobile::DurchgangRandVaria() {
         default: break;
         }
         e = std::fmin(std::fmax(e, 15.0), r);
-        if (bGekoppelt != 0 && pKoppelung && !pKoppelung->IstDauerhaft())
+        if (teile.bGekoppelt != 0 && teile.pKoppelung && !teile.pKoppelung->IstDauerhaft())
             StelleKoppelAuftrag(lArt == ArtGrv ? 1 : 0);
         if (e > 0.0) SetzeAnzeigeRadius(e);
     } else if (lArt == ArtMbl) {

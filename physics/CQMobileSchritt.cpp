@@ -29,7 +29,7 @@ uint32_t Weiter(uint32_t zaehler) { return zaehler == 0xFFFFFFFFu ? 1u : zaehler
 bool CQMobile::Schritt(const uint8_t* pause) {
     const bool ruhig = pause && *pause != 0;
     if (ruhig) {
-        if (IstTraeger()) pKoppelung->SetzeAnker(ptPosition, ptBild);
+        if (IstTraeger()) teile.pKoppelung->SetzeAnker(ptPosition, ptBild);
     } else if (GibZustand() < 0.01) {
         bZerstoert = 1;
         if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->ErhoeheEntfernZahl();
@@ -51,40 +51,40 @@ bool CQMobile::Schritt(const uint8_t* pause) {
             dBeschleunigung = dGeschw - dGeschwVorher;
             dGeschwVorher = dGeschw;
             if (bNeuBerechnung != 0 || std::fabs(dBeschleunigung) > 0.0) BerechneGammaFaktor(0.0);
-            if ((pAufgaben || lBedrohung > 0) && pArea && pArea->GibFrameZahl() > 1) {
+            if ((teile.pAufgaben || lBedrohung > 0) && pArea && pArea->GibFrameZahl() > 1) {
                 GibAufgaben();
-                if (lBedrohung < 3 && pAufgabenRuhend) {
-                    CQAufgaben* notfall = pAufgaben;
-                    pAufgaben = pAufgabenRuhend;
-                    pAufgabenRuhend = nullptr;
+                if (lBedrohung < 3 && teile.pAufgabenRuhend) {
+                    CQAufgaben* notfall = teile.pAufgaben;
+                    teile.pAufgaben = teile.pAufgabenRuhend;
+                    teile.pAufgabenRuhend = nullptr;
                     delete notfall;
-                } else if (lBedrohung >= 3 && !pAufgabenRuhend) {
+                } else if (lBedrohung >= 3 && !teile.pAufgabenRuhend) {
                     CQAufgaben* notfall = CQAufgaben::NotfallListe(this);
                     if (notfall) {
-                        pAufgabenRuhend = pAufgaben;
-                        pAufgaben = notfall;
+                        teile.pAufgabenRuhend = teile.pAufgaben;
+                        teile.pAufgaben = notfall;
                     }
                 }
-                pAufgaben->Schritt();
+                teile.pAufgaben->Schritt();
             }
         }
         if (bBewegt != 0 && dGeschw > 0.0) {
-            if (bGekoppelt == 0) {
+            if (teile.bGekoppelt == 0) {
                 VerschiebePolar(ptPosition, dRichtung, dGeschw);
                 dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
-            } else if (pKoppelung) {
-                CQPunkt anker = pKoppelung->GibAnker();
+            } else if (teile.pKoppelung) {
+                CQPunkt anker = teile.pKoppelung->GibAnker();
                 VerschiebePolar(anker, dRichtung, dGeschw);
-                pKoppelung->SetzeAnker(anker);
+                teile.pKoppelung->SetzeAnker(anker);
                 dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
-                pKoppelung->FuehreMit(false);
+                teile.pKoppelung->FuehreMit(false);
             }
         }
     }
     uint8_t drehen = 1;
-    if (bGekoppelt != 0) {
-        drehen = pKoppelung ? 1 : 0;
-        if (pKoppelung) pKoppelung->FuehreMit(ruhig);
+    if (teile.bGekoppelt != 0) {
+        drehen = teile.pKoppelung ? 1 : 0;
+        if (teile.pKoppelung) teile.pKoppelung->FuehreMit(ruhig);
     }
     const uint8_t pauseWert = ruhig ? 1 : 0;
     Aktualisiere(&pauseWert, &drehen);
@@ -108,7 +108,7 @@ void CQMobile::ExodusRegel() {
     const double x = ptPosition.X();
     const double y = ptPosition.Y();
     if (x >= u.X() && x <= u.X() + g.X() && y >= u.Y() && y <= u.Y() + g.Y()) return;
-    if (bGekoppelt != 0 && !pKoppelung) return;
+    if (teile.bGekoppelt != 0 && !teile.pKoppelung) return;
     // Counted once: a body already gone is not counted again.
     if (bExodus == 0) SetzeExodus(true);
 }
@@ -161,7 +161,7 @@ double CQMobile::GibGeschwX() const { return dGeschw * CosExakt(dRichtung); }
 double CQMobile::GibGeschwY() const { return dGeschw * SinExakt(dRichtung); }
 
 void CQMobile::BerechneGammaFaktor(double f) {
-    if (!pGravImp) return;
+    if (!teile.pGravImp) return;
     bNeuBerechnung = 0;
     if (!IstRelativ(pArea)) {
         dMasseRel = dMasse;
@@ -197,16 +197,16 @@ double CQMobile::SetzeAnzeigeRadius(const double& v) {
 
 double CQMobile::GibWirksameMasse() const {
     const bool rel = IstGravImpulsRelativ(pArea);
-    if (bGekoppelt != 0) {
-        const CQKoppelung* k = pKoppelung ? pKoppelung : (pTraeger ? pTraeger->pKoppelung : nullptr);
+    if (teile.bGekoppelt != 0) {
+        const CQKoppelung* k = teile.pKoppelung ? teile.pKoppelung : (teile.pTraeger ? teile.pTraeger->teile.pKoppelung : nullptr);
         if (k) return rel ? k->GibGesamtMasseRel() : k->GibGesamtMasse();
     }
     return rel ? dMasseRel : dMasse;
 }
 
 double CQMobile::GibGesamtMasse() const {
-    if (bGekoppelt != 0) {
-        const CQKoppelung* k = pKoppelung ? pKoppelung : (pTraeger ? pTraeger->pKoppelung : nullptr);
+    if (teile.bGekoppelt != 0) {
+        const CQKoppelung* k = teile.pKoppelung ? teile.pKoppelung : (teile.pTraeger ? teile.pTraeger->teile.pKoppelung : nullptr);
         if (k) return k->GibGesamtMasse();
     }
     return dMasse;

@@ -85,9 +85,9 @@ double CQMobile::Stoss(CQMobile* a, CQMobile* b, double e, CQPunkt kontakt) {
     b->dGeschw = 0.0;
     double x1 = physik->dVx1, y1 = physik->dVy1, x2 = physik->dVx2, y2 = physik->dVy2;
     const bool relativ = a->pArea->IstStossImpulsSRT();
-    if (relativ && a->pGravImp) a->pGravImp->AddiereImpuls(x1, y1);
+    if (relativ && a->teile.pGravImp) a->teile.pGravImp->AddiereImpuls(x1, y1);
     else a->AddiereImpuls(x1, y1);
-    if (relativ && b->pGravImp) b->pGravImp->AddiereImpuls(x2, y2);
+    if (relativ && b->teile.pGravImp) b->teile.pGravImp->AddiereImpuls(x2, y2);
     else b->AddiereImpuls(x2, y2);
 
     if (a->bFreiDrehen) a->SetzeDrehDx(physik->dDreh1);

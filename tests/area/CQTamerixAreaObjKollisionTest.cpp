@@ -14,6 +14,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQMobGravImp.h"
 #include "tests/common/DatenOrdner.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
         CQAreaGrv* a = Koerper(900.0, 900.0, f.zweiterMega ? CQMobGeo::TypMegaGravitator : CQMobGeo::TypPlanet);
         e->SetzeMaterie(f.ersterMaterie);
         a->SetzeMaterie(f.zweiterMaterie);
-        reg->ErgebnisGrvGrv(e, a, f.ergebnis);
+        reg->ErgebnisGrvGrv(e, a, static_cast<PaarErgebnis>(f.ergebnis));
         EXPECT_EQ(e->IstZerstoert(), f.ersterWeg);
         EXPECT_EQ(a->IstZerstoert(), f.zweiterWeg);
         EXPECT_EQ(e->GibAbsorbiertGrv(), f.ersterSchluckt ? a->GibId() : 0u);
@@ -205,7 +206,7 @@ TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
         e->SetzeMaterie(f.materie);
         g->SetzeExodus(true);
         g->SetzeZerstoert(true);
-        reg->ErgebnisGrvMbl(e, g, f.ergebnis);
+        reg->ErgebnisGrvMbl(e, g, static_cast<PaarErgebnis>(f.ergebnis));
         EXPECT_EQ(e->IstZerstoert(), f.koerperWeg);
         EXPECT_EQ(g->IstTrefferAnforderung(), f.getroffen);
         EXPECT_EQ(g->IstAktiv(), f.getroffen);  // a hit clears the craft's end flags
@@ -220,7 +221,7 @@ TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
         Bereich(10000.0);
         CQAreaMbl* e = Craft(100.0, 100.0);
         CQAreaMbl* b = Craft(900.0, 900.0);
-        reg->ErgebnisMblMbl(e, b, f[0]);
+        reg->ErgebnisMblMbl(e, b, static_cast<PaarErgebnis>(f[0]));
         EXPECT_EQ(e->IstTrefferAnforderung(), f[1] != 0);
         EXPECT_EQ(b->IstTrefferAnforderung(), f[2] != 0);
         EXPECT_EQ(e->GibGerammt(), f[3] ? b->GibId() : 0u);

@@ -194,19 +194,19 @@ TEST_F(Gravitation, IndicatorsAndRamCount) {
     Koerper astr(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid);
     struct Fall { int32_t ergebnis, rammen; };
     for (const Fall& f : {Fall{-1, 1}, Fall{-2, 2}, Fall{-3, 3}, Fall{-9, 3}, Fall{1, 0}}) {
-        const KollisionsMeldung m = CQMobGravImp::KollisionsAnzeigen(&astr, &spieler, f.ergebnis);
+        const KollisionsMeldung m = CQMobGravImp::KollisionsAnzeigen(&astr, &spieler, static_cast<PaarErgebnis>(f.ergebnis));
         EXPECT_EQ(m.lRammen, f.rammen) << f.ergebnis;
         EXPECT_EQ(m.lAnzeigen, KaSpieler | KaSpielerAstr);
     }
-    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &anderer, -3).lRammen, 0);
-    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &anderer, -3).lAnzeigen, KaMbl | KaMblAstr);
+    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &anderer, PaarErgebnis::StossSchwer).lRammen, 0);
+    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &anderer, PaarErgebnis::StossSchwer).lAnzeigen, KaMbl | KaMblAstr);
     astr.SetzTypus(CQMobGeo::TypMegaGravitator);
-    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &spieler, 2).lAnzeigen,
+    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&astr, &spieler, PaarErgebnis::ZweiterZerstoert).lAnzeigen,
               KaSpieler | KaSpielerGrav);
-    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, 3).lAnzeigen,
+    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, PaarErgebnis::Verschluckt).lAnzeigen,
               KaSpieler | KaSpielerMbl);
     spieler.SetzTypus(CQMobGeo::TypZielKreis);
-    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, 3).lAnzeigen, 0u);
+    EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, PaarErgebnis::Verschluckt).lAnzeigen, 0u);
 }
 
 TEST_F(Gravitation, PairResultRaisesRegistryIndicatorsAndRamCount) {
@@ -216,11 +216,11 @@ TEST_F(Gravitation, PairResultRaisesRegistryIndicatorsAndRamCount) {
     spieler.SetzAreaMobil(true);
     spieler.SetzTypus(1001);
     auto astr = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, 0.0, 0.0);
-    astr->GibGravImp()->MeldeKollision(&spieler, -2);
+    astr->GibGravImp()->MeldeKollision(&spieler, PaarErgebnis::StossMittel);
     for (int32_t s = CQTamerixAreaObj::SchTrefferErster; s <= CQTamerixAreaObj::SchTrefferLetzter; ++s)
         EXPECT_EQ(reg->GibSchalter(s), s <= CQTamerixAreaObj::SchTrefferErster + 1) << s;
     EXPECT_EQ(reg->GibTrefferZahl(), 2);
-    astr->GibGravImp()->MeldeKollision(&spieler, -9);
+    astr->GibGravImp()->MeldeKollision(&spieler, static_cast<PaarErgebnis>(-9));
     EXPECT_EQ(reg->GibTrefferZahl(), 5);
 }
 

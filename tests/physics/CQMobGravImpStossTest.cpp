@@ -137,7 +137,8 @@ class GrvGrvAusgang : public Aufprall, public ::testing::WithParamInterface<GrvG
 
 TEST_P(GrvGrvAusgang, NachStosswert) {
     const GrvGrvFall f = GetParam();
-    if (f.anteilA * a >= area->GibMaxVg()) GTEST_SKIP() << "reference speed too high";
+    // Every row must run: a reference speed at the speed limit would drop it.
+    ASSERT_LT(f.anteilA * a, area->GibMaxVg());
     CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
     CQAreaGrv* p = Grv(CQMobGeo::TypAsteroid, P(119, 100), 10, 5);
     o->SetzeGeschwindigkeit(f.anteilA * a);
