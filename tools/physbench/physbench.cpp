@@ -1,6 +1,8 @@
 // Benchmark of the gravity and collision phase: N asteroids in a bouncing
 // field whose side grows with the root of N, K frames of the registry's pair
 // walks, edge handling and steps per body. Headless; prints one line per N.
+// With --baseline a plain loop over arrays does the same per-pair arithmetic
+// on the same bodies, as a yardstick in the same run.
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
 
@@ -36,6 +39,7 @@ struct Optionen {
     int32_t craft = 0;
     int32_t kugeln = 0;
     bool csv = false;
+    bool baseline = false;
 };
 
 // xorshift32: the same bodies for the same seed on every machine.
@@ -56,7 +60,7 @@ private:
 void Hilfe() {
     std::fprintf(stderr,
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
-                 "          [--craft M] [--kugeln P] [--csv]\n");
+                 "          [--craft M] [--kugeln P] [--csv] [--baseline]\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -96,6 +100,8 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.relativ = true;
         } else if (!std::strcmp(a, "--csv")) {
             o.csv = true;
+        } else if (!std::strcmp(a, "--baseline")) {
+            o.baseline = true;
         } else {
             return false;
         }
@@ -121,7 +127,82 @@ struct Zeile {
     double nsJePaar = 0.0;
     double pruefsumme = 0.0;
     int32_t uebrig = 0;
+    double nsJePaarSchlicht = 0.0;  // the plain loop, with --baseline
 };
+
+// The bodies of the plain loop, one array per quantity.
+struct Felder {
+    std::vector<double> x, y, vx, vy, v, r, m;
+    std::vector<uint8_t> kontakt;
+};
+
+// Keeps the plain loop's result alive, so the compiler cannot drop the loop.
+volatile double gSenke = 0.0;
+
+// The plain loop: asteroids made from the same random numbers as in Lauf,
+// then per frame every pair once with the walk's arithmetic (distance,
+// widened circles, near and candidate tests, inverse-square pull on both
+// bodies as x/y components) and a move with bouncing edges. Returns ns per
+// pair.
+double LaufSchlicht(const Optionen& o, int32_t n, double seite, double vMax, double rand, double G) {
+    Zufall zufall(o.seed + static_cast<uint32_t>(n));
+    Felder f;
+    for (int32_t i = 0; i < n; ++i) {
+        const double r = zufall.Gleich(8.0, 24.0);
+        const double x = zufall.Gleich(rand, seite - rand);
+        const double y = zufall.Gleich(rand, seite - rand);
+        const double richtung = zufall.Gleich(0.0, 2.0 * kPi);
+        const double v = zufall.Gleich(0.0, vMax);
+        f.x.push_back(x);
+        f.y.push_back(y);
+        f.vx.push_back(v * std::cos(richtung));
+        f.vy.push_back(v * std::sin(richtung));
+        f.v.push_back(v);
+        f.r.push_back(r);
+        f.m.push_back(4.0 / 3.0 * kPi * r * r * r);
+        f.kontakt.push_back(0);
+    }
+    const size_t anzahl = f.x.size();
+    int64_t kandidaten = 0;
+    const double start = UhrLies();
+    for (int32_t k = 0; k < o.frames; ++k) {
+        for (size_t i = 0; i < anzahl; ++i) {
+            for (size_t j = i + 1; j < anzahl; ++j) {
+                const double dx = f.x[j] - f.x[i];
+                const double dy = f.y[j] - f.y[i];
+                const double d = std::sqrt(dx * dx + dy * dy);
+                const double w1 = std::fmax(f.r[i] + f.v[i] + f.v[j], 15.0);
+                const double w2 = std::fmax(f.r[j] + f.v[i] + f.v[j], 15.0);
+                const double D = w1 + w2;
+                if (d < 2.5 * D) f.kontakt[i] = f.kontakt[j] = 1;
+                if (d < D) ++kandidaten;
+                const double r = std::fmax(d, D);
+                const double F = f.m[i] * f.m[j] * G / (r * r);
+                const double cs = d > 0.0 ? dx / d : 1.0;
+                const double sn = d > 0.0 ? dy / d : 0.0;
+                const double b1 = F / f.m[i];
+                const double b2 = F / f.m[j];
+                f.vx[i] += b1 * cs;
+                f.vy[i] += b1 * sn;
+                f.vx[j] -= b2 * cs;
+                f.vy[j] -= b2 * sn;
+            }
+        }
+        for (size_t i = 0; i < anzahl; ++i) {
+            f.x[i] += f.vx[i];
+            f.y[i] += f.vy[i];
+            if (f.x[i] < 0.0 || f.x[i] > seite) f.vx[i] = -f.vx[i];
+            if (f.y[i] < 0.0 || f.y[i] > seite) f.vy[i] = -f.vy[i];
+            f.v[i] = std::sqrt(f.vx[i] * f.vx[i] + f.vy[i] * f.vy[i]);
+        }
+    }
+    const double ms = UhrLies() - start;
+    double summe = static_cast<double>(kandidaten);
+    for (size_t i = 0; i < anzahl; ++i) summe += f.x[i] + f.y[i] + f.kontakt[i];
+    gSenke = summe;
+    const double paare = static_cast<double>(o.frames) * static_cast<double>(anzahl) * (anzahl - 1) / 2.0;
+    return paare > 0.0 ? ms * 1e6 / paare : 0.0;
+}
 
 Zeile Lauf(const Optionen& o, int32_t n) {
     Zeile zeile;
@@ -195,6 +276,10 @@ Zeile Lauf(const Optionen& o, int32_t n) {
         zeile.pruefsumme += k * (g->GibPosition().x + 0.5 * g->GibPosition().y);
         k += 1.0;
     }
+    if (o.baseline) {
+        const CQSpielPhysik* physik = area->HolSpielPhysik();
+        zeile.nsJePaarSchlicht = LaufSchlicht(o, n, seite, vMax, rand, physik ? physik->dG : 0.0);
+    }
     return zeile;
 }
 
@@ -225,10 +310,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "physbench: warning: built without optimisation, times are not representative\n");
 #endif
     if (o.csv)
-        std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum\n");
+        std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum%s\n",
+                    o.baseline ? ",plain_ns_per_pair,ratio" : "");
     else
-        std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s\n", "N", "pairs/frame", "contacts", "fps",
-                    "ms/frame", "ns/pair", "exponent", "left", "checksum");
+        std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s%s\n", "N", "pairs/frame", "contacts", "fps",
+                    "ms/frame", "ns/pair", "exponent", "left", "checksum",
+                    o.baseline ? "   plain ns    ratio" : "");
 
     Zeile vorige;
     for (int32_t n : o.n) {
@@ -241,12 +328,18 @@ int main(int argc, char** argv) {
             std::snprintf(exp, sizeof exp, "%.2f", exponent);
         else
             std::snprintf(exp, sizeof exp, "-");
-        if (o.csv)
-            std::printf("%d,%.1f,%.2f,%.1f,%.3f,%.1f,%s,%d,%.6f\n", z.n, z.paareJeFrame, z.kontakteJeFrame, z.fps,
+        // Walk over plain loop, both in ns per pair.
+        const double verhaeltnis = z.nsJePaarSchlicht > 0.0 ? z.nsJePaar / z.nsJePaarSchlicht : 0.0;
+        if (o.csv) {
+            std::printf("%d,%.1f,%.2f,%.1f,%.3f,%.1f,%s,%d,%.6f", z.n, z.paareJeFrame, z.kontakteJeFrame, z.fps,
                         z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
-        else
-            std::printf("%6d %12.1f %10.2f %10.1f %10.3f %10.1f %8s %6d %20.6f\n", z.n, z.paareJeFrame,
+            if (o.baseline) std::printf(",%.2f,%.2f", z.nsJePaarSchlicht, verhaeltnis);
+        } else {
+            std::printf("%6d %12.1f %10.2f %10.1f %10.3f %10.1f %8s %6d %20.6f", z.n, z.paareJeFrame,
                         z.kontakteJeFrame, z.fps, z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
+            if (o.baseline) std::printf(" %10.2f %8.2f", z.nsJePaarSchlicht, verhaeltnis);
+        }
+        std::printf("\n");
         std::fflush(stdout);
         vorige = z;
     }
