@@ -307,6 +307,10 @@ public:
     // Pairs met, and pairs with a consequence, in the last phase.
     int64_t GibPaarZahl() const { return lPaarZahl; }
     int64_t GibKontaktZahl() const { return lKontaktZahl; }
+    // A number of its own for every pair walk while it runs, 0 between the
+    // walks. Objects leave the registry only between walks, so an object a
+    // walk found by id stays there until the walk ends.
+    uint64_t GibPaarLauf() const { return lPaarLauf; }
 
     // Hit test at the mouse point (field units); remembers the object under
     // the mouse. Nothing to hit yet: false.
@@ -411,6 +415,7 @@ private:
     int32_t lKugKlammerZahl = 0;
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
+    uint64_t lPaarLauf = 0;    // not stored
 };
 
 template <class T>

@@ -123,6 +123,9 @@ void CQTamerixAreaObj::ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, PaarErgebnis e
 // the iterators stay valid. An object whose pair left it no longer alive
 // meets nothing more this frame.
 bool CQTamerixAreaObj::Kollisionen() {
+    // Counted over every registry, so no two walks share a number.
+    static uint64_t laeufe = 0;
+    lPaarLauf = ++laeufe;
     lPaarZahl = 0;
     lKontaktZahl = 0;
     const auto& grv = Grv.GibListe();
@@ -194,5 +197,6 @@ bool CQTamerixAreaObj::Kollisionen() {
 
     // Craft-projectile.
     mitKugeln(mbl, MblNimmtTeil);
+    lPaarLauf = 0;
     return true;
 }

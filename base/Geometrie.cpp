@@ -49,6 +49,13 @@ double SinExakt(double winkel) {
     return std::sin(winkel);
 }
 
+void SinCosExakt(double winkel, double& sinus, double& kosinus) {
+    // One call for both; glibc's sincos gives the bits of sin and cos.
+    ::sincos(winkel, &sinus, &kosinus);
+    if (Nahe(winkel, kHalbPi, 1e-9) || Nahe(winkel, kDreiHalbePi, 1e-9)) kosinus = 0.0;
+    if (Nahe(winkel, 0.0, 1e-9) || Nahe(winkel, kPi, 1e-9) || Nahe(winkel, kZweiPi, 1e-9)) sinus = 0.0;
+}
+
 namespace {
 
 // Removes whole turns beyond ±2π; the count is kept as a real, so huge

@@ -20,6 +20,8 @@ int32_t ZuInt32(double wert);
 // the angle is not normalised first.
 double CosExakt(double winkel);
 double SinExakt(double winkel);
+// Both at once, with the same snapping and the same bits as the two above.
+void SinCosExakt(double winkel, double& sinus, double& kosinus);
 
 // [0, 2π]: 2π stays 2π, -2π gives 0.
 double WinkelNorm(double winkel);

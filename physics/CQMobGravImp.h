@@ -44,7 +44,8 @@ struct KollisionsMeldung {
     int32_t lRammen = 0;
 };
 
-// The contact pre-test's values for one pair (field units, radians).
+// The contact pre-test's values for one pair (field units, radians). The
+// contact point is set for candidates only.
 struct KontaktDaten {
     double dAbstand = 0.0;       // d between the centres
     double dWinkel = 0.0;        // theta, owner to partner, [0, 2π)
@@ -58,10 +59,9 @@ struct KontaktDaten {
     bool bKontakt = false;
     bool bIgnoriert = false;     // own fresh projectile or ball
 
-    // Start values again; keeps the point object (no new name string).
+    // Start values again; the contact point is left as it is.
     void Ruecksetzen() {
         dAbstand = dWinkel = dW1 = dW2 = dKontaktAbstand = dTiefe = 0.0;
-        ptKontakt.Setze(0.0, 0.0);
         bSchnell = bKandidat = bKontakt = bIgnoriert = false;
     }
 };
@@ -154,6 +154,8 @@ private:
     PaarErgebnis StossPaar(CQMobile* partner, PaarArt art, KontaktDaten& k);
 
     CQMobile* pBesitzer = nullptr;  // not owned, not stored
+    // The contact values of the owner's pairs, one after the other; not stored.
+    KontaktDaten kPaar;
 
 public:
     // --- impacts ---

@@ -206,7 +206,7 @@ PaarErgebnis CQMobGravImp::PaarRoutine(CQMobile* partner, PaarArt art) {
 PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     CQMobile* o = pBesitzer;
     const bool grvMbl = art == PaarArt::GrvMbl;
-    KontaktDaten k;
+    KontaktDaten& k = kPaar;
     KontaktTest(partner, grvMbl, k);
     // Gravitation: -1 none, 0 by the area's switch, 1 even when it is off.
     int32_t zug = 0;
@@ -242,8 +242,9 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     if (m1 > 0.0 && !IstMega(o)) b1 = F / m1;
     if (m2 > 0.0 && !(art == PaarArt::GrvGrv && IstMega(partner)) && !(grvMbl && IstGeneratorAktiv(partner)))
         b2 = F / m2;
-    const double cs = CosExakt(k.dWinkel);
-    const double sn = SinExakt(k.dWinkel);
+    double sn = 0.0;
+    double cs = 0.0;
+    SinCosExakt(k.dWinkel, sn, cs);
     if (b1 > 0.0) {
         o->AddiereGravSumme(b1 * cs, b1 * sn);
         WendeGravAn(o, b1 * cs, b1 * sn);
@@ -279,7 +280,7 @@ PaarErgebnis CQMobGravImp::StossPaar(CQMobile* partner, PaarArt art, KontaktDate
 void CQMobGravImp::GrvKug(CQMobile* partner) {
     if (!pBesitzer || !partner) return;
     if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
-    KontaktDaten k;
+    KontaktDaten& k = kPaar;
     if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
     ZiehKugel(partner, k, false);
 }
@@ -287,7 +288,7 @@ void CQMobGravImp::GrvKug(CQMobile* partner) {
 void CQMobGravImp::MblKug(CQMobile* partner) {
     if (!pBesitzer || !partner) return;
     if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
-    KontaktDaten k;
+    KontaktDaten& k = kPaar;
     if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
     ZiehKugel(partner, k, true);
 }
@@ -331,8 +332,11 @@ bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
     } else if (std::fabs(richtung - kPi) < 1e-13) {
         vx = -alt;
     } else {
-        vx = alt * CosExakt(richtung);
-        vy = alt * SinExakt(richtung);
+        double sn = 0.0;
+        double cs = 0.0;
+        SinCosExakt(richtung, sn, cs);
+        vx = alt * cs;
+        vy = alt * sn;
     }
     // Rest mass over relativistic mass; 1 for a body without mass.
     const double gamma = o->GibMasseRel() > 0.0 ? o->GibMasse() / o->GibMasseRel() : 1.0;
@@ -357,13 +361,20 @@ bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
 }
 
 void CQMobGravImp::AddiereImpulsPolar(double laenge, double winkel) {
-    double dx = laenge * CosExakt(winkel);
-    double dy = laenge * SinExakt(winkel);
+    double sn = 0.0;
+    double cs = 0.0;
+    SinCosExakt(winkel, sn, cs);
+    double dx = laenge * cs;
+    double dy = laenge * sn;
     AddiereImpuls(dx, dy);
 }
 
 void CQMobGravImp::AddiereImpulsPolarDirekt(double laenge, double winkel) {
-    if (pBesitzer) pBesitzer->AddiereImpuls(laenge * CosExakt(winkel), laenge * SinExakt(winkel));
+    if (!pBesitzer) return;
+    double sn = 0.0;
+    double cs = 0.0;
+    SinCosExakt(winkel, sn, cs);
+    pBesitzer->AddiereImpuls(laenge * cs, laenge * sn);
 }
 
 void CQMobGravImp::WirkeAufSonde(uint8_t modus, double minAbstand, double reichweite,

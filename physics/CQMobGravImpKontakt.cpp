@@ -69,7 +69,10 @@ void HaengeCodesAn(CQMobile* m, int32_t index) {
 
 // ziel := p moved by laenge in the direction winkel.
 void SetzeVerschoben(CQPunkt& ziel, const CQPunkt& p, double winkel, double laenge) {
-    ziel.Setze(p.X() + laenge * CosExakt(winkel), p.Y() + laenge * SinExakt(winkel));
+    double sn = 0.0;
+    double cs = 0.0;
+    SinCosExakt(winkel, sn, cs);
+    ziel.Setze(p.X() + laenge * cs, p.Y() + laenge * sn);
 }
 
 // A near miss flashes the projectile in a random colour 37 ... 246.
@@ -121,13 +124,13 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
     k.dW2 = std::fmax(k.dW2, 15.0);
     const double D = k.dKontaktAbstand = k.dW1 + k.dW2;
     const double d = k.dAbstand;
-    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, grvMbl ? d - D / 2.0 : (d - D) / 2.0);
     if (!(o->IstKontakt() && partner->IstKontakt()) && d < 2.5 * D) {
         o->SetzeKontakt(true);
         partner->SetzeKontakt(true);
     }
     if (!(d < D)) return false;
     k.bKandidat = true;
+    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, grvMbl ? d - D / 2.0 : (d - D) / 2.0);
     if (k.bSchnell) {
         k.bKontakt = d < o->GibRadiusRel() + partner->GibRadiusRel() || BahnKontaktTest(partner);
         if (k.bKontakt) {
@@ -166,7 +169,6 @@ bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
     k.dW2 = std::fmax(k.bSchnell ? r2 : r2 + s1 + s2, 15.0);
     const double D = k.dKontaktAbstand = k.dW1 + k.dW2;
     const double d = k.dAbstand;
-    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, k.dW1);
 
     const bool geschoss = partner->GibTypus() >= CQMobGeo::TypPartikel;
     const CQAreaKug* kug = dynamic_cast<const CQAreaKug*>(partner);
@@ -187,6 +189,7 @@ bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
     }
     if (!(d < D)) return false;
     k.bKandidat = true;
+    SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, k.dW1);
     if (k.bIgnoriert) {
         k.bKontakt = false;
     } else if (k.bSchnell) {

@@ -150,8 +150,11 @@ void CQMobile::SetzeGeschwindigkeitPolar(const double& l1, const double& a1, con
 }
 
 void CQMobile::AddiereImpuls(const double& dx, const double& dy) {
-    const double vx = dGeschw * CosExakt(dRichtung) + dx;
-    const double vy = dGeschw * SinExakt(dRichtung) + dy;
+    double sn = 0.0;
+    double cs = 0.0;
+    SinCosExakt(dRichtung, sn, cs);
+    const double vx = dGeschw * cs + dx;
+    const double vy = dGeschw * sn + dy;
     dGeschw = std::fmin(std::sqrt(vx * vx + vy * vy), MaxVg(pArea));
     dRichtung = WinkelNorm(std::atan2(vy, vx));
 }

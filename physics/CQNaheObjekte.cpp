@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQMobile.h"
 
@@ -143,8 +144,6 @@ CQTamerixAreaObj* Registry(const CQMobile* m) {
     return m && m->GibWelt() ? m->GibWelt()->HolAreaObj() : nullptr;
 }
 
-bool GrvDa(const CQTamerixAreaObj* reg, uint32_t id) { return reg && reg->FindeGrv(id); }
-bool MblDa(const CQTamerixAreaObj* reg, uint32_t id) { return reg && reg->FindeMbl(id); }
 
 // The slot of a vehicle list entry: id, distance and bearing.
 void Belege(uint32_t& id, double& abstand, double& winkel, uint32_t neuId, double neuAbstand, double neuWinkel) {
@@ -154,6 +153,25 @@ void Belege(uint32_t& id, double& abstand, double& winkel, uint32_t neuId, doubl
 }
 
 }  // namespace
+
+const CQMobile* CQNaheObjekte::FindeFach(const CQTamerixAreaObj* reg, Fach fach, uint32_t id) {
+    if (!reg) return nullptr;
+    const uint64_t lauf = reg->GibPaarLauf();
+    if (lauf != 0 && lauf == lFundLauf && lFundId[fach] == id) return pFund[fach];
+    const CQMobile* m = nullptr;
+    if (fach <= FachGrv) m = reg->FindeGrv(id);
+    else m = reg->FindeMbl(id);
+    // Only what was found is kept: a missing id may still join during the walk.
+    if (lauf != 0 && m) {
+        if (lFundLauf != lauf) {
+            lFundLauf = lauf;
+            for (uint32_t& f : lFundId) f = 0;
+        }
+        lFundId[fach] = id;
+        pFund[fach] = m;
+    }
+    return m;
+}
 
 uint32_t CQNaheObjekte::SucheImKegel(const CQMobile* besitzer, const CQNaheObjekte* andere, double richtung,
                                      double halbWinkel, int32_t typFilter, bool feindlich,
@@ -205,24 +223,28 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
 
     if (o->GibArt() == CQMobGeo::ArtGrv) {
         int32_t art = 0;
+        Fach fach = FachAsteroid;
         uint32_t slot = 0;
         double slotAbstand = 0.0;
         switch (o->GibTypus()) {
             case CQMobGeo::TypAsteroid:
-                art = ArtAsteroid, slot = L->lNaechsterAsteroid, slotAbstand = L->dAbstandAsteroid;
+                art = ArtAsteroid, fach = FachAsteroid;
+                slot = L->lNaechsterAsteroid, slotAbstand = L->dAbstandAsteroid;
                 break;
             case CQMobGeo::TypPlanet:
-                art = ArtPlanet, slot = L->lNaechsterPlanet, slotAbstand = L->dAbstandPlanet;
+                art = ArtPlanet, fach = FachPlanet;
+                slot = L->lNaechsterPlanet, slotAbstand = L->dAbstandPlanet;
                 break;
             case CQMobGeo::TypGravitator:
             case CQMobGeo::TypMegaGravitator:
-                art = ArtGrv, slot = L->lNaechsterGrv, slotAbstand = L->dAbstandGrv;
+                art = ArtGrv, fach = FachGrv;
+                slot = L->lNaechsterGrv, slotAbstand = L->dAbstandGrv;
                 break;
             default:
                 return;
         }
         if (slot >= kErsteId && slot != id) {
-            if (!GrvDa(reg, slot)) {
+            if (!L->FindeFach(reg, fach, slot)) {
                 L->SetzeNaechstes(art, 0, 0.0, 0.0, false, false);
                 return;
             }
@@ -241,7 +263,7 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     const bool eintragen = rMbl == nullptr;
     if (L->lNaechsterMbl < kErsteId || L->lNaechsterMbl == id) {
         L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
-    } else if (MblDa(reg, L->lNaechsterMbl)) {
+    } else if (L->FindeFach(reg, FachMbl, L->lNaechsterMbl)) {
         if (d < L->dAbstandMbl || kontakt) {
             L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
         } else if (rMbl) {
@@ -259,7 +281,7 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     uint32_t& slot = feind ? L->lNaechsterFeind : L->lNaechsterFreund;
     double& slotAbstand = feind ? L->dAbstandFeind : L->dAbstandFreund;
     double& slotWinkel = feind ? L->dWinkelFeind : L->dWinkelFreund;
-    if (slot < kErsteId || !MblDa(reg, slot)) {
+    if (slot < kErsteId || !L->FindeFach(reg, feind ? FachFeind : FachFreund, slot)) {
         if (zaehlt)
             Belege(slot, slotAbstand, slotWinkel, id, d, w);
         else
@@ -270,7 +292,7 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
 
     // Threat level from the nearest hostile vehicle.
     if (L->lNaechsterFeind <= 1) return;
-    const CQAreaMbl* gegner = reg ? reg->FindeMbl(L->lNaechsterFeind) : nullptr;
+    const CQMobile* gegner = L->FindeFach(reg, FachFeind, L->lNaechsterFeind);
     if (!gegner) return;
     if (r->IstGekoppelt() && gegner->GibTypus() == 1013) return;
     const double e = L->dAbstandFeind;

@@ -8,6 +8,7 @@
 #include "base/CQObjekt.h"
 
 class CQMobile;
+class CQTamerixAreaObj;
 
 struct NaheEintrag {
     int32_t lArt = 0;
@@ -83,6 +84,19 @@ private:
     // refreshed) or 0.
     void TrageEin(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt, bool vorne);
 
+    // The slots by what they hold, for the registry look-ups.
+    enum Fach : int32_t { FachAsteroid, FachPlanet, FachGrv, FachMbl, FachFeind, FachFreund, FachZahl };
+    // The slot's object in the registry by id (a celestial body for the
+    // first three slots, else a vehicle), or null. During a pair walk an
+    // object found once is kept, so the registry is searched once per slot
+    // and walk, not once per pair.
+    const CQMobile* FindeFach(const CQTamerixAreaObj* reg, Fach fach, uint32_t id);
+
     CQMobile* pBesitzer = nullptr;   // not owned, not stored
     std::vector<NaheEintrag> Eintraege;  // insertion order
+    // Objects found during the pair walk numbered lFundLauf, by slot; not
+    // stored.
+    uint64_t lFundLauf = 0;
+    uint32_t lFundId[FachZahl] = {};
+    const CQMobile* pFund[FachZahl] = {};
 };
