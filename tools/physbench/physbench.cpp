@@ -2,7 +2,8 @@
 // field whose side grows with the root of N, K frames of the registry's pair
 // walks, edge handling and steps per body. Headless; prints one line per N.
 // With --baseline a plain loop over arrays does the same per-pair arithmetic
-// on the same bodies, as a yardstick in the same run.
+// on the same bodies, as a yardstick in the same run. --dump writes every
+// body's state after the last frame, to compare two builds.
 
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,7 @@ struct Optionen {
     int32_t kugeln = 0;
     bool csv = false;
     bool baseline = false;
+    const char* dump = nullptr;  // file for the bodies' end state
 };
 
 // xorshift32: the same bodies for the same seed on every machine.
@@ -60,7 +62,7 @@ private:
 void Hilfe() {
     std::fprintf(stderr,
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
-                 "          [--craft M] [--kugeln P] [--csv] [--baseline]\n");
+                 "          [--craft M] [--kugeln P] [--csv] [--baseline] [--dump FILE]\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -102,6 +104,8 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.csv = true;
         } else if (!std::strcmp(a, "--baseline")) {
             o.baseline = true;
+        } else if (!std::strcmp(a, "--dump") && wert) {
+            o.dump = argv[++i];
         } else {
             return false;
         }
@@ -204,6 +208,25 @@ double LaufSchlicht(const Optionen& o, int32_t n, double seite, double vMax, dou
     return paare > 0.0 ? ms * 1e6 / paare : 0.0;
 }
 
+// One line per body of every list: N, kind, id, position, speed, direction,
+// collision counter, contact switch and alive, with all digits.
+template <class Liste>
+void SchreibeListe(std::FILE* f, int32_t n, const Liste& liste) {
+    for (const CQMobile* m : liste)
+        std::fprintf(f, "%d %d %u %.17g %.17g %.17g %.17g %d %d %d\n", n, m->GibArt(), m->GibId(),
+                     m->GibPosition().X(), m->GibPosition().Y(), m->GibGeschwindigkeit(), m->GibRichtung(),
+                     m->GibKollision(), m->IstKontakt() ? 1 : 0, m->IstAktiv() ? 1 : 0);
+}
+
+void SchreibeZustand(const char* datei, int32_t n, const CQTamerixAreaObj& reg) {
+    std::FILE* f = std::fopen(datei, "a");
+    if (!f) return;
+    SchreibeListe(f, n, reg.GibGrvListe());
+    SchreibeListe(f, n, reg.GibMblListe());
+    SchreibeListe(f, n, reg.GibKugListe());
+    std::fclose(f);
+}
+
 Zeile Lauf(const Optionen& o, int32_t n) {
     Zeile zeile;
     zeile.n = n;
@@ -276,6 +299,7 @@ Zeile Lauf(const Optionen& o, int32_t n) {
         zeile.pruefsumme += k * (g->GibPosition().x + 0.5 * g->GibPosition().y);
         k += 1.0;
     }
+    if (o.dump) SchreibeZustand(o.dump, n, *reg);
     if (o.baseline) {
         const CQSpielPhysik* physik = area->HolSpielPhysik();
         zeile.nsJePaarSchlicht = LaufSchlicht(o, n, seite, vMax, rand, physik ? physik->dG : 0.0);
