@@ -22,6 +22,9 @@ double CosExakt(double winkel);
 double SinExakt(double winkel);
 // Both at once, with the same snapping and the same bits as the two above.
 void SinCosExakt(double winkel, double& sinus, double& kosinus);
+// The larger number, the other one when one is NaN: std::fmax without the
+// library call.
+inline double Groesser(double a, double b) { return a > b || b != b ? a : b; }
 
 // [0, 2π]: 2π stays 2π, -2π gives 0.
 double WinkelNorm(double winkel);

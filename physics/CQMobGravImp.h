@@ -45,9 +45,14 @@ struct KollisionsMeldung {
 };
 
 // The contact pre-test's values for one pair (field units, radians). The
-// contact point is set for candidates only.
+// bearing and the contact point are set for candidates only; the direction
+// to the partner is always there as (dx/d, dy/d).
 struct KontaktDaten {
     double dAbstand = 0.0;       // d between the centres
+    double dDx = 0.0;            // offset from the owner to the partner
+    double dDy = 0.0;
+    double dCos = 1.0;           // (dx/d, dy/d); (1, 0) for coinciding centres
+    double dSin = 0.0;
     double dWinkel = 0.0;        // theta, owner to partner, [0, 2π)
     double dW1 = 0.0;            // widened radii, at least 15
     double dW2 = 0.0;
@@ -61,9 +66,12 @@ struct KontaktDaten {
 
     // Start values again; the contact point is left as it is.
     void Ruecksetzen() {
-        dAbstand = dWinkel = dW1 = dW2 = dKontaktAbstand = dTiefe = 0.0;
+        dAbstand = dDx = dDy = dSin = dWinkel = dW1 = dW2 = dKontaktAbstand = dTiefe = 0.0;
+        dCos = 1.0;
         bSchnell = bKandidat = bKontakt = bIgnoriert = false;
     }
+    // theta from the offset, [0, 2π).
+    double Peilung() const;
 };
 
 class CQMobGravImp : public CQObjekt {
@@ -105,6 +113,7 @@ public:
     bool AddiereImpuls(double& dx, double& dy);
     void AddiereImpulsPolar(double laenge, double winkel);
     // Never relativistic.
+    void AddiereImpulsDirekt(double dx, double dy);
     void AddiereImpulsPolarDirekt(double laenge, double winkel);
     // Adds the owner's pull to the probe point, whose speed and direction
     // hold the probe velocity. Mode 1 adds the force unscaled; others add

@@ -155,8 +155,9 @@ PaarErgebnis CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
     const double mM = mega->GibWirksameMasse();
     const double mB = anderer->GibWirksameMasse();
     if (!(mM > 1e-10 && mB > 1e-10)) return PaarErgebnis::OhneFolge;
-    const double d = mega->GibPosition().Abstand(anderer->GibPosition());
-    const double theta = WinkelNorm(mega->GibPosition().Winkel(anderer->GibPosition()));
+    const double dx = anderer->GibPosition().X() - mega->GibPosition().X();
+    const double dy = anderer->GibPosition().Y() - mega->GibPosition().Y();
+    const double d = std::sqrt(dx * dx + dy * dy);
     const CQTamerixArea* a = mega->GibWelt();
     const double G = GravKonstante(mega);
     const double c = a ? a->GibC() : kLicht;
@@ -172,11 +173,14 @@ PaarErgebnis CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
     }
     CQNaheObjekte::MeldeNachbarn(mega, anderer);
     const double beschl = mM * G / (d * d);
+    // Towards the megagrav.
+    double zx = -beschl * dx / d;
+    double zy = -beschl * dy / d;
     CQMobGravImp* imp = anderer->ErzeugeGravImp();
     if (!a || a->IstGraviImpulsSRT())
-        imp->AddiereImpulsPolar(beschl, WinkelNorm(theta + kPi));
+        imp->AddiereImpuls(zx, zy);
     else
-        imp->AddiereImpulsPolarDirekt(beschl, WinkelNorm(theta + kPi));
+        imp->AddiereImpulsDirekt(zx, zy);
     return PaarErgebnis::OhneFolge;
 }
 
@@ -223,9 +227,11 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     const double m1 = o->GibWirksameMasse();
     const double m2 = partner->GibWirksameMasse();
 
-    if (o->IstFrei() && partner->IstFrei()) {
-        const double zurueck = WinkelNorm(k.dWinkel + kPi);
-        CQNaheObjekte::MeldeNachbar(o, partner, k.dAbstand, k.dWinkel, k.bKontakt);
+    // Only bodies with a nearby list record neighbours.
+    if (o->IstFrei() && partner->IstFrei() && (o->GibNaheObjekte() || partner->GibNaheObjekte())) {
+        const double w = k.bKandidat ? k.dWinkel : k.Peilung();
+        const double zurueck = WinkelNorm(w + kPi);
+        CQNaheObjekte::MeldeNachbar(o, partner, k.dAbstand, w, k.bKontakt);
         CQNaheObjekte::MeldeNachbar(partner, o, k.dAbstand, zurueck >= kZweiPi ? 0.0 : zurueck,
                                     k.bKontakt);
     }
@@ -233,18 +239,20 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     // No pull in the frame of a landing.
     const CQTamerixArea* a = o->GibWelt();
     if (gelandet || zug < 0 || (zug == 0 && a && !a->IstGravitation())) return ergebnis;
-    double r = std::fmax(k.dAbstand, k.dKontaktAbstand);
+    // Beyond the contact distance d is the larger: taking it by the candidate
+    // test keeps the speeds, which widen D, out of the pull's arithmetic.
+    double r = k.bKandidat ? Groesser(k.dAbstand, k.dKontaktAbstand) : k.dAbstand;
     if (IstGetragen(o) || IstGetragen(partner))
         r = std::fmax(Anker(o).Abstand(Anker(partner)), 15.0);
-    const double F = m1 * m2 * GravKonstante(o) / (r * r);
+    // F = m1 m2 G / r^2; each body is pulled by F over its own mass.
+    const double g = GravKonstante(o) / (r * r);
     double b1 = 0.0;
     double b2 = 0.0;
-    if (m1 > 0.0 && !IstMega(o)) b1 = F / m1;
+    if (m1 > 0.0 && !IstMega(o)) b1 = m2 * g;
     if (m2 > 0.0 && !(art == PaarArt::GrvGrv && IstMega(partner)) && !(grvMbl && IstGeneratorAktiv(partner)))
-        b2 = F / m2;
-    double sn = 0.0;
-    double cs = 0.0;
-    SinCosExakt(k.dWinkel, sn, cs);
+        b2 = m1 * g;
+    const double cs = k.dCos;
+    const double sn = k.dSin;
     if (b1 > 0.0) {
         o->AddiereGravSumme(b1 * cs, b1 * sn);
         WendeGravAn(o, b1 * cs, b1 * sn);
@@ -310,7 +318,8 @@ void CQMobGravImp::ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl)
     }
     const double beschl = pBesitzer->GibWirksameMasse() * GravKonstante(pBesitzer) /
                           (abstand * abstand);
-    partner->ErzeugeGravImp()->AddiereImpulsPolarDirekt(beschl, WinkelNorm(k.dWinkel + kPi));
+    // Towards the owner.
+    partner->ErzeugeGravImp()->AddiereImpulsDirekt(-beschl * k.dCos, -beschl * k.dSin);
 }
 
 bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
@@ -324,23 +333,13 @@ bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
     const double c = a ? a->GibC() : kLicht;
     const double grenze = a ? a->GibMaxVg() : 0.999999999 * kLicht;
     const double alt = o->GibGeschwindigkeit();
-    const double richtung = o->GibRichtung();
-    double vx = 0.0;
-    double vy = 0.0;
-    if (std::fabs(richtung) < 1e-13 || std::fabs(richtung - kZweiPi) < 1e-13) {
-        vx = alt;
-    } else if (std::fabs(richtung - kPi) < 1e-13) {
-        vx = -alt;
-    } else {
-        double sn = 0.0;
-        double cs = 0.0;
-        SinCosExakt(richtung, sn, cs);
-        vx = alt * cs;
-        vy = alt * sn;
-    }
+    const double vx = o->GibGeschwX();
+    const double vy = o->GibGeschwY();
     // Rest mass over relativistic mass; 1 for a body without mass.
     const double gamma = o->GibMasseRel() > 0.0 ? o->GibMasse() / o->GibMasseRel() : 1.0;
-    double u = std::hypot(vx + gamma * dx, vy + gamma * dy);
+    const double ux = vx + gamma * dx;
+    const double uy = vy + gamma * dy;
+    double u = std::sqrt(ux * ux + uy * uy);
     if (!(u < grenze)) u = grenze;
     int32_t n = 12;
     if (u < 0.333 * c) n = 2;
@@ -369,12 +368,15 @@ void CQMobGravImp::AddiereImpulsPolar(double laenge, double winkel) {
     AddiereImpuls(dx, dy);
 }
 
+void CQMobGravImp::AddiereImpulsDirekt(double dx, double dy) {
+    if (pBesitzer) pBesitzer->AddiereImpuls(dx, dy);
+}
+
 void CQMobGravImp::AddiereImpulsPolarDirekt(double laenge, double winkel) {
-    if (!pBesitzer) return;
     double sn = 0.0;
     double cs = 0.0;
     SinCosExakt(winkel, sn, cs);
-    pBesitzer->AddiereImpuls(laenge * cs, laenge * sn);
+    AddiereImpulsDirekt(laenge * cs, laenge * sn);
 }
 
 void CQMobGravImp::WirkeAufSonde(uint8_t modus, double minAbstand, double reichweite,

@@ -88,15 +88,24 @@ void FaerbeNahKugel(CQMobile* kugel) {
 
 }  // namespace
 
+double KontaktDaten::Peilung() const {
+    const double w = WinkelAtan2(dDy, dDx);
+    return w >= kZweiPi ? 0.0 : w;
+}
+
 namespace {
-// Start values, then distance and bearing in [0, 2 pi) from the owner to
-// the partner; false without both.
+// Start values, then offset, distance and direction from the owner to the
+// partner; false without both.
 bool Lage(const CQMobile* o, const CQMobile* partner, KontaktDaten& k) {
     k.Ruecksetzen();
     if (!o || !partner) return false;
-    k.dAbstand = o->GibPosition().Abstand(partner->GibPosition());
-    k.dWinkel = o->GibPosition().Winkel(partner->GibPosition());
-    if (k.dWinkel >= kZweiPi) k.dWinkel = 0.0;
+    k.dDx = partner->GibPosition().X() - o->GibPosition().X();
+    k.dDy = partner->GibPosition().Y() - o->GibPosition().Y();
+    k.dAbstand = std::sqrt(k.dDx * k.dDx + k.dDy * k.dDy);
+    if (k.dAbstand > 0.0) {
+        k.dCos = k.dDx / k.dAbstand;
+        k.dSin = k.dDy / k.dAbstand;
+    }
     return true;
 }
 }  // namespace
@@ -120,8 +129,8 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
         k.dW1 = r1 + s1 + s2;
         k.dW2 = r2 + s1 + s2;
     }
-    k.dW1 = std::fmax(k.dW1, 15.0);
-    k.dW2 = std::fmax(k.dW2, 15.0);
+    k.dW1 = Groesser(k.dW1, 15.0);
+    k.dW2 = Groesser(k.dW2, 15.0);
     const double D = k.dKontaktAbstand = k.dW1 + k.dW2;
     const double d = k.dAbstand;
     if (!(o->IstKontakt() && partner->IstKontakt()) && d < 2.5 * D) {
@@ -130,6 +139,7 @@ bool CQMobGravImp::KontaktTest(CQMobile* partner, bool grvMbl, KontaktDaten& k) 
     }
     if (!(d < D)) return false;
     k.bKandidat = true;
+    k.dWinkel = k.Peilung();
     SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, grvMbl ? d - D / 2.0 : (d - D) / 2.0);
     if (k.bSchnell) {
         k.bKontakt = d < o->GibRadiusRel() + partner->GibRadiusRel() || BahnKontaktTest(partner);
@@ -189,6 +199,7 @@ bool CQMobGravImp::KontaktTestKugel(CQMobile* partner, KontaktDaten& k) {
     }
     if (!(d < D)) return false;
     k.bKandidat = true;
+    k.dWinkel = k.Peilung();
     SetzeVerschoben(k.ptKontakt, o->GibPosition(), k.dWinkel, k.dW1);
     if (k.bIgnoriert) {
         k.bKontakt = false;

@@ -99,11 +99,11 @@ bool CQMobile::StoppeBewegung() {
     dRandRadius = 1.0;
     lSchritt = lId;
     lAlter = lId;
-    dGeschw = dGeschwVorher = dBeschleunigung = 0.0;
+    geschw.SetzePolar(0.0, 0.0);
+    dGeschwVorher = dBeschleunigung = 0.0;
     dGravX = dGravY = 0.0;
     dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
     dWegSumme = 0.0;
-    dRichtung = 0.0;
     dRadarRadius = 0.0;
     dWert1 = dWert2 = dWert3 = dWert4 = dWert5 = 0.0;
     lWert1 = lWert2 = 0;
@@ -377,8 +377,8 @@ void CQMobile::Speichern(CQBinOStream& os) const {
     SpeichereObjekt(os, teile.pKoppelung);
     SpeichereObjekt(os, teile.pAufgaben);
     SpeichereObjekt(os, teile.pAufgabenRuhend);
-    for (double d : {dStosszahl, dStossEnergie, dGeschw, dGeschwVorher, dBeschleunigung, dGravX,
-                     dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVoll, dWegSumme, dRichtung,
+    for (double d : {dStosszahl, dStossEnergie, geschw.Betrag(), dGeschwVorher, dBeschleunigung, dGravX,
+                     dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVoll, dWegSumme, geschw.Richtung(),
                      dRandRadius, dRadarRadius, dWert1, dWert2, dWert3, dWert4, dWert5})
         Schreibe(os, d);
     for (int32_t l : {lZeit1, lZeit2, lZeit3, lZaehlerFrame, lKollisionsGefahr, lKollision,
@@ -411,11 +411,14 @@ void CQMobile::Laden(CQBinIStream& is) {
     if (teile.pKoppelung) teile.pKoppelung->SetzeBesitzer(this);
     if (teile.pAufgaben) teile.pAufgaben->SetzeBesitzer(this);
     if (teile.pAufgabenRuhend) teile.pAufgabenRuhend->SetzeBesitzer(this);
-    for (double* d : {&dStosszahl, &dStossEnergie, &dGeschw, &dGeschwVorher, &dBeschleunigung,
+    double betrag = 0.0;
+    double richtung = 0.0;
+    for (double* d : {&dStosszahl, &dStossEnergie, &betrag, &dGeschwVorher, &dBeschleunigung,
                       &dGravX, &dGravY, &dBremsWeg, &dBremsWegSchub, &dBremsWegVoll, &dWegSumme,
-                      &dRichtung, &dRandRadius, &dRadarRadius, &dWert1, &dWert2, &dWert3, &dWert4,
+                      &richtung, &dRandRadius, &dRadarRadius, &dWert1, &dWert2, &dWert3, &dWert4,
                       &dWert5})
         Lese(is, *d);
+    geschw.SetzePolar(betrag, richtung);
     for (int32_t* l : {&lZeit1, &lZeit2, &lZeit3, &lZaehlerFrame, &lKollisionsGefahr, &lKollision,
                        &lSchonZeit, &lBedrohung, &teile.lUrheber, &teile.lGelandetAuf, &lGruppe})
         Lese(is, *l);

@@ -36,6 +36,74 @@ struct MobileTeile {
     uint8_t bGekoppelt = 0;
 };
 
+// A body's velocity, kept as speed and direction (the record's form) or as
+// x/y components (the form impulses add to); either is computed from the
+// other when first asked for. Speed in field units per frame (>= 0),
+// direction in radians [0, 2π].
+class MobilGeschw {
+public:
+    double Betrag() const {
+        if (bBetragAlt) BetragRechnen();
+        return dBetrag;
+    }
+    double Richtung() const {
+        if (bRichtungAlt) RichtungRechnen();
+        return dRichtung;
+    }
+    // From speed and direction with the snapped sine and cosine.
+    double X() const {
+        if (!bXY) XYRechnen();
+        return dX;
+    }
+    double Y() const {
+        if (!bXY) XYRechnen();
+        return dY;
+    }
+    // The direction stays.
+    void SetzeBetrag(double betrag) {
+        Richtung();
+        dBetrag = betrag;
+        bBetragAlt = bXY = false;
+    }
+    // The speed stays.
+    void SetzeRichtung(double richtung) {
+        Betrag();
+        dRichtung = richtung;
+        bRichtungAlt = bXY = false;
+    }
+    void SetzePolar(double betrag, double richtung) {
+        dBetrag = betrag;
+        dRichtung = richtung;
+        bBetragAlt = bRichtungAlt = bXY = false;
+    }
+    // Adds a change; a speed above the limit is cut to it, the direction
+    // kept.
+    void Addiere(double dx, double dy, double grenze) {
+        if (!bXY) XYRechnen();
+        dX += dx;
+        dY += dy;
+        const double q = dX * dX + dY * dY;
+        bBetragAlt = bRichtungAlt = true;
+        if (q > grenze * grenze) Begrenze(q, grenze);
+    }
+
+private:
+    void BetragRechnen() const;
+    void RichtungRechnen() const;
+    void XYRechnen() const;
+    // The direction of the uncut components, then the speed cut.
+    void Begrenze(double q, double grenze);
+
+    // The stale form is computed on reading, hence mutable.
+    mutable double dBetrag = 0.0;
+    mutable double dRichtung = 0.0;
+    mutable double dX = 0.0;
+    mutable double dY = 0.0;
+    mutable bool bBetragAlt = false;    // dBetrag stale: the components hold the speed
+    mutable bool bRichtungAlt = false;  // dRichtung stale
+    mutable bool bXY = false;           // dX, dY valid
+};
+
 class CQMobile : public CQMobGeo {
 public:
     CQMobile();
@@ -62,7 +130,7 @@ public:
                          const int32_t& pixel) override;
 
     // Hooks of the base drawing.
-    double GibSpriteRichtung() const override { return dRichtung; }
+    double GibSpriteRichtung() const override { return geschw.Richtung(); }
     const CQMobGeo* GibZeichenTraeger() const override;
     bool TraegtAndere() const override { return IstTraeger(); }
 
@@ -109,8 +177,8 @@ public:
                                    const double& a2);
     // Adds a velocity change, limited to the area's speed limit.
     void AddiereImpuls(const double& dx, const double& dy);
-    double GibGeschwX() const;
-    double GibGeschwY() const;
+    double GibGeschwX() const { return geschw.X(); }
+    double GibGeschwY() const { return geschw.Y(); }
     // Relativistic factor; f <= 0 computes it from the speed.
     void BerechneGammaFaktor(double f);
     // Display size: v > 0 shows the radius v; v <= 0 grows by |v|, at least
@@ -146,8 +214,8 @@ public:
     bool IstGekoppelt() const { return teile.bGekoppelt != 0; }
     void SetzeGekoppelt(bool an) { teile.bGekoppelt = an ? 1 : 0; }
 
-    double GibGeschwindigkeit() const { return dGeschw; }
-    double GibRichtung() const { return dRichtung; }
+    double GibGeschwindigkeit() const { return geschw.Betrag(); }
+    double GibRichtung() const { return geschw.Richtung(); }
     double GibRadarRadius() const { return dRadarRadius; }
     int32_t GibKollisionsGefahr() const { return lKollisionsGefahr; }
     double GibBremsWeg() const { return dBremsWegVoll; }
@@ -164,7 +232,7 @@ public:
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
     bool IstBewegt() const { return bBewegt != 0; }
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
-    void SetzeRichtung(const double& r) { dRichtung = r; }
+    void SetzeRichtung(const double& r) { geschw.SetzeRichtung(r); }
     void SetzeRandRadius(const double& r) { dRandRadius = r; }
     void SetzeRadarRadius(const double& r) { dRadarRadius = r; }
     void SetzeNeuBerechnung(bool an) { bNeuBerechnung = an ? 1 : 0; }
@@ -247,7 +315,7 @@ protected:
     MobileTeile teile;
     double dStosszahl = 0.0;                  // restitution 0 ... 1
     double dStossEnergie = 0.0;
-    double dGeschw = 0.0;                     // field units per frame, >= 0
+    MobilGeschw geschw;
     double dGeschwVorher = 0.0;
     double dBeschleunigung = 0.0;
     double dGravX = 0.0;
@@ -256,7 +324,6 @@ protected:
     double dBremsWegSchub = 0.0;
     double dBremsWegVoll = 0.0;
     double dWegSumme = 0.0;
-    double dRichtung = 0.0;                   // radians, [0, 2π]
     double dRandRadius = 0.0;
     double dRadarRadius = 0.0;
     double dWert1 = 0.0;

@@ -97,7 +97,7 @@ bool CQMobile::BehandleRand() {
         return ergebnis;
     }
     case 5: {
-        const double v = dGeschw;
+        const double v = geschw.Betrag();
         if (IstInnen(0.25 * GibWirkRadius() + v + 1.5)) return false;
         const bool grossKoerper = lArt == ArtGrv || lArt == ArtMbl;
         if (grossKoerper && pArea->GibVergroesserungen() != 0 &&
@@ -140,17 +140,17 @@ bool CQMobile::PralleAbRand() {
         SetzeExodus(true);
         return false;
     }
-    const double v = dGeschw;
+    const double v = geschw.Betrag();
     const double m = 0.93 * GibWirkRadius() + v + 1.5;
     if (IstInnen(m)) return false;
-    const double d = WinkelNorm(dRichtung);
+    const double d = WinkelNorm(geschw.Richtung());
     const int32_t kante = FindeKante(m, d, true);
     if (kante == KeineKante) return false;
     const bool yKante = kante == KanteUntenY || kante == KanteObenY;
-    dRichtung = WinkelNorm(yKante ? kZweiPi - d : kPi - d);
+    geschw.SetzeRichtung(WinkelNorm(yKante ? kZweiPi - d : kPi - d));
     if (lArt == ArtGrv && teile.bGekoppelt != 0 && teile.pKoppelung && !teile.pKoppelung->IstDauerhaft())
         StelleKoppelAuftrag(1);
-    VerschiebePolar(ptPosition, dRichtung, v);
+    VerschiebePolar(ptPosition, geschw.Richtung(), v);
     if (lNotenIndex >= 0 && lNotenIndex < KeineNote) {
         const CQTamerixWelt* welt = HolWelt();
         CQMusik* instrument = welt ? GeladenesInstrument(welt->HolMusik()) : nullptr;
@@ -166,9 +166,9 @@ bool CQMobile::DurchgangRand() {
         SetzeExodus(true);
         return false;
     }
-    const double m = 0.25 * GibWirkRadius() + dGeschw + 1.5;
+    const double m = 0.25 * GibWirkRadius() + geschw.Betrag() + 1.5;
     if (IstInnen(m)) return false;
-    SpringeUeberKante(FindeKante(m, dRichtung, true));
+    SpringeUeberKante(FindeKante(m, geschw.Richtung(), true));
     SetzeKoppelAnker();
     return true;
 }
@@ -180,7 +180,7 @@ bool CQMobile::DurchgangRandVaria() {
         return false;
     }
     const double r = GibWirkRadius();
-    const double v = dGeschw;
+    const double v = geschw.Betrag();
     const double m = r + v + 1.5;
     if (IstInnen(m)) return false;
     if (lTypus != TypZielKreis) {
@@ -190,7 +190,7 @@ bool CQMobile::DurchgangRandVaria() {
         // Depth from absolute coordinates: the distance to the edge when the
         // field origin is (0, 0).
         double e = 0.0;
-        switch (FindeKante(m, dRichtung, false)) {
+        switch (FindeKante(m, geschw.Richtung(), false)) {
         case KanteUntenY: e = std::fabs(y); break;
         case KanteUntenX: e = std::fabs(x); break;
         case KanteObenY: e = g.Y() + pArea->GibFeldUrsprung().Y() - std::fabs(y); break;
@@ -206,7 +206,7 @@ bool CQMobile::DurchgangRandVaria() {
     }
     const double f = 0.25 * r + v;
     if (IstInnen(f)) return true;
-    SpringeUeberKante(FindeKante(f, dRichtung, true));
+    SpringeUeberKante(FindeKante(f, geschw.Richtung(), true));
     SetzeKoppelAnker();
     return true;
 }

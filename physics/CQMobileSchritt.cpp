@@ -43,13 +43,13 @@ bool CQMobile::Schritt(const uint8_t* pause) {
             if (lSchonZeit < 1) lSchonZeit = lGruppe = 0;
         }
         if (lArt <= ArtKugel) {
-            dBeschleunigung = dGeschw - dGeschwVorher;
-            dGeschwVorher = dGeschw;
+            dBeschleunigung = geschw.Betrag() - dGeschwVorher;
+            dGeschwVorher = geschw.Betrag();
             SetzeAnzeigeRadius(dRadiusRel);
         } else {
             if (bRandDurchgang == 0) SetzeAnzeigeRadius(dRadiusRel);
-            dBeschleunigung = dGeschw - dGeschwVorher;
-            dGeschwVorher = dGeschw;
+            dBeschleunigung = geschw.Betrag() - dGeschwVorher;
+            dGeschwVorher = geschw.Betrag();
             if (bNeuBerechnung != 0 || std::fabs(dBeschleunigung) > 0.0) BerechneGammaFaktor(0.0);
             if ((teile.pAufgaben || lBedrohung > 0) && pArea && pArea->GibFrameZahl() > 1) {
                 GibAufgaben();
@@ -68,15 +68,15 @@ bool CQMobile::Schritt(const uint8_t* pause) {
                 teile.pAufgaben->Schritt();
             }
         }
-        if (bBewegt != 0 && dGeschw > 0.0) {
+        if (bBewegt != 0 && geschw.Betrag() > 0.0) {
             if (teile.bGekoppelt == 0) {
-                VerschiebePolar(ptPosition, dRichtung, dGeschw);
-                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
+                VerschiebePolar(ptPosition, geschw.Richtung(), geschw.Betrag());
+                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + geschw.Betrag();
             } else if (teile.pKoppelung) {
                 CQPunkt anker = teile.pKoppelung->GibAnker();
-                VerschiebePolar(anker, dRichtung, dGeschw);
+                VerschiebePolar(anker, geschw.Richtung(), geschw.Betrag());
                 teile.pKoppelung->SetzeAnker(anker);
-                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + dGeschw;
+                dWegSumme = dWegSumme >= DBL_MAX ? 0.0 : dWegSumme + geschw.Betrag();
                 teile.pKoppelung->FuehreMit(false);
             }
         }
@@ -114,12 +114,12 @@ void CQMobile::ExodusRegel() {
 }
 
 double CQMobile::SetzeGeschwindigkeit(const double& v) {
-    dGeschw = std::fabs(v);
-    return dGeschw;
+    geschw.SetzeBetrag(std::fabs(v));
+    return geschw.Betrag();
 }
 
 void CQMobile::SetzeStartGeschwindigkeit(const double& v) {
-    dGeschw = std::fabs(v);
+    geschw.SetzeBetrag(std::fabs(v));
     dGeschwVorher = v;
     dBeschleunigung = 0.0;
     dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
@@ -127,7 +127,8 @@ void CQMobile::SetzeStartGeschwindigkeit(const double& v) {
 }
 
 void CQMobile::SetzeGeschwindigkeitXY(const double& x, const double& y) {
-    dGeschw = dGeschwVorher = std::sqrt(x * x + y * y);
+    dGeschwVorher = std::sqrt(x * x + y * y);
+    geschw.SetzeBetrag(dGeschwVorher);
     dBeschleunigung = 0.0;
     dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
     BerechneGammaFaktor(0.0);
@@ -145,23 +146,38 @@ void CQMobile::SetzeGeschwindigkeitPolar(const double& l1, const double& a1, con
         vx += l2 * CosExakt(a2);
         vy += l2 * SinExakt(a2);
     }
-    dRichtung = WinkelNorm(std::atan2(vy, vx));
-    dGeschw = std::sqrt(vx * vx + vy * vy);
+    geschw.SetzePolar(std::sqrt(vx * vx + vy * vy), WinkelNorm(std::atan2(vy, vx)));
 }
 
-void CQMobile::AddiereImpuls(const double& dx, const double& dy) {
+void CQMobile::AddiereImpuls(const double& dx, const double& dy) { geschw.Addiere(dx, dy, MaxVg(pArea)); }
+
+void MobilGeschw::BetragRechnen() const {
+    dBetrag = std::sqrt(dX * dX + dY * dY);
+    bBetragAlt = false;
+}
+
+void MobilGeschw::RichtungRechnen() const {
+    dRichtung = WinkelNorm(std::atan2(dY, dX));
+    bRichtungAlt = false;
+}
+
+void MobilGeschw::XYRechnen() const {
     double sn = 0.0;
     double cs = 0.0;
     SinCosExakt(dRichtung, sn, cs);
-    const double vx = dGeschw * cs + dx;
-    const double vy = dGeschw * sn + dy;
-    dGeschw = std::fmin(std::sqrt(vx * vx + vy * vy), MaxVg(pArea));
-    dRichtung = WinkelNorm(std::atan2(vy, vx));
+    dX = dBetrag * cs;
+    dY = dBetrag * sn;
+    bXY = true;
 }
 
-double CQMobile::GibGeschwX() const { return dGeschw * CosExakt(dRichtung); }
-
-double CQMobile::GibGeschwY() const { return dGeschw * SinExakt(dRichtung); }
+void MobilGeschw::Begrenze(double q, double grenze) {
+    RichtungRechnen();
+    const double f = grenze / std::sqrt(q);
+    dX *= f;
+    dY *= f;
+    dBetrag = grenze;
+    bBetragAlt = false;
+}
 
 void CQMobile::BerechneGammaFaktor(double f) {
     if (!teile.pGravImp) return;
@@ -172,11 +188,12 @@ void CQMobile::BerechneGammaFaktor(double f) {
         return;
     }
     const double vmax = MaxVg(pArea);
-    if (dGeschw >= vmax) dGeschw = vmax;
+    // Cut only when above: an equal speed keeps its components.
+    if (geschw.Betrag() > vmax) geschw.SetzeBetrag(vmax);
     if (f <= 0.0) {
         const double c = LichtGeschw(pArea);
         // A speed limit at or above c (or no c) would give no real factor.
-        const double q = c > 0.0 ? dGeschw / c : 0.0;
+        const double q = c > 0.0 ? geschw.Betrag() / c : 0.0;
         f = q < 1.0 ? std::sqrt(1.0 - q * q) : 0.0;
     }
     if (lArt == ArtMbl && f < 0.25) f = 0.25;

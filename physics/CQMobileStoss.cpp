@@ -58,9 +58,9 @@ double CQMobile::Stoss(CQMobile* a, CQMobile* b, double e, CQPunkt kontakt) {
     if (physik == nullptr) return 0.0;
 
     const double rA = a->dRadiusRel, rB = b->dRadiusRel;
-    const double vA = a->dGeschw, vB = b->dGeschw;
+    const double vA = a->geschw.Betrag(), vB = b->geschw.Betrag();
     const double mA = a->dMasseRel, mB = b->dMasseRel;
-    const double aA = a->dRichtung, aB = b->dRichtung;
+    const double aA = a->geschw.Richtung(), aB = b->geschw.Richtung();
     const double wA = a->dDrehDx, wB = b->dDrehDx;
     const CQPunkt pA = a->ptPosition;
     const CQPunkt pB = b->ptPosition;
@@ -81,8 +81,8 @@ double CQMobile::Stoss(CQMobile* a, CQMobile* b, double e, CQPunkt kontakt) {
     physik->dDreh1 = Null(physik->dDreh1, 1e-14);
     physik->dDreh2 = Null(physik->dDreh2, 1e-14);
 
-    a->dGeschw = 0.0;
-    b->dGeschw = 0.0;
+    a->geschw.SetzeBetrag(0.0);
+    b->geschw.SetzeBetrag(0.0);
     double x1 = physik->dVx1, y1 = physik->dVy1, x2 = physik->dVx2, y2 = physik->dVy2;
     const bool relativ = a->pArea->IstStossImpulsSRT();
     if (relativ && a->teile.pGravImp) a->teile.pGravImp->AddiereImpuls(x1, y1);
@@ -145,20 +145,21 @@ bool CQMobile::BahnKontakt(const CQMobile* a, const CQMobile* b) {
     const CQPunkt& pA = a->ptPosition;
     const CQPunkt& pB = b->ptPosition;
     const double theta = WinkelNorm(std::atan2(pA.Y() - pB.Y(), pA.X() - pB.X()));
-    if (std::cos(theta - b->dRichtung) * b->dGeschw - std::cos(theta - a->dRichtung) * a->dGeschw <= 0.0)
-        return false;
+    const double naehern = std::cos(theta - b->geschw.Richtung()) * b->geschw.Betrag() -
+                           std::cos(theta - a->geschw.Richtung()) * a->geschw.Betrag();
+    if (naehern <= 0.0) return false;
     const bool relativ = a->pArea && a->pArea->IstStossImpulsSRT();
     auto reichweite = [relativ](const CQMobile* m) {
         return relativ ? std::max({m->dRadiusBild, m->dRadiusAussenBild, 1.5}) : m->dRadiusRel;
     };
     const double rA = reichweite(a);
     const double rB = reichweite(b);
-    const CQPunkt frontA = Verschoben(pA, rA, a->dRichtung);
-    const CQPunkt frontB = Verschoben(pB, rB, b->dRichtung);
-    const CQPunkt zielB = Verschoben(frontB, b->dGeschw, b->dRichtung);
-    const CQPunkt zielA = Verschoben(frontA, a->dGeschw, a->dRichtung);
-    return KreuztQuerLinie(pB, zielB, frontA, rA, a->dRichtung) ||
-           KreuztQuerLinie(pB, zielA, frontB, rB, b->dRichtung);
+    const CQPunkt frontA = Verschoben(pA, rA, a->geschw.Richtung());
+    const CQPunkt frontB = Verschoben(pB, rB, b->geschw.Richtung());
+    const CQPunkt zielB = Verschoben(frontB, b->geschw.Betrag(), b->geschw.Richtung());
+    const CQPunkt zielA = Verschoben(frontA, a->geschw.Betrag(), a->geschw.Richtung());
+    return KreuztQuerLinie(pB, zielB, frontA, rA, a->geschw.Richtung()) ||
+           KreuztQuerLinie(pB, zielA, frontB, rB, b->geschw.Richtung());
 }
 
 void CQMobile::SpielExplosionsKrach() {

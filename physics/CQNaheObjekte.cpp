@@ -200,7 +200,7 @@ uint32_t CQNaheObjekte::SucheImKegel(const CQMobile* besitzer, const CQNaheObjek
 }
 
 void CQNaheObjekte::MeldeNachbarn(CQMobile* a, CQMobile* b) {
-    if (!a || !b) return;
+    if (!a || !b || (!a->GibNaheObjekte() && !b->GibNaheObjekte())) return;
     for (const CQMobile* m : {a, b})
         if (m->GibArt() == CQMobGeo::ArtMbl && m->GibTypus() == CQMobGeo::TypZielKreis) return;
     const double d = a->GibPosition().Abstand(b->GibPosition());
