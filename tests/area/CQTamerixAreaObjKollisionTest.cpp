@@ -15,6 +15,7 @@
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobGravImp.h"
+#include "physics/CQNaheObjekte.h"
 #include "tests/common/DatenOrdner.h"
 
 namespace {
@@ -276,4 +277,20 @@ TEST_F(Kollisionen, FortySeededBodiesStayFiniteAndTogether) {
     }
     EXPECT_GT(kontakte, 0);
     EXPECT_EQ(reg->GibEntfernZahl(), 0);
+}
+
+// A walk looks a nearby slot's object up once and keeps it; one removed
+// between two walks is noticed in the next, and the slot empties.
+TEST_F(Kollisionen, NearbySlotObjectRemovedBetweenWalksIsDropped) {
+    CQAreaGrv* a = Koerper(5000.0, 5000.0);
+    CQAreaGrv* b = Koerper(5100.0, 5000.0);
+    CQAreaGrv* fern = Koerper(9000.0, 9000.0);
+    const CQNaheObjekte* nahe = a->ErzeugeNaheObjekte();
+    reg->Kollisionen();  // b fills the slot; the farther body finds it there
+    ASSERT_EQ(nahe->lNaechsterAsteroid, b->GibId());
+    ASSERT_TRUE(reg->EntferneGrv(b->GibId()));
+    reg->Kollisionen();
+    EXPECT_EQ(nahe->lNaechsterAsteroid, 0u);
+    reg->Kollisionen();
+    EXPECT_EQ(nahe->lNaechsterAsteroid, fern->GibId());
 }
