@@ -1,5 +1,5 @@
 #pragma once
-// A moving body of the play area: velocity as speed and direction, per-frame
+// A moving body of the play area: its velocity (MobilGeschw), per-frame
 // counters, collision and hit bookkeeping, party and radar state, the owned
 // companions and the carrier relation; its per-frame step, motion and the
 // handling of the play-field edges.
