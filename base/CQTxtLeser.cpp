@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/CQDialogSammlung.h"
 #include "base/CQStdioFile.h"
 #include "base/CQVrsLeser.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
-#include "base/LevelDialogHaken.h"
 #include "platform/Laufzeit.h"
 
 namespace {
@@ -73,14 +73,6 @@ void CQTxtLeser::Leere() {
     RohZeilen.clear();
     delete Definitionen;
     Definitionen = nullptr;
-    LoescheLevelDialoge(Dialoge);
-    Dialoge = nullptr;
-}
-
-CQLevelDialogs* CQTxtLeser::UebernimmDialoge() {
-    CQLevelDialogs* d = Dialoge;
-    Dialoge = nullptr;
-    return d;
 }
 
 void CQTxtLeser::SetzTextTabelle(CQMapStringToString* tabelle) { Definitionen = tabelle; }
@@ -190,11 +182,9 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
 
 std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<CQString*>& roh, std::size_t ab) {
     // The blocks of included files go to the collection of the reader at the
-    // top, which the level reader takes over; the included readers are
-    // deleted without handing theirs on.
+    // top.
     CQTxtLeser* wurzel = this;
     while (wurzel->Einbinder) wurzel = wurzel->Einbinder;
-    if (!wurzel->Dialoge) wurzel->Dialoge = NeueLevelDialoge();
 
     // Head "DIALOG(name, start, duration)": the last character is taken for
     // the closing parenthesis, whatever it is.
@@ -211,11 +201,8 @@ std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<C
         rest = rest.Left(komma);
     }
     rest.Trim();
-    CQLevelDialog* dialog = nullptr;
-    if (wurzel->Dialoge)
-        dialog = LevelDialogAnfuegen(*wurzel->Dialoge, name, DialogZahl(rest), DialogZahl(zweiter));
-    if (!dialog) return ab;
 
+    std::vector<CQString> block;
     std::size_t i = ab;
     while (i < roh.size()) {
         CQString zeile = *roh[i++];
@@ -223,10 +210,10 @@ std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<C
         if (schnitt >= 0) zeile = zeile.Left(schnitt);
         zeile.TrimRight();
         zeile.TrimLeft();
-        if (zeile.GetLength() > 0 && !zeile.EqualsNoCase("DIALOG()")) LevelDialogZeile(*dialog, zeile);
+        if (zeile.GetLength() > 0 && !zeile.EqualsNoCase("DIALOG()")) block.push_back(zeile);
         if (BeginntMit(zeile, "DIALOG()")) break;
     }
-    LevelDialogUebersetzen(*dialog);
+    if (wurzel->Dialoge) wurzel->Dialoge->NimmDialog(name, DialogZahl(rest), DialogZahl(zweiter), block);
     return i;
 }
 

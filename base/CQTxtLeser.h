@@ -12,7 +12,8 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
-class CQLevelDialogs;
+class CQDialogSammlung;
+class CQMeldungen;
 class CQTamerixWelt;
 
 class CQTxtLeser {
@@ -22,8 +23,7 @@ public:
     CQTxtLeser(const CQTxtLeser&) = delete;
     CQTxtLeser& operator=(const CQTxtLeser&) = delete;
 
-    // Deletes the lines, the definitions table and a dialog collection that
-    // nobody took over.
+    // Deletes the lines and the definitions table.
     void Leere();
 
     // Reads the file (relative to the working directory) and preprocesses it;
@@ -39,11 +39,11 @@ public:
     const CQString& GibDateiName() const { return DateiName; }
     bool IstImDefinitionsBlock() const { return ImDefinitionsBlock; }
     const CQMapStringToString* GibDefinitionen() const { return Definitionen; }
-    // The collection of the dialog blocks; the reader owns it until the level
-    // reader takes it over. Readers that never do (language table, definition
-    // files) delete it with their lines.
-    CQLevelDialogs* GibDialoge() const { return Dialoge; }
-    CQLevelDialogs* UebernimmDialoge();
+    // Where the DIALOG blocks go, those of included files too; lent, not
+    // owned, and kept across loads. Without one (language table, definition
+    // files) the blocks are skipped.
+    void SetzDialoge(CQDialogSammlung* dialoge) { Dialoge = dialoge; }
+    CQDialogSammlung* GibDialoge() const { return Dialoge; }
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
     CQTamerixWelt* GibWelt() const { return Welt; }
@@ -84,7 +84,7 @@ protected:
     std::vector<CQString*> Zeilen;              // script lines after preprocessing, owned
     std::vector<CQString*> RohZeilen;           // lines as read, owned
     CQMapStringToString* Definitionen = nullptr;  // owned
-    CQLevelDialogs* Dialoge = nullptr;          // owned until taken over
+    CQDialogSammlung* Dialoge = nullptr;        // not owned
     CQString DateiName;
     bool ImDefinitionsBlock = false;
 
