@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/CQDialogSammlung.h"
+#include "base/CQMeldungen.h"
 #include "base/CQStdioFile.h"
 #include "base/CQVrsLeser.h"
 #include "base/Geometrie.h"
@@ -81,6 +82,9 @@ void CQTxtLeser::BeginneLaden(const CQString& pfad) {
     DateiName = pfad;
     Leere();
     Einbindungen = 0;
+    EinbindeBytes = 0;
+    EinbindeZeilen = 0;
+    EinbindungVoll = false;
     // A definitions section left open by the previous file must not swallow
     // this one.
     ImDefinitionsBlock = false;
@@ -91,7 +95,10 @@ bool CQTxtLeser::Lade(const CQString& pfad) {
     CQStdioFile datei;
     if (datei.Open(pfad, "r")) {
         CQString zeile;
-        while (datei.ReadString(zeile)) RohZeilen.push_back(new CQString(zeile));
+        while (datei.ReadString(zeile)) {
+            if (!ZaehleEinbindung(static_cast<std::size_t>(zeile.GetLength()) + 1, 1)) break;
+            RohZeilen.push_back(new CQString(zeile));
+        }
         datei.Close();
     }
     if (!RohZeilen.empty()) Zerlege(RohZeilen);
@@ -155,7 +162,7 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
         if (leser->Einbinder) ++tiefe;
         wurzel = leser;
     }
-    if (tiefe >= MaxEinbindeTiefe || wurzel->Einbindungen >= MaxEinbindungen) return;
+    if (tiefe >= MaxEinbindeTiefe || wurzel->Einbindungen >= MaxEinbindungen || wurzel->EinbindungVoll) return;
     ++wurzel->Einbindungen;
 
     int32_t punkt = name.Find(".");
@@ -180,11 +187,34 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
     delete leser;
 }
 
+CQTxtLeser* CQTxtLeser::Wurzel() {
+    CQTxtLeser* wurzel = this;
+    while (wurzel->Einbinder) wurzel = wurzel->Einbinder;
+    return wurzel;
+}
+
+bool CQTxtLeser::ZaehleEinbindung(std::size_t bytes, std::size_t zeilen) {
+    if (!Einbinder) return true;
+    CQTxtLeser* wurzel = Wurzel();
+    if (wurzel->EinbindungVoll) return false;
+    if (bytes > MaxEinbindeBytes - wurzel->EinbindeBytes || zeilen > MaxEinbindeZeilen - wurzel->EinbindeZeilen) {
+        wurzel->EinbindungVoll = true;
+        if (wurzel->Meldungen) {
+            CQString text;
+            text.Format("%s: zu viel eingebunden, der Rest fehlt", wurzel->DateiName.CStr());
+            wurzel->Meldungen->NeueMeldung(text);
+        }
+        return false;
+    }
+    wurzel->EinbindeBytes += bytes;
+    wurzel->EinbindeZeilen += zeilen;
+    return true;
+}
+
 std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<CQString*>& roh, std::size_t ab) {
     // The blocks of included files go to the collection of the reader at the
     // top.
-    CQTxtLeser* wurzel = this;
-    while (wurzel->Einbinder) wurzel = wurzel->Einbinder;
+    CQTxtLeser* wurzel = Wurzel();
 
     // Head "DIALOG(name, start, duration)": the last character is taken for
     // the closing parenthesis, whatever it is.
