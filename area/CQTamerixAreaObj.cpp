@@ -563,15 +563,11 @@ void CQTamerixAreaObj::Laden(CQBinIStream& is) {
 
     LadeListe(is, aLoseSpuren);
     LadeListe(is, aRadarQuellen);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        KoppelAuftrag a;
-        Lese(is, a.lErstes);
-        Lese(is, a.lZweites);
-        Lese(is, a.lArt);
-        if (!is.Fail()) aKoppelAuftraege.push_back(a);
-    }
+    LadeRecords(is, aKoppelAuftraege, 4 + 4 + 4, [](CQBinIStream& s, KoppelAuftrag& a) {
+        Lese(s, a.lErstes);
+        Lese(s, a.lZweites);
+        Lese(s, a.lArt);
+    });
 
     LadeObjekt(is, pMarks);
     LadeObjekt(is, pDefAreaGrv);

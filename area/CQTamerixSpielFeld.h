@@ -120,6 +120,11 @@ public:
     // The message log is drawn only while set.
     bool IstInfoZeigen() const { return bInfoZeigen != 0; }
     void SetzInfoZeigen(bool an) { bInfoZeigen = an ? 1 : 0; }
+    // The overview window while it is shown; null otherwise.
+    CQTamerixFeld* HolGezeigtesUbsFeld() {
+        CQTamerixFeld* ubs = HolUbsFeld();
+        return ubs && ubs->IstAktiv() ? ubs : nullptr;
+    }
     bool IstMarkierungAn() const { return bMarkierung != 0; }
     void SetzMarkierung(bool an) { bMarkierung = an ? 1 : 0; }
     // The three display switches the world clears in mode 7.

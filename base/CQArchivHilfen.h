@@ -1,8 +1,11 @@
 #pragma once
 // The one place that knows how owned objects are encoded: an owned reference
 // is the mark 1, the class name as text and the object's record, or the mark
-// 0 alone; a list is its count followed by one owned reference per element.
+// 0 alone; a list is its count followed by one owned reference per element,
+// a list of plain records its count followed by the records.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +66,39 @@ void LadeListe(CQBinIStream& is, std::vector<T*>& liste, bool leerePlaetze = fal
         LadeObjekt(is, p);
         if (p || leerePlaetze) liste.push_back(p);
     }
+}
+
+// Plain records (fields only, no mark or class name): leseEinen(is, record)
+// reads one. Appends up to anzahl records; a record the stream did not
+// deliver whole is dropped and ends the list. A damaged count thus neither
+// loops on (every record takes recordBytes or fails the stream) nor reserves
+// more than the bytes left can hold. recordBytes: the smallest stored record.
+template <class T, class F>
+void LeseRecords(CQBinIStream& is, int32_t anzahl, std::size_t recordBytes, std::vector<T>& liste,
+                 F leseEinen) {
+    if (anzahl <= 0) return;
+    const std::size_t platz = is.GibRest() / std::max<std::size_t>(recordBytes, 1);
+    liste.reserve(liste.size() + std::min(static_cast<std::size_t>(anzahl), platz));
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        T record{};
+        leseEinen(is, record);
+        if (is.Fail()) break;
+        liste.push_back(record);
+    }
+}
+
+// Records of one fixed-width field each (ids, numbers).
+template <class T>
+void LeseRecords(CQBinIStream& is, int32_t anzahl, std::vector<T>& liste) {
+    LeseRecords(is, anzahl, sizeof(T), liste, [](CQBinIStream& s, T& wert) { Lese(s, wert); });
+}
+
+// The count (4 bytes), then the records as LeseRecords.
+template <class T, class F>
+void LadeRecords(CQBinIStream& is, std::vector<T>& liste, std::size_t recordBytes, F leseEinen) {
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    LeseRecords(is, anzahl, recordBytes, liste, leseEinen);
 }
 
 // Deletes the owned elements and empties the list.

@@ -30,7 +30,10 @@ public:
     void Close() override;
     bool Fail() const override;
     bool Eof() const override;
+    std::size_t GibRest() const override;
 
 private:
     std::ifstream datei;
+    std::size_t Groesse = 0;   // bytes of the file when it was opened
+    std::size_t Gelesen = 0;   // bytes delivered so far
 };

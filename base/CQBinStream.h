@@ -28,6 +28,8 @@ public:
     virtual void Close() {}
     virtual bool Fail() const { return true; }
     virtual bool Eof() const { return true; }
+    // Bytes still to read; 0 when the stream cannot tell.
+    virtual std::size_t GibRest() const { return 0; }
 
     // Cut at the first zero byte; a negative length gives the empty text.
     CQBinIStream& ReadString(std::string& text);

@@ -1,5 +1,9 @@
 #include "base/CQMapStringToString.h"
 
+#include <utility>
+#include <vector>
+
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 
 CQMapStringToString::CQMapStringToString() { KlassenName = "CQMapStringToString"; }
@@ -16,16 +20,13 @@ void CQMapStringToString::Speichern(CQBinOStream& os) const {
 void CQMapStringToString::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     paare.clear();
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    // Every pair takes at least 8 bytes, so a failed stream ends a damaged
-    // count; a pair the stream could not deliver whole is dropped.
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        CQString schluessel, wert;
-        schluessel.Laden(is);
-        wert.Laden(is);
-        if (!is.Fail()) SetAt(schluessel, wert);
-    }
+    // A pair takes at least its two 4-byte lengths.
+    std::vector<std::pair<CQString, CQString>> gelesen;
+    LadeRecords(is, gelesen, 4 + 4, [](CQBinIStream& s, std::pair<CQString, CQString>& paar) {
+        paar.first.Laden(s);
+        paar.second.Laden(s);
+    });
+    for (const auto& paar : gelesen) SetAt(paar.first, paar.second);
 }
 
 void CQMapStringToString::SetAt(const CQString& schluessel, const CQString& wert) {

@@ -5,11 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/CQDialogSammlung.h"
+#include "base/CQMeldungen.h"
 #include "base/CQStdioFile.h"
 #include "base/CQVrsLeser.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
-#include "base/LevelDialogHaken.h"
 #include "platform/Laufzeit.h"
 
 namespace {
@@ -73,14 +74,6 @@ void CQTxtLeser::Leere() {
     RohZeilen.clear();
     delete Definitionen;
     Definitionen = nullptr;
-    LoescheLevelDialoge(Dialoge);
-    Dialoge = nullptr;
-}
-
-CQLevelDialogs* CQTxtLeser::UebernimmDialoge() {
-    CQLevelDialogs* d = Dialoge;
-    Dialoge = nullptr;
-    return d;
 }
 
 void CQTxtLeser::SetzTextTabelle(CQMapStringToString* tabelle) { Definitionen = tabelle; }
@@ -89,6 +82,9 @@ void CQTxtLeser::BeginneLaden(const CQString& pfad) {
     DateiName = pfad;
     Leere();
     Einbindungen = 0;
+    EinbindeBytes = 0;
+    EinbindeZeilen = 0;
+    EinbindungVoll = false;
     // A definitions section left open by the previous file must not swallow
     // this one.
     ImDefinitionsBlock = false;
@@ -99,7 +95,10 @@ bool CQTxtLeser::Lade(const CQString& pfad) {
     CQStdioFile datei;
     if (datei.Open(pfad, "r")) {
         CQString zeile;
-        while (datei.ReadString(zeile)) RohZeilen.push_back(new CQString(zeile));
+        while (datei.ReadString(zeile)) {
+            if (!ZaehleEinbindung(static_cast<std::size_t>(zeile.GetLength()) + 1, 1)) break;
+            RohZeilen.push_back(new CQString(zeile));
+        }
         datei.Close();
     }
     if (!RohZeilen.empty()) Zerlege(RohZeilen);
@@ -163,7 +162,7 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
         if (leser->Einbinder) ++tiefe;
         wurzel = leser;
     }
-    if (tiefe >= MaxEinbindeTiefe || wurzel->Einbindungen >= MaxEinbindungen) return;
+    if (tiefe >= MaxEinbindeTiefe || wurzel->Einbindungen >= MaxEinbindungen || wurzel->EinbindungVoll) return;
     ++wurzel->Einbindungen;
 
     int32_t punkt = name.Find(".");
@@ -188,13 +187,34 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
     delete leser;
 }
 
-std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<CQString*>& roh, std::size_t ab) {
-    // The blocks of included files go to the collection of the reader at the
-    // top, which the level reader takes over; the included readers are
-    // deleted without handing theirs on.
+CQTxtLeser* CQTxtLeser::Wurzel() {
     CQTxtLeser* wurzel = this;
     while (wurzel->Einbinder) wurzel = wurzel->Einbinder;
-    if (!wurzel->Dialoge) wurzel->Dialoge = NeueLevelDialoge();
+    return wurzel;
+}
+
+bool CQTxtLeser::ZaehleEinbindung(std::size_t bytes, std::size_t zeilen) {
+    if (!Einbinder) return true;
+    CQTxtLeser* wurzel = Wurzel();
+    if (wurzel->EinbindungVoll) return false;
+    if (bytes > MaxEinbindeBytes - wurzel->EinbindeBytes || zeilen > MaxEinbindeZeilen - wurzel->EinbindeZeilen) {
+        wurzel->EinbindungVoll = true;
+        if (wurzel->Meldungen) {
+            CQString text;
+            text.Format("%s: zu viel eingebunden, der Rest fehlt", wurzel->DateiName.CStr());
+            wurzel->Meldungen->NeueMeldung(text);
+        }
+        return false;
+    }
+    wurzel->EinbindeBytes += bytes;
+    wurzel->EinbindeZeilen += zeilen;
+    return true;
+}
+
+std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<CQString*>& roh, std::size_t ab) {
+    // The blocks of included files go to the collection of the reader at the
+    // top.
+    CQTxtLeser* wurzel = Wurzel();
 
     // Head "DIALOG(name, start, duration)": the last character is taken for
     // the closing parenthesis, whatever it is.
@@ -211,11 +231,8 @@ std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<C
         rest = rest.Left(komma);
     }
     rest.Trim();
-    CQLevelDialog* dialog = nullptr;
-    if (wurzel->Dialoge)
-        dialog = LevelDialogAnfuegen(*wurzel->Dialoge, name, DialogZahl(rest), DialogZahl(zweiter));
-    if (!dialog) return ab;
 
+    std::vector<CQString> block;
     std::size_t i = ab;
     while (i < roh.size()) {
         CQString zeile = *roh[i++];
@@ -223,10 +240,10 @@ std::size_t CQTxtLeser::LeseDialogBlock(const CQString& kopfZeile, std::vector<C
         if (schnitt >= 0) zeile = zeile.Left(schnitt);
         zeile.TrimRight();
         zeile.TrimLeft();
-        if (zeile.GetLength() > 0 && !zeile.EqualsNoCase("DIALOG()")) LevelDialogZeile(*dialog, zeile);
+        if (zeile.GetLength() > 0 && !zeile.EqualsNoCase("DIALOG()")) block.push_back(zeile);
         if (BeginntMit(zeile, "DIALOG()")) break;
     }
-    LevelDialogUebersetzen(*dialog);
+    if (wurzel->Dialoge) wurzel->Dialoge->NimmDialog(name, DialogZahl(rest), DialogZahl(zweiter), block);
     return i;
 }
 

@@ -12,7 +12,8 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
-class CQLevelDialogs;
+class CQDialogSammlung;
+class CQMeldungen;
 class CQTamerixWelt;
 
 class CQTxtLeser {
@@ -22,8 +23,7 @@ public:
     CQTxtLeser(const CQTxtLeser&) = delete;
     CQTxtLeser& operator=(const CQTxtLeser&) = delete;
 
-    // Deletes the lines, the definitions table and a dialog collection that
-    // nobody took over.
+    // Deletes the lines and the definitions table.
     void Leere();
 
     // Reads the file (relative to the working directory) and preprocesses it;
@@ -39,11 +39,13 @@ public:
     const CQString& GibDateiName() const { return DateiName; }
     bool IstImDefinitionsBlock() const { return ImDefinitionsBlock; }
     const CQMapStringToString* GibDefinitionen() const { return Definitionen; }
-    // The collection of the dialog blocks; the reader owns it until the level
-    // reader takes it over. Readers that never do (language table, definition
-    // files) delete it with their lines.
-    CQLevelDialogs* GibDialoge() const { return Dialoge; }
-    CQLevelDialogs* UebernimmDialoge();
+    // Where the DIALOG blocks go, those of included files too; lent, not
+    // owned, and kept across loads. Without one (language table, definition
+    // files) the blocks are skipped.
+    void SetzDialoge(CQDialogSammlung* dialoge) { Dialoge = dialoge; }
+    CQDialogSammlung* GibDialoge() const { return Dialoge; }
+    // Where the reader reports includes cut short; lent, may be null.
+    void SetzMeldungen(CQMeldungen* meldungen) { Meldungen = meldungen; }
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
     CQTamerixWelt* GibWelt() const { return Welt; }
@@ -75,25 +77,40 @@ public:
     // included files in all (a file may include the same file many times).
     static constexpr int32_t MaxEinbindeTiefe = 8;
     static constexpr int32_t MaxEinbindungen = 256;
+    // What the included files of one load may add in all, far above any real
+    // level: bytes (a line with its line end) and lines. Past either the
+    // reader keeps what it has, includes nothing more and reports it once.
+    static constexpr std::size_t MaxEinbindeBytes = std::size_t{8} << 20;
+    static constexpr std::size_t MaxEinbindeZeilen = std::size_t{256} << 10;
 
 protected:
     // Empties the reader and its include count before a new file.
     void BeginneLaden(const CQString& pfad);
+    // For a reader inside an include: counts what it adds against what the
+    // reader at the top allows; false once that is spent.
+    bool ZaehleEinbindung(std::size_t bytes, std::size_t zeilen);
 
     CQTamerixWelt* Welt = nullptr;              // for derived readers; not owned
     std::vector<CQString*> Zeilen;              // script lines after preprocessing, owned
     std::vector<CQString*> RohZeilen;           // lines as read, owned
     CQMapStringToString* Definitionen = nullptr;  // owned
-    CQLevelDialogs* Dialoge = nullptr;          // owned until taken over
+    CQDialogSammlung* Dialoge = nullptr;        // not owned
+    CQMeldungen* Meldungen = nullptr;           // not owned
     CQString DateiName;
     bool ImDefinitionsBlock = false;
 
     // The reader whose "#Lade" line created this one; null at the top.
     CQTxtLeser* Einbinder = nullptr;
-    // Files included so far under this reader, counted at the top.
+    // Files included so far under this reader, and what they added; counted
+    // at the top.
     int32_t Einbindungen = 0;
+    std::size_t EinbindeBytes = 0;
+    std::size_t EinbindeZeilen = 0;
+    bool EinbindungVoll = false;
 
 private:
+    // The reader of the top-level file; this one outside an include.
+    CQTxtLeser* Wurzel();
     // Replaces a value beginning "@_" by its definition.
     CQString Nachschlagen(const CQString& wert) const;
     void BindeEin(const CQString& zeile);

@@ -30,6 +30,8 @@ bool CQVrsLeser::Lade(const CQString& pfad) {
         std::string aktuell;
         for (int32_t i = 0; i < anzahl && datei.ReadString(zeile); ++i) {
             float wert = static_cast<float>(LzAtof(zeile.CStr()));
+            // Inside an include every rebuilt byte counts, the line end too.
+            if (!ZaehleEinbindung(1, wert > VrsZeilenGrenze ? 1 : 0)) break;
             if (wert > VrsZeilenGrenze) {
                 aktuell += '\n';
                 ZahlenZeilen.push_back(new CQString(aktuell));

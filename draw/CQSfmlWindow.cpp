@@ -13,10 +13,10 @@
 
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "draw/CQCursor.h"
 #include "draw/SfText.h"
 #include "platform/Bildschirm.h"
 #include "platform/Laufzeit.h"
-#include "ui/CQCursor.h"
 
 namespace {
 

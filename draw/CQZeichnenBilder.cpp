@@ -5,7 +5,7 @@
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
 #include "draw/CQSpriteVrw.h"
-#include "game/SpriteBilder.h"
+#include "draw/SpriteBilder.h"
 
 const std::vector<CQSpriteBild>& CQZeichnen::GibSpriteBilder() { return SpriteBildListe(); }
 

@@ -151,60 +151,7 @@ CQTamerixWelt::~CQTamerixWelt() {
     LoescheSpielDaten();
 }
 
-void CQTamerixWelt::Grundwerte() {
-    bBeenden = false;
-    bMausAn = false;
-    bMausMerk = false;
-    bSpielGestartet = false;
-    bPause = true;
-    bBildschuss = false;
-    bFilm = false;
-    bEingefroren = false;
-    bOhneTexte = false;
-    bSichern = false;
-    bLevelNochmal = false;
-    bLevelStart = false;
-    bLaden = false;
-    bGeladen = false;
-    bMitAreaMobil = false;
-    bLevelSchalter1 = false;
-    bLevelSchalter2 = false;
-    bLevelSchalter3 = false;
-    bHighScores = false;
-    bInfoTexte = true;
-    lLevelGruppe = 0;
-    lLevelNummer = 0;
-    lMaxLevelGruppe = 0;
-    lMaxLevelNummer = 0;
-    lLevelStarts = 0;
-    for (int32_t& stufe : lStufe) stufe = 0;
-    lLevelWert2 = 0;
-    lFrameZahl = 0;
-    lSpielModus = ModusVorStart;
-    lSpielFrames = 0;
-    lLevelWert1 = 0;
-    lSpielZeit = 0;
-    lSpielZeit2 = 0;
-    lEinzelSchritte = 0;
-    lSchnellVorlauf = 0;
-    lFilmSchritt = 5;
-    lFilmRest = 100000;
-    lCursorMerk = 0;
-    dFrameDauer = 0.0;
-    ptInfo.Null();
-    sSpielerName.Empty();
-    sAnrede.Empty();
-    sWiederholung = "Nein";
-    sStartName.Empty();
-    sKennung.Empty();
-    sSpielName.Empty();
-    sLevelName.Empty();
-    sLevelWeiter.Empty();
-    sGruppenTitel.Empty();
-    sSpeicherEndung = EditionsKuerzel;
-    sLevelEndung = LevelEndung;
-    sAreaMobil = AreaMobilTyp;
-}
+void CQTamerixWelt::Grundwerte() { static_cast<CQWeltZustand&>(*this) = CQWeltZustand{}; }
 
 void CQTamerixWelt::NeueWelt() {
     Loesche(pInfo);

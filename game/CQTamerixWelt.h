@@ -12,6 +12,7 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "draw/CQZeigFarbTab.h"
+#include "game/CQWeltZustand.h"
 
 class CQBefehle;
 class CQInfo;
@@ -32,21 +33,8 @@ class CQwKmmnds;
 
 using CQSpielFeldListe = std::vector<CQTamerixSpielFeld*>;
 
-class CQTamerixWelt : public CQWeltZeichnen {
+class CQTamerixWelt : public CQWeltZeichnen, public CQWeltZustand {
 public:
-    // World modes (lSpielModus).
-    static constexpr int32_t ModusStartMenuOeffnen = 0;
-    static constexpr int32_t ModusSpiel = 1;
-    static constexpr int32_t ModusStartMenu = 2;
-    static constexpr int32_t ModusHauptMenu = 3;
-    static constexpr int32_t ModusHauptMenu2 = 4;
-    static constexpr int32_t ModusOptionenMenu = 5;
-    static constexpr int32_t ModusOptionenMenu2 = 6;
-    static constexpr int32_t ModusOhneSpielerFenster = 7;
-    static constexpr int32_t ModusDialog = 11;
-    static constexpr int32_t ModusNotenSpiel = 14;
-    static constexpr int32_t ModusVorStart = 15;
-
     // The window wrapper is taken over (may be absent: then the world stays
     // empty). The identity text is copied.
     CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung);
@@ -56,6 +44,8 @@ public:
     CQTamerixWelt& operator=(const CQTamerixWelt&) = delete;
 
     // --- construction and shutdown ---
+    // The game state back to its defaults (CQWeltZustand); the owned
+    // members stay.
     void Grundwerte();
     // Fresh message log and player profile; a first play area when none
     // exists.
@@ -187,59 +177,6 @@ public:
     CQwKmmnds* pKommandos = nullptr;
     CQSpielFeldListe* pSpielFelder = nullptr;  // owns its fields; may be absent
     CQTamerixSpielFeld* pSpielFeld = nullptr;  // one of the list, not owned here
-
-    bool bBeenden = false;
-    bool bMausAn = false;
-    bool bMausMerk = false;
-    bool bSpielGestartet = false;
-    bool bPause = true;
-    bool bBildschuss = false;
-    bool bFilm = false;
-    bool bEingefroren = false;
-    bool bOhneTexte = false;
-    bool bSichern = false;
-    bool bLevelNochmal = false;
-    bool bLevelStart = false;
-    bool bLaden = false;
-    bool bGeladen = false;
-    bool bMitAreaMobil = false;
-    bool bLevelSchalter1 = false;
-    bool bLevelSchalter2 = false;
-    bool bLevelSchalter3 = false;
-    bool bHighScores = false;
-    bool bInfoTexte = true;
-    int32_t lLevelGruppe = 0;
-    int32_t lLevelNummer = 0;
-    int32_t lMaxLevelGruppe = 0;
-    int32_t lMaxLevelNummer = 0;
-    int32_t lLevelStarts = 0;
-    int32_t lStufe[7] = {0, 0, 0, 0, 0, 0, 0};
-    int32_t lLevelWert2 = 0;
-    uint32_t lFrameZahl = 0;       // frames since the level started
-    int32_t lSpielModus = ModusVorStart;
-    uint32_t lSpielFrames = 0;     // frames in which the game did not stand still
-    int32_t lLevelWert1 = 0;
-    int32_t lSpielZeit = 0;        // frames; 0 = no limit
-    int32_t lSpielZeit2 = 0;       // frames left
-    int32_t lEinzelSchritte = 0;
-    int32_t lSchnellVorlauf = 0;
-    int32_t lFilmSchritt = 5;      // every N-th play-field frame is filmed
-    int32_t lFilmRest = 100000;
-    int32_t lCursorMerk = 0;
-    double dFrameDauer = 0.0;      // ms
-    CQPunkt ptInfo;
-    CQString sSpielerName;
-    CQString sAnrede;
-    CQString sWiederholung;
-    CQString sStartName;
-    CQString sKennung;
-    CQString sSpielName;
-    CQString sLevelName;
-    CQString sLevelWeiter;
-    CQString sGruppenTitel;
-    CQString sSpeicherEndung;
-    CQString sLevelEndung;
-    CQString sAreaMobil;
 
 private:
     // Film frames and screenshots due in this draw (after the scene is shown).

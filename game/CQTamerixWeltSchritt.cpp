@@ -25,6 +25,8 @@ namespace {
 constexpr int32_t kRandEbene = 10;
 // The message log scrolls up one line every 150 frames (6 s) of play.
 constexpr uint32_t kInfoTakt = 150;
+// Pixels from the overview window's top edge up to the log's start point.
+constexpr double kInfoUeberUbs = 14.0;
 // Longest sleep of a frozen frame, ms: a film step from a damaged save must
 // not stop the window from answering.
 constexpr int32_t kMaxEinfrierPause = 1000;
@@ -196,8 +198,12 @@ bool CQTamerixWelt::SpielFelderSchritt(bool ruhig) {
 bool CQTamerixWelt::ZeigInfo(bool ruhig) {
     if (!pSpielFeld || !pSpielFeld->IstInfoZeigen()) return true;
     if (pInfo) {
-        // The overview window, once it exists, moves the log above itself.
-        const CQPunkt position = ptInfo;
+        // While the overview window is shown the log stands above it.
+        CQPunkt position = ptInfo;
+        if (const CQTamerixFeld* ubs = pSpielFeld->HolGezeigtesUbsFeld()) {
+            const CQPunkt ecke = ubs->GibBildUrsprung();
+            position.Setze(ecke.X(), ecke.Y() - kInfoUeberUbs);
+        }
         if (bInfoTexte) {
             const bool gezeichnet = pInfo->Zeichne(pZeichnen, position);
             if (gezeichnet && pInfo->GibAnzahl() > 0 && !ruhig && lFrameZahl % kInfoTakt == 0)

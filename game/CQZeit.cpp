@@ -9,10 +9,10 @@
 
 #include "base/CQBinStream.h"
 #include "base/CQStdioFile.h"
+#include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
 #include "platform/Signale.h"
 #include "platform/Uhr.h"
-#include "ui/CQCursor.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
 

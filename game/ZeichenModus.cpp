@@ -3,7 +3,7 @@
 #include "base/CQStdioFile.h"
 #include "base/CQString.h"
 #include "base/Konstanten.h"
-#include "game/SpriteBilder.h"
+#include "draw/SpriteBilder.h"
 
 bool WaehleZeichenModus() {
     if (SpriteBilderAn != 0) {

@@ -1,7 +1,5 @@
 #include "levels/CQLevelDialog.h"
 
-#include "base/LevelDialogHaken.h"
-
 CQLevelDialog::CQLevelDialog() { Init(); }
 
 CQLevelDialog::~CQLevelDialog() {
@@ -62,19 +60,14 @@ CQLevelDialog* CQLevelDialogs::AddDialog(const CQString& name, int32_t start, in
     return dialog;
 }
 
+void CQLevelDialogs::NimmDialog(const CQString& name, int32_t start, int32_t dauer,
+                                const std::vector<CQString>& zeilen) {
+    CQLevelDialog* dialog = AddDialog(name, start, dauer);
+    for (const CQString& zeile : zeilen) dialog->AddSkriptZeile(zeile);
+    dialog->UebersetzeSkript();
+}
+
 CQLevelDialog* CQLevelDialogs::GibDialog(int32_t index) const {
     if (index < 0 || index >= GibAnzahl()) return nullptr;
     return LevelDialoge[static_cast<std::size_t>(index)];
 }
-
-CQLevelDialogs* NeueLevelDialoge() { return new CQLevelDialogs(); }
-
-void LoescheLevelDialoge(CQLevelDialogs* dialoge) { delete dialoge; }
-
-CQLevelDialog* LevelDialogAnfuegen(CQLevelDialogs& dialoge, const CQString& name, int32_t start, int32_t dauer) {
-    return dialoge.AddDialog(name, start, dauer);
-}
-
-void LevelDialogZeile(CQLevelDialog& dialog, const CQString& zeile) { dialog.AddSkriptZeile(zeile); }
-
-void LevelDialogUebersetzen(CQLevelDialog& dialog) { dialog.UebersetzeSkript(); }

@@ -1,11 +1,12 @@
 #pragma once
 // The level dialogs: one CQLevelDialog per DIALOG block of a level script,
 // held in the play field's CQLevelDialogs. The text reader fills them while
-// it preprocesses the script (base/LevelDialogHaken.h).
+// it preprocesses the script (base/CQDialogSammlung.h).
 
 #include <cstdint>
 #include <vector>
 
+#include "base/CQDialogSammlung.h"
 #include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
@@ -50,7 +51,7 @@ private:
     int32_t Dauer = 0;                          // frames until a finished dialog comes again; 0 never
 };
 
-class CQLevelDialogs : public CQObjekt {
+class CQLevelDialogs : public CQObjekt, public CQDialogSammlung {
 public:
     CQLevelDialogs();
     ~CQLevelDialogs() override;
@@ -59,6 +60,9 @@ public:
 
     // Appends a new dialog, which the collection owns, and returns it.
     CQLevelDialog* AddDialog(const CQString& name, int32_t start, int32_t dauer);
+    // A block of a script: a new dialog with the lines, its state table built.
+    void NimmDialog(const CQString& name, int32_t start, int32_t dauer,
+                    const std::vector<CQString>& zeilen) override;
 
     int32_t GibAnzahl() const { return static_cast<int32_t>(LevelDialoge.size()); }
     // Null for an index outside the list.

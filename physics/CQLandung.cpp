@@ -4,6 +4,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -34,13 +35,7 @@ void CQLandung::Laden(CQBinIStream& is) {
     Lese(is, anzahl);
     if (is.Fail() || anzahl <= -1) return;
     auto* liste = new std::vector<uint32_t>();
-    // Grows only with what the stream holds, whatever the count says.
-    for (int32_t i = 0; i < anzahl; ++i) {
-        uint32_t id = 0;
-        Lese(is, id);
-        if (is.Fail()) break;
-        liste->push_back(id);
-    }
+    LeseRecords(is, anzahl, *liste);
     delete pListe;
     pListe = liste;
 }

@@ -23,11 +23,7 @@ void LadeIdListe(CQBinIStream& is, std::vector<uint32_t>*& liste) {
     Lese(is, anzahl);
     if (anzahl <= 0) return;
     liste = new std::vector<uint32_t>();
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        uint32_t id = 0;
-        Lese(is, id);
-        if (!is.Fail()) liste->push_back(id);
-    }
+    LeseRecords(is, anzahl, *liste);
 }
 
 void SpeichereIdListe(CQBinOStream& os, const std::vector<uint32_t>* liste) {

@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
@@ -48,19 +49,13 @@ void CQNaheObjekte::Laden(CQBinIStream& is) {
                       &dWinkelAsteroid, &dAbstandMbl, &dWinkelMbl, &dAbstandFeind, &dWinkelFeind,
                       &dAbstandFreund, &dWinkelFreund})
         Lese(is, *d);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    // Stops once the stream fails, so a damaged count does not loop on.
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        NaheEintrag e;
-        Lese(is, e.lArt);
-        Lese(is, e.lId);
-        Lese(is, e.dAbstand);
-        Lese(is, e.bKontakt);
-        Lese(is, e.lHalten);
-        if (is.Fail()) break;
-        Eintraege.push_back(e);
-    }
+    LadeRecords(is, Eintraege, 4 + 4 + 8 + 1 + 4, [](CQBinIStream& s, NaheEintrag& e) {
+        Lese(s, e.lArt);
+        Lese(s, e.lId);
+        Lese(s, e.dAbstand);
+        Lese(s, e.bKontakt);
+        Lese(s, e.lHalten);
+    });
 }
 
 bool CQNaheObjekte::Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt) {

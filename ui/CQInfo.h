@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "base/CQMeldungen.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -12,7 +13,7 @@
 class CQTamerixWelt;
 class CQZeichnen;
 
-class CQInfo : public CQObjekt {
+class CQInfo : public CQObjekt, public CQMeldungen {
 public:
     static constexpr int32_t StandardGrenze = 20;
 
@@ -31,7 +32,7 @@ public:
 
     // Copies the text as the newest line; drops the oldest line first when
     // the log is full. Empty texts are lines too.
-    void NeueMeldung(const CQString& text);
+    void NeueMeldung(const CQString& text) override;
 
     // Draws the lines upward from the start point (window pixels), newest at
     // the bottom. False when there is nothing to draw, or while the world

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/CQCursor.h"
+#include "draw/CQCursor.h"
 
 class CQTxCursor : public CQCursor {
 public:

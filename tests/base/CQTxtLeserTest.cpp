@@ -35,11 +35,11 @@ Texte Vorverarbeitet(const Texte& zeilen) {
     return ZeilenVon(leser);
 }
 
-// Takes the dialog collection over, as the level reader does.
-struct DialogeNehmer {
-    explicit DialogeNehmer(CQTxtLeser& l) : dialoge(l.UebernimmDialoge()) {}
-    ~DialogeNehmer() { delete dialoge; }
-    CQLevelDialogs* dialoge;
+// Lends the reader a dialog collection, as the level reader does.
+struct GelieheneDialoge {
+    explicit GelieheneDialoge(CQTxtLeser& l) { l.SetzDialoge(dialoge); }
+    ~GelieheneDialoge() { delete dialoge; }
+    CQLevelDialogs* dialoge = new CQLevelDialogs();
 };
 
 Texte SkriptVon(const CQLevelDialog& d) {
@@ -202,9 +202,8 @@ class DialogKopf : public ::testing::TestWithParam<KopfFall> {};
 
 TEST_P(DialogKopf, NameStartUndDauer) {
     CQTxtLeser leser;
+    GelieheneDialoge n(leser);
     Zerlege(leser, {GetParam().kopf, "PAUSE", "DIALOG()"});
-    DialogeNehmer n(leser);
-    ASSERT_NE(n.dialoge, nullptr);
     ASSERT_EQ(n.dialoge->GibAnzahl(), 1);
     const CQLevelDialog* d = n.dialoge->GibDialog(0);
     EXPECT_EQ(d->GibName().GibText(), GetParam().name);
@@ -230,12 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CQTxtLeser, DialogBlockNimmtZeilenBisZumEnde) {
     CQTxtLeser leser;
+    GelieheneDialoge n(leser);
     Zerlege(leser, {"A= 1", "DIALOG(Hinweis, 0)", "PAUSE", "  HINWEIS(hw | Text) //> c", "dialog()", "// kein Kommentar",
                     "[ENDE]", "#Lade x.lvx", "   ", "//>", "  DIALOG() //> zu", "B= 2", "DIALOG(Zwei, 5)", "OKBUTTON",
                     "DIALOG()x", "C= 3"});
-    DialogeNehmer n(leser);
     EXPECT_EQ(ZeilenVon(leser), Texte({"A= 1", "B= 2", "C= 3"}));
-    ASSERT_NE(n.dialoge, nullptr);
     ASSERT_EQ(n.dialoge->GibAnzahl(), 2);
     const CQLevelDialog* d = n.dialoge->GibDialog(0);
     EXPECT_EQ(SkriptVon(*d),
@@ -250,44 +248,40 @@ TEST(CQTxtLeser, DialogBlockNimmtZeilenBisZumEnde) {
 
 TEST(CQTxtLeser, DialogOhneEndeNimmtDenRest) {
     CQTxtLeser leser;
+    GelieheneDialoge n(leser);
     Zerlege(leser, {"A= 1", "DIALOG(Offen, 1)", "PAUSE", "B= 2"});
-    DialogeNehmer n(leser);
     EXPECT_EQ(ZeilenVon(leser), Texte({"A= 1"}));
-    ASSERT_NE(n.dialoge, nullptr);
+    ASSERT_EQ(n.dialoge->GibAnzahl(), 1);
     EXPECT_EQ(SkriptVon(*n.dialoge->GibDialog(0)), Texte({"PAUSE", "B= 2"}));
 }
 
 TEST(CQTxtLeser, VerirrtesDialogEndeGibtLeerenDialog) {
     CQTxtLeser leser;
+    GelieheneDialoge n(leser);
     Zerlege(leser, {"A= 1", "DIALOG()"});
-    DialogeNehmer n(leser);
     EXPECT_EQ(ZeilenVon(leser), Texte({"A= 1"}));
-    ASSERT_NE(n.dialoge, nullptr);
     ASSERT_EQ(n.dialoge->GibAnzahl(), 1);
     EXPECT_EQ(n.dialoge->GibDialog(0)->GibName().GibText(), "");
     EXPECT_TRUE(n.dialoge->GibDialog(0)->GibSkriptZeilen().empty());
     EXPECT_EQ(n.dialoge->GibDialog(0)->GibVariablen(), nullptr);
 }
 
-TEST(CQTxtLeser, UebernommeneDialogeUeberlebenDenLeser) {
-    CQLevelDialogs* dialoge = nullptr;
+TEST(CQTxtLeser, GelieheneDialogeUeberlebenDenLeser) {
+    CQLevelDialogs dialoge;
     {
         CQTxtLeser leser;
+        leser.SetzDialoge(&dialoge);
         Zerlege(leser, {"DIALOG(D, 1)", "PAUSE", "DIALOG()"});
-        dialoge = leser.UebernimmDialoge();
-        ASSERT_NE(dialoge, nullptr);
-        EXPECT_EQ(leser.GibDialoge(), nullptr);
         leser.Leere();
+        EXPECT_EQ(leser.GibDialoge(), &dialoge);
     }
-    EXPECT_EQ(dialoge->GibAnzahl(), 1);
-    delete dialoge;
+    EXPECT_EQ(dialoge.GibAnzahl(), 1);
 
-    // Not taken over: the reader deletes it (the leak check sees a miss).
+    // Without a collection the block is consumed all the same.
     CQTxtLeser leser;
-    Zerlege(leser, {"DIALOG(D, 1)", "PAUSE", "DIALOG()"});
-    ASSERT_NE(leser.GibDialoge(), nullptr);
-    leser.Leere();
+    Zerlege(leser, {"A= 1", "DIALOG(D, 1)", "PAUSE", "DIALOG()", "B= 2"});
     EXPECT_EQ(leser.GibDialoge(), nullptr);
+    EXPECT_EQ(ZeilenVon(leser), Texte({"A= 1", "B= 2"}));
 }
 
 // ---- files and includes ----------------------------------------------------
@@ -411,9 +405,8 @@ TEST_F(TxtLeserDateien, FremdePfadeWerdenNichtEingebunden) {
 TEST_F(TxtLeserDateien, DialogeEingebundenerDateienErreichenDieEbeneOben) {
     Schreibe("Lvl/dlg.lvx", "DIALOG(Innen, 3)\nPAUSE\nDIALOG()\nI= 1\n");
     Schreibe("haupt.lvx", "DIALOG(Aussen, 1)\nOKBUTTON\nDIALOG()\n#Lade dlg.lvx\n");
+    GelieheneDialoge n(leser);
     EXPECT_EQ(Lade("haupt.lvx"), Texte({"I= 1", "#Lade dlg.lvx"}));
-    DialogeNehmer n(leser);
-    ASSERT_NE(n.dialoge, nullptr);
     ASSERT_EQ(n.dialoge->GibAnzahl(), 2);
     EXPECT_EQ(n.dialoge->GibDialog(0)->GibName().GibText(), "Aussen");
     EXPECT_EQ(n.dialoge->GibDialog(1)->GibName().GibText(), "Innen");

@@ -50,14 +50,14 @@ TEST_F(VrsLeser, RundreiseUeberDenKodierer) {
     const Texte skript = {"[DEFINITIONEN]", "@_A= 5", "[]", "X= @_A //> weg", "// Kommentar", "Y= \x80\xFF",
                           "DIALOG(Hilfe, 2s)", "PAUSE", "DIALOG()", "Z= " + alle, "[ENDE]", "W= 1"};
     Schreibe("level.lvl", VrsKodiere(skript));
+    CQLevelDialogs dialoge;
+    leser.SetzDialoge(&dialoge);
     ASSERT_TRUE(leser.Lade("level.lvl"));
     EXPECT_EQ(ZeilenVon(leser.GibZeilen()), Texte({"X= @_A", "Y= \x80\xFF", "Z= " + alle}));
     EXPECT_EQ(leser.HoleGanzzahl("X= @_A"), 5);
-    CQLevelDialogs* dialoge = leser.UebernimmDialoge();
-    ASSERT_NE(dialoge, nullptr);
-    ASSERT_EQ(dialoge->GibAnzahl(), 1);
-    EXPECT_EQ(dialoge->GibDialog(0)->GibStart(), 50);
-    delete dialoge;
+    ASSERT_EQ(dialoge.GibAnzahl(), 1);
+    EXPECT_EQ(dialoge.GibDialog(0)->GibStart(), 50);
+    leser.SetzDialoge(nullptr);
 }
 
 TEST_F(VrsLeser, KopfUndAnzahl) {

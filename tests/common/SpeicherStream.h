@@ -28,6 +28,7 @@ public:
     bool IsOpen() const override { return true; }
     bool Fail() const override { return fehler; }
     bool Eof() const override { return ende; }
+    std::size_t GibRest() const override { return bytes.size() - pos; }
 
     std::size_t GibPosition() const { return pos; }
 

@@ -14,10 +14,10 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include "base/Konstanten.h"
+#include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FensterTest.h"
-#include "ui/CQCursor.h"
 
 // ---- size rules -------------------------------------------------------------
 

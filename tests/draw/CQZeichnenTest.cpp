@@ -18,7 +18,7 @@
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
-#include "game/SpriteBilder.h"
+#include "draw/SpriteBilder.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/PixelMenge.h"

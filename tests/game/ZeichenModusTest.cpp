@@ -17,7 +17,7 @@
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "draw/SpriteBildListe.h"
-#include "game/SpriteBilder.h"
+#include "draw/SpriteBilder.h"
 #include "game/ZeichenModus.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/PixelMenge.h"

@@ -7,7 +7,7 @@
 
 #include "base/CQString.h"
 #include "draw/CQPxlDrw.h"
-#include "pixelfont/Glyphen.h"
+#include "draw/Glyphen.h"
 
 namespace {
 

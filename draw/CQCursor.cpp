@@ -1,4 +1,4 @@
-#include "ui/CQCursor.h"
+#include "draw/CQCursor.h"
 
 #include <SFML/Window/Window.hpp>
 

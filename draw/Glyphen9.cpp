@@ -2,7 +2,7 @@
 // 103 shapes of 7 columns x 10 rows, top row first;
 // bit 0x40 is the leftmost column.
 
-#include "pixelfont/Glyphen.h"
+#include "draw/Glyphen.h"
 
 namespace {
 

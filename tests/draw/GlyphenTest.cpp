@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pixelfont/PixelTextTest.h"
+#include "tests/draw/PixelTextTest.h"
 
 namespace {
 

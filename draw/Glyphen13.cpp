@@ -2,7 +2,7 @@
 // 101 shapes of 9 columns x 14 rows, top row first;
 // bit 0x100 is the leftmost column.
 
-#include "pixelfont/Glyphen.h"
+#include "draw/Glyphen.h"
 
 namespace {
 

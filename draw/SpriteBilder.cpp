@@ -1,0 +1,3 @@
+#include "draw/SpriteBilder.h"
+
+uint8_t SpriteBilderAn = 1;

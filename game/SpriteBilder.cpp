@@ -1,3 +1,0 @@
-#include "game/SpriteBilder.h"
-
-uint8_t SpriteBilderAn = 1;
