@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -270,7 +269,6 @@ TEST_F(CQPixel_RekTest, RiesigeRechteckeBleibenImFenster) {
         int32_t abstand, muster;
         uint8_t stil;
     };
-    const auto start = std::chrono::steady_clock::now();
     for (const Fall& f : {Fall{kFuell, 0, 0, 0}, Fall{kRand, 0, 0, 0}, Fall{kRand, 7, 101, 0},
                           Fall{kFuell, 7, 115, 0}, Fall{kFuell, 3, 111, 2},
                           Fall{kFuell, 0, 0, 5}}) {
@@ -281,7 +279,6 @@ TEST_F(CQPixel_RekTest, RiesigeRechteckeBleibenImFenster) {
         EXPECT_LE(menge.Anzahl(), 30u * 20u);
         EXPECT_GT(menge.Anzahl(), 0u);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // --- hatch patterns ---

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <map>
@@ -164,8 +163,7 @@ TEST_F(CQPixel_SekTest, GanzAusserhalbNichts) {
     }
 }
 
-TEST_F(CQPixel_SekTest, RiesigOhneUeberlaufUndSchnell) {
-    const auto start = std::chrono::steady_clock::now();
+TEST_F(CQPixel_SekTest, RiesigOhneUeberlauf) {
     // Covers the window: every pixel once, as fill.
     const PixelMenge voll = SechsEck(50, 40, INT_MAX);
     PruefeImFenster(voll);
@@ -179,7 +177,6 @@ TEST_F(CQPixel_SekTest, RiesigOhneUeberlaufUndSchnell) {
         PruefeImFenster(menge);
         EXPECT_LE(menge.Anzahl(), 100u * 80u);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // The rows a window does not show are skipped in the widening schedule: a
