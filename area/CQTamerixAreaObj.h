@@ -307,8 +307,8 @@ public:
     int64_t GibPaarZahl() const { return lPaarZahl; }
     int64_t GibKontaktZahl() const { return lKontaktZahl; }
 
-    // Hit test at the mouse point (field units); remembers the object under
-    // the mouse. Nothing to hit yet: false.
+    // Stands in for the hit test at the mouse point (field units); finds
+    // nothing and returns false.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();

@@ -100,8 +100,7 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // The level dialogs and the editor panels run here once they
-            // exist; either may change the pause.
+            // Stands in for the level dialogs and editor panels: reads the pause again.
             ruhig = bPause && lEinzelSchritte == 0;
         }
         if (pInfo) ZeigInfo(ruhig);
@@ -196,7 +195,7 @@ bool CQTamerixWelt::SpielFelderSchritt(bool ruhig) {
 bool CQTamerixWelt::ZeigInfo(bool ruhig) {
     if (!pSpielFeld || !pSpielFeld->IstInfoZeigen()) return true;
     if (pInfo) {
-        // The overview window, once it exists, moves the log above itself.
+        // The log at its usual place, also while the overview window is active.
         const CQPunkt position = ptInfo;
         if (bInfoTexte) {
             const bool gezeichnet = pInfo->Zeichne(pZeichnen, position);
