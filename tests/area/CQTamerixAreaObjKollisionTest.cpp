@@ -14,28 +14,21 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 
 namespace {
 // A world without window and an area whose registry owns the objects;
 // relativity and matter off.
-class Kollisionen : public DatenOrdnerTest {
+class Kollisionen : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         Bereich(10000.0);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
     void Bereich(double seite) {
         area.reset();
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0), CQPunkt(seite, seite),
-                                                CQPunkt(0.0, 0.0), CQPunkt(800.0, 600.0), CQString());
+        area = NeueArea(1.0, CQPunkt(seite, seite), kUrsprung, CQPunkt(800.0, 600.0));
         area->SetzSRT(false);
         area->SetzGraviImpulsSRT(false);
         area->SetzStossImpulsSRT(false);
@@ -62,8 +55,6 @@ protected:
     CQAreaKug* Kugel(double x, double y) {
         return new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, -1);
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     CQTamerixAreaObj* reg = nullptr;
 };
 

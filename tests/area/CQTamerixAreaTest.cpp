@@ -16,7 +16,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -34,23 +34,15 @@ Bytes Reell(double d) {
 
 // A world without window; a level's area on a 1600 x 1200 screen over a
 // field of 8000 x 6000.
-class Area : public DatenOrdnerTest {
+class Area : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-    }
-    void TearDown() override {
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
     }
     std::unique_ptr<CQTamerixArea> LevelArea(double vgFaktor = 0.0) {
-        return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
-                                               P(8000, 6000), P(0, 0), P(1600, 1200), CQString(),
-                                               true, false, vgFaktor);
+        return NeueLevelArea(P(8000, 6000), kUrsprung, P(1600, 1200), 1.0, true, vgFaktor);
     }
-    std::unique_ptr<CQTamerixWelt> welt;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/PixelMenge.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -19,21 +20,18 @@ CQPunkt P(double x, double y) {
 }
 
 // A window of 320 x 240 pixels at (16, 944) over a field of 8000 x 6000.
-class UbsFenster : public DatenOrdnerTest {
+class UbsFenster : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         fenster = std::make_unique<CQUbsFenster>(welt.get(), true, 0.04, P(0, 0), P(8000, 6000),
                                                  P(16, 944), P(320, 240), CQString());
     }
     void TearDown() override {
         fenster.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::TearDown();
     }
-    std::unique_ptr<CQTamerixWelt> welt;
     std::unique_ptr<CQUbsFenster> fenster;
 };
 

@@ -11,7 +11,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 
 namespace {
 class Koerper : public CQMobile {
@@ -23,24 +23,15 @@ public:
 
 // A world without window and an area of 100000 x 100000 with its formulas;
 // relativity and matter off.
-class Gravitation : public DatenOrdnerTest {
+class Gravitation : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0),
-                                                CQPunkt(100000.0, 100000.0), CQPunkt(0.0, 0.0),
-                                                CQPunkt(800.0, 600.0), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(100000.0, 100000.0));
         area->SetzSRT(false);
         area->SetzGraviImpulsSRT(false);
         area->SetzStossImpulsSRT(false);
         area->SetzMaterie(false);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
     std::unique_ptr<Koerper> Neu(int32_t art, int32_t typus, double x, double y,
                                  double masse = 1e6, double radius = 20.0) {
@@ -56,8 +47,6 @@ protected:
         m.SetzePosition(CQPunkt(m.GibPosition().X() + m.GibGeschwX(),
                                 m.GibPosition().Y() + m.GibGeschwY()));
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 }  // namespace

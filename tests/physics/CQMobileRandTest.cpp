@@ -140,57 +140,47 @@ TEST_F(Rand, CarriedBodiesAreNeverHandled) {
 }
 
 // A world without window and an area of 1000 x 1000 with its registry.
-class RandMitWelt : public DatenOrdnerTest {
+class RandMitWelt : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         NeuesFeld();
     }
     void NeuesFeld() {
-        feld = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0),
-                                               CQPunkt(1000.0, 1000.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(800.0, 600.0), CQString(""));
-        feld->SetzSRT(false);
-    }
-    void TearDown() override {
-        feld.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        area = NeueArea(1.0, CQPunkt(1000.0, 1000.0), kUrsprung, CQPunkt(800.0, 600.0));
+        area->SetzSRT(false);
     }
     std::unique_ptr<CQMobile> Neu(int32_t art, int32_t typus, double x, double y, double richtung) {
-        auto m = std::make_unique<CQMobile>(feld.get(), art, typus, false);
+        auto m = std::make_unique<CQMobile>(area.get(), art, typus, false);
         m->SetzeRadius(10.0);
         m->SetzeRichtung(richtung);
         m->SetzeGeschwindigkeit(1.0);
         m->CQMobGeo::SetzePosition(CQPunkt(x, y));
         return m;
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> feld;
 };
 
 TEST_F(RandMitWelt, ModeFiveEnlargesUntilTheOnceOnlySwitchTurnsItIntoWrapping) {
     for (int32_t einmal : {0, 1}) {
         NeuesFeld();
-        feld->SetzRandArt(5);
-        feld->SetzVergroesserungMax(einmal);
+        area->SetzRandArt(5);
+        area->SetzVergroesserungMax(einmal);
         auto m = Neu(CQMobGeo::ArtGrv, 0, -1.0, 500.0, kPi);
         EXPECT_FALSE(m->BehandleRand());
-        EXPECT_EQ(feld->GibFeldGroesse().X(), 4000.0);
-        EXPECT_EQ(feld->GibFeldUrsprung().X(), -1500.0);
-        EXPECT_EQ(feld->GibVergroesserungen(), 1);
+        EXPECT_EQ(area->GibFeldGroesse().X(), 4000.0);
+        EXPECT_EQ(area->GibFeldUrsprung().X(), -1500.0);
+        EXPECT_EQ(area->GibVergroesserungen(), 1);
         m->CQMobGeo::SetzePosition(CQPunkt(-1501.0, 500.0));
         if (einmal == 0) {
             EXPECT_FALSE(m->BehandleRand());
-            EXPECT_EQ(feld->GibFeldGroesse().X(), 16000.0);
-            EXPECT_EQ(feld->GibRandArt(), 5);
+            EXPECT_EQ(area->GibFeldGroesse().X(), 16000.0);
+            EXPECT_EQ(area->GibRandArt(), 5);
         } else {
             EXPECT_TRUE(m->BehandleRand());
-            EXPECT_EQ(feld->GibRandArt(), 2);
-            EXPECT_EQ(feld->GibRandArtName(), CQString("Durchgang::OhneObjektVaria"));
-            EXPECT_EQ(feld->GibFeldGroesse().X(), 4000.0);
+            EXPECT_EQ(area->GibRandArt(), 2);
+            EXPECT_EQ(area->GibRandArtName(), CQString("Durchgang::OhneObjektVaria"));
+            EXPECT_EQ(area->GibFeldGroesse().X(), 4000.0);
             EXPECT_EQ(m->GibPosition().X(), 2499.0);
         }
         EXPECT_FALSE(m->IstExodus());
@@ -198,15 +188,15 @@ TEST_F(RandMitWelt, ModeFiveEnlargesUntilTheOnceOnlySwitchTurnsItIntoWrapping) {
 }
 
 TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
-    auto& auftraege = feld->HolAreaObj()->KoppelAuftraege();
-    feld->SetzRandArt(1);
+    auto& auftraege = area->HolAreaObj()->KoppelAuftraege();
+    area->SetzRandArt(1);
     auto grv = Neu(CQMobGeo::ArtGrv, 1, 500.0, 1.0, 3 * kPi / 2);
     grv->ErzeugeKoppelung();
     EXPECT_TRUE(grv->BehandleRand());
     auto dauerhaft = Neu(CQMobGeo::ArtGrv, 1, 500.0, 1.0, 3 * kPi / 2);
     dauerhaft->ErzeugeKoppelung()->SetzeDauerhaft(true);
     EXPECT_TRUE(dauerhaft->BehandleRand());
-    feld->SetzRandArt(4);
+    area->SetzRandArt(4);
     auto mbl = Neu(CQMobGeo::ArtMbl, 1020, 500.0, 5.0, 0.0);
     mbl->ErzeugeKoppelung();
     EXPECT_TRUE(mbl->BehandleRand());
@@ -220,12 +210,12 @@ TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
 }
 
 TEST_F(RandMitWelt, LeavingInModeZeroIsCountedOnce) {
-    feld->SetzRandArt(0);
+    area->SetzRandArt(0);
     auto m = Neu(CQMobGeo::ArtGrv, 1, 1000.5, 500.0, 0.0);
     EXPECT_TRUE(m->BehandleRand());
     EXPECT_FALSE(m->BehandleRand());
     m->SetzePosition(CQPunkt(1002.0, 500.0));
-    EXPECT_EQ(feld->HolAreaObj()->GibExodusPlan(), 1);
+    EXPECT_EQ(area->HolAreaObj()->GibExodusPlan(), 1);
 }
 
 // A headless window: the scene manager keeps the requests.

@@ -12,7 +12,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQLandung.h"
 #include "physics/CQNaheObjekte.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -119,21 +119,13 @@ TEST(NaheObjekte, AufraeumenBehaeltSlotsGehalteneUndBeruehrte) {
 
 namespace {
 // Bodies of an area without window: parties 1 and 2 are hostile.
-class NaheMelden : public DatenOrdnerTest {
+class NaheMelden : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0, 0), CQPunkt(2000, 1500),
-                                               CQPunkt(0, 0), CQPunkt(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(2000, 1500));
         ASSERT_NE(area->HolAreaObj(), nullptr);
         area->SetzFrieden(false);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
 
     CQAreaGrv* Grv(int32_t typus, double x, double y) {
@@ -149,9 +141,6 @@ protected:
         m->ErzeugeNaheObjekte();
         return m;
     }
-
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 }  // namespace
