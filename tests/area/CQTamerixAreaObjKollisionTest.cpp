@@ -61,7 +61,7 @@ protected:
 }  // namespace
 
 // Which pairs the walks meet, by the state of one of two neighbours.
-TEST_F(Kollisionen, SkipRulesDecideWhichPairsMeet) {
+TEST_F(Kollisionen, AuslassRegelnEntscheidenWelchePaareSichTreffen) {
     enum Paar { GrvGrv, GrvMbl, MblMbl, GrvKug, MblKug };
     struct Fall {
         const char* name;
@@ -118,7 +118,7 @@ TEST_F(Kollisionen, SkipRulesDecideWhichPairsMeet) {
     }
 }
 
-TEST_F(Kollisionen, PassengersOfOneCarrierNeverMeet) {
+TEST_F(Kollisionen, PassagiereEinesTraegersTreffenSichNie) {
     CQAreaMbl* traeger = Craft(100.0, 100.0);
     CQAreaGrv* a = Koerper(5000.0, 5000.0);
     CQAreaGrv* b = Koerper(5030.0, 5000.0);
@@ -139,7 +139,7 @@ TEST_F(Kollisionen, PassengersOfOneCarrierNeverMeet) {
     }
 }
 
-TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
+TEST_F(Kollisionen, PaarErgebnisseZerstoerenKoerperUndTreffenFahrzeuge) {
     // Flags after the result: destroyed first, destroyed second, swallowed id
     // of the first and of the second, removal requests.
     struct Fall {
@@ -221,7 +221,7 @@ TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
 
 // 40 seeded asteroids in a bouncing field, matter off: gravitation and
 // impacts for 3000 frames through the registry's walks.
-TEST_F(Kollisionen, FortySeededBodiesStayFiniteAndTogether) {
+TEST_F(Kollisionen, VierzigGesaeteKoerperBleibenEndlichUndBeisammen) {
     const double seite = 2500.0;
     Bereich(seite);
     area->SetzRandArt(1);

@@ -54,7 +54,7 @@ struct KantenFall {
 };
 class Kante : public Rand, public ::testing::WithParamInterface<KantenFall> {};
 
-TEST_P(Kante, ModeActsOnTheFirstMatchingEdge) {
+TEST_P(Kante, ModusWirktAnDerErstenPassendenKante) {
     const KantenFall& f = GetParam();
     area.SetzRandArt(f.modus);
     auto m = Neu(f.art, f.typus, f.x, f.y, f.richtung, f.v, f.r);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         KantenFall{"wrap high x", 2, 2, 1001, 999, 500, 0.1, 1, 10, true, 1, 500, 0.1, false},
         KantenFall{"wrap projectile", 2, 0, 10001, -5, 500, kPi, 1, 1, false, -5, 500, kPi, false}));
 
-TEST_F(Rand, WrappedBodyIsNotWrappedBack) {
+TEST_F(Rand, UmgesetzterKoerperWirdNichtZurueckgesetzt) {
     area.SetzRandArt(2);
     auto m = Neu(1, 0, 500, 2, 3 * kPi / 2, 1, 10);
     EXPECT_TRUE(m->BehandleRand());
@@ -102,7 +102,7 @@ TEST_F(Rand, WrappedBodyIsNotWrappedBack) {
     EXPECT_EQ(m->GibPosition().Y(), 999.0);
 }
 
-TEST_F(Rand, CornerReflectsXOnTheNextCall) {
+TEST_F(Rand, EckeSpiegeltXBeimNaechstenAufruf) {
     area.SetzRandArt(1);
     auto m = Neu(2, 1001, 1, 1, 5 * kPi / 4, 0, 10);
     EXPECT_TRUE(m->BehandleRand());
@@ -112,7 +112,7 @@ TEST_F(Rand, CornerReflectsXOnTheNextCall) {
     EXPECT_FALSE(m->BehandleRand());
 }
 
-TEST_F(Rand, ShrinksIntoTheEdgeInModeFour) {
+TEST_F(Rand, SchrumpftImModusVierInDenRand) {
     area.SetzRandArt(4);
     const double abstand[] = {10, 30, 50};
     const double radius[] = {15, 30, 40};
@@ -128,7 +128,7 @@ TEST_F(Rand, ShrinksIntoTheEdgeInModeFour) {
     EXPECT_FALSE(m->IstRandDurchgang());
 }
 
-TEST_F(Rand, CarriedBodiesAreNeverHandled) {
+TEST_F(Rand, GetrageneKoerperBleibenUnbehandelt) {
     area.SetzRandArt(0);
     auto traeger = Neu(2, 1020, 500, 500, 0, 0, 10);
     traeger->ErzeugeKoppelung();
@@ -161,7 +161,7 @@ protected:
     }
 };
 
-TEST_F(RandMitWelt, ModeFiveEnlargesUntilTheOnceOnlySwitchTurnsItIntoWrapping) {
+TEST_F(RandMitWelt, ModusFuenfVergroessertBisDerEinmalSchalterDurchgangDarausMacht) {
     for (int32_t einmal : {0, 1}) {
         NeuesFeld();
         area->SetzRandArt(5);
@@ -187,7 +187,7 @@ TEST_F(RandMitWelt, ModeFiveEnlargesUntilTheOnceOnlySwitchTurnsItIntoWrapping) {
     }
 }
 
-TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
+TEST_F(RandMitWelt, TraegerAmRandVerlangenFreigabe) {
     auto& auftraege = area->HolAreaObj()->KoppelAuftraege();
     area->SetzRandArt(1);
     auto grv = Neu(CQMobGeo::ArtGrv, 1, 500.0, 1.0, 3 * kPi / 2);
@@ -209,7 +209,7 @@ TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
     auftraege.clear();
 }
 
-TEST_F(RandMitWelt, LeavingInModeZeroIsCountedOnce) {
+TEST_F(RandMitWelt, VerlassenImModusNullZaehltEinmal) {
     area->SetzRandArt(0);
     auto m = Neu(CQMobGeo::ArtGrv, 1, 1000.5, 500.0, 0.0);
     EXPECT_TRUE(m->BehandleRand());
@@ -237,7 +237,7 @@ protected:
     }
 };
 
-TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
+TEST_F(SpiegelBild, ZielKreisInDerEckeZeigtEinBildAufDerTieferenAchse) {
     CQMobile ziel(area.get(), CQMobGeo::ArtMbl, 1035, false);
     ziel.SetzeRadius(10.0);
     ziel.SetzeRichtung(kPi / 2);
@@ -265,7 +265,7 @@ TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
 // Bodies that bounce or wrap never leave the field.
 class RandLauf : public Rand, public ::testing::WithParamInterface<int32_t> {};
 
-TEST_P(RandLauf, ThirtyBodiesStayInsideForTenThousandFrames) {
+TEST_P(RandLauf, DreissigKoerperBleibenZehntausendFramesInnen) {
     area.SetzRandArt(GetParam());
     std::mt19937 zufall(12345);
     std::uniform_real_distribution<double> ort(100.0, 900.0), radius(10.0, 20.0), tempo(0.0, 1.0),

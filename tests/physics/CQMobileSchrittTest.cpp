@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Bewegung, ImpulseIsCappedAtTheLimitThePolarSetterIsNot) {
+TEST_F(Bewegung, ImpulsWirdAmLimitGekapptDerPolareSetzerNicht) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeGeschwindigkeit(290.0);
     m->AddiereImpuls(50.0, 0.0);
@@ -56,7 +56,7 @@ TEST_F(Bewegung, ImpulseIsCappedAtTheLimitThePolarSetterIsNot) {
     EXPECT_NEAR(m->GibRichtung(), kPi, 1e-12);
 }
 
-TEST_F(Bewegung, SpeedFromComponentsKeepsTheDirection) {
+TEST_F(Bewegung, TempoAusKomponentenBehaeltDieRichtung) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeRichtung(1.0);
     m->SetzeGeschwindigkeitXY(3.0, 4.0);
@@ -72,7 +72,7 @@ struct GammaFall {
 };
 class Gamma : public Bewegung, public ::testing::WithParamInterface<GammaFall> {};
 
-TEST_P(Gamma, FactorFromTheSpeed) {
+TEST_P(Gamma, FaktorAusDemTempo) {
     auto m = Neu(GetParam().art);
     m->ErzeugeGravImp();
     m->SetzeStartGeschwindigkeit(GetParam().anteilC * 300.0);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Gamma,
                                            GammaFall{CQMobGeo::ArtGrv, 0.99999,
                                                      std::sqrt(1.0 - 0.99999 * 0.99999)}));
 
-TEST_F(Bewegung, GammaLeavesBodiesWithoutImpulseObjectAndPlainFieldsAlone) {
+TEST_F(Bewegung, GammaLaesstKoerperOhneImpulsObjektUndEinfacheFelderInRuhe) {
     auto ohne = Neu(CQMobGeo::ArtGrv);
     ohne->SetzeStartGeschwindigkeit(180.0);
     EXPECT_EQ(ohne->GibGamma(), 1.0);
@@ -108,7 +108,7 @@ struct RandFall {
 };
 class Feldgrenze : public Bewegung, public ::testing::WithParamInterface<RandFall> {};
 
-TEST_P(Feldgrenze, OutsideTheFieldIsGoneUnlessCarried) {
+TEST_P(Feldgrenze, AusserhalbDesFeldesWegAusserGetragen) {
     auto traeger = Neu(CQMobGeo::ArtMbl);
     traeger->ErzeugeKoppelung();
     auto m = Neu(CQMobGeo::ArtMbl);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Feldgrenze,
                                            RandFall{500.0, -1.0, false, true},
                                            RandFall{1001.0, 400.0, true, false}));
 
-TEST_F(Bewegung, CountersSkipZeroAfterTheirLastValue) {
+TEST_F(Bewegung, ZaehlerUeberspringenNullNachIhremLetztenWert) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeZaehler(0xFFFFFFFFu);
     m->Schritt(nullptr);
@@ -135,7 +135,7 @@ TEST_F(Bewegung, CountersSkipZeroAfterTheirLastValue) {
     EXPECT_EQ(m->GibAlter(), 1u);
 }
 
-TEST_F(Bewegung, MovesByItsVelocityOnlyWhenMovingAndFree) {
+TEST_F(Bewegung, BewegtSichNurBewegtUndFreiUmSeineGeschwindigkeit) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeRichtung(kPi / 2);
     m->SetzeGeschwindigkeit(4.0);
@@ -151,7 +151,7 @@ TEST_F(Bewegung, MovesByItsVelocityOnlyWhenMovingAndFree) {
     EXPECT_EQ(m->GibPosition().Y(), 404.0);
 }
 
-TEST_F(Bewegung, FailingConditionDestroysWithoutMovingButTheBaseStepRuns) {
+TEST_F(Bewegung, VersagenderZustandZerstoertOhneBewegungDerGrundschrittLaeuft) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->zustand = 0.005;
     m->SetzeGeschwindigkeit(4.0);
@@ -164,7 +164,7 @@ TEST_F(Bewegung, FailingConditionDestroysWithoutMovingButTheBaseStepRuns) {
     EXPECT_EQ(m->GibLebensDauer(), 4);
 }
 
-TEST_F(Bewegung, ThreatRunsTheEmergencyListAndGivesTheOwnOneBack) {
+TEST_F(Bewegung, BedrohungLaeuftDieNotlisteUndGibtDieEigeneZurueck) {
     area.SetzFrameZahl(10);
     auto m = Neu(CQMobGeo::ArtMbl);
     CQAufgaben* eigene = m->GibAufgaben();
@@ -188,7 +188,7 @@ TEST_F(Bewegung, ThreatRunsTheEmergencyListAndGivesTheOwnOneBack) {
     EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
 }
 
-TEST_F(Bewegung, DisplayRadiusGrowsFromFifteenAndFollowsTheFactor) {
+TEST_F(Bewegung, AnzeigeRadiusWaechstAbFuenfzehnUndFolgtDemFaktor) {
     auto m = Neu(CQMobGeo::ArtGrv);
     EXPECT_EQ(m->SetzeAnzeigeRadius(20.0), 20.0);
     EXPECT_EQ(m->GibMassstab(), 2.0);
@@ -202,7 +202,7 @@ TEST_F(Bewegung, DisplayRadiusGrowsFromFifteenAndFollowsTheFactor) {
     EXPECT_TRUE(std::isfinite(null->GibMassstab()));
 }
 
-TEST_F(Bewegung, MassesOfFreeAndCoupledBodies) {
+TEST_F(Bewegung, MassenFreierUndGekoppelterKoerper) {
     auto traeger = Neu(CQMobGeo::ArtGrv);
     traeger->SetzeMasse(5.0);
     traeger->ErzeugeGravImp();
