@@ -15,6 +15,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQKlassenFabrik.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, KmmndsFaellig,
                          ::testing::Values(FaelligFall{0, 1, true}, FaelligFall{5, 5, true},
                                            FaelligFall{6, 5, false},
                                            FaelligFall{4294967295u, 1, false},
-                                           FaelligFall{4294967295u, 4294967295u, true}));
+                                           FaelligFall{4294967295u, 4294967295u, true}),
+    [](const auto& i) { return FallName(i.param.faellig, i.param.spielFrame, i.param.laeuft); });
 
 TEST_F(Kmmnds, WaehrendDesDurchlaufsEingereihtesLaeuftNochMit) {
     std::vector<int> log;

@@ -20,6 +20,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "ui/CQInfo.h"
@@ -244,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, RegistraturExodus, ::testing::Values(
     ExodusFall{2, 1001, false, 0, 0, 0, 1, 27},
     ExodusFall{2, 1035, false, 0, 0, 0, 1, 0},   // target circle: counted, no switch
     ExodusFall{0, 5, false, 0, 0, 0, 0, 0},
-    ExodusFall{3, 100001, false, 0, 0, 0, 0, 0}));
+    ExodusFall{3, 100001, false, 0, 0, 0, 0, 0}),
+    [](const auto& i) { return FallName(i.param.art, i.param.typus, i.param.areaMobil); });
 
 TEST(RegistraturRecord, KopfUndLeereTeileByteGenau) {
     CQTamerixAreaObj reg;

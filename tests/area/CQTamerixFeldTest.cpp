@@ -10,6 +10,7 @@
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     Werte, Massstab,
     ::testing::Values(FeldMassstabFall{false, 100.0, 20.0}, FeldMassstabFall{true, 100.0, 4.0},
                       FeldMassstabFall{false, 2.5, 2.5}, FeldMassstabFall{false, 0.05, 0.4},
-                      FeldMassstabFall{false, 0.0, 1.0}, FeldMassstabFall{false, -3.0, 1.0}));
+                      FeldMassstabFall{false, 0.0, 1.0}, FeldMassstabFall{false, -3.0, 1.0}),
+    [](const auto& i) { return FallName(i.param.area, i.param.verlangt); });
 
 TEST_F(Feld, IstImBildMitRandVon240Einheiten) {
     auto feld = Neu();
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faktoren, Skaliere,
     ::testing::Values(FaktorFall{2.0, true}, FaktorFall{0.5, true}, FaktorFall{1.0000001, false},
                       FaktorFall{0.9999999, false}, FaktorFall{0.0, false},
-                      FaktorFall{-2.0, false}, FaktorFall{1e306, false}));
+                      FaktorFall{-2.0, false}, FaktorFall{1e306, false}),
+    [](const auto& i) { return FallName("Faktor", i.param.faktor); });
 
 TEST_F(Feld, VerdoppelnNimmtDasUebersichtsFeldMit) {
     auto feld = Neu();

@@ -9,6 +9,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Periode40, MessLast,
     ::testing::Values(LastFall{40, 40.0, 1.0}, LastFall{36, 40.0, 1.0}, LastFall{30, 40.0, 0.8660},
                       LastFall{11, 40.0, 0.5244}, LastFall{10, 40.0, 0.5}, LastFall{-40, 40.0, 0.5},
-                      LastFall{500, 40.0, 1.0}, LastFall{40, 0.0, 0.5}));
+                      LastFall{500, 40.0, 1.0}, LastFall{40, 0.0, 0.5}),
+    [](const auto& i) { return FallName(i.param.schlupf, i.param.periode); });
 
 TEST_F(SpielFeld, LastMittelAlle25WeltFrames) {
     CQTamerixSpielFeld feld;
@@ -138,7 +140,8 @@ TEST_P(AreaMassstab, HoechstensVierMindestensPassend) {
 INSTANTIATE_TEST_SUITE_P(Werte, AreaMassstab,
                          ::testing::Values(MassstabFall{10.0, 4.0}, MassstabFall{2.5, 2.5},
                                            MassstabFall{0.0, 1.0}, MassstabFall{-1.0, 1.0},
-                                           MassstabFall{0.01, 0.4}));
+                                           MassstabFall{0.01, 0.4}),
+    [](const auto& i) { return FallName("Massstab", i.param.verlangt); });
 
 TEST_F(SpielFeld, FrameSchrittZaehltNurWennDieAreaLaeuft) {
     auto anfang = Area(1.0);

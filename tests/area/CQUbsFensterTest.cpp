@@ -9,6 +9,7 @@
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/PixelMenge.h"
 #include "tests/common/SpeicherStream.h"
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PunktFall{17, 945, true}, PunktFall{335.5, 1183.5, true},
                       PunktFall{16, 1000, false}, PunktFall{336, 1000, false},
                       PunktFall{100, 944, false}, PunktFall{100, 1184, false},
-                      PunktFall{15, 1000, false}, PunktFall{100, 1300, false}));
+                      PunktFall{15, 1000, false}, PunktFall{100, 1300, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y); });
 
 TEST_F(UbsFenster, InitialisiereLaesstZeigA1) {
     EXPECT_EQ(fenster->GibKlassenName(), "CQUbsFenster");

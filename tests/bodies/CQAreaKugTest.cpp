@@ -6,6 +6,7 @@
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
+#include "tests/common/FallName.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, KugLeben,
                                            LebensFall{1, -100, 50, 100},
                                            LebensFall{1, INT32_MIN, INT32_MAX / 2, INT32_MAX},
                                            LebensFall{1, 500, 500, 500},
-                                           LebensFall{10003, 500, 1, 500}));
+                                           LebensFall{10003, 500, 1, 500}),
+    [](const auto& i) { return FallName(i.param.art, i.param.vorgabe); });
 
 TEST(AreaKug, ArtNullIstZufallsTeilchen) {
     CQTamerixArea area;

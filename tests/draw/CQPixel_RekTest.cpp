@@ -13,6 +13,7 @@
 #include "draw/CQMalenSfml.h"
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -243,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, RechteckOhneFlaeche, ::testing::Values(
     NichtsFall{3, 20, 12, INT_MAX, 0},           // wholly below
     NichtsFall{-10, 3, 0, 12, 0},                // one column left after clipping
     NichtsFall{7, 3, 7, 12, 1},                  // dashed, x1 = x2
-    NichtsFall{INT_MIN, 3, -1, 12, 1}));         // dashed, wholly left
+    NichtsFall{INT_MIN, 3, -1, 12, 1}),  // dashed, wholly left
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.x1, f.y1, f.x2, f.y2, f.stil);
+    });
 
 TEST_F(CQPixel_RekTest, OhneFensterNichts) {
     CQMalenSfml ohne(nullptr, true);
@@ -337,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(Muster, MusterPunkt, ::testing::Values(
     MusterFall{101, 65536, 65536, 3, true},  // product wraps to 0
     MusterFall{107, 6, 0, 0, false},         // spacing 0: never set
     MusterFall{100, 0, 0, 1, false},
-    MusterFall{116, 0, 0, 1, false}));
+    MusterFall{116, 0, 0, 1, false}),
+    [](const auto& i) { return FallName(i.param.muster, i.param.dx, i.param.dy, i.param.n); });
 
 TEST(IstMusterPunkt, GleicheBilder) {
     for (int32_t n = 1; n <= 8; ++n) {

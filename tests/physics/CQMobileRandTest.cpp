@@ -13,7 +13,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "physics/CQMobile.h"
 
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         KantenFall{"wrap along the edge", 2, 1, 0, 2, 500, kPi / 2, 1, 10, true, 2, 500, kPi / 2,
                    false},
         KantenFall{"wrap high x", 2, 2, 1001, 999, 500, 0.1, 1, 10, true, 1, 500, 0.1, false},
-        KantenFall{"wrap projectile", 2, 0, 10001, -5, 500, kPi, 1, 1, false, -5, 500, kPi, false}));
+        KantenFall{"wrap projectile", 2, 0, 10001, -5, 500, kPi, 1, 1, false, -5, 500, kPi, false}),
+    [](const auto& i) { return FallName(i.param.name); });
 
 TEST_F(Rand, UmgesetzterKoerperWirdNichtZurueckgesetzt) {
     area.SetzRandArt(2);
@@ -287,4 +288,5 @@ TEST_P(RandLauf, DreissigKoerperBleibenZehntausendFramesInnen) {
     EXPECT_EQ(fehler, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AbprallenUndDurchgang, RandLauf, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(AbprallenUndDurchgang, RandLauf, ::testing::Values(1, 2),
+    [](const auto& i) { return FallName("Modus", i.param); });

@@ -10,6 +10,8 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAufgaben.h"
 
+#include "tests/common/FallName.h"
+
 namespace {
 // Reaches the counters and lets a subclass report its own condition.
 class ProbeKoerper : public CQMobile {
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Gamma,
                                            GammaFall{CQMobGeo::ArtMbl, 0.6, 0.8},
                                            GammaFall{CQMobGeo::ArtMbl, 0.99999, 0.25},
                                            GammaFall{CQMobGeo::ArtGrv, 0.99999,
-                                                     std::sqrt(1.0 - 0.99999 * 0.99999)}));
+                                                     std::sqrt(1.0 - 0.99999 * 0.99999)}),
+    [](const auto& i) { return FallName(i.param.art, i.param.anteilC); });
 
 TEST_F(Bewegung, GammaLaesstKoerperOhneImpulsObjektUndEinfacheFelderInRuhe) {
     auto ohne = Neu(CQMobGeo::ArtGrv);
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Feldgrenze,
                                            RandFall{0.0, 800.0, false, false},
                                            RandFall{1001.0, 400.0, false, true},
                                            RandFall{500.0, -1.0, false, true},
-                                           RandFall{1001.0, 400.0, true, false}));
+                                           RandFall{1001.0, 400.0, true, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y, i.param.getragen); });
 
 TEST_F(Bewegung, ZaehlerUeberspringenNullNachIhremLetztenWert) {
     auto m = Neu(CQMobGeo::ArtMbl);

@@ -9,6 +9,7 @@
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -128,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TypusFall{2, 1018, false, false, 106, 206, 500, 3140, 1.0},
                       TypusFall{2, 1023, false, false, 107, 207, 500, 3160, 1.0},
                       TypusFall{2, 1035, false, false, 100, 0, 66, 77, 1.0},
-                      TypusFall{0, 10001, false, false, 100, 0, 66, 77, 1.0}));
+                      TypusFall{0, 10001, false, false, 100, 0, 66, 77, 1.0}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.art, f.typus, f.variante, f.ohneLayer);
+    });
 
 TEST_F(Mobile, ParteiWaehltDenLayerNurKleinerFahrzeuge) {
     auto jaeger = Neu(CQMobGeo::ArtMbl, 1005);

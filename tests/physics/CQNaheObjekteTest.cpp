@@ -12,6 +12,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQLandung.h"
 #include "physics/CQNaheObjekte.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
@@ -255,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Stufen, Bedrohung, ::testing::Values(
     BedrohungFall{119.0, true, 1.0, 2},
     BedrohungFall{150.0, true, 1.0, 1},
     BedrohungFall{50.0, false, 1.0, 1},    // without weapons only the radar counts
-    BedrohungFall{250.0, true, 1.0, 0}));
+    BedrohungFall{250.0, true, 1.0, 0}),
+    [](const auto& i) { return FallName(i.param.abstand, i.param.waffen, i.param.zustand); });
 
 TEST_F(NaheMelden, FeindUndFreundSlotsDesSpielers) {
     CQAreaMbl* r = Mbl(1, 0, 0);
