@@ -54,7 +54,7 @@ public:
     // counts the frame unless ruhig (4294967295 is followed by 1).
     bool FrameSchritt(const bool& ruhig) override;
     CQEingaben* GibEingaben() override { return pEingaben; }
-    // Head-up texts and field edges: nothing yet.
+    // Stands in for the head-up texts and field edges; draws nothing.
     void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) override;
     void Zeichne(CQZeichnen* zeichnen, const bool& ruhig) override;
     // The registry's interaction pass; false without a registry.

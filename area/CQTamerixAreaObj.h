@@ -312,8 +312,8 @@ public:
     // walk found by id stays there until the walk ends.
     uint64_t GibPaarLauf() const { return lPaarLauf; }
 
-    // Hit test at the mouse point (field units); remembers the object under
-    // the mouse. Nothing to hit yet: false.
+    // Stands in for the hit test at the mouse point (field units); finds
+    // nothing and returns false.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();

@@ -68,7 +68,7 @@ CQTamerixFeld::CQTamerixFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
         ptSichtEcke.Setze(ptMitte.X() - ptSichtGroesse.X() / 2.0,
                           ptMitte.Y() - ptSichtGroesse.Y() / 2.0);
     }
-    // The conditions are read from the text once the levels can do so.
+    // The completion text is not read: the check object starts without conditions.
     (void)fertigText;
     pLevelFertig = new CQLevelFertig(this);
 }

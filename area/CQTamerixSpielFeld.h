@@ -62,7 +62,7 @@ public:
     // The same with the period (ms) and the world's frame counter given.
     void MessLast(int32_t schlupf, double periode, uint32_t frameZahl);
 
-    // The field's border and frame-time bar. Nothing yet.
+    // Stands in for the field's border and frame-time bar; draws nothing.
     void ZeichneFeldRand(CQZeichnen* zeichnen, int32_t ebene, int32_t layer, bool aktuell,
                          bool gefuellt, bool rand);
     void ZeichneLastBalken(CQZeichnen* zeichnen);

@@ -31,7 +31,7 @@ public:
     bool IstImFenster(const CQPunkt& punkt) const;
     // 16 pixels from the left and the bottom edge of the drawing window.
     void SetzLinksUnten();
-    // Arms the hit test; the window draws nothing yet.
+    // Stands in for drawing the window: arms the hit test and draws nothing.
     void Zeichne();
 
     void SetzArea(CQTamerixArea* area) { pArea = area; }

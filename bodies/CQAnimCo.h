@@ -1,5 +1,5 @@
 #pragma once
-// Animation container of an object registry; holds no elements yet.
+// Stands in for the animation container of an object registry; holds no elements.
 
 #include "base/CQObjekt.h"
 

@@ -21,7 +21,7 @@ public:
 
     double GibDichte() const { return dDichte; }
 
-    // Slot 13: the moving body's collision fields and the body's own
+    // Clears the moving body's collision fields and the body's own
     // requests, captured switch and absorbed ids; 0.
     int32_t LoescheKollisionsZustand() override;
 
@@ -30,7 +30,7 @@ public:
     bool Landung(CQAreaMbl* mbl, bool abheben);
     CQLandung* GibLandung() const { return pLandung; }
 
-    // The explosion sound of the body; silent for now.
+    // Stands in for the explosion sound of the body; plays nothing.
     void SpielExplosionGrv() {}
 
     // Matter store: only bodies with one absorb what they swallow.

@@ -37,7 +37,7 @@ public:
     // Take-off: off the landing list of the body it rests on. A body that no
     // longer exists only clears the landed-on id.
     void Abheben();
-    // Impact damage: for now a plain change of the condition by the difference.
+    // Impact damage: changes the condition by the difference.
     void VerteileEnergie(double differenz);
 
     CQAreaMblTreibWerk* GibTreibWerk() const { return pTreibWerk; }

@@ -1,5 +1,5 @@
 #pragma once
-// The play area's element table; for now only the reference density.
+// The play area's element table; holds the reference density.
 
 #include "base/CQObjekt.h"
 

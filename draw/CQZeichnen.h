@@ -128,7 +128,7 @@ private:
 class CQZnEbene {
 public:
     // Name and id from the plane table; an unknown id becomes plane 20
-    // "VorderGrund". No layers yet.
+    // "VorderGrund". Starts without layers.
     explicit CQZnEbene(int32_t nr);
     virtual ~CQZnEbene();
     CQZnEbene(const CQZnEbene&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // The player profile: name and form of address, owned by the world and
-// stored inside every save. Learning values, level results, points and the
-// online high-score list come with the full profile.
+// stored inside every save; it holds no learning values, level results,
+// points or high-score data.
 
 #include <cstdint>
 
@@ -22,7 +22,8 @@ public:
     // Every field to its start value; name and form of address ".".
     void Initialisiere();
 
-    // Hooks of the world into the full profile; they keep nothing yet.
+    // Stand-ins for the world's hooks into results, high scores and the
+    // properties window; they do nothing.
     // Level results back to their start values.
     void LoescheErgebnisse() {}
     // Points of the current level back to their start value.
@@ -46,6 +47,6 @@ public:
     CQString strAnrede;
     CQString strName;
     uint8_t bEigenschaftenZeigen = 0;
-    // The high-score server answered; never stored. No client yet: off.
+    // The high-score server answered; never stored. No client sets it: off.
     uint8_t bOnline = 0;
 };

@@ -265,7 +265,7 @@ int32_t CQTamerixWelt::StarteLevel() {
                 pFenster->HintergrundZeigen = false;
                 pFenster->VordergrundZeigen = false;
             }
-            // No built-in level holds script lines yet: the level files follow.
+            // No built-in level holds script lines: the level files follow.
         }
 
         CQLevelLeser* leser = nullptr;

@@ -284,7 +284,7 @@ void CQTamerixWelt::ZeigOptionenMenu(bool oeffnen) {
 
 bool CQTamerixWelt::IstMenuOderDialogOffen() const {
     if (lSpielModus == ModusDialog) return true;
-    // The editor panels, once they exist, hold the mouse here too.
+    // No editor panel holds the mouse.
     if (pHauptMenu && pHauptMenu->IstOffen() && pHauptMenu->IstMausUeber()) return true;
     if (pOptionenMenu && pOptionenMenu->IstOffen() && pOptionenMenu->IstMausUeber()) return true;
     return pStartMenu && pStartMenu->IstOffen() && pStartMenu->IstMausUeber();

@@ -102,8 +102,7 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // The level dialogs and the editor panels run here once they
-            // exist; either may change the pause.
+            // Stands in for the level dialogs and editor panels: reads the pause again.
             ruhig = bPause && lEinzelSchritte == 0;
         }
         if (pInfo) ZeigInfo(ruhig);

@@ -1,6 +1,6 @@
-// The world's saves, options, pictures, level-end check and note game as
-// far as they exist: no save file is read or written yet, the options keep
-// their defaults, no picture is taken and no level ends.
+// Stand-ins for the world's saves, options, pictures, level-end check and
+// note game: no save file is read or written, the options keep their
+// defaults, no picture is taken and no level ends.
 
 #include "game/CQTamerixWelt.h"
 

@@ -6,8 +6,8 @@
 
 #include "base/CQString.h"
 
-// The identity of this computer. For now always that of the fall-back
-// number 1 (no disk or volume serial is asked for yet): "#148035889".
+// The identity of this computer: that of the fall-back number 1, as no
+// disk or volume serial is asked for: "#148035889".
 CQString ErmittleRechnerId();
 
 // The identity text of a serial number: multiplied by 23 until it is at

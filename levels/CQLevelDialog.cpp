@@ -38,8 +38,7 @@ void CQLevelDialog::UebersetzeSkript() {
             Variablen->SetAt("PAUSE", "TRUE");
         else if (zeile->Equals("OKBUTTON"))
             Variablen->SetAt("OKBUTTON", "TRUE");
-        // WENN, HINWEIS, SCHALTER, FRAGE and LERNEN lines become dialog lines
-        // and their table entries here once the dialog elements exist.
+        // WENN, HINWEIS, SCHALTER, FRAGE and LERNEN lines are skipped: no dialog elements.
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The completion conditions of a play field. The conditions and the
-// level-end check come with the levels; for now the check reports "not
-// ended" and the object keeps the switches the world reads.
+// Stands in for the completion conditions of a play field: the check
+// reports "not ended" and the object keeps the switches the world reads.
 
 #include <cstdint>
 
@@ -18,7 +17,7 @@ public:
     CQLevelFertig& operator=(const CQLevelFertig&) = delete;
 
     // Once per world step; ruhig: the game stands still. 1 on the one frame
-    // on which the level's end wait runs out, else 0. No conditions yet: 0.
+    // on which the level's end wait runs out, else 0. Without conditions: 0.
     int32_t Pruefe(bool ruhig);
 
     void SetzFeld(CQTamerixFeld* feld) { pFeld = feld; }

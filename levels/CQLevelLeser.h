@@ -1,7 +1,6 @@
 #pragma once
-// Reads one level (built-in script lines or a level file) into the world.
-// The level reader comes with the levels; until then no level can be read:
-// a reader reports that it has read nothing and Lese fails.
+// Stands in for the reader of one level (built-in script lines or a level
+// file): it reports that it has read nothing and Lese fails.
 
 #include <vector>
 
@@ -21,7 +20,7 @@ public:
 
     // Whether the lines or the file were read.
     bool IstGelesen() const { return Gelesen; }
-    // Builds the level into the world; true on success. Not yet: false.
+    // Builds the level into the world; true on success. Reads nothing: false.
     bool Lese(CQTamerixWelt* welt);
 
     const CQString& GibDateiName() const { return DateiName; }

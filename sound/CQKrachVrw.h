@@ -1,8 +1,7 @@
 #pragma once
 // The sound managers as the world holds them: the game's sound effects
-// CQTxKrach and the music playlist CQTxMusik, both on CQKrachVrw. The
-// sounds, playlists and note instruments come with the sound subsystem;
-// until then the managers play nothing.
+// CQTxKrach and the music playlist CQTxMusik, both on CQKrachVrw. They
+// stand in for the sounds, playlists and note instruments: they play nothing.
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The note instrument: 98 note samples in two banks of 49 notes, A 220 Hz
-// to A 3520 Hz, played by note index. No samples are loaded yet, so the
-// bank is never ready and every note stays silent.
+// to A 3520 Hz, played by note index. It loads no samples, so the bank is
+// never ready and every note stays silent.
 
 #include <cstdint>
 

@@ -114,8 +114,8 @@ void CQAufgaben::Schritt() {
                 break;
             case CQAfgb::ArtWartenAufFeind:
             case CQAfgb::ArtJagerAngriffMitKanonenAuf:
-                // Their steps need the nearby-object search and the weapons;
-                // until then they stay pending, as with no enemy in sight.
+                // Stand-ins for the enemy wait and the cannon attack: pending, as
+                // with no enemy in sight.
                 break;
             default:
                 t->SchrittFertig();

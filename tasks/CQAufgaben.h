@@ -38,7 +38,7 @@ public:
 
     // One interpreter step: the first pending task runs.
     void Schritt();
-    // The list's text beside its body; nothing is drawn yet.
+    // Stands in for the list's text beside its body; draws nothing.
     void ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer);
 
     // The emergency list of a threatened craft, owned by the caller.

@@ -47,15 +47,15 @@ public:
     bool ZaehleHerunter();
 
     // Gathers keyboard input into the slots by the world's mode; true when a
-    // key was down or went up. Not polled yet: always false.
+    // key was down or went up. Stands in for the polling: always false.
     bool SammleEingaben();
 
-    // Carries out the raised slots (world actions, craft actions, menu
-    // keys). The actions come later: for now it only takes the new flag.
+    // Stands in for carrying out the raised slots (world actions, craft
+    // actions, menu keys): it only takes the new flag.
     void FuehreAus();
 
     // While the world is frozen it reads no other input: polled each frozen
-    // frame so the freeze can be left. No key bound yet: false.
+    // frame so the freeze can be left. No key is bound: false.
     bool IstEinfrierTasteGedrueckt();
 
     CQTastaturImSpiel* GibTastatur() const { return Tastatur; }

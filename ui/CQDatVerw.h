@@ -1,7 +1,6 @@
 #pragma once
-// The load/save screen of the main menu: the list of saved games with a
-// name field. The lists and their window come with the user interface; the
-// object keeps its state.
+// Stands in for the load/save screen of the main menu (the list of saved
+// games with a name field): it keeps its state and shows nothing.
 
 #include <cstdint>
 
@@ -18,7 +17,7 @@ public:
 
     // State and lists cleared, the initial title.
     void Ruecksetzen();
-    // Fills the list of saved games anew. No list yet: the count stays 0.
+    // Fills the list of saved games anew; it finds none, the count stays 0.
     void Aktualisiere();
 
     int32_t GibSpielZahl() const { return SpielZahl; }

@@ -1,8 +1,8 @@
 #pragma once
 // The in-game mouse, owned by the input layer CQBefehle: focus and input
 // switches, the wheel total filled by the event pump, the pointer in window
-// pixels and in play-field units, and the cursor id. Turning the mouse into
-// command slots comes with the key actions.
+// pixels and in play-field units, and the cursor id. It raises no command
+// slots.
 
 #include <cstdint>
 
@@ -27,7 +27,7 @@ public:
     void Init();
 
     // Turns this frame's mouse state into command slots; true when mouse
-    // input arrived. Nothing is raised yet: always false.
+    // input arrived. Stands in for it: raises nothing, always false.
     bool Ereignis(CQBefehle& befehle);
 
     // Takes the pointer position of the window (window pixels) and works out

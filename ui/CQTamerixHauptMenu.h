@@ -1,7 +1,6 @@
 #pragma once
-// The main menu window (modes 3 and 4) with its load/save screen. Its window
-// and entries come with the user interface; the object keeps its switches
-// and owns the load/save screen.
+// Stands in for the main menu window (modes 3 and 4): it shows nothing,
+// keeps its switches and owns the load/save screen.
 
 #include <cstdint>
 
@@ -19,7 +18,7 @@ public:
     // No world, list position 0, every switch off; the load/save screen
     // stays.
     void Init();
-    // One frame of the open menu. Nothing yet.
+    // One frame of the open menu; does nothing.
     void Schritt();
     // Closing: every switch off (open, remembered pause, mouse over, the
     // selection) and the load/save screen reset.

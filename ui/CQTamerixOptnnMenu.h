@@ -1,6 +1,6 @@
 #pragma once
-// The options menu window (modes 5 and 6). Its window and buttons come with
-// the user interface; the object keeps its switches.
+// Stands in for the options menu window (modes 5 and 6): it shows nothing
+// and keeps its switches.
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ public:
 
     // No world, every switch and value 0.
     void Init();
-    // One frame of the open menu. Nothing yet.
+    // One frame of the open menu; does nothing.
     void Schritt();
     // Closing: open, remembered pause, mouse over and selection off, entry
     // value 0.

@@ -1,6 +1,6 @@
 #pragma once
-// The start menu window (mode 2). Its window and entries come with the user
-// interface; the object keeps its switches.
+// Stands in for the start menu window (mode 2): it shows nothing and keeps
+// its switches.
 
 #include "ui/CQTamerixMenu.h"
 
@@ -10,6 +10,6 @@ public:
 
     // No world, every switch off.
     void Init();
-    // One frame of the open menu. Nothing yet.
+    // One frame of the open menu; does nothing.
     void Schritt();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Status and timing overlay: four stopwatches the world starts and reads
 // around its step, input, play-field pass and draw, and the times they
-// measured. The overlay's text comes with the user interface.
+// measured. It shows no text.
 
 #include <cstdint>
 
@@ -31,8 +31,8 @@ public:
     // read) as its current value and returns it.
     double Stoppe(int32_t phase);
 
-    // The overlay of one frame; ruhig: the game stands still. Draws nothing
-    // yet.
+    // Stands in for the overlay of one frame (ruhig: the game stands
+    // still); draws nothing.
     void Zeichne(bool ruhig);
 
     // Null for a phase outside 0 ... 3.

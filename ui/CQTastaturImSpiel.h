@@ -1,7 +1,7 @@
 #pragma once
 // The in-game keyboard: the state of the 101 keys SFML knows, owned by the
-// input layer CQBefehle. Polling and the key texts come with the key
-// actions; for now it keeps the records, the focus switch and the clear.
+// input layer CQBefehle. It keeps the records, the focus switch and the
+// clear; it polls no keys and has no key texts.
 
 #include <cstdint>
 
@@ -23,8 +23,8 @@ public:
     CQTastaturImSpiel(const CQTastaturImSpiel&) = delete;
     CQTastaturImSpiel& operator=(const CQTastaturImSpiel&) = delete;
 
-    // One poll of the keys; true when a key was down or went up. Not polled
-    // yet: always false.
+    // Stands in for one poll of the keys (true when a key was down or went
+    // up): always false.
     bool Abfrage();
 
     // Every key record back to 0 (level start: keys held while loading do

@@ -1,7 +1,6 @@
 #pragma once
 // The world's named mouse cursors. The game's own cursors (ids 19 to 29,
-// ".cur" files) come later; until then they show the arrow like every id the
-// table does not know.
+// ".cur" files) show the arrow, like every id the table does not know.
 
 #include <cstdint>
 

@@ -15,7 +15,8 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQKlassenFabrik.h"
 #include "game/CQTamerixWelt.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -65,20 +66,12 @@ public:
 };
 
 // A world without window, in a fresh data folder.
-class Kmmnds : public DatenOrdnerTest {
+class Kmmnds : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        weltObjekt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        welt = weltObjekt.get();
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
     }
-    void TearDown() override {
-        weltObjekt.reset();
-        DatenOrdnerTest::TearDown();
-    }
-    std::unique_ptr<CQTamerixWelt> weltObjekt;
-    CQTamerixWelt* welt = nullptr;
 };
 
 }  // namespace
@@ -86,13 +79,13 @@ protected:
 TEST_F(Kmmnds, FaelligeLaufenInDerReihenfolgeDesEinreihens) {
     std::vector<int> log;
     std::vector<CQTamerixWelt*> besitzer;
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     for (int nr = 1; nr <= 3; ++nr) liste.FuegeEin(new ProtokollKmmnd(7, nr, log, &besitzer));
     liste.FuegeEin(new ProtokollKmmnd(8, 4, log));
 
     EXPECT_EQ(liste.FuehreFaelligeAus(7), 3);
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(besitzer, (std::vector<CQTamerixWelt*>(3, welt)));
+    EXPECT_EQ(besitzer, (std::vector<CQTamerixWelt*>(3, welt.get())));
     ASSERT_EQ(liste.GibAnzahl(), 1);
     EXPECT_EQ(liste.GibBefehle().front()->GibFaellig(), 8u);
 }
@@ -106,7 +99,7 @@ class KmmndsFaellig : public Kmmnds, public ::testing::WithParamInterface<Faelli
 
 TEST_P(KmmndsFaellig, LaeuftWennNichtNachDemSpielFrame) {
     std::vector<int> log;
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     liste.FuegeEin(new ProtokollKmmnd(GetParam().faellig, 1, log));
     liste.FuehreFaelligeAus(GetParam().spielFrame);
     EXPECT_EQ(log.size(), GetParam().laeuft ? 1u : 0u);
@@ -117,11 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Frames, KmmndsFaellig,
                          ::testing::Values(FaelligFall{0, 1, true}, FaelligFall{5, 5, true},
                                            FaelligFall{6, 5, false},
                                            FaelligFall{4294967295u, 1, false},
-                                           FaelligFall{4294967295u, 4294967295u, true}));
+                                           FaelligFall{4294967295u, 4294967295u, true}),
+    [](const auto& i) { return FallName(i.param.faellig, i.param.spielFrame, i.param.laeuft); });
 
 TEST_F(Kmmnds, WaehrendDesDurchlaufsEingereihtesLaeuftNochMit) {
     std::vector<int> log;
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     auto* erster = new ProtokollKmmnd(0, 1, log);
     erster->Liste = &liste;
     erster->Folge = new ProtokollKmmnd(2, 2, log);
@@ -138,7 +132,7 @@ TEST_F(Kmmnds, WaehrendDesDurchlaufsEingereihtesLaeuftNochMit) {
 }
 
 TEST_F(Kmmnds, RecordByteGenauVonVorneNachHinten) {
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     auto* alt = new CQKmmnd(300);
     liste.FuegeEin(alt);
     auto* neu = new CQKmmnd(4294967295u);
@@ -162,7 +156,7 @@ TEST_F(Kmmnds, RecordByteGenauVonVorneNachHinten) {
 
 TEST_F(Kmmnds, LadenHaengtHintenAnUndUeberspringtLeerePlaetze) {
     std::vector<int> log;
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     liste.FuegeEin(new ProtokollKmmnd(1, 1, log));
     // Count 2, the first place empty (mark 0): one command, behind the one held.
     CQSpeicherIStream is(Folge({Ganz(2), Ganz(0), Kommando(1003, 12, "CQaKmmnd")}));
@@ -218,7 +212,7 @@ TEST_F(Kmmnds, AreaListeLaeuftAufDerRegistratur) {
 }
 
 TEST_F(Kmmnds, EndloserDurchlaufWirdGekappt) {
-    CQwKmmnds liste(welt);
+    CQwKmmnds liste(welt.get());
     liste.FuegeEin(new EndlosKmmnd(liste));
     EXPECT_EQ(liste.FuehreFaelligeAus(1), CQKmmnds::MaxLaeufe);
     // The last one queued waits for the next pass.
@@ -237,8 +231,8 @@ TEST_F(Kmmnds, BesitzerUndKlassenName) {
     CQwKmmnds liste;
     EXPECT_EQ(liste.GibKlassenName(), "CQwKmmnds");
     EXPECT_EQ(liste.GibBesitzer(), nullptr);
-    liste.SetzBesitzer(welt);
-    EXPECT_EQ(liste.GibBesitzer(), welt);
+    liste.SetzBesitzer(welt.get());
+    EXPECT_EQ(liste.GibBesitzer(), welt.get());
     // A list with nothing due runs nothing and deletes nothing.
     liste.FuegeEin(new CQKmmnd(50));
     liste.FuegeEin(nullptr);

@@ -16,28 +16,21 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 
 namespace {
 // A world without window and an area whose registry owns the objects;
 // relativity and matter off.
-class Kollisionen : public DatenOrdnerTest {
+class Kollisionen : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         Bereich(10000.0);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
     void Bereich(double seite) {
         area.reset();
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0), CQPunkt(seite, seite),
-                                                CQPunkt(0.0, 0.0), CQPunkt(800.0, 600.0), CQString());
+        area = NeueArea(1.0, CQPunkt(seite, seite), kUrsprung, CQPunkt(800.0, 600.0));
         area->SetzSRT(false);
         area->SetzGraviImpulsSRT(false);
         area->SetzStossImpulsSRT(false);
@@ -64,15 +57,13 @@ protected:
     CQAreaKug* Kugel(double x, double y) {
         return new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, -1);
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     CQTamerixAreaObj* reg = nullptr;
 };
 
 }  // namespace
 
 // Which pairs the walks meet, by the state of one of two neighbours.
-TEST_F(Kollisionen, SkipRulesDecideWhichPairsMeet) {
+TEST_F(Kollisionen, AuslassRegelnEntscheidenWelchePaareSichTreffen) {
     enum Paar { GrvGrv, GrvMbl, MblMbl, GrvKug, MblKug };
     struct Fall {
         const char* name;
@@ -129,7 +120,7 @@ TEST_F(Kollisionen, SkipRulesDecideWhichPairsMeet) {
     }
 }
 
-TEST_F(Kollisionen, PassengersOfOneCarrierNeverMeet) {
+TEST_F(Kollisionen, PassagiereEinesTraegersTreffenSichNie) {
     CQAreaMbl* traeger = Craft(100.0, 100.0);
     CQAreaGrv* a = Koerper(5000.0, 5000.0);
     CQAreaGrv* b = Koerper(5030.0, 5000.0);
@@ -150,7 +141,7 @@ TEST_F(Kollisionen, PassengersOfOneCarrierNeverMeet) {
     }
 }
 
-TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
+TEST_F(Kollisionen, PaarErgebnisseZerstoerenKoerperUndTreffenFahrzeuge) {
     // Flags after the result: destroyed first, destroyed second, swallowed id
     // of the first and of the second, removal requests.
     struct Fall {
@@ -232,7 +223,7 @@ TEST_F(Kollisionen, PairResultsDestroyBodiesAndHitCraft) {
 
 // 40 seeded asteroids in a bouncing field, matter off: gravitation and
 // impacts for 3000 frames through the registry's walks.
-TEST_F(Kollisionen, FortySeededBodiesStayFiniteAndTogether) {
+TEST_F(Kollisionen, VierzigGesaeteKoerperBleibenEndlichUndBeisammen) {
     const double seite = 2500.0;
     Bereich(seite);
     area->SetzRandArt(1);

@@ -20,7 +20,8 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "ui/CQInfo.h"
 
@@ -31,21 +32,13 @@ CQPunkt P(double x, double y) {
 }
 
 // An area of a world without window; its registry is the one under test.
-class Registratur : public DatenOrdnerTest {
+class Registratur : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, P(0, 0), P(2000, 1500),
-                                               P(0, 0), P(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(P(2000, 1500));
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
 
     CQAreaGrv* Planet(const char* name) { return new CQAreaGrv(area.get(), CQString(name), 10.0, 1.0); }
@@ -57,8 +50,6 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     CQTamerixAreaObj* reg = nullptr;
 };
 
@@ -254,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, RegistraturExodus, ::testing::Values(
     ExodusFall{2, 1001, false, 0, 0, 0, 1, 27},
     ExodusFall{2, 1035, false, 0, 0, 0, 1, 0},   // target circle: counted, no switch
     ExodusFall{0, 5, false, 0, 0, 0, 0, 0},
-    ExodusFall{3, 100001, false, 0, 0, 0, 0, 0}));
+    ExodusFall{3, 100001, false, 0, 0, 0, 0, 0}),
+    [](const auto& i) { return FallName(i.param.art, i.param.typus, i.param.areaMobil); });
 
 TEST(RegistraturRecord, KopfUndLeereTeileByteGenau) {
     CQTamerixAreaObj reg;

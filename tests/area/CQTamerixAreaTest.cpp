@@ -16,7 +16,8 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -34,23 +35,15 @@ Bytes Reell(double d) {
 
 // A world without window; a level's area on a 1600 x 1200 screen over a
 // field of 8000 x 6000.
-class Area : public DatenOrdnerTest {
+class Area : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-    }
-    void TearDown() override {
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
     }
     std::unique_ptr<CQTamerixArea> LevelArea(double vgFaktor = 0.0) {
-        return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
-                                               P(8000, 6000), P(0, 0), P(1600, 1200), CQString(),
-                                               true, false, vgFaktor);
+        return NeueLevelArea(P(8000, 6000), kUrsprung, P(1600, 1200), 1.0, true, vgFaktor);
     }
-    std::unique_ptr<CQTamerixWelt> welt;
 };
 
 }  // namespace
@@ -165,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Faktoren, VgFaktor,
                                            VgFaktorFall{-1.0, 7.5, 22.5},
                                            VgFaktorFall{2.0, 2.0, 20.0},
                                            VgFaktorFall{5.0, 5.0, 22.5},
-                                           VgFaktorFall{100.0, 7.5, 22.5}));
+                                           VgFaktorFall{100.0, 7.5, 22.5}),
+    [](const auto& i) { return FallName("Faktor", i.param.faktor); });
 
 TEST(AreaWerte, SchwellenBleibenGeordnet) {
     CQTamerixArea area;
@@ -203,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RandFall{0, "Exodus"}, RandFall{1, "Abprallen"},
                       RandFall{2, "Durchgang::OhneObjektVaria"}, RandFall{3, "Abprallen"},
                       RandFall{4, "Durchgang::MitObjektVaria"}, RandFall{5, "Unendlich"},
-                      RandFall{7, "Abprallen"}, RandFall{-1, "Abprallen"}));
+                      RandFall{7, "Abprallen"}, RandFall{-1, "Abprallen"}),
+    [](const auto& i) { return FallName(i.param.art, i.param.name); });
 
 TEST(AreaWerte, UnbekannteRandArtBehaeltDenLetztenNamen) {
     CQTamerixArea area;
@@ -235,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VgTextFall{0, 3.0, 2, "3.00/k"}, VgTextFall{1, 0.0, 2, ""},
                       VgTextFall{0, -1.5, 1, "-1.5/k"}, VgTextFall{1, 3.0, 0, "1%"},
                       VgTextFall{1, 3.0, -4, "1%"}, VgTextFall{3, 3.0, 2, ""},
-                      VgTextFall{1, std::nan(""), 2, ""}));
+                      VgTextFall{1, std::nan(""), 2, ""}),
+    [](const auto& i) { return FallName(i.param.einheit, i.param.v, i.param.nachkomma); });
 
 TEST(AreaWerte, VgProzentCUndMassstabGrenze) {
     CQTamerixArea area;

@@ -10,7 +10,8 @@
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -38,21 +39,16 @@ public:
 
 // Field 0..2000 x 0..1500 on an 800 x 600 screen at (10, 20), zoom 1: the
 // view corner is (600, 450), the extent 800 x 600, the minimum zoom 0.4.
-class Feld : public DatenOrdnerTest {
+class Feld : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-    }
-    void TearDown() override {
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
     }
     std::unique_ptr<TestFeld> Neu(double massstab = 1.0, CQPunkt groesse = P(2000, 1500)) {
         return std::make_unique<TestFeld>(welt.get(), true, massstab, P(0, 0), groesse,
                                           P(10, 20), P(800, 600), CQString());
     }
-    std::unique_ptr<CQTamerixWelt> welt;
 };
 
 }  // namespace
@@ -79,8 +75,7 @@ TEST_P(Massstab, BegrenztUndPasstDieSichtAn) {
     const FeldMassstabFall f = GetParam();
     std::unique_ptr<CQTamerixSpielFeld> feld;
     if (f.area)
-        feld = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, P(0, 0), P(2000, 1500),
-                                               P(10, 20), P(800, 600), CQString());
+        feld = NeueArea(1.0, P(2000, 1500), P(10, 20), P(800, 600));
     else
         feld = Neu();
     // The view lies outside the field before: every request refits it.
@@ -97,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     Werte, Massstab,
     ::testing::Values(FeldMassstabFall{false, 100.0, 20.0}, FeldMassstabFall{true, 100.0, 4.0},
                       FeldMassstabFall{false, 2.5, 2.5}, FeldMassstabFall{false, 0.05, 0.4},
-                      FeldMassstabFall{false, 0.0, 1.0}, FeldMassstabFall{false, -3.0, 1.0}));
+                      FeldMassstabFall{false, 0.0, 1.0}, FeldMassstabFall{false, -3.0, 1.0}),
+    [](const auto& i) { return FallName(i.param.area, i.param.verlangt); });
 
 TEST_F(Feld, IstImBildMitRandVon240Einheiten) {
     auto feld = Neu();
@@ -145,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faktoren, Skaliere,
     ::testing::Values(FaktorFall{2.0, true}, FaktorFall{0.5, true}, FaktorFall{1.0000001, false},
                       FaktorFall{0.9999999, false}, FaktorFall{0.0, false},
-                      FaktorFall{-2.0, false}, FaktorFall{1e306, false}));
+                      FaktorFall{-2.0, false}, FaktorFall{1e306, false}),
+    [](const auto& i) { return FallName("Faktor", i.param.faktor); });
 
 TEST_F(Feld, VerdoppelnNimmtDasUebersichtsFeldMit) {
     auto feld = Neu();

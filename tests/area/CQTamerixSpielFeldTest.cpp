@@ -9,7 +9,8 @@
 #include "area/CQTamerixAreaObj.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 
 namespace {
 
@@ -18,29 +19,20 @@ CQPunkt P(double x, double y) {
 }
 
 // A world without window in a fresh data folder, and fields on it.
-class SpielFeld : public DatenOrdnerTest {
+class SpielFeld : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-    }
-    void TearDown() override {
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
     }
     // Field 0..2000 x 0..1500 on an 800 x 600 screen at (10, 20).
     std::unique_ptr<CQTamerixArea> Area(double massstab) {
-        return std::make_unique<CQTamerixArea>(welt.get(), true, massstab, P(0, 0), P(2000, 1500),
-                                               P(10, 20), P(800, 600), CQString());
+        return NeueArea(massstab, P(2000, 1500), P(10, 20), P(800, 600));
     }
     // A level's area, which runs.
     std::unique_ptr<CQTamerixArea> LevelArea() {
-        return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, P(0, 0),
-                                               P(1000, 1000), P(0, 0), P(500, 500), CQString(),
-                                               false, false, 0.0);
+        return NeueLevelArea(P(1000, 1000), kUrsprung, P(500, 500), 1.0, false);
     }
-
-    std::unique_ptr<CQTamerixWelt> welt;
 };
 
 }  // namespace
@@ -106,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Periode40, MessLast,
     ::testing::Values(LastFall{40, 40.0, 1.0}, LastFall{36, 40.0, 1.0}, LastFall{30, 40.0, 0.8660},
                       LastFall{11, 40.0, 0.5244}, LastFall{10, 40.0, 0.5}, LastFall{-40, 40.0, 0.5},
-                      LastFall{500, 40.0, 1.0}, LastFall{40, 0.0, 0.5}));
+                      LastFall{500, 40.0, 1.0}, LastFall{40, 0.0, 0.5}),
+    [](const auto& i) { return FallName(i.param.schlupf, i.param.periode); });
 
 TEST_F(SpielFeld, LastMittelAlle25WeltFrames) {
     CQTamerixSpielFeld feld;
@@ -147,7 +140,8 @@ TEST_P(AreaMassstab, HoechstensVierMindestensPassend) {
 INSTANTIATE_TEST_SUITE_P(Werte, AreaMassstab,
                          ::testing::Values(MassstabFall{10.0, 4.0}, MassstabFall{2.5, 2.5},
                                            MassstabFall{0.0, 1.0}, MassstabFall{-1.0, 1.0},
-                                           MassstabFall{0.01, 0.4}));
+                                           MassstabFall{0.01, 0.4}),
+    [](const auto& i) { return FallName("Massstab", i.param.verlangt); });
 
 TEST_F(SpielFeld, FrameSchrittZaehltNurWennDieAreaLaeuft) {
     auto anfang = Area(1.0);

@@ -9,6 +9,8 @@
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/PixelMenge.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -19,21 +21,18 @@ CQPunkt P(double x, double y) {
 }
 
 // A window of 320 x 240 pixels at (16, 944) over a field of 8000 x 6000.
-class UbsFenster : public DatenOrdnerTest {
+class UbsFenster : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         fenster = std::make_unique<CQUbsFenster>(welt.get(), true, 0.04, P(0, 0), P(8000, 6000),
                                                  P(16, 944), P(320, 240), CQString());
     }
     void TearDown() override {
         fenster.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        FeldWeltTest::TearDown();
     }
-    std::unique_ptr<CQTamerixWelt> welt;
     std::unique_ptr<CQUbsFenster> fenster;
 };
 
@@ -60,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PunktFall{17, 945, true}, PunktFall{335.5, 1183.5, true},
                       PunktFall{16, 1000, false}, PunktFall{336, 1000, false},
                       PunktFall{100, 944, false}, PunktFall{100, 1184, false},
-                      PunktFall{15, 1000, false}, PunktFall{100, 1300, false}));
+                      PunktFall{15, 1000, false}, PunktFall{100, 1300, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y); });
 
 TEST_F(UbsFenster, InitialisiereLaesstZeigA1) {
     EXPECT_EQ(fenster->GibKlassenName(), "CQUbsFenster");

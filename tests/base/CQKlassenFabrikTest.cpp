@@ -94,7 +94,7 @@ const std::map<int, std::vector<std::string>> kAlleKlassen = {
 // Named in the table but not persistent: never registered.
 const std::set<std::string> kNichtPersistent = {"CQSpriteVrw", "CQSprite", "CQAreaGrvDfiLeser", "CQAreaMobDfiLeser"};
 
-// What the subsystems built so far register; grows with each subsystem.
+// Every class the subsystems register.
 const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",

@@ -10,6 +10,7 @@
 #include "base/CQSpracheTexte.h"
 #include "base/Konstanten.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Kette, SpracheQuelle, ::testing::Values(
     // An empty code differs from "de": ./Txt/TextDaten. is tried first.
     QuellenFall{"", false, true, "./Txt/TextDaten.de", "Sie (Datei)", 2},
     // A code that is no word of letters reads no file of its own.
-    QuellenFall{"../Txt/TextDaten.en", true, true, "./Txt/TextDaten.de", "Sie (Datei)", 2}));
+    QuellenFall{"../Txt/TextDaten.en", true, true, "./Txt/TextDaten.de", "Sie (Datei)", 2}),
+    [](const auto& i) { return FallName(i.param.kuerzel, i.param.mitEn, i.param.mitDe); });
 
 TEST_F(SpracheTest, DateiNurMitKommentarenZaehltAlsFehlend) {
     Datei("en", "// English\n; nothing yet\n\n[ENDE]\n00005 \"You\"\n");
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Formen, SpracheZeile, ::testing::Values(
     ZeilenFall{"00005 \"abc //> Notiz\"", "00005", "ab"},
     ZeilenFall{"00005 \"\"", "00005", nullptr},
     ZeilenFall{"00005 \"x", "00005", nullptr},
-    ZeilenFall{"   00005 \"Sie\"", "00005", nullptr}));
+    ZeilenFall{"   00005 \"Sie\"", "00005", nullptr}),
+    [](const auto& i) { return FallName(i.param.schluessel, i.param.zeile); });
 
 TEST_F(SpracheTest, SpaetereZeileErsetztFruehere) {
     Datei("de", "00005 \"Sie\"\n00007 \"Du\"\n00005 \"Ihr\"\n00005 \"\"\n");
@@ -229,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Umwandlungen, ::testing::Values(
     UmwandlungsFall{"%.1000f", "%f", false},
     UmwandlungsFall{"%n", "%n", false},
     UmwandlungsFall{"%d %", "%d", false},
-    UmwandlungsFall{"%", "", false}));
+    UmwandlungsFall{"%", "", false}),
+    [](const auto& i) { return FallName(i.param.text, i.param.vorlage); });
 
 struct FormatFall {
     const char* zeile;  // the file's line, empty for none
@@ -257,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SpracheFormat, ::testing::Values(
     FormatFall{"00087 \"%s\"", "00087", "Achtung:"},
     FormatFall{"", "00087", ""},
     FormatFall{"00009 \"%s%s\"", "00009", ""},
-    FormatFall{"00009 \"Hallo\"", "00009", "Hallo"}));
+    FormatFall{"00009 \"Hallo\"", "00009", "Hallo"}),
+    [](const auto& i) { return FallName(i.param.schluessel, i.param.zeile); });
 
 TEST_F(SpracheTest, FormatTextVorDemLadenIstDerEingebaute) {
     EXPECT_EQ(sprache.FormatText("00088").GibText(), ".. noch %d Sekunden!");

@@ -10,6 +10,7 @@
 #include "base/VrsKodierung.h"
 #include "levels/CQLevelDialog.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 
 using Texte = std::vector<std::string>;
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Werte, HolePunkt,
                          ::testing::Values(PunktFall{"P= 3.5, -2", 3.5, -2, 4, -2}, PunktFall{"P= 7", 7, 7, 7, 7},
                                            PunktFall{"P=", 0, 0, 0, 0}, PunktFall{"=3,4", 0, 0, 0, 0},
                                            PunktFall{"P 3,4", 0, 0, 0, 0}, PunktFall{"P= a,b", 0, 0, 0, 0}),
-                         [](const ::testing::TestParamInfo<PunktFall>& info) { return std::to_string(info.index); });
+                         [](const auto& i) { return FallName(i.param.zeile); });
 
 // ---- dialog blocks ---------------------------------------------------------
 
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The last character is dropped, whatever it is.
                       KopfFall{"DIALOG(N, 7", "N", 0, 0}, KopfFall{"DIALOG(", "", 0, 0},
                       KopfFall{"DIALOG(N, 99999999999s, -99999999s)", "N", INT32_MAX, INT32_MIN}),
-    [](const ::testing::TestParamInfo<KopfFall>& info) { return std::to_string(info.index); });
+    [](const auto& i) { return FallName(i.param.kopf); });
 
 TEST(CQTxtLeser, DialogBlockNimmtZeilenBisZumEnde) {
     CQTxtLeser leser;

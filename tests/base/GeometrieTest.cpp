@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Geometrie.h"
+#include "tests/common/FallName.h"
 
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RundeFall{2147483646.6, INT32_MAX}, RundeFall{2147483647.6, INT32_MAX},
                       RundeFall{-2147483647.6, INT32_MIN}, RundeFall{-2147483648.4, INT32_MIN},
                       RundeFall{1e12, INT32_MAX}, RundeFall{-1e12, INT32_MIN}, RundeFall{kUnendlich, INT32_MAX},
-                      RundeFall{-kUnendlich, INT32_MIN}, RundeFall{kNaN, 0}));
+                      RundeFall{-kUnendlich, INT32_MIN}, RundeFall{kNaN, 0}),
+    [](const auto& i) { return FallName("X", i.param.x); });
 
 TEST(ZuInt32, SchneidetAbUndSaettigt) {
     EXPECT_EQ(ZuInt32(2.9), 2);

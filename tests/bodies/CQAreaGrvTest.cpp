@@ -2,7 +2,7 @@
 
 #include "bodies/CQAreaGrv.h"
 
-TEST(AreaGrv, Slot13LoeschtAnfragenUndAbsorbierte) {
+TEST(AreaGrv, KollisionsZustandLoeschtAnfragenUndAbsorbierte) {
     CQAreaGrv g;
     g.SetzeFragmentAnfrage(true);
     g.SetzeSchluckAnfrage(true);

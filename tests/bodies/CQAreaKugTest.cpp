@@ -6,6 +6,7 @@
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
+#include "tests/common/FallName.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct LebensFall {
 };
 class KugLeben : public ::testing::TestWithParam<LebensFall> {};
 
-TEST_P(KugLeben, LifetimeFromRequest) {
+TEST_P(KugLeben, LebensdauerAusDerVorgabe) {
     CQTamerixArea area;
     const LebensFall& f = GetParam();
     for (int i = 0; i < 20; ++i) {
@@ -35,9 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, KugLeben,
                                            LebensFall{1, -100, 50, 100},
                                            LebensFall{1, INT32_MIN, INT32_MAX / 2, INT32_MAX},
                                            LebensFall{1, 500, 500, 500},
-                                           LebensFall{10003, 500, 1, 500}));
+                                           LebensFall{10003, 500, 1, 500}),
+    [](const auto& i) { return FallName(i.param.art, i.param.vorgabe); });
 
-TEST(AreaKug, KindZeroIsRandomParticle) {
+TEST(AreaKug, ArtNullIstZufallsTeilchen) {
     CQTamerixArea area;
     for (int i = 0; i < 50; ++i) {
         CQAreaKug k(&area, 0, CQPunkt(0.0, 0.0), 0.0, 1.0, 10);
@@ -47,7 +49,7 @@ TEST(AreaKug, KindZeroIsRandomParticle) {
     }
 }
 
-TEST(AreaBoj, DurationZeroMeans600AndBodiesTakeUsualIds) {
+TEST(AreaBoj, DauerNullHeisst600UndKoerperNehmenUeblicheIds) {
     CQTamerixArea area;
     CQAreaGrv g(&area, CQString("PLANET.ERDE"), 10.0, 1.0);
     CQAreaBoj b0(&area, CQPunkt(1.0, 2.0), 100003, 0);

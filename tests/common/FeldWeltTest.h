@@ -1,8 +1,9 @@
 #pragma once
-// A world on a headless window with an area on it, in a fresh data folder:
-// all classes registered, sound off, sprite pictures on. Without a pixel
-// sheet the world draws in kept mode; with one, in direct mode with a
-// sprite manager.
+// A world with an area on it, in a fresh data folder: all classes
+// registered, sound off, sprite pictures on. BaueWelt puts the world on a
+// headless window: without a pixel sheet it draws in kept mode, with one in
+// direct mode with a sprite manager. BaueFensterloseWelt builds a world
+// without window, which draws nothing.
 
 #include <cstdint>
 #include <memory>
@@ -42,17 +43,44 @@ protected:
         if (pixelBlatt > 0 && !SchreibePixelBlatt(pixelBlatt)) return false;
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(breite, hoehe).release(),
                                                CQString("#1"));
-        const CQPunkt ursprung(0.0, 0.0);
         const CQPunkt bild(static_cast<double>(breite), static_cast<double>(hoehe));
-        if (levelArea)
-            area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, massstab, ursprung,
-                                                   feldGroesse, ursprung, bild, CQString(), true,
-                                                   false, 0.0);
-        else
-            area = std::make_unique<CQTamerixArea>(welt.get(), true, massstab, ursprung,
-                                                   feldGroesse, ursprung, bild, CQString());
+        area = levelArea ? NeueLevelArea(feldGroesse, kUrsprung, bild, massstab)
+                         : NeueArea(massstab, feldGroesse, kUrsprung, bild);
         return true;
     }
+
+    // A world without window; areas come from NeueArea and NeueLevelArea.
+    void BaueFensterloseWelt() {
+        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+    }
+    // A world without window and an area showing a field of feldGroesse at
+    // the origin on a picture of bild at zoom 1.
+    void BaueFensterloseWelt(const CQPunkt& feldGroesse, bool levelArea = false,
+                             const CQPunkt& bild = CQPunkt(800.0, 600.0)) {
+        BaueFensterloseWelt();
+        area = levelArea ? NeueLevelArea(feldGroesse, kUrsprung, bild)
+                         : NeueArea(1.0, feldGroesse, kUrsprung, bild);
+    }
+
+    // An area of welt showing a field of feldGroesse at the origin on a
+    // picture of bild at bildUrsprung, at zoom massstab.
+    std::unique_ptr<CQTamerixArea> NeueArea(double massstab, const CQPunkt& feldGroesse,
+                                            const CQPunkt& bildUrsprung, const CQPunkt& bild) {
+        return std::make_unique<CQTamerixArea>(welt.get(), true, massstab, kUrsprung, feldGroesse,
+                                               bildUrsprung, bild, CQString());
+    }
+    // A level's area (field 0, running) of the same kind; unTreibstoff:
+    // unlimited fuel; vgFaktor: its speed factor.
+    std::unique_ptr<CQTamerixArea> NeueLevelArea(const CQPunkt& feldGroesse,
+                                                 const CQPunkt& bildUrsprung, const CQPunkt& bild,
+                                                 double massstab = 1.0, bool unTreibstoff = true,
+                                                 double vgFaktor = 0.0) {
+        return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, massstab, kUrsprung,
+                                               feldGroesse, bildUrsprung, bild, CQString(),
+                                               unTreibstoff, false, vgFaktor);
+    }
+
+    static inline const CQPunkt kUrsprung{0.0, 0.0};
 
     std::unique_ptr<CQTamerixWelt> welt;
     std::unique_ptr<CQTamerixArea> area;

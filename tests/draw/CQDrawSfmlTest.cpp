@@ -10,6 +10,7 @@
 #include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQPxlDrw.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 
 namespace {
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         StrichFall{4, 2, {{0, 0}, {4, 0}}},
         StrichFall{32, 72, {{20, 0}, {52, 0}}},
         // Unknown styles and style 0 make no dashes.
-        StrichFall{7, 30, {}}, StrichFall{12, 30, {}}, StrichFall{0, 30, {}}));
+        StrichFall{7, 30, {}}, StrichFall{12, 30, {}}, StrichFall{0, 30, {}}),
+    [](const auto& i) { return FallName(i.param.stil, i.param.laenge); });
 
 TEST(CQDrawSfmlStriche, FolgtDerRichtungUndJedemAbschnitt) {
     CQDrawSfmlLines linien;
@@ -345,7 +347,8 @@ TEST_P(VielEckWinkel, MitteUndErsteEcke) {
     ErwartePunkt(Ecke(*form, 0), 100 + 20 * std::cos(w - kPi / 2), 80 + 20 * std::sin(w - kPi / 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Winkel, VielEckWinkel, ::testing::Values(0.0, kPi / 6, 2.0, -1.0));
+INSTANTIATE_TEST_SUITE_P(Winkel, VielEckWinkel, ::testing::Values(0.0, kPi / 6, 2.0, -1.0),
+    [](const auto& i) { return FallName("Winkel", i.param); });
 
 TEST(CQDrawSfmlFormen, VielEckBrauchtDreiEcken) {
     EXPECT_FALSE(NeuesVielEck(kRot, kBlau, CQPunkt(0.0, 0.0), 5.0f, 2, 0.0));
@@ -370,7 +373,8 @@ TEST_P(GSDreiEckWinkel, SpitzeUndMitte) {
     EXPECT_NEAR(std::hypot(basisMitte.x - 60.0, basisMitte.y - 50.0), 30.0, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winkel, GSDreiEckWinkel, ::testing::Values(0.0, kPi / 2, 3.0));
+INSTANTIATE_TEST_SUITE_P(Winkel, GSDreiEckWinkel, ::testing::Values(0.0, kPi / 2, 3.0),
+    [](const auto& i) { return FallName("Winkel", i.param); });
 
 TEST(CQDrawSfmlFormen, EllipseUmDieMitte) {
     auto form = NeueEllipse(kRot, kBlau, 20.0f, 10.0f, CQPunkt(50.0, 50.0));
@@ -450,7 +454,8 @@ TEST_P(TextGroessen, PixelUndSkala) {
 INSTANTIATE_TEST_SUITE_P(Codes, TextGroessen,
                          ::testing::Values(GroessenFall{9, 15, 0.89f}, GroessenFall{13, 23, 0.787f},
                                            GroessenFall{25, 44, 1.0f}, GroessenFall{40, 70, 1.0f},
-                                           GroessenFall{14, 30, 1.0f}, GroessenFall{0, 30, 1.0f}));
+                                           GroessenFall{14, 30, 1.0f}, GroessenFall{0, 30, 1.0f}),
+    [](const auto& i) { return FallName("Code", i.param.code); });
 
 TEST_F(Texte, SchalterTeilenDenText) {
     EXPECT_TRUE(texte.Text(&flaeche, nullptr, "\f(12)A\f(0)B", CQPunkt(10.0, 100.0), 25, kRot));
@@ -493,7 +498,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Without ")" the number runs to the end: nothing follows.
         SchalterFall{"p\f(12q", {{"p", -1}}},
         SchalterFall{"\f(12)", {}},
-        SchalterFall{"\f(222)\f(232)w", {{"w", 232}}}));
+        SchalterFall{"\f(222)\f(232)w", {{"w", 232}}}),
+    [](const auto& i) { return FallName(i.param.text); });
 
 // --- Texts with a real font (glyphs need a display) ---------------------------
 

@@ -18,6 +18,7 @@
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/SfText.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -141,7 +142,8 @@ TEST_P(RechtEckAlpha, AlphaAusMusterAbstand) {
 
 INSTANTIATE_TEST_SUITE_P(Muster, RechtEckAlpha,
                          ::testing::Values(AlphaFall{201, true, false}, AlphaFall{202, false, true},
-                                           AlphaFall{203, true, true}));
+                                           AlphaFall{203, true, true}),
+    [](const auto& i) { return FallName("Muster", i.param.muster); });
 
 TEST_F(CQMalenSfmlTest, RechtEckOhneMusterNurForm) {
     EXPECT_TRUE(maler->RechtEck(sammlung.get(), kLinie, kFuellung, 0, 0, 0, CQPkt(5, 5),

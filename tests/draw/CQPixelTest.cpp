@@ -8,6 +8,7 @@
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Regeln, PixelFarbe, ::testing::Values(
     FarbFall{1, -1, kDirekt},
     FarbFall{0, 7, kEintrag7Dunkel},      // entry of the first palette
     FarbFall{1, 7, kEintrag7Hell},        // scheme 1: second palette
-    FarbFall{2, 7, kEintrag7Dunkel}));    // any other scheme: first palette
+    FarbFall{2, 7, kEintrag7Dunkel}),  // any other scheme: first palette
+    [](const auto& i) { return FallName(i.param.schema, i.param.index); });
 
 TEST_F(CQPixelTest, IndexJenseitsDerPaletteZeichnetNichts) {
     maler->Pixel(&sammlung, 1, 1, 256, kDirekt);

@@ -12,6 +12,7 @@
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -262,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         GrossFall{-2000000000, 200, 2000000100.0, 5.0, 1.0, 1},  // wraps through 0
         GrossFall{2000000000, 200, 2000000000.0 - 100, kPi / 2, 3 * kPi / 2, 1},
         GrossFall{200, -2000000000, 2000000300.0, 0.5, 2.0, 3},  // above: window at π/2
-        GrossFall{200, 2000000000, 1999999800.0, 4.0, 3 * kPi / 2, 1}));  // ends in the window
+        GrossFall{200, 2000000000, 1999999800.0, 4.0, 3 * kPi / 2, 1}),  // ends in the window
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.cx, f.cy, f.r, f.start, f.ende);
+    });
 
 TEST(CQPixel_BogOhneFenster, ZeichnetNichtsUndMeldetFalsch) {
     CQMalenSfml maler(nullptr, true);

@@ -9,6 +9,7 @@
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, LinienPixel, ::testing::Values(
     LinienFall{0, 2, 4, 0, {{0, 2}, {1, 2}, {2, 1}, {3, 1}, {4, 0}}},
     LinienFall{0, 0, 2, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},   // steep
     LinienFall{2, 0, 0, 4, {{2, 0}, {2, 1}, {1, 2}, {1, 3}, {0, 4}}},   // steep, falling
-    LinienFall{0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}}));         // slope 1: kind 3
+    LinienFall{0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}}),  // slope 1: kind 3
+    [](const auto& i) { return FallName(i.param.x1, i.param.y1, i.param.x2, i.param.y2); });
 
 TEST_F(CQPixel_LinTest, WaagerechteWirdAufDasFensterGeklippt) {
     EXPECT_EQ(Linie(-10, 5, 30, 5), Zeile(5, 0, 19));

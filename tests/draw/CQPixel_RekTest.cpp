@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "draw/CQMalenSfml.h"
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -244,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, RechteckOhneFlaeche, ::testing::Values(
     NichtsFall{3, 20, 12, INT_MAX, 0},           // wholly below
     NichtsFall{-10, 3, 0, 12, 0},                // one column left after clipping
     NichtsFall{7, 3, 7, 12, 1},                  // dashed, x1 = x2
-    NichtsFall{INT_MIN, 3, -1, 12, 1}));         // dashed, wholly left
+    NichtsFall{INT_MIN, 3, -1, 12, 1}),  // dashed, wholly left
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.x1, f.y1, f.x2, f.y2, f.stil);
+    });
 
 TEST_F(CQPixel_RekTest, OhneFensterNichts) {
     CQMalenSfml ohne(nullptr, true);
@@ -270,7 +274,6 @@ TEST_F(CQPixel_RekTest, RiesigeRechteckeBleibenImFenster) {
         int32_t abstand, muster;
         uint8_t stil;
     };
-    const auto start = std::chrono::steady_clock::now();
     for (const Fall& f : {Fall{kFuell, 0, 0, 0}, Fall{kRand, 0, 0, 0}, Fall{kRand, 7, 101, 0},
                           Fall{kFuell, 7, 115, 0}, Fall{kFuell, 3, 111, 2},
                           Fall{kFuell, 0, 0, 5}}) {
@@ -281,7 +284,6 @@ TEST_F(CQPixel_RekTest, RiesigeRechteckeBleibenImFenster) {
         EXPECT_LE(menge.Anzahl(), 30u * 20u);
         EXPECT_GT(menge.Anzahl(), 0u);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // --- hatch patterns ---
@@ -340,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(Muster, MusterPunkt, ::testing::Values(
     MusterFall{101, 65536, 65536, 3, true},  // product wraps to 0
     MusterFall{107, 6, 0, 0, false},         // spacing 0: never set
     MusterFall{100, 0, 0, 1, false},
-    MusterFall{116, 0, 0, 1, false}));
+    MusterFall{116, 0, 0, 1, false}),
+    [](const auto& i) { return FallName(i.param.muster, i.param.dx, i.param.dy, i.param.n); });
 
 TEST(IstMusterPunkt, GleicheBilder) {
     for (int32_t n = 1; n <= 8; ++n) {

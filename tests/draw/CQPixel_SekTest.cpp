@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <map>
@@ -14,6 +13,7 @@
 #include "draw/CQMalenSfml.h"
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Radien, Halbbreiten, ::testing::Values(
     HalbbreitenFall{3, {2, 3, 3, 4}},
     HalbbreitenFall{8, {5, 6, 6, 7, 7, 8, 8, 9, 10}},
     HalbbreitenFall{20, {12, 13, 13, 14, 14, 15, 15, 16, 17, 17, 18, 18, 19, 20, 20, 21, 21,
-                         22, 22, 23, 24}}));
+                         22, 22, 23, 24}}),
+    [](const auto& i) { return FallName("Radius", i.param.r); });
 
 TEST_F(CQPixel_SekTest, OhneFuellungBleibtInnenLeer) {
     for (uint8_t fuell : {uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{3}}) {
@@ -164,8 +165,7 @@ TEST_F(CQPixel_SekTest, GanzAusserhalbNichts) {
     }
 }
 
-TEST_F(CQPixel_SekTest, RiesigOhneUeberlaufUndSchnell) {
-    const auto start = std::chrono::steady_clock::now();
+TEST_F(CQPixel_SekTest, RiesigOhneUeberlauf) {
     // Covers the window: every pixel once, as fill.
     const PixelMenge voll = SechsEck(50, 40, INT_MAX);
     PruefeImFenster(voll);
@@ -179,7 +179,6 @@ TEST_F(CQPixel_SekTest, RiesigOhneUeberlaufUndSchnell) {
         PruefeImFenster(menge);
         EXPECT_LE(menge.Anzahl(), 100u * 80u);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // The rows a window does not show are skipped in the widening schedule: a

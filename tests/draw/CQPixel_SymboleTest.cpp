@@ -10,6 +10,7 @@
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQPixel_Pix.h"
 #include "draw/CQSfmlWindow.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -160,7 +161,8 @@ TEST_P(BlockRundung, RundetAufGeradeAb) {
 INSTANTIATE_TEST_SUITE_P(Anker, BlockRundung, ::testing::Values(
     BlockFall{501, 501, 500, 500}, BlockFall{500, 501, 500, 500},
     BlockFall{500, 500, 500, 500}, BlockFall{501, 500, 500, 500},
-    BlockFall{1, 11, 0, 10}, BlockFall{W - 1, H - 1, W - 2, H - 2}));
+    BlockFall{1, 11, 0, 10}, BlockFall{W - 1, H - 1, W - 2, H - 2}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y); });
 
 TEST_F(PunktSymbol, BlockUnterNullRundetWegVomFenster) {
     // -1 becomes -2, not 0: the block lies wholly left of or above the window.
@@ -199,7 +201,8 @@ TEST_P(KleinesSymbolAmRand, BehaeltDenSichtbarenTeil) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Arten, KleinesSymbolAmRand,
-                         ::testing::Values(1, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+                         ::testing::Values(1, 3, 4, 5, 6, 7, 8, 9, 10, 11),
+    [](const auto& i) { return FallName("Art", i.param); });
 
 TEST_F(PunktSymbol, QuadratAmLinkenUndRechtenRand) {
     EXPECT_TRUE(Zeichne(3, 0, 10));
@@ -262,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, GepruefterEingang, ::testing::Values(
     GeprueftFall{1, 0, 0, 1}, GeprueftFall{1, W - 1, H - 1, 1}, GeprueftFall{1, W, 0, 0},
     GeprueftFall{1, -1, 0, 0}, GeprueftFall{11, INT32_MIN, INT32_MAX, 0},
     // half size 0: drawn and clipped, only (1, 0) and (0, 1) are left
-    GeprueftFall{9, 0, 0, 2}));
+    GeprueftFall{9, 0, 0, 2}),
+    [](const auto& i) { return FallName(i.param.art, i.param.x, i.param.y); });
 
 TEST_F(PunktSymbol, NeunInDerEckeBehaeltZweiPixel) {
     EXPECT_TRUE(ZeichneGeprueft(9, 0, 0));

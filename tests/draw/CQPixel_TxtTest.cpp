@@ -7,6 +7,8 @@
 
 #include "tests/draw/PixelTextTest.h"
 
+#include "tests/common/FallName.h"
+
 namespace {
 
 constexpr uint8_t kText = 20;
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KappFall{13, 0, 20, true}, KappFall{13, -1, 20, false},
                       KappFall{13, 54, 20, true}, KappFall{13, 55, 20, false},
                       KappFall{13, 10, 12, true}, KappFall{13, 10, 11, false},
-                      KappFall{13, 10, 62, true}, KappFall{13, 10, 63, false}));
+                      KappFall{13, 10, 62, true}, KappFall{13, 10, 63, false}),
+    [](const auto& i) { return FallName(i.param.Groesse, i.param.X, i.param.Y); });
 
 TEST_F(TextLauf, ExtremePositionenLaufenOhneUeberlauf) {
     const int32_t gross = std::numeric_limits<int32_t>::max();
@@ -174,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Lagen, Kasten,
                                            KastenFall{9, 1, 20, 0, 9, 11, 22},
                                            KastenFall{9, 20, 10, 19, 28, 1, 12},
                                            KastenFall{13, 0, 20, 0, 11, 8, 22},
-                                           KastenFall{13, 20, 13, 19, 30, 1, 15}));
+                                           KastenFall{13, 20, 13, 19, 30, 1, 15}),
+    [](const auto& i) { return FallName(i.param.Groesse, i.param.X, i.param.Y); });
 
 TEST_F(TextLauf, KastenLiegtUnterDerGlyphe) {
     ASSERT_TRUE(Text("H", 10, 20, 9, kText, kHg));
@@ -249,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WechselFall{"\f(50)\f(60)_\f(0)_", {60, 50}},
                       WechselFall{"\f(50)_\f(60)_\f(0)_\f(0)_", {50, 60, 50, 50}},
                       // A restore before any switch returns to the text colour.
-                      WechselFall{"\f(0)_", {20}}));
+                      WechselFall{"\f(0)_", {20}}),
+    [](const auto& i) { return FallName(i.param.Text); });
 
 TEST_F(TextLauf, WiederherstellenNieAusEinemFrueherenAufruf) {
     ASSERT_TRUE(Text("\f(77)\f(88)_", 10, 20, 9));
@@ -306,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Reihen, GlyphZeile,
                                            ZeilenFall{"1111111", 7, {0, 1, 2, 3, 4, 5, 6}},
                                            ZeilenFall{"0001000", 7, {3}},
                                            ZeilenFall{"1x01 1", 7, {0, 3, 5}},
-                                           ZeilenFall{"0110", -1, {1, 2}}));
+                                           ZeilenFall{"0110", -1, {1, 2}}),
+    [](const auto& i) { return FallName(i.param.Reihe, i.param.Farbe); });
 
 TEST_F(PixelTextTest, GlyphZeileOhneSammlungOderFensterIstWahr) {
     EXPECT_TRUE(maler->GlyphZeile(nullptr, 0, CQString("111"), 7, 20, 10));

@@ -17,6 +17,7 @@
 #include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 
 // ---- size rules -------------------------------------------------------------
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BildSpec, ::testing::Values(
     // Blanks before a number, modulo 256, no number reads 0; mask needs mr > 0.
     SpecFall{"a.png| 300,-1,abc,256,0,5,5", "a.png", true, sf::Color(44, 255, 0, 0), false, kKeine},
     SpecFall{"a.png|-1,0,0,0,1,2,3", "a.png", false, kKeine, true, sf::Color(1, 2, 3, 255)},
-    SpecFall{"a.png|1,2,3,4,5,6,7,8,9", "a.png", true, sf::Color(1, 2, 3, 4), true, sf::Color(5, 6, 7, 255)}));
+    SpecFall{"a.png|1,2,3,4,5,6,7,8,9", "a.png", true, sf::Color(1, 2, 3, 4), true, sf::Color(5, 6, 7, 255)}),
+    [](const auto& i) { return FallName(i.param.spec); });
 
 struct BildGroessenFall {
     int32_t fensterB, fensterH, b, h;
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, BildGroesse, ::testing::Values(
     BildGroessenFall{1501, 1000, 1920, 1200},
     BildGroessenFall{1680, 1050, 1920, 1200},  // 1.6
     BildGroessenFall{1920, 1200, 1920, 1200},
-    BildGroessenFall{0, 0, 1600, 1200}));      // window not open
+    BildGroessenFall{0, 0, 1600, 1200}),  // window not open
+    [](const auto& i) { return FallName(i.param.fensterB, i.param.fensterH); });
 
 TEST(SfmlWindowRegeln, BildDateienMitUndOhneGroesse) {
     CQString mit;
@@ -210,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Anpassen, ::testing::Values(
     AnpassFall{1280, 1024, 1600, 1200, 1600, 1200, 0.8f},
     AnpassFall{1920, 1080, 1000, 1000, 1600, 1200, 1.6f * 0.9f},
     // A field without height would divide by 0: it counts as unset.
-    AnpassFall{800, 600, 400, 400, 1600, 0, 2.0f}));
+    AnpassFall{800, 600, 400, 400, 1600, 0, 2.0f}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.fensterB, f.fensterH, f.bildB, f.bildH, f.feldX, f.feldY);
+    });
 
 TEST(SfmlWindowRegeln, AnpassenOhneBildOderFenster) {
     float mass = 0.0f;

@@ -12,6 +12,7 @@
 
 #include "draw/CQSpriteVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 
 namespace {
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // No reference and no texture width: no scaling.
                       SkalaFall{"RDia_AreaMobil", 300.0, 1.0f, 0.0f, 0.0f},
                       SkalaFall{"KSchrott1", 300.0, 1.0f, 0.0f, 0.0f},
-                      SkalaFall{"_R_5_6_100", 300.0, 1.0f, 0.0f, 0.0f}));
+                      SkalaFall{"_R_5_6_100", 300.0, 1.0f, 0.0f, 0.0f}),
+    [](const auto& i) { return FallName(i.param.name, i.param.groesse); });
 
 TEST(SpriteSkalierung, OhneTexturEinsUndGesetzterUrsprungWirdNichtNeuGelesen) {
     EXPECT_FLOAT_EQ(CQSprite::Skalierung(nullptr, 77.0), 1.0f);

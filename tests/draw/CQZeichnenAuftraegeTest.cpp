@@ -23,6 +23,7 @@
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/PixelMenge.h"
 
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZellenFall{1008, 1, "Pixel2", 72, 72, 7}, ZellenFall{1010, 1, "Pixel2", 36, 12096, 36},
         // Far out: clamped, not wrapped.
         ZellenFall{INT32_MAX, 1, "Pixel2", 0, INT32_MAX, 36},
-        ZellenFall{INT32_MIN, 1, "Pixel1", -54, INT32_MIN, 1}));
+        ZellenFall{INT32_MIN, 1, "Pixel1", -54, INT32_MIN, 1}),
+    [](const auto& i) { return FallName(i.param.art, i.param.groesse, i.param.blatt); });
 
 // ---- requests in direct mode ----
 

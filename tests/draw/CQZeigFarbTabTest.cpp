@@ -20,6 +20,7 @@
 #include "draw/CQZeichnen.h"
 #include "draw/CQZeigFarbTab.h"
 #include "draw/CQZnObjekt.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/PixelMenge.h"
 
@@ -265,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZyklusFall{8, 5, 0, 8, 0, 8},    // last entry, then wrap
                       ZyklusFall{9, 9, 7, 8, 9, 9},    // left at Anzahl: the last entry
                       ZyklusFall{9, 9, 25, 8, 0, 9},
-                      ZyklusFall{-4, -4, 3, 0, -4, -4}));
+                      ZyklusFall{-4, -4, 3, 0, -4, -4}),
+    [](const auto& i) { return FallName(i.param.aktuell, i.param.gewaehlt, i.param.frame); });
 
 TEST_F(Zyklus, EinSchrittJeSekunde) {
     tabelle.FarbeBeiProzent(0.0, false);  // k = Anzahl

@@ -11,6 +11,7 @@
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZnObjekt.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 
 namespace {
@@ -194,7 +195,8 @@ TEST_P(KleinerKreis, IstPunktSymbol) {
 INSTANTIATE_TEST_SUITE_P(Radien, KleinerKreis,
                          ::testing::Values(KleinKreisFall{-7, 1}, KleinKreisFall{0, 1},
                                            KleinKreisFall{1, 4}, KleinKreisFall{2, 10},
-                                           KleinKreisFall{3, 11}));
+                                           KleinKreisFall{3, 11}),
+    [](const auto& i) { return FallName("Radius", i.param.radius); });
 
 TEST_F(CQZnObjektTest, RadiusZweiGanzOderGarNicht) {
     // Symbol 10 reaches 2 pixels out: at x = 1 it would be cut, so nothing.
@@ -247,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](CQMalenSfml& m, CQDrawSfmlDrawCollection* s, const CQPkt& p) {
                              m.KreisGefuellt(s, p, 12, kFuellung, kFuellung);
                              m.KreisMitStil(s, p, 12, kLinie, 4);
-                         }}));
+                         }}),
+    [](const auto& i) { return FallName("Fuellung", i.param.fuellung, "Stil", i.param.stil); });
 
 // --- arcs and direction triangles ---
 
@@ -418,7 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [](CQMalenSfml& m, CQDrawSfmlDrawCollection* s) {
                          m.EllipseBrennPunkt(s, CQPkt(50.0, 40.0), 20.0, 16.0, 12.0, 0.0, 10, 1,
                                              kLinie);
-                     }}));
+                     }}),
+    [](const auto& i) { return FallName("Art", i.param.art); });
 
 // --- shape forms: which batch each kind lands in ---
 
@@ -466,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const CQDrawSfmlDrawCollection& s) { return Formen(s.GibGSTriangle()); }},
         FormFall{CQZnObjekt::ArtText, [](CQZnObjekt& o) { o.Text = new CQString("Hi"); },
-                 [](const CQDrawSfmlDrawCollection& s) { return Formen(s.GibTexte()); }}));
+                 [](const CQDrawSfmlDrawCollection& s) { return Formen(s.GibTexte()); }}),
+    [](const auto& i) { return FallName("Art", i.param.art); });
 
 // --- point sequences: borrowed or owned ---
 

@@ -7,6 +7,8 @@
 #include "base/CQString.h"
 #include "draw/SfText.h"
 
+#include "tests/common/FallName.h"
+
 namespace {
 
 std::u32string Punkte(const sf::String& s) {
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Cp1252, ::testing::Values(
     Cp1252Fall{0x93, 0x201C}, Cp1252Fall{0x96, 0x2013}, Cp1252Fall{0x99, 0x2122},
     Cp1252Fall{0x9D, 0x009D}, Cp1252Fall{0x9F, 0x0178},  // Y with diaeresis
     Cp1252Fall{0xA0, 0x00A0}, Cp1252Fall{0xC4, 0x00C4}, Cp1252Fall{0xDF, 0x00DF},
-    Cp1252Fall{0xFC, 0x00FC}, Cp1252Fall{0xFF, 0x00FF}));
+    Cp1252Fall{0xFC, 0x00FC}, Cp1252Fall{0xFF, 0x00FF}),
+    [](const auto& i) { return FallName("Byte", i.param.byte); });
 
 TEST(SfText, AlleBytesWerdenEinZeichen) {
     std::string alle;

@@ -21,6 +21,7 @@
 #include "game/Programm.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -165,7 +166,8 @@ TEST_P(WeltHintergrund, NachFilmSchalter) {
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltHintergrund, ::testing::Values(
     HintergrundFall{0, "_Weltraum0_.jpg|X,X,X,X,192,192,192"},
     HintergrundFall{5, "_FilmAb_.png|X,X,X,X,192,192,192"},
-    HintergrundFall{-3, "_FilmAb_.png|X,X,X,X,192,192,192"}));
+    HintergrundFall{-3, "_FilmAb_.png|X,X,X,X,192,192,192"}),
+    [](const auto& i) { return FallName("FilmAb", i.param.filmAb); });
 
 TEST_F(WeltTest, KlangNurMitPruefDateiMusikNieBeimStart) {
     Baue();
@@ -267,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, WeltBefehle, ::testing::Values(
     BefehlFall{13, -2, -1, false},
     BefehlFall{14, 1, 0, true},
     BefehlFall{223, 2, 1, true},
-    BefehlFall{100, -3, -2, true}));
+    BefehlFall{100, -3, -2, true}),
+    [](const auto& i) { return FallName(i.param.slot, i.param.stand); });
 
 TEST_F(WeltTest, OhneFokusKeineEingabe) {
     CQTamerixWelt& w = ImSpiel();
@@ -392,7 +395,8 @@ TEST_P(WeltLevelNummer, GruppeUndStufen) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltLevelNummer, ::testing::Values(
     LevelFall{10, 1, true}, LevelFall{11, 2, true}, LevelFall{20, 2, true},
-    LevelFall{21, 3, true}, LevelFall{0, 1, false}, LevelFall{-4, 1, false}));
+    LevelFall{21, 3, true}, LevelFall{0, 1, false}, LevelFall{-4, 1, false}),
+    [](const auto& i) { return FallName("Nummer", i.param.nummer); });
 
 struct StufenFall {
     int32_t level;
@@ -413,7 +417,8 @@ TEST_P(WeltStufe, IstErreicht) {
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltStufe, ::testing::Values(
     StufenFall{10, 2, false}, StufenFall{11, 2, true}, StufenFall{20, 5, false},
     StufenFall{21, 5, true}, StufenFall{21, 6, true}, StufenFall{1, 0, true},
-    StufenFall{30, 7, false}, StufenFall{30, -1, false}));
+    StufenFall{30, 7, false}, StufenFall{30, -1, false}),
+    [](const auto& i) { return FallName(i.param.level, i.param.stufe); });
 
 TEST_F(WeltTest, SpielerNameAendertDasProfil) {
     CQTamerixWelt& w = Baue();
@@ -484,7 +489,8 @@ TEST_P(WeltStartName, TeilVorDemErstenPunkt) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltStartName, ::testing::Values(
     NamensFall{"Level.lvx.alt", "Level"}, NamensFall{"Ohne", "Ohne"},
-    NamensFall{".lvx", ""}));
+    NamensFall{".lvx", ""}),
+    [](const auto& i) { return FallName(i.param.text); });
 
 TEST_F(WeltTest, LeererStartNameLaesstIhnStehen) {
     CQTamerixWelt& w = Baue();
@@ -520,7 +526,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, WeltNeuesSpiel, ::testing::Values(
     NeuesSpielFall{0, "", "TamerixLevel_1", 1, 0},
     NeuesSpielFall{2, "", "TamerixLevel_11", 2, 0},
     NeuesSpielFall{4, "", "Tamerix", 4, 0},
-    NeuesSpielFall{0, "TamerixLevel_7", "TamerixLevel_7", 1, 7}));
+    NeuesSpielFall{0, "TamerixLevel_7", "TamerixLevel_7", 1, 7}),
+    [](const auto& i) { return FallName(i.param.gruppe, i.param.kommandoLevel); });
 
 struct MenuFall {
     bool pausiert;
@@ -548,7 +555,8 @@ TEST_P(WeltHauptMenu, StelltDiePauseWiederHer) {
     EXPECT_EQ(w.HolBefehle()->GibMaus()->GibCursorId(), 26);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WeltHauptMenu, ::testing::Values(MenuFall{false}, MenuFall{true}));
+INSTANTIATE_TEST_SUITE_P(Faelle, WeltHauptMenu, ::testing::Values(MenuFall{false}, MenuFall{true}),
+    [](const auto& i) { return FallName("Pausiert", i.param.pausiert); });
 
 TEST_F(WeltTest, SchaltMusikWechselt) {
     CQTamerixWelt& w = Baue();
@@ -589,7 +597,8 @@ TEST_P(WeltFilm, JedesNteFeldFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltFilm, ::testing::Values(
     FilmFall{5, 10, false, true}, FilmFall{5, 3, false, false}, FilmFall{5, 0, true, false},
-    FilmFall{1, 3, false, true}, FilmFall{0, 3, false, true}, FilmFall{-4, 3, false, true}));
+    FilmFall{1, 3, false, true}, FilmFall{0, 3, false, true}, FilmFall{-4, 3, false, true}),
+    [](const auto& i) { return FallName(i.param.schritt, i.param.feldFrame, i.param.pause); });
 
 TEST_F(WeltTest, FilmEndetNachDemLetztenBild) {
     CQTamerixWelt& w = ImSpiel();
@@ -658,4 +667,5 @@ TEST_P(WeltAbbau, FensterVorDerSzene) {
     EXPECT_EQ(Abbau, (std::vector<std::string>{"Fenster", "Zeichnen"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WeltAbbau, ::testing::Values(AbbauFall{true}, AbbauFall{false}));
+INSTANTIATE_TEST_SUITE_P(Faelle, WeltAbbau, ::testing::Values(AbbauFall{true}, AbbauFall{false}),
+    [](const auto& i) { return FallName("Direkt", i.param.direkt); });

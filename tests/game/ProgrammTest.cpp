@@ -12,6 +12,7 @@
 #include "platform/Frage.h"
 #include "platform/Signale.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         KommandoFall{{"/LvlName=Eins", "/lvlname=Zwei"}, true, 0, 0, 0, "Zwei", "de",
                      "LevelName= Zwei"},
         KommandoFall{{"/Sprache=fr", "/FilmAb=2", "/LVLNAME=Lvl 100%s"}, false, 2, 1386, 1040,
-                     "Lvl 100%s", "fr", "LevelName= Lvl 100%s\nFilmAb= 2\nSprache= fr"}));
+                     "Lvl 100%s", "fr", "LevelName= Lvl 100%s\nFilmAb= 2\nSprache= fr"}),
+    [](const auto& i) { return FallName("Argumente", i.param.argumente); });
 
 TEST(Kommandozeile, LangerLevelNameErscheintGanzInDerBox) {
     const std::string name(5000, 'L');
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, FilmFenster,
                          ::testing::Values(FilmFall{1920, 1080, 1386, 1040},  // wide: by height
                                            FilmFall{1024, 768, 970, 728},
                                            FilmFall{1280, 1024, 1280, 960},  // narrow: by width
-                                           FilmFall{0, 0, 0, 0}));           // no screen known
+                                           FilmFall{0, 0, 0, 0}),  // no screen known
+    [](const auto& i) { return FallName(i.param.bildschirmBreite, i.param.bildschirmHoehe); });
 
 struct PlatzFall {
     int32_t filmAb;
@@ -134,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatzFall{1, 1024, 768, 970, 728, 27, 0},
                       PlatzFall{0, 1920, 1080, 1386, 1040, 527, 0},    // near the lower right
                       PlatzFall{-3, 1920, 1080, 800, 600, 1113, 423},
-                      PlatzFall{0, 800, 600, 1386, 1040, 0, 0}));      // never off the left
+                      PlatzFall{0, 800, 600, 1386, 1040, 0, 0}),  // never off the left
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.filmAb, f.bildschirmBreite, f.bildschirmHoehe);
+    });
 
 struct IdFall {
     uint32_t nummer;
@@ -158,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IdFall{24119303, "#554743969"},      // once times 23, above 2^31
                       IdFall{2947722, "#1559344938"},
                       IdFall{0x9A3B0C1Du, "#1707406307"},  // not multiplied, negative reading
-                      IdFall{0x80000000u, "#-2147483648"}));
+                      IdFall{0x80000000u, "#-2147483648"}),
+    [](const auto& i) { return FallName("Nummer", i.param.nummer); });
 
 TEST(RechnerId, ErsatzOhneSeriennummer) {
     EXPECT_EQ(ErmittleRechnerId().GibText(), "#148035889");

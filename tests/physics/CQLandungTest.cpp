@@ -12,7 +12,7 @@
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -81,22 +81,14 @@ TEST(CQLandungRecord, UeberhoehteAnzahlEndetMitDemStrom) {
 }
 
 // A celestial body and craft in the registry of an area without window.
-class Landung : public DatenOrdnerTest {
+class Landung : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0, 0), CQPunkt(2000, 1500),
-                                               CQPunkt(0, 0), CQPunkt(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(2000, 1500));
         ASSERT_NE(area->HolAreaObj(), nullptr);
         planet = new CQAreaGrv(area.get(), CQString("PLANET.ERDE"), 10.0, 1.0);
         liste.SetzBesitzer(planet);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
 
     CQAreaMbl* Mobil() {
@@ -107,8 +99,6 @@ protected:
         return m;
     }
 
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
     CQAreaGrv* planet = nullptr;
     CQLandung liste;
 };

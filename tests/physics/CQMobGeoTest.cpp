@@ -20,6 +20,7 @@
 #include "physics/CQMobPkL.h"
 #include "tasks/CQLeitLinie.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZustandFall{CQMobGeo::ArtKugel, false, 0.5, 0.5, 1.0},
                       ZustandFall{CQMobGeo::ArtGrv, false, -0.5, 0.5, 0.5},
                       ZustandFall{CQMobGeo::ArtMbl, true, -3.0, 1.0, 1.0},
-                      ZustandFall{CQMobGeo::ArtMbl, true, 0.0, 0.01, 0.01}));
+                      ZustandFall{CQMobGeo::ArtMbl, true, 0.0, 0.01, 0.01}),
+    [](const auto& i) { return FallName(i.param.art, i.param.beschaedigbar, i.param.wert); });
 
 struct ZufallFall {
     int32_t typus;
@@ -203,7 +205,8 @@ TEST_P(MobGeoZufall, LeererRingGibtDieUntereGrenze) {
 INSTANTIATE_TEST_SUITE_P(Typen, MobGeoZufall,
                          ::testing::Values(ZufallFall{0, -0.072, 0.85}, ZufallFall{1, -0.024, 0.15},
                                            ZufallFall{2, -0.006, 0.005}, ZufallFall{3, 0.0, 0.0},
-                                           ZufallFall{1001, -0.003, 0.1}));
+                                           ZufallFall{1001, -0.003, 0.1}),
+    [](const auto& i) { return FallName("Typus", i.param.typus); });
 
 TEST_F(MobGeo, DrehungUndTrefferEffektAusDemRing) {
     auto k = Neu(CQMobGeo::ArtGrv, 0);
@@ -250,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MobGeoWinkel,
                          ::testing::Values(WinkelFall{1.0, -0.1, true, 2 * kPi - 0.1},
                                            WinkelFall{6.0, 0.5, false, 6.5 - 2 * kPi},
                                            WinkelFall{0.2, -0.3, false, 2 * kPi - 0.1},
-                                           WinkelFall{0.0, 7 * kPi, true, kPi}));
+                                           WinkelFall{0.0, 7 * kPi, true, kPi}),
+    [](const auto& i) { return FallName(i.param.start, i.param.wert, i.param.absolut); });
 
 TEST_F(MobGeo, RadiusSetztAlleRadienUndDasVolumen) {
     auto k = Neu();
@@ -447,7 +451,8 @@ TEST_P(MobGeoLeben, CountdownEndetNurVonOben) {
 
 INSTANTIATE_TEST_SUITE_P(Dauern, MobGeoLeben,
                          ::testing::Values(LebenFall{1, true}, LebenFall{0, false},
-                                           LebenFall{-1, false}));
+                                           LebenFall{-1, false}),
+    [](const auto& i) { return FallName("Dauer", i.param.dauer); });
 
 TEST_F(MobGeo, PauseLaesstNurBildpunktUndFormenFolgen) {
     auto k = Neu(CQMobGeo::ArtGrv, 0);
@@ -532,7 +537,8 @@ INSTANTIATE_TEST_SUITE_P(Raender, MobGeoSicht,
                                            SichtFall{2009.99, 700.0, true},
                                            SichtFall{1000.0, -10.0, false},
                                            SichtFall{1000.0, 1509.99, true},
-                                           SichtFall{1000.0, 1510.0, false}));
+                                           SichtFall{1000.0, 1510.0, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y); });
 
 TEST_F(MobGeo, AusserhalbBleibenDieFormenStehenAusserBeiKontakt) {
     auto k = Neu();
@@ -598,7 +604,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MobGeoForm,
                                            FormFall{24.9, 0, true, true},
                                            FormFall{30.0, 0, true, false},
                                            FormFall{0, 9.9, true, true},
-                                           FormFall{0, 10.0, true, false}));
+                                           FormFall{0, 10.0, true, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y, i.param.mitHuelle); });
 
 TEST_F(MobGeo, PunktInFormMitGedrehterHuelle) {
     auto k = Neu();
@@ -639,7 +646,8 @@ INSTANTIATE_TEST_SUITE_P(Namen, MobGeoNote,
                                            NotenFall{1035, "NOTE(g)", "alt"},
                                            NotenFall{1035, "Note(g", "alt"},
                                            NotenFall{1035, "Note(", "alt"},
-                                           NotenFall{1001, "Note(g)", "alt"}));
+                                           NotenFall{1001, "Note(g)", "alt"}),
+    [](const auto& i) { return FallName(i.param.typus, i.param.name); });
 
 TEST_F(MobGeo, SetzeNoteLeerAendertNichts) {
     auto k = Neu();
@@ -700,7 +708,8 @@ INSTANTIATE_TEST_SUITE_P(Modi, MobGeoModus,
                                            ModusFall{3, CQZnObjekt::ArtPixel, 104},
                                            ModusFall{5, 0, 0},
                                            ModusFall{6, CQZnObjekt::ArtPixel, 204},
-                                           ModusFall{9, 0, 0}));
+                                           ModusFall{9, 0, 0}),
+    [](const auto& i) { return FallName(i.param.modus, i.param.art); });
 
 TEST_F(MobGeo, ZielKreisOhneFormenUndUnsichtbaresWerdenNichtGezeichnet) {
     auto ziel = Neu(CQMobGeo::ArtMbl, 1035);
@@ -737,7 +746,8 @@ TEST_P(MobGeoTraeger, GetragenerNimmtDenModusDesTraegers) {
 INSTANTIATE_TEST_SUITE_P(Modi, MobGeoTraeger,
                          ::testing::Values(TraegerFall{0, true}, TraegerFall{1, true},
                                            TraegerFall{2, false}, TraegerFall{3, false},
-                                           TraegerFall{6, true}));
+                                           TraegerFall{6, true}),
+    [](const auto& i) { return FallName("Modus", i.param.traegerModus); });
 
 TEST_F(MobGeo, HuellKreiseNachNummerGefaerbt) {
     auto k = Neu();

@@ -11,7 +11,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 
 namespace {
 class Koerper : public CQMobile {
@@ -23,24 +23,15 @@ public:
 
 // A world without window and an area of 100000 x 100000 with its formulas;
 // relativity and matter off.
-class Gravitation : public DatenOrdnerTest {
+class Gravitation : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0),
-                                                CQPunkt(100000.0, 100000.0), CQPunkt(0.0, 0.0),
-                                                CQPunkt(800.0, 600.0), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(100000.0, 100000.0));
         area->SetzSRT(false);
         area->SetzGraviImpulsSRT(false);
         area->SetzStossImpulsSRT(false);
         area->SetzMaterie(false);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
     std::unique_ptr<Koerper> Neu(int32_t art, int32_t typus, double x, double y,
                                  double masse = 1e6, double radius = 20.0) {
@@ -56,13 +47,11 @@ protected:
         m.SetzePosition(CQPunkt(m.GibPosition().X() + m.GibGeschwX(),
                                 m.GibPosition().Y() + m.GibGeschwY()));
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 }  // namespace
 
-TEST_F(Gravitation, EqualBodiesAtRestKeepTheirTotalMomentum) {
+TEST_F(Gravitation, GleicheRuhendeKoerperBehaltenIhrenGesamtimpuls) {
     auto a = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5000.0, 5000.0);
     auto b = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5050.0, 5030.0);
     double groesster = 0.0;
@@ -82,7 +71,7 @@ TEST_F(Gravitation, EqualBodiesAtRestKeepTheirTotalMomentum) {
     EXPECT_GT(stoesse, 0);       // and bounced
 }
 
-TEST_F(Gravitation, DispatchByKinds) {
+TEST_F(Gravitation, VerteilungNachArten) {
     // Two megagravs: nothing either way.
     auto m1 = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypMegaGravitator, 1000.0, 1000.0);
     auto m2 = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypMegaGravitator, 1500.0, 1000.0);
@@ -105,7 +94,7 @@ TEST_F(Gravitation, DispatchByKinds) {
     EXPECT_EQ(astr->GibGravImp()->Wechselwirkung(nullptr), 0);
 }
 
-TEST_F(Gravitation, MegagravPullsOneWayEvenWithGravitationOff) {
+TEST_F(Gravitation, MegagravZiehtEinseitigAuchOhneGravitation) {
     area->SetzGravitation(false);
     auto mega = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypMegaGravitator, 1000.0, 1000.0, 1e8);
     auto p = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 1000.0, 1500.0);
@@ -127,7 +116,7 @@ TEST_F(Gravitation, MegagravPullsOneWayEvenWithGravitationOff) {
     EXPECT_EQ(q->GibGeschwindigkeit(), 0.0);
 }
 
-TEST_F(Gravitation, StartedFromStep256) {
+TEST_F(Gravitation, GestartetAbSchritt256) {
     auto k = Neu(CQMobGeo::ArtGrv, 0, 0.0, 0.0);
     k->SetzeSchritte(255);
     EXPECT_FALSE(CQMobGravImp::IstGestartet(k.get()));
@@ -137,7 +126,7 @@ TEST_F(Gravitation, StartedFromStep256) {
     EXPECT_TRUE(CQMobGravImp::IstGestartet(k.get()));
 }
 
-TEST_F(Gravitation, ImpulseWithAndWithoutRelativity) {
+TEST_F(Gravitation, ImpulsMitUndOhneRelativitaet) {
     auto m = Neu(CQMobGeo::ArtMbl, 1001, 100.0, 100.0);
     CQMobGravImp* g = m->GibGravImp();
     m->SetzeGeschwindigkeit(100.0);
@@ -166,7 +155,7 @@ TEST_F(Gravitation, ImpulseWithAndWithoutRelativity) {
     EXPECT_TRUE(m->IstNeuBerechnung());
 }
 
-TEST_F(Gravitation, ProjectileRangesByPullingBody) {
+TEST_F(Gravitation, GeschossReichweitenNachZiehendemKoerper) {
     struct Fall { int32_t art, typus; double last, reichweite; };
     for (const Fall& f : {Fall{1, 0, 0.5, 7500.0}, Fall{1, 1, 1.0, 60000.0},
                           Fall{1, 2, 0.5, 90000.0}, Fall{1, 3, 0.5, -1.0},
@@ -185,7 +174,7 @@ TEST_F(Gravitation, ProjectileRangesByPullingBody) {
     EXPECT_EQ(astr->GibGeschwindigkeit(), 0.0);  // the owner is not pulled
 }
 
-TEST_F(Gravitation, IndicatorsAndRamCount) {
+TEST_F(Gravitation, AnzeigenUndRammZahl) {
     CQAreaMbl spieler;
     spieler.SetzAreaMobil(true);
     spieler.SetzTypus(1001);
@@ -209,7 +198,7 @@ TEST_F(Gravitation, IndicatorsAndRamCount) {
     EXPECT_EQ(CQMobGravImp::KollisionsAnzeigen(&anderer, &spieler, PaarErgebnis::Verschluckt).lAnzeigen, 0u);
 }
 
-TEST_F(Gravitation, PairResultRaisesRegistryIndicatorsAndRamCount) {
+TEST_F(Gravitation, PaarErgebnisHebtRegistraturAnzeigenUndRammZahl) {
     CQTamerixAreaObj* reg = area->HolAreaObj();
     ASSERT_NE(reg, nullptr);
     CQAreaMbl spieler;
@@ -224,7 +213,7 @@ TEST_F(Gravitation, PairResultRaisesRegistryIndicatorsAndRamCount) {
     EXPECT_EQ(reg->GibTrefferZahl(), 5);
 }
 
-TEST_F(Gravitation, ProbeIsPulledWithinRange) {
+TEST_F(Gravitation, SondeWirdInReichweiteGezogen) {
     auto p = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 1000.0, 1000.0, 1e9);
     CQPunkt sonde(1000.0, 2000.0);
     p->GibGravImp()->WirkeAufSonde(1, 15.0, -1.0, 1.0, sonde);
@@ -253,7 +242,7 @@ TEST_F(Gravitation, ProbeIsPulledWithinRange) {
     EXPECT_EQ(aus.GibGeschwindigkeit(), 0.0);
 }
 
-TEST_F(Gravitation, PullIsAddedToTheGravitySums) {
+TEST_F(Gravitation, ZugKommtZuDenSchwereSummen) {
     auto a = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5000.0, 5000.0, 2e6);
     auto b = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, 5300.0, 5400.0, 1e6);
     a->GibGravImp()->Wechselwirkung(b.get());

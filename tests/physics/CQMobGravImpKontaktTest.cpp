@@ -49,7 +49,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Kontakt, RestingBodiesTouchJustBelowTheContactDistance) {
+TEST_F(Kontakt, RuhendeKoerperBeruehrenSichKnappUnterDemKontaktAbstand) {
     // Radii 20: D = 40.
     auto a = Neu(CQMobGeo::ArtGrv, 1, 1000.0);
     auto b = Neu(CQMobGeo::ArtGrv, 1, 1040.0);
@@ -67,7 +67,7 @@ TEST_F(Kontakt, RestingBodiesTouchJustBelowTheContactDistance) {
     EXPECT_EQ(Codes(*b), std::vector<uint32_t>{0});
 }
 
-TEST_F(Kontakt, BodiesMovingApartNeverTouchSlowly) {
+TEST_F(Kontakt, AuseinanderStrebendeKoerperBeruehrenSichNieLangsam) {
     struct Fall { double v1, r1, v2, r2; bool kontakt; };
     for (const Fall& f : {Fall{1.0, kPi, 0.0, 0.0, false},       // owner leaves
                           Fall{0.0, 0.0, 1.0, 0.0, false},       // partner leaves
@@ -87,7 +87,7 @@ TEST_F(Kontakt, BodiesMovingApartNeverTouchSlowly) {
     }
 }
 
-TEST_F(Kontakt, MainCirclesDecideForVehicles) {
+TEST_F(Kontakt, HauptKreiseEntscheidenBeiFahrzeugen) {
     // Owner at 1000: main circle at -10, detail at +10; partner at 1030: main
     // at +10 (1040), detail at -10 (1020). Only the details overlap.
     auto a = Neu(CQMobGeo::ArtMbl, 1001, 1000.0);
@@ -108,7 +108,7 @@ TEST_F(Kontakt, MainCirclesDecideForVehicles) {
     EXPECT_EQ(Codes(*b), (std::vector<uint32_t>{100, 250}));
 }
 
-TEST_F(Kontakt, AFiredProjectileAppendsNothing) {
+TEST_F(Kontakt, AbgefeuertesGeschossHaengtNichtsAn) {
     auto astr = Neu(CQMobGeo::ArtGrv, 0, 1000.0);
     auto kug = Neu(CQMobGeo::ArtKugel, 10001, 1021.0, 2.0);
     KontaktDaten k;
@@ -118,7 +118,7 @@ TEST_F(Kontakt, AFiredProjectileAppendsNothing) {
     EXPECT_FALSE(astr->IstKontakt());  // projectiles raise no contact switch
 }
 
-TEST_F(Kontakt, FastPairSkipsTheHullCircles) {
+TEST_F(Kontakt, SchnellesPaarUeberspringtDieHuellKreise) {
     // Speed 50 above the radius: W1 = 50, contact by the relativistic radii.
     auto a = Neu(CQMobGeo::ArtGrv, 1, 1000.0);
     auto b = Neu(CQMobGeo::ArtGrv, 1, 1035.0);
@@ -132,7 +132,7 @@ TEST_F(Kontakt, FastPairSkipsTheHullCircles) {
     EXPECT_EQ(Codes(*a), std::vector<uint32_t>{0});
 }
 
-TEST_F(Kontakt, OwnFreshShotIsIgnoredForNineFrames) {
+TEST_F(Kontakt, EigenerFrischerSchussBleibtNeunFramesUnbeachtet) {
     auto mbl = Neu(CQMobGeo::ArtMbl, 1001, 1000.0);
     CQAreaKug kug(&area, 10001, CQPunkt(1021.0, 500.0), 0.0, 0.0, -1);
     kug.SetzeRadius(2.0);

@@ -15,6 +15,7 @@
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/physics/StossFeld.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_P(OhneMaterie, PrallenAbMitMinusEinsUndLeichtemEffekt) {
     EXPECT_EQ(Effekte().lAnzahl, 1);
     EXPECT_EQ(Effekte().lCode, 1);  // first contact
 }
-INSTANTIATE_TEST_SUITE_P(Paare, OhneMaterie, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Paare, OhneMaterie, ::testing::Values(0, 1, 2),
+    [](const auto& i) { return FallName("Paar", i.param); });
 
 TEST_F(Aufprall, ZerdrehenOhneMaterieGibtNull) {
     area->SetzMaterie(false);
@@ -151,7 +153,8 @@ TEST_P(GrvGrvAusgang, NachStosswert) {
 }
 INSTANTIATE_TEST_SUITE_P(Werte, GrvGrvAusgang,
                          ::testing::Values(GrvGrvFall{0.4, -1, false}, GrvGrvFall{2.0, -2, true},
-                                           GrvGrvFall{20.0, 2, false}));
+                                           GrvGrvFall{20.0, 2, false}),
+    [](const auto& i) { return FallName("Anteil", i.param.anteilA); });
 
 TEST_F(Aufprall, FahrzeugAmGravitatorWirdNichtGeschoben) {
     CQAreaGrv* g = Grv(CQMobGeo::TypGravitator, P(100, 100), 40, 5000);
@@ -185,7 +188,8 @@ TEST_P(SchwererTreffer, ZustandSinktUndSteigtNie) {
 }
 INSTANTIATE_TEST_SUITE_P(Zustaende, SchwererTreffer,
                          ::testing::Values(SchwerFall{0.05, 0.01}, SchwerFall{0.4, 0.01},
-                                           SchwerFall{0.9, 0.9 - 0.23 / 0.9}));
+                                           SchwerFall{0.9, 0.9 - 0.23 / 0.9}),
+    [](const auto& i) { return FallName("Zustand", i.param.zustand); });
 
 TEST_F(Aufprall, ZweiFahrzeugeMittelschwerVerlierenBeide) {
     CQAreaMbl* o = Mbl(1001, P(100, 100), 10, 5);
@@ -285,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LandeFall{1015, CQMobGeo::TypAsteroid, 0.0, false},
                       LandeFall{1016, CQMobGeo::TypAsteroid, 0.0, false},
                       LandeFall{1001, CQMobGeo::TypAsteroid, 0.53, false},
-                      LandeFall{1001, CQMobGeo::TypGravitator, 0.0, false}));
+                      LandeFall{1001, CQMobGeo::TypGravitator, 0.0, false}),
+    [](const auto& i) { return FallName(i.param.typ, i.param.koerper, i.param.winkel); });
 
 TEST_F(Aufprall, LandungNurMitDemSchalterDerArea) {
     area->SetzLandungErlaubt(false);

@@ -16,6 +16,7 @@
 #include "physics/CQMobGeo.h"
 #include "physics/CQMobPkL.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, MobPkLListe,
                                            ListenFall{3, false, 45, 45, 400},
                                            ListenFall{4, false, 45, 45, 400},
                                            ListenFall{0, true, 70, 45, 500},
-                                           ListenFall{3, true, 45, 45, 500}));
+                                           ListenFall{3, true, 45, 45, 500}),
+    [](const auto& i) { return FallName(i.param.art, i.param.eigene); });
 
 TEST_F(MobPkL, OhneTexturOderSpritesNichts) {
     // a textured polygon whose texture cannot be found, sprites without a

@@ -13,7 +13,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "physics/CQMobile.h"
 
@@ -54,7 +54,7 @@ struct KantenFall {
 };
 class Kante : public Rand, public ::testing::WithParamInterface<KantenFall> {};
 
-TEST_P(Kante, ModeActsOnTheFirstMatchingEdge) {
+TEST_P(Kante, ModusWirktAnDerErstenPassendenKante) {
     const KantenFall& f = GetParam();
     area.SetzRandArt(f.modus);
     auto m = Neu(f.art, f.typus, f.x, f.y, f.richtung, f.v, f.r);
@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         KantenFall{"wrap along the edge", 2, 1, 0, 2, 500, kPi / 2, 1, 10, true, 2, 500, kPi / 2,
                    false},
         KantenFall{"wrap high x", 2, 2, 1001, 999, 500, 0.1, 1, 10, true, 1, 500, 0.1, false},
-        KantenFall{"wrap projectile", 2, 0, 10001, -5, 500, kPi, 1, 1, false, -5, 500, kPi, false}));
+        KantenFall{"wrap projectile", 2, 0, 10001, -5, 500, kPi, 1, 1, false, -5, 500, kPi, false}),
+    [](const auto& i) { return FallName(i.param.name); });
 
-TEST_F(Rand, WrappedBodyIsNotWrappedBack) {
+TEST_F(Rand, UmgesetzterKoerperWirdNichtZurueckgesetzt) {
     area.SetzRandArt(2);
     auto m = Neu(1, 0, 500, 2, 3 * kPi / 2, 1, 10);
     EXPECT_TRUE(m->BehandleRand());
@@ -102,7 +103,7 @@ TEST_F(Rand, WrappedBodyIsNotWrappedBack) {
     EXPECT_EQ(m->GibPosition().Y(), 999.0);
 }
 
-TEST_F(Rand, CornerReflectsXOnTheNextCall) {
+TEST_F(Rand, EckeSpiegeltXBeimNaechstenAufruf) {
     area.SetzRandArt(1);
     auto m = Neu(2, 1001, 1, 1, 5 * kPi / 4, 0, 10);
     EXPECT_TRUE(m->BehandleRand());
@@ -112,7 +113,7 @@ TEST_F(Rand, CornerReflectsXOnTheNextCall) {
     EXPECT_FALSE(m->BehandleRand());
 }
 
-TEST_F(Rand, ShrinksIntoTheEdgeInModeFour) {
+TEST_F(Rand, SchrumpftImModusVierInDenRand) {
     area.SetzRandArt(4);
     const double abstand[] = {10, 30, 50};
     const double radius[] = {15, 30, 40};
@@ -128,7 +129,7 @@ TEST_F(Rand, ShrinksIntoTheEdgeInModeFour) {
     EXPECT_FALSE(m->IstRandDurchgang());
 }
 
-TEST_F(Rand, CarriedBodiesAreNeverHandled) {
+TEST_F(Rand, GetrageneKoerperBleibenUnbehandelt) {
     area.SetzRandArt(0);
     auto traeger = Neu(2, 1020, 500, 500, 0, 0, 10);
     traeger->ErzeugeKoppelung();
@@ -140,73 +141,63 @@ TEST_F(Rand, CarriedBodiesAreNeverHandled) {
 }
 
 // A world without window and an area of 1000 x 1000 with its registry.
-class RandMitWelt : public DatenOrdnerTest {
+class RandMitWelt : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
         NeuesFeld();
     }
     void NeuesFeld() {
-        feld = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0),
-                                               CQPunkt(1000.0, 1000.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(800.0, 600.0), CQString(""));
-        feld->SetzSRT(false);
-    }
-    void TearDown() override {
-        feld.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
+        area = NeueArea(1.0, CQPunkt(1000.0, 1000.0), kUrsprung, CQPunkt(800.0, 600.0));
+        area->SetzSRT(false);
     }
     std::unique_ptr<CQMobile> Neu(int32_t art, int32_t typus, double x, double y, double richtung) {
-        auto m = std::make_unique<CQMobile>(feld.get(), art, typus, false);
+        auto m = std::make_unique<CQMobile>(area.get(), art, typus, false);
         m->SetzeRadius(10.0);
         m->SetzeRichtung(richtung);
         m->SetzeGeschwindigkeit(1.0);
         m->CQMobGeo::SetzePosition(CQPunkt(x, y));
         return m;
     }
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> feld;
 };
 
-TEST_F(RandMitWelt, ModeFiveEnlargesUntilTheOnceOnlySwitchTurnsItIntoWrapping) {
+TEST_F(RandMitWelt, ModusFuenfVergroessertBisDerEinmalSchalterDurchgangDarausMacht) {
     for (int32_t einmal : {0, 1}) {
         NeuesFeld();
-        feld->SetzRandArt(5);
-        feld->SetzVergroesserungMax(einmal);
+        area->SetzRandArt(5);
+        area->SetzVergroesserungMax(einmal);
         auto m = Neu(CQMobGeo::ArtGrv, 0, -1.0, 500.0, kPi);
         EXPECT_FALSE(m->BehandleRand());
-        EXPECT_EQ(feld->GibFeldGroesse().X(), 4000.0);
-        EXPECT_EQ(feld->GibFeldUrsprung().X(), -1500.0);
-        EXPECT_EQ(feld->GibVergroesserungen(), 1);
+        EXPECT_EQ(area->GibFeldGroesse().X(), 4000.0);
+        EXPECT_EQ(area->GibFeldUrsprung().X(), -1500.0);
+        EXPECT_EQ(area->GibVergroesserungen(), 1);
         m->CQMobGeo::SetzePosition(CQPunkt(-1501.0, 500.0));
         if (einmal == 0) {
             EXPECT_FALSE(m->BehandleRand());
-            EXPECT_EQ(feld->GibFeldGroesse().X(), 16000.0);
-            EXPECT_EQ(feld->GibRandArt(), 5);
+            EXPECT_EQ(area->GibFeldGroesse().X(), 16000.0);
+            EXPECT_EQ(area->GibRandArt(), 5);
         } else {
             EXPECT_TRUE(m->BehandleRand());
-            EXPECT_EQ(feld->GibRandArt(), 2);
-            EXPECT_EQ(feld->GibRandArtName(), CQString("Durchgang::OhneObjektVaria"));
-            EXPECT_EQ(feld->GibFeldGroesse().X(), 4000.0);
+            EXPECT_EQ(area->GibRandArt(), 2);
+            EXPECT_EQ(area->GibRandArtName(), CQString("Durchgang::OhneObjektVaria"));
+            EXPECT_EQ(area->GibFeldGroesse().X(), 4000.0);
             EXPECT_EQ(m->GibPosition().X(), 2499.0);
         }
         EXPECT_FALSE(m->IstExodus());
     }
 }
 
-TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
-    auto& auftraege = feld->HolAreaObj()->KoppelAuftraege();
-    feld->SetzRandArt(1);
+TEST_F(RandMitWelt, TraegerAmRandVerlangenFreigabe) {
+    auto& auftraege = area->HolAreaObj()->KoppelAuftraege();
+    area->SetzRandArt(1);
     auto grv = Neu(CQMobGeo::ArtGrv, 1, 500.0, 1.0, 3 * kPi / 2);
     grv->ErzeugeKoppelung();
     EXPECT_TRUE(grv->BehandleRand());
     auto dauerhaft = Neu(CQMobGeo::ArtGrv, 1, 500.0, 1.0, 3 * kPi / 2);
     dauerhaft->ErzeugeKoppelung()->SetzeDauerhaft(true);
     EXPECT_TRUE(dauerhaft->BehandleRand());
-    feld->SetzRandArt(4);
+    area->SetzRandArt(4);
     auto mbl = Neu(CQMobGeo::ArtMbl, 1020, 500.0, 5.0, 0.0);
     mbl->ErzeugeKoppelung();
     EXPECT_TRUE(mbl->BehandleRand());
@@ -219,13 +210,13 @@ TEST_F(RandMitWelt, CarriersAtTheEdgeAskToBeReleased) {
     auftraege.clear();
 }
 
-TEST_F(RandMitWelt, LeavingInModeZeroIsCountedOnce) {
-    feld->SetzRandArt(0);
+TEST_F(RandMitWelt, VerlassenImModusNullZaehltEinmal) {
+    area->SetzRandArt(0);
     auto m = Neu(CQMobGeo::ArtGrv, 1, 1000.5, 500.0, 0.0);
     EXPECT_TRUE(m->BehandleRand());
     EXPECT_FALSE(m->BehandleRand());
     m->SetzePosition(CQPunkt(1002.0, 500.0));
-    EXPECT_EQ(feld->HolAreaObj()->GibExodusPlan(), 1);
+    EXPECT_EQ(area->HolAreaObj()->GibExodusPlan(), 1);
 }
 
 // A headless window: the scene manager keeps the requests.
@@ -247,7 +238,7 @@ protected:
     }
 };
 
-TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
+TEST_F(SpiegelBild, ZielKreisInDerEckeZeigtEinBildAufDerTieferenAchse) {
     CQMobile ziel(area.get(), CQMobGeo::ArtMbl, 1035, false);
     ziel.SetzeRadius(10.0);
     ziel.SetzeRichtung(kPi / 2);
@@ -275,7 +266,7 @@ TEST_F(SpiegelBild, TargetCircleInACornerShowsOneImageOnTheDeeperAxis) {
 // Bodies that bounce or wrap never leave the field.
 class RandLauf : public Rand, public ::testing::WithParamInterface<int32_t> {};
 
-TEST_P(RandLauf, ThirtyBodiesStayInsideForTenThousandFrames) {
+TEST_P(RandLauf, DreissigKoerperBleibenZehntausendFramesInnen) {
     area.SetzRandArt(GetParam());
     std::mt19937 zufall(12345);
     std::uniform_real_distribution<double> ort(100.0, 900.0), radius(10.0, 20.0), tempo(0.0, 1.0),
@@ -297,4 +288,5 @@ TEST_P(RandLauf, ThirtyBodiesStayInsideForTenThousandFrames) {
     EXPECT_EQ(fehler, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AbprallenUndDurchgang, RandLauf, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(AbprallenUndDurchgang, RandLauf, ::testing::Values(1, 2),
+    [](const auto& i) { return FallName("Modus", i.param); });

@@ -10,6 +10,8 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAufgaben.h"
 
+#include "tests/common/FallName.h"
+
 namespace {
 // Reaches the counters and lets a subclass report its own condition.
 class ProbeKoerper : public CQMobile {
@@ -39,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Bewegung, ImpulseIsCappedAtTheLimitThePolarSetterIsNot) {
+TEST_F(Bewegung, ImpulsWirdAmLimitGekapptDerPolareSetzerNicht) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeGeschwindigkeit(290.0);
     m->AddiereImpuls(50.0, 0.0);
@@ -56,7 +58,7 @@ TEST_F(Bewegung, ImpulseIsCappedAtTheLimitThePolarSetterIsNot) {
     EXPECT_NEAR(m->GibRichtung(), kPi, 1e-12);
 }
 
-TEST_F(Bewegung, SpeedFromComponentsKeepsTheDirection) {
+TEST_F(Bewegung, TempoAusKomponentenBehaeltDieRichtung) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeRichtung(1.0);
     m->SetzeGeschwindigkeitXY(3.0, 4.0);
@@ -72,7 +74,7 @@ struct GammaFall {
 };
 class Gamma : public Bewegung, public ::testing::WithParamInterface<GammaFall> {};
 
-TEST_P(Gamma, FactorFromTheSpeed) {
+TEST_P(Gamma, FaktorAusDemTempo) {
     auto m = Neu(GetParam().art);
     m->ErzeugeGravImp();
     m->SetzeStartGeschwindigkeit(GetParam().anteilC * 300.0);
@@ -85,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Gamma,
                                            GammaFall{CQMobGeo::ArtMbl, 0.6, 0.8},
                                            GammaFall{CQMobGeo::ArtMbl, 0.99999, 0.25},
                                            GammaFall{CQMobGeo::ArtGrv, 0.99999,
-                                                     std::sqrt(1.0 - 0.99999 * 0.99999)}));
+                                                     std::sqrt(1.0 - 0.99999 * 0.99999)}),
+    [](const auto& i) { return FallName(i.param.art, i.param.anteilC); });
 
-TEST_F(Bewegung, GammaLeavesBodiesWithoutImpulseObjectAndPlainFieldsAlone) {
+TEST_F(Bewegung, GammaLaesstKoerperOhneImpulsObjektUndEinfacheFelderInRuhe) {
     auto ohne = Neu(CQMobGeo::ArtGrv);
     ohne->SetzeStartGeschwindigkeit(180.0);
     EXPECT_EQ(ohne->GibGamma(), 1.0);
@@ -108,7 +111,7 @@ struct RandFall {
 };
 class Feldgrenze : public Bewegung, public ::testing::WithParamInterface<RandFall> {};
 
-TEST_P(Feldgrenze, OutsideTheFieldIsGoneUnlessCarried) {
+TEST_P(Feldgrenze, AusserhalbDesFeldesWegAusserGetragen) {
     auto traeger = Neu(CQMobGeo::ArtMbl);
     traeger->ErzeugeKoppelung();
     auto m = Neu(CQMobGeo::ArtMbl);
@@ -125,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Feldgrenze,
                                            RandFall{0.0, 800.0, false, false},
                                            RandFall{1001.0, 400.0, false, true},
                                            RandFall{500.0, -1.0, false, true},
-                                           RandFall{1001.0, 400.0, true, false}));
+                                           RandFall{1001.0, 400.0, true, false}),
+    [](const auto& i) { return FallName(i.param.x, i.param.y, i.param.getragen); });
 
-TEST_F(Bewegung, CountersSkipZeroAfterTheirLastValue) {
+TEST_F(Bewegung, ZaehlerUeberspringenNullNachIhremLetztenWert) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeZaehler(0xFFFFFFFFu);
     m->Schritt(nullptr);
@@ -135,7 +139,7 @@ TEST_F(Bewegung, CountersSkipZeroAfterTheirLastValue) {
     EXPECT_EQ(m->GibAlter(), 1u);
 }
 
-TEST_F(Bewegung, MovesByItsVelocityOnlyWhenMovingAndFree) {
+TEST_F(Bewegung, BewegtSichNurBewegtUndFreiUmSeineGeschwindigkeit) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeRichtung(kPi / 2);
     m->SetzeGeschwindigkeit(4.0);
@@ -151,7 +155,7 @@ TEST_F(Bewegung, MovesByItsVelocityOnlyWhenMovingAndFree) {
     EXPECT_EQ(m->GibPosition().Y(), 404.0);
 }
 
-TEST_F(Bewegung, FailingConditionDestroysWithoutMovingButTheBaseStepRuns) {
+TEST_F(Bewegung, VersagenderZustandZerstoertOhneBewegungDerGrundschrittLaeuft) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->zustand = 0.005;
     m->SetzeGeschwindigkeit(4.0);
@@ -164,7 +168,7 @@ TEST_F(Bewegung, FailingConditionDestroysWithoutMovingButTheBaseStepRuns) {
     EXPECT_EQ(m->GibLebensDauer(), 4);
 }
 
-TEST_F(Bewegung, ThreatRunsTheEmergencyListAndGivesTheOwnOneBack) {
+TEST_F(Bewegung, BedrohungLaeuftDieNotlisteUndGibtDieEigeneZurueck) {
     area.SetzFrameZahl(10);
     auto m = Neu(CQMobGeo::ArtMbl);
     CQAufgaben* eigene = m->GibAufgaben();
@@ -188,7 +192,7 @@ TEST_F(Bewegung, ThreatRunsTheEmergencyListAndGivesTheOwnOneBack) {
     EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
 }
 
-TEST_F(Bewegung, DisplayRadiusGrowsFromFifteenAndFollowsTheFactor) {
+TEST_F(Bewegung, AnzeigeRadiusWaechstAbFuenfzehnUndFolgtDemFaktor) {
     auto m = Neu(CQMobGeo::ArtGrv);
     EXPECT_EQ(m->SetzeAnzeigeRadius(20.0), 20.0);
     EXPECT_EQ(m->GibMassstab(), 2.0);
@@ -202,7 +206,7 @@ TEST_F(Bewegung, DisplayRadiusGrowsFromFifteenAndFollowsTheFactor) {
     EXPECT_TRUE(std::isfinite(null->GibMassstab()));
 }
 
-TEST_F(Bewegung, MassesOfFreeAndCoupledBodies) {
+TEST_F(Bewegung, MassenFreierUndGekoppelterKoerper) {
     auto traeger = Neu(CQMobGeo::ArtGrv);
     traeger->SetzeMasse(5.0);
     traeger->ErzeugeGravImp();

@@ -17,6 +17,7 @@
 #include "physics/CQSpielPhysik.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/physics/StossFeld.h"
 
 namespace {
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TrefferFall{CQMobGeo::ArtGrv, 15.0, 0.3, 1.5, 0.25},  // d x 0.25
                       TrefferFall{CQMobGeo::ArtMbl, 6.0, 1.0, 4.8, 0.7},    // d > 0.5, r = 0
                       TrefferFall{CQMobGeo::ArtKugel, 6.0, 0.7, 5.0, 0.7},
-                      TrefferFall{CQMobGeo::ArtMbl, 6.0, 0.7, 0.0, 0.7}));
+                      TrefferFall{CQMobGeo::ArtMbl, 6.0, 0.7, 0.0, 0.7}),
+    [](const auto& i) { return FallName(i.param.art, i.param.radius, i.param.z, i.param.e); });
 
 namespace {
 struct SchalterFall {
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         SchalterFall{CQMobGeo::ArtGrv, CQMobGeo::TypGravitator, false, CQTamerixAreaObj::SchKollisionGrav},
         SchalterFall{CQMobGeo::ArtGrv, CQMobGeo::TypMegaGravitator, false, 0},
         SchalterFall{CQMobGeo::ArtMbl, 1001, true, CQTamerixAreaObj::SchKollisionAreaMobil},
-        SchalterFall{CQMobGeo::ArtMbl, 1001, false, CQTamerixAreaObj::SchKollisionAndereMbl}));
+        SchalterFall{CQMobGeo::ArtMbl, 1001, false, CQTamerixAreaObj::SchKollisionAndereMbl}),
+    [](const auto& i) { return FallName(i.param.art, i.param.typ, i.param.spieler); });
 
 TEST_F(StossWelt, BahnKontaktNurBeiAnnaeherung) {
     CQAreaGrv* a = Grv(CQMobGeo::TypAsteroid, P(100, 100), 5, 1);
@@ -235,7 +238,8 @@ TEST_P(TrefferZahl, BojeUndKlangNachZahl) {
 INSTANTIATE_TEST_SUITE_P(Zahlen, TrefferZahl,
                          ::testing::Values(TrefferZahlFall{4, "Warnung"}, TrefferZahlFall{5, "Diing3"},
                                            TrefferZahlFall{8, "Diing3"}, TrefferZahlFall{11, "Diing2"},
-                                           TrefferZahlFall{12, "Diing1"}));
+                                           TrefferZahlFall{12, "Diing1"}),
+    [](const auto& i) { return FallName("Treffer", i.param.treffer); });
 
 TEST_F(StossWelt, TrefferZahlNurInLevel15DerGruppe2) {
     welt->lLevelGruppe = 1;

@@ -9,6 +9,7 @@
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Mobile, NewBodyStartsAtRestWithCountersAtItsId) {
+TEST_F(Mobile, NeuerKoerperRuhtMitZaehlernAufSeinerId) {
     auto m = Neu(CQMobGeo::ArtMbl, 1001);
     EXPECT_EQ(m->GibKlassenName(), "CQMobile");
     EXPECT_NE(m->GibId(), 0u);
@@ -50,7 +51,7 @@ TEST_F(Mobile, NewBodyStartsAtRestWithCountersAtItsId) {
     EXPECT_EQ(ohne.GibLayer(), 2102);
 }
 
-TEST_F(Mobile, SmallConditionSetsRecomputeAndRebuild) {
+TEST_F(Mobile, KleinerZustandSetztNeuberechnenUndNeuaufbau) {
     auto m = Neu(CQMobGeo::ArtGrv, 0);
     m->SetzeNeuBerechnung(false);
     m->SetzeZustand(-0.02);
@@ -62,7 +63,7 @@ TEST_F(Mobile, SmallConditionSetsRecomputeAndRebuild) {
     EXPECT_FALSE(heil->IstFormNeu());
 }
 
-TEST_F(Mobile, EnemiesNeedTwoDifferentNonNeutralPartiesAndNoPeace) {
+TEST_F(Mobile, FeindeBrauchenZweiVerschiedeneNichtNeutraleParteienUndKeinenFrieden) {
     area.SetzFrieden(false);
     auto a = Neu(CQMobGeo::ArtGrv, 0);
     auto b = Neu(CQMobGeo::ArtGrv, 0);
@@ -79,7 +80,7 @@ TEST_F(Mobile, EnemiesNeedTwoDifferentNonNeutralPartiesAndNoPeace) {
     EXPECT_FALSE(a->IstFeind(b.get()));
 }
 
-TEST_F(Mobile, StepPhasesWithZero) {
+TEST_F(Mobile, SchrittPhasenMitNull) {
     auto m = Neu(CQMobGeo::ArtGrv, 0);
     EXPECT_FALSE(m->IstSchrittPhase(0, 0));
     EXPECT_TRUE(m->IstJederNteSchritt(0));
@@ -96,7 +97,7 @@ struct TypusFall {
 };
 class MobileTypus : public Mobile, public ::testing::WithParamInterface<TypusFall> {};
 
-TEST_P(MobileTypus, DrawingCodesPlaneLayerAndRestitution) {
+TEST_P(MobileTypus, ZeichenCodesEbeneLayerUndStosszahl) {
     const TypusFall& f = GetParam();
     area.SetzStosszahlPlanet(1.7);  // clamped to 1
     auto m = Neu(f.art, -1);
@@ -128,9 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TypusFall{2, 1018, false, false, 106, 206, 500, 3140, 1.0},
                       TypusFall{2, 1023, false, false, 107, 207, 500, 3160, 1.0},
                       TypusFall{2, 1035, false, false, 100, 0, 66, 77, 1.0},
-                      TypusFall{0, 10001, false, false, 100, 0, 66, 77, 1.0}));
+                      TypusFall{0, 10001, false, false, 100, 0, 66, 77, 1.0}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.art, f.typus, f.variante, f.ohneLayer);
+    });
 
-TEST_F(Mobile, PartyChoosesTheLayerOfSmallCraftOnly) {
+TEST_F(Mobile, ParteiWaehltDenLayerNurKleinerFahrzeuge) {
     auto jaeger = Neu(CQMobGeo::ArtMbl, 1005);
     const int32_t erwartet[] = {2100, 2102, 2104, 2106, 2108, 2100};
     for (int32_t p = 0; p <= 5; ++p) {
@@ -144,7 +149,7 @@ TEST_F(Mobile, PartyChoosesTheLayerOfSmallCraftOnly) {
     EXPECT_EQ(gross->GibPartei(), 2);
 }
 
-TEST_F(Mobile, CompanionsAreMadeOnceAndOnlyForTheRightClasses) {
+TEST_F(Mobile, BegleiterEntstehenEinmalUndNurFuerDiePassendenKlassen) {
     auto m = Neu(CQMobGeo::ArtMbl, 1001);
     CQKoppelung* k = m->ErzeugeKoppelung();
     EXPECT_EQ(m->ErzeugeKoppelung(), k);
@@ -163,7 +168,7 @@ TEST_F(Mobile, CompanionsAreMadeOnceAndOnlyForTheRightClasses) {
     EXPECT_EQ(kugel->AddTreffer(6), 2);
 }
 
-TEST_F(Mobile, DeletingACarriedBodyReleasesItsCarrier) {
+TEST_F(Mobile, LoeschenEinesGetragenenGibtSeinenTraegerFrei) {
     auto traeger = Neu(CQMobGeo::ArtMbl, 1020);
     traeger->ErzeugeKoppelung();
     auto fracht = Neu(CQMobGeo::ArtGrv, 0);
@@ -176,7 +181,7 @@ TEST_F(Mobile, DeletingACarriedBodyReleasesItsCarrier) {
     EXPECT_EQ(traeger->GibTraeger(), nullptr);
 }
 
-TEST_F(Mobile, RecordTailByteForByte) {
+TEST_F(Mobile, RecordEndeByteFuerByte) {
     CQMobile m;  // no area: id 0, counters 0
     m.SetzeGeschwindigkeit(-2.0);
     m.SetzeRichtung(0.5);
@@ -200,7 +205,7 @@ TEST_F(Mobile, RecordTailByteForByte) {
     EXPECT_EQ(Bytes(satz.end() - static_cast<std::ptrdiff_t>(erwartet.size()), satz.end()), erwartet);
 }
 
-TEST_F(Mobile, CoupledBodyLoadsWithTheSwitchClearedAndItsUnit) {
+TEST_F(Mobile, GekoppelterKoerperLaedtMitGeloeschtemSchalterUndSeinerEinheit) {
     auto m = Neu(CQMobGeo::ArtMbl, 1020);
     m->ErzeugeKoppelung();
     m->ErzeugeGravImp();
@@ -225,7 +230,7 @@ TEST_F(Mobile, CoupledBodyLoadsWithTheSwitchClearedAndItsUnit) {
     EXPECT_EQ(geladen.GibId(), m->GibId());
 }
 
-TEST_F(Mobile, DamagedIdListCountStopsWithTheStream) {
+TEST_F(Mobile, BeschaedigteIdListenAnzahlEndetMitDemStrom) {
     CQMobile m;
     Bytes satz = RecordVon(m);
     // The collision count sits 4 + 15 bytes before the end (hits count, switches).

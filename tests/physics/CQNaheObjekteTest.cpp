@@ -12,7 +12,8 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQLandung.h"
 #include "physics/CQNaheObjekte.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -119,21 +120,13 @@ TEST(NaheObjekte, AufraeumenBehaeltSlotsGehalteneUndBeruehrte) {
 
 namespace {
 // Bodies of an area without window: parties 1 and 2 are hostile.
-class NaheMelden : public DatenOrdnerTest {
+class NaheMelden : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0, 0), CQPunkt(2000, 1500),
-                                               CQPunkt(0, 0), CQPunkt(800, 600), CQString());
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(2000, 1500));
         ASSERT_NE(area->HolAreaObj(), nullptr);
         area->SetzFrieden(false);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
 
     CQAreaGrv* Grv(int32_t typus, double x, double y) {
@@ -149,9 +142,6 @@ protected:
         m->ErzeugeNaheObjekte();
         return m;
     }
-
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 }  // namespace
@@ -266,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Stufen, Bedrohung, ::testing::Values(
     BedrohungFall{119.0, true, 1.0, 2},
     BedrohungFall{150.0, true, 1.0, 1},
     BedrohungFall{50.0, false, 1.0, 1},    // without weapons only the radar counts
-    BedrohungFall{250.0, true, 1.0, 0}));
+    BedrohungFall{250.0, true, 1.0, 0}),
+    [](const auto& i) { return FallName(i.param.abstand, i.param.waffen, i.param.zustand); });
 
 TEST_F(NaheMelden, FeindUndFreundSlotsDesSpielers) {
     CQAreaMbl* r = Mbl(1, 0, 0);

@@ -9,6 +9,7 @@
 #include "base/Geometrie.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -116,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PhysikPolarSumme, ::testing::Values(
     PolarFall{3, 0, 5, 1.5 * kPi, 2, 2 * std::sqrt(2.0), 1.75 * kPi},
     PolarFall{3, 0, 5, 1.5 * kPi, 0, std::sqrt(34.0), std::atan2(-5.0, 3.0) + 2 * kPi},
     PolarFall{3, 0, 5, 1.5 * kPi, 10, std::sqrt(34.0), std::atan2(-5.0, 3.0) + 2 * kPi},
-    PolarFall{1, kPi, 1, 0.5 * kPi, 0, std::sqrt(2.0), 0.75 * kPi}));
+    PolarFall{1, kPi, 1, 0.5 * kPi, 0, std::sqrt(2.0), 0.75 * kPi}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.l1, f.a1, f.l2, f.a2, f.k);
+    });
 
 struct TangentenFall {
     double p, q, r;
@@ -135,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PhysikTangente, ::testing::Values(
     TangentenFall{3, 1.0, 5, false, 1.0, 3},  // inside
     TangentenFall{10, 1.0, 5, false, 1.0 + kPi / 6, std::sqrt(75.0)},
     TangentenFall{10, 1.0, 5, true, 1.0 - kPi / 6, std::sqrt(75.0)},
-    TangentenFall{10, 0.1, 5, true, 0.1 - kPi / 6 + 2 * kPi, std::sqrt(75.0)}));
+    TangentenFall{10, 0.1, 5, true, 0.1 - kPi / 6 + 2 * kPi, std::sqrt(75.0)}),
+    [](const auto& i) { return FallName(i.param.p, i.param.q, i.param.r, i.param.s); });
 
 struct RelativFall {
     double richtung1, v1, richtung2, v2;
@@ -159,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PhysikRelativ, ::testing::Values(
     RelativFall{0, 2, 0, 0, true, kPi / 2},        // straight at it
     RelativFall{kPi, 2, 0, 0, false, -kPi / 2},    // away
     RelativFall{0, 0, kPi, 3, true, kPi / 2},      // the second comes closer
-    RelativFall{kPi / 2, 2, 0, 0, true, 0.0}));    // along the tangent counts as closing
+    RelativFall{kPi / 2, 2, 0, 0, true, 0.0}),  // along the tangent counts as closing
+    [](const auto& i) {
+        const auto& f = i.param;
+        return FallName(f.richtung1, f.v1, f.richtung2, f.v2);
+    });
 
 TEST(CQSpielPhysik, RelativDatenOhneBewegungSchreibtNichts) {
     double psi = 7, u = 7, w = 7, beta = 7, d = 7;
@@ -206,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PhysikBahnTyp, ::testing::Values(
     BahnFall{0.0, 100, 0.15, "Ellipse3", true},
     BahnFall{0.0, 100, 0.5, "Ellipse4", true},
     BahnFall{std::sqrt(2.0) - 1, 100, 0, "Parabel", false},
-    BahnFall{1.0, 100, 0, "Hyperbel", false}));
+    BahnFall{1.0, 100, 0, "Hyperbel", false}),
+    [](const auto& i) { return FallName(i.param.dv2, i.param.abstand, i.param.richtung1); });
 
 TEST(CQSpielPhysik, TraegheitZweierKreise) {
     CQPkListe liste;
@@ -268,7 +279,8 @@ TEST_P(PhysikStossFrontal, GleicheMassenTauschen) {
 }
 INSTANTIATE_TEST_SUITE_P(Richtungen, PhysikStossFrontal,
                          ::testing::Values(FrontalFall{0}, FrontalFall{kPi / 2}, FrontalFall{kPi},
-                                           FrontalFall{1.2}, FrontalFall{4.0}));
+                                           FrontalFall{1.2}, FrontalFall{4.0}),
+    [](const auto& i) { return FallName("Richtung", i.param.richtung); });
 
 struct HebelFall {
     double cy;
@@ -299,7 +311,8 @@ TEST_P(PhysikStossHebel, VorzeichenUndErhaltung) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, PhysikStossHebel,
                          ::testing::Values(HebelFall{2, 2}, HebelFall{-2, -2}, HebelFall{20, 20},
-                                           HebelFall{-20, -20}, HebelFall{0, 0}));
+                                           HebelFall{-20, -20}, HebelFall{0, 0}),
+    [](const auto& i) { return FallName("Cy", i.param.cy); });
 
 TEST(CQSpielPhysik, StossInRuheGibtEndlicheDrehungen) {
     CQSpielPhysik p;

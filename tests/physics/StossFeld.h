@@ -3,33 +3,20 @@
 // relativistic switch off, for the impact tests; the area owns the bodies
 // made here.
 
-#include <memory>
-
 #include "area/CQTamerixArea.h"
-#include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
-#include "game/CQTamerixWelt.h"
-#include "tests/common/DatenOrdner.h"
+#include "tests/common/FeldWeltTest.h"
 
-class StossFeldTest : public DatenOrdnerTest {
+class StossFeldTest : public FeldWeltTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        RegistriereAlleKlassen();
-        welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0.0, 0.0),
-                                               CQPunkt(8000.0, 6000.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(1600.0, 1200.0), CQString(), true, false, 0.0);
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true, CQPunkt(1600.0, 1200.0));
         area->SetzSRT(false);
         area->SetzStossImpulsSRT(false);
         area->SetzGraviImpulsSRT(false);
-    }
-    void TearDown() override {
-        area.reset();
-        welt.reset();
-        DatenOrdnerTest::TearDown();
     }
     CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
         auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
@@ -50,7 +37,4 @@ protected:
         k->SetzePosition(pos);
         k->BerechneGammaFaktor(0.0);
     }
-
-    std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQTamerixArea> area;
 };

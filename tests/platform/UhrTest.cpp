@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Signale.h"
 #include "platform/Uhr.h"
@@ -61,4 +62,7 @@ TEST_P(SignalTest, WirdZurAnforderung) {
         ::testing::KilledBySignal(signal), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(TermUndInt, SignalTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(TermUndInt, SignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& i) {
+                             return std::string(i.param == SIGTERM ? "Term" : "Int");
+                         });

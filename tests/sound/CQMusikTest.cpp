@@ -4,6 +4,8 @@
 
 #include "sound/CQMusik.h"
 
+#include "tests/common/FallName.h"
+
 namespace {
 
 struct NotenFall {
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NotenFall{"CIS", 98}, NotenFall{" A", 98}, NotenFall{"A ", 98}, NotenFall{"a4", 98},
                       NotenFall{"C4", 98}, NotenFall{"Db", 98}, NotenFall{"", 98},
                       // The marker moves the no-note value, too.
-                      NotenFall{"$", 147}, NotenFall{"$X", 147}, NotenFall{"$$A", 147}));
+                      NotenFall{"$", 147}, NotenFall{"$X", 147}, NotenFall{"$$A", 147}),
+    [](const auto& i) { return FallName(i.param.name); });
 
 TEST(NotenInstrument, NurEinBereitesInstrumentGiltAlsGeladen) {
     EXPECT_EQ(GeladenesInstrument(nullptr), nullptr);

@@ -10,6 +10,7 @@
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -231,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VergleichFall{"!=", 2.0, true, "(1.0<>2.0)"}, VergleichFall{"<=", 1.0, true, "(1.0<=1.0)"},
                       VergleichFall{">=", 1.5, false, "(1.0>=1.5)"}, VergleichFall{"=", 1.0, true, "(1.0==1.0)"},
                       // Unknown or empty operators hold and keep the text.
-                      VergleichFall{"==", 7.0, true, "alt"}, VergleichFall{"", 7.0, true, "alt"}));
+                      VergleichFall{"==", 7.0, true, "alt"}, VergleichFall{"", 7.0, true, "alt"}),
+    [](const auto& i) { return FallName(i.param.op, i.param.wert); });
 
 TEST_F(Aufgaben, GesamtTextVerbindetBeideVergleiche) {
     CQAfgb_TestAuf t;

@@ -7,6 +7,7 @@
 #include "game/CQTamerixWelt.h"
 #include "tasks/CQLeitLinie.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Zeichne, LeitLinieDauer,
                          ::testing::Values(DauerFall{0, 300, false, -1}, DauerFall{1, 300, true, 0},
                                            DauerFall{25, 300, true, 24}, DauerFall{-1, 300, false, -1},
                                            DauerFall{-2, 300, true, -2}, DauerFall{-3, 300, false, -1},
-                                           DauerFall{-2, 0, false, -1}));
+                                           DauerFall{-2, 0, false, -1}),
+    [](const auto& i) { return FallName(i.param.dauer, i.param.quelle); });
 
 namespace {
 

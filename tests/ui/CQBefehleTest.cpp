@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
@@ -66,7 +67,8 @@ TEST_P(BefehleZaehlen, EinSchrittZurNullEingabeErstAb14) {
 INSTANTIATE_TEST_SUITE_P(Slots, BefehleZaehlen,
                          ::testing::Values(ZaehlFall{13, 1, 0, false}, ZaehlFall{14, 1, 0, true},
                                            ZaehlFall{223, 2, 1, true}, ZaehlFall{20, -3, -2, true},
-                                           ZaehlFall{0, -1, 0, false}, ZaehlFall{50, 0, 0, false}));
+                                           ZaehlFall{0, -1, 0, false}, ZaehlFall{50, 0, 0, false}),
+    [](const auto& i) { return FallName(i.param.nr, i.param.stand); });
 
 namespace {
 

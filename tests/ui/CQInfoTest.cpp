@@ -11,6 +11,7 @@
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 #include "tests/common/SpeicherStream.h"
 #include "ui/CQInfo.h"
@@ -93,7 +94,8 @@ TEST_P(InfoGrenze, GrenzeUnter1WirdDieStandardGrenze) {
 }
 INSTANTIATE_TEST_SUITE_P(Werte, InfoGrenze,
                          ::testing::Values(GrenzFall{0, 20}, GrenzFall{-3, 20}, GrenzFall{1, 1},
-                                           GrenzFall{50, 50}));
+                                           GrenzFall{50, 50}),
+    [](const auto& i) { return FallName("Gespeichert", i.param.gespeichert); });
 
 TEST_F(Info, BeschaedigteAnzahlEndetMitDemStrom) {
     CQInfo info;
