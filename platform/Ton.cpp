@@ -83,6 +83,8 @@ struct Tonspieler {
     }
 };
 
+CQUhr* wartUhr = nullptr;
+
 std::unique_ptr<Tonspieler>& Einziger() {
     static std::unique_ptr<Tonspieler> spieler;
     return spieler;
@@ -138,5 +140,9 @@ void TonPiep(int32_t frequenz, int32_t dauerMs) {
         if (fang.Gemeldet()) Verstumme();
     }
     // Blocks for the length of the tone, with or without sound.
-    UhrSchlafe(dauerMs);
+    (wartUhr ? *wartUhr : SystemUhr()).Schlafe(dauerMs);
+}
+
+void TonSetzeUhr(CQUhr* uhr) {
+    wartUhr = uhr;
 }

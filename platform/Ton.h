@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CQUhr;
+
 // A system beep by its message-beep type (1 and 3 sound different; any
 // other type sounds like 1). Returns at once; the tone plays on.
 void TonSignal(int32_t art);
@@ -11,3 +13,6 @@ void TonSignal(int32_t art);
 // A tone of the frequency (Hz) and duration (ms); blocks for the duration,
 // as the Windows beep does. Nothing for a frequency or duration <= 0.
 void TonPiep(int32_t frequenz, int32_t dauerMs);
+
+// The clock TonPiep waits on; nullptr for the system clock.
+void TonSetzeUhr(CQUhr* uhr);

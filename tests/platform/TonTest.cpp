@@ -1,36 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Ton.h"
 #include "platform/Uhr.h"
 
 namespace {
 
-double Dauer(void (*aufruf)()) {
-    const double vorher = UhrLies();
-    aufruf();
-    return UhrLies() - vorher;
-}
+// Records the waits instead of sleeping.
+class MerkUhr : public CQUhr {
+public:
+    double Lies() override { return 1.0; }
+    void Schlafe(double ms) override { schlaefe.push_back(ms); }
+    std::vector<double> schlaefe;
+};
+
+class Ton : public ::testing::Test {
+protected:
+    void SetUp() override { TonSetzeUhr(&uhr); }
+    void TearDown() override { TonSetzeUhr(nullptr); }
+    MerkUhr uhr;
+};
 
 }  // namespace
 
-TEST(Ton, SignaleBlockierenNicht) {
-    // The first call opens the audio device; only later ones are timed.
+TEST_F(Ton, SignaleBlockierenNicht) {
     TonSignal(1);
-    EXPECT_LT(Dauer([] { TonSignal(1); }), 30.0);
-    EXPECT_LT(Dauer([] { TonSignal(3); }), 30.0);
-    EXPECT_LT(Dauer([] { TonSignal(0); }), 30.0);
+    TonSignal(3);
+    TonSignal(0);
+    EXPECT_TRUE(uhr.schlaefe.empty());
 }
 
-TEST(Ton, PiepBlockiertSeineDauer) {
-    const double d = Dauer([] { TonPiep(880, 60); });
-    EXPECT_GE(d, 60.0);
-    EXPECT_LT(d, 400.0);
+TEST_F(Ton, PiepBlockiertSeineDauer) {
+    TonPiep(880, 60);
+    TonPiep(440, 20000);  // capped at ten seconds
+    EXPECT_EQ(uhr.schlaefe, (std::vector<double>{60.0, 10000.0}));
 }
 
-TEST(Ton, UngueltigerPiepKehrtSofortZurueck) {
-    EXPECT_LT(Dauer([] { TonPiep(880, 0); }), 5.0);
-    EXPECT_LT(Dauer([] { TonPiep(880, -100); }), 5.0);
-    EXPECT_LT(Dauer([] { TonPiep(36, 500); }), 5.0);     // below the Windows range
-    EXPECT_LT(Dauer([] { TonPiep(32768, 500); }), 5.0);  // above it
-    EXPECT_LT(Dauer([] { TonPiep(0, 500); }), 5.0);
+TEST_F(Ton, UngueltigerPiepKehrtSofortZurueck) {
+    TonPiep(880, 0);
+    TonPiep(880, -100);
+    TonPiep(36, 500);     // below the Windows range
+    TonPiep(32768, 500);  // above it
+    TonPiep(0, 500);
+    EXPECT_TRUE(uhr.schlaefe.empty());
 }

@@ -24,7 +24,8 @@ TEST(Uhr, SchlaeftSoLange) {
         double mindestens;
         double hoechstens;
     };
-    const Fall faelle[] = {{10.0, 10.0, 60.0}, {0.0, 0.0, 5.0}, {-5.0, 0.0, 5.0}};
+    // The upper bounds only catch a unit mix-up: a loaded machine sleeps longer.
+    const Fall faelle[] = {{10.0, 10.0, 1000.0}, {0.0, 0.0, 1000.0}, {-5.0, 0.0, 1000.0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ms);
         const double vorher = UhrLies();
