@@ -91,6 +91,7 @@ int32_t GanzeMs(double ms) {
 
 void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
     bool erster = true;
+    bool gezeigt = false;
     CQTastaturImSpiel* tastatur = nullptr;
     CQMausImSpiel* maus = nullptr;
     while (fenster.isOpen() && !BeendenAngefordert) {
@@ -108,6 +109,10 @@ void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
         if (CQTamerixSpielFeld* feld = Welt->HolSpielFeld())
             feld->MessLast(GanzeMs(schlupf));
         Welt->Zeichne();
+        if (!gezeigt) {
+            BsMeldeErstesBild(fenster.getSystemHandle());
+            gezeigt = true;
+        }
     }
 }
 
