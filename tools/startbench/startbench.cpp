@@ -33,6 +33,7 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 
 constexpr double kSpeicherNachMs = 3000.0;
+constexpr double kBildFristMs = 60000.0;  // a first frame later than this counts as none
 constexpr double kEndeFristMs = 20000.0;
 
 struct Messung {
@@ -99,6 +100,11 @@ Messung EinStart(Display* d, const std::string& pfad, const std::string& program
     const pid_t pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The table alone on the terminal.
+        if (FILE* leer = std::fopen("/dev/null", "w")) {
+            dup2(fileno(leer), STDOUT_FILENO);
+            dup2(fileno(leer), STDERR_FILENO);
+        }
         if (chdir(daten.c_str()) == 0) execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -106,7 +112,9 @@ Messung EinStart(Display* d, const std::string& pfad, const std::string& program
 
     std::vector<Window> fenster;
     bool frueh = false;
-    while (MsSeit(start) < kSpeicherNachMs) {
+    // Memory at 3 s; the first frame may come later.
+    while (m.SpeicherMiB < 0 || (m.BildMs < 0 && MsSeit(start) < kBildFristMs)) {
+        if (m.SpeicherMiB < 0 && MsSeit(start) >= kSpeicherNachMs) m.SpeicherMiB = Speicher(pid);
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             frueh = true;
@@ -137,7 +145,6 @@ Messung EinStart(Display* d, const std::string& pfad, const std::string& program
         m.Ende = -1;
         return m;
     }
-    m.SpeicherMiB = Speicher(pid);
     kill(pid, SIGTERM);
     const Uhr::time_point ende = Uhr::now();
     int status = 0;
