@@ -3,8 +3,9 @@
 // shown (mapped), from exec to the first frame shown (the window property the
 // program sets then) and the resident memory 3 s after exec; then ends it
 // with SIGTERM. Prints min and median over the starts per program.
-//   startbench [--starts N] [--bau BUILD_DIR] [--daten DATA_DIR] [PROGRAM...]
-// Defaults: 5 starts, build, build/daten, all five programs. Run it alone on
+//   startbench [--starts N] [--speicher-ms MS] [--bau BUILD_DIR] [--daten DATA_DIR] [PROGRAM...]
+// Defaults: 5 starts, memory at 3000 ms, build, build/daten, all five
+// programs. Run it alone on
 // its display: any window with the program's class counts.
 
 #include <algorithm>
@@ -32,7 +33,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-constexpr double kSpeicherNachMs = 3000.0;
 constexpr double kBildFristMs = 60000.0;  // a first frame later than this counts as none
 constexpr double kEndeFristMs = 20000.0;
 
@@ -40,6 +40,7 @@ struct Messung {
     double FensterMs = -1;   // -1: not seen
     double BildMs = -1;
     double SpeicherMiB = -1;
+    double SpitzeMiB = -1;   // the peak up to then
     int Ende = 0;            // exit code after SIGTERM; -1: killed or ended early
 };
 
@@ -49,13 +50,15 @@ double MsSeit(Uhr::time_point start) {
 
 int UebergeheFehler(Display*, XErrorEvent*) { return 0; }
 
-// Resident memory of the process in MiB, -1 when it is gone.
-double Speicher(pid_t pid) {
+// Resident memory of the process and its peak in MiB, -1 when it is gone.
+void Speicher(pid_t pid, Messung& m) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.compare(0, 6, "VmRSS:") == 0) return std::atof(zeile.c_str() + 6) / 1024.0;
-    return -1;
+    m.SpeicherMiB = m.SpitzeMiB = -1;
+    while (std::getline(status, zeile)) {
+        if (zeile.compare(0, 6, "VmRSS:") == 0) m.SpeicherMiB = std::atof(zeile.c_str() + 6) / 1024.0;
+        if (zeile.compare(0, 6, "VmHWM:") == 0) m.SpitzeMiB = std::atof(zeile.c_str() + 6) / 1024.0;
+    }
 }
 
 bool HatKlasse(Display* d, Window w, const std::string& programm) {
@@ -90,7 +93,7 @@ void WaehleTon() {
 }
 
 Messung EinStart(Display* d, const std::string& pfad, const std::string& programm,
-                 const std::string& daten) {
+                 const std::string& daten, double speicherNachMs) {
     Messung m;
     const Atom marke = XInternAtom(d, BsErstesBildEigenschaft, False);
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
@@ -113,8 +116,12 @@ Messung EinStart(Display* d, const std::string& pfad, const std::string& program
     std::vector<Window> fenster;
     bool frueh = false;
     // Memory at 3 s; the first frame may come later.
-    while (m.SpeicherMiB < 0 || (m.BildMs < 0 && MsSeit(start) < kBildFristMs)) {
-        if (m.SpeicherMiB < 0 && MsSeit(start) >= kSpeicherNachMs) m.SpeicherMiB = Speicher(pid);
+    bool gemessen = false;
+    while (!gemessen || (m.BildMs < 0 && MsSeit(start) < kBildFristMs)) {
+        if (!gemessen && MsSeit(start) >= speicherNachMs) {
+            Speicher(pid, m);
+            gemessen = true;
+        }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             frueh = true;
@@ -178,17 +185,19 @@ std::string MinMedian(std::vector<double> werte, const char* format) {
 
 int main(int argc, char** argv) {
     int starts = 5;
+    double speicherNachMs = 3000.0;
     std::string bau = "build";
     std::string daten = "build/daten";
     std::vector<std::string> programme;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--starts" && i + 1 < argc) starts = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--speicher-ms" && i + 1 < argc) speicherNachMs = std::atof(argv[++i]);
         else if (a == "--bau" && i + 1 < argc) bau = argv[++i];
         else if (a == "--daten" && i + 1 < argc) daten = argv[++i];
         else if (!a.empty() && a[0] != '-') programme.push_back(a);
         else {
-            std::fprintf(stderr, "Aufruf: %s [--starts N] [--bau ORDNER] [--daten ORDNER] [PROGRAMM...]\n", argv[0]);
+            std::fprintf(stderr, "Aufruf: %s [--starts N] [--speicher-ms MS] [--bau ORDNER] [--daten ORDNER] [PROGRAMM...]\n", argv[0]);
             return 2;
         }
     }
@@ -204,26 +213,29 @@ int main(int argc, char** argv) {
     char ordner[4096];
     const std::string hier = getcwd(ordner, sizeof ordner) ? ordner : ".";
 
-    std::printf("%d starts each, display %s, %ld cores\n", starts, DisplayString(d),
+    std::printf("min / median of %d starts, display %s, %ld cores\n", starts, DisplayString(d),
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("| program  | window shown ms (min / median) | first frame ms (min / median) | RSS after 3 s MiB (min / median) | exit |\n");
-    std::printf("|----------|--------------------|--------------------|--------------------|------|\n");
+    std::printf("| program  | window shown, ms | first frame, ms  | RSS at %4.1f s, MiB | peak RSS, MiB   | exit codes |\n",
+                speicherNachMs / 1000.0);
+    std::printf("|----------|------------------|------------------|------------------|-----------------|------------|\n");
     int fehler = 0;
     for (const std::string& programm : programme) {
         const std::string pfad = (bau[0] == '/' ? bau : hier + "/" + bau) + "/" + programm;
-        std::vector<double> fenster, bild, speicher;
+        std::vector<double> fenster, bild, speicher, spitze;
         std::string enden;
         for (int i = 0; i < starts; ++i) {
-            const Messung m = EinStart(d, pfad, programm, daten);
+            const Messung m = EinStart(d, pfad, programm, daten, speicherNachMs);
             fenster.push_back(m.FensterMs);
             bild.push_back(m.BildMs);
             speicher.push_back(m.SpeicherMiB);
+            spitze.push_back(m.SpitzeMiB);
             enden += (enden.empty() ? "" : ",") + std::to_string(m.Ende);
             if (m.Ende != 0 || m.BildMs < 0) ++fehler;
         }
-        std::printf("| %-8s | %18s | %18s | %18s | %s |\n", programm.c_str(),
-                    MinMedian(fenster, "%6.0f / %6.0f").c_str(), MinMedian(bild, "%6.0f / %6.0f").c_str(),
-                    MinMedian(speicher, "%6.1f / %6.1f").c_str(), enden.c_str());
+        std::printf("| %-8s | %16s | %16s | %16s | %15s | %-10s |\n", programm.c_str(),
+                    MinMedian(fenster, "%5.0f / %5.0f").c_str(), MinMedian(bild, "%5.0f / %5.0f").c_str(),
+                    MinMedian(speicher, "%5.0f / %5.0f").c_str(), MinMedian(spitze, "%5.0f / %5.0f").c_str(),
+                    enden.c_str());
         std::fflush(stdout);
     }
     XCloseDisplay(d);
