@@ -110,6 +110,7 @@ void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
         if (CQTamerixSpielFeld* feld = Welt->HolSpielFeld())
             feld->MessLast(GanzeMs(schlupf));
         Welt->Zeichne();
+        // Once: start-up benchmarks watch for it.
         if (!gezeigt) {
             BsMeldeErstesBild(fenster.getSystemHandle());
             gezeigt = true;
