@@ -2,7 +2,9 @@
 // current X display, without switches, and measures from exec to the window
 // shown (mapped), from exec to the first frame shown (the window property the
 // program sets then) and the resident memory 3 s after exec; then ends it
-// with SIGTERM. Prints min and median over the starts per program.
+// with SIGTERM. Prints min and median over the starts per program; the CPU
+// time the program used up to its first frame (all threads, 10 ms steps)
+// shows its work apart from the machine's load.
 //   startbench [--starts N] [--speicher-ms MS] [--bau BUILD_DIR] [--daten DATA_DIR] [PROGRAM...]
 // Defaults: 5 starts, memory at 3000 ms, build, build/daten, all five
 // programs. Run it alone on
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ struct Messung {
     double BildMs = -1;
     double SpeicherMiB = -1;
     double SpitzeMiB = -1;   // the peak up to then
+    double RechenMs = -1;    // CPU time of all its threads up to the first frame
     int Ende = 0;            // exit code after SIGTERM; -1: killed or ended early
 };
 
@@ -49,6 +53,22 @@ double MsSeit(Uhr::time_point start) {
 }
 
 int UebergeheFehler(Display*, XErrorEvent*) { return 0; }
+
+// User and system time of the process so far, ms; -1 when it is gone.
+double Rechenzeit(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string zeile;
+    if (!std::getline(stat, zeile)) return -1;
+    // The fields after the name, which ends with the last ')'.
+    const std::size_t ende = zeile.rfind(')');
+    if (ende == std::string::npos) return -1;
+    std::istringstream felder(zeile.substr(ende + 2));
+    std::string feld;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && felder >> feld; ++i)
+        if (i == 14 || i == 15) ticks += std::atof(feld.c_str());
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 // Resident memory of the process and its peak in MiB, -1 when it is gone.
 void Speicher(pid_t pid, Messung& m) {
@@ -141,6 +161,7 @@ Messung EinStart(Display* d, const std::string& pfad, const std::string& program
             } else if (e.type == PropertyNotify && m.BildMs < 0 && e.xproperty.atom == marke &&
                        e.xproperty.state == PropertyNewValue) {
                 m.BildMs = MsSeit(start);
+                m.RechenMs = Rechenzeit(pid);
             }
         }
     }
@@ -215,25 +236,27 @@ int main(int argc, char** argv) {
 
     std::printf("min / median of %d starts, display %s, %ld cores\n", starts, DisplayString(d),
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("| program  | window shown, ms | first frame, ms  | RSS at %4.1f s, MiB | peak RSS, MiB   | exit codes |\n",
+    std::printf("| program  | window shown, ms | first frame, ms  | CPU to 1st frame, ms | RSS at %4.1f s, MiB | peak RSS, MiB   | exit codes |\n",
                 speicherNachMs / 1000.0);
-    std::printf("|----------|------------------|------------------|------------------|-----------------|------------|\n");
+    std::printf("|----------|------------------|------------------|----------------------|------------------|-----------------|------------|\n");
     int fehler = 0;
     for (const std::string& programm : programme) {
         const std::string pfad = (bau[0] == '/' ? bau : hier + "/" + bau) + "/" + programm;
-        std::vector<double> fenster, bild, speicher, spitze;
+        std::vector<double> fenster, bild, rechnen, speicher, spitze;
         std::string enden;
         for (int i = 0; i < starts; ++i) {
             const Messung m = EinStart(d, pfad, programm, daten, speicherNachMs);
             fenster.push_back(m.FensterMs);
             bild.push_back(m.BildMs);
+            rechnen.push_back(m.RechenMs);
             speicher.push_back(m.SpeicherMiB);
             spitze.push_back(m.SpitzeMiB);
             enden += (enden.empty() ? "" : ",") + std::to_string(m.Ende);
             if (m.Ende != 0 || m.BildMs < 0) ++fehler;
         }
-        std::printf("| %-8s | %16s | %16s | %16s | %15s | %-10s |\n", programm.c_str(),
+        std::printf("| %-8s | %16s | %16s | %20s | %16s | %15s | %-10s |\n", programm.c_str(),
                     MinMedian(fenster, "%5.0f / %5.0f").c_str(), MinMedian(bild, "%5.0f / %5.0f").c_str(),
+                    MinMedian(rechnen, "%5.0f / %5.0f").c_str(),
                     MinMedian(speicher, "%5.0f / %5.0f").c_str(), MinMedian(spitze, "%5.0f / %5.0f").c_str(),
                     enden.c_str());
         std::fflush(stdout);
