@@ -12,6 +12,7 @@
 
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "draw/Dxt1.h"
 
 namespace {
 
@@ -63,7 +64,21 @@ sf::Texture* MacheTextur(const sf::Image& bild, const sf::IntRect& bereich) {
     return textur;
 }
 
+// A texture of the whole picture from its DXT1 blocks, or null when the
+// driver refuses them.
+sf::Texture* MacheDxt1Textur(const sf::Vector2u& groesse, const std::vector<uint8_t>& bloecke) {
+    sf::Texture* textur = new sf::Texture();
+    if (!textur->create(groesse.x, groesse.y) ||
+        !LadeDxt1InTextur(textur->getNativeHandle(), groesse.x, groesse.y, bloecke)) {
+        delete textur;
+        return nullptr;
+    }
+    return textur;
+}
+
 }  // namespace
+
+CQRohBild::~CQRohBild() { delete Bild; }
 
 SpriteTextur::~SpriteTextur() {
     if (EigenerAusschnitt) {
@@ -124,19 +139,49 @@ bool CQSpriteVrw::LadeTextur(const CQString& name, const CQString& datei, const 
     const std::pair<std::string, std::string> versuch(name.GibText(), datei.GibText());
     if (Fehlversuche.count(versuch)) return false;
 
-    sf::Image* bild = new sf::Image();
+    CQRohBild roh;
+    LeseRohBild(datei, false, roh);
+    return Registriere(name, versuch, roh, bereich, true);
+}
+
+void CQSpriteVrw::LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh) {
+    delete roh.Bild;
+    roh.Bild = new sf::Image();
+    roh.Dxt1.clear();
+    roh.Geladen = LadeBild(datei, *roh.Bild);
+    if (roh.Geladen && dxt1) KodiereDxt1(*roh.Bild, roh.Dxt1);
+}
+
+bool CQSpriteVrw::NimmRohBild(const CQString& name, const CQString& datei, CQRohBild& roh,
+                              bool bildBehalten) {
+    if (name.GetLength() == 0) return false;
+    if (FindeTextur(name)) return true;
+    const std::pair<std::string, std::string> versuch(name.GibText(), datei.GibText());
+    if (Fehlversuche.count(versuch)) return false;
+    return Registriere(name, versuch, roh, sf::IntRect(), bildBehalten);
+}
+
+bool CQSpriteVrw::KannDxt1() { return TexturNimmtDxt1(); }
+
+bool CQSpriteVrw::Registriere(const CQString& name, const std::pair<std::string, std::string>& versuch,
+                              CQRohBild& roh, const sf::IntRect& bereich, bool bildBehalten) {
     sf::Texture* textur = nullptr;
-    if (LadeBild(datei, *bild)) {
-        textur = MacheTextur(*bild, bereich.width >= 1 ? bereich : sf::IntRect());
+    if (roh.Geladen && roh.Bild) {
+        if (!roh.Dxt1.empty() && bereich.width < 1) textur = MacheDxt1Textur(roh.Bild->getSize(), roh.Dxt1);
+        if (!textur) textur = MacheTextur(*roh.Bild, bereich.width >= 1 ? bereich : sf::IntRect());
     }
+    std::vector<uint8_t>().swap(roh.Dxt1);
     if (!textur) {
-        delete bild;
         Fehlversuche.insert(versuch);
         return false;
     }
 
     SpriteTextur* eintrag = new SpriteTextur();
-    eintrag->Bild = bild;
+    // An area's cut-outs are measured in the whole picture: keep it then.
+    if (bildBehalten || bereich.width >= 1) {
+        eintrag->Bild = roh.Bild;
+        roh.Bild = nullptr;
+    }
     eintrag->Textur = textur;
     if (bereich.width >= 1) eintrag->Ladebereich = new sf::IntRect(bereich);
     eintrag->Schluessel = name;
@@ -171,7 +216,15 @@ SpriteTextur* CQSprite::KopiereTextur(const CQString& name, const sf::IntRect* b
     kopie->Bild = quelle->Bild;
     kopie->Textur = quelle->Textur;
     if (bereich->width > 0 && bereich->height > 0) {
-        sf::Texture* ausschnitt = quelle->Bild ? MacheTextur(*quelle->Bild, *bereich) : nullptr;
+        sf::Texture* ausschnitt = nullptr;
+        if (quelle->Bild) {
+            ausschnitt = MacheTextur(*quelle->Bild, *bereich);
+        } else if (quelle->Textur) {
+            // Pictures not kept are read back from the texture; the pixel
+            // sheets, which most cut-outs come from, are kept.
+            const sf::Image zurueck = quelle->Textur->copyToImage();
+            ausschnitt = MacheTextur(zurueck, *bereich);
+        }
         // A cut-out outside the picture would be a sprite without size.
         if (!ausschnitt) {
             delete kopie;

@@ -34,6 +34,19 @@ class Sprite;
 class Texture;
 }  // namespace sf
 
+// A picture read for the registry, possibly off the main thread: its pixels
+// after the colour key and, where the driver takes that form, the same
+// compressed as DXT1 blocks.
+struct CQRohBild {
+    sf::Image* Bild = nullptr;      // owned until handed to the registry
+    std::vector<uint8_t> Dxt1;      // empty: upload the pixels
+    bool Geladen = false;
+    CQRohBild() = default;
+    ~CQRohBild();
+    CQRohBild(const CQRohBild&) = delete;
+    CQRohBild& operator=(const CQRohBild&) = delete;
+};
+
 // A texture record. The registry's records own Ladebereich, Bild and Textur;
 // an instance's record only shares them and owns its cut-out when
 // EigenerAusschnitt is set.
@@ -47,7 +60,7 @@ struct SpriteTextur {
 
     CQString Name;                              // origin and references are read from it; empty in registry records
     const sf::IntRect* Ladebereich = nullptr;   // rectangle loaded from; null: the whole picture
-    const sf::Image* Bild = nullptr;            // the picture after colour keying
+    const sf::Image* Bild = nullptr;            // the picture after colour keying; null once uploaded unless kept
     const sf::Texture* Textur = nullptr;        // the full texture
     sf::IntRect* Ausschnitt = nullptr;          // the cut-out rectangle
     sf::Texture* AusschnittTextur = nullptr;    // texture of the cut-out of Bild
@@ -95,6 +108,18 @@ public:
     // remembered and not probed again by this registry.
     bool LadeTextur(const CQString& name, const CQString& datei, const sf::IntRect& bereich);
 
+    // Reads the picture as LadeBild does and, with dxt1, compresses it.
+    // Touches neither the registry nor OpenGL: safe on any thread.
+    static void LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh);
+    // Registers a picture read by LeseRohBild as LadeTextur does for the
+    // whole picture, uploading it on this thread. The record keeps the
+    // pixels only with bildBehalten; cut-outs of a record without them read
+    // the texture back.
+    bool NimmRohBild(const CQString& name, const CQString& datei, CQRohBild& roh, bool bildBehalten);
+    // True when the current OpenGL context takes DXT1 textures. Asks the
+    // driver; main thread.
+    static bool KannDxt1();
+
     // The registry's record, or null (empty name, or not registered). For
     // reading only.
     SpriteTextur* FindeTextur(const CQString& name) const;
@@ -117,6 +142,11 @@ public:
     static bool LadeBild(const CQString& datei, sf::Image& bild);
 
 protected:
+    // Uploads the picture of roh (the area of it, when the area's width is
+    // at least 1) and records it under the name; remembers a failure.
+    bool Registriere(const CQString& name, const std::pair<std::string, std::string>& versuch,
+                     CQRohBild& roh, const sf::IntRect& bereich, bool bildBehalten);
+
     CQMapStringToPtr Texturen;  // name -> SpriteTextur, owned
     std::set<const SpriteTextur*> Eigene;  // the records of Texturen, for the link check
     std::set<std::pair<std::string, std::string>> Fehlversuche;  // name and file that failed

@@ -1,11 +1,19 @@
 #include "draw/CQZeichnen.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "draw/CQSfmlWindow.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/SpriteBilder.h"
+#include "platform/Laufzeit.h"
 
 const std::vector<CQSpriteBild>& CQZeichnen::GibSpriteBilder() { return SpriteBildListe(); }
 
@@ -14,7 +22,39 @@ void CQZeichnen::LadeSpriteListe() {
     // Without the first pixel sheet the game runs in kept mode: no sprites.
     if (!DateiExistiert(TexturenOrdner + CQString("/$Pixel1$.png"))) return;
     if (!Sprites) Sprites = new CQSprite();
-    // A picture that fails stays unregistered; the rest still load.
-    for (const CQSpriteBild& bild : GibSpriteBilder())
-        Sprites->LadeTextur(bild.Name, bild.Datei, sf::IntRect());
+    // The decoded pictures come and go on the pool's threads: each in a
+    // mapping of its own, so that none stays behind in a thread's pool.
+    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::Einzeln);
+
+    // Decoding is most of the start: a pool on all cores reads and
+    // compresses the pictures and is joined before anything is uploaded;
+    // OpenGL and the registry stay on this thread.
+    const std::vector<CQSpriteBild>& liste = GibSpriteBilder();
+    std::vector<CQRohBild> roh(liste.size());
+    // The driver is asked and the textures made in the window's context.
+    if (Fenster && Fenster->RenderFenster) Fenster->RenderFenster->setActive(true);
+    const bool dxt1 = CQSpriteVrw::KannDxt1();
+    std::atomic<std::size_t> naechstes{0};
+    auto lies = [&]() {
+        for (std::size_t i = naechstes++; i < liste.size(); i = naechstes++)
+            CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1, roh[i]);
+    };
+    const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < faeden; ++i) pool.emplace_back(lies);
+    lies();
+    for (std::thread& faden : pool) faden.join();
+    // Each upload makes a full-size texture before the compressed picture
+    // replaces it: those blocks reuse one another's pages.
+    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::ImPool);
+
+    // A picture that fails stays unregistered; the rest still load. The
+    // pixel sheets keep their pixels: pixel sprites are cut from them.
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const CQString name(liste[i].Name);
+        Sprites->NimmRohBild(name, CQString(liste[i].Datei), roh[i], name.Left(5) == "Pixel");
+    }
+    roh.clear();
+    // What the uploads left free goes back to the system.
+    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::Einzeln);
 }

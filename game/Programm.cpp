@@ -1,6 +1,7 @@
 #include "game/Programm.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -91,6 +92,7 @@ int32_t GanzeMs(double ms) {
 
 void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
     bool erster = true;
+    bool gezeigt = false;
     CQTastaturImSpiel* tastatur = nullptr;
     CQMausImSpiel* maus = nullptr;
     while (fenster.isOpen() && !BeendenAngefordert) {
@@ -108,6 +110,11 @@ void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
         if (CQTamerixSpielFeld* feld = Welt->HolSpielFeld())
             feld->MessLast(GanzeMs(schlupf));
         Welt->Zeichne();
+        // Once: start-up benchmarks watch for it.
+        if (!gezeigt) {
+            BsMeldeErstesBild(fenster.getSystemHandle());
+            gezeigt = true;
+        }
     }
 }
 
@@ -160,17 +167,23 @@ CQStartWerte LeseKommandoZeile(int anzahl, const char* const* argumente,
 }
 
 CQString BestaetigungsText(CQStartWerte& werte) {
-    // Joined, not formatted: a level name of any length must show.
+    // Joined, not formatted: a level name of any length must show. Lines
+    // are separated, so the first one is never blank.
     CQString text;
+    auto zeile = [&text](const CQString& inhalt) {
+        if (text.GetLength() > 0)
+            text += "\n";
+        text += inhalt;
+    };
     if (werte.LvlName.GetLength() > 0)
-        text = CQString("LevelName= ") + werte.LvlName;
+        zeile(CQString("LevelName= ") + werte.LvlName);
     if (werte.FilmAb > 0) {
-        CQString zeile;
-        zeile.Format("\nFilmAb= %d", werte.FilmAb);
-        text += zeile;
+        CQString film;
+        film.Format("FilmAb= %d", werte.FilmAb);
+        zeile(film);
     }
     if (werte.SprachCode.GetLength() > 0)
-        text += CQString("\nSprache= ") + werte.SprachCode;
+        zeile(CQString("Sprache= ") + werte.SprachCode);
     else
         werte.SprachCode = "de";
     return text;
@@ -192,6 +205,16 @@ CQFensterPlatz FensterPlatz(int32_t filmAb, int32_t bildschirmBreite, int32_t bi
 
 int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     SetzeEdition(&edition);
+
+    // Without a display the window library would abort the process. The
+    // line is for the terminal, in UTF-8.
+    if (!BsIstBildschirmDa()) {
+        std::fputs("Tamerix3: no display \xE2\x80\x94 set DISPLAY or start it under xvfb-run\n", stderr);
+        return 1;
+    }
+    // From here on SIGTERM and SIGINT cancel the start-up question and,
+    // later, close the window: the saves still run.
+    SgFangeBeendenSignale();
 
     TonSignal(1);
     const CQString kennung = ErmittleRechnerId();
@@ -215,15 +238,12 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     StartSprache = werte.SprachCode;
     if (text.GetLength() > 0) {
         TonSignal(3);
-        if (!GibFrage().Bestaetige(text.GibText(), "Tamerix3")) {
+        if (!GibFrage().Bestaetige(text.GibText(), "Tamerix3", werte.SprachCode.GibText())) {
             delete fenster;
             delete zeit;
             return 2;
         }
     }
-
-    // From here on SIGTERM and SIGINT close the window: the saves still run.
-    SgFangeBeendenSignale();
 
     CQSfmlWindow* wrapper =
         werte.VollBild ? new CQSfmlWindow(fenster, "Tamerix", 0, 0, 0)

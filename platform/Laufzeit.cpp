@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <malloc.h>
 
 namespace {
 
@@ -53,4 +54,22 @@ bool LzLokaleZeit(std::time_t t, std::tm& ergebnis) {
 void LzBeenden(int code) {
     std::fflush(nullptr);
     std::_Exit(code);
+}
+
+// Fixed values also stop glibc from raising its thresholds by itself after
+// a large block is freed.
+void LzSpeicherFuerGrosseBloecke(CQSpeicherArt art) {
+    constexpr int kEinzeln = 256 * 1024;
+    constexpr int kImPool = 32 * 1024 * 1024;
+    switch (art) {
+    case CQSpeicherArt::Einzeln:
+        mallopt(M_MMAP_THRESHOLD, kEinzeln);
+        mallopt(M_TRIM_THRESHOLD, kEinzeln);
+        malloc_trim(0);
+        break;
+    case CQSpeicherArt::ImPool:
+        mallopt(M_MMAP_THRESHOLD, kImPool);
+        mallopt(M_TRIM_THRESHOLD, 2 * kImPool);
+        break;
+    }
 }

@@ -21,5 +21,14 @@ int LzVFormat(char* puffer, std::size_t groesse, const char* format, va_list arg
 // Local broken-down time of t; false when the conversion fails.
 bool LzLokaleZeit(std::time_t t, std::tm& ergebnis);
 
+// Where blocks of 256 KiB and more come from. Einzeln: each from a mapping
+// of its own, which goes back to the system when freed, on every thread
+// (the allocator keeps freed memory in its per-thread pools otherwise);
+// switching to it also hands back what the main pool holds free. ImPool:
+// from the main pool, which keeps freed memory for the next block: many
+// large blocks in turn on one thread cost no fresh pages.
+enum class CQSpeicherArt { Einzeln, ImPool };
+void LzSpeicherFuerGrosseBloecke(CQSpeicherArt art);
+
 // Ends the process at once with the given code. The parent sees code & 0xFF.
 [[noreturn]] void LzBeenden(int code);

@@ -1,6 +1,68 @@
 # Shared set-up of run.sh and test.sh: installs what is missing, builds and
-# lays out the data folder.
-# Sourced, not run; expects the repo root as working directory.
+# lays out the data folder; reads run.sh's arguments and picks the sound
+# driver. Sourced, not run; expects the repo root as working directory.
+
+TAMERIX_PROGRAMME=(kinder bahn bahntest klavier lieder)
+
+# tamerix_start_argumente ARG...
+# Sets tamerix_programm (kinder when none is named) and the array
+# tamerix_schalter: the arguments starting with "/", in their order, before
+# or after the program name. An argument that is neither, or a second
+# program name, is refused with the list of programs on standard error and
+# return code 2.
+tamerix_start_argumente() {
+    tamerix_programm=""
+    tamerix_schalter=()
+    local a p bekannt
+    for a in "$@"; do
+        if [ "${a#/}" != "$a" ]; then
+            tamerix_schalter+=("$a")
+            continue
+        fi
+        bekannt=""
+        for p in "${TAMERIX_PROGRAMME[@]}"; do
+            [ "$a" = "$p" ] && bekannt=1
+        done
+        if [ -z "$bekannt" ] || [ -n "$tamerix_programm" ]; then
+            if [ -n "$bekannt" ]; then
+                echo "Only one program at a time: '$a' after '$tamerix_programm'." >&2
+            else
+                echo "Unknown argument '$a': neither a program nor a switch starting with '/'." >&2
+            fi
+            echo "Programs: ${TAMERIX_PROGRAMME[*]}" >&2
+            return 2
+        fi
+        tamerix_programm="$a"
+    done
+    [ -n "$tamerix_programm" ] || tamerix_programm=kinder
+    return 0
+}
+
+# tamerix_ton_waehlen [CARDS_FILE]
+# On a machine that lists no sound card (default /proc/asound/cards) OpenAL
+# would try ALSA and print its errors: the sound goes to OpenAL's null
+# driver then. ALSOFT_DRIVERS set by the user is kept.
+tamerix_ton_waehlen() {
+    local karten="${1:-/proc/asound/cards}"
+    [ -n "${ALSOFT_DRIVERS+gesetzt}" ] && return 0
+    grep -qE '^ *[0-9]+ \[' "$karten" 2>/dev/null || export ALSOFT_DRIVERS=null
+    return 0
+}
+
+# tamerix_stempel_aktuell BUILD_DIR PROGRAM
+# True when the stamp of the last complete set-up (BUILD_DIR/.start-stempel)
+# is newer than every file and folder of the repository outside the build
+# folders (sources, CMake files, data/, tools/), and the program, the pixel
+# sheet and the fonts of BUILD_DIR/daten are there. A deleted file changes
+# its folder, so it counts too.
+tamerix_stempel_aktuell() {
+    local bau="$1" programm="$2"
+    local stempel="$bau/.start-stempel"
+    [ -f "$stempel" ] && [ -x "$bau/$programm" ] && [ -f "$bau/daten/Texturen/\$Pixel1\$.png" ] &&
+        [ -f "$bau/daten/Fonts/arial.ttf" ] && [ -f "$bau/daten/Fonts/courbd.ttf" ] || return 1
+    [ -z "$(find . \( -path ./.git -o -path "./$bau" -o -path './build' -o -path './build-*' \) -prune -o \
+        -newer "$stempel" -print -quit)" ]
+}
 
 # Debian packages the build, the tests and the game need.
 # libgl1-mesa-dri: the software OpenGL driver that windows on the virtual screen need.

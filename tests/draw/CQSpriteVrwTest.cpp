@@ -9,6 +9,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Context.hpp>
 
 #include "draw/CQSpriteVrw.h"
 #include "tests/common/DatenOrdner.h"
@@ -438,4 +439,52 @@ TEST_F(SpriteVrw, TexturLinkUeberlebtNeuenManager) {
     EXPECT_EQ(sprites->GueltigeTextur(link, "RAsteroid1"), nullptr);
     Registriere("RAsteroid1", "ast.png");
     EXPECT_EQ(sprites->GueltigeTextur(link, "RAsteroid1"), sprites->FindeTextur("RAsteroid1"));
+}
+
+// Pictures read off the main thread and uploaded compressed where the
+// driver takes DXT1: the key stays exact, the colours close, and only a
+// picture asked to keep its pixels keeps them.
+TEST_F(SpriteVrw, RohBildKomprimiertMitSchluesselUndOhneKopie) {
+    sf::Context kontext;
+    SchreibeBild("roh.png", 16, 12);
+    CQRohBild roh;
+    CQSpriteVrw::LeseRohBild("roh.png", CQSpriteVrw::KannDxt1(), roh);
+    ASSERT_TRUE(roh.Geladen);
+    ASSERT_TRUE(sprites->NimmRohBild("Roh", "roh.png", roh, false));
+    const SpriteTextur* t = sprites->FindeTextur("Roh");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Bild, nullptr);
+    const sf::Image zurueck = t->Textur->copyToImage();
+    ASSERT_EQ(zurueck.getSize(), sf::Vector2u(16, 12));
+    for (unsigned y = 0; y < 12; ++y)
+        for (unsigned x = 0; x < 16; ++x) {
+            const sf::Color p = zurueck.getPixel(x, y);
+            const bool grau = x < 8 && y < 6;
+            ASSERT_EQ(p.a, grau ? 0 : 255) << x << ',' << y;
+            if (!grau) {
+                EXPECT_NEAR(p.r, Rot.r, 8) << x << ',' << y;
+                EXPECT_NEAR(p.g, 0, 8) << x << ',' << y;
+            }
+        }
+
+    // A cut-out of a picture without kept pixels reads the texture back.
+    const sf::IntRect zelle(8, 6, 4, 4);
+    std::unique_ptr<SpriteTextur> teil(sprites->KopiereTextur("Roh", &zelle));
+    ASSERT_NE(teil, nullptr);
+    ASSERT_NE(teil->AusschnittTextur, nullptr);
+    EXPECT_EQ(teil->AusschnittTextur->copyToImage().getPixel(0, 0).a, 255);
+
+    // Kept: the pixels stay with the record.
+    CQRohBild blatt;
+    CQSpriteVrw::LeseRohBild("roh.png", false, blatt);
+    ASSERT_TRUE(sprites->NimmRohBild("Blatt", "roh.png", blatt, true));
+    ASSERT_NE(sprites->FindeTextur("Blatt")->Bild, nullptr);
+    EXPECT_EQ(blatt.Bild, nullptr);
+
+    // A missing file is remembered as a failure.
+    CQRohBild fehlt;
+    CQSpriteVrw::LeseRohBild("fehlt.png", true, fehlt);
+    EXPECT_FALSE(fehlt.Geladen);
+    EXPECT_FALSE(sprites->NimmRohBild("Fehlt", "fehlt.png", fehlt, false));
+    EXPECT_EQ(sprites->FindeTextur("Fehlt"), nullptr);
 }

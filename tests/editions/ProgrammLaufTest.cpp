@@ -40,8 +40,11 @@ void Schlafe(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Starts the program in the folder; -1 when that fails.
-pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
+// Starts the program in the folder; -1 when that fails. With anzeige, the
+// program sees that DISPLAY (none for an empty text); with fehlerAus, its
+// standard error goes there.
+pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>& argumente,
+             const char* anzeige = nullptr, int fehlerAus = -1) {
     std::vector<char*> argv{const_cast<char*>(TAMERIX_KINDER)};
     for (const std::string& a : argumente)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -51,6 +54,12 @@ pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>
         // The program must not outlive a test that dies: its full-screen
         // window would block every later window on the display.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (anzeige && *anzeige)
+            setenv("DISPLAY", anzeige, 1);
+        else if (anzeige)
+            unsetenv("DISPLAY");
+        if (fehlerAus >= 0)
+            dup2(fehlerAus, STDERR_FILENO);
         if (chdir(ordner.c_str()) == 0)
             execv(argv[0], argv.data());
         _exit(127);
@@ -254,6 +263,55 @@ TEST_F(ProgrammLauf, AbbruchDerStartfrageEndetMitZwei) {
     // Cancelled before the world: no folders made, no game window.
     EXPECT_FALSE(std::filesystem::exists(daten / "FilmUndBild" / "Film"));
 }
+
+// SIGTERM or SIGINT while the start-up question is open: as Cancel.
+class ProgrammLaufSignal : public ProgrammLauf, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgrammLaufSignal, WaehrendDerStartfrageEndetMitZwei) {
+    pid = Starte(daten, {"/LvlName=x", "/Lang=en"});
+    ASSERT_GT(pid, 0);
+    const Window frage = anzeige.WarteAufFenster(pid, "Tamerix3");
+    ASSERT_NE(frage, 0u) << "no confirmation box appeared";
+    kill(pid, GetParam());
+    EXPECT_EQ(WarteAufEnde(pid), 2);
+    pid = -1;
+    EXPECT_FALSE(std::filesystem::exists(daten / "FilmUndBild" / "Film"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signale, ProgrammLaufSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
+// Without a usable display: one line on standard error and exit code 1,
+// not the window library's abort.
+struct AnzeigeFall {
+    const char* name;
+    const char* anzeige;  // empty: DISPLAY unset
+};
+
+class OhneAnzeige : public DatenOrdnerTest, public ::testing::WithParamInterface<AnzeigeFall> {};
+
+TEST_P(OhneAnzeige, EineZeileUndCodeEins) {
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    const pid_t pid = Starte(ordner, {"/LvlName=x"}, GetParam().anzeige, rohr[1]);
+    close(rohr[1]);
+    ASSERT_GT(pid, 0);
+    std::string fehler;
+    char puffer[256];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+        fehler.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    EXPECT_EQ(WarteAufEnde(pid), 1);
+    EXPECT_EQ(fehler, "Tamerix3: no display \xE2\x80\x94 set DISPLAY or start it under xvfb-run\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Anzeigen, OhneAnzeige,
+                         ::testing::Values(AnzeigeFall{"Ohne", ""}, AnzeigeFall{"Ungueltig", ":4711"}),
+                         [](const ::testing::TestParamInfo<AnzeigeFall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 

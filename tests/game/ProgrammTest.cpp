@@ -55,24 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
     Schalter, Kommandozeile,
     ::testing::Values(
         KommandoFall{{}, true, 0, 0, 0, "", "de", ""},
-        KommandoFall{{"/lang=en"}, true, 0, 0, 0, "", "en", "\nSprache= en"},
-        KommandoFall{{"/Lang=EN"}, true, 0, 0, 0, "", "de", "\nSprache= de"},
-        KommandoFall{{"/SPRACHE=fr"}, true, 0, 0, 0, "", "fr", "\nSprache= fr"},
-        KommandoFall{{"/Sprache=en", "/Lang=xx"}, true, 0, 0, 0, "", "de", "\nSprache= de"},
+        KommandoFall{{"/lang=en"}, true, 0, 0, 0, "", "en", "Sprache= en"},
+        KommandoFall{{"/Lang=EN"}, true, 0, 0, 0, "", "de", "Sprache= de"},
+        KommandoFall{{"/SPRACHE=fr"}, true, 0, 0, 0, "", "fr", "Sprache= fr"},
+        KommandoFall{{"/Sprache=en", "/Lang=xx"}, true, 0, 0, 0, "", "de", "Sprache= de"},
         // The later switch wins: full screen again, film step kept.
-        KommandoFall{{"/FilmAb=5", "/VollBild"}, true, 5, 1386, 1040, "", "de", "\nFilmAb= 5"},
-        KommandoFall{{"/VollBild", "/FilmAb=5"}, false, 5, 1386, 1040, "", "de", "\nFilmAb= 5"},
+        KommandoFall{{"/FilmAb=5", "/VollBild"}, true, 5, 1386, 1040, "", "de", "FilmAb= 5"},
+        KommandoFall{{"/VollBild", "/FilmAb=5"}, false, 5, 1386, 1040, "", "de", "FilmAb= 5"},
         KommandoFall{{"/filmab=0"}, false, 0, 1386, 1040, "", "de", ""},
         KommandoFall{{"/FilmAb=abc"}, false, 0, 1386, 1040, "", "de", ""},
         KommandoFall{{"/FilmAb=-3"}, false, -3, 1386, 1040, "", "de", ""},
-        KommandoFall{{"/FilmAb=7x"}, false, 7, 1386, 1040, "", "de", "\nFilmAb= 7"},
+        KommandoFall{{"/FilmAb=7x"}, false, 7, 1386, 1040, "", "de", "FilmAb= 7"},
         // No match: one character off, too short, no slash.
         KommandoFall{{"/FilmAbc", "/Lang", "VollBild", "/Film"}, true, 0, 0, 0, "", "de", ""},
         KommandoFall{{"/LvlName="}, true, 0, 0, 0, "", "de", ""},
         KommandoFall{{"/LvlName=Eins", "/lvlname=Zwei"}, true, 0, 0, 0, "Zwei", "de",
                      "LevelName= Zwei"},
         KommandoFall{{"/Sprache=fr", "/FilmAb=2", "/LVLNAME=Lvl 100%s"}, false, 2, 1386, 1040,
-                     "Lvl 100%s", "fr", "LevelName= Lvl 100%s\nFilmAb= 2\nSprache= fr"}),
+                     "Lvl 100%s", "fr", "LevelName= Lvl 100%s\nFilmAb= 2\nSprache= fr"},
+        // Without a level name the text starts with its first line.
+        KommandoFall{{"/FilmAb=3", "/Lang=en"}, false, 3, 1386, 1040, "", "en",
+                     "FilmAb= 3\nSprache= en"}),
     [](const auto& i) { return FallName("Argumente", i.param.argumente); });
 
 TEST(Kommandozeile, LangerLevelNameErscheintGanzInDerBox) {
@@ -219,6 +222,7 @@ TEST_F(ProgrammStart, AbbrechenEndetMitZweiOhneWelt) {
     EXPECT_EQ(frage.Anzahl, 1);
     EXPECT_EQ(frage.LetzterText, "LevelName= x\nSprache= en");
     EXPECT_EQ(frage.LetzterTitel, "Tamerix3");
+    EXPECT_EQ(frage.LetzteSprache, "en");
     EXPECT_EQ(Welt, nullptr);
     EXPECT_FALSE(std::filesystem::exists("Save"));
 }

@@ -12,6 +12,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include "base/CQString.h"
 #include "draw/CQSpriteVrw.h"
@@ -113,18 +114,22 @@ TEST_F(ZeichenModusTest, EingerichteterDatenOrdnerGibtDirektenModusMitAllenBilde
         const char* name = bild.Name;
         const SpriteTextur* textur = sprites->FindeTextur(name);
         EXPECT_NE(textur, nullptr) << name;
-        if (textur == nullptr || textur->Bild == nullptr) continue;
+        if (textur == nullptr || textur->Textur == nullptr) continue;
         ++gefunden;
+        // Only the pixel sheets, which pixel sprites are cut from, keep
+        // their pixels once the texture exists.
+        EXPECT_EQ(textur->Bild != nullptr, std::strncmp(name, "Pixel", 5) == 0) << name;
         // The origin a name codes lies inside its picture, and the key grey
         // of the bottom right corner is transparent.
-        const sf::Vector2u groesse = textur->Bild->getSize();
+        const sf::Image bildpunkte = textur->Textur->copyToImage();
+        const sf::Vector2u groesse = bildpunkte.getSize();
         int ox = 0, oy = 0, bezug = 0;
         const char* zahlen = std::strchr(name, '_');
         if (zahlen && std::sscanf(zahlen, "_%d_%d_%d", &ox, &oy, &bezug) == 3) {
             EXPECT_LT(static_cast<unsigned>(ox), groesse.x) << name;
             EXPECT_LT(static_cast<unsigned>(oy), groesse.y) << name;
         }
-        EXPECT_EQ(textur->Bild->getPixel(groesse.x - 1, groesse.y - 1).a, 0) << name;
+        EXPECT_EQ(bildpunkte.getPixel(groesse.x - 1, groesse.y - 1).a, 0) << name;
     }
     EXPECT_EQ(gefunden, 103);
 

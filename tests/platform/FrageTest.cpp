@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include "platform/Frage.h"
 #include "platform/Signale.h"
+#include "platform/Zeichensatz.h"
 #include "tests/common/FensterTest.h"
 
 namespace {
@@ -82,14 +87,15 @@ TEST(Frage, AntwortAufEreignisse) {
 TEST(Frage, EingesetzteAntwortStattDesFensters) {
     CQFrageFest nein(false);
     SetzeFrage(&nein);
-    EXPECT_FALSE(GibFrage().Bestaetige("LevelName= x", "Tamerix3"));
+    EXPECT_FALSE(GibFrage().Bestaetige("LevelName= x", "Tamerix3", "en"));
     EXPECT_EQ(nein.Anzahl, 1);
     EXPECT_EQ(nein.LetzterText, "LevelName= x");
     EXPECT_EQ(nein.LetzterTitel, "Tamerix3");
+    EXPECT_EQ(nein.LetzteSprache, "en");
 
     CQFrageFest ja(true);
     SetzeFrage(&ja);
-    EXPECT_TRUE(GibFrage().Bestaetige("", "Tamerix3"));
+    EXPECT_TRUE(GibFrage().Bestaetige("", "Tamerix3", "de"));
     SetzeFrage(nullptr);
     EXPECT_NE(dynamic_cast<CQFrageFenster*>(&GibFrage()), nullptr);
 }
@@ -107,5 +113,121 @@ TEST_F(FrageFenster, BeendenAnforderungIstAbbruch) {
     ASSERT_TRUE(LegeSchriftenAn());
     SgFordereBeendenAn();
     CQFrageFenster frage;
-    EXPECT_FALSE(frage.Bestaetige("LevelName= TamerixLevel_3\nSprache= de", "Tamerix3"));
+    EXPECT_FALSE(frage.Bestaetige("LevelName= TamerixLevel_3\nSprache= de", "Tamerix3", "de"));
 }
+
+// A level name of 3000 characters: the text wraps (and is cut) inside the
+// window, which fits the screen, and both buttons lie inside the window
+// below the text.
+TEST_F(FrageFenster, LangerNameLaesstDieKnoepfeImFenster) {
+    ASSERT_TRUE(LegeSchriftenAn());
+    SgFordereBeendenAn();
+    CQFrageFenster frage;
+    const std::string text = "LevelName= " + std::string(3000, 'W') + "\nSprache= fr";
+    EXPECT_FALSE(frage.Bestaetige(text, "Tamerix3", "fr"));
+
+    const CQFrageMasse& m = frage.GibMasse();
+    const sf::VideoMode bildschirm = sf::VideoMode::getDesktopMode();
+    EXPECT_GT(m.Breite, 0);
+    EXPECT_LE(m.Breite, static_cast<int>(bildschirm.width));
+    EXPECT_LE(m.Hoehe, static_cast<int>(bildschirm.height));
+    EXPECT_GE(m.OkX, 0);
+    EXPECT_LT(m.OkX + m.KnopfBreite, m.AbbruchX);
+    EXPECT_LE(m.AbbruchX + m.KnopfBreite, m.Breite);
+    EXPECT_LE(m.KnopfY + m.KnopfHoehe, m.Hoehe);
+
+    const std::vector<std::string>& zeilen = frage.GibZeilen();
+    ASSERT_GT(zeilen.size(), 1u);
+    // The name does not fit beside the label: wrapped at the blank.
+    EXPECT_EQ(zeilen.front(), "LevelName=");
+    EXPECT_EQ(zeilen[1].rfind("WWW", 0), 0u);
+    sf::Font schrift;
+    ASSERT_TRUE(schrift.loadFromFile("Fonts/arial.ttf"));
+    sf::Text messer(sf::String(), schrift, 16);
+    for (const std::string& zeile : zeilen) {
+        messer.setString(ZuSfString(zeile));
+        EXPECT_LE(m.TextX + messer.getLocalBounds().width, m.Breite) << zeile;
+    }
+    EXPECT_LE(m.TextY + static_cast<int>(zeilen.size() * schrift.getLineSpacing(16)), m.KnopfY);
+}
+
+// The buttons follow the window's real size, whatever the text asked for.
+struct GroessenFall {
+    const char* name;
+    int breite, hoehe;
+};
+
+class FrageGroesse : public ::testing::TestWithParam<GroessenFall> {};
+
+TEST_P(FrageGroesse, KnoepfeUntenInDerMitte) {
+    const CQFrageMasse gewuenscht = FrageLayout(5000, 2000);
+    const CQFrageMasse m = FrageLayoutFuer(gewuenscht, GetParam().breite, GetParam().hoehe);
+    EXPECT_EQ(m.Breite, GetParam().breite);
+    EXPECT_EQ(m.Hoehe, GetParam().hoehe);
+    EXPECT_EQ(m.OkX, (GetParam().breite - 2 * m.KnopfBreite - 16) / 2);
+    EXPECT_EQ(m.AbbruchX, m.OkX + m.KnopfBreite + 16);
+    EXPECT_NEAR(GetParam().breite - m.AbbruchX - m.KnopfBreite, m.OkX, 1);
+    EXPECT_EQ(m.KnopfY + m.KnopfHoehe + 20, GetParam().hoehe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, FrageGroesse,
+                         ::testing::Values(GroessenFall{"Schmal", 300, 120}, GroessenFall{"Breit", 1280, 1024},
+                                           GroessenFall{"Ungerade", 641, 333}),
+                         [](const ::testing::TestParamInfo<GroessenFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(FrageGroesse, ZuKleinBleibtImFenster) {
+    const CQFrageMasse m = FrageLayoutFuer(FrageLayout(0, 0), 100, 30);
+    EXPECT_EQ(m.OkX, 0);
+    EXPECT_EQ(m.KnopfY, 0);
+}
+
+// Ten pixels a character.
+int Zehn(const std::string& zeile) { return 10 * static_cast<int>(zeile.size()); }
+
+struct ZeilenFall {
+    const char* name;
+    std::string text;
+    int maxZeilen;
+    std::vector<std::string> zeilen;
+};
+
+class FrageZeilenbruch : public ::testing::TestWithParam<ZeilenFall> {};
+
+TEST_P(FrageZeilenbruch, BrichtUndKuerzt) {
+    EXPECT_EQ(FrageZeilen(GetParam().text, 50, GetParam().maxZeilen, Zehn), GetParam().zeilen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, FrageZeilenbruch,
+    ::testing::Values(
+        ZeilenFall{"Leer", "", 5, {}},
+        ZeilenFall{"Passt", "abcde", 5, {"abcde"}},
+        ZeilenFall{"Zeilenwechsel", "ab\ncd", 5, {"ab", "cd"}},
+        ZeilenFall{"OhneBlank", "abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
+        ZeilenFall{"AmBlank", "ab cdefg", 5, {"ab", "cdefg"}},
+        ZeilenFall{"BlankAmBruch", "abcde fg", 5, {"abcde", "fg"}},
+        ZeilenFall{"Gekuerzt", "abcdefghijklmno", 2, {"abcde", "fghi\x85"}},
+        ZeilenFall{"GekuerztNachZeilen", "a\nb\nc", 2, {"a", "b\x85"}}),
+    [](const ::testing::TestParamInfo<ZeilenFall>& info) { return std::string(info.param.name); });
+
+struct KnopfFall {
+    const char* sprache;
+    const char* abbruch;
+};
+
+class FrageKnopfText : public ::testing::TestWithParam<KnopfFall> {};
+
+TEST_P(FrageKnopfText, SprichtDieSprache) {
+    const CQFrageKnoepfe k = FrageKnoepfe(GetParam().sprache);
+    EXPECT_STREQ(k.Ok, "OK");
+    EXPECT_STREQ(k.Abbruch, GetParam().abbruch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, FrageKnopfText,
+                         ::testing::Values(KnopfFall{"de", "Abbrechen"}, KnopfFall{"en", "Cancel"},
+                                           KnopfFall{"fr", "Annuler"}, KnopfFall{"xx", "Abbrechen"}),
+                         [](const ::testing::TestParamInfo<KnopfFall>& info) {
+                             return std::string(info.param.sprache);
+                         });
