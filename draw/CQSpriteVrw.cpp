@@ -144,12 +144,18 @@ bool CQSpriteVrw::LadeTextur(const CQString& name, const CQString& datei, const 
     return Registriere(name, versuch, roh, bereich, true);
 }
 
-void CQSpriteVrw::LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh) {
+void CQSpriteVrw::LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh, bool bildBehalten) {
     delete roh.Bild;
     roh.Bild = new sf::Image();
     roh.Dxt1.clear();
     roh.Geladen = LadeBild(datei, *roh.Bild);
+    roh.Groesse = roh.Bild->getSize();
     if (roh.Geladen && dxt1) KodiereDxt1(*roh.Bild, roh.Dxt1);
+    // Freed on the reading thread, its pages serve the thread's next picture.
+    if (!bildBehalten && !roh.Dxt1.empty()) {
+        delete roh.Bild;
+        roh.Bild = nullptr;
+    }
 }
 
 bool CQSpriteVrw::NimmRohBild(const CQString& name, const CQString& datei, CQRohBild& roh,
@@ -166,9 +172,15 @@ bool CQSpriteVrw::KannDxt1() { return TexturNimmtDxt1(); }
 bool CQSpriteVrw::Registriere(const CQString& name, const std::pair<std::string, std::string>& versuch,
                               CQRohBild& roh, const sf::IntRect& bereich, bool bildBehalten) {
     sf::Texture* textur = nullptr;
-    if (roh.Geladen && roh.Bild) {
-        if (!roh.Dxt1.empty() && bereich.width < 1) textur = MacheDxt1Textur(roh.Bild->getSize(), roh.Dxt1);
-        if (!textur) textur = MacheTextur(*roh.Bild, bereich.width >= 1 ? bereich : sf::IntRect());
+    if (roh.Geladen) {
+        if (!roh.Dxt1.empty() && bereich.width < 1) textur = MacheDxt1Textur(roh.Groesse, roh.Dxt1);
+        // The driver refused the blocks of a picture whose pixels went: read it again.
+        if (!textur && !roh.Bild) {
+            roh.Bild = new sf::Image();
+            if (!LadeBild(CQString(versuch.second.c_str()), *roh.Bild)) roh.Geladen = false;
+        }
+        if (!textur && roh.Geladen)
+            textur = MacheTextur(*roh.Bild, bereich.width >= 1 ? bereich : sf::IntRect());
     }
     std::vector<uint8_t>().swap(roh.Dxt1);
     if (!textur) {

@@ -40,6 +40,7 @@ class Texture;
 struct CQRohBild {
     sf::Image* Bild = nullptr;      // owned until handed to the registry
     std::vector<uint8_t> Dxt1;      // empty: upload the pixels
+    sf::Vector2u Groesse;           // of the picture, also when Bild is gone
     bool Geladen = false;
     CQRohBild() = default;
     ~CQRohBild();
@@ -108,9 +109,10 @@ public:
     // remembered and not probed again by this registry.
     bool LadeTextur(const CQString& name, const CQString& datei, const sf::IntRect& bereich);
 
-    // Reads the picture as LadeBild does and, with dxt1, compresses it.
-    // Touches neither the registry nor OpenGL: safe on any thread.
-    static void LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh);
+    // Reads the picture as LadeBild does and, with dxt1, compresses it;
+    // without bildBehalten the pixels go once the blocks exist. Touches
+    // neither the registry nor OpenGL: safe on any thread.
+    static void LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh, bool bildBehalten = true);
     // Registers a picture read by LeseRohBild as LadeTextur does for the
     // whole picture, uploading it on this thread. The record keeps the
     // pixels only with bildBehalten; cut-outs of a record without them read

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -17,14 +18,19 @@
 
 const std::vector<CQSpriteBild>& CQZeichnen::GibSpriteBilder() { return SpriteBildListe(); }
 
+namespace {
+// Pixel sprites are cut from the pixel sheets: those keep their pixels.
+bool IstPixelBlatt(const CQSpriteBild& bild) { return std::strncmp(bild.Name, "Pixel", 5) == 0; }
+}  // namespace
+
 void CQZeichnen::LadeSpriteListe() {
     if (!SpriteBilderAn) return;
     // Without the first pixel sheet the game runs in kept mode: no sprites.
     if (!DateiExistiert(TexturenOrdner + CQString("/$Pixel1$.png"))) return;
     if (!Sprites) Sprites = new CQSprite();
-    // The decoded pictures come and go on the pool's threads: each in a
-    // mapping of its own, so that none stays behind in a thread's pool.
-    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::Einzeln);
+    // Each thread decodes picture after picture into the blocks its last
+    // one freed: fresh pages cost more than the decoding itself.
+    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::ImPool);
 
     // Decoding is most of the start: a pool on all cores reads and
     // compresses the pictures and is joined before anything is uploaded;
@@ -37,22 +43,19 @@ void CQZeichnen::LadeSpriteListe() {
     std::atomic<std::size_t> naechstes{0};
     auto lies = [&]() {
         for (std::size_t i = naechstes++; i < liste.size(); i = naechstes++)
-            CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1, roh[i]);
+            CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1, roh[i], IstPixelBlatt(liste[i]));
     };
     const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     std::vector<std::thread> pool;
     for (unsigned i = 1; i < faeden; ++i) pool.emplace_back(lies);
     lies();
     for (std::thread& faden : pool) faden.join();
-    // Each upload makes a full-size texture before the compressed picture
-    // replaces it: those blocks reuse one another's pages.
-    LzSpeicherFuerGrosseBloecke(CQSpeicherArt::ImPool);
 
     // A picture that fails stays unregistered; the rest still load. The
     // pixel sheets keep their pixels: pixel sprites are cut from them.
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const CQString name(liste[i].Name);
-        Sprites->NimmRohBild(name, CQString(liste[i].Datei), roh[i], name.Left(5) == "Pixel");
+        Sprites->NimmRohBild(name, CQString(liste[i].Datei), roh[i], IstPixelBlatt(liste[i]));
     }
     roh.clear();
     // What the uploads left free goes back to the system.

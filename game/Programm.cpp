@@ -204,6 +204,9 @@ CQFensterPlatz FensterPlatz(int32_t filmAb, int32_t bildschirmBreite, int32_t bi
 }
 
 int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
+    // Before the sound and picture threads start: what the picture pool
+    // frees must go back to the system after loading.
+    LzEinSpeicherPool();
     SetzeEdition(&edition);
 
     // Without a display the window library would abort the process. The

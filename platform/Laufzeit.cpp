@@ -56,6 +56,10 @@ void LzBeenden(int code) {
     std::_Exit(code);
 }
 
+void LzEinSpeicherPool() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 // Fixed values also stop glibc from raising its thresholds by itself after
 // a large block is freed.
 void LzSpeicherFuerGrosseBloecke(CQSpeicherArt art) {

@@ -26,9 +26,15 @@ bool LzLokaleZeit(std::time_t t, std::tm& ergebnis);
 // (the allocator keeps freed memory in its per-thread pools otherwise);
 // switching to it also hands back what the main pool holds free. ImPool:
 // from the main pool, which keeps freed memory for the next block: many
-// large blocks in turn on one thread cost no fresh pages.
+// large blocks in turn cost no fresh pages.
 enum class CQSpeicherArt { Einzeln, ImPool };
 void LzSpeicherFuerGrosseBloecke(CQSpeicherArt art);
+
+// Every thread allocates from the main pool, so a trim reaches what any
+// thread freed (the allocator never trims the top of a thread's own pool).
+// Takes effect only before the first thread other than the main one
+// allocates.
+void LzEinSpeicherPool();
 
 // Ends the process at once with the given code. The parent sees code & 0xFF.
 [[noreturn]] void LzBeenden(int code);

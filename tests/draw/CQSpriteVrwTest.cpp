@@ -488,3 +488,31 @@ TEST_F(SpriteVrw, RohBildKomprimiertMitSchluesselUndOhneKopie) {
     EXPECT_FALSE(sprites->NimmRohBild("Fehlt", "fehlt.png", fehlt, false));
     EXPECT_EQ(sprites->FindeTextur("Fehlt"), nullptr);
 }
+
+TEST_F(SpriteVrw, RohBildOhneBehaltenGibtPixelNachDenBloeckenFrei) {
+    sf::Context kontext;
+    SchreibeBild("roh.png", 16, 12);
+    // Compressed without keeping: the pixels go on the reading thread.
+    CQRohBild roh;
+    CQSpriteVrw::LeseRohBild("roh.png", true, roh, false);
+    ASSERT_TRUE(roh.Geladen);
+    EXPECT_EQ(roh.Bild, nullptr);
+    EXPECT_EQ(roh.Groesse, sf::Vector2u(16, 12));
+    EXPECT_FALSE(roh.Dxt1.empty());
+
+    // Blocks the driver cannot take: the picture is read again from its file.
+    roh.Dxt1.resize(3);
+    ASSERT_TRUE(sprites->NimmRohBild("Neu", "roh.png", roh, false));
+    const SpriteTextur* t = sprites->FindeTextur("Neu");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Textur->getSize(), sf::Vector2u(16, 12));
+    EXPECT_EQ(t->Textur->copyToImage().getPixel(15, 11).a, 255);
+
+    // A file gone meanwhile: no texture, remembered as a failure.
+    CQRohBild weg;
+    CQSpriteVrw::LeseRohBild("roh.png", true, weg, false);
+    weg.Dxt1.resize(3);
+    std::filesystem::remove("Texturen/roh.png");
+    EXPECT_FALSE(sprites->NimmRohBild("Weg", "roh.png", weg, false));
+    EXPECT_EQ(sprites->FindeTextur("Weg"), nullptr);
+}

@@ -117,7 +117,7 @@ TEST_F(ZeichenModusTest, EingerichteterDatenOrdnerGibtDirektenModusMitAllenBilde
         if (textur == nullptr || textur->Textur == nullptr) continue;
         ++gefunden;
         // Only the pixel sheets, which pixel sprites are cut from, keep
-        // their pixels once the texture exists.
+        // their pixels beside the texture.
         EXPECT_EQ(textur->Bild != nullptr, std::strncmp(name, "Pixel", 5) == 0) << name;
         // The origin a name codes lies inside its picture, and the key grey
         // of the bottom right corner is transparent.
