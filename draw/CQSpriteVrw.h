@@ -110,7 +110,7 @@ public:
     bool LadeTextur(const CQString& name, const CQString& datei, const sf::IntRect& bereich);
 
     // Reads the picture as LadeBild does and, with dxt1, compresses it;
-    // without bildBehalten the pixels go once the blocks exist. Touches
+    // without bildBehalten the pixels are freed after compressing. Touches
     // neither the registry nor OpenGL: safe on any thread.
     static void LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh, bool bildBehalten = true);
     // Registers a picture read by LeseRohBild as LadeTextur does for the
