@@ -39,21 +39,23 @@ int32_t ZuInt32(double wert) {
     return static_cast<int32_t>(wert);
 }
 
-double CosExakt(double winkel) {
-    if (Nahe(winkel, kHalbPi, 1e-9) || Nahe(winkel, kDreiHalbePi, 1e-9)) return 0.0;
-    return std::cos(winkel);
+namespace {
+// Angles whose cosine or sine counts as exactly 0.
+bool KosinusNull(double winkel) { return Nahe(winkel, kHalbPi, 1e-9) || Nahe(winkel, kDreiHalbePi, 1e-9); }
+bool SinusNull(double winkel) {
+    return Nahe(winkel, 0.0, 1e-9) || Nahe(winkel, kPi, 1e-9) || Nahe(winkel, kZweiPi, 1e-9);
 }
+}  // namespace
 
-double SinExakt(double winkel) {
-    if (Nahe(winkel, 0.0, 1e-9) || Nahe(winkel, kPi, 1e-9) || Nahe(winkel, kZweiPi, 1e-9)) return 0.0;
-    return std::sin(winkel);
-}
+double CosExakt(double winkel) { return KosinusNull(winkel) ? 0.0 : std::cos(winkel); }
+
+double SinExakt(double winkel) { return SinusNull(winkel) ? 0.0 : std::sin(winkel); }
 
 void SinCosExakt(double winkel, double& sinus, double& kosinus) {
     // One call for both; glibc's sincos gives the bits of sin and cos.
     ::sincos(winkel, &sinus, &kosinus);
-    if (Nahe(winkel, kHalbPi, 1e-9) || Nahe(winkel, kDreiHalbePi, 1e-9)) kosinus = 0.0;
-    if (Nahe(winkel, 0.0, 1e-9) || Nahe(winkel, kPi, 1e-9) || Nahe(winkel, kZweiPi, 1e-9)) sinus = 0.0;
+    if (KosinusNull(winkel)) kosinus = 0.0;
+    if (SinusNull(winkel)) sinus = 0.0;
 }
 
 namespace {

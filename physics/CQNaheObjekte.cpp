@@ -139,7 +139,6 @@ CQTamerixAreaObj* Registry(const CQMobile* m) {
     return m && m->GibWelt() ? m->GibWelt()->HolAreaObj() : nullptr;
 }
 
-
 // The slot of a vehicle list entry: id, distance and bearing.
 void Belege(uint32_t& id, double& abstand, double& winkel, uint32_t neuId, double neuAbstand, double neuWinkel) {
     id = neuId;
