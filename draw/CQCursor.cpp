@@ -4,9 +4,8 @@
 
 #include "platform/Bildschirm.h"
 
-// Windows made the new class cursor visible only after the mouse moved, so
-// the game nudged the pointer by one pixel. An X window shows a cursor as
-// soon as it is set: no nudge here.
+// An X window shows a new cursor as soon as it is set: the pointer is never
+// moved to make it appear.
 
 namespace {
 
@@ -32,11 +31,36 @@ const sf::Cursor* SystemCursor(sf::Cursor::Type typ) {
     return cursor[i];
 }
 
+// Names of the ids 0 to 17, by id.
+const char* const kSystemNamen[] = {
+    "KARROW",   "KARROW", "KIBEAM", "KIBEAM",    "KWAIT",     "KCROSS",
+    "KUPARROW", "KSIZE",  "KICON",  "KSIZENWSE", "KSIZENESW", "KSIZEWE",
+    "KSIZENS",  "KSIZEALL", "KNO",  "KHAND",     "KAPPSTARTING", "KHELP",
+};
+
 }  // namespace
 
-CQCursor::CQCursor(sf::Window* fenster) : Fenster(fenster) {}
+CQCursor::CQCursor(sf::Window* fenster) : Fenster(fenster) {
+    if (Fenster) {
+        CQCursor::LadeSystemCursor(0);
+        Anwenden();
+    }
+}
 
 CQCursor::~CQCursor() = default;
+
+CQString CQCursor::CursorName(int32_t id) const {
+    constexpr int32_t anzahl = sizeof kSystemNamen / sizeof kSystemNamen[0];
+    return CQString(id >= 0 && id < anzahl ? kSystemNamen[id] : kSystemNamen[0]);
+}
+
+bool CQCursor::SetzCursor(int32_t id) {
+    CursorId = id;
+    // A negative id wraps to one far above the table: the arrow.
+    LadeSystemCursor(static_cast<uint32_t>(id));
+    Anwenden();
+    return true;
+}
 
 sf::Cursor::Type CQCursor::SystemTyp(uint32_t id) {
     switch (id) {

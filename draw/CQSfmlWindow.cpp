@@ -70,8 +70,6 @@ CQSfmlWindow::CQSfmlWindow(sf::RenderWindow* fenster, const CQString& titel, int
     RenderFenster = fenster;
 
     Cursor = new CQCursor(RenderFenster);
-    Cursor->LadeSystemCursor(0);
-    Cursor->Anwenden();
 
     Titel = titel.GetLength() > 0 ? titel : CQString("SFML-ZEICHNEN4-TEST");
 
