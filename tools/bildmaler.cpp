@@ -1,5 +1,6 @@
 // bildmaler ORDNER
-// Writes the built-in sprite pictures into the textures folder ORDNER (made
+// bildmaler --cursor ORDNER
+// The first form writes the built-in sprite pictures into the textures folder ORDNER (made
 // when missing): the two pixel sheets, the standard body pictures, the craft
 // part, scrap, body and editor pictures, each under the file name the scene
 // manager registers, in its sub-folder. Plain stand-ins drawn from their
@@ -7,7 +8,9 @@
 // is written as ".png" under the same stem, which the sprite loader falls
 // back to (JPEG noise would spoil the key). The same input gives the same
 // files. The pixel sheet "$Pixel1$.png" is written last, so it stands only
-// after a complete run. Exit 1 when a file cannot be written.
+// after a complete run. The second form writes the game's eleven mouse
+// cursors as ".cur" files into ORDNER, "vschieber.cur" last. Exit 1 when a
+// file cannot be written.
 
 #include <algorithm>
 #include <atomic>
@@ -15,14 +18,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 
+#include "base/CQCurBild.h"
 #include "draw/CQPixel_SymbolDaten.h"
 #include "draw/SpriteBildListe.h"
 
@@ -400,21 +407,306 @@ bool Schreibe(const std::filesystem::path& ordner, const Eintrag& e) {
     return true;
 }
 
+// ---- the mouse cursors ----
+
+constexpr unsigned CursorSeite = 32;
+
+// A 32 x 32 cursor picture: shapes are filled, then the outline sets a
+// one-pixel rim of the other colour around everything drawn so far.
+class CursorMaler {
+public:
+    CursorMaler(unsigned hotX, unsigned hotY) {
+        bild.Breite = bild.Hoehe = CursorSeite;
+        bild.HotX = hotX;
+        bild.HotY = hotY;
+        bild.Pixel.assign(CursorSeite * CursorSeite * 4, 0);
+    }
+
+    void Punkt(int x, int y, sf::Color farbe) {
+        if (x < 0 || y < 0 || x >= static_cast<int>(CursorSeite) || y >= static_cast<int>(CursorSeite))
+            return;
+        uint8_t* p = &bild.Pixel[(static_cast<std::size_t>(y) * CursorSeite + x) * 4];
+        p[0] = farbe.r;
+        p[1] = farbe.g;
+        p[2] = farbe.b;
+        p[3] = farbe.a;
+    }
+
+    bool IstGemalt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= static_cast<int>(CursorSeite) || y >= static_cast<int>(CursorSeite))
+            return false;
+        return bild.Pixel[(static_cast<std::size_t>(y) * CursorSeite + x) * 4 + 3] != 0;
+    }
+
+    // Rows of text from (x0, y0): each character not a blank is a pixel in
+    // the colour of its letter (see Farbe).
+    void Muster(int x0, int y0, std::initializer_list<const char*> zeilen) {
+        int y = y0;
+        for (const char* zeile : zeilen) {
+            for (int x = 0; zeile[x] != '\0'; ++x)
+                if (zeile[x] != ' ') Punkt(x0 + x, y, Farbe(zeile[x]));
+            ++y;
+        }
+    }
+
+    // Every pixel whose centre lies inside: a rectangle of half length hl
+    // along the angle (radians, y downwards) and half width hb across it.
+    void Balken(double mx, double my, double hl, double hb, double winkel, sf::Color farbe) {
+        const double c = std::cos(winkel), s = std::sin(winkel);
+        Jedes([&](double x, double y) {
+            const double dx = x - mx, dy = y - my;
+            return std::abs(dx * c + dy * s) <= hl && std::abs(-dx * s + dy * c) <= hb;
+        }, farbe);
+    }
+
+    // Even-odd fill of a polygon given by its corners in pixel edges.
+    void Vieleck(std::initializer_list<std::pair<double, double>> ecken, sf::Color farbe) {
+        const std::vector<std::pair<double, double>> e(ecken);
+        Jedes([&](double x, double y) {
+            bool innen = false;
+            for (std::size_t i = 0, j = e.size() - 1; i < e.size(); j = i++) {
+                if ((e[i].second > y) != (e[j].second > y) &&
+                    x < e[j].first + (e[i].first - e[j].first) * (y - e[j].second) / (e[i].second - e[j].second))
+                    innen = !innen;
+            }
+            return innen;
+        }, farbe);
+    }
+
+    void Ring(double mx, double my, double r, double dicke, sf::Color farbe) {
+        Jedes([&](double x, double y) {
+            const double d = std::hypot(x - mx, y - my);
+            return d <= r && d > r - dicke;
+        }, farbe);
+    }
+
+    // A rim of the colour on every empty pixel beside a drawn one (left,
+    // right, above, below).
+    void Umrande(sf::Color farbe) {
+        std::vector<std::pair<int, int>> rand;
+        for (int y = 0; y < static_cast<int>(CursorSeite); ++y)
+            for (int x = 0; x < static_cast<int>(CursorSeite); ++x)
+                if (!IstGemalt(x, y) &&
+                    (IstGemalt(x - 1, y) || IstGemalt(x + 1, y) || IstGemalt(x, y - 1) || IstGemalt(x, y + 1)))
+                    rand.emplace_back(x, y);
+        for (const auto& [x, y] : rand) Punkt(x, y, farbe);
+    }
+
+    const CQCurBild& Bild() const { return bild; }
+
+private:
+    // '#' white, 'g' grey, 'k' black.
+    static sf::Color Farbe(char zeichen) {
+        switch (zeichen) {
+        case 'g':
+            return sf::Color(170, 170, 170);
+        case 'k':
+            return sf::Color(0, 0, 0);
+        default:
+            return sf::Color(255, 255, 255);
+        }
+    }
+
+    template <class Test>
+    void Jedes(Test innen, sf::Color farbe) {
+        for (unsigned y = 0; y < CursorSeite; ++y)
+            for (unsigned x = 0; x < CursorSeite; ++x)
+                if (innen(x + 0.5, y + 0.5)) Punkt(static_cast<int>(x), static_cast<int>(y), farbe);
+    }
+
+    CQCurBild bild;
+};
+
+const sf::Color CursorWeiss(255, 255, 255);
+const sf::Color CursorSchwarz(0, 0, 0);
+
+// The arrow with its tip at (1, 1).
+void Pfeil(CursorMaler& m) {
+    m.Muster(1, 1, {
+        "#",
+        "##",
+        "###",
+        "####",
+        "#####",
+        "######",
+        "#######",
+        "########",
+        "#########",
+        "##########",
+        "######",
+        "## ###",
+        "#   ###",
+        "    ###",
+        "     ###",
+        "     ###",
+        "      #",
+    });
+}
+
+// The hand, pointing up with the index finger from (x0 + 5, y0).
+void Hand(CursorMaler& m, int x0, int y0, bool gedrueckt) {
+    // Pressed, the finger is bent: two rows shorter.
+    if (!gedrueckt) m.Muster(x0 + 5, y0, {"##", "##"});
+    m.Muster(x0, y0 + 2, {
+        "     ##",
+        "     ##",
+        "     ##",
+        "     ## ##",
+        "     ## ## ##",
+        "     ## ## ## ##",
+        "     ## ## ## ##",
+        " ##  ## ## ## ##",
+        " ### ###########",
+        "  ##############",
+        "  ##############",
+        "   #############",
+        "   ############",
+        "    ###########",
+        "    ##########",
+        "     #########",
+        "     #########",
+    });
+}
+
+CQCurBild MaleCursor(const std::string& name) {
+    const double viertel = Pi / 4;
+    if (name == "pfeil") {
+        CursorMaler m(1, 1);
+        Pfeil(m);
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "doppelkl") {
+        // The arrow and two clicks.
+        CursorMaler m(1, 1);
+        Pfeil(m);
+        m.Ring(20.0, 6.0, 2.6, 2.6, CursorWeiss);
+        m.Ring(27.0, 6.0, 2.6, 2.6, CursorWeiss);
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "klick") {
+        CursorMaler m(13, 1);
+        Hand(m, 8, 1, false);
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "gedruckt") {
+        // The hand with the finger bent, in grey, and rays from its tip.
+        CursorMaler m(13, 3);
+        Hand(m, 8, 1, true);
+        m.Umrande(CursorSchwarz);
+        m.Muster(10, 0, {"k      k", " k    k"});
+        return m.Bild();
+    }
+    if (name == "fang") {
+        // A fist closed round what it caught.
+        CursorMaler m(16, 16);
+        m.Muster(7, 8, {
+            "   ## ## ##",
+            "  ## ## ## ##",
+            "  ## ## ## ##",
+            " ##############",
+            " ###############",
+            "################",
+            "################",
+            " ###############",
+            "  #############",
+            "   ###########",
+            "    #########",
+            "    #########",
+        });
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "hammer") {
+        // Handle from the lower right; the head strikes with its lower left face.
+        CursorMaler m(4, 14);
+        m.Balken(17.5, 17.5, 10.5, 1.6, viertel, sf::Color(165, 105, 50));
+        m.Balken(9.0, 9.0, 8.5, 3.2, -viertel, sf::Color(150, 155, 165));
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "hschieber" || name == "vschieber" || name == "schieber") {
+        // Double arrows along the slider and its knob; both for the free one.
+        CursorMaler m(16, 16);
+        const bool waagrecht = name != "vschieber", senkrecht = name != "hschieber";
+        if (waagrecht)
+            m.Vieleck({{2, 16}, {8, 10}, {8, 14.5}, {24, 14.5}, {24, 10}, {30, 16}, {24, 22}, {24, 17.5},
+                       {8, 17.5}, {8, 22}},
+                      CursorWeiss);
+        if (senkrecht)
+            m.Vieleck({{16, 2}, {10, 8}, {14.5, 8}, {14.5, 24}, {10, 24}, {16, 30}, {22, 24}, {17.5, 24},
+                       {17.5, 8}, {22, 8}},
+                      CursorWeiss);
+        if (waagrecht != senkrecht)
+            m.Balken(16, 16, waagrecht ? 1.5 : 7, waagrecht ? 7 : 1.5, 0, CursorWeiss);
+        else
+            m.Balken(16, 16, 4, 4, 0, CursorWeiss);
+        m.Umrande(CursorSchwarz);
+        return m.Bild();
+    }
+    if (name == "koordinaten") {
+        // Axes with ticks through the hotspot, and a ring round it.
+        CursorMaler m(16, 16);
+        for (int i = 2; i <= 29; ++i) {
+            if (i >= 13 && i <= 19) continue;
+            m.Punkt(i, 16, CursorSchwarz);
+            m.Punkt(16, i, CursorSchwarz);
+            if (i % 4 == 0) {
+                m.Punkt(i, 15, CursorSchwarz);
+                m.Punkt(i, 17, CursorSchwarz);
+                m.Punkt(15, i, CursorSchwarz);
+                m.Punkt(17, i, CursorSchwarz);
+            }
+        }
+        m.Ring(16.5, 16.5, 5.0, 1.0, CursorSchwarz);
+        m.Punkt(16, 16, CursorSchwarz);
+        m.Umrande(CursorWeiss);
+        return m.Bild();
+    }
+    // null_cursor: nothing to see.
+    return CursorMaler(0, 0).Bild();
+}
+
+// The file names, "vschieber" last.
+const char* const kCursorNamen[] = {"doppelkl", "fang",    "gedruckt", "hammer",   "hschieber", "klick",
+                                    "koordinaten", "null_cursor", "pfeil", "schieber", "vschieber"};
+
+bool SchreibeCursor(const std::filesystem::path& ordner) {
+    for (const char* name : kCursorNamen) {
+        const std::filesystem::path pfad = ordner / (std::string(name) + ".cur");
+        const std::vector<uint8_t> bytes = SchreibeCurBild(MaleCursor(name));
+        std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+        datei.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (bytes.empty() || !datei.flush()) {
+            std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::fprintf(stderr, "Aufruf: %s ORDNER\n", argc > 0 ? argv[0] : "bildmaler");
+    const bool cursor = argc == 3 && std::string(argv[1]) == "--cursor";
+    // A folder named like a switch is a mistyped call.
+    if ((argc != 2 && !cursor) || argv[argc - 1][0] == '\0' || argv[argc - 1][0] == '-') {
+        std::fprintf(stderr, "Aufruf: %s ORDNER\n       %s --cursor ORDNER\n", argc > 0 ? argv[0] : "bildmaler",
+                     argc > 0 ? argv[0] : "bildmaler");
         return 2;
     }
-    const std::filesystem::path ordner(argv[1]);
+    const char* ordnerName = argv[argc - 1];
+    const std::filesystem::path ordner(ordnerName);
     std::error_code fehlerOrdner;
     std::filesystem::create_directories(ordner, fehlerOrdner);
     if (fehlerOrdner || !std::filesystem::is_directory(ordner)) {
-        std::fprintf(stderr, "bildmaler: Kann den Ordner %s nicht anlegen%s%s\n", argv[1],
+        std::fprintf(stderr, "bildmaler: Kann den Ordner %s nicht anlegen%s%s\n", ordnerName,
                      fehlerOrdner ? ": " : "", fehlerOrdner ? fehlerOrdner.message().c_str() : "");
         return 1;
     }
+    if (cursor) return SchreibeCursor(ordner) ? 0 : 1;
     // The pictures are independent: a few threads draw and write them, each
     // taking the next of the list, largest first. The first entry, the sheet
     // "$Pixel1$.png", is written alone at the end.

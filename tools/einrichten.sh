@@ -101,9 +101,10 @@ tamerix_bauen() {
 # tamerix_daten_anlegen [DATA_DIR] [BUILD_DIR]
 # Lays out the data folder the programs run in (default build/daten): the two
 # fonts from Debian's Liberation fonts (not kept in the repository), the
-# language files from data/Txt, the built-in sprite pictures in ./Texturen,
-# drawn by the picture generator of BUILD_DIR (default build), and the empty
-# folders the game reads and writes. Saves already there are kept.
+# language files from data/Txt, the built-in sprite pictures in ./Texturen
+# and the mouse cursors (".cur") in the folder itself, both drawn by the
+# picture generator of BUILD_DIR (default build), and the empty folders the
+# game reads and writes. Saves already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
     local bau="${2:-build}"
@@ -121,5 +122,9 @@ tamerix_daten_anlegen() {
     # generator means the pictures are complete and current.
     if [ ! "$ziel/Texturen/\$Pixel1\$.png" -nt "$maler" ]; then
         "$maler" "$ziel/Texturen" || return 1
+    fi
+    # Likewise the cursors, "vschieber.cur" written last.
+    if [ ! "$ziel/vschieber.cur" -nt "$maler" ]; then
+        "$maler" --cursor "$ziel" || return 1
     fi
 }
