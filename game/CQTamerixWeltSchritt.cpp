@@ -142,17 +142,8 @@ void CQTamerixWelt::PruefeEinfrierTaste() {
 
 void CQTamerixWelt::Eingaben(bool statistik) {
     if (!pBefehle || !pFenster || !pFenster->Fokus) return;
-    bool gesehen = pBefehle->ZaehleHerunter();
     if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Eingabe);
-    if (pFenster->Fokus) {
-        if (CQMausImSpiel* maus = pBefehle->GibMaus()) {
-            if (maus->Ereignis(*pBefehle)) gesehen = true;
-            maus->WeltPosition();
-        }
-        if (pBefehle->SammleEingaben()) gesehen = true;
-    }
-    pBefehle->SetzAktivitaet(gesehen);
-    if (gesehen) pBefehle->FuehreAus();
+    pBefehle->Durchgang();
     if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Eingabe);
 }
 
