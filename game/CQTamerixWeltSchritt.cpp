@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "draw/CQSfmlWindow.h"
+#include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -102,8 +103,12 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // Stands in for the level dialogs and editor panels: reads the pause again.
+            // Stands in for the level dialogs: reads the pause again.
             ruhig = bPause && lEinzelSchritte == 0;
+            if (CQEingaben* panels = pSpielFeld->GibEingaben()) {
+                panels->Verarbeite();
+                ruhig = bPause && lEinzelSchritte == 0;
+            }
         }
         if (pInfo) ZeigInfo(ruhig);
         if (lSpielModus != ModusOhneSpielerFenster && pSpieler) pSpieler->EigenschaftenFenster();

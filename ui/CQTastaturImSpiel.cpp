@@ -146,21 +146,19 @@ bool Tabelle::StufeA() {
 }
 
 void Tabelle::StufeB() {
-    if (GehaltenOderLos(K::Numpad7, K::Numpad4, K::Numpad1)) {
-        Hebe(82);
-        Loesche(83, 83);
-    }
-    if (GehaltenOderLos(K::Numpad9, K::Numpad6, K::Numpad3)) {
-        Hebe(83);
-        Loesche(82, 82);
-    }
-    if (GehaltenOderLos(K::Numpad1, K::Numpad2, K::Numpad3)) {
-        Hebe(84);
-        Loesche(85, 85);
-    }
-    if (GehaltenOderLos(K::Numpad7, K::Numpad8, K::Numpad9)) {
-        Hebe(85);
-        Loesche(84, 84);
+    // Keypad rows and columns pan the view; each clears the opposite way.
+    struct Schwenk {
+        K::Key a, b, c;
+        int32_t slot;
+        int32_t gegenteil;
+    };
+    static const Schwenk kSchwenken[] = {
+        {K::Numpad7, K::Numpad4, K::Numpad1, 82, 83}, {K::Numpad9, K::Numpad6, K::Numpad3, 83, 82},
+        {K::Numpad1, K::Numpad2, K::Numpad3, 84, 85}, {K::Numpad7, K::Numpad8, K::Numpad9, 85, 84}};
+    for (const Schwenk& s : kSchwenken) {
+        if (!GehaltenOderLos(s.a, s.b, s.c)) continue;
+        Hebe(s.slot);
+        Loesche(s.gegenteil, s.gegenteil);
     }
     const CQMausImSpiel* maus = B.GibMaus();
     const bool ueberFenster = maus && maus->UeberFenster;

@@ -7,6 +7,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
+#include "editor/CQEingaben.h"
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKlavier.h"
 #include "sound/CQKrachVrw.h"
@@ -141,7 +142,9 @@ protected:
         DatenOrdnerTest::SetUp();
         KlassenRegistrieren();
         welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-        befehle = std::make_unique<CQBefehle>(welt.get());
+        // The world's own table, so that its parts find it.
+        welt->pBefehle = new CQBefehle(welt.get());
+        befehle = welt->pBefehle;
         befehle->GibTastatur()->SetzQuelle(&quelle);
         befehle->GibMaus()->SetzQuelle(&quelle);
         quelle.Position(400, 300);
@@ -152,7 +155,6 @@ protected:
     }
     void TearDown() override {
         welt->pSpielFeld = nullptr;
-        befehle.reset();
         area.reset();
         welt.reset();
         DatenOrdnerTest::TearDown();
@@ -187,7 +189,7 @@ protected:
 
     SkriptEingabe quelle;
     std::unique_ptr<CQTamerixWelt> welt;
-    std::unique_ptr<CQBefehle> befehle;
+    CQBefehle* befehle = nullptr;  // the world's
     std::unique_ptr<CQTamerixArea> area;
 };
 
@@ -402,3 +404,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StufenFall{"F9LevelNull", 0, K::F9, 162, true},
                       StufenFall{"PNegativeNummer", -1, K::P, 34, false}),
     [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Eingabe, PanelAnfragenNimmtDerPanelSchritt) {
+    MitFeld();
+    befehle->SetzeBefehl(162);
+    befehle->SetzeBefehl(156);
+    befehle->SetzeBefehl(34);
+    ASSERT_NE(area->GibEingaben(), nullptr);
+    EXPECT_FALSE(area->GibEingaben()->Verarbeite());
+    EXPECT_EQ(befehle->BefehlZaehler(162), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(156), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(34), 1);
+    EXPECT_FALSE(welt->IstMenuOderDialogOffen());
+}
