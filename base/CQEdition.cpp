@@ -25,6 +25,10 @@ double CQEdition::GibStrukturMassFaktor() const {
     return 0.1;
 }
 
+const CQEingabeFormen* CQEdition::GibEingabeFormen() const {
+    return nullptr;
+}
+
 const CQEdition& GibEdition() {
     return aktuelleEdition ? *aktuelleEdition : Grundedition();
 }

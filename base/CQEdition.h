@@ -6,6 +6,8 @@
 
 #include "base/CQString.h"
 
+class CQEingabeFormen;
+
 class CQEdition {
 public:
     virtual ~CQEdition() = default;
@@ -16,6 +18,9 @@ public:
     virtual CQString GibSpeicherEndung() const;
     // Factor on the structural mass of craft parts.
     virtual double GibStrukturMassFaktor() const;
+    // The edition's forms of the mouse poll, the mouse and key tables and
+    // the piano key (ui/CQEingabeFormen.h); null: the engine's own.
+    virtual const CQEingabeFormen* GibEingabeFormen() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

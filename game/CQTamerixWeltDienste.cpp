@@ -8,6 +8,7 @@
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "draw/SpriteBilder.h"
+#include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/Programm.h"
@@ -284,7 +285,8 @@ void CQTamerixWelt::ZeigOptionenMenu(bool oeffnen) {
 
 bool CQTamerixWelt::IstMenuOderDialogOffen() const {
     if (lSpielModus == ModusDialog) return true;
-    // No editor panel holds the mouse.
+    if (CQEingaben* panels = pSpielFeld ? pSpielFeld->GibEingaben() : nullptr)
+        if (panels->IstMausAufPanel()) return true;
     if (pHauptMenu && pHauptMenu->IstOffen() && pHauptMenu->IstMausUeber()) return true;
     if (pOptionenMenu && pOptionenMenu->IstOffen() && pOptionenMenu->IstMausUeber()) return true;
     return pStartMenu && pStartMenu->IstOffen() && pStartMenu->IstMausUeber();

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "draw/CQSfmlWindow.h"
+#include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -102,8 +103,12 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // Stands in for the level dialogs and editor panels: reads the pause again.
+            // Stands in for the level dialogs: reads the pause again.
             ruhig = bPause && lEinzelSchritte == 0;
+            if (CQEingaben* panels = pSpielFeld->GibEingaben()) {
+                panels->Verarbeite();
+                ruhig = bPause && lEinzelSchritte == 0;
+            }
         }
         if (pInfo) ZeigInfo(ruhig);
         if (lSpielModus != ModusOhneSpielerFenster && pSpieler) pSpieler->EigenschaftenFenster();
@@ -142,17 +147,8 @@ void CQTamerixWelt::PruefeEinfrierTaste() {
 
 void CQTamerixWelt::Eingaben(bool statistik) {
     if (!pBefehle || !pFenster || !pFenster->Fokus) return;
-    bool gesehen = pBefehle->ZaehleHerunter();
     if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Eingabe);
-    if (pFenster->Fokus) {
-        if (CQMausImSpiel* maus = pBefehle->GibMaus()) {
-            if (maus->Ereignis(*pBefehle)) gesehen = true;
-            maus->WeltPosition();
-        }
-        if (pBefehle->SammleEingaben()) gesehen = true;
-    }
-    pBefehle->SetzAktivitaet(gesehen);
-    if (gesehen) pBefehle->FuehreAus();
+    pBefehle->Durchgang();
     if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Eingabe);
 }
 

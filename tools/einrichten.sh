@@ -67,7 +67,8 @@ tamerix_stempel_aktuell() {
 # Debian packages the build, the tests and the game need.
 # libgl1-mesa-dri: the software OpenGL driver that windows on the virtual screen need.
 # libx11-dev: the end-to-end test finds, closes and photographs the program's windows.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev)
+# libxtst-dev: the input test presses keys and buttons on the virtual screen.
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev libxtst-dev)
 
 tamerix_pakete_installieren() {
     local fehlend=()

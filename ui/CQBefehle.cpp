@@ -6,6 +6,10 @@
 #include "ui/CQTastaturImSpiel.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include "sound/CQKrachVrw.h"
+#include "ui/CQEingabeFormen.h"
 
 namespace {
 
@@ -67,12 +71,73 @@ bool CQBefehle::ZaehleHerunter() {
     return eingabe;
 }
 
+void CQBefehle::SetzeSkriptBefehl(int32_t nr) {
+    if (!IstSlot(nr) || Befehle[nr].Stand < 0) return;
+    Befehle[nr].Stand = 2;
+    Befehle[nr].Anzahl += 1;
+    Neu = true;
+}
+
+bool CQBefehle::Durchgang() {
+    bool eingabe = ZaehleHerunter();
+    if (Maus) {
+        if (Maus->Ereignis(*this)) eingabe = true;
+        Maus->WeltPosition();
+    }
+    if (SammleEingaben()) eingabe = true;
+    Aktiv = eingabe;
+    if (eingabe) FuehreAus();
+    return eingabe;
+}
+
 bool CQBefehle::SammleEingaben() {
-    return false;
+    if (!Tastatur) return false;
+    CQTastaturImSpiel& t = *Tastatur;
+    if (!t.Abfrage()) return false;
+
+    switch (Welt ? Welt->GibSpielModus() : -1) {
+    case CQTamerixWelt::ModusSpiel:
+    case 8:
+    case 9:
+        t.Befehle(*this);
+        break;
+    case CQTamerixWelt::ModusStartMenu:
+    case CQTamerixWelt::ModusHauptMenu:
+    case CQTamerixWelt::ModusOptionenMenu:
+        if (Welt->IstMenuOderDialogOffen()) break;
+        SetzeBefehl(1);
+        if (t.NimmLosgelassen(sf::Keyboard::Escape) && Welt->IstPauseOhneSchritte()) SetzeBefehl(35);
+        if (t.NimmLosgelassen(sf::Keyboard::H)) SetzeBefehl(18);
+        break;
+    case CQTamerixWelt::ModusOptionenMenu2:
+        if (Welt->IstMenuOderDialogOffen()) break;
+        SetzeBefehl(1);
+        if (t.NimmLosgelassen(sf::Keyboard::Backspace)) SetzeBefehl(44);
+        break;
+    case CQTamerixWelt::ModusDialog:
+        t.DialogBefehle(*this);
+        break;
+    case CQTamerixWelt::ModusNotenSpiel:
+        if (CQTxMusik* musik = Welt->HolMusik()) {
+            // The piano may move the loop on by changing the code it is given.
+            for (int32_t k = 0; k < CQTastatur::TastenZahl; ++k) {
+                if (k >= 0 && t.Tasten[k].Gehalten == 1)
+                    EingabeFormen().KlavierTaste(musik, Welt, k);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    t.LoescheLosgelasseneOhneGehalten();
+    return true;
 }
 
 void CQBefehle::FuehreAus() {
+    if (!Welt || !Neu) return;
     Neu = false;
+    Ausfuehrungen += 1;
+    for (int32_t nr = 0; nr < BefehlZahl; ++nr) AusgefuehrteStaende[nr] = Befehle[nr].Stand;
 }
 
 bool CQBefehle::IstEinfrierTasteGedrueckt() {

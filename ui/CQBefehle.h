@@ -32,9 +32,13 @@ public:
     CQBefehle(const CQBefehle&) = delete;
     CQBefehle& operator=(const CQBefehle&) = delete;
 
-    // Slot numbers outside 0 ... 223 are ignored (0 or false).
+    // Slot numbers outside 0 ... 223 are ignored (0 or false): scripts and
+    // saves hand them in.
     // Raise: a state of 0 or more becomes 1; a blocked slot stays as it is.
     void SetzeBefehl(int32_t nr);
+    // A script's raise: state 2, so it survives one countdown and acts in
+    // the next frame's dispatch.
+    void SetzeSkriptBefehl(int32_t nr);
     void LoescheBefehl(int32_t nr);
     int32_t BefehlZaehler(int32_t nr) const;
     // Takes one raise: true and state - 1 when the state is 1 or more.
@@ -46,12 +50,18 @@ public:
     // a slot from ErsterEingabeBefehl on was not 0.
     bool ZaehleHerunter();
 
-    // Gathers keyboard input into the slots by the world's mode; true when a
-    // key was down or went up. Stands in for the polling: always false.
+    // The frame's input pass, while the window has the focus: countdown,
+    // mouse, its play-field position, keyboard, and the dispatch when any
+    // of them found input. True when there was input.
+    bool Durchgang();
+
+    // Polls the keyboard and raises slots by the world's mode; true when a
+    // key was down or went up.
     bool SammleEingaben();
 
-    // Stands in for carrying out the raised slots (world actions, craft
-    // actions, menu keys): it only takes the new flag.
+    // Stands in for carrying out the raised slots (world, view and craft
+    // actions, menu keys): when a raise is new it takes the new flag, counts
+    // the run and keeps the slot states it was given.
     void FuehreAus();
 
     // While the world is frozen it reads no other input: polled each frozen
@@ -69,6 +79,9 @@ public:
     CQTamerixWelt* GibWelt() const { return Welt; }
 
     CQBefehl Befehle[BefehlZahl];
+    // Runs of FuehreAus that acted, and the slot states of the last one.
+    int32_t Ausfuehrungen = 0;
+    int32_t AusgefuehrteStaende[BefehlZahl] = {};
     bool Neu = false;                        // a raise took effect since the last dispatch
     bool Aktiv = false;                      // input seen in this frame
     CQTamerixWelt* Welt = nullptr;           // not owned
