@@ -106,6 +106,7 @@ public:
     sf::Font* TextSchrift = nullptr;            // "arial.ttf"; the in-game mouse's texts
     sf::Font* StapelSchrift = nullptr;          // "courbd.ttf"; texts of the text batch
     CQCursor* Cursor = nullptr;                 // owned
+    CQCursor* WeltCursor = nullptr;             // not owned; shown instead of Cursor while set
     bool Zeichnen = true;                       // frames are drawn only while on
     bool VollBild = true;
     bool Fokus = false;

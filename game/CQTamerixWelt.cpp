@@ -59,6 +59,7 @@ CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
     pFenster = fenster;
 
     pCursor = new CQTxCursor(pFenster->RenderFenster);
+    pFenster->WeltCursor = pCursor;
     pFenster->Hintergrund.Spec = FilmAb == 0 ? "_Weltraum0_.jpg|X,X,X,X,192,192,192"
                                              : "_FilmAb_.png|X,X,X,X,192,192,192";
     pFenster->HintergrundZeigen = true;
@@ -134,6 +135,7 @@ CQTamerixWelt::~CQTamerixWelt() {
 
     // The scene manager's destructor touches neither the window wrapper nor
     // the render window, so the wrapper may go first.
+    if (pFenster && pFenster->WeltCursor == pCursor) pFenster->WeltCursor = nullptr;
     Loesche(pFenster);
     Loesche(pCursor);
     Loesche(pZeichnen);

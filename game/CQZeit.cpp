@@ -156,7 +156,8 @@ void CQZeit::BehandleEreignis(const sf::Event& ereignis, sf::RenderWindow* fenst
         bFokus = true;
         if (wrapper) {
             wrapper->Fokus = true;
-            if (wrapper->Cursor) wrapper->Cursor->Anwenden();
+            CQCursor* cursor = wrapper->WeltCursor ? wrapper->WeltCursor : wrapper->Cursor;
+            if (cursor) cursor->Anwenden();
         }
         if (tastatur) tastatur->SetzFokus(true);
         if (maus) maus->SetzFokus(true);

@@ -11,6 +11,7 @@
 
 #include "base/CQKlassenFabrik.h"
 #include "base/CQStdioFile.h"
+#include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQZeit.h"
 #include "platform/Signale.h"
@@ -239,6 +240,36 @@ TEST_F(ZeitEreignis, FokusFolgtDemFenster) {
     EXPECT_TRUE(fenster->Fokus);
     EXPECT_TRUE(tastatur.IstFokus());
     EXPECT_TRUE(maus.IstFokus());
+}
+
+// Counts how often the focus handling puts it on the window.
+class ZaehlCursor : public CQCursor {
+public:
+    ZaehlCursor() : CQCursor(nullptr) {}
+    bool Anwenden() override {
+        ++angewendet;
+        return true;
+    }
+    int angewendet = 0;
+};
+
+TEST_F(ZeitEreignis, FokusGewinnZeigtDenCursorDerWelt) {
+    // The wrapper's own cursor is the arrow; a file cursor the world set
+    // must come back after the player switched away and back.
+    ZaehlCursor eigener, welt;
+    CQCursor* vorher = fenster->Cursor;
+    fenster->Cursor = &eigener;
+    fenster->WeltCursor = &welt;
+    zeit.BehandleEreignis(Fokus(false), nullptr, fenster.get(), &tastatur, &maus);
+    zeit.BehandleEreignis(Fokus(true), nullptr, fenster.get(), &tastatur, &maus);
+    EXPECT_EQ(welt.angewendet, 1);
+    EXPECT_EQ(eigener.angewendet, 0);
+
+    fenster->WeltCursor = nullptr;
+    zeit.BehandleEreignis(Fokus(false), nullptr, fenster.get(), &tastatur, &maus);
+    zeit.BehandleEreignis(Fokus(true), nullptr, fenster.get(), &tastatur, &maus);
+    EXPECT_EQ(eigener.angewendet, 1);
+    fenster->Cursor = vorher;
 }
 
 TEST_F(ZeitEreignis, ZweiterFokusGewinnAendertNichts) {
