@@ -11,10 +11,12 @@
 #include "area/CQTxGeoSpr.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
+#include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -430,3 +432,54 @@ INSTANTIATE_TEST_SUITE_P(
                  {{19, 249, 100}, {20, 169, 100}, {4, 247, 100}, {5, 255, 100}}},
         RingFall{"UnterFuenfPixel", 1.0, 8.0, false, {{4, 169, 400}}}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A seeded ring: the flashes come by chance, about every second frame.
+TEST_F(MobileZeichnen, BlitzeMitExplosionenAnDenEckenWaehrendDerUhr) {
+    Koerper* k = NeuerKoerper();
+    k->SetzeMassen(1.0, 1.0);
+    k->dRadiusRel = 40.0;
+    k->lZeit1 = 1;
+    CQXploCo* xplo = area->HolXploCo();
+    ASSERT_NE(xplo, nullptr);
+    xplo->LoescheAufrufe();
+    welt->SetzPause(false);
+    welt->HolZufall()->Saeen(4711);
+    const uint8_t blitz = 1;
+    int32_t linien = 0;
+    for (int i = 0; i < 20; ++i) {
+        Leere();
+        k->ZeichneGravRing(&blitz);
+        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
+            for (const CQZnLayer* layer : ebene->Layers)
+                for (const CQZnObjekt* o : layer->Objekte) {
+                    if (o->Kennung != static_cast<int32_t>(k->GibId())) continue;
+                    if (o->Art == CQZnObjekt::ArtLinie) {
+                        EXPECT_EQ(ebene->Nr, 400);
+                        EXPECT_GE(o->Farbe, 177);
+                        EXPECT_LE(o->Farbe, 222);
+                        ++linien;
+                    }
+                    if (o->Art == CQZnObjekt::ArtKreis && o->Farbe == 169) {
+                        EXPECT_GE(o->Stil, 1);
+                        EXPECT_LE(o->Stil, 5);
+                    }
+                }
+    }
+    // A segment is a line of width 2: two lines, and one explosion at its end.
+    EXPECT_GT(linien, 0);
+    EXPECT_EQ(linien % 2, 0);
+    EXPECT_EQ(xplo->GibExplosionenAmPunkt().lAnzahl, linien / 2);
+    EXPECT_LE(xplo->GibExplosionenAmPunkt().lCode, -2);
+    EXPECT_GE(xplo->GibExplosionenAmPunkt().lCode, -80);
+
+    // Without the countdown no explosions; without the switch no flashes.
+    k->lZeit1 = 0;
+    xplo->LoescheAufrufe();
+    for (int i = 0; i < 20; ++i) k->ZeichneGravRing(&blitz);
+    EXPECT_EQ(xplo->GibExplosionenAmPunkt().lAnzahl, 0);
+    Leere();
+    for (int i = 0; i < 20; ++i) k->ZeichneGravRing(nullptr);
+    for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
+        for (const CQZnLayer* layer : ebene->Layers)
+            for (const CQZnObjekt* o : layer->Objekte) EXPECT_NE(o->Art, CQZnObjekt::ArtLinie);
+}
