@@ -16,6 +16,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
+#include "sound/CQKrachVrw.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -292,6 +293,13 @@ TEST(CQMark, TextAnzeigeNurMitEinemInfoText) {
 
 namespace {
 
+// Plays nothing; keeps the names.
+class KrachLog : public CQTxKrach {
+public:
+    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override { namen.push_back(name.CStr()); }
+    std::vector<std::string> namen;
+};
+
 class MarkArea : public FeldWeltTest {
 protected:
     void SetUp() override {
@@ -339,6 +347,9 @@ struct WarnFall {
 class MarkWarnung : public MarkArea, public ::testing::WithParamInterface<WarnFall> {};
 
 TEST_P(MarkWarnung, UeberDemMaximumEinmalUndMarkiertTrotzdem) {
+    delete welt->pKrach;
+    auto* krach = new KrachLog;
+    welt->pKrach = krach;
     for (int32_t i = 0; i < GetParam().markiert; ++i) Planet()->GibMark()->SetzeMarkiert(true, nullptr);
     Planet();
     reg->ZaehleMarken();
@@ -351,6 +362,8 @@ TEST_P(MarkWarnung, UeberDemMaximumEinmalUndMarkiertTrotzdem) {
     if (GetParam().warnungen > 0) {
         EXPECT_EQ(*welt->HolInfo()->GibZeile(0), CQString("Maximale Anzahl von Makierungen erreicht!"));
     }
+    EXPECT_EQ(krach->namen.size(), static_cast<std::size_t>(GetParam().warnungen));
+    for (const std::string& name : krach->namen) EXPECT_EQ(name, "Warnung");
 }
 
 INSTANTIATE_TEST_SUITE_P(Marken, MarkWarnung,
