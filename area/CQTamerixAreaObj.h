@@ -318,6 +318,18 @@ public:
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();
 
+    // --- marked bodies and launched particles ---
+    // The marked craft and bodies, as the pre-step counts them.
+    void ZaehleMarken();
+    // Launches a projectile at a point with the polar sum of its own, a
+    // second and a third velocity (a speed of 0 or less adds nothing), each
+    // component limited to the speed limit; the hit effect scaled by the
+    // factor, the origin id set when not 0. Null when nothing lives. Every
+    // launch is admitted.
+    CQAreaKug* ErzeugeKugel(const CQPunkt& punkt, double richtung, double geschw, double faktor,
+                            int32_t lebensDauer, int32_t art, uint32_t urheber,
+                            double richtung2, double geschw2, double richtung3, double geschw3);
+
 private:
     // Catalogues of body and craft types; they join with their types.
     void BaueKataloge();

@@ -3,18 +3,8 @@
 
 #include <cstdint>
 
+#include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQMobile.h"
-
-// The craft's engine; a craft may have none.
-class CQAreaMblTreibWerk {
-public:
-    void Starte() { bLaeuft = 1; }
-    void Aus() { bLaeuft = 0; }
-    bool IstAn() const { return bLaeuft != 0; }
-
-private:
-    uint8_t bLaeuft = 0;
-};
 
 class CQAreaMbl : public CQMobile {
 public:
@@ -77,7 +67,7 @@ public:
     void SetzeWinkelFolgtStoss(bool an) { bWinkelFolgtStoss = an ? 1 : 0; }
 
 protected:
-    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; may be none
+    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; a craft may have none
     double dWaffenReichweite = 0.0;            // field units
     double dStossDrehSumme = 0.0;              // radians
     uint32_t lHyperRaumZeit = 0;               // frames

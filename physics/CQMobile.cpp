@@ -35,11 +35,6 @@ void SpeichereIdListe(CQBinOStream& os, const std::vector<uint32_t>* liste) {
     for (uint32_t id : *liste) Schreibe(os, id);
 }
 
-// The mark copied from the area's template must keep its own class name.
-struct NamensZugriff : CQObjekt {
-    static void Benenne(CQObjekt& objekt, const char* name) { objekt.*(&NamensZugriff::KlassenName) = name; }
-};
-
 double Begrenzt01(double wert) { return wert < 0.0 ? 0.0 : (wert > 1.0 ? 1.0 : wert); }
 
 }  // namespace
@@ -150,11 +145,9 @@ uint32_t CQMobile::TrefferTest(const CQPunkt& punkt, const double& reichweite,
 CQMark* CQMobile::ErzeugeMark() {
     if (teile.pMark || lArt <= 0 || lTypus == TypZielKreis) return teile.pMark;
     teile.pMark = new CQMark();
-    const CQTamerixAreaObj* obj = pArea ? pArea->HolAreaObj() : nullptr;
-    const CQMarks* vorlage = obj ? obj->HolMarks() : nullptr;
-    if (vorlage) static_cast<CQMark&>(*teile.pMark) = static_cast<const CQMark&>(*vorlage);
-    NamensZugriff::Benenne(*teile.pMark, "CQMark");
     teile.pMark->pBesitzer = this;
+    const CQTamerixAreaObj* obj = pArea ? pArea->HolAreaObj() : nullptr;
+    teile.pMark->UebernimmEinstellungen(obj ? obj->HolMarks() : nullptr);
     return teile.pMark;
 }
 

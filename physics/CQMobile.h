@@ -310,6 +310,27 @@ public:
     double GibGravSummeX() const { return dGravX; }
     double GibGravSummeY() const { return dGravY; }
 
+    // --- drawing, braking distances, thrust particles and gravity rings ---
+    using CQMobGeo::Zeichne;
+    // Task text, marks with traces and forecasts, the base drawing; then the
+    // display countdowns fall by 1, only while neither the pause switch (null:
+    // running) nor the world's pause holds. The base drawing's result.
+    virtual bool Zeichne(const uint8_t* pause);
+    // Circles for the selection, the look-ahead, collision danger and the
+    // relativistic contraction; nothing below 1.5 pixels.
+    void ZeichneMarkierung();
+    // The trace's forecast, plain or relative to the reference body.
+    void ZeichneWohin(bool spieler, bool relativ, uint8_t farbe);
+    // A craft's braking distances: by its deceleration, against its engine,
+    // and the larger of both; negated while the engine is off.
+    void BerechneBremsWeg();
+    // Particle pairs behind a thrusting body, spread about its direction of
+    // motion.
+    void ErzeugeSchubTeilchen();
+    // The horizon rings about the effective mass, with flashes while the
+    // switch (null: off) is on and the world runs.
+    void ZeichneGravRing(const uint8_t* blitz);
+
 protected:
 
     MobileTeile teile;
