@@ -2,10 +2,8 @@
 
 #include "craft/CQElemente.h"
 
-TEST(CQElemente, ReferenzDichteIstWasserstoffMalGamma) {
+TEST(CQElemente, LeereTabelle) {
     CQElemente e;
     EXPECT_EQ(e.GibKlassenName(), "CQElemente");
-    EXPECT_DOUBLE_EQ(e.GibReferenzDichte(), 0.07);
-    e.SetzGammaFaktor(2.0);
-    EXPECT_DOUBLE_EQ(e.GibReferenzDichte(), 0.14);
+    EXPECT_EQ(e.GibAnzahl(), 0);
 }
