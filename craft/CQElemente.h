@@ -162,9 +162,9 @@ private:
     void NeuesElement(int32_t nummer, double atomMasse, double dichte, const char* symbol,
                       const char* name, double waerme, double schmelzPunkt, uint8_t natuerlich);
     void LoescheListe();
-    // The 33 values in stored order.
-    std::array<double*, kWerteAnzahl> Werte();
-    std::array<const double*, kWerteAnzahl> Werte() const;
+    // Pointers to the 33 values in stored order; const for a const table.
+    template <class T>
+    static auto WerteVon(T& t) -> std::array<decltype(&t.dRhoH), kWerteAnzahl>;
 
     CQTamerixArea* pArea = nullptr;          // not owned, not stored
     std::vector<CQElem*>* pListe = nullptr;  // owned with its entries; index order

@@ -100,7 +100,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaKug", "CQAreaBoj",
-    "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
+    "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElem", "CQElemente", "CQZustand",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
