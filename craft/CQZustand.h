@@ -59,7 +59,8 @@ public:
     // mark shapes and sizes. zentrum: where the marks scatter about (the
     // origin when null). koerper: when given, marks only inside its shape,
     // and a damaged asteroid, planet or gravitator gets its periodic gravity
-    // energy or explosion requests. Every random number comes from the ring.
+    // energy or explosion requests. Every random number comes from the ring;
+    // without one no marks are added.
     void Aktualisiere(CQZufall* zufall, const double& zustand, const double& groesse,
                       const bool& fein, const CQPunkt* zentrum, CQMobGeo* koerper);
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ namespace {
 constexpr double kG = 6.67259e-6;
 
 using Getter = double (CQElemente::*)() const;
-
-Bytes Real(double d) {
-    Bytes b(8);
-    std::memcpy(b.data(), &d, 8);
-    return b;
-}
 
 // The area's table: a windowless world with one area.
 class Elemente : public FeldWeltTest {

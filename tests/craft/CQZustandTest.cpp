@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,12 +21,6 @@
 #include "tests/common/SpeicherStream.h"
 
 namespace {
-
-Bytes Real(double d) {
-    Bytes b(8);
-    std::memcpy(b.data(), &d, 8);
-    return b;
-}
 
 // A ring of fixed values.
 class ZustandRing : public ::testing::Test {
@@ -222,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnfrageFall{2, 12, 0.5, false, true}, AnfrageFall{3, 24, 0.5, false, false},
                       AnfrageFall{0, 25, 0.5, false, false}, AnfrageFall{0, 5, 0.03, false, false},
                       AnfrageFall{0, 24, 0.99, false, false},
+                      AnfrageFall{-1, 24, 0.5, false, true},
                       AnfrageFall{1013, 24, 0.5, false, false}),
     [](const auto& i) {
         return FallName("Typ", i.param.typus, "Schritt", i.param.schritt, i.param.zustand);
@@ -322,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZustandTabelle12, IstSchale9) {
     const CQPxlDrw flaeche(800, 600);
     CQMobGeo fahrzeug;
-    EXPECT_NE(dynamic_cast<CQFarbTabSchale9*>(CQZustand::WaehleTabelle(*flaeche.FarbTab, &fahrzeug, 12)),
-              nullptr);
+    CQFarbTabSchale* t = CQZustand::WaehleTabelle(*flaeche.FarbTab, &fahrzeug, 12);
+    EXPECT_NE(dynamic_cast<CQFarbTabSchale9*>(t), nullptr);
 }
 
 // ------------------------------------------------------------ drawing
@@ -341,13 +335,6 @@ protected:
         koerper = std::make_unique<CQMobile>(area.get(), CQMobGeo::ArtMbl, 1001, false);
         zustand.Aktualisiere(welt->HolZufall(), 0.3, 40.0, false, nullptr, nullptr);
         welt->GibZeichnen()->RuckSetzen();
-    }
-    std::vector<const CQZnObjekt*> Auftraege() const {
-        std::vector<const CQZnObjekt*> alle;
-        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
-            for (const CQZnLayer* layer : ebene->Layers)
-                for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
-        return alle;
     }
     std::unique_ptr<CQMobile> koerper;
     CQZustand zustand;
