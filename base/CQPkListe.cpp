@@ -18,14 +18,13 @@ void SetzeNeu(CQPunkt& p, double x, double y) {
     p.RundeAufInt();
 }
 
-// Rotates (x, y) about the origin by the angle, scales and moves it.
-void Drehe(CQPunkt& p, double winkel, double skala, double dx, double dy) {
+}  // namespace
+
+void DrehePunkt(CQPunkt& p, double winkel, double skala, double dx, double dy) {
     const double r = std::hypot(p.x, p.y);
     const double a = std::atan2(p.y, p.x) + winkel;
     SetzeNeu(p, CosExakt(a) * r * skala + dx, SinExakt(a) * r * skala + dy);
 }
-
-}  // namespace
 
 CQPkListe::CQPkListe() : pListe(new CQPunktFolge()) { KlassenName = "CQPkListe"; }
 
@@ -197,7 +196,7 @@ void CQPkListe::Leere() {
 CQPunktFolge* CQPkListe::TransformierteKopie(double skala, double winkel, double dx, double dy) const {
     CQPunktFolge* kopie = KopiereListe();
     for (CQPunkt* p : *kopie) {
-        if (p) Drehe(*p, winkel, skala, dx, dy);
+        if (p) DrehePunkt(*p, winkel, skala, dx, dy);
     }
     return kopie;
 }
@@ -206,14 +205,14 @@ void CQPkListe::Transformiere(double skala, double winkel, double dx, double dy)
     const double drehung = bTexturiert ? 0.0 : winkel;
     for (CQPunkt* p : *HolListe()) {
         if (!p) continue;
-        Drehe(*p, drehung, skala, dx, dy);
+        DrehePunkt(*p, drehung, skala, dx, dy);
         p->dRadius *= skala;
     }
 }
 
 void CQPkListe::DreheVerschiebe(double winkel, double dx, double dy) {
     for (CQPunkt* p : *HolListe()) {
-        if (p) Drehe(*p, winkel, 1.0, dx, dy);
+        if (p) DrehePunkt(*p, winkel, 1.0, dx, dy);
     }
 }
 

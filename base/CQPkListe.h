@@ -25,6 +25,10 @@ public:
     virtual double NaechsterZufall() = 0;
 };
 
+// Rotates (x, y) about the origin by the angle, scales and moves it; the
+// radius stays.
+void DrehePunkt(CQPunkt& p, double winkel, double skala, double dx, double dy);
+
 class CQPkListe : public CQObjekt {
 public:
     CQPkListe();

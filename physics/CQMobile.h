@@ -274,6 +274,11 @@ public:
     static void ZeigeTrefferZahl(CQMobGeo* koerper);
     bool IstExplosionsKrach() const { return bExplosionsKrach != 0; }
     void SetzeExplosionsKrach(bool an) { bExplosionsKrach = an ? 1 : 0; }
+    // Requests the owner's step serves and clears; not stored.
+    bool IstGravEnergieAnfrage() const { return bGravEnergieAnfrage != 0; }
+    void SetzeGravEnergieAnfrage(bool an) { bGravEnergieAnfrage = an ? 1 : 0; }
+    bool IstExplosionsAnfrage() const { return bExplosionsAnfrage != 0; }
+    void SetzeExplosionsAnfrage(bool an) { bExplosionsAnfrage = an ? 1 : 0; }
     bool IstKollision() const { return bKollision != 0; }
     bool IstGefangen() const { return bGefangen != 0; }
     void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
@@ -381,6 +386,8 @@ protected:
     uint8_t bImRadar = 0;
     uint8_t bGefangen = 0;
     uint8_t bVariante = 0;
+    uint8_t bGravEnergieAnfrage = 0;
+    uint8_t bExplosionsAnfrage = 0;
 
 private:
     // Outside the field rectangle (inclusive bounds) a body that is not

@@ -101,6 +101,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
+    "CQElem", "CQZustand",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",

@@ -2,6 +2,7 @@
 // Literal record bytes for the persistence tests.
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -27,5 +28,12 @@ inline Bytes Ganz(int32_t i) {
 inline Bytes Text(const std::string& s) {
     Bytes b = Ganz(static_cast<int32_t>(s.size()));
     for (char c : s) b.push_back(static_cast<uint8_t>(c));
+    return b;
+}
+
+// An 8-byte real as it lies in a record.
+inline Bytes Real(double d) {
+    Bytes b(8);
+    std::memcpy(b.data(), &d, 8);
     return b;
 }

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
 #include "draw/SpriteBilder.h"
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKrachVrw.h"
@@ -78,6 +81,16 @@ protected:
         return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, massstab, kUrsprung,
                                                feldGroesse, bildUrsprung, bild, CQString(),
                                                unTreibstoff, false, vgFaktor);
+    }
+
+    // Every drawing request the world's scene manager keeps, in plane and
+    // layer order.
+    std::vector<const CQZnObjekt*> Auftraege() const {
+        std::vector<const CQZnObjekt*> alle;
+        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
+            for (const CQZnLayer* layer : ebene->Layers)
+                for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
+        return alle;
     }
 
     static inline const CQPunkt kUrsprung{0.0, 0.0};

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +26,6 @@
 namespace {
 CQPunkt P(double x, double y) {
     return CQPunkt(x, y);
-}
-
-Bytes Real(double d) {
-    Bytes b(8);
-    std::memcpy(b.data(), &d, 8);
-    return b;
 }
 
 // A point list of points (x, y, radius, number), named.
@@ -72,14 +65,6 @@ protected:
         k->Init(area.get(), art, CQString("TEST"), 1.0, 20, 0, vorrat ? 1 : 0);
         k->SetzTypus(typus);
         return k;
-    }
-    // Every kept drawing request, in plane and layer order.
-    std::vector<const CQZnObjekt*> Auftraege() const {
-        std::vector<const CQZnObjekt*> alle;
-        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
-            for (const CQZnLayer* layer : ebene->Layers)
-                for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
-        return alle;
     }
     void Leere() { welt->GibZeichnen()->RuckSetzen(); }
 
