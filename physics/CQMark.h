@@ -21,6 +21,15 @@ public:
     bool SetzeMarkierungAktiv(bool wert);
 
     bool IstMarkiert() const { return bMarkiert; }
+    bool IstSpur() const { return bSpur; }
+    bool IstNahSpur() const { return bNahSpur; }
+    bool IstWohin() const { return bWohin; }
+    bool IstUmlaufBahn() const { return bUmlaufBahn; }
+    // On also switches the trace on.
+    void SetzeWohin(bool an) {
+        bWohin = an;
+        if (an) bSpur = true;
+    }
     bool IstMarkierungAktiv() const { return bMarkierungAktiv; }
 
     CQMobile* pBesitzer = nullptr;  // not owned, not stored
