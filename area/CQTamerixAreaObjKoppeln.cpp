@@ -82,6 +82,15 @@ void CQTamerixAreaObj::KoppelAuftraegeUebernehmen(size_t n) {
             k->SetzeModus(k->IstSchwerpunkt(), k->IstMitDrehen(), false);
         }
         CQKoppelung::KoppleKandidaten(erstes);
+        // A body of the partner's group that was not taken over would keep
+        // pointing at the partner, whose unit goes now.
+        for (int32_t r = 0; r < k->GibReserveAnzahl(); ++r) {
+            CQMobile* b = k->GibReserveEintrag(r)->pObjekt;
+            if (b && b != zweites && b->GibTraeger() == zweites) {
+                b->SetzeGekoppelt(false);
+                b->SetzeTraeger(nullptr);
+            }
+        }
         zweites->LoeseKoppelung();
     }
 }
