@@ -23,7 +23,14 @@ void CQTxPkListe::AddPunkt(const CQPunkt& punkt) {
         if (punkt.x > vorne.x - kMindestAbstand && punkt.x < vorne.x + kMindestAbstand &&
             punkt.y > vorne.y - kMindestAbstand && punkt.y < vorne.y + kMindestAbstand)
             return;
-        if (GibAnzahl() >= lMaxAnzahl) LoescheLetzten();
+        if (GibAnzahl() >= lMaxAnzahl) {
+            // A full trail takes the oldest point's place: no allocation per frame.
+            CQPunkt* alt = pListe->back();
+            pListe->pop_back();
+            alt->Kopiere(punkt);
+            pListe->insert(pListe->begin(), alt);
+            return;
+        }
     }
     AddKopieAnfang(punkt);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -550,11 +551,7 @@ void CQKoppelung::VergissObjekt(const CQMobile* objekt) {
     }
 }
 
-CQKopplListe* CQKoppelung::NimmReserve() {
-    CQKopplListe* r = pReserve;
-    pReserve = nullptr;
-    return r;
-}
+CQKopplListe* CQKoppelung::NimmReserve() { return std::exchange(pReserve, nullptr); }
 
 void CQKoppelung::SetzeReserve(CQKopplListe* reserve) {
     if (reserve == pReserve) return;
@@ -563,11 +560,7 @@ void CQKoppelung::SetzeReserve(CQKopplListe* reserve) {
     pReserve = reserve;
 }
 
-CQKopplListe* CQKoppelung::NimmGekoppelte() {
-    CQKopplListe* g = pGekoppelte;
-    pGekoppelte = nullptr;
-    return g;
-}
+CQKopplListe* CQKoppelung::NimmGekoppelte() { return std::exchange(pGekoppelte, nullptr); }
 
 void CQKoppelung::SetzeGekoppelte(CQKopplListe* liste) {
     if (liste == pGekoppelte) return;

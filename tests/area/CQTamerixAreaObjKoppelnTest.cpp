@@ -34,6 +34,20 @@ protected:
     void Auftrag(uint32_t erstes, uint32_t zweites, int32_t art) {
         reg->AddKoppelAuftrag(KoppelAuftrag{erstes, zweites, art});
     }
+    // A shipyard at (5000, 5000) and, 300 units east, a ship carrying two
+    // asteroids.
+    void BaueWerftUndSchiff() {
+        werft = Craft(5000.0, 5000.0, 1e5, CQMobGeo::TypWerft, 50.0);
+        schiff = Craft(5300.0, 5000.0);
+        a1 = Asteroid(5400.0, 5000.0);
+        a2 = Asteroid(5300.0, 5120.0);
+        schiff->Kopple(a1, false, false, false, false, false, 1.0);
+        schiff->Kopple(a2, false, false, false, false, false, 1.0);
+    }
+    ProbeMbl* werft = nullptr;
+    ProbeMbl* schiff = nullptr;
+    CQAreaGrv* a1 = nullptr;
+    CQAreaGrv* a2 = nullptr;
 };
 
 CQPunkt Versatz(const CQMobile* von, const CQMobile* zu) {
@@ -46,12 +60,7 @@ CQPunkt Versatz(const CQMobile* von, const CQMobile* zu) {
 // craft's engine runs, the shipyard asks for the hand-back, and the next walk
 // puts every body back at its old place about the craft.
 TEST_F(Auftraege, UebernahmeUndRueckgabeStellenDieGruppeWiederHer) {
-    ProbeMbl* werft = Craft(5000.0, 5000.0, 1e5, CQMobGeo::TypWerft, 50.0);
-    ProbeMbl* schiff = Craft(5300.0, 5000.0);
-    CQAreaGrv* a1 = Asteroid(5400.0, 5000.0);
-    CQAreaGrv* a2 = Asteroid(5300.0, 5120.0);
-    schiff->Kopple(a1, false, false, false, false, false, 1.0);
-    schiff->Kopple(a2, false, false, false, false, false, 1.0);
+    BaueWerftUndSchiff();
     const CQPunkt v1 = Versatz(schiff, a1);
     const CQPunkt v2 = Versatz(schiff, a2);
 
@@ -170,12 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A reserve entry whose body the registry removed is never touched again.
 TEST_F(Auftraege, EntfernterKoerperInDerReserveWirdVergessen) {
-    ProbeMbl* werft = Craft(5000.0, 5000.0, 1e5, CQMobGeo::TypWerft, 50.0);
-    ProbeMbl* schiff = Craft(5300.0, 5000.0);
-    CQAreaGrv* bleibt = Asteroid(5400.0, 5000.0);
-    CQAreaGrv* geht = Asteroid(5300.0, 5100.0);
-    schiff->Kopple(bleibt, false, false, false, false, false, 1.0);
-    schiff->Kopple(geht, false, false, false, false, false, 1.0);
+    BaueWerftUndSchiff();
+    CQAreaGrv* bleibt = a1;
+    CQAreaGrv* geht = a2;
     geht->SetzeExodusion(true);  // ended: taken into the reserve, not coupled
     Auftrag(werft->GibId(), schiff->GibId(), KoppelAuftrag::Uebernehmen);
     reg->FuehreKoppelAuftraegeAus();
@@ -219,10 +225,10 @@ TEST_F(Auftraege, TraegerMitZweiAsteroidenUeber500Frames) {
     t->SetzeDrehDxDirekt(0.01);
     t->SetzeGeschwindigkeit(2.0);
     t->SetzeRichtung(0.3);
-    CQAreaGrv* a1 = Asteroid(5150.0, 5000.0);
-    CQAreaGrv* a2 = Asteroid(4900.0, 4950.0);
-    t->Kopple(a1, true, false, true, false, false, 1.0);
-    t->Kopple(a2, true, false, true, false, false, 1.0);
+    CQAreaGrv* stein1 = Asteroid(5150.0, 5000.0);
+    CQAreaGrv* stein2 = Asteroid(4900.0, 4950.0);
+    t->Kopple(stein1, true, false, true, false, false, 1.0);
+    t->Kopple(stein2, true, false, true, false, false, 1.0);
     const double d1 = t->GibKoppelung()->GibEintrag(1)->dAbstand;
     const double d2 = t->GibKoppelung()->GibEintrag(2)->dAbstand;
 
@@ -230,8 +236,8 @@ TEST_F(Auftraege, TraegerMitZweiAsteroidenUeber500Frames) {
     for (int frame = 1; frame <= 500; ++frame) {
         Frame(reg);
         const CQPunkt& anker = t->GibKoppelung()->GibAnker();
-        ASSERT_NEAR(a1->GibPosition().Abstand(anker), d1, 1e-9) << frame;
-        ASSERT_NEAR(a2->GibPosition().Abstand(anker), d2, 1e-9) << frame;
+        ASSERT_NEAR(stein1->GibPosition().Abstand(anker), d1, 1e-9) << frame;
+        ASSERT_NEAR(stein2->GibPosition().Abstand(anker), d2, 1e-9) << frame;
         if (zweite) Frame(zweite->HolAreaObj());
         if (frame == 250) {
             zweite = NeueArea(1.0, CQPunkt(10000.0, 10000.0), kUrsprung, CQPunkt(800.0, 600.0));
@@ -246,8 +252,8 @@ TEST_F(Auftraege, TraegerMitZweiAsteroidenUeber500Frames) {
     }
     EXPECT_GT(std::fabs(t->GibWinkel() - 0.0), 0.1);  // it did turn
     const CQTamerixAreaObj* geladen = zweite->HolAreaObj();
-    for (const CQMobile* m : {static_cast<const CQMobile*>(t), static_cast<const CQMobile*>(a1),
-                              static_cast<const CQMobile*>(a2)}) {
+    for (const CQMobile* m : {static_cast<const CQMobile*>(t), static_cast<const CQMobile*>(stein1),
+                              static_cast<const CQMobile*>(stein2)}) {
         const CQMobile* kopie = geladen->FindeMblOderGrv(m->GibId());
         ASSERT_NE(kopie, nullptr);
         EXPECT_NEAR(kopie->GibPosition().X(), m->GibPosition().X(), 1e-9);
@@ -257,8 +263,8 @@ TEST_F(Auftraege, TraegerMitZweiAsteroidenUeber500Frames) {
     }
 
     // Removing a carried body mid-run.
-    const uint32_t id2 = a2->GibId();
-    const CQMobile* alt = a2;
+    const uint32_t id2 = stein2->GibId();
+    const CQMobile* alt = stein2;
     ASSERT_TRUE(reg->EntferneGrv(id2));
     for (int frame = 0; frame < 20; ++frame) Frame(reg);
     if (const CQKoppelung* k = t->GibKoppelung()) {

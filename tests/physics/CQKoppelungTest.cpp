@@ -97,6 +97,16 @@ TEST_F(Koppelung, AnzahlNullLaesstDieListe) {
     EXPECT_EQ(traeger.GibTraeger(), nullptr);
 }
 
+TEST_F(Koppelung, BeschaedigteAnzahlEndetMitDemStrom) {
+    // A million entries announced, two present.
+    Bytes b = Folge({Ganz(1000000), Eintrag(300), Eintrag(400)});
+    CQKoppelung e;
+    CQSpeicherIStream is(b);
+    e.Laden(is);
+    EXPECT_TRUE(is.Fail());
+    EXPECT_EQ(e.GibAnzahl(), 2);
+}
+
 TEST_F(KoppelungDeathTest, UnbekannteKlasseBeendetMit1002) {
     Bytes b = Folge({Ganz(1), Ganz(1), Text("CQKopplX"), Ganz(300), kZwei, kHalb, kEins});
     EXPECT_EXIT(
@@ -346,8 +356,10 @@ TEST_F(Einheit, SprengenDeckeltDenStossBeiEinemViertelDerDrittenSchwelle) {
     CQKoppelung* k = Traeger(1e6);
     CQAreaGrv* leicht = Asteroid(5100.0, 5000.0, 1.0, 4.0);
     CQAreaGrv* schwer = Asteroid(5000.0, 5100.0, 1e6, 8.0);
+    CQAreaGrv* ohneMasse = Asteroid(4900.0, 5000.0, 0.0, 8.0);
     k->Aufnehmen(leicht, 0.0, 100.0, 0.0, false, false, false, false, false);
     k->Aufnehmen(schwer, kPi / 2, 100.0, 0.0, false, false, false, false, false);
+    k->Aufnehmen(ohneMasse, kPi, 100.0, 0.0, false, false, false, false, false);
     const double a = 0.25 * area->GibFluchtVgStufe(2);
     ASSERT_GT(a, 0.0);
     const double b = 0.1 * a * (2e6 + 1.0);
@@ -359,6 +371,8 @@ TEST_F(Einheit, SprengenDeckeltDenStossBeiEinemViertelDerDrittenSchwelle) {
     EXPECT_NEAR(schwer->GibGeschwindigkeit(), b / 1e6, 1e-12);
     EXPECT_NEAR(schwer->GibRichtung(), kPi / 2, 1e-12);
     EXPECT_NEAR(schwer->GibPosition().Y(), 5106.0, 1e-9);
+    EXPECT_NEAR(ohneMasse->GibGeschwindigkeit(), a, 1e-12);  // no mass: the cap
+    EXPECT_NEAR(ohneMasse->GibRichtung(), kPi, 1e-12);
     EXPECT_TRUE(leicht->IstExplosionsKrach());
     EXPECT_FALSE(schwer->IstGekoppelt());
 }
