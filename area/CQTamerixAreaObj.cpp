@@ -16,6 +16,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQZeit.h"
+#include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 
@@ -192,11 +193,24 @@ bool CQTamerixAreaObj::IstIdBelegt(uint32_t id) const {
 
 // --------------------------------------------------------------------- removal
 
-// Landing lists and couplings join with their subsystems; then the craft is
-// taken off its carrier body and its coupling dissolved here.
+// Landing lists join with their subsystem.
 void CQTamerixAreaObj::LoescheMbl(CQAreaMbl* mbl) {
+    LoeseKoppelungVonMbl(mbl);
     Vergiss(mbl);
     delete mbl;
+}
+
+void CQTamerixAreaObj::LoeseKoppelungVonMbl(CQAreaMbl* mbl) {
+    if (!mbl->IstGekoppelt()) return;
+    if (const CQKoppelung* k = mbl->GibKoppelung()) {
+        for (int32_t n = 0; n < k->GibAnzahl(); ++n)
+            if (CQMobile* b = k->GibEintrag(n)->pObjekt) b->SetzeExodus(true);
+        mbl->LoeseKoppelung();
+        return;
+    }
+    CQMobile* traeger = mbl->GibTraeger();
+    // Sprenge deletes the unit it runs on.
+    if (traeger && traeger->GibKoppelung()) traeger->GibKoppelung()->Sprenge();
 }
 
 bool CQTamerixAreaObj::EntferneMbl(uint32_t id) {
@@ -265,6 +279,16 @@ bool CQTamerixAreaObj::EntferneBojObjekt(CQAreaBoj* boj) {
 // The pre-step rebuilds these every frame; until then no pointer may
 // outlive its object.
 void CQTamerixAreaObj::Vergiss(const CQMobile* objekt) {
+    // Coupling entries name craft and bodies, or a coupled projectile.
+    const bool gekoppelt = objekt->GibArt() == CQMobGeo::ArtMbl || objekt->GibArt() == CQMobGeo::ArtGrv ||
+                           objekt->IstGekoppelt();
+    if (gekoppelt) {
+        for (CQAreaMbl* p : Mbl.GibListe())
+            if (p->GibKoppelung()) p->GibKoppelung()->VergissObjekt(objekt);
+        for (CQAreaGrv* p : Grv.GibListe())
+            if (p->GibKoppelung()) p->GibKoppelung()->VergissObjekt(objekt);
+    }
+    if (pBezugsKoerper == objekt) pBezugsKoerper = nullptr;
     if (pZentrum == objekt) pZentrum = nullptr;
     if (pEAstr == objekt) pEAstr = nullptr;
     if (pEPlan == objekt) pEPlan = nullptr;
@@ -282,7 +306,15 @@ void CQTamerixAreaObj::Vergiss(const CQMobile* objekt) {
 
 // -------------------------------------------------------------------- clearing
 
+void CQTamerixAreaObj::LoeseAlleKoppelungen() {
+    for (CQAreaMbl* p : Mbl.GibListe())
+        if (p->GibKoppelung()) p->LoeseKoppelung();
+    for (CQAreaGrv* p : Grv.GibListe())
+        if (p->GibKoppelung()) p->LoeseKoppelung();
+}
+
 void CQTamerixAreaObj::LeereMbl() {
+    LoeseAlleKoppelungen();
     for (CQAreaMbl* p : Mbl.NimmAlle()) {
         Vergiss(p);
         delete p;
@@ -294,6 +326,7 @@ void CQTamerixAreaObj::LeereMbl() {
 }
 
 void CQTamerixAreaObj::LeereGrv() {
+    LoeseAlleKoppelungen();
     for (CQAreaGrv* p : Grv.NimmAlle()) LoescheGrv(p);
     lZentrumId = lEAstrId = lEPlanId = lEGravId = 0;
     pZentrum = pEAstr = pEPlan = pEGrav = nullptr;

@@ -67,9 +67,14 @@ protected:
 
 // A coupling request, worked off by the pre-step.
 struct KoppelAuftrag {
-    // 0 dissolve the first's coupling with push, 1 without, 2 couple the
-    // second to the first, 3 merge the second's coupling into the first's,
-    // 4 hand the first's coupled objects back to its carrier.
+    // The stored codes.
+    enum Art : int32_t {
+        LoesenMitStoss = 0,  // dissolve the named objects' couplings with a push
+        Loesen = 1,          // the same without push
+        Koppeln = 2,         // couple the second to the first
+        Uebernehmen = 3,     // merge the second's coupling into the first's
+        Zurueckgeben = 4,    // hand the merged objects back to the partner
+    };
     uint32_t lErstes = 0;
     uint32_t lZweites = 0;
     int32_t lArt = 0;
@@ -211,6 +216,14 @@ public:
     const std::vector<CQPunkt*>& GibRadarQuellen() const { return aRadarQuellen; }
     void AddKoppelAuftrag(const KoppelAuftrag& auftrag) { aKoppelAuftraege.push_back(auftrag); }
     std::vector<KoppelAuftrag>& KoppelAuftraege() { return aKoppelAuftraege; }
+    // The coupling requests of the queue, in four walks over it in queue
+    // order (dissolve, couple, merge, hand back); then the queue is empty.
+    // Requests made during the walks wait for the next call.
+    void FuehreKoppelAuftraegeAus();
+
+    // The body traces are drawn relative to; none unless set. Not stored.
+    CQMobile* HolBezugsKoerper() const { return pBezugsKoerper; }
+    void SetzBezugsKoerper(CQMobile* koerper) { pBezugsKoerper = koerper; }
 
     // Tools.
     CQAuswahl* HolAuswahl() const { return pAuswahl; }
@@ -334,8 +347,20 @@ private:
     // Catalogues of body and craft types; they join with their types.
     void BaueKataloge();
     void HaengeBesitzerAn();
-    // Drops every remembered pointer to the object.
+    // Drops every remembered pointer to the object, the coupling entries
+    // of every unit included.
     void Vergiss(const CQMobile* objekt);
+    // Every coupling unit of the craft and bodies is dissolved while all
+    // its bodies still exist.
+    void LoeseAlleKoppelungen();
+    // A craft leaving: a carrier's group ends with it, a carried craft
+    // bursts its carrier's group.
+    static void LoeseKoppelungVonMbl(CQAreaMbl* mbl);
+    // The four walks of FuehreKoppelAuftraegeAus over the first n requests.
+    void KoppelAuftraegeLoesen(size_t n);
+    void KoppelAuftraegeKoppeln(size_t n);
+    void KoppelAuftraegeUebernehmen(size_t n);
+    void KoppelAuftraegeZurueckgeben(size_t n);
     void LoescheMbl(CQAreaMbl* mbl);
     void LoescheGrv(CQAreaGrv* grv);
     template <class T>
@@ -389,6 +414,7 @@ private:
     CQMobile* pEPlan = nullptr;    // not owned
     CQMobile* pEGrav = nullptr;    // not owned
     CQMobile* pEMbl = nullptr;     // not owned
+    CQMobile* pBezugsKoerper = nullptr;  // not owned
     CQMobile* pSuche1 = nullptr;   // not owned; distance search result
     int32_t lSuche1Frames = 0;
     CQMobile* pSuche2 = nullptr;   // not owned

@@ -3,6 +3,8 @@
 void CQTxGeoSpr::SetzeWoherMaxAnzahl(int32_t anzahl) {
     aufrufe.lWoherMax = anzahl;
     ++aufrufe.lWoherMaxZahl;
+    for (CQTxPkListe* depot : {pWoher, pWoherRelativ, pNachbarn})
+        if (depot) depot->SetzMaxAnzahl(anzahl);
 }
 
 void CQTxGeoSpr::ZeichneSpur(uint8_t farbe) {
@@ -30,7 +32,5 @@ void CQTxGeoSpr::ZeichneVorschauBeschriftet(bool relativ, double radius, bool /*
 }
 
 void CQTxGeoSpr::ZeichneNachbarn(uint8_t /*farbe*/, uint8_t /*rand*/) { ++aufrufe.lNachbarn; }
-
-void CQTxGeoSpr::BerechneGravRinge() {}
 
 void CQTxGeoSpr::ZeichneGravRinge() { ++aufrufe.lGravRinge; }

@@ -1,9 +1,14 @@
 #include "craft/CQAreaMbl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMblWaffen.h"
 
 namespace {
 constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
@@ -21,7 +26,10 @@ CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typNam
     TrageMblEin();
 }
 
-CQAreaMbl::~CQAreaMbl() { delete pTreibWerk; }
+CQAreaMbl::~CQAreaMbl() {
+    delete pTreibWerk;
+    delete pWaffen;
+}
 
 void CQAreaMbl::TrageMblEin() {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageMblEin(this);
@@ -49,4 +57,21 @@ void CQAreaMbl::VerteileEnergie(double differenz) { SetzeZustand(GibZustand() + 
 CQAreaMblTreibWerk* CQAreaMbl::ErzeugeTreibWerk() {
     if (!pTreibWerk) pTreibWerk = new CQAreaMblTreibWerk();
     return pTreibWerk;
+}
+
+CQAreaMblWaffen* CQAreaMbl::ErzeugeWaffen() {
+    if (!pWaffen) pWaffen = new CQAreaMblWaffen();
+    return pWaffen;
+}
+
+void CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut) {
+    if (pause) return;
+    const double zielWinkel = absolut ? ziel : dWinkel + ziel;
+    const double rest = WinkelDiffVz(zielWinkel, dWinkel);
+    // A three-hundredth of the angle left, at least the craft's own spin.
+    const double schritt = std::max(std::fabs(rest) / 300.0, std::fabs(dDrehDx * faktor));
+    if (std::fabs(rest) <= schritt)
+        SetzeWinkel(zielWinkel, true);
+    else
+        SetzeWinkel(dWinkel + (rest > 0.0 ? schritt : -schritt), true);
 }

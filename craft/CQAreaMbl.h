@@ -6,6 +6,8 @@
 #include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQMobile.h"
 
+class CQAreaMblWaffen;
+
 class CQAreaMbl : public CQMobile {
 public:
     CQAreaMbl() { KlassenName = "CQAreaMbl"; }
@@ -66,8 +68,28 @@ public:
     bool IstWinkelFolgtStoss() const { return bWinkelFolgtStoss != 0; }
     void SetzeWinkelFolgtStoss(bool an) { bWinkelFolgtStoss = an ? 1 : 0; }
 
+    // Stand-ins for the craft's steering: the course-following switch (the
+    // craft turns toward its direction of motion while set), the to-scrap
+    // switch (set when destruction spreads through a coupling) and the
+    // reached switch; none of them is stored.
+    bool IstKursFolgen() const { return bKursFolgen != 0; }
+    void SetzeKursFolgen(bool an) { bKursFolgen = an ? 1 : 0; }
+    bool IstZuSchrott() const { return bZuSchrott != 0; }
+    void SetzeZuSchrott(bool an) { bZuSchrott = an ? 1 : 0; }
+    bool IstErreicht() const { return bErreicht != 0; }
+    void SetzeErreicht(bool an) { bErreicht = an ? 1 : 0; }
+    // Turns the orientation toward the target (absolute, else relative to
+    // the present orientation) by a limited step: the larger of the angle
+    // left / 300 and the spin times the factor. Nothing while paused.
+    void DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut);
+
+    // The weapons' fire commands; none until created.
+    CQAreaMblWaffen* GibWaffen() const { return pWaffen; }
+    CQAreaMblWaffen* ErzeugeWaffen();
+
 protected:
-    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; a craft may have none
+    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; may be none
+    CQAreaMblWaffen* pWaffen = nullptr;        // owned; may be none
     double dWaffenReichweite = 0.0;            // field units
     double dStossDrehSumme = 0.0;              // radians
     uint32_t lHyperRaumZeit = 0;               // frames
@@ -77,4 +99,7 @@ protected:
     uint8_t bWaffen = 0;
     uint8_t bWinkelFolgtStoss = 0;
     uint8_t bTrefferAnforderung = 0;
+    uint8_t bKursFolgen = 1;
+    uint8_t bZuSchrott = 0;
+    uint8_t bErreicht = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Couplings: the unit a carrier owns and its entries, one per carried body.
-// The carrier is always the first entry, at distance 0.
+// The carrier is always the first entry, at distance 0. Every carried body
+// is put back each frame at its distance and bearing from the reference
+// point, so the group flies, turns and spins as one.
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     uint32_t lObjektId = 0;
 };
 
+using CQKopplListe = std::vector<CQKoppl*>;
+
 class CQKoppelung : public CQObjekt {
 public:
     CQKoppelung() { Ruecksetzen(); }
@@ -47,7 +51,8 @@ public:
     // Both lists as counts and owned CQKoppl entries, the two points, four
     // reals, four switches, lPartnerId.
     void Speichern(CQBinOStream& os) const override;
-    // An entry flagged other than 1 is skipped; an unknown class exits with 1002.
+    // An entry flagged other than 1 is skipped; an unknown class exits with
+    // 1002. Every body pointer is none afterwards.
     void Laden(CQBinIStream& is) override;
 
     // Starts the unit with the carrier as its only entry, coupled to itself;
@@ -57,14 +62,62 @@ public:
     void SetzeAnker(const CQPunkt& punkt);
     // Both points as given (the paused step keeps them on the carrier).
     void SetzeAnker(const CQPunkt& punkt, const CQPunkt& bild);
-    // Per-frame follow step: places the carrier only (at its anchor in
-    // carrier mode); the carried members are not moved here.
+
+    // Couples a body at the given bearing, distance and orientation; a body
+    // already in the unit changes only bOhneWinkel.
+    void Aufnehmen(CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung,
+                   bool dauerhaft, bool schwerpunkt, bool mitDrehen, bool freiDrehen, bool ohneWinkel);
+    // Couples every intact reserve body of the carrier's unit that is not yet
+    // coupled, on the base-angle line at its present distance.
+    static void KoppleKandidaten(CQMobile* traeger);
+    // Places every coupled body about the reference point and sums the masses.
+    void BewegeGekoppelte();
+    // Moves the reference point to the group's centre of mass and measures
+    // every entry anew from the places the bodies hold.
+    void SetzeSchwerpunkt();
+    // Per-frame follow step of the carrier's body step.
     void FuehreMit(bool pause);
-    // Sums the rest masses of the resolved entries.
+    // Sums the rest masses, resolving missing bodies by id.
     void BerechneMassen();
+    // Per-frame rules by the carrier's kind: the shipyard's requests, the
+    // celestial group's shared condition.
+    void PruefeRegeln();
     // Releases every body of pGekoppelte (coupled switch and carrier cleared)
     // and deletes the list; pReserve is not touched.
     void LoeseAlle();
+
+    // These four end by deleting the unit they run on (through its carrier):
+    // the caller must not touch the unit afterwards.
+    // Releases with an outward push of the given strength (field units per
+    // frame); a body within 15 of the carrier on both axes dissolves.
+    void LoeseMitStoss(double impuls);
+    // Bursts the group outward from its reference point.
+    void Sprenge();
+    // A craft turns to scrap, any other body is destroyed.
+    void ZerstoereAlle();
+    // Every body dissolves.
+    void ExodusionAlle();
+
+    // Fires the weapons of the n-th eligible carried craft (0: all).
+    void FeuerGekoppelte(int32_t n);
+    // The body of entry n (0 the carrier), or none.
+    CQMobile* GibObjekt(int32_t n) const;
+    // Resolves both lists by id after loading; only intact bodies.
+    void VerbindeNachLaden();
+    // Every entry of either list naming the body loses its pointer, so the
+    // entry counts as unresolved.
+    void VergissObjekt(const CQMobile* objekt);
+
+    // The merge: pReserve taken for the hand-back, or replaced (the old
+    // entries deleted, their bodies left as they are).
+    CQKopplListe* NimmReserve();
+    void SetzeReserve(CQKopplListe* reserve);
+    // The coupled list taken out (none left), or replaced (the old one's
+    // bodies released).
+    CQKopplListe* NimmGekoppelte();
+    void SetzeGekoppelte(CQKopplListe* liste);
+    void SetzePartnerId(uint32_t id) { lPartnerId = id; }
+    void SetzeModus(bool schwerpunkt, bool mitDrehen, bool ohneWinkel);
 
     CQMobile* GibBesitzer() const { return pBesitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }
@@ -84,20 +137,29 @@ public:
     int32_t GibAnzahl() const;
     // Entry n of pGekoppelte, or none.
     const CQKoppl* GibEintrag(int32_t n) const;
+    // Entries of pReserve (0 without a list) and entry n, or none.
+    int32_t GibReserveAnzahl() const;
+    const CQKoppl* GibReserveEintrag(int32_t n) const;
 
 private:
-    static void LoescheEintraege(std::vector<CQKoppl*>*& liste);
-    static void LoeseUndLoesche(std::vector<CQKoppl*>*& liste);
+    static void LoescheEintraege(CQKopplListe*& liste);
+    static void LoeseUndLoesche(CQKopplListe*& liste);
+    bool HatEintrag(const CQMobile* objekt) const;
+    // 0 with bOhneWinkel, else the carrier's orientation.
+    double BasisWinkel() const;
+    // The end of the self-deleting operations: the carrier's unit goes, or
+    // the unit up the carrier's chain.
+    void LoescheEinheit();
 
-    CQMobile* pBesitzer = nullptr;              // the carrier; not owned, not stored
-    std::vector<CQKoppl*>* pGekoppelte = nullptr;  // owned list of owned entries, or none
-    uint32_t lPartnerId = 0;                    // 0 = no merge partner
-    std::vector<CQKoppl*>* pReserve = nullptr;     // owned list of owned entries, or none
-    CQPunkt ptAnker;                            // field units
-    CQPunkt ptAnkerBild;                        // screen
+    CQMobile* pBesitzer = nullptr;     // the carrier; not owned, not stored
+    CQKopplListe* pGekoppelte = nullptr;  // owned list of owned entries, or none
+    uint32_t lPartnerId = 0;           // 0 = no merge partner
+    CQKopplListe* pReserve = nullptr;     // owned list of owned entries, or none
+    CQPunkt ptAnker;                   // field units
+    CQPunkt ptAnkerBild;               // screen
     double dGesamtMasse = 0.0;
     double dGesamtMasseRel = 0.0;
-    double dAusdehnung = 0.0;
+    double dAusdehnung = 0.0;          // field units, centre-of-mass mode only
     double dAusdehnungRel = 0.0;
     uint8_t bDauerhaft = 0;
     uint8_t bSchwerpunkt = 0;

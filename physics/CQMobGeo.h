@@ -40,6 +40,7 @@ public:
         TypPlanet = 1,
         TypGravitator = 2,
         TypMegaGravitator = 3,
+        TypWerft = 1023,  // the shipyard
         TypPlanetGenerator = 1034,
         TypZielKreis = 1035,
         TypPartikel = 10000  // projectile kinds from here: fired shots and particles

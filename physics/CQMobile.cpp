@@ -153,7 +153,7 @@ CQMark* CQMobile::ErzeugeMark() {
 
 CQTxGeoSpr* CQMobile::ErzeugeGeoSpur() {
     if (teile.pGeoSpur || lArt <= 0 || lTypus == TypZielKreis) return teile.pGeoSpur;
-    teile.pGeoSpur = new CQTxGeoSpr();
+    teile.pGeoSpur = new CQTxGeoSpr(this);
     return teile.pGeoSpur;
 }
 
@@ -181,35 +181,6 @@ CQKoppelung* CQMobile::ErzeugeKoppelung() {
 CQAufgaben* CQMobile::GibAufgaben() {
     if (!teile.pAufgaben) teile.pAufgaben = new CQAufgaben(this);
     return teile.pAufgaben;
-}
-
-void CQMobile::LoeseKoppelung() {
-    // Up the carrier chain to the first body holding a unit; a carrier points
-    // to itself, so the walk is bounded against cycles.
-    CQMobile* m = this;
-    for (int i = 0; m && !m->teile.pKoppelung && i < 64; ++i) {
-        CQMobile* weiter = m->teile.pTraeger;
-        if (weiter == m) break;
-        m = weiter;
-    }
-    if (!m || !m->teile.pKoppelung) return;
-    CQKoppelung* k = m->teile.pKoppelung;
-    m->teile.pKoppelung = nullptr;
-    // The members lose their carrier; the unit's list knows them.
-    for (int32_t n = 0; n < k->GibAnzahl(); ++n) {
-        const CQKoppl* e = k->GibEintrag(n);
-        if (e && e->pObjekt) {
-            e->pObjekt->teile.bGekoppelt = 0;
-            e->pObjekt->teile.pTraeger = nullptr;
-        }
-    }
-    delete k;
-    m->teile.bGekoppelt = 0;
-    if (m->teile.pTraeger == m) m->teile.pTraeger = nullptr;
-    if (m != this) {
-        teile.bGekoppelt = 0;
-        teile.pTraeger = nullptr;
-    }
 }
 
 int32_t CQMobile::AddKollision(uint32_t id) {
@@ -395,6 +366,7 @@ void CQMobile::Laden(CQBinIStream& is) {
     LadeObjekt(is, teile.pAufgaben);
     LadeObjekt(is, teile.pAufgabenRuhend);
     if (teile.pMark) teile.pMark->pBesitzer = this;
+    if (teile.pGeoSpur) teile.pGeoSpur->SetzeBesitzer(this);
     if (teile.pGravImp) teile.pGravImp->SetzeBesitzer(this);
     if (teile.pNaheObjekte) teile.pNaheObjekte->SetzeBesitzer(this);
     if (teile.pKoppelung) teile.pKoppelung->SetzeBesitzer(this);

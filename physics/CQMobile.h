@@ -155,9 +155,6 @@ public:
     CQNaheObjekte* ErzeugeNaheObjekte();
     CQKoppelung* ErzeugeKoppelung();
     CQAufgaben* GibAufgaben();
-    // Deletes the coupling unit of this body or of the nearest carrier up the
-    // chain that holds one; the members are released.
-    void LoeseKoppelung();
 
     // Id lists; the count after appending.
     int32_t AddKollision(uint32_t id);
@@ -240,7 +237,6 @@ public:
     void SetzeFormNeu(bool an) { bFormNeu = an ? 1 : 0; }
     bool IstFormNeu() const { return bFormNeu != 0; }
     void SetzeInUmlaufBahn(bool an) { bInUmlaufBahn = an ? 1 : 0; }
-    void SetzeImRadar(bool an) { bImRadar = an ? 1 : 0; }
     void SetzeVariante(bool an) { bVariante = an ? 1 : 0; }
     int32_t GibGelandetAuf() const { return teile.lGelandetAuf; }
     void SetzGelandetAuf(int32_t id) { teile.lGelandetAuf = id; }
@@ -303,9 +299,58 @@ public:
     double dLandeWinkel = 0.0;
     // --- end collision response ---
 
-    // Stands in for the trace step at an edge or a contact; bodies keep no
-    // trace depots, so it does nothing.
-    void NeuerSpurPunkt() {}
+    // --- couplings, traces, messages and course to a target ---
+    // Couples m, and what m's carrier carries, to the top of this body's
+    // carrier chain: dauerhaft, schwerpunkt and mitDrehen go to the unit,
+    // freiDrehen to the body; ohneWinkel measures from field directions;
+    // faktor scales the distances. Coupling a body to the carrier that
+    // already carries it releases the coupling.
+    void Kopple(CQMobile* m, bool dauerhaft, bool schwerpunkt, bool mitDrehen, bool freiDrehen,
+                bool ohneWinkel, double faktor);
+    // Creates the unit when missing and couples m with the given placement;
+    // nothing for a missing or ended m.
+    void KoppleMitDaten(CQMobile* m, double abstand, double lageWinkel, double ausrichtung,
+                        bool dauerhaft, bool schwerpunkt, bool mitDrehen, bool freiDrehen,
+                        bool ohneWinkel);
+    // Deletes the coupling unit of this body or of the nearest carrier up the
+    // chain that holds one; the members are released.
+    void LoeseKoppelung();
+    // Per-frame check of a carrier: masses, rules, and a release request for
+    // a unit left with at most one body.
+    void PruefeKoppelung();
+    // Passes the switch on to carried bodies without a unit of their own.
+    void SetzeImRadar(bool an);
+    // The trace step: trace points, forecast, neighbour points, gravity
+    // rings under the mark's switches; true.
+    bool AktualisiereSpur() override;
+    // One trace point into the where-from depot.
+    void NeuerSpurPunkt();
+    // The position relative to the reference body into the relative depot.
+    void NeuerRelativPunkt(const CQPunkt& bezug, double vBezug, double aBezug);
+    // Detaches the trace (deleting it when loeschen); the depots keep half
+    // the where-from points.
+    void LoeseSpur(bool loeschen);
+    // A text for the body: "TWERK" and "KWERK" texts become its second info
+    // line, any other goes to the message log.
+    void Melde(const CQString& text);
+    // Heading (radians) toward the target along the forecast, with the
+    // orbit speed at the chosen point; gedreht when no forecast point fits
+    // and the heading only turns by π/8.
+    double KursZumZiel(const CQMobile* ziel, double& geschw, bool& gedreht) const;
+    // Pushes the other craft out of this craft's field and mirrors its
+    // direction at the line between them.
+    void PralleAbFeld(CQMobile* anderer);
+    // The position a trace records: a carried body's coupling anchor, unless
+    // its carrier's coupling measures from field directions.
+    const CQPunkt& GibSpurPosition() const;
+    // A carried body takes over the carrier's direction, speed, speed change
+    // and distance travelled.
+    void UebernimmBewegung(const CQMobile& traeger);
+    void SetzeBildPunkt(const CQPunkt& bild) { ptBild = bild; }
+    // First display countdown (frames).
+    int32_t GibZeit1() const { return lZeit1; }
+    // --- end couplings, traces, messages and course to a target ---
+
     // Per-frame gravity sums: what the pairs pulled this frame.
     void AddiereGravSumme(double dx, double dy) {
         dGravX += dx;

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "area/CQTxGeoSpr.h"
+#include "area/CQTxPkListe.h"
+#include "physics/CQMark.h"
+#include "tests/common/FallName.h"
+#include "tests/common/KoppelFeld.h"
+
+namespace {
+
+struct NahFall {
+    double dx, dy;
+    bool neu;
+};
+class SpurPunkt : public ::testing::TestWithParam<NahFall> {};
+
+}  // namespace
+
+// Open bounds: only a point strictly within 1.5 on both axes is dropped.
+TEST_P(SpurPunkt, NaheAmLetztenKommtNichtDazu) {
+    CQTxPkListe depot(10, 0);
+    depot.AddPunkt(CQPunkt(100.0, 100.0));
+    depot.AddPunkt(CQPunkt(100.0 + GetParam().dx, 100.0 + GetParam().dy));
+    EXPECT_EQ(depot.GibAnzahl(), GetParam().neu ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Abstaende, SpurPunkt,
+                         ::testing::Values(NahFall{1.4, -1.4, false}, NahFall{0.0, 0.0, false},
+                                           NahFall{1.5, 0.0, true}, NahFall{0.0, -1.5, true},
+                                           NahFall{-2.0, 1.0, true}),
+                         [](const auto& i) { return FallName(i.param.dx, i.param.dy); });
+
+TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
+    CQTxPkListe depot(3, 0);
+    for (int i = 0; i < 5; ++i) depot.AddPunkt(CQPunkt(10.0 * i, 0.0));
+    ASSERT_EQ(depot.GibAnzahl(), 3);
+    EXPECT_EQ(depot.HolPunkt(0).X(), 40.0);  // newest in front
+    EXPECT_EQ(depot.HolPunkt(2).X(), 20.0);
+    depot.SetzMaxAnzahl(2);
+    ASSERT_EQ(depot.GibAnzahl(), 2);
+    EXPECT_EQ(depot.HolPunkt(1).X(), 30.0);
+    EXPECT_EQ(depot.GibMaxAnzahl(), 2);
+    depot.SetzMaxAnzahl(0);
+    EXPECT_EQ(depot.GibAnzahl(), 0);
+    depot.AddPunkt(CQPunkt(1.0, 1.0));  // capacity 0 still takes one point
+    EXPECT_EQ(depot.GibAnzahl(), 1);
+}
+
+using GeoSpur = KoppelFeld;
+
+TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
+    ProbeMbl* ohne = Craft(5000.0, 5000.0);
+    CQTxGeoSpr* leer = ohne->ErzeugeGeoSpur();
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(leer->GibWoher(), nullptr);
+    leer->AddSpurPunkt(false, 1.0, 0.0, 0.0, 5);
+    leer->ErneuereWoherDepot();
+    EXPECT_EQ(leer->GibWoherRelativ(), nullptr);
+
+    ProbeMbl* m = Craft(5000.0, 5000.0);
+    CQMark* mark = m->ErzeugeMark();
+    mark->lWoherPunkte = 40;
+    mark->lWohinPunkte = 12;
+    CQTxGeoSpr* spur = m->ErzeugeGeoSpur();
+    EXPECT_EQ(spur->GibBesitzer(), m);
+    EXPECT_EQ(spur->GibWoher()->GibMaxAnzahl(), 40);
+    EXPECT_EQ(spur->GibWoherRelativ()->GibMaxAnzahl(), 40);
+    EXPECT_EQ(spur->GibNachbarn()->GibMaxAnzahl(), 40);
+    EXPECT_EQ(spur->GibNachbarn()->lArt, 6);
+    EXPECT_EQ(spur->GibWohin()->GibMaxAnzahl(), 12);
+    EXPECT_EQ(spur->GibWohin()->GibAnzahl(), 0);
+    EXPECT_FALSE(spur->BerechneWohin());
+    spur->AddSpurPunkt(true, 2.0, 1.0, 0.5, 77);
+    const CQPunkt p = spur->GibWoher()->HolPunkt(0);
+    EXPECT_EQ(p.sName.GibText(), "T");
+    EXPECT_EQ(p.dRadius, 0.5);
+    EXPECT_EQ(p.lNr, 77);
+    spur->GibWoherRelativ()->AddPunkt(CQPunkt(1.0, 1.0));
+    spur->ErneuereWoherDepot();
+    EXPECT_EQ(spur->GibWoherRelativ()->GibAnzahl(), 0);
+}
