@@ -31,6 +31,7 @@ bool CQMobile::AktualisiereSpur() {
     CQTxGeoSpr* spur = teile.pGeoSpur;
     if (!mark || !spur) return true;
     dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
+    if (lArt == ArtMbl) BerechneBremsWeg();
     CQTamerixAreaObj* obj = pArea ? pArea->HolAreaObj() : nullptr;
     const bool gezeigt = pArea && pArea->IstMarkierungAn() && mark->IstMarkiert();
     const bool imRadar = IstImRadar();

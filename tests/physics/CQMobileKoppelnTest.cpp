@@ -324,6 +324,21 @@ TEST_F(Spur, SchrittZeichnetPunkteMitTempoUndSchub) {
     EXPECT_EQ(spur->GibWoher()->HolPunkt(0).GibGeschwindigkeit(), 0.0);
 }
 
+TEST_F(Spur, SchrittRechnetDieBremswegeDesFahrzeugs) {
+    // A craft's trace step computes the braking distances anew: against a
+    // running engine they are positive, with the engine off negative.
+    m->SetzAreaMobil(true);
+    auto* werk = m->ErzeugeTreibWerk();
+    werk->SetzeBeschleunigung(0.01);
+    werk->Starte();
+    m->AktualisiereSpur();
+    const double an = m->GibBremsWeg();
+    EXPECT_GT(an, 0.0);
+    werk->Aus();
+    m->AktualisiereSpur();
+    EXPECT_EQ(m->GibBremsWeg(), -an);
+}
+
 TEST_F(Spur, NurJederNteSchrittUndNichtAusserhalbDesRadars) {
     mark->lSpurSchritt = 1000000;  // far beyond the body's age
     m->AktualisiereSpur();
