@@ -289,7 +289,7 @@ void CQAreaGrv::ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis) {
         ergebnis = true;
     }
     bZerstoert = 0;
-    ErhoeheEffektLast(zaehler > 7 ? 7 : static_cast<int32_t>(zaehler));
+    ErhoeheEffektLast(zaehler > 2147483647u ? 2147483647 : static_cast<int32_t>(zaehler));
 }
 
 void CQAreaGrv::Exodusion() {

@@ -145,7 +145,6 @@ public:
     void SetzeAustauschMblId(int32_t id) { lAustauschMblId = id; }
     bool IstMaterieAustausch() const { return bMaterieAustausch != 0; }
     void SetzeMaterieAustausch(bool an) { bMaterieAustausch = an ? 1 : 0; }
-    const CQString& GibTexturNameFeld() const { return sText6; }
     void SetzeTexturName(const CQString& name) { sText6 = name; }
 
     // Requests of the frame besides the mobile's gravity-energy and

@@ -136,7 +136,7 @@ CQPkListe* CQAreaGrvForm::RundeForm() {
     auto* liste = new CQPkListe(kListeUmriss);
     if (k && k->IstTexturModus()) {
         liste->lArt = kListeTexturRund;
-        CQString name = k->GibTexturNameFeld();
+        CQString name = k->GibTexturName();
         if (name.GetLength() > 0 && name.CStr()[0] == 'R') {
             // Round outlines draw the "K" texture of an "R" name.
             const CQString rund = CQString("K") + name.Mid(1);

@@ -278,6 +278,14 @@ TEST_F(GrvFeldTest, BruchZaehlerLaeuftUeber) {
     g->BewegungsPhase(&pause, &zerfall);
     EXPECT_EQ(zerfall, 0u);
     EXPECT_TRUE(g->IstExodus());
+    EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 1);
+    // The count of the frame is the strength of the event.
+    CQAreaGrv* h = Neu("ASTEROID.FELS");
+    h->SetzeZerstoert(true);
+    zerfall = 19;
+    h->BewegungsPhase(&pause, &zerfall);
+    EXPECT_EQ(zerfall, 20u);
+    EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 20);
 }
 
 TEST_F(GrvFeldTest, DreiZerschosseneAsteroidenEinesFramesDerDritteLoestSichAuf) {
