@@ -255,6 +255,12 @@ public:
     void ZaehleExodus(const CQMobGeo* objekt);
     void ErhoeheTrefferZahl() { ++lTrefferZahl; }
     void ErhoeheEntfernZahl() { ++lEntfernZahl; }
+    // A body event of strength k: below 7 the load becomes max(load + 1, k).
+    void ErhoeheEffektLast(int32_t k) {
+        if (lEffektLast < 7) lEffektLast = lEffektLast + 1 > k ? lEffektLast + 1 : k;
+    }
+    // Mass that left the area with a collapse, negative.
+    void AendereAreaMasse(double dm) { dAreaMasse += dm; }
     int32_t GibExodusAstr() const { return lExodusAstr; }
     int32_t GibExodusPlan() const { return lExodusPlan; }
     int32_t GibExodusGrav() const { return lExodusGrav; }

@@ -1,48 +1,436 @@
 #include "bodies/CQAreaGrv.h"
 
+#include <cmath>
+
+#include <SFML/Graphics/Texture.hpp>
+
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "bodies/CQAreaGrvEigen.h"
+#include "bodies/CQAreaGrvForm.h"
+#include "bodies/CQAreaGrvMtrie.h"
+#include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "defs/CQDefAreaGrv.h"
+#include "draw/CQSpriteVrw.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "physics/CQLandung.h"
+#include "physics/CQMark.h"
 
 namespace {
-constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
-constexpr int32_t kLayer = 2102;
+constexpr int32_t kEbene = 400;   // drawing plane and layer of a new body
+constexpr int32_t kLayer = 1003;
+constexpr double kZufallsDreh = 1111.1;  // a spin of this or more is drawn at random
+constexpr double kMinRadius = 1.5;       // field units
+constexpr double kSchwelleZerstoert = 0.015;
+constexpr uint32_t kFormAlterAb = 255;   // frames before the outline ages
 }  // namespace
 
-CQAreaGrv::CQAreaGrv(CQTamerixArea* area, const CQString& typName, double radius, double dichte)
-    : dDichte(dichte) {
-    Init(area, ArtGrv, typName, 1.0, kEbene, kLayer, 0);
-    KlassenName = "CQAreaGrv";
-    SetzeName(typName);
+CQAreaGrv::CQAreaGrv() {
+    Init(nullptr, ArtGrv, CQString("ASTEROID"), 1.0, kEbene, kLayer, 0);
+    CQMobile::Ruecksetzen();
     StoppeBewegung();
-    SetzeTypus(0);
-    if (radius > 0.0) SetzeRadius(radius);
-    TrageGrvEin();
+    Ruecksetzen();
 }
 
-CQAreaGrv::~CQAreaGrv() { delete pLandung; }
+CQAreaGrv::CQAreaGrv(CQTamerixArea* area, const CQString& typName, double radius, double dichte) {
+    Init(area, ArtGrv, typName, 1.0, kEbene, kLayer, 0);
+    CQMobile::Ruecksetzen();
+    StoppeBewegung();
+    Ruecksetzen();
+    SetzeName(typName);
+    Aufbauen(radius, dichte);
+}
+
+CQAreaGrv::~CQAreaGrv() {
+    delete pForm;
+    delete pEigen;
+    delete pMtrie;
+    delete pLandung;
+}
+
+void CQAreaGrv::Ruecksetzen() {
+    KlassenName = "CQAreaGrv";
+    pForm = nullptr;
+    pEigen = nullptr;
+    pMtrie = nullptr;
+    pLandung = nullptr;
+    bFormNeu = 0;
+    bMaterieAustausch = bEreignisJetzt = 0;
+    lFusionId = lAustauschMblId = lGroessenKlasse = lEcken = lPeriode = lFragmentGeneration = 0;
+    lFormAlter = 0;
+    dDichte = dDichteAnteil = 0.0;
+}
 
 void CQAreaGrv::TrageGrvEin() {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageGrvEin(this);
 }
 
+// ------------------------------------------------------------ building
+
+bool CQAreaGrv::Aufbauen(double radius, double dichte) {
+    TrageGrvEin();
+    pEigen = new CQAreaGrvEigen(this);
+    pMtrie = new CQAreaGrvMtrie();
+    pMtrie->SetzBesitzer(this);
+    pForm = new CQAreaGrvForm();
+    pForm->SetzKoerper(this);
+
+    ErzeugeGravImp();
+    ErzeugeNaheObjekte();
+    ErzeugeMark();
+    ErzeugeGeoSpur();
+    SetzeImRadar(pArea == nullptr || !pArea->IstRadarAn());
+
+    if (pEigen->GibDef()) {
+        WerteAusKatalog(radius, dichte);
+    } else {
+        WerteZufaellig(radius, dichte);
+    }
+
+    // Condition step of a regeneration, by kind.
+    switch (lTypus) {
+        case TypAsteroid: dAutoReparatur = 0.001 + 0.0001 * NaechsterZufall() / 100.0; break;
+        case TypPlanet: dAutoReparatur = 0.003 + 0.0003 * NaechsterZufall() / 100.0; break;
+        case TypGravitator: dAutoReparatur = 0.004 + 0.0004 * NaechsterZufall() / 100.0; break;
+        case TypMegaGravitator: dAutoReparatur = 0.0; break;
+        default: dAutoReparatur = 0.01 + 0.001 * NaechsterZufall() / 100.0; break;
+    }
+    if (sText6.GetLength() == 0) sText6 = WaehleTextur();
+    dMasseRel = dMasse;
+
+    if (lGroessenKlasse > KlasseDatei) {
+        BerechneGammaFaktor(0.0);
+        WaehleForm();
+        SetzeBeschaedigbar(pArea != nullptr && pArea->IstMaterie());
+        return true;
+    }
+    // Bodies of the definition file: without its reader they cannot be built.
+    SetzeExodus(true);
+    return false;
+}
+
+void CQAreaGrv::WerteAusKatalog(double radius, double dichte) {
+    const CQDefAreaGrv& def = *pEigen->GibDef();
+    lTypus = def.lTypus;
+    if (sTypus.Left(16) == CQString("ASTEROID.SCHROTT")) SetzeSchrott(true);
+    lEcken = def.lEcken >= 0 ? def.lEcken : ZufallsEckenZahl();
+    const double r = radius >= kMinRadius ? radius : def.dRadius;
+    SetzeRadius(r);
+    SetzeFreiDrehen(true);
+    dDrehDx = def.dDrehDx < kZufallsDreh ? def.dDrehDx : ZufallsDrehDx();
+    const double d = dichte >= GibDichten().dRhoH ? dichte : def.dDichte;
+    SetzeDichte(d);
+    dTrefferEffekt = def.dTrefferEffekt > 0.0 ? def.dTrefferEffekt : ZufallsTrefferEffekt();
+    SetzeZustand(def.dZustand);
+    lPeriode = (def.lPeriode > 0 ? def.lPeriode : ZufallsPeriode()) + static_cast<int32_t>(lId);
+    sText6 = def.sTextur;
+    sInfo1 = def.sInfo1;
+    sInfo2 = def.sInfo2;
+    SetzeEbene(def.lEbene);
+    SetzeLayer(def.lLayer);
+    pEigen->VergissDef();
+}
+
+void CQAreaGrv::WerteZufaellig(double radius, double dichte) {
+    lEcken = ZufallsEckenZahl();
+    if (lEcken < 0) lEcken = ZufallsEckenZahl();
+    SetzeRadius(radius > 0.0 ? radius : ZufallsRadius());
+    SetzeFreiDrehen(true);
+    dDrehDx = ZufallsDrehDx();
+    if (dDrehDx >= kZufallsDreh) dDrehDx = ZufallsDrehDx();
+    SetzeDichte(dichte > 0.0 ? dichte : ZufallsDichte());
+    dTrefferEffekt = ZufallsTrefferEffekt();
+    if (dTrefferEffekt <= 0.0) dTrefferEffekt = ZufallsTrefferEffekt();
+    int32_t periode = ZufallsPeriode();
+    if (periode <= 0) periode = ZufallsPeriode();
+    lPeriode = periode + static_cast<int32_t>(lId);
+}
+
+// ------------------------------------------------------------ record
+
+void CQAreaGrv::Speichern(CQBinOStream& os) const {
+    CQMobile::Speichern(os);
+    SpeichereObjekt(os, pForm);
+    SpeichereObjekt(os, pEigen);
+    SpeichereObjekt(os, pMtrie);
+    SpeichereObjekt(os, pLandung);
+    Schreibe(os, dDichte);
+    Schreibe(os, dDichteAnteil);
+    for (int32_t l : {lFusionId, lAustauschMblId, lGroessenKlasse, lEcken, lPeriode, lFragmentGeneration})
+        Schreibe(os, l);
+    Schreibe(os, lFormAlter);
+    Schreibe(os, bMaterieAustausch);
+    Schreibe(os, bEreignisJetzt);
+}
+
+void CQAreaGrv::Laden(CQBinIStream& is) {
+    CQMobile::Laden(is);
+    LadeObjekt(is, pForm);
+    if (pForm) pForm->SetzKoerper(this);
+    LadeObjekt(is, pEigen);
+    if (pEigen) pEigen->SetzKoerper(this);
+    LadeObjekt(is, pMtrie);
+    if (pMtrie) pMtrie->SetzBesitzer(this);
+    LadeObjekt(is, pLandung);
+    if (pLandung) pLandung->SetzBesitzer(this);
+    Lese(is, dDichte);
+    Lese(is, dDichteAnteil);
+    for (int32_t* l : {&lFusionId, &lAustauschMblId, &lGroessenKlasse, &lEcken, &lPeriode,
+                       &lFragmentGeneration})
+        Lese(is, *l);
+    Lese(is, lFormAlter);
+    Lese(is, bMaterieAustausch);
+    Lese(is, bEreignisJetzt);
+}
+
+// ------------------------------------------------------------ life cycle
+
+void CQAreaGrv::SetzeExodus(bool an) {
+    if (an && teile.pMark) {
+        teile.pMark->bMarkiert = false;
+        teile.pMark->SetzeMarkierungAktiv(false);
+    }
+    CQMobGeo::SetzeExodus(an);
+}
+
 int32_t CQAreaGrv::LoescheKollisionsZustand() {
     CQMobile::LoescheKollisionsZustand();
-    bFragmentAnfrage = 0;
-    bSchluckAnfrage = 0;
-    bGefangen = 0;
-    lAbsorbiertGrv = 0;
-    lAbsorbiertMbl = 0;
+    bKontakt = 0;
+    bGravEnergieAnfrage = bExplosionsAnfrage = 0;
+    bMaterieAustausch = bEreignisJetzt = 0;
+    lFusionId = lAustauschMblId = 0;
+    bFragmentAnfrage = bSchluckAnfrage = 0;
+    lAbsorbiertGrv = lAbsorbiertMbl = 0;
     return 0;
 }
 
+void CQAreaGrv::SetzNeueDaten(int32_t typus, double radius, double dichte) {
+    lTypus = typus;
+    CQMobile::SetzeRadius(radius);
+    bFormNeu = 1;
+    dDichte = dichte;
+    BerechneDichteAnteil(dDichte);
+    MasseAusDichte();
+    BerechneGammaFaktor(0.0);
+}
+
+void CQAreaGrv::SetzePeriode(int32_t intervall) {
+    if (intervall <= 0) intervall = ZufallsPeriode();
+    lPeriode = intervall + static_cast<int32_t>(lId);
+}
+
+// ------------------------------------------------------------ landing
+
 bool CQAreaGrv::Landung(CQAreaMbl* mbl, bool abheben) {
     if (!mbl) return false;
-    if (abheben) return pLandung && pLandung->Entferne(mbl);
     // Tankers never land.
     if (mbl->GibTypus() >= 1014 && mbl->GibTypus() <= 1016) return false;
-    if (!pLandung) pLandung = new CQLandung();
-    pLandung->SetzBesitzer(this);
-    return pLandung->Aufnehmen(mbl);
+    if (!abheben) {
+        if (!pLandung) pLandung = new CQLandung();
+        pLandung->SetzBesitzer(this);
+        pLandung->Aufnehmen(mbl);
+        return true;
+    }
+    if (pLandung && pLandung->Entferne(mbl)) {
+        mbl->dLandeAbstand = 0.0;
+        mbl->dLandeWinkel = 0.0;
+    }
+    return true;
 }
+
+// ------------------------------------------------------------ movement phase
+
+void CQAreaGrv::ErhoeheEffektLast(int32_t k) {
+    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->ErhoeheEffektLast(k);
+}
+
+void CQAreaGrv::BewegungsPhase(const uint8_t* pause, uint32_t* zerfall) {
+    const bool pausiert = pause && *pause == 1;
+    bool zerlegt = false;
+    bool ergebnis = false;
+    if (bZerstoert || dZustandAnzeige < kSchwelleZerstoert) {
+        ZerlegeKoerper(zerfall, ergebnis);
+        zerlegt = true;
+    }
+    if (bExodusion) {
+        Exodusion();
+    } else if (!(zerlegt && ergebnis)) {
+        if (PruefeKollaps() && pEigen) pEigen->Kollaps(this);
+        if (pEigen) {
+            if (bFormNeu) WaehleForm();
+            if (pausiert) {
+                pEigen->AktualisiereAnzeige();
+            } else {
+                RegenerationNachArt();
+                pEigen->AktualisiereAnzeige();
+                if (lTypus == TypAsteroid) pEigen->RocheSchritt();
+                if (lAlter > kFormAlterAb) BedieneAnfragen();
+            }
+        }
+    }
+    CQMobile::Schritt(pause);
+}
+
+void CQAreaGrv::ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis) {
+    uint32_t zaehler = zerfall ? *zerfall : 0;
+    ++zaehler;  // wraps to 0 after 4294967295
+    if (zerfall) *zerfall = zaehler;
+    CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr;
+    if (xplo) {
+        ergebnis = xplo->Zerlege(zaehler, this);
+        SpielZerstorungGrv();
+    } else {
+        SetzeExodus(true);
+        ergebnis = true;
+    }
+    bZerstoert = 0;
+    ErhoeheEffektLast(zaehler > 2147483647u ? 2147483647 : static_cast<int32_t>(zaehler));
+}
+
+void CQAreaGrv::Exodusion() {
+    if (CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr) {
+        xplo->Implosion(this, true);
+        xplo->Explosion(this);
+        SpielZerstorungGrv();
+    }
+    bExodusion = 0;
+    SetzeExodus(true);
+    ErhoeheEffektLast(2);
+}
+
+bool CQAreaGrv::PruefeKollaps() const {
+    if (!pArea) return false;
+    const double c = pArea->GibC();
+    const double v = GibGeschwindigkeit();
+    if (lTypus != TypGravitator && v <= 0.75 * c) return false;
+    // A contracted radius of 0 (new data with radius 0) leaves nothing to test.
+    if (dRadiusRel <= 0.0) return false;
+    if (GibKollapsTempo() > c) return true;
+    const double g = pArea->GibGravKonstante();
+    return g * dMasseRel / (dRadiusRel * dRadiusRel) >= c;
+}
+
+void CQAreaGrv::RegenerationNachArt() {
+    if (bExodus || bZerstoert || bExodusion || bExplosionsAnfrage || bImplosion || lFusionId != 0) return;
+    if (!pArea || !pArea->IstMaterie() || !IstMaterieRegen() || !IstMaterieSchalter() || bKontakt) return;
+    switch (lTypus) {
+        case TypAsteroid:
+            if (pEigen->EreignisAsteroid()) ErhoeheEffektLast(3);
+            break;
+        case TypPlanet:
+            if (pEigen->EreignisPlanet()) ErhoeheEffektLast(3);
+            break;
+        case TypGravitator:
+            if (pEigen->EreignisGravitator()) ErhoeheEffektLast(3);
+            break;
+        case TypMegaGravitator:
+            if (bEreignisJetzt || (lPeriode != 0 && lSchritt % static_cast<uint32_t>(lPeriode) == 0)) {
+                bEreignisJetzt = 0;
+                lPeriode = ZufallsPeriode() + static_cast<int32_t>(lId);
+                if (NaechsterZufall() < 67.0) {
+                    bGravEnergieAnfrage = 1;
+                } else {
+                    bExplosionsAnfrage = 1;
+                }
+            }
+            break;
+        default: break;
+    }
+}
+
+void CQAreaGrv::BedieneAnfragen() {
+    lFormAlter = lFormAlter == 4294967295u ? lAlter : lFormAlter + 1;
+    CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr;
+    CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    // One request a frame, the first that applies.
+    if (bImplosion) {
+        if (xplo) {
+            xplo->Implosion(this, false);
+            SpielImplosionGrv();
+        }
+        bImplosion = 0;
+        ErhoeheEffektLast(2);
+    } else if (bExplosionsAnfrage) {
+        if (xplo) {
+            xplo->Explosion(this);
+            SpielExplosionGrv();
+        }
+        bExplosionsAnfrage = 0;
+        SpielExplosionsKrach();
+        ErhoeheEffektLast(2);
+    } else if (bMaterieAustausch) {
+        pMtrie->Austausch();
+        bMaterieAustausch = 0;
+        lKollision -= lKollision / 2;
+        ErhoeheEffektLast(1);
+    } else if (bKollision) {
+        pMtrie->Austausch();
+        if (dStossEnergie > 0.0) SetzeZustand(ZustandNachTreffer(GibZustand(), dStossEnergie));
+        pEigen->SpielStossGrv();
+        bKollision = 0;
+        ErhoeheEffektLast(1);
+    } else if (bGravEnergieAnfrage) {
+        if (xplo) {
+            xplo->GravEnergieGrv(this);
+            SpielRandZoom();
+        }
+        bGravEnergieAnfrage = 0;
+        ErhoeheEffektLast(1);
+    }
+    if (lFusionId != 0) {
+        if (CQAreaGrv* partner = reg ? reg->FindeGrv(static_cast<uint32_t>(lFusionId)) : nullptr)
+            pMtrie->Fusion(partner);
+        lFusionId = 0;
+        ErhoeheEffektLast(3);
+    }
+    if (lAustauschMblId != 0) {
+        if (CQAreaMbl* mbl = reg ? reg->FindeMbl(static_cast<uint32_t>(lAustauschMblId)) : nullptr)
+            pMtrie->AustauschMbl(mbl);
+        lAustauschMblId = 0;
+        ErhoeheEffektLast(3);
+    }
+    if (GibTrefferListe() && !GibTrefferListe()->empty()) {
+        pEigen->BehandleTreffer(this);
+        LoescheTrefferListe();
+        ErhoeheEffektLast(1);
+    }
+    LoescheKollisionsListe();
+    dStossEnergie = 0.0;
+}
+
+// ------------------------------------------------------------ services
+
+const CQElemente* CQAreaGrv::GibElemente() const { return pArea ? pArea->HolElemente() : nullptr; }
+
+double CQAreaGrv::NaechsterZufall() {
+    CQTamerixWelt* welt = HolWelt();
+    if (!welt || !welt->HolZufall()) return 0.0;
+    return welt->HolZufall()->Naechster();
+}
+
+bool CQAreaGrv::FindeTextur(const CQString& name, double& breite, double& hoehe) {
+    CQZeichnen* zeichnen = HolZeichnen();
+    if (!zeichnen || !zeichnen->GibSprites()) return false;
+    const SpriteTextur* textur = zeichnen->GibSprites()->FindeTextur(name);
+    if (!textur || !textur->Textur) return false;
+    breite = textur->Textur->getSize().x;
+    hoehe = textur->Textur->getSize().y;
+    return true;
+}
+
+bool CQAreaGrv::IstTexturModus() const {
+    const CQZeichnen* zeichnen = HolZeichnen();
+    return zeichnen && zeichnen->GibSprites() && sText6.GetLength() > 0;
+}
+
+void CQAreaGrv::LoescheFormUndHuelle() {
+    LoescheFormen();
+    LoescheHuellKreise();
+}
+
+bool CQAreaGrv::IstMaterieAn() const { return pArea && pArea->IstMaterie() && IstMaterieSchalter(); }

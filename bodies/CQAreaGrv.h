@@ -1,38 +1,180 @@
 #pragma once
-// A celestial body of the play area.
+// A celestial body of the play area: asteroid, planet, gravitator or
+// megagrav (its type code). It owns its behaviour, outline and matter
+// objects and, once a craft landed on it, its landing list.
 
 #include <cstdint>
 
+#include "base/CQPkListe.h"
 #include "physics/CQMobile.h"
 
+class CQAreaGrvEigen;
+class CQAreaGrvForm;
+class CQAreaGrvMtrie;
 class CQAreaMbl;
+class CQElemente;
 class CQLandung;
 
-class CQAreaGrv : public CQMobile {
+// The element table's densities a body reads; all 0 without a table.
+struct GrvDichten {
+    double dRhoH = 0.0;          // reference density
+    double dOhneRadius = 0.0;    // cap of a body without radius
+    double dMaxMega = 0.0;       // upper megagrav density
+    double dMinAst = 0.0, dNrmAst = 0.0, dMaxAst = 0.0;
+    double dMinPla = 0.0, dNrmPla = 0.0, dMaxPla = 0.0;
+    double dMinGrv = 0.0, dNrmGrv = 0.0, dMaxGrv = 0.0;
+    double dMinTeilchenMasse = 0.0;
+};
+
+class CQAreaGrv : public CQMobile, public CQTexturKoerper {
 public:
-    CQAreaGrv() { KlassenName = "CQAreaGrv"; }
-    // Type name, radius and density (0: the type's values). Enters itself
-    // into the registry's body list at once, active or not.
+    // How the size and density were chosen.
+    enum GroessenKlasse : int32_t {
+        KlasseDatei = 0,    // definition file
+        KlasseMinmal = 1,   // ".MINMAL"
+        KlasseNormal = 2,   // ".NORMAL"
+        KlasseMaxmal = 3,   // ".MAXMAL"
+        KlasseZufall = 4,   // ".ZUFALL"
+        KlasseKatalog = 5,  // built-in catalogue record
+    };
+
+    // Class factory: no area, "ASTEROID", completed by Laden.
+    CQAreaGrv();
+    // A body of the area built from its type name; radius and density 0 (or
+    // too small) take the type's values. Whether it could be built shows in
+    // its exodus flag.
     CQAreaGrv(CQTamerixArea* area, const CQString& typName, double radius, double dichte);
     ~CQAreaGrv() override;
+
+    void Speichern(CQBinOStream& os) const override;
+    // An owned object already held is loaded in place; an unknown class name
+    // ends the program (1002).
+    void Laden(CQBinIStream& is) override;
+
+    // Class name; owned pointers null, own values 0. Deletes nothing.
+    void Ruecksetzen();
+    // Parts and values from the type; false (and the exodus flag) on failure.
+    bool Aufbauen(double radius, double dichte);
 
     // The registry entry; nothing while the registry is not built.
     void TrageGrvEin();
 
-    double GibDichte() const { return dDichte; }
+    // The frame step: break-up, exodusion, collapse, outline, regeneration,
+    // the requests and hits, then the mobile step. zerfall counts the
+    // break-ups of the frame and wraps to 0.
+    void BewegungsPhase(const uint8_t* pause, uint32_t* zerfall);
 
-    // Clears the moving body's collision fields and the body's own
-    // requests, captured switch and absorbed ids; 0.
+    // With the flag the mark is unmarked first.
+    void SetzeExodus(bool an) override;
+    // Clears the collision counters and every request of the frame; 0.
     int32_t LoescheKollisionsZustand() override;
+    bool AktualisiereSpur() override { return CQMobile::AktualisiereSpur(); }
 
-    // Off: records the craft as landed here (tankers 1014-1016 never land);
-    // on: takes it off again. False without a craft or when nothing changed.
+    // Landing (abheben false): tankers 1014-1016 never land. Take-off: true
+    // even when the craft was not on the list.
     bool Landung(CQAreaMbl* mbl, bool abheben);
     CQLandung* GibLandung() const { return pLandung; }
 
-    // Stands in for the explosion sound of the body; plays nothing.
-    void SpielExplosionGrv() {}
+    // Type code, radius and density as given (no cap); mass from them.
+    void SetzNeueDaten(int32_t typus, double radius, double dichte);
+    void SetzEreignisJetzt(bool an) { bEreignisJetzt = an ? 1 : 0; }
+    bool IstEreignisJetzt() const { return bEreignisJetzt != 0; }
+    // Interval <= 0 draws one; the period is interval + id.
+    void SetzePeriode(int32_t intervall);
+    int32_t GibPeriode() const { return lPeriode; }
+    void SetzePeriodeDirekt(int32_t periode) { lPeriode = periode; }
 
+    // Random defaults by kind and size class.
+    int32_t ZufallsEckenZahl();
+    int32_t ZufallsPeriode();
+    double ZufallsRadius();
+
+    // --- size, density and mass ---
+    // Keeps the spin's angular momentum; 1.5 or less draws a radius.
+    double SetzeRadius(const double& radius) override;
+    // Under the collapse cap; share and mass follow.
+    void SetzeDichte(const double& dichte);
+    // From the given density, or the stored one when it is not above 0.
+    void BerechneDichteAnteil(const double& dichte);
+    void BerechneMasse();
+    // Radius for the mass plus dm at the stored density; mass unchanged.
+    double PasseRadiusAn(const double& dm);
+    double SetzeDichteBehalteMasse(const double& dichte);
+    double SetzeRadiusBehalteMasse(const double& radius);
+    double GibKollapsTempo() const;
+    double GibWirksamenVerdichtFaktor() const;
+    double VerdichteteDichte(const double& dichte) const;
+
+    // --- outline ---
+    // Chooses round or three circles and builds it; outline age 0.
+    void WaehleForm();
+    // Texture of the kind; stands in for the texture tables: no name.
+    CQString WaehleTextur() { return CQString(); }
+    bool IstTexturModus() const;
+    void LoescheFormUndHuelle();
+    bool IstSchrott() const { return bVariante != 0; }
+    void SetzeSchrott(bool an) { bVariante = an ? 1 : 0; }
+
+    // --- hooks of the sounds ---
+    void SpielZerstorungGrv() {}
+    void SpielImplosionGrv() {}
+    void SpielExplosionGrv() {}
+    void SpielRandZoom() {}
+    void SpielEinschlagGrv(bool /*stark*/) {}
+
+    // --- parts and values ---
+    CQAreaGrvEigen* GibEigen() const { return pEigen; }
+    CQAreaGrvForm* GibForm() const { return pForm; }
+    CQAreaGrvMtrie* HolMaterie() const { return pMtrie; }
+    // The area's element table, or null.
+    const CQElemente* GibElemente() const;
+    GrvDichten GibDichten() const;
+    double GibDichte() const { return dDichte; }
+    double GibDichteAnteil() const { return dDichteAnteil; }
+    int32_t GibGroessenKlasse() const { return lGroessenKlasse; }
+    void SetzeGroessenKlasse(int32_t klasse) { lGroessenKlasse = klasse; }
+    int32_t GibEcken() const { return lEcken; }
+    void SetzeEcken(int32_t ecken) { lEcken = ecken; }
+    int32_t GibFragmentGeneration() const { return lFragmentGeneration; }
+    void SetzeFragmentGeneration(int32_t n) { lFragmentGeneration = n; }
+    uint32_t GibFormAlter() const { return lFormAlter; }
+    void SetzeFormAlter(uint32_t alter) { lFormAlter = alter; }
+    int32_t GibFusionId() const { return lFusionId; }
+    void SetzeFusionId(int32_t id) { lFusionId = id; }
+    int32_t GibAustauschMblId() const { return lAustauschMblId; }
+    void SetzeAustauschMblId(int32_t id) { lAustauschMblId = id; }
+    bool IstMaterieAustausch() const { return bMaterieAustausch != 0; }
+    void SetzeMaterieAustausch(bool an) { bMaterieAustausch = an ? 1 : 0; }
+    void SetzeTexturName(const CQString& name) { sText6 = name; }
+
+    // Requests of the frame besides the mobile's gravity-energy and
+    // explosion requests; hit damage is the collision state.
+    bool IstImplosionsAnfrage() const { return bImplosion != 0; }
+    void SetzeImplosionsAnfrage(bool an) { bImplosion = an ? 1 : 0; }
+    bool IstRocheGrenze() const { return bRocheGrenze != 0; }
+    void SetzeRocheGrenze(bool an) { bRocheGrenze = an ? 1 : 0; }
+    // Matter switch ("bMaterie=") and matter-regeneration switch ("bMaterieRgn=").
+    bool IstMaterieSchalter() const { return bBeschaedigbar != 0; }
+    bool IstMaterieRegen() const { return bBeschaedigbar2 != 0; }
+    // Area and body matter switches both on.
+    bool IstMaterieAn() const;
+    void SetzeDrehDxWert(double w) { dDrehDx = w; }
+    void SetzeMasseWert(double m) { dMasse = m; }
+    void SetzeDichteWert(double d) { dDichte = d; }
+    void SetzeRadiusWerte(double r) { CQMobGeo::SetzeRadius(r); }
+
+    // The next percentage of the world's random ring; 0 without one.
+    double NaechsterZufall() override;
+    // Outlines take the texture name.
+    CQString GibTexturName() const override { return sText6; }
+    bool FindeTextur(const CQString& name, double& breite, double& hoehe) override;
+
+    // Projectile hits taken, for the hit count.
+    void ZaehleTreffer(int32_t n) { lTrefferZahl += n; }
+    // Raises the registry's effect load with the strength k.
+    void ErhoeheEffektLast(int32_t k);
+
+    // --- kept for the collision and matter code of the pair walks ---
     // Matter store: only bodies with one absorb what they swallow.
     bool HatMaterie() const { return bMaterie != 0; }
     void SetzeMaterie(bool an) { bMaterie = an ? 1 : 0; }
@@ -40,40 +182,67 @@ public:
     void SetzeAbsorbiertGrv(uint32_t id) { lAbsorbiertGrv = id; }
     uint32_t GibAbsorbiertMbl() const { return lAbsorbiertMbl; }
     void SetzeAbsorbiertMbl(uint32_t id) { lAbsorbiertMbl = id; }
-
-    // Requests the movement phase consumes: shed a fragment, swallow effect.
+    // Requests the pair walks raise: shed a fragment, swallow effect.
     bool IstFragmentAnfrage() const { return bFragmentAnfrage != 0; }
     void SetzeFragmentAnfrage(bool an) { bFragmentAnfrage = an ? 1 : 0; }
     bool IstSchluckAnfrage() const { return bSchluckAnfrage != 0; }
     void SetzeSchluckAnfrage(bool an) { bSchluckAnfrage = an ? 1 : 0; }
-
     int32_t GibFragmentSchwelle() const { return lFragmentSchwelle; }
     void SetzeFragmentSchwelle(int32_t wert) { lFragmentSchwelle = wert; }
     double GibGesammelteMaterie() const { return dGesammelt; }
     void SetzeGesammelteMaterie(double wert) { dGesammelt = wert; }
-
-    // Form: a texture outline keeps only the first point's radius.
+    // A texture outline keeps only the first point's radius.
     bool IstTexturUmriss() const { return bTexturUmriss != 0; }
     void SetzeTexturUmriss(bool an) { bTexturUmriss = an ? 1 : 0; }
     void ErneuereForm() { ++lFormErneuert; }
     int32_t GibFormErneuert() const { return lFormErneuert; }
-
-    // Fragment group and grace counter of the break-up.
     int32_t GibFragmentGruppe() const { return GibGruppe(); }
     void SetzeFragmentGruppe(int32_t gruppe) { SetzeGruppe(gruppe); }
     int32_t GibSchonfrist() const { return GibSchonZeit(); }
     void SetzeSchonfrist(int32_t frames) { SetzeSchonZeit(frames); }
-
     // Planet generator cooldown, frames.
     int32_t GibAbkuehlung() const { return lZeit2; }
     void SetzeAbkuehlung(int32_t frames) { lZeit2 = frames; }
     bool IstGefangen() const { return bGefangen != 0; }
     void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
 
-protected:
+private:
+    // Density of the kind's upper limit; 0 for megagravs and other types.
+    double GibObereDichte() const;
+    // 15 ... 240 (types below 2) or 300.
+    double BegrenzterRadius(double r) const;
+    // Radius and copies, volume, flags, relativity and Roche limits.
+    void UebernimmRadius(double r);
+    // Largest mass first, then mass := volume x density.
+    void MasseAusDichte();
+    double ZufallsDichte();
+    void WerteAusKatalog(double radius, double dichte);
+    void WerteZufaellig(double radius, double dichte);
+    // Collapse test of the movement phase.
+    bool PruefeKollaps() const;
+    void BedieneAnfragen();
+    void ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis);
+    void Exodusion();
+    void RegenerationNachArt();
+
+    CQAreaGrvForm* pForm = nullptr;      // owned
+    CQAreaGrvEigen* pEigen = nullptr;    // owned
+    CQAreaGrvMtrie* pMtrie = nullptr;    // owned
+    CQLandung* pLandung = nullptr;       // owned; made on the first landing
+    uint8_t bMaterieAustausch = 0;
+    uint8_t bEreignisJetzt = 0;          // the next regeneration runs at once
+    int32_t lFusionId = 0;
+    int32_t lAustauschMblId = 0;
+    int32_t lGroessenKlasse = 0;
+    int32_t lEcken = 0;                  // 0: round
+    int32_t lPeriode = 0;                // frames; 0: never
+    int32_t lFragmentGeneration = 0;
+    uint32_t lFormAlter = 0;             // frames; wraps instead of overflowing
     double dDichte = 0.0;
+    double dDichteAnteil = 0.0;          // of the kind's upper density, at most 1
+
+    // Not stored: state of the pair walks.
     double dGesammelt = 0.0;
-    CQLandung* pLandung = nullptr;  // owned; made on the first landing
     uint32_t lAbsorbiertGrv = 0;
     uint32_t lAbsorbiertMbl = 0;
     int32_t lFragmentSchwelle = 0;

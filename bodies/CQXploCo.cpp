@@ -1,6 +1,7 @@
 #include "bodies/CQXploCo.h"
 
 #include "base/CQBinStream.h"
+#include "bodies/CQAreaGrv.h"
 #include "physics/CQMobile.h"
 
 CQXploCo::CQXploCo(CQTamerixArea* area, const double (&geschw)[kGeschwAnzahl]) : pArea(area) {
@@ -32,3 +33,18 @@ void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, i
     AmPunkt.lCode = n;
     AmPunkt.ptPunkt = punkt;
 }
+
+// ------------------------------------------------------------ celestial bodies
+
+bool CQXploCo::Zerlege(uint32_t /*zerfall*/, CQAreaGrv* grv) {
+    if (grv) grv->SetzeExodus(true);
+    return true;
+}
+
+void CQXploCo::Implosion(CQAreaGrv* /*grv*/, bool /*exodusion*/) {}
+
+void CQXploCo::Explosion(CQAreaGrv* /*grv*/) {}
+
+void CQXploCo::TrefferGrv(CQAreaGrv* /*grv*/, CQAreaKug* /*kug*/, double /*energie*/) {}
+
+void CQXploCo::GravEnergieGrv(CQAreaGrv* /*grv*/) {}

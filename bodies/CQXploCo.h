@@ -7,6 +7,8 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
+class CQAreaGrv;
+class CQAreaKug;
 class CQMobile;
 class CQTamerixArea;
 
@@ -32,6 +34,15 @@ public:
     // Particle ring at a field point (count n, life, particle kind, switch).
     void ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t leben,
                           int32_t art, bool schalter);
+
+    // Effects of celestial bodies. Zerlege stands in for the break-up: the
+    // body leaves the area (exodus) and the result is true. The others stand
+    // in for their effects and do nothing.
+    bool Zerlege(uint32_t zerfall, CQAreaGrv* grv);
+    void Implosion(CQAreaGrv* grv, bool exodusion);
+    void Explosion(CQAreaGrv* grv);
+    void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
+    void GravEnergieGrv(CQAreaGrv* grv);
 
     // What the effects were asked for.
     struct Aufruf {

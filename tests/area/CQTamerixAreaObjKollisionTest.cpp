@@ -39,7 +39,7 @@ protected:
         reg = area->HolAreaObj();
     }
     CQAreaGrv* Koerper(double x, double y, int32_t typus = CQMobGeo::TypAsteroid, double r = 10.0) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 1.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 1.0);
         g->SetzeTypus(typus);
         g->SetzeRadius(r);
         g->SetzeMassen(1e6, 1e6);

@@ -353,8 +353,12 @@ TEST_F(Aufprall, RelativistischerStossAuchOhneImpulsObjektDesPartners) {
     area->SetzSRT(true);
     area->SetzStossImpulsSRT(true);
     CQAreaGrv* o = Grv(CQMobGeo::TypAsteroid, P(100, 100), 10, 5);
-    auto* p = new CQAreaGrv(area.get(), CQString("ASTEROID"), 10, 0.0);
+    // A body as the class factory makes it: no parts yet.
+    CQAreaGrv partner;
+    CQAreaGrv* p = &partner;
+    p->SetzArea(area.get());
     p->SetzeTypus(CQMobGeo::TypAsteroid);
+    p->SetzeRadiusWerte(10);
     p->SetzeMassen(5, 5);
     p->SetzePosition(P(119, 100));
     p->SetzeStosszahl(1.0);

@@ -19,7 +19,7 @@ protected:
         area->SetzGraviImpulsSRT(false);
     }
     CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), r, 0.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 0.0);
         Richte(g, typ, pos, m);
         return g;
     }

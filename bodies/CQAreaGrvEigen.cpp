@@ -1,0 +1,432 @@
+#include "bodies/CQAreaGrvEigen.h"
+
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvForm.h"
+#include "bodies/CQAreaGrvMtrie.h"
+#include "bodies/CQAreaKug.h"
+#include "bodies/CQXploCo.h"
+#include "craft/CQZustand.h"
+#include "defs/CQDefAreaGrv.h"
+#include "draw/CQFarbTab.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
+#include "physics/CQMobPkL.h"
+
+namespace {
+constexpr double kSchwelleZerstoert = 0.015;
+constexpr double kWechselSchwelle = 0.015;  // shown condition and damage state differ by this
+constexpr uint8_t kMegaFarbe1 = 41;
+constexpr uint8_t kMegaFarbe2 = 81;
+constexpr int32_t kSchrottEintraege = 7;  // last entry of the scrap table used
+
+struct ArtWechsel {
+    bool bUnter = false;   // below the limit, else above
+    double dGrenze = 0.0;
+    int32_t lTypus = -1;   // -1: no change
+    int32_t lLayer = 0;
+};
+}  // namespace
+
+// What the regeneration of one kind differs in.
+struct CQAreaGrvEigen::ArtWerte {
+    int32_t lTypus = 0;
+    int32_t lNurAutoVb = 0;       // the registry's regeneration-only switch
+    double dNormal = 0.0;         // N
+    double dFenster = 0.0;        // w
+    double dS = 0.0;
+    double dL = 0.0;
+    double aZiele[3] = {};        // targets above N, ascending
+    int32_t lZiele = 0;
+    ArtWechsel aWechsel[2];
+};
+
+CQAreaGrvEigen::CQAreaGrvEigen() { Ruecksetzen(); }
+
+CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) {
+    Ruecksetzen();
+    pKoerper = koerper;
+    pZustand = new CQZustand();
+    if (!koerper || !koerper->HolArea()) return;
+    const CQString& name = koerper->GibTypName();
+    pDef = FindeDefAreaGrv(name);
+    koerper->SetzeGroessenKlasse(pDef ? CQAreaGrv::KlasseKatalog : KlasseAusName(name));
+    const int32_t typus = TypusAusName(name);
+    if (typus >= 0) koerper->SetzeTypus(typus, pDef != nullptr);
+}
+
+CQAreaGrvEigen::~CQAreaGrvEigen() {
+    pKoerper = nullptr;
+    delete pBeobachtung;
+    delete pZustand;
+}
+
+void CQAreaGrvEigen::Ruecksetzen() {
+    KlassenName = "CQAreaGrvEigen";
+    pKoerper = nullptr;
+    pDef = nullptr;
+    pZustand = nullptr;
+    pBeobachtung = nullptr;
+    lRocheZaehler = lAuswurfZaehler = 0;
+    grenzen = GrvGrenzen{};
+}
+
+void CQAreaGrvEigen::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, lRocheZaehler);
+    Schreibe(os, lAuswurfZaehler);
+    SpeichereObjekt(os, pZustand);
+    SpeichereObjekt(os, pBeobachtung);
+}
+
+void CQAreaGrvEigen::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, lRocheZaehler);
+    Lese(is, lAuswurfZaehler);
+    LadeObjekt(is, pZustand);
+    LadeObjekt(is, pBeobachtung);
+}
+
+int32_t CQAreaGrvEigen::KlasseAusName(const CQString& typName) {
+    const CQString ende = typName.GetLength() > 7 ? typName.Right(7) : typName;
+    if (ende == CQString(".ZUFALL")) return CQAreaGrv::KlasseZufall;
+    if (ende == CQString(".NORMAL")) return CQAreaGrv::KlasseNormal;
+    if (ende == CQString(".MAXMAL")) return CQAreaGrv::KlasseMaxmal;
+    if (ende == CQString(".MINMAL")) return CQAreaGrv::KlasseMinmal;
+    return CQAreaGrv::KlasseDatei;
+}
+
+int32_t CQAreaGrvEigen::TypusAusName(const CQString& typName) {
+    if (typName.Left(9) == CQString("ASTEROID.")) return CQMobGeo::TypAsteroid;
+    if (typName.Left(7) == CQString("PLANET.")) return CQMobGeo::TypPlanet;
+    if (typName.Left(11) == CQString("GRAVITATOR.")) return CQMobGeo::TypGravitator;
+    if (typName.Left(9) == CQString("MEGAGRAV.")) return CQMobGeo::TypMegaGravitator;
+    return -1;
+}
+
+// ------------------------------------------------------------ display state
+
+void CQAreaGrvEigen::AktualisiereAnzeige() {
+    CQAreaGrv* k = pKoerper;
+    CQTamerixArea* area = k ? k->HolArea() : nullptr;
+    if (!area) return;
+    const double s = area->GibMassstab() * k->GibRadius();
+    const int32_t t = area->GibDarstellungsTyp();
+    int32_t modus = t;
+    if (t == 0) {
+        double e = s;
+        const CQAreaGrvForm* form = k->GibForm();
+        if (k->GibTypus() == CQMobGeo::TypPlanet && (!form || form->GibArt() != CQAreaGrvForm::DreiKreise))
+            e = s / (k->GibEcken() > 1 ? k->GibEcken() : 1);
+        if (s < 1.5) {
+            modus = 2;
+        } else if (e < 1.25) {
+            modus = 1;
+            k->SetzePixelGroesse(static_cast<int32_t>(s));
+        } else {
+            modus = 0;
+        }
+    } else if (t == 1) {
+        k->SetzePixelGroesse(static_cast<int32_t>(s));
+    }
+    k->SetzeAnzeigeModus(modus);
+    if (modus >= 2) return;
+    SetzeFarben();
+
+    if (pZustand && k->GibSchrittZahl() % 3 == 0 &&
+        std::fabs(pZustand->GibZustand() - k->GibZustandAnzeige()) >= kWechselSchwelle) {
+        const double zustand = k->GibZustandAnzeige();
+        const double radius = k->GibRadius();
+        const bool fein = false;
+        CQTamerixWelt* welt = k->HolWelt();
+        pZustand->Aktualisiere(welt ? welt->HolZufall() : nullptr, zustand, radius, fein, nullptr, k);
+    }
+}
+
+void CQAreaGrvEigen::SetzeFarben() {
+    CQAreaGrv* k = pKoerper;
+    uint8_t farbe1 = kMegaFarbe1;
+    uint8_t farbe2 = kMegaFarbe2;
+    if (k->GibTypus() != CQMobGeo::TypMegaGravitator) {
+        CQTamerixWelt* welt = k->HolWelt();
+        CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
+        const CQFarbTab* tabellen = fenster ? fenster->FarbTab : nullptr;
+        if (!tabellen) return;
+        double sz = k->GibZustandAnzeige();
+        sz = sz < 0.0 ? 0.0 : (sz > 1.0 ? 1.0 : sz);
+        CQFarbTabSchale* tab = nullptr;
+        switch (k->GibTypus()) {
+            case CQMobGeo::TypAsteroid:
+                tab = k->IstSchrott() ? static_cast<CQFarbTabSchale*>(tabellen->Weiss) : tabellen->Asteroiden;
+                break;
+            case CQMobGeo::TypPlanet: tab = tabellen->Planeten; break;
+            case CQMobGeo::TypGravitator: tab = tabellen->Gravitatoren; break;
+            default: return;
+        }
+        if (!tab || tab->Anzahl <= 0) return;
+        const int32_t n = tab->Anzahl;
+        if (k->IstSchrott()) {
+            // Greys grow lighter with the condition.
+            int32_t i = static_cast<int32_t>(sz * n);
+            if (i > kSchrottEintraege) i = kSchrottEintraege;
+            if (i > n - 1) i = n - 1;
+            farbe1 = farbe2 = tab->Eintraege[i].Index;
+        } else {
+            const int32_t h = n / 2;
+            const int32_t i = static_cast<int32_t>((1.0 - sz) * h);
+            tab->Aktuell = i;
+            farbe2 = tab->Eintraege[i < n - 1 ? i : n - 1].Index;
+            farbe1 = tab->Eintraege[i + h < n - 1 ? i + h : n - 1].Index;
+        }
+    }
+    if (farbe1 != k->GibFarbe()) k->SetzeFarbe(farbe1);
+    if (farbe2 != k->GibFarbe2()) {
+        k->SetzeFarbe2(farbe2);
+        for (CQMobPkL* form : k->GibFormen()) form->SetzeFarbe2(farbe2);
+    }
+}
+
+// ------------------------------------------------------------ regeneration
+
+bool CQAreaGrvEigen::EreignisAsteroid() {
+    if (!pKoerper) return false;
+    const GrvDichten d = pKoerper->GibDichten();
+    ArtWerte a;
+    a.lTypus = CQMobGeo::TypAsteroid;
+    a.lNurAutoVb = CQTamerixAreaObj::SchRegenAstrNurAutoVb;
+    a.dNormal = d.dNrmAst;
+    a.dFenster = d.dRhoH;
+    a.dS = grenzen.dAsteroidS;
+    a.dL = grenzen.dAsteroidL;
+    a.aZiele[0] = d.dMaxAst;
+    a.aZiele[1] = d.dMinPla;
+    a.aZiele[2] = d.dMinGrv;
+    a.lZiele = 3;
+    a.aWechsel[0] = {false, d.dMinPla, CQMobGeo::TypPlanet, 1101};
+    return Ereignis(a);
+}
+
+bool CQAreaGrvEigen::EreignisPlanet() {
+    if (!pKoerper) return false;
+    const GrvDichten d = pKoerper->GibDichten();
+    ArtWerte a;
+    a.lTypus = CQMobGeo::TypPlanet;
+    a.lNurAutoVb = CQTamerixAreaObj::SchRegenPlanNurAutoVb;
+    a.dNormal = d.dNrmPla;
+    a.dFenster = d.dRhoH;
+    a.dS = grenzen.dPlanetS;
+    a.dL = grenzen.dPlanetL;
+    a.aZiele[0] = d.dMaxPla;
+    a.aZiele[1] = d.dMinGrv;
+    a.lZiele = 2;
+    a.aWechsel[0] = {true, d.dMaxAst, CQMobGeo::TypAsteroid, 1003};
+    a.aWechsel[1] = {false, d.dMinGrv, CQMobGeo::TypGravitator, 1201};
+    return Ereignis(a);
+}
+
+bool CQAreaGrvEigen::EreignisGravitator() {
+    if (!pKoerper) return false;
+    const GrvDichten d = pKoerper->GibDichten();
+    ArtWerte a;
+    a.lTypus = CQMobGeo::TypGravitator;
+    a.lNurAutoVb = CQTamerixAreaObj::SchRegenGravNurAutoVb;
+    a.dNormal = d.dNrmGrv;
+    a.dFenster = d.dMaxPla;
+    a.dS = grenzen.dGravitatorS;
+    a.dL = grenzen.dGravitatorL;
+    a.aWechsel[0] = {true, d.dMaxPla, CQMobGeo::TypPlanet, 1101};
+    return Ereignis(a);
+}
+
+bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
+    CQAreaGrv* k = pKoerper;
+    CQTamerixArea* area = k->HolArea();
+    const bool gravitator = art.lTypus == CQMobGeo::TypGravitator;
+    const double c = k->GibZustandAnzeige();
+    const bool eintritt = c < 1.0 || (art.lTypus == CQMobGeo::TypAsteroid && k->IstRocheGrenze());
+    const int32_t periode = k->GibPeriode();
+    const bool faellig =
+        k->IstEreignisJetzt() || (periode != 0 && k->GibSchrittZahl() % static_cast<uint32_t>(periode) == 0);
+    if (!eintritt || !faellig) return false;
+
+    k->SetzEreignisJetzt(false);
+    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    if (gravitator) PruefeAuswurf();
+
+    const GrvDichten d = k->GibDichten();
+    const double delta = k->GibAutoReparatur();
+    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+    if (reg && reg->GibSchalter(art.lNurAutoVb)) {
+        k->SetzeZustand(c + delta);
+        if (gravitator && k->NaechsterZufall() >= 67.0) {
+            k->SetzeExplosionsAnfrage(true);
+        } else {
+            k->SetzeGravEnergieAnfrage(true);
+        }
+        return true;
+    }
+
+    const double vMax = area ? area->GibMaxVg() : 0.0;
+    if (k->HolMaterie() && k->HolMaterie()->UebernimmtRegeneration()) {
+        if (k->GibKollapsTempo() > vMax) k->SetzEreignisJetzt(true);
+    } else {
+        k->SetzeGravEnergieAnfrage(true);
+        const double e = k->GibDichte();
+        const double r = k->GibRadius();
+        const double n = art.dNormal;
+        if (r < 1.5 || e < d.dRhoH || k->GibMasse() < d.dMinTeilchenMasse) {
+            k->SetzeZerstoert(true);
+            if (reg) reg->ErhoeheEntfernZahl();
+        } else if (std::fabs(e - n) < art.dFenster) {
+            if (k->GibFragmentGeneration() > 0) k->SetzeFragmentGeneration(k->GibFragmentGeneration() - 1);
+            k->SetzeZustand(c + delta);
+            if (gravitator) k->SetzeGravEnergieAnfrage(true);
+        } else {
+            const double kf = k->GibWirksamenVerdichtFaktor();
+            // Without an element table there is no normal density to aim at.
+            if (kf > 0.0 && n > 0.0 && e > 0.0) {
+                double f = 1.0;
+                if (r < art.dS) {
+                    f = 1.0 - std::pow(1.0 - r / art.dL, 9.0) * kf;
+                } else if (r > art.dL) {
+                    f = std::pow(1.0 - art.dL / r, 9.0) * kf + 1.0;
+                } else if (e <= n) {
+                    f = std::pow(1.0 - e / n, 9.0) * kf + 1.0;
+                } else {
+                    double ziel = n;
+                    for (int32_t i = 0; i < art.lZiele; ++i)
+                        if (art.aZiele[i] < e && art.aZiele[i] > ziel) ziel = art.aZiele[i];
+                    f = 1.0 - std::pow(1.0 - ziel / e, 9.0) * kf;
+                }
+                double v = f * e;
+                if (v < d.dRhoH) v = d.dRhoH;
+                if (v > d.dOhneRadius) v = d.dOhneRadius;
+                if (std::fabs(v - e) >= 0.001) {
+                    k->SetzeDichteBehalteMasse(v);
+                    k->SetzeZustand(c - delta);
+                    if (!gravitator && (v + e) * 0.0075 > std::fabs(v - e)) {
+                        k->SetzeGravEnergieAnfrage(true);
+                    } else {
+                        k->SetzeExplosionsAnfrage(true);
+                    }
+                }
+            }
+        }
+    }
+
+    if (k->GibZustandAnzeige() < kSchwelleZerstoert) {
+        k->SetzeZerstoert(true);
+        if (reg) reg->ErhoeheEntfernZahl();
+        return true;
+    }
+    const double dichte = k->GibDichte();
+    for (const ArtWechsel& w : art.aWechsel) {
+        if (w.lTypus < 0) continue;
+        if (w.bUnter ? dichte < w.dGrenze : dichte > w.dGrenze) {
+            k->SetzeTypus(w.lTypus, false);
+            k->SetzeLayer(w.lLayer);
+            break;
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ collapse
+
+bool CQAreaGrvEigen::Kollaps(CQAreaGrv* k) {
+    if (!k) return false;
+    k->SetzTypus(CQMobGeo::TypMegaGravitator);
+    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    k->SetzeEcken(0);
+    k->SetzeAutoReparatur(0.0);
+    k->SetzeTrefferEffekt(k->ZufallsTrefferEffekt());
+    k->BerechneDichteAnteil(k->GibDichte());
+
+    k->SetzeZustand(1.0);
+    k->SetzeBeschleunigung(0.0);
+    k->SetzeGeschwindigkeit(0.0);
+    k->SetzeDrehDxWert(0.0);
+
+    CQTamerixArea* area = k->HolArea();
+    const double c = area ? area->GibC() : 0.0;
+    const double g = area ? area->GibGravKonstante() : 0.0;
+    const double m = k->GibMasse();
+    // At a speed of light near 0 the radius is 0, without dividing by it.
+    double rNeu = 0.0;
+    if (c > 0.0001) {
+        const double a = std::sqrt(g * m / c);
+        const double b = g * m / (c * c);
+        rNeu = a < b ? a : b;
+    }
+    if (area && area->HolAreaObj()) area->HolAreaObj()->AendereAreaMasse(-m / 2.0);
+    if (m > k->GibMasseMax()) k->SetzeMasseMax(m);
+    k->SetzeMasseWert(m / 2.0);
+
+    const double dichte = k->SetzeRadiusBehalteMasse(rNeu);
+    k->SetzeDichteBehalteMasse(dichte);
+
+    k->SetzeExplosionsAnfrage(true);
+    k->SetzeFormNeu(true);
+    return true;
+}
+
+// ------------------------------------------------------------ hits
+
+void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
+    if (!k || (k->GibTypus() != CQMobGeo::TypAsteroid && k->GibTypus() != CQMobGeo::TypPlanet)) return;
+    const std::vector<uint32_t>* treffer = k->GibTrefferListe();
+    const int32_t n = treffer ? static_cast<int32_t>(treffer->size()) : 0;
+    if (n <= 0) return;
+    CQTamerixArea* area = k->HolArea();
+    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+    if (!reg) return;
+    CQXploCo* xplo = area->HolXploCo();
+
+    k->ZaehleTreffer(n);
+    CQMobile::ZeigeTrefferZahl(k);
+
+    const GrvDichten d = k->GibDichten();
+    double h = 1.0;
+    if (d.dNrmPla != d.dMinAst) h = 1.0 - 0.667 * (k->GibDichte() - d.dMinAst) / (d.dNrmPla - d.dMinAst);
+    h = h < 0.1 ? 0.1 : (h > 1.0 ? 1.0 : h);
+    const double g = HarmonischeSumme(n);
+    double f = k->GibTrefferEffekt();
+    const double q = k->GibFragmentGeneration() + 1.0;
+    double summe = 0.0;
+    for (uint32_t id : *treffer) {
+        CQAreaKug* kug = reg->FindeKug(id);
+        if (!kug) continue;
+        f *= kug->GibTrefferEffekt() + 1.0;
+        const double a = (3.0 * kug->GibStossEnergie() + h) * 0.25 * 10.0 * q * g * f;
+        if (a > 0.0) {
+            summe += a;
+            if (xplo) xplo->TrefferGrv(k, kug, a);
+            kug->SetzeExodus(true);
+        }
+    }
+
+    const double zustand = k->ZustandNachTreffer(k->GibZustandAnzeige(), summe);
+    k->SetzeZustand(-zustand);
+    if (zustand < kSchwelleZerstoert) {
+        if (reg->GibEntfernZahl() > 1 || k->GibRadiusRel() < 1.5 || k->GibFragmentGeneration() >= 1) {
+            k->SetzeExodusion(true);
+        } else {
+            k->SetzeZerstoert(true);
+            reg->ErhoeheEntfernZahl();
+        }
+        return;
+    }
+    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    const double mittel = summe / n;
+    if (mittel > 10.0) {
+        k->SpielEinschlagGrv(true);
+    } else if (mittel > 0.1) {
+        k->SpielEinschlagGrv(false);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Behaviour of a celestial body: recognises kind and size class from the
+// type name, owns the damage state, and carries the display state, the
+// regeneration of each kind, the collapse into a megagrav and the handling
+// of projectile hits.
+
+#include <cstdint>
+
+#include "base/CQObjekt.h"
+#include "base/CQString.h"
+
+class CQAreaGrv;
+class CQZustand;
+struct CQDefAreaGrv;
+
+// Radii below the small limit S compress a body less, above the large
+// limit L more. Not stored.
+struct GrvGrenzen {
+    double dAsteroidL = 192.0;
+    double dAsteroidS = 1.5;
+    double dPlanetL = 384.0;
+    double dPlanetS = 48.0;
+    double dGravitatorL = 300.0;
+    double dGravitatorS = 1.5;
+};
+
+class CQAreaGrvEigen : public CQObjekt {
+public:
+    CQAreaGrvEigen();
+    // Recognition of the body's type name; without an area only the damage
+    // state is made.
+    explicit CQAreaGrvEigen(CQAreaGrv* koerper);
+    ~CQAreaGrvEigen() override;
+    CQAreaGrvEigen(const CQAreaGrvEigen&) = delete;
+    CQAreaGrvEigen& operator=(const CQAreaGrvEigen&) = delete;
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Class name, pointers null (nothing deleted), counters 0, limits.
+    void Ruecksetzen();
+
+    // Display mode, colours and damage marks of the frame.
+    void AktualisiereAnzeige();
+    // Regeneration of the kind; true when one ran.
+    bool EreignisAsteroid();
+    bool EreignisPlanet();
+    bool EreignisGravitator();
+    // Collapse into a megagrav; false only without a body.
+    bool Kollaps(CQAreaGrv* koerper);
+    // The projectile hits of the frame (asteroids and planets).
+    void BehandleTreffer(CQAreaGrv* koerper);
+
+    // Hooks of the sounds and tidal effects.
+    void SpielStossGrv() {}
+    void RocheSchritt() {}
+    void PruefeAuswurf() {}
+
+    void SetzKoerper(CQAreaGrv* koerper) { pKoerper = koerper; }
+    CQAreaGrv* GibKoerper() const { return pKoerper; }
+    const CQDefAreaGrv* GibDef() const { return pDef; }
+    void VergissDef() { pDef = nullptr; }
+    CQZustand* GibZustand() const { return pZustand; }
+    CQObjekt* GibBeobachtung() const { return pBeobachtung; }
+    int32_t GibRocheZaehler() const { return lRocheZaehler; }
+    void SetzeRocheZaehler(int32_t n) { lRocheZaehler = n; }
+    int32_t GibAuswurfZaehler() const { return lAuswurfZaehler; }
+    void SetzeAuswurfZaehler(int32_t n) { lAuswurfZaehler = n; }
+    const GrvGrenzen& GibGrenzen() const { return grenzen; }
+
+    // Size class by the end of the type name.
+    static int32_t KlasseAusName(const CQString& typName);
+    // Type code by the start of the type name; -1 for none.
+    static int32_t TypusAusName(const CQString& typName);
+
+private:
+    struct ArtWerte;
+    bool Ereignis(const ArtWerte& art);
+    void SetzeFarben();
+
+    CQAreaGrv* pKoerper = nullptr;        // not owned
+    const CQDefAreaGrv* pDef = nullptr;   // catalogue record while the body is built
+    CQZustand* pZustand = nullptr;        // owned
+    CQObjekt* pBeobachtung = nullptr;     // owned orbit observation, made on demand
+    int32_t lRocheZaehler = 0;
+    int32_t lAuswurfZaehler = 0;
+    GrvGrenzen grenzen;
+};
