@@ -18,6 +18,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 
@@ -276,10 +277,17 @@ void CQAreaGrv::BewegungsPhase(const uint8_t* pause, uint32_t* zerfall) {
     CQMobile::Schritt(pause);
 }
 
+CQKoppelung* CQAreaGrv::TraegerEinheit() const {
+    const CQMobile* traeger = GibTraeger();
+    if (!IstGekoppelt() || !traeger || traeger == this) return nullptr;
+    return traeger->GibKoppelung();
+}
+
 void CQAreaGrv::ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis) {
     uint32_t zaehler = zerfall ? *zerfall : 0;
     ++zaehler;  // wraps to 0 after 4294967295
     if (zerfall) *zerfall = zaehler;
+    if (CQKoppelung* einheit = TraegerEinheit()) einheit->ZerstoereAlle();  // deletes the unit
     CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr;
     if (xplo) {
         ergebnis = xplo->Zerlege(zaehler, this);
@@ -293,6 +301,7 @@ void CQAreaGrv::ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis) {
 }
 
 void CQAreaGrv::Exodusion() {
+    if (CQKoppelung* einheit = TraegerEinheit()) einheit->ExodusionAlle();  // deletes the unit
     if (CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr) {
         xplo->Implosion(this, true);
         xplo->Explosion(this);

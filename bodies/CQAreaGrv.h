@@ -8,6 +8,7 @@
 #include "base/CQPkListe.h"
 #include "physics/CQMobile.h"
 
+class CQKoppelung;
 class CQAreaGrvEigen;
 class CQAreaGrvForm;
 class CQAreaGrvMtrie;
@@ -221,6 +222,8 @@ private:
     // Collapse test of the movement phase.
     bool PruefeKollaps() const;
     void BedieneAnfragen();
+    // The carrier's coupling unit while this body is carried, else none.
+    CQKoppelung* TraegerEinheit() const;
     void ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis);
     void Exodusion();
     void RegenerationNachArt();

@@ -36,7 +36,7 @@ protected:
     }
 
     CQAreaGrv* Asteroid(double x, double y, double masse = 100.0, double radius = 10.0) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID"), radius, 1.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), radius, 1.0);
         g->SetzeTypus(CQMobGeo::TypAsteroid);
         Stelle(g, x, y, masse, radius);
         return g;
