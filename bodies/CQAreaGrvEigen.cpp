@@ -22,6 +22,7 @@
 namespace {
 constexpr double kSchwelleZerstoert = 0.015;
 constexpr double kWechselSchwelle = 0.015;  // shown condition and damage state differ by this
+constexpr int32_t kKollapsLeuchtDauer = 25;  // frames the collapsed body is highlighted
 constexpr uint8_t kMegaFarbe1 = 41;
 constexpr uint8_t kMegaFarbe2 = 81;
 constexpr int32_t kSchrottEintraege = 7;  // last entry of the scrap table used
@@ -315,6 +316,11 @@ bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
                     } else {
                         k->SetzeExplosionsAnfrage(true);
                     }
+                    // A carried asteroid lets go of its carrier.
+                    const CQMobile* traeger = k->GibTraeger();
+                    if (art.lTypus == CQMobGeo::TypAsteroid && reg && k->IstGekoppelt() && traeger &&
+                        traeger != k)
+                        reg->AddKoppelAuftrag({k->GibId(), 0, KoppelAuftrag::Loesen});
                 }
             }
         }
@@ -352,6 +358,7 @@ bool CQAreaGrvEigen::Kollaps(CQAreaGrv* k) {
     k->SetzeBeschleunigung(0.0);
     k->SetzeGeschwindigkeit(0.0);
     k->SetzeDrehDxWert(0.0);
+    k->LoeseSpur(true);
 
     CQTamerixArea* area = k->HolArea();
     const double c = area ? area->GibC() : 0.0;
@@ -373,6 +380,7 @@ bool CQAreaGrvEigen::Kollaps(CQAreaGrv* k) {
 
     k->SetzeExplosionsAnfrage(true);
     k->SetzeFormNeu(true);
+    k->SetzeZeit1(kKollapsLeuchtDauer);
     return true;
 }
 

@@ -349,6 +349,7 @@ public:
     void SetzeBildPunkt(const CQPunkt& bild) { ptBild = bild; }
     // First display countdown (frames).
     int32_t GibZeit1() const { return lZeit1; }
+    void SetzeZeit1(int32_t frames) { lZeit1 = frames; }
     // --- end couplings, traces, messages and course to a target ---
 
     // Per-frame gravity sums: what the pairs pulled this frame.

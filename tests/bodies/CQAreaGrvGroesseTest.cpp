@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
+#include "physics/CQKoppelung.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/FallName.h"
 
@@ -242,6 +243,24 @@ TEST_F(GrvFeldTest, KleinerPlanetWirdLeichter) {
     const double f = 1.0 - std::pow(1.0 - 40.0 / 384.0, 9.0) * g->GibWirksamenVerdichtFaktor();
     EXPECT_NEAR(g->GibDichte(), f * vorher, 1e-9 * vorher);
     EXPECT_LT(g->GibZustandAnzeige(), 0.9 + 1e-12);
+}
+
+TEST_F(GrvFeldTest, VerdichteterGetragenerAsteroidLoestSich) {
+    area->HolAreaObj()->SetzRegenAstrNurAutoVb(0);
+    area->SetzVerdichtFaktor(1.0);
+    CQAreaGrv* traeger = Neu("PLANET.ERDE", 40.0, E().GibNrmPlaGa());
+    CQAreaGrv* g = Neu("ASTEROID.FELS", 20.0, 0.5 * E().GibNrmAstGa());
+    traeger->ErzeugeKoppelung()->Aufnehmen(g, 0.0, 100.0, 0.0, false, false, false, false, false);
+    g->SetzeZustand(-0.9);
+    g->SetzEreignisJetzt(true);
+    const double vorher = g->GibDichte();
+    ASSERT_TRUE(g->GibEigen()->EreignisAsteroid());
+    ASSERT_NE(g->GibDichte(), vorher);
+    const auto& auftraege = area->HolAreaObj()->KoppelAuftraege();
+    ASSERT_EQ(auftraege.size(), 1u);
+    EXPECT_EQ(auftraege[0].lErstes, g->GibId());
+    EXPECT_EQ(auftraege[0].lZweites, 0u);
+    EXPECT_EQ(auftraege[0].lArt, KoppelAuftrag::Loesen);
 }
 
 TEST_F(GrvFeldTest, DichterAsteroidWirdPlanet) {

@@ -260,10 +260,13 @@ TEST_F(GrvFeldTest, KollapsRadiusAusGUndC) {
     const double m = 2.0e12;
     g->SetzeMassen(m, m);
     g->BerechneGammaFaktor(0.0);
+    g->ErzeugeGeoSpur();
     const uint8_t pause = 1;
     uint32_t zerfall = 0;
     g->BewegungsPhase(&pause, &zerfall);
     ASSERT_EQ(g->GibTypus(), CQMobGeo::TypMegaGravitator);
+    EXPECT_EQ(g->GibGeoSpur(), nullptr);
+    EXPECT_EQ(g->GibZeit1(), 25);  // highlighted
     const double gk = area->GibGravKonstante();
     const double c = area->GibC();
     EXPECT_NEAR(g->GibRadius(), std::min(std::sqrt(gk * m / c), gk * m / (c * c)), 1e-9);

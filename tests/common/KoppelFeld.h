@@ -14,12 +14,7 @@
 #include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
 
-// A craft whose first display countdown a test can set.
-class ProbeMbl : public CQAreaMbl {
-public:
-    using CQAreaMbl::CQAreaMbl;
-    void SetzeZeit1(int32_t frames) { lZeit1 = frames; }
-};
+using ProbeMbl = CQAreaMbl;
 
 class KoppelFeld : public FeldWeltTest {
 protected:
