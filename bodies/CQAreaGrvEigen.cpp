@@ -18,6 +18,7 @@
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobPkL.h"
+#include "sound/CQKrachVrw.h"
 
 namespace {
 constexpr double kSchwelleZerstoert = 0.015;
@@ -407,9 +408,11 @@ void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
     double f = k->GibTrefferEffekt();
     const double q = k->GibFragmentGeneration() + 1.0;
     double summe = 0.0;
+    bool vonFahrzeug = false;  // the last projectile found was fired by a craft
     for (uint32_t id : *treffer) {
         CQAreaKug* kug = reg->FindeKug(id);
         if (!kug) continue;
+        vonFahrzeug = kug->GibUrsprungId() != 0 && reg->FindeMbl(kug->GibUrsprungId()) != nullptr;
         f *= kug->GibTrefferEffekt() + 1.0;
         const double a = (3.0 * kug->GibStossEnergie() + h) * 0.25 * 10.0 * q * g * f;
         if (a > 0.0) {
@@ -422,6 +425,8 @@ void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
     const double zustand = k->ZustandNachTreffer(k->GibZustandAnzeige(), summe);
     k->SetzeZustand(-zustand);
     if (zustand < kSchwelleZerstoert) {
+        CQTamerixWelt* welt = area->HolWelt();
+        if (vonFahrzeug && welt && welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString("DoppelKlick"), 1);
         if (reg->GibEntfernZahl() > 1 || k->GibRadiusRel() < 1.5 || k->GibFragmentGeneration() >= 1) {
             k->SetzeExodusion(true);
         } else {

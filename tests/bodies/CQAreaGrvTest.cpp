@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAreaGrv.h"
@@ -12,6 +14,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQLandung.h"
+#include "sound/CQKrachVrw.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -317,6 +320,41 @@ TEST_F(GrvFeldTest, DreiZerschosseneAsteroidenEinesFramesDerDritteLoestSichAuf) 
         EXPECT_EQ(g->GibTrefferZahl(), 1);
         EXPECT_EQ(g->GibTrefferListe(), nullptr);
     }
+}
+
+namespace {
+class KrachLog : public CQTxKrach {
+public:
+    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override { namen.push_back(name.CStr()); }
+    std::vector<std::string> namen;
+};
+}  // namespace
+
+// A body shot to pieces by a craft's projectile plays "DoppelKlick"; one
+// hit by a projectile nobody fired plays nothing.
+TEST_F(GrvFeldTest, VonFahrzeugZerschossenKlingtDoppelKlick) {
+    area->SetzStosszahlAsteroid(1.0);
+    delete welt->pKrach;
+    auto* krach = new KrachLog;
+    welt->pKrach = krach;
+    auto* schuetze = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    ASSERT_EQ(area->HolAreaObj()->FindeMbl(schuetze->GibId()), schuetze);
+    const uint8_t pause = 0;
+    uint32_t zerfall = 0;
+    for (const uint32_t urheber : {0u, schuetze->GibId()}) {
+        CQAreaGrv* g = Neu("ASTEROID.FELS");
+        g->SetzeTypus(CQMobGeo::TypAsteroid);
+        Altere(g);
+        g->SetzeZustand(-0.1);
+        auto* kug = new CQAreaKug(area.get(), 101, g->GibPosition(), 0.0, 0.0, -1);
+        kug->AddStossEnergie(1.0);
+        if (urheber != 0) kug->SetzUrsprungId(urheber);
+        g->AddTreffer(kug->GibId());
+        g->BewegungsPhase(&pause, &zerfall);
+        ASSERT_LT(g->GibZustand(), 0.015);
+    }
+    ASSERT_EQ(krach->namen.size(), 1u);
+    EXPECT_EQ(krach->namen[0], "DoppelKlick");
 }
 
 TEST_F(GrvFeldTest, EffektLastSteigtBisSieben) {
