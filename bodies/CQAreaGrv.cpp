@@ -278,9 +278,7 @@ void CQAreaGrv::BewegungsPhase(const uint8_t* pause, uint32_t* zerfall) {
 }
 
 CQKoppelung* CQAreaGrv::TraegerEinheit() const {
-    const CQMobile* traeger = GibTraeger();
-    if (!IstGekoppelt() || !traeger || traeger == this) return nullptr;
-    return traeger->GibKoppelung();
+    return IstGetragen() ? GibTraeger()->GibKoppelung() : nullptr;
 }
 
 void CQAreaGrv::ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis) {

@@ -318,9 +318,7 @@ bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
                         k->SetzeExplosionsAnfrage(true);
                     }
                     // A carried asteroid lets go of its carrier.
-                    const CQMobile* traeger = k->GibTraeger();
-                    if (art.lTypus == CQMobGeo::TypAsteroid && reg && k->IstGekoppelt() && traeger &&
-                        traeger != k)
+                    if (art.lTypus == CQMobGeo::TypAsteroid && reg && k->IstGetragen())
                         reg->AddKoppelAuftrag({k->GibId(), 0, KoppelAuftrag::Loesen});
                 }
             }

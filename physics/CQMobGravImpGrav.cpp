@@ -30,14 +30,9 @@ bool IstMega(const CQMobile* m) {
     return m->GibArt() == CQMobGeo::ArtGrv && m->GibTypus() == CQMobGeo::TypMegaGravitator;
 }
 
-// Carried by another body without a coupling unit of its own.
-bool IstGetragen(const CQMobile* m) {
-    return m->IstGekoppelt() && m->GibTraeger() && m->GibTraeger() != m;
-}
-
 // A carried body pulls and is pulled at its carrier's coupling anchor.
 CQPunkt Anker(const CQMobile* m) {
-    if (IstGetragen(m)) {
+    if (m->IstGetragen()) {
         const CQKoppelung* k = m->GibTraeger()->GibKoppelung();
         if (k) return k->GibAnker();
         return m->GibTraeger()->GibPosition();
@@ -242,7 +237,7 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     // Beyond the contact distance d is the larger: taking it by the candidate
     // test keeps the speeds, which widen D, out of the pull's arithmetic.
     double r = k.bKandidat ? Groesser(k.dAbstand, k.dKontaktAbstand) : k.dAbstand;
-    if (IstGetragen(o) || IstGetragen(partner))
+    if (o->IstGetragen() || partner->IstGetragen())
         r = std::fmax(Anker(o).Abstand(Anker(partner)), 15.0);
     // F = m1 m2 G / r^2; each body is pulled by F over its own mass.
     const double g = GravKonstante(o) / (r * r);

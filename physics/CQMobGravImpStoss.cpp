@@ -70,14 +70,10 @@ double StossRadius(const CQMobile* m, bool srt) {
     return srt ? std::max({m->GibRadiusBild(), m->GibRadiusAussenBild(), 1.5}) : m->GibRadiusRel();
 }
 
-bool IstGetragen(const CQMobile* m) {
-    return m->GibTraeger() != nullptr && m->GibTraeger() != m;
-}
-
 // A carrier's anchor: its own carrier's coupling unit when it is carried
 // itself, else its position.
 CQPunkt Anker(const CQMobile* m) {
-    if (IstGetragen(m)) {
+    if (m->IstGetragen()) {
         const CQMobile* t = m->GibTraeger();
         if (t->GibKoppelung()) return t->GibKoppelung()->GibAnker();
         return t->GibPosition();
@@ -89,7 +85,7 @@ StossSeite Seite(CQMobile* m, const CQPunkt& kontakt, bool srt) {
     StossSeite s;
     s.k = m;
     s.r = StossRadius(m, srt);
-    if (IstGetragen(m)) {
+    if (m->IstGetragen()) {
         s.k = m->GibTraeger();
         s.anker = Anker(s.k);
         s.r = std::hypot(kontakt.X() - s.anker.X(), kontakt.Y() - s.anker.Y());
@@ -340,7 +336,7 @@ PaarErgebnis CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, cons
                                                            : PaarErgebnis::Verschluckt;
                 } else {
                     ergebnis = p1 > p2 ? PaarErgebnis::ZweiterZerstoert : PaarErgebnis::ErsterZerstoert;
-                    if ((IstGetragen(eigner) || IstGetragen(partner)) && area->HolAreaObj()) {
+                    if ((eigner->IstGetragen() || partner->IstGetragen()) && area->HolAreaObj()) {
                         KoppelAuftrag auftrag;
                         auftrag.lErstes = eigner->GibId();
                         auftrag.lZweites = partner->GibId();
@@ -657,7 +653,7 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
         zug = -1;
         return false;
     }
-    if (IstGetragen(gen)) {
+    if (gen->IstGetragen()) {
         gen->LoeseKoppelung();
         return false;
     }

@@ -192,6 +192,8 @@ public:
     bool IstFeind(const CQMobile* anderer) const;
     bool IstImRadar() const;
     bool IstTraeger() const { return teile.pKoppelung != nullptr && teile.bGekoppelt != 0; }
+    // Carried by another body.
+    bool IstGetragen() const { return teile.bGekoppelt != 0 && teile.pTraeger && teile.pTraeger != this; }
     bool IstFrei() const { return teile.bGekoppelt == 0 || teile.pKoppelung != nullptr; }
     bool IstFeldAktiv() const;
     bool IstSchrittPhase(uint32_t n, uint32_t phase) const;

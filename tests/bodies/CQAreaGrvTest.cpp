@@ -14,7 +14,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQLandung.h"
-#include "sound/CQKrachVrw.h"
+#include "tests/common/KrachLog.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -322,21 +322,11 @@ TEST_F(GrvFeldTest, DreiZerschosseneAsteroidenEinesFramesDerDritteLoestSichAuf) 
     }
 }
 
-namespace {
-class KrachLog : public CQTxKrach {
-public:
-    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override { namen.push_back(name.CStr()); }
-    std::vector<std::string> namen;
-};
-}  // namespace
-
 // A body shot to pieces by a craft's projectile plays "DoppelKlick"; one
 // hit by a projectile nobody fired plays nothing.
 TEST_F(GrvFeldTest, VonFahrzeugZerschossenKlingtDoppelKlick) {
     area->SetzStosszahlAsteroid(1.0);
-    delete welt->pKrach;
-    auto* krach = new KrachLog;
-    welt->pKrach = krach;
+    KrachLog* krach = SetzeKrachLog(welt.get());
     auto* schuetze = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     ASSERT_EQ(area->HolAreaObj()->FindeMbl(schuetze->GibId()), schuetze);
     const uint8_t pause = 0;

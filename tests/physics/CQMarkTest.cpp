@@ -16,7 +16,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
-#include "sound/CQKrachVrw.h"
+#include "tests/common/KrachLog.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -294,12 +294,6 @@ TEST(CQMark, TextAnzeigeNurMitEinemInfoText) {
 namespace {
 
 // Plays nothing; keeps the names.
-class KrachLog : public CQTxKrach {
-public:
-    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override { namen.push_back(name.CStr()); }
-    std::vector<std::string> namen;
-};
-
 class MarkArea : public FeldWeltTest {
 protected:
     void SetUp() override {
@@ -347,9 +341,7 @@ struct WarnFall {
 class MarkWarnung : public MarkArea, public ::testing::WithParamInterface<WarnFall> {};
 
 TEST_P(MarkWarnung, UeberDemMaximumEinmalUndMarkiertTrotzdem) {
-    delete welt->pKrach;
-    auto* krach = new KrachLog;
-    welt->pKrach = krach;
+    KrachLog* krach = SetzeKrachLog(welt.get());
     for (int32_t i = 0; i < GetParam().markiert; ++i) Planet()->GibMark()->SetzeMarkiert(true, nullptr);
     Planet();
     reg->ZaehleMarken();

@@ -16,6 +16,7 @@
 #include "physics/CQMobile.h"
 #include "physics/CQSpielPhysik.h"
 #include "sound/CQKrachVrw.h"
+#include "tests/common/KrachLog.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
 #include "tests/physics/StossFeld.h"
@@ -35,23 +36,12 @@ public:
     void SetzeTreffer(int32_t n) { lTrefferZahl = n; }
 };
 
-// Plays nothing; keeps the names.
-class KrachLog : public CQTxKrach {
-public:
-    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override {
-        namen.push_back(name.CStr());
-    }
-    std::vector<std::string> namen;
-};
-
 // The impact area; its world keeps the names of the sounds played.
 class StossWelt : public StossFeldTest {
 protected:
     void SetUp() override {
         StossFeldTest::SetUp();
-        delete welt->pKrach;
-        krach = new KrachLog;
-        welt->pKrach = krach;
+        krach = SetzeKrachLog(welt.get());
     }
     KrachLog* krach = nullptr;  // owned by the world
 };
