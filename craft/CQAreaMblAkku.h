@@ -1,0 +1,123 @@
+#pragma once
+// The battery bank of a craft's power plant: battery cells of one element
+// that store electric energy, with the plant's fuel in the tank part. It is
+// charged by the plant's surplus, drained by engine boost and weapons,
+// loses a little charge each frame and counts its charge into the craft's
+// mass as a mass equivalent.
+
+#include <cstdint>
+
+#include "craft/CQAreaMblTank.h"
+
+class CQAreaMblAkku : public CQAreaMblTank {
+public:
+    static constexpr double kAkkuWirkungsGrad = 0.9995;
+    // IstVoll: share of the usable capacity.
+    static constexpr double kVoll = 0.85;
+
+    // Plant kinds and the fuel of each.
+    enum KraftWerkArt : int32_t { Uran = 1, Fusion = 2, ProTec = 3 };
+
+    // Empty bank for the class factory.
+    CQAreaMblAkku();
+    // A plant's fuel tank (density class uranium) and its battery cells. The
+    // point and text lists are taken over (each may be null). Fill shares in
+    // percent.
+    CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZellGroesse,
+                  double tankZellVolumen, bool unbegrenzt, double tankFuellProzent,
+                  CQPunktFolge* tankZellPunkte, double akkuZellRadius, double akkuWert2,
+                  double akkuZellVolumen, CQPunktFolge* akkuZellPunkte,
+                  const CQString& akkuFormName, CQTextFolge* akkuZellTexte, int32_t akkuElement,
+                  double akkuFuellProzent);
+    ~CQAreaMblAkku() override;
+
+    // The tank record, then the bank's: two switches, two counts, fourteen
+    // reals, three texts, then points, texts and states as counts and
+    // plain records.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Class name, no battery lists, present, latch off, every number 0 but
+    // the mean condition 1, texts empty. The tank part stays.
+    void Ruecksetzen();
+
+    // Draws energy; returns what was delivered (the whole charge when it
+    // does not exceed the request). The charge falls by amount / 0.9995.
+    double Entlade(double menge);
+    // As Entlade, but leaves rest percent of the capacity.
+    double EntladeBisRest(double menge, double restProzent);
+    // Per frame: self-discharge, mass equivalent and the above-half latch.
+    void Entladeschritt();
+    bool IstVoll() const;
+    // Mean battery cell condition; 0 when the bank is gone.
+    double MittlererAkkuZustand();
+    // Every living battery cell gets the condition; the mean counts gone
+    // cells with 0.
+    void SetzeAkkuZustand(double zustand);
+    // Changes every living cell by the step; the charge falls with the
+    // mean. A mean below the living limit loses the whole bank.
+    double AendereAkkuZustand(double aenderung);
+    // Per frame while the craft is visible and in view: battery cells below
+    // the living limit die, the others update and draw their damage. The
+    // tank part's check is CQAreaMblTank::PruefeZellen.
+    void PruefeZellen();
+
+    bool IstAkkuVorhanden() const { return bAkkuVorhanden != 0; }
+    bool IstUeberHalb() const { return bUeberHalb != 0; }
+    double GibLadung() const { return dLadung; }
+    void SetzeLadung(double ladung) { dLadung = ladung; }
+    double GibAkkuKapazitaet() const { return dAkkuKapazitaet; }
+    double GibHalbeKapazitaet() const { return dHalbeKapazitaet; }
+    double GibSelbstEntladung() const { return dSelbstEntladung; }
+    double GibMassenAequivalent() const { return dMassenAequivalent; }
+    double GibAkkuStrukturMasse() const { return dAkkuStrukturMasse; }
+    double GibAkkuStrukturDichte() const { return dAkkuStrukturDichte; }
+    double GibAkkuDichte() const { return dAkkuDichte; }
+    double GibElementFaktor() const { return dElementFaktor; }
+    double GibAkkuMittlererZustand() const { return dAkkuZustand; }
+    double GibAkkuZellRadius() const { return dAkkuZellRadius; }
+    double GibAkkuZellVolumen() const { return dAkkuZellVolumen; }
+    int32_t GibAkkuZellAnzahl() const { return lAkkuZellAnzahl; }
+    int32_t GibAkkuElement() const { return lAkkuElement; }
+    const CQString& GibKurzName() const { return sKurzName; }
+    const CQString& GibAkkuSymbol() const { return sAkkuSymbol; }
+    const CQString& GibAkkuFormName() const { return sAkkuFormName; }
+    const CQPunktFolge* GibAkkuZellPunkte() const { return pAkkuZellPunkte; }
+    const CQZustandFolge* GibAkkuZellZustaende() const { return pAkkuZellZustaende; }
+    double GibAkkuZellZustand(int32_t i) const;
+    void SetzeAkkuZellZustand(int32_t i, double zustand);
+
+    // 0.7 for tantalum, 0.8 for rhenium, 0.9 for iridium, else 1.
+    static double ElementFaktor(int32_t element);
+    // Fuel of the plant kind; 0 for an unknown kind.
+    static int32_t TreibStoffVon(int32_t kraftWerkArt);
+
+private:
+    // The charge's share of the craft's mass.
+    void BerechneMassenAequivalent();
+
+    CQPunktFolge* pAkkuZellPunkte = nullptr;       // owned
+    CQTextFolge* pAkkuZellTexte = nullptr;         // owned; kept, not read
+    CQZustandFolge* pAkkuZellZustaende = nullptr;  // owned; one per cell
+    uint8_t bAkkuVorhanden = 1;
+    uint8_t bUeberHalb = 0;         // latch: charge above half the capacity
+    int32_t lAkkuZellAnzahl = 0;
+    int32_t lAkkuElement = 0;
+    double dAkkuZustand = 1.0;      // mean battery cell condition
+    double dAkkuZellRadius = 0.0;
+    double dAkkuWert2 = 0.0;        // stored only
+    double dAkkuZellVolumen = 0.0;
+    double dAkkuDichte = 0.0;
+    double dAkkuStrukturDichte = 0.0;
+    double dAkkuWirkungsGrad = 0.0;
+    double dSelbstEntladung = 0.0;  // per frame
+    double dAkkuKapazitaet = 0.0;
+    double dHalbeKapazitaet = 0.0;
+    double dLadung = 0.0;
+    double dElementFaktor = 0.0;
+    double dAkkuStrukturMasse = 0.0;
+    double dMassenAequivalent = 0.0;  // charge / c^2 of the area
+    CQString sKurzName;
+    CQString sAkkuSymbol;
+    CQString sAkkuFormName;
+};

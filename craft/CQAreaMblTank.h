@@ -1,0 +1,195 @@
+#pragma once
+// A craft's fuel store: tank cells that together hold one element. Gives
+// fuel out at a fixed efficiency, takes it in with an overflow, keeps one
+// damage state per cell and loses cells that fall below the living limit.
+// Base of the battery bank, and so of the power plant, and the store of the
+// engine. Masses in the game's mass units, rates per frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+class CQAreaMbl;
+class CQBinIStream;
+class CQBinOStream;
+class CQZustand;
+
+using CQTextFolge = std::vector<CQString*>;
+using CQZustandFolge = std::vector<CQZustand*>;
+
+class CQAreaMblTank : public CQObjekt {
+public:
+    // Conditions: at or below kTot a cell is gone and skipped; below
+    // kLebend it dies.
+    static constexpr double kTot = 0.01;
+    static constexpr double kLebend = 0.015;
+    static constexpr double kWirkungsGrad = 0.995;
+    // Density class of a new tank (iron).
+    static constexpr int32_t kDichteKlasse = 26;
+    // Stored counts above this are taken as damaged and read as none.
+    static constexpr int32_t kMaxZellen = 100000;
+
+    // Empty tank without craft.
+    CQAreaMblTank();
+    // Frees the lists with their objects.
+    ~CQAreaMblTank() override;
+    CQAreaMblTank(const CQAreaMblTank&) = delete;
+    CQAreaMblTank& operator=(const CQAreaMblTank&) = delete;
+
+    // Present and unlimited switches, the two display values, the two
+    // colours, three counts, twenty reals, three texts, then the states,
+    // points and texts each as a count and plain records. No root record.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Class name, no lists, texts empty, every number 0, colours 1 and 2;
+    // the present and unlimited switches stay.
+    void Ruecksetzen();
+
+    // Sets up a new tank of the craft set before. Takes both lists over
+    // (either may be null). fuellProzent: the share filled, in percent.
+    void Einrichten(int32_t treibStoff, int32_t dichteKlasse, double zellGroesse,
+                    double zellVolumen, CQPunktFolge* zellPunkte, const CQString& formName,
+                    CQTextFolge* zellTexte, bool unbegrenzt, double fuellProzent);
+    // Capacity from storage density, cell volume and count; the fill share
+    // is kept. faktor < 1 lowers the density (neueKlasse: by choosing a
+    // lighter density class) or caps the fill share. The label is not read.
+    void BerechneKapazitaet(const CQString& bezeichnung, double faktor, bool neueKlasse);
+
+    // Adds fuel; returns what did not fit. begrenzt: at most the transfer
+    // limit.
+    double Tanke(double menge, bool begrenzt);
+    // Takes fuel out; returns the delivered amount (amount x efficiency), 0
+    // when the content does not exceed the request. A tank that is not
+    // present returns the request unchanged.
+    double Entnehme(double menge, bool begrenzt, double verlust);
+    // Takes fuel for burning, at most the burn limit; 0 when not present.
+    double EntnehmeVerbrauch(double menge, double verlust);
+    // Caps the content at prozent of the capacity; returns the content
+    // before.
+    double BegrenzeFuellung(int32_t prozent);
+    // setzen: the total becomes menge, else menge is added to it.
+    void ZaehleUmfuellung(double menge, bool setzen);
+
+    // Mean of all cell conditions (gone cells with their 0); 1 without cells.
+    double MittlererTankZustand();
+    // Every living cell gets the condition; the mean becomes it.
+    void SetzeTankZustand(double zustand);
+    // Changes every living cell by the step, kept in [0.01, 1]; a mean
+    // below the living limit loses the whole tank. Returns the mean, 0 when
+    // nothing could change.
+    double AendereTankZustand(double aenderung);
+    // Per frame while the craft is visible and in view: cells below the
+    // living limit die, the others update and draw their damage.
+    void PruefeZellen();
+    // Per drawn frame: leak particles from damaged cells.
+    void Lecke();
+    // Blows up cell i, or every cell for -1.
+    void SprengeZellen(int32_t zelle);
+    // Debris at the field point p of radius r from the area's explosion
+    // manager; nothing without one.
+    void Truemmer(const CQPunkt& p, double r, bool innen);
+
+    // The fuel symbol; with mitKlasse, a fuel lighter than its density
+    // class reads "fuel'class" ("H'Fe").
+    CQString GibNamensText(bool mitKlasse) const;
+
+    void SetzeMbl(CQAreaMbl* mbl) { pMbl = mbl; }
+    CQAreaMbl* GibMbl() const { return pMbl; }
+
+    bool IstVorhanden() const { return bVorhanden != 0; }
+    bool IstUnbegrenzt() const { return bUnbegrenzt != 0; }
+    double GibInhalt() const { return dInhalt; }
+    void SetzeInhalt(double inhalt) { dInhalt = inhalt; }
+    double GibKapazitaet() const { return dKapazitaet; }
+    double GibStrukturMasse() const { return dStrukturMasse; }
+    double GibStrukturDichte() const { return dStrukturDichte; }
+    double GibLetzteEntnahme() const { return dLetzteEntnahme; }
+    double GibVerbrauchsGrenze() const { return dVerbrauchsGrenze; }
+    double GibUmfuellGrenze() const { return dUmfuellGrenze; }
+    double GibMaxZellRadius() const { return dMaxZellRadius; }
+    double GibZellGroesse() const { return dZellGroesse; }
+    double GibZellVolumen() const { return dZellVolumen; }
+    double GibSpeicherDichte() const { return dSpeicherDichte; }
+    double GibKlassenDichte() const { return dKlassenDichte; }
+    double GibStoffDichte() const { return dStoffDichte; }
+    double GibDichteVerhaeltnis() const { return dDichteVerhaeltnis; }
+    double GibEnergieGrenzVg() const { return dEnergieGrenzVg; }
+    double GibEnergieZehntelC() const { return dEnergieZehntelC; }
+    double GibMittlererZustand() const { return dMittlererZustand; }
+    double GibUmfuellSumme() const { return dUmfuellSumme; }
+    int32_t GibZellAnzahl() const { return lZellAnzahl; }
+    int32_t GibDichteKlasse() const { return lDichteKlasse; }
+    int32_t GibTreibStoff() const { return lTreibStoff; }
+    uint8_t GibFarbeA() const { return cFarbeA; }
+    uint8_t GibFarbeB() const { return cFarbeB; }
+    const CQString& GibStoffSymbol() const { return sStoffSymbol; }
+    const CQString& GibKlassenSymbol() const { return sKlassenSymbol; }
+    const CQString& GibFormName() const { return sFormName; }
+    const CQPunktFolge* GibZellPunkte() const { return pZellPunkte; }
+    const CQTextFolge* GibZellTexte() const { return pZellTexte; }
+    const CQZustandFolge* GibZellZustaende() const { return pZellZustaende; }
+    // Condition of cell i; 0 without it.
+    double GibZellZustand(int32_t i) const;
+    // Sets the condition of cell i when it has a state.
+    void SetzeZellZustand(int32_t i, double zustand);
+
+protected:
+    // The player's craft: sound, a line in the message log and, with
+    // pause, the world paused.
+    void MeldeSpieler(const char* krach, const char* text, bool pause) const;
+    // Field position of a point relative to the craft, turned with it.
+    CQPunkt AbsolutePosition(const CQPunkt& relativ) const;
+
+    // Plain-record lists: a count, then each object's own record.
+    template <class T>
+    static void SpeichereFolge(CQBinOStream& os, const std::vector<T*>* folge);
+    // A count of 0 or less leaves the list absent; a count beyond
+    // kMaxZellen, or records the stream cannot hold, end the list.
+    template <class T>
+    static void LadeFolge(CQBinIStream& is, std::vector<T*>*& folge, std::size_t recordBytes);
+    // Deletes the list with its objects; null afterwards.
+    template <class T>
+    static void FreieFolge(std::vector<T*>*& folge);
+
+    CQPunktFolge* pZellPunkte = nullptr;       // owned; unrotated, radius per cell
+    CQTextFolge* pZellTexte = nullptr;         // owned; kept, not read
+    CQZustandFolge* pZellZustaende = nullptr;  // owned; one per cell
+    CQAreaMbl* pMbl = nullptr;                 // not owned, not stored
+    CQString sFormName;                        // outline shape that shows the tank
+    CQString sStoffSymbol;
+    CQString sKlassenSymbol;
+    double dStrukturMasse = 0.0;
+    double dStrukturDichte = 0.0;   // per unit of cell size
+    double dKapazitaet = 0.0;
+    double dInhalt = 0.0;
+    double dLetzteEntnahme = 0.0;   // before efficiency
+    double dVerbrauchsGrenze = 0.0; // per frame
+    double dUmfuellGrenze = 0.0;    // per call
+    double dMaxZellRadius = 0.0;
+    double dZellGroesse = 0.0;
+    double dZellVolumen = 0.0;
+    double dSpeicherDichte = 0.0;
+    double dKlassenDichte = 0.0;
+    double dStoffDichte = 0.0;
+    double dDichteVerhaeltnis = 0.0;
+    double dWirkungsGrad = 0.0;
+    double dEnergieGrenzVg = 0.0;   // per mass at the speed limit
+    double dEnergieZehntelC = 0.0;  // per mass at a tenth of c
+    double dMittlererZustand = 0.0;
+    double dReserve = 0.0;          // stored only
+    double dUmfuellSumme = 0.0;
+    int32_t lZellAnzahl = 0;
+    int32_t lDichteKlasse = 0;      // element number
+    int32_t lTreibStoff = 0;        // element number
+    int32_t lAnzeigeA = 0;          // stored only
+    int32_t lAnzeigeB = 0;          // stored only
+    uint8_t cFarbeA = 1;            // palette index of the fuel
+    uint8_t cFarbeB = 2;
+    uint8_t bVorhanden = 0;
+    uint8_t bUnbegrenzt = 0;        // the area's unlimited-fuel switch at set-up
+};
