@@ -1,13 +1,21 @@
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "craft/CQElemente.h"
 #include "craft/CQSilo.h"
 #include "craft/CQZustand.h"
 
 void RegistriereCraftKlassen() {
     RegistriereKlasse<CQAreaMbl>("CQAreaMbl");
+    RegistriereKlasse<CQAreaMblEigen>("CQAreaMblEigen");
     RegistriereKlasse<CQAreaMblHulle>("CQAreaMblHulle");
+    RegistriereKlasse<CQAreaMblKraftWerk>("CQAreaMblKraftWerk");
+    RegistriereKlasse<CQAreaMblTreibWerk>("CQAreaMblTreibWerk");
+    RegistriereKlasse<CQAreaMblWaffen>("CQAreaMblWaffen");
     RegistriereKlasse<CQElem>("CQElem");
     RegistriereKlasse<CQElemente>("CQElemente");
     RegistriereKlasse<CQSilo>("CQSilo");

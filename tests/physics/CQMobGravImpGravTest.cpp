@@ -176,7 +176,7 @@ TEST_F(Gravitation, GeschossReichweitenNachZiehendemKoerper) {
 
 TEST_F(Gravitation, AnzeigenUndRammZahl) {
     CQAreaMbl spieler;
-    spieler.SetzAreaMobil(true);
+    spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
     CQAreaMbl anderer;
     anderer.SetzTypus(1001);
@@ -202,7 +202,7 @@ TEST_F(Gravitation, PaarErgebnisHebtRegistraturAnzeigenUndRammZahl) {
     CQTamerixAreaObj* reg = area->HolAreaObj();
     ASSERT_NE(reg, nullptr);
     CQAreaMbl spieler;
-    spieler.SetzAreaMobil(true);
+    spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
     auto astr = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, 0.0, 0.0);
     astr->GibGravImp()->MeldeKollision(&spieler, PaarErgebnis::StossMittel);
