@@ -175,10 +175,11 @@ TEST_F(Gravitation, GeschossReichweitenNachZiehendemKoerper) {
 }
 
 TEST_F(Gravitation, AnzeigenUndRammZahl) {
-    CQAreaMbl spieler;
+    // The registry owns both.
+    CQAreaMbl& spieler = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
-    CQAreaMbl anderer;
+    CQAreaMbl& anderer = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     anderer.SetzTypus(1001);
     Koerper astr(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid);
     struct Fall { int32_t ergebnis, rammen; };
@@ -201,7 +202,7 @@ TEST_F(Gravitation, AnzeigenUndRammZahl) {
 TEST_F(Gravitation, PaarErgebnisHebtRegistraturAnzeigenUndRammZahl) {
     CQTamerixAreaObj* reg = area->HolAreaObj();
     ASSERT_NE(reg, nullptr);
-    CQAreaMbl spieler;
+    CQAreaMbl& spieler = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
     auto astr = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, 0.0, 0.0);

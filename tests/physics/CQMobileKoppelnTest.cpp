@@ -372,12 +372,21 @@ TEST_F(Spur, VorschauFehltDannGehtWohinAus) {
 }
 
 TEST_F(Spur, NachbarnUndGravitationsRinge) {
-    mark->bSpur = true;
-    mark->bNahSpur = true;
-    mark->bUmlaufBahn = true;
-    m->AktualisiereSpur();
-    EXPECT_EQ(spur->GibAufrufe().lSammleNachbarPunkte, 0);  // no nearby list
-    m->ErzeugeNaheObjekte();
+    // A body without a nearby list collects no neighbour points.
+    CQMobile ohne(area.get(), CQMobGeo::ArtMbl, 1001, false);
+    ohne.SetzeImRadar(true);
+    for (CQMark* k : {mark, ohne.ErzeugeMark()}) {
+        k->lSpurSchritt = 0;
+        k->bSpur = true;
+        k->bNahSpur = true;
+        k->bUmlaufBahn = true;
+    }
+    ohne.ErzeugeGeoSpur();
+    ASSERT_EQ(ohne.GibNaheObjekte(), nullptr);
+    ohne.AktualisiereSpur();
+    EXPECT_EQ(ohne.GibGeoSpur()->GibAufrufe().lSammleNachbarPunkte, 0);
+
+    ASSERT_NE(m->GibNaheObjekte(), nullptr);  // an equipped craft has its nearby list
     m->AktualisiereSpur();
     EXPECT_EQ(spur->GibAufrufe().lSammleNachbarPunkte, 1);
     EXPECT_EQ(spur->GibAufrufe().lBerechneGravRinge, 0);  // rings only for celestial bodies
