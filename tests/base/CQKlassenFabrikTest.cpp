@@ -102,7 +102,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
-    "CQElem", "CQZustand",
+    "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",

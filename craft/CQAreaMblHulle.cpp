@@ -1,0 +1,176 @@
+#include "craft/CQAreaMblHulle.h"
+
+#include "area/CQTamerixArea.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "base/CQEdition.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQElemente.h"
+#include "craft/CQZustand.h"
+#include "game/CQTamerixWelt.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQInfo.h"
+
+namespace {
+
+// A structure mix: lead, silicon, germanium and a fourth element X, each
+// share s weighted by k.
+struct Mischung {
+    int32_t lX;
+    double sPb, sSi, sGe, sX;
+    double kPb, kSi, kGe, kX;
+};
+
+constexpr int32_t kBlei = 82;
+constexpr int32_t kSilizium = 14;
+constexpr int32_t kGermanium = 32;
+constexpr int32_t kEisen = 26;
+constexpr int32_t kKobalt = 27;
+constexpr int32_t kKupfer = 29;
+
+constexpr Mischung kKobaltMix{kKobalt, 0.15, 0.25, 0.1, 0.5, 1.0, 1.0, 1.0, 1.0};
+constexpr Mischung kEisenMix{kEisen, 0.2, 0.2, 0.1, 0.4, 1.0, 1.0, 1.0, 1.0};
+constexpr Mischung kKupferMix{kKupfer, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.025};
+constexpr Mischung kLeichtMix{kKobalt, 0.15, 0.25, 0.1, 0.5, 0.03, 0.07, 0.02, 0.04};
+
+const Mischung& MischungVon(int32_t typ) {
+    switch (typ) {
+        case 0:
+        case 7: return kKobaltMix;
+        case 5: return kEisenMix;
+        case 6: return kKupferMix;
+        default: return kLeichtMix;
+    }
+}
+
+// The entry's own density, without the table's gamma factor.
+double RoheDichte(const CQElemente& tabelle, int32_t nummer) {
+    const CQElem* e = tabelle.Element(nummer);
+    return e ? e->dDichte : 0.0;
+}
+
+// Frames between two updates of the damage marks.
+constexpr uint32_t kMarkenTakt = 20;
+
+}  // namespace
+
+CQAreaMblHulle::CQAreaMblHulle() { Initialisiere(nullptr, nullptr, nullptr, nullptr, nullptr); }
+
+CQAreaMblHulle::~CQAreaMblHulle() {
+    pAreaMbl = nullptr;
+    LoescheSchaden();
+}
+
+void CQAreaMblHulle::LoescheSchaden() {
+    delete pSchaden;
+    pSchaden = nullptr;
+}
+
+double CQAreaMblHulle::MaterialMasse(const CQElemente* tabelle, int32_t typ, double volumen) {
+    if (!tabelle || typ == kKeinTyp) return 0.0;
+    const Mischung& m = MischungVon(typ);
+    const double dichte = m.kPb * m.sPb * RoheDichte(*tabelle, kBlei) +
+                          m.kSi * m.sSi * RoheDichte(*tabelle, kSilizium) +
+                          m.kGe * m.sGe * RoheDichte(*tabelle, kGermanium) +
+                          m.kX * m.sX * RoheDichte(*tabelle, m.lX);
+    return GibEdition().GibStrukturMassFaktor() * volumen * dichte;
+}
+
+void CQAreaMblHulle::Initialisiere(CQAreaMbl* besitzer, const int32_t* typ, const double* wertA,
+                                   const double* wertB, const double* volumen) {
+    KlassenName = "CQAreaMblHulle";
+    pAreaMbl = nullptr;
+    LoescheSchaden();
+    lHullenTyp = kKeinTyp;
+    dWertA = dWertB = dStrukturVolumen = dDichte = dMasse = dZustand = 0.0;
+    sText = CQString();
+    if (!besitzer) return;
+
+    pSchaden = new CQZustand();
+    pAreaMbl = besitzer;
+    if (typ) lHullenTyp = *typ;
+    if (wertA) dWertA = *wertA;
+    if (wertB) dWertB = *wertB;
+    if (volumen) dStrukturVolumen = *volumen;
+    if (const CQTamerixWelt* welt = besitzer->HolWelt())
+        sText = welt->HolText(CQString("00050"), CQString());
+
+    CQTamerixArea* area = besitzer->HolArea();
+    if (area && area->HolElemente()) {
+        dMasse = MaterialMasse(area->HolElemente(), lHullenTyp, dStrukturVolumen);
+    } else {
+        // Without the area's table the built-in densities, which it holds too.
+        const CQElemente tabelle(nullptr);
+        dMasse = MaterialMasse(&tabelle, lHullenTyp, dStrukturVolumen);
+    }
+    dDichte = dStrukturVolumen > 0.0 ? dMasse / dStrukturVolumen : 0.0;
+    dZustand = 1.0;
+}
+
+void CQAreaMblHulle::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    SpeichereObjekt(os, pSchaden);
+    Schreibe(os, lHullenTyp);
+    Schreibe(os, dWertA);
+    Schreibe(os, dWertB);
+    Schreibe(os, dStrukturVolumen);
+    Schreibe(os, dDichte);
+    Schreibe(os, dMasse);
+    Schreibe(os, dZustand);
+    sText.Speichern(os);
+}
+
+void CQAreaMblHulle::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    LadeObjekt(is, pSchaden);
+    Lese(is, lHullenTyp);
+    Lese(is, dWertA);
+    Lese(is, dWertB);
+    Lese(is, dStrukturVolumen);
+    Lese(is, dDichte);
+    Lese(is, dMasse);
+    Lese(is, dZustand);
+    sText.Laden(is);
+}
+
+void CQAreaMblHulle::Pruefe() {
+    CQAreaMbl* mbl = pAreaMbl;
+    if (!mbl || !mbl->IstSichtbar() || !mbl->IstImBild()) return;
+    if (mbl->IstAktivSchalter() && dZustand < kZerstoert) {
+        Zerstoere();
+        return;
+    }
+    if (!pSchaden) return;
+    CQTamerixWelt* welt = mbl->HolWelt();
+    if (mbl->GibSchrittZahl() % kMarkenTakt == 0) {
+        const double groesse = mbl->GibRadius();
+        const bool fein = true;
+        pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, dZustand, groesse, fein, nullptr,
+                               mbl);
+    }
+    pSchaden->Zeichne(mbl, mbl->HolArea(), mbl->GibEbene(), mbl->GibBildPunkt(), mbl->GibWinkel(),
+                      mbl->GibBildMassstab(), true, CQZustand::BlauMagenta);
+}
+
+void CQAreaMblHulle::Zerstoere() {
+    CQAreaMbl* mbl = pAreaMbl;
+    if (mbl->IstGekoppelt() && !mbl->GibKoppelung()) {
+        // Towed by another craft: stays in tow as an inactive wreck.
+        mbl->SetzeZustand(0.0);
+        mbl->SetzeDrehDx(0.0);
+        mbl->SetzAktiv(false);
+    } else {
+        mbl->SetzeExodus(false);
+        mbl->SetzeExodusion(false);
+        mbl->SetzeZerstoert(false);
+        mbl->SetzeZuSchrott(true);
+    }
+    if (!mbl->IstAreaMobil()) return;
+    CQTamerixWelt* welt = mbl->HolWelt();
+    if (!welt) return;
+    if (welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString("Achtung"), 1);
+    if (welt->HolInfo())
+        welt->HolInfo()->NeueMeldung(
+            CQString("Meldung von Br\xFC" "cke(Technik): Unsere Tragkonstruktion wurde zerst\xF6rt!"));
+    welt->SetzPause(true);
+}
