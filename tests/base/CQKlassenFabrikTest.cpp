@@ -103,6 +103,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
+    "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
