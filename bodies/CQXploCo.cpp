@@ -34,6 +34,19 @@ void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, i
     AmPunkt.ptPunkt = punkt;
 }
 
+void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt, double h,
+                                  int32_t /*n*/, int32_t /*leben*/, int32_t /*art*/,
+                                  double /*richtung*/, double /*geschw*/,
+                                  double /*traegerRichtung*/, double /*traegerGeschw*/,
+                                  double /*seitenRichtung*/, double /*seitenGeschw*/,
+                                  uint8_t schnell, uint8_t /*extra*/) {
+    ++Truemmer.lAnzahl;
+    Truemmer.lId1 = herkunft ? herkunft->GibId() : 0;
+    Truemmer.lCode = schnell;
+    Truemmer.ptPunkt = punkt;
+    Truemmer.dRadius = h;
+}
+
 // ------------------------------------------------------------ celestial bodies
 
 bool CQXploCo::Zerlege(uint32_t /*zerfall*/, CQAreaGrv* grv) {

@@ -34,6 +34,12 @@ public:
     // Particle ring at a field point (count n, life, particle kind, switch).
     void ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t leben,
                           int32_t art, bool schalter);
+    // A fan of debris about a point: radius h, count n, lifetime, kind, fan
+    // direction and speed, carried and side velocity, fast and extra flags.
+    void ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt, double h, int32_t n,
+                            int32_t leben, int32_t art, double richtung, double geschw,
+                            double traegerRichtung, double traegerGeschw, double seitenRichtung,
+                            double seitenGeschw, uint8_t schnell, uint8_t extra);
 
     // Effects of celestial bodies. Zerlege stands in for the break-up: the
     // body leaves the area (exodus) and the result is true. The others stand
@@ -49,16 +55,19 @@ public:
         int32_t lAnzahl = 0;
         uint32_t lId1 = 0;
         uint32_t lId2 = 0;
-        int32_t lCode = 0;   // effect code, or the count n at a point
+        int32_t lCode = 0;   // effect code, the count n at a point, the fast flag of debris
         CQPunkt ptPunkt;
+        double dRadius = 0.0;  // debris radius
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
-    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); }
+    const Aufruf& GibTruemmer() const { return Truemmer; }
+    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); Truemmer = Aufruf(); }
 
 private:
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};
     Aufruf Stoss;
     Aufruf AmPunkt;
+    Aufruf Truemmer;
 };

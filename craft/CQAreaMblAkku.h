@@ -5,6 +5,7 @@
 // loses a little charge each frame and counts its charge into the craft's
 // mass as a mass equivalent.
 
+#include <array>
 #include <cstdint>
 
 #include "craft/CQAreaMblTank.h"
@@ -62,29 +63,34 @@ public:
     // tank part's check is CQAreaMblTank::PruefeZellen.
     void PruefeZellen();
 
-    bool IstAkkuVorhanden() const { return bAkkuVorhanden != 0; }
-    bool IstUeberHalb() const { return bUeberHalb != 0; }
-    double GibLadung() const { return dLadung; }
-    void SetzeLadung(double ladung) { dLadung = ladung; }
-    double GibAkkuKapazitaet() const { return dAkkuKapazitaet; }
-    double GibHalbeKapazitaet() const { return dHalbeKapazitaet; }
-    double GibSelbstEntladung() const { return dSelbstEntladung; }
-    double GibMassenAequivalent() const { return dMassenAequivalent; }
-    double GibAkkuStrukturMasse() const { return dAkkuStrukturMasse; }
-    double GibAkkuStrukturDichte() const { return dAkkuStrukturDichte; }
-    double GibAkkuDichte() const { return dAkkuDichte; }
-    double GibElementFaktor() const { return dElementFaktor; }
-    double GibAkkuMittlererZustand() const { return dAkkuZustand; }
-    double GibAkkuZellRadius() const { return dAkkuZellRadius; }
-    double GibAkkuZellVolumen() const { return dAkkuZellVolumen; }
-    int32_t GibAkkuZellAnzahl() const { return lAkkuZellAnzahl; }
-    int32_t GibAkkuElement() const { return lAkkuElement; }
+    bool IstAkkuVorhanden() const { return werte.bVorhanden != 0; }
+    bool IstUeberHalb() const { return werte.bUeberHalb != 0; }
+    double GibLadung() const { return werte.dLadung; }
+    void SetzeLadung(double ladung) { werte.dLadung = ladung; }
+    double GibAkkuKapazitaet() const { return werte.dKapazitaet; }
+    double GibHalbeKapazitaet() const { return werte.dHalbeKapazitaet; }
+    double GibSelbstEntladung() const { return werte.dSelbstEntladung; }
+    double GibMassenAequivalent() const { return werte.dMassenAequivalent; }
+    double GibAkkuStrukturMasse() const { return werte.dStrukturMasse; }
+    double GibAkkuStrukturDichte() const { return werte.dStrukturDichte; }
+    double GibAkkuDichte() const { return werte.dDichte; }
+    double GibElementFaktor() const { return werte.dElementFaktor; }
+    double GibAkkuWirkungsGrad() const { return werte.dWirkungsGrad; }
+    double GibAkkuMittlererZustand() const { return werte.dZustand; }
+    double GibAkkuZellRadius() const { return werte.dZellRadius; }
+    double GibAkkuWert2() const { return werte.dWert2; }
+    double GibAkkuZellVolumen() const { return werte.dZellVolumen; }
+    int32_t GibAkkuZellAnzahl() const { return werte.lZellAnzahl; }
+    int32_t GibAkkuElement() const { return werte.lElement; }
     const CQString& GibKurzName() const { return sKurzName; }
     const CQString& GibAkkuSymbol() const { return sAkkuSymbol; }
     const CQString& GibAkkuFormName() const { return sAkkuFormName; }
     const CQPunktFolge* GibAkkuZellPunkte() const { return pAkkuZellPunkte; }
+    const CQTextFolge* GibAkkuZellTexte() const { return pAkkuZellTexte; }
     const CQZustandFolge* GibAkkuZellZustaende() const { return pAkkuZellZustaende; }
+    // Condition of battery cell i; 0 without it.
     double GibAkkuZellZustand(int32_t i) const;
+    // Sets the condition of battery cell i when it has a state.
     void SetzeAkkuZellZustand(int32_t i, double zustand);
 
     // 0.7 for tantalum, 0.8 for rhenium, 0.9 for iridium, else 1.
@@ -93,30 +99,40 @@ public:
     static int32_t TreibStoffVon(int32_t kraftWerkArt);
 
 private:
+    // Every switch and number of the bank; a reset assigns a fresh one.
+    struct AkkuWerte {
+        uint8_t bVorhanden = 1;
+        uint8_t bUeberHalb = 0;          // latch: charge above half the capacity
+        int32_t lZellAnzahl = 0;
+        int32_t lElement = 0;
+        double dZustand = 1.0;           // mean battery cell condition
+        double dZellRadius = 0.0;
+        double dWert2 = 0.0;             // stored only
+        double dZellVolumen = 0.0;
+        double dElementFaktor = 0.0;
+        double dDichte = 0.0;            // with the gamma factor
+        double dStrukturDichte = 0.0;    // per cell volume
+        double dKapazitaet = 0.0;
+        double dHalbeKapazitaet = 0.0;
+        double dWirkungsGrad = 0.0;
+        double dSelbstEntladung = 0.0;   // per frame
+        double dLadung = 0.0;
+        double dStrukturMasse = 0.0;
+        double dMassenAequivalent = 0.0; // charge / c^2 of the area
+    };
+    static constexpr int kReelle = 14;
+    // The fourteen reals in stored order.
+    template <class W>
+    static auto Reelle(W& w) -> std::array<decltype(&w.dZustand), kReelle>;
     // The charge's share of the craft's mass.
     void BerechneMassenAequivalent();
+    // Takes the amount, or the whole charge when it does not exceed it.
+    double GibLadungAb(double menge);
 
     CQPunktFolge* pAkkuZellPunkte = nullptr;       // owned
     CQTextFolge* pAkkuZellTexte = nullptr;         // owned; kept, not read
     CQZustandFolge* pAkkuZellZustaende = nullptr;  // owned; one per cell
-    uint8_t bAkkuVorhanden = 1;
-    uint8_t bUeberHalb = 0;         // latch: charge above half the capacity
-    int32_t lAkkuZellAnzahl = 0;
-    int32_t lAkkuElement = 0;
-    double dAkkuZustand = 1.0;      // mean battery cell condition
-    double dAkkuZellRadius = 0.0;
-    double dAkkuWert2 = 0.0;        // stored only
-    double dAkkuZellVolumen = 0.0;
-    double dAkkuDichte = 0.0;
-    double dAkkuStrukturDichte = 0.0;
-    double dAkkuWirkungsGrad = 0.0;
-    double dSelbstEntladung = 0.0;  // per frame
-    double dAkkuKapazitaet = 0.0;
-    double dHalbeKapazitaet = 0.0;
-    double dLadung = 0.0;
-    double dElementFaktor = 0.0;
-    double dAkkuStrukturMasse = 0.0;
-    double dMassenAequivalent = 0.0;  // charge / c^2 of the area
+    AkkuWerte werte;
     CQString sKurzName;
     CQString sAkkuSymbol;
     CQString sAkkuFormName;

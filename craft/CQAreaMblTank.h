@@ -5,6 +5,7 @@
 // Base of the battery bank, and so of the power plant, and the store of the
 // engine. Masses in the game's mass units, rates per frame.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -103,30 +104,33 @@ public:
 
     bool IstVorhanden() const { return bVorhanden != 0; }
     bool IstUnbegrenzt() const { return bUnbegrenzt != 0; }
-    double GibInhalt() const { return dInhalt; }
-    void SetzeInhalt(double inhalt) { dInhalt = inhalt; }
-    double GibKapazitaet() const { return dKapazitaet; }
-    double GibStrukturMasse() const { return dStrukturMasse; }
-    double GibStrukturDichte() const { return dStrukturDichte; }
-    double GibLetzteEntnahme() const { return dLetzteEntnahme; }
-    double GibVerbrauchsGrenze() const { return dVerbrauchsGrenze; }
-    double GibUmfuellGrenze() const { return dUmfuellGrenze; }
-    double GibMaxZellRadius() const { return dMaxZellRadius; }
-    double GibZellGroesse() const { return dZellGroesse; }
-    double GibZellVolumen() const { return dZellVolumen; }
-    double GibSpeicherDichte() const { return dSpeicherDichte; }
-    double GibKlassenDichte() const { return dKlassenDichte; }
-    double GibStoffDichte() const { return dStoffDichte; }
-    double GibDichteVerhaeltnis() const { return dDichteVerhaeltnis; }
-    double GibEnergieGrenzVg() const { return dEnergieGrenzVg; }
-    double GibEnergieZehntelC() const { return dEnergieZehntelC; }
-    double GibMittlererZustand() const { return dMittlererZustand; }
-    double GibUmfuellSumme() const { return dUmfuellSumme; }
-    int32_t GibZellAnzahl() const { return lZellAnzahl; }
-    int32_t GibDichteKlasse() const { return lDichteKlasse; }
-    int32_t GibTreibStoff() const { return lTreibStoff; }
-    uint8_t GibFarbeA() const { return cFarbeA; }
-    uint8_t GibFarbeB() const { return cFarbeB; }
+    double GibInhalt() const { return werte.dInhalt; }
+    void SetzeInhalt(double inhalt) { werte.dInhalt = inhalt; }
+    double GibKapazitaet() const { return werte.dKapazitaet; }
+    double GibStrukturMasse() const { return werte.dStrukturMasse; }
+    double GibStrukturDichte() const { return werte.dStrukturDichte; }
+    double GibLetzteEntnahme() const { return werte.dLetzteEntnahme; }
+    double GibVerbrauchsGrenze() const { return werte.dVerbrauchsGrenze; }
+    double GibUmfuellGrenze() const { return werte.dUmfuellGrenze; }
+    double GibMaxZellRadius() const { return werte.dMaxZellRadius; }
+    double GibZellGroesse() const { return werte.dZellGroesse; }
+    double GibZellVolumen() const { return werte.dZellVolumen; }
+    double GibSpeicherDichte() const { return werte.dSpeicherDichte; }
+    double GibKlassenDichte() const { return werte.dKlassenDichte; }
+    double GibStoffDichte() const { return werte.dStoffDichte; }
+    double GibDichteVerhaeltnis() const { return werte.dDichteVerhaeltnis; }
+    double GibWirkungsGrad() const { return werte.dWirkungsGrad; }
+    double GibEnergieGrenzVg() const { return werte.dEnergieGrenzVg; }
+    double GibEnergieZehntelC() const { return werte.dEnergieZehntelC; }
+    double GibMittlererZustand() const { return werte.dMittlererZustand; }
+    double GibUmfuellSumme() const { return werte.dUmfuellSumme; }
+    int32_t GibZellAnzahl() const { return werte.lZellAnzahl; }
+    int32_t GibDichteKlasse() const { return werte.lDichteKlasse; }
+    int32_t GibTreibStoff() const { return werte.lTreibStoff; }
+    int32_t GibAnzeigeA() const { return werte.lAnzeigeA; }
+    int32_t GibAnzeigeB() const { return werte.lAnzeigeB; }
+    uint8_t GibFarbeA() const { return werte.cFarbeA; }
+    uint8_t GibFarbeB() const { return werte.cFarbeB; }
     const CQString& GibStoffSymbol() const { return sStoffSymbol; }
     const CQString& GibKlassenSymbol() const { return sKlassenSymbol; }
     const CQString& GibFormName() const { return sFormName; }
@@ -144,52 +148,79 @@ protected:
     void MeldeSpieler(const char* krach, const char* text, bool pause) const;
     // Field position of a point relative to the craft, turned with it.
     CQPunkt AbsolutePosition(const CQPunkt& relativ) const;
+    // Both the area's damage switch and the craft's damageable flag.
+    bool IstSchadenAn() const;
 
-    // Plain-record lists: a count, then each object's own record.
-    template <class T>
-    static void SpeichereFolge(CQBinOStream& os, const std::vector<T*>* folge);
-    // A count of 0 or less leaves the list absent; a count beyond
-    // kMaxZellen, or records the stream cannot hold, end the list.
-    template <class T>
-    static void LadeFolge(CQBinIStream& is, std::vector<T*>*& folge, std::size_t recordBytes);
+    // Mean condition of the states; 1 without any.
+    static double MittlererZustandVon(const CQZustandFolge* folge);
+    // Every state above the gone limit gets the condition; returns how many.
+    static std::size_t SetzeLebende(CQZustandFolge* folge, double zustand);
+    // Every state above the gone limit changes by the step, kept in
+    // [0.01, 1]; returns their sum over the count of all states (1 without
+    // any).
+    static double AendereLebende(CQZustandFolge* folge, double aenderung);
+
+    // Lists as a count and plain records. Loading frees the old list; a
+    // count of 0 or less leaves it absent, a damaged count reads no more
+    // than the stream holds and at most kMaxZellen.
+    static void SpeichereZustaende(CQBinOStream& os, const CQZustandFolge* folge);
+    static void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* folge);
+    static void SpeichereTexte(CQBinOStream& os, const CQTextFolge* folge);
+    static void LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge);
+    static void LadePunkte(CQBinIStream& is, CQPunktFolge*& folge);
+    static void LadeTexte(CQBinIStream& is, CQTextFolge*& folge);
     // Deletes the list with its objects; null afterwards.
-    template <class T>
-    static void FreieFolge(std::vector<T*>*& folge);
+    static void FreieFolge(CQZustandFolge*& folge);
+    static void FreieFolge(CQPunktFolge*& folge);
+    static void FreieFolge(CQTextFolge*& folge);
+
+    CQAreaMbl* pMbl = nullptr;  // not owned, not stored
+
+private:
+    // Every number of the tank; a reset assigns a fresh one.
+    struct TankWerte {
+        double dStrukturMasse = 0.0;
+        double dStrukturDichte = 0.0;    // per unit of cell size
+        double dKapazitaet = 0.0;
+        double dInhalt = 0.0;
+        double dLetzteEntnahme = 0.0;    // before efficiency
+        double dUmfuellGrenze = 0.0;     // per call
+        double dVerbrauchsGrenze = 0.0;  // per frame
+        double dMaxZellRadius = 0.0;
+        double dZellGroesse = 0.0;
+        double dZellVolumen = 0.0;
+        double dSpeicherDichte = 0.0;
+        double dKlassenDichte = 0.0;
+        double dStoffDichte = 0.0;
+        double dDichteVerhaeltnis = 0.0;
+        double dWirkungsGrad = 0.0;
+        double dEnergieGrenzVg = 0.0;    // per mass at the speed limit
+        double dEnergieZehntelC = 0.0;   // per mass at a tenth of c
+        double dMittlererZustand = 0.0;
+        double dReserve = 0.0;           // stored only
+        double dUmfuellSumme = 0.0;
+        int32_t lZellAnzahl = 0;
+        int32_t lDichteKlasse = 0;       // element number
+        int32_t lTreibStoff = 0;         // element number
+        int32_t lAnzeigeA = 0;           // stored only
+        int32_t lAnzeigeB = 0;           // stored only
+        uint8_t cFarbeA = 1;             // palette index of the fuel
+        uint8_t cFarbeB = 2;
+    };
+    static constexpr int kReelle = 20;
+    // The twenty reals in stored order; const for a const record.
+    template <class W>
+    static auto Reelle(W& w) -> std::array<decltype(&w.dStrukturMasse), kReelle>;
+    // Takes the amount when the content exceeds it.
+    double Gib(double menge, double verlust);
 
     CQPunktFolge* pZellPunkte = nullptr;       // owned; unrotated, radius per cell
     CQTextFolge* pZellTexte = nullptr;         // owned; kept, not read
     CQZustandFolge* pZellZustaende = nullptr;  // owned; one per cell
-    CQAreaMbl* pMbl = nullptr;                 // not owned, not stored
     CQString sFormName;                        // outline shape that shows the tank
     CQString sStoffSymbol;
     CQString sKlassenSymbol;
-    double dStrukturMasse = 0.0;
-    double dStrukturDichte = 0.0;   // per unit of cell size
-    double dKapazitaet = 0.0;
-    double dInhalt = 0.0;
-    double dLetzteEntnahme = 0.0;   // before efficiency
-    double dVerbrauchsGrenze = 0.0; // per frame
-    double dUmfuellGrenze = 0.0;    // per call
-    double dMaxZellRadius = 0.0;
-    double dZellGroesse = 0.0;
-    double dZellVolumen = 0.0;
-    double dSpeicherDichte = 0.0;
-    double dKlassenDichte = 0.0;
-    double dStoffDichte = 0.0;
-    double dDichteVerhaeltnis = 0.0;
-    double dWirkungsGrad = 0.0;
-    double dEnergieGrenzVg = 0.0;   // per mass at the speed limit
-    double dEnergieZehntelC = 0.0;  // per mass at a tenth of c
-    double dMittlererZustand = 0.0;
-    double dReserve = 0.0;          // stored only
-    double dUmfuellSumme = 0.0;
-    int32_t lZellAnzahl = 0;
-    int32_t lDichteKlasse = 0;      // element number
-    int32_t lTreibStoff = 0;        // element number
-    int32_t lAnzeigeA = 0;          // stored only
-    int32_t lAnzeigeB = 0;          // stored only
-    uint8_t cFarbeA = 1;            // palette index of the fuel
-    uint8_t cFarbeB = 2;
+    TankWerte werte;
     uint8_t bVorhanden = 0;
-    uint8_t bUnbegrenzt = 0;        // the area's unlimited-fuel switch at set-up
+    uint8_t bUnbegrenzt = 0;  // the area's unlimited-fuel switch at set-up
 };

@@ -80,6 +80,7 @@ public:
                                           int32_t farbWahl);
 
     double GibZustand() const { return dZustand; }
+    void SetzeZustand(double zustand) { dZustand = zustand; }
     // Null while intact.
     const CQPkListe* GibSchaeden() const { return pSchaeden; }
     int32_t GibAnzahl() const;

@@ -1,8 +1,10 @@
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQElemente.h"
@@ -11,9 +13,11 @@
 
 void RegistriereCraftKlassen() {
     RegistriereKlasse<CQAreaMbl>("CQAreaMbl");
+    RegistriereKlasse<CQAreaMblAkku>("CQAreaMblAkku");
     RegistriereKlasse<CQAreaMblEigen>("CQAreaMblEigen");
     RegistriereKlasse<CQAreaMblHulle>("CQAreaMblHulle");
     RegistriereKlasse<CQAreaMblKraftWerk>("CQAreaMblKraftWerk");
+    RegistriereKlasse<CQAreaMblTank>("CQAreaMblTank");
     RegistriereKlasse<CQAreaMblTreibWerk>("CQAreaMblTreibWerk");
     RegistriereKlasse<CQAreaMblWaffen>("CQAreaMblWaffen");
     RegistriereKlasse<CQElem>("CQElem");

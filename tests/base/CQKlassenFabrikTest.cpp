@@ -105,6 +105,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQAreaMblAbteilungen",
     "CQReiseDiag", "CQSprung",
+    "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",

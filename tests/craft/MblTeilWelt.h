@@ -1,0 +1,95 @@
+#pragma once
+// A windowless world with an area, built-in texts, a fixed random ring, an
+// empty message log and a sound log, and a craft of the area in view: the
+// set-up of the tank and battery tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "base/CQEdition.h"
+#include "base/CQPunkt.h"
+#include "base/CQSprache.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQElemente.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "tests/common/Bytes.h"
+#include "tests/common/FeldWeltTest.h"
+#include "tests/common/KrachLog.h"
+#include "tests/common/SpeicherStream.h"
+#include "ui/CQInfo.h"
+
+// An edition whose craft structures weigh the full mass.
+class VolleStruktur : public CQEdition {
+public:
+    double GibStrukturMassFaktor() const override { return 1.0; }
+};
+
+// A craft whose in-view switch the test sets.
+class SichtMbl : public CQAreaMbl {
+public:
+    void SetzeImBild(bool an) { bImBild = an ? 1 : 0; }
+};
+
+class MblTeilWelt : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(2000.0, 1500.0));
+        tabelle = area->HolElemente();
+        ASSERT_NE(tabelle, nullptr);
+        welt->pSprache = new CQSprache;
+        welt->pSprache->Lade();
+        welt->pZufall = new CQZufall;
+        welt->pZufall->SetzAnzahlWerte(997);
+        welt->pZufall->Saeen(4711);
+        welt->pInfo = new CQInfo(welt.get());
+        zeilenVorher = welt->pInfo->GibAnzahl();
+        welt->bPause = false;
+        krach = SetzeKrachLog(welt.get());
+        mbl = std::make_unique<SichtMbl>();
+        mbl->SetzArea(area.get());
+        mbl->SetzeImBild(true);
+    }
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        mbl.reset();
+        FeldWeltTest::TearDown();
+    }
+
+    // Cells on the x axis from x = 10, one per radius.
+    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
+        auto* folge = new CQPunktFolge;
+        double x = 10.0;
+        for (double r : radien) {
+            auto* p = new CQPunkt(x, 0.0);
+            p->SetzeRadius(r);
+            folge->push_back(p);
+            x += 2.0 * r + 1.0;
+        }
+        return folge;
+    }
+    // The lines logged since set-up, newest first.
+    std::vector<std::string> Meldungen() const {
+        std::vector<std::string> texte;
+        const CQInfo* info = welt->HolInfo();
+        for (int32_t i = 0; i < info->GibAnzahl() - zeilenVorher; ++i)
+            texte.push_back(info->GibZeile(i)->GibText());
+        return texte;
+    }
+    static Bytes Record(const CQObjekt& o) {
+        CQSpeicherOStream os;
+        o.Speichern(os);
+        return os.GibBytes();
+    }
+
+    const CQElemente* tabelle = nullptr;
+    KrachLog* krach = nullptr;
+    int32_t zeilenVorher = 0;
+    std::unique_ptr<SichtMbl> mbl;
+};
