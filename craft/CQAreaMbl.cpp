@@ -218,7 +218,9 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
 }
 
 void CQAreaMbl::TrageMblEin() {
-    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageMblEin(this);
+    CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    // Equipped again: already entered.
+    if (reg && reg->FindeMbl(lId) != this) reg->TrageMblEin(this);
 }
 
 void CQAreaMbl::SetzeAreaMobil(bool an) {
@@ -299,7 +301,7 @@ CQAreaMblWaffen* CQAreaMbl::ErzeugeWaffen() {
 
 double CQAreaMbl::GibWaffenReichweite() const { return mbl.pWaffen ? mbl.pWaffen->GibReichweite() : 0.0; }
 
-bool CQAreaMbl::IstSchadenAn() const { return pArea && pArea->IstMaterie() && bBeschaedigbar != 0; }
+bool CQAreaMbl::IstSchadenAn() const { return pArea && pArea->IstMaterie() && IstBeschaedigbar(); }
 
 bool CQAreaMbl::IstAnWerft() const {
     const CQMobile* traeger = GibTraeger();

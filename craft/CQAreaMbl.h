@@ -109,7 +109,8 @@ public:
     // A new empty silo of the size (0 or less: a fifth of the radius).
     void ErzeugeSilo(double groesse);
 
-    // The registry entry; nothing while the registry is not built.
+    // The registry entry; nothing while the registry is not built or holds
+    // the craft already.
     void TrageMblEin();
 
     // --- parts; the setters take ownership (deleting the old part) and bind
@@ -193,8 +194,8 @@ public:
     CQPkListe* GibRaketenZiele1() const { return mbl.pRaketenZiele1; }
     CQPkListe* GibRaketenZiele2() const { return mbl.pRaketenZiele2; }
 
-    // Damage of the condition table counts only while the area's matter
-    // switch and the craft's own damage switches are on.
+    // Condition changes count only while the area's matter switch and the
+    // craft's own damage switches are on.
     bool IstSchadenAn() const;
     // Docked at a shipyard: its carrier is of the shipyard type.
     bool IstAnWerft() const;

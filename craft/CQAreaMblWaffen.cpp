@@ -39,6 +39,10 @@ void CQAreaMblWaffen::SetzeZustand(double zustand) {
 }
 
 void CQAreaMblWaffen::AktualisiereZustand() {
+    if (pMobil && !pMobil->IstSchadenAn()) {
+        dZustand = dMittlererZustand = 1.0;
+        return;
+    }
     double summe = dZustand;
     for (double u : aEinheiten) summe += u;
     dMittlererZustand = summe / static_cast<double>(aEinheiten.size() + 1);

@@ -46,7 +46,8 @@ public:
     double GibMittlererZustand() const { return dMittlererZustand; }
     // Bay and units to the condition; 1.0 while the craft takes no damage.
     void SetzeZustand(double zustand);
-    // Mean of the bay's condition and its units'.
+    // Mean of the bay's condition and its units'; both 1.0 while the craft
+    // takes no damage.
     void AktualisiereZustand();
     // Every unit gone.
     void WaffenWerkZerstoert();

@@ -1,0 +1,67 @@
+#pragma once
+// A windowless world with a 10000 x 10000 area whose registry owns the craft
+// of a test, and the craft types the tests equip them from. The edition is
+// reset after each test.
+
+#include <cstdint>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
+#include "craft/CQAreaMbl.h"
+#include "defs/CQDefAreaMbl.h"
+#include "tests/common/FeldWeltTest.h"
+
+// An edition whose craft structures weigh the full mass, as the level game's.
+class VolleStrukturEdition : public CQEdition {
+public:
+    double GibStrukturMassFaktor() const override { return 1.0; }
+};
+
+class FahrzeugFeld : public FeldWeltTest {
+protected:
+    static constexpr double kHullVolumen = 1000.0;
+    static constexpr double kAbteilMasse = 500.0;
+
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
+        reg = area->HolAreaObj();
+        ASSERT_NE(reg, nullptr);
+        CQDefAreaMbl def;
+        def.sName = "SCHIFF";
+        def.lTypus = 1001;
+        def.dSchubWinkel = 0.5;
+        def.dRadarEnergieFak = 2.0;
+        def.lHullTyp = 6;
+        def.dHullWert1 = 2.5;
+        def.dHullWert2 = -4.0;
+        def.dStrukturVolumen = kHullVolumen;
+        def.dAbteilVolumen = 10.0;
+        def.dAbteilMasse = kAbteilMasse;
+        def.dAbteilSpezMasse = 0.5;
+        def.lBesatzung = 12;
+        area->GibMblTypen().TrageEin(def);
+        CQDefAreaMbl werft;
+        werft.sName = "WERFT";
+        werft.lTypus = CQMobGeo::TypWerft;
+        area->GibMblTypen().TrageEin(werft);
+    }
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        FeldWeltTest::TearDown();
+    }
+
+    // A craft of the type, owned by the registry when equipped.
+    CQAreaMbl* Neu(const char* typ, int32_t partei = 1) {
+        return new CQAreaMbl(area.get(), partei, CQString(typ));
+    }
+    bool InListe(const CQAreaMbl* m) const {
+        for (const CQAreaMbl* x : reg->GibMblListe())
+            if (x == m) return true;
+        return false;
+    }
+
+    CQTamerixAreaObj* reg = nullptr;
+};
