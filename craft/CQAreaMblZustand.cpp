@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "craft/CQAreaMbl.h"
@@ -165,26 +167,25 @@ void CQAreaMbl::AendereZustand(double d) {
     if (CQAreaMblWaffen* waffen = mbl.pWaffen) {
         double w = waffen->GibZustand();
         if (w > kTot) w = Begrenze(w + b);
-        if (w < kAusfall) {
-            if (w > 0.0) {
-                w = 0.0;
-                waffen->SetzeZerstoert(true);
-            }
-            waffen->SetzeZustandDirekt(w);
-            waffen->WaffenWerkZerstoert();
+        if (w < kAusfall && w > 0.0) {
+            w = 0.0;
+            waffen->SetzeZerstoert(true);
         }
         waffen->SetzeZustandDirekt(w);
+        if (w < kAusfall) waffen->WaffenWerkZerstoert();
         if (schaden) {
             std::vector<double>& einheiten = waffen->GibEinheiten();
             double summe = w;
-            for (size_t i = 0; i < einheiten.size(); ++i) {
+            // A failed unit leaves the list; the next one takes its place.
+            for (std::size_t i = 0; i < einheiten.size();) {
                 double& u = einheiten[i];
                 if (u > kTot) u = Begrenze(u + b);
                 summe += u;
                 if (summe < kAusfall) {
                     waffen->WaffeAusgefallen(static_cast<int32_t>(i));
                     waffen->SetzeZustandDirekt(0.0);
-                    --i;
+                } else {
+                    ++i;
                 }
             }
         }

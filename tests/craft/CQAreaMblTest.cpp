@@ -46,6 +46,16 @@ Bytes EigenerTeil(const CQAreaMbl& m) {
     return Bytes(alle.begin() + static_cast<std::ptrdiff_t>(basis.GibBytes().size()), alle.end());
 }
 
+// Reads the record into the craft: the whole record, and stored again the
+// same bytes.
+void LiesZurueck(CQAreaMbl& gelesen, const Bytes& b) {
+    CQSpeicherIStream is(b);
+    gelesen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(is.GibRest(), 0u);
+    EXPECT_EQ(RecordVon(gelesen), b);
+}
+
 }  // namespace
 
 TEST(AreaMblNeu, StartwerteUndLeererRecord) {
@@ -70,11 +80,7 @@ TEST(AreaMblNeu, RecordGelesenUndWiederGeschriebenGleich) {
     m.SetzeZeigeSchub(false);
     const Bytes b = RecordVon(m);
     CQAreaMbl gelesen;
-    CQSpeicherIStream is(b);
-    gelesen.Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
-    EXPECT_EQ(RecordVon(gelesen), b);
+    LiesZurueck(gelesen, b);
     EXPECT_EQ(gelesen.GibRaketen(), 3);
     EXPECT_FALSE(gelesen.IstZeigeSchub());
     EXPECT_TRUE(gelesen.IstDreheZurBewegung());
@@ -325,11 +331,7 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     const Bytes b = RecordVon(*m);
 
     CQAreaMbl gelesen;
-    CQSpeicherIStream is(b);
-    gelesen.Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
-    EXPECT_EQ(RecordVon(gelesen), b);
+    LiesZurueck(gelesen, b);
     EXPECT_TRUE(gelesen.IstAreaMobil());
     EXPECT_EQ(gelesen.GibTemperatur(), 310.0);
     ASSERT_NE(gelesen.GibEigen(), nullptr);
