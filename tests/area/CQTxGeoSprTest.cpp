@@ -49,7 +49,7 @@ TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
 using GeoSpur = KoppelFeld;
 
 TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
-    CQMobile ohne(area.get(), CQMobGeo::ArtMbl, 1001, false);
+    CQMobile ohne(area.get(), CQMobGeo::ArtBoj, 100001, false);
     ASSERT_EQ(ohne.GibMark(), nullptr);
     CQTxGeoSpr* leer = ohne.ErzeugeGeoSpur();
     ASSERT_NE(leer, nullptr);

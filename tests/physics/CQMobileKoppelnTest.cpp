@@ -373,7 +373,7 @@ TEST_F(Spur, VorschauFehltDannGehtWohinAus) {
 
 TEST_F(Spur, NachbarnUndGravitationsRinge) {
     // A body without a nearby list collects no neighbour points.
-    CQMobile ohne(area.get(), CQMobGeo::ArtMbl, 1001, false);
+    CQMobile ohne(area.get(), CQMobGeo::ArtBoj, 100001, false);
     ohne.SetzeImRadar(true);
     for (CQMark* k : {mark, ohne.ErzeugeMark()}) {
         k->lSpurSchritt = 0;
