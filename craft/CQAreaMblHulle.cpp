@@ -163,7 +163,7 @@ void CQAreaMblHulle::Zerstoere() {
         mbl->SetzeExodus(false);
         mbl->SetzeExodusion(false);
         mbl->SetzeZerstoert(false);
-        mbl->SetzeZuSchrott(true);
+        mbl->SetzeSchrottAnfrage(true);
     }
     if (!mbl->IstAreaMobil()) return;
     CQTamerixWelt* welt = mbl->HolWelt();
