@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAreaKug.h"
 #include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
 #include "bodies/CQXploCo.h"
@@ -435,6 +437,29 @@ TEST_F(Tank, TruemmerNurMitExplosionsVerwalter) {
     mbl->SetzArea(area.get());
     EXPECT_EQ(tank->GibZellZustand(0), 0.0);
     EXPECT_EQ(t.lAnzahl, 27);
+}
+
+TEST_F(Tank, LeckNurAusBeschaedigtenZellen) {
+    NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
+    mbl->SetzeGeschwindigkeit(2.0);
+    const auto& kugeln = area->HolAreaObj()->GibKugListe();
+    const std::size_t vorher = kugeln.size();
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    EXPECT_EQ(kugeln.size(), vorher);
+    tank->SetzeZellZustand(1, 0.02);
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    const std::size_t danach = kugeln.size();
+    EXPECT_GT(danach, vorher);
+    for (const CQAreaKug* k : kugeln) {
+        EXPECT_GE(k->GibTypus(), 10000);
+        EXPECT_LE(k->GibTypus(), 10004);
+        EXPECT_GE(k->GibLebensDauer(), 20);
+        EXPECT_LE(k->GibLebensDauer(), 40);
+    }
+    // At or below the burn limit nothing leaks.
+    tank->SetzeInhalt(tank->GibVerbrauchsGrenze());
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    EXPECT_EQ(kugeln.size(), danach);
 }
 
 // ------------------------------------------------------------ whole tank
