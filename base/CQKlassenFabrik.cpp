@@ -40,6 +40,7 @@ void RegistriereAlleKlassen() {
     RegistriereTasksKlassen();
     RegistriereBodiesKlassen();
     RegistriereCraftKlassen();
+    RegistriereDefsKlassen();
     RegistriereEditorKlassen();
     RegistriereLevelsKlassen();
 }

@@ -36,5 +36,6 @@ void RegistrierePhysicsKlassen();
 void RegistriereTasksKlassen();
 void RegistriereBodiesKlassen();
 void RegistriereCraftKlassen();
+void RegistriereDefsKlassen();
 void RegistriereEditorKlassen();
 void RegistriereLevelsKlassen();

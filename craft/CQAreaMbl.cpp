@@ -2,47 +2,308 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMblEigen.h"
+#include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQElemente.h"
+#include "craft/CQSilo.h"
+#include "defs/CQAreaMblAbteilungen.h"
+#include "defs/CQDefAreaMbl.h"
+#include "levels/CQLevelFertig.h"
+#include "physics/CQReiseDiag.h"
+#include "physics/CQSpielPhysik.h"
+#include "physics/CQSprung.h"
 
 namespace {
-constexpr int32_t kEbene = 500;   // drawing plane and layer until the type sets them
+constexpr int32_t kArtPlatzhalter = 1000;  // class code until the record gives the real one
+constexpr int32_t kEbene = 500;
 constexpr int32_t kLayer = 2102;
+constexpr int32_t kBlei = 82;              // element whose specific heat the craft takes
+
+template <class T>
+void Ersetze(T*& feld, T* neu) {
+    if (feld != neu) delete feld;
+    feld = neu;
+}
 }  // namespace
 
-CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typName)
-{
-    Init(area, ArtMbl, typName, 1.0, kEbene, kLayer, 0);
-    KlassenName = "CQAreaMbl";
-    SetzeName(typName);
+CQAreaMbl::CQAreaMbl() {
+    lArt = kArtPlatzhalter;
+    CQMobile::Ruecksetzen();
     StoppeBewegung();
-    SetzeTypus(0);
-    SetzePartei(partei);
-    TrageMblEin();
+    Ruecksetzen();
+}
+
+CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typName) {
+    Init(area, ArtMbl, typName, 1.0, kEbene, kLayer, 0);
+    CQMobile::Ruecksetzen();
+    StoppeBewegung();
+    Ruecksetzen();
+    Ausruesten(partei);
 }
 
 CQAreaMbl::~CQAreaMbl() {
-    delete pTreibWerk;
-    delete pWaffen;
+    if (IstAreaMobil() && pArea && pArea->HolLevelFertig()) pArea->HolLevelFertig()->SetzErgebnis(-1);
+    LoescheTeile();
+}
+
+void CQAreaMbl::LoescheTeile() {
+    delete mbl.pEigen;
+    delete mbl.pHulle;
+    delete mbl.pAbteilungen;
+    delete mbl.pKraftWerk;
+    delete mbl.pTreibWerk;
+    delete mbl.pWaffen;
+    delete mbl.pSilo;
+    delete mbl.pReiseDiag;
+    delete mbl.pSprung;
+    delete mbl.pRaketenZiele1;
+    delete mbl.pRaketenZiele2;
+    mbl.pEigen = nullptr;
+    mbl.pHulle = nullptr;
+    mbl.pAbteilungen = nullptr;
+    mbl.pKraftWerk = nullptr;
+    mbl.pTreibWerk = nullptr;
+    mbl.pWaffen = nullptr;
+    mbl.pSilo = nullptr;
+    mbl.pReiseDiag = nullptr;
+    mbl.pSprung = nullptr;
+    mbl.pRaketenZiele1 = nullptr;
+    mbl.pRaketenZiele2 = nullptr;
+}
+
+void CQAreaMbl::Ruecksetzen() {
+    KlassenName = "CQAreaMbl";
+    mbl = AreaMblWerte{};
+}
+
+void CQAreaMbl::BindeTeile() {
+    if (mbl.pEigen) mbl.pEigen->SetzeAreaMbl(this);
+    if (mbl.pHulle) mbl.pHulle->SetzeAreaMbl(this);
+    if (mbl.pAbteilungen) mbl.pAbteilungen->SetzeAreaMbl(this);
+    if (mbl.pKraftWerk) mbl.pKraftWerk->SetzeAreaMbl(this);
+    if (mbl.pTreibWerk) mbl.pTreibWerk->SetzeAreaMbl(this);
+    if (mbl.pWaffen) mbl.pWaffen->SetzeAreaMbl(this);
+    if (mbl.pReiseDiag) mbl.pReiseDiag->SetzeMobil(this);
+    if (mbl.pSilo) mbl.pSilo->SetzeAreaMbl(this);
+    if (mbl.pSprung) mbl.pSprung->SetzeMobil(this);
+}
+
+void CQAreaMbl::Speichern(CQBinOStream& os) const {
+    CQMobile::Speichern(os);
+    Schreibe(os, mbl.lHitzeAlarm);
+    Schreibe(os, mbl.lHyperRaumZeit);
+    for (uint8_t b : {mbl.bIstAreaMobil, mbl.bFreiGesprengt, mbl.bZeigeSchub, mbl.bPartikelAnfrage,
+                      mbl.bSchrottAnfrage, mbl.bDreheZurBewegung, mbl.bKursMitAusrichtung,
+                      mbl.bTreibWerkStopp, mbl.bVerbindungAktiv, mbl.bKursHalten})
+        Schreibe(os, b);
+    for (int32_t l : {mbl.lFusionsPartner, mbl.lPartner, mbl.lZiel}) Schreibe(os, l);
+    SpeichereObjekt(os, mbl.pEigen);
+    SpeichereObjekt(os, mbl.pHulle);
+    SpeichereObjekt(os, mbl.pAbteilungen);
+    SpeichereObjekt(os, mbl.pKraftWerk);
+    SpeichereObjekt(os, mbl.pTreibWerk);
+    SpeichereObjekt(os, mbl.pWaffen);
+    SpeichereObjekt(os, mbl.pReiseDiag);
+    SpeichereObjekt(os, mbl.pSilo);
+    SpeichereObjekt(os, mbl.pSprung);
+    for (int32_t l : {mbl.lRaketenRohre1, mbl.lRaketenRohre2, mbl.lRaketen, mbl.lRaketenPlaetze,
+                      mbl.lReserveZahl})
+        Schreibe(os, l);
+    Schreibe(os, mbl.dRaketenMasse);
+    Schreibe(os, mbl.lSonden);
+    Schreibe(os, mbl.lSondenPlaetze);
+    for (double d : {mbl.dSondenMasse, mbl.dRadarRadiusPowFak, mbl.dRadarEnergieFak, mbl.dSchubWinkel,
+                     mbl.dKurs, mbl.dWaermeKapazitaet, mbl.dKuehlAnteil, mbl.dTemperatur})
+        Schreibe(os, d);
+}
+
+void CQAreaMbl::Laden(CQBinIStream& is) {
+    CQMobile::Laden(is);
+    Lese(is, mbl.lHitzeAlarm);
+    Lese(is, mbl.lHyperRaumZeit);
+    for (uint8_t* b : {&mbl.bIstAreaMobil, &mbl.bFreiGesprengt, &mbl.bZeigeSchub, &mbl.bPartikelAnfrage,
+                       &mbl.bSchrottAnfrage, &mbl.bDreheZurBewegung, &mbl.bKursMitAusrichtung,
+                       &mbl.bTreibWerkStopp, &mbl.bVerbindungAktiv, &mbl.bKursHalten})
+        Lese(is, *b);
+    for (int32_t* l : {&mbl.lFusionsPartner, &mbl.lPartner, &mbl.lZiel}) Lese(is, *l);
+    LadeObjekt(is, mbl.pEigen);
+    LadeObjekt(is, mbl.pHulle);
+    LadeObjekt(is, mbl.pAbteilungen);
+    LadeObjekt(is, mbl.pKraftWerk);
+    LadeObjekt(is, mbl.pTreibWerk);
+    LadeObjekt(is, mbl.pWaffen);
+    LadeObjekt(is, mbl.pReiseDiag);
+    LadeObjekt(is, mbl.pSilo);
+    LadeObjekt(is, mbl.pSprung);
+    if (mbl.pSprung) mbl.pSprung->Ruecksetzen();
+    BindeTeile();
+    for (int32_t* l : {&mbl.lRaketenRohre1, &mbl.lRaketenRohre2, &mbl.lRaketen, &mbl.lRaketenPlaetze,
+                       &mbl.lReserveZahl})
+        Lese(is, *l);
+    Lese(is, mbl.dRaketenMasse);
+    Lese(is, mbl.lSonden);
+    Lese(is, mbl.lSondenPlaetze);
+    for (double* d : {&mbl.dSondenMasse, &mbl.dRadarRadiusPowFak, &mbl.dRadarEnergieFak, &mbl.dSchubWinkel,
+                      &mbl.dKurs, &mbl.dWaermeKapazitaet, &mbl.dKuehlAnteil, &mbl.dTemperatur})
+        Lese(is, *d);
+}
+
+bool CQAreaMbl::AktualisiereSpur() { return CQMobile::AktualisiereSpur(); }
+
+void CQAreaMbl::SetzeAusrichtung(const double& winkel) {
+    SetzeWinkel(winkel, true);
+    if (mbl.bKursMitAusrichtung) mbl.dKurs = dWinkel;
+}
+
+bool CQAreaMbl::Ausruesten(int32_t partei) {
+    SetzePartei(partei);
+    auto* eigen = new CQAreaMblEigen();
+    eigen->SetzeAreaMbl(this);
+    Ersetze(mbl.pEigen, eigen);
+    if (pArea) {
+        lTypus = -1;
+        dStosszahl = std::clamp(pArea->GibStosszahlAreaMobil(), 0.0, 1.0);
+        if (const CQDefAreaMbl* def = pArea->GibMblTypen().Finde(sTypus)) {
+            eigen->SetzeDef(def);
+            CQDefAreaMbl::WendeAn(*def, this);
+            eigen->SetzeDef(nullptr);
+        }
+    }
+    // No reader of the craft definition file: a type not in the catalogue
+    // cannot be applied.
+    const bool ergebnis = lTypus != -1;
+    bErreicht = lTypus == TypWerft ? 1 : 0;
+    if (!ergebnis) {
+        SetzeExodus(true);
+        return false;
+    }
+    TrageMblEin();
+    const CQElem* blei = pArea && pArea->HolElemente() ? pArea->HolElemente()->Element(kBlei) : nullptr;
+    mbl.dWaermeKapazitaet = blei ? blei->dWaerme : 0.0;
+    mbl.dKuehlAnteil = 1.0 - mbl.dWaermeKapazitaet;
+    ErzeugeGravImp();
+    ErzeugeNaheObjekte();
+    BerechneMasse();
+    if (mbl.pTreibWerk && pArea && pArea->HolSpielPhysik()) {
+        // Speed change of one frame at full thrust: the exhaust mass of a frame
+        // pushing off the craft's mass.
+        CQSpielPhysik& physik = *pArea->HolSpielPhysik();
+        const double m = dMasse;
+        const double e = mbl.pTreibWerk->GibWirkungsGrad() * mbl.pTreibWerk->GibMaxFluss();
+        const double v = mbl.pTreibWerk->GibAusstossGeschw();
+        if (std::fabs(m + e) <= 1e-10) {
+            const double gross = std::numeric_limits<double>::max();
+            physik.SetzeStossGeschw(gross, gross, gross, gross);
+        } else {
+            physik.SetzeStossGeschw(((e - m) * v) / (m + e), 0.0, 2.0 * e * v / (m + e), 0.0);
+        }
+        mbl.pTreibWerk->SetzeReserve(physik.NullNahe() * m);
+    }
+    ErzeugeMark();
+    ErzeugeGeoSpur();
+    if (GibGeschwindigkeit() > 0.0) BerechneBremsWeg();
+    return true;
 }
 
 void CQAreaMbl::TrageMblEin() {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageMblEin(this);
 }
 
-void CQAreaMbl::Speichern(CQBinOStream& os) const {
-    CQMobile::Speichern(os);
-    Schreibe(os, bAreaMobil);
+void CQAreaMbl::SetzeAreaMobil(bool an) {
+    if (an && pArea && pArea->HolAreaObj()) {
+        for (CQAreaMbl* m : pArea->HolAreaObj()->GibMblListe()) {
+            if (m != this && m->IstAreaMobil()) {
+                m->SetzeAreaMobil(false);
+                break;
+            }
+        }
+    }
+    mbl.bIstAreaMobil = an ? 1 : 0;
 }
 
-void CQAreaMbl::Laden(CQBinIStream& is) {
-    CQMobile::Laden(is);
-    Lese(is, bAreaMobil);
+void CQAreaMbl::ErzeugeSilo(double groesse) {
+    const double r = groesse > 0.0 ? groesse : 0.2 * dRadius;
+    delete mbl.pSilo;
+    mbl.pSilo = nullptr;
+    auto* silo = new CQSilo();
+    silo->SetzeAreaMbl(this);
+    auto* tabelle = new CQElemente(pArea);
+    // Aluminium, with the table's gamma factor.
+    silo->SetzeEigenMasse(r * r * kPi * r * tabelle->GibDichte(13) * 0.15);
+    silo->SetzeElemente(tabelle);
+    mbl.pSilo = silo;
+    BerechneMasse();
+}
+
+void CQAreaMbl::SetzeHulle(CQAreaMblHulle* hulle) {
+    Ersetze(mbl.pHulle, hulle);
+    if (hulle) hulle->SetzeAreaMbl(this);
+}
+
+void CQAreaMbl::SetzeAbteilungen(CQAreaMblAbteilungen* abteilungen) {
+    Ersetze(mbl.pAbteilungen, abteilungen);
+    if (abteilungen) abteilungen->SetzeAreaMbl(this);
+}
+
+void CQAreaMbl::SetzeKraftWerk(CQAreaMblKraftWerk* werk) {
+    Ersetze(mbl.pKraftWerk, werk);
+    if (werk) werk->SetzeAreaMbl(this);
+}
+
+void CQAreaMbl::SetzeTreibWerk(CQAreaMblTreibWerk* werk) {
+    Ersetze(mbl.pTreibWerk, werk);
+    if (werk) werk->SetzeAreaMbl(this);
+}
+
+void CQAreaMbl::SetzeWaffen(CQAreaMblWaffen* waffen) {
+    Ersetze(mbl.pWaffen, waffen);
+    if (waffen) waffen->SetzeAreaMbl(this);
+}
+
+void CQAreaMbl::SetzeReiseDiag(CQReiseDiag* diag) {
+    Ersetze(mbl.pReiseDiag, diag);
+    if (diag) diag->SetzeMobil(this);
+}
+
+void CQAreaMbl::SetzeSilo(CQSilo* silo) {
+    Ersetze(mbl.pSilo, silo);
+    if (silo) silo->SetzeAreaMbl(this);
+}
+
+CQSprung* CQAreaMbl::ErzeugeSprung() {
+    if (!mbl.pSprung) mbl.pSprung = new CQSprung(this);
+    return mbl.pSprung;
+}
+
+CQAreaMblTreibWerk* CQAreaMbl::ErzeugeTreibWerk() {
+    if (!mbl.pTreibWerk) mbl.pTreibWerk = new CQAreaMblTreibWerk(this);
+    return mbl.pTreibWerk;
+}
+
+CQAreaMblWaffen* CQAreaMbl::ErzeugeWaffen() {
+    if (!mbl.pWaffen) mbl.pWaffen = new CQAreaMblWaffen(this);
+    return mbl.pWaffen;
+}
+
+double CQAreaMbl::GibWaffenReichweite() const { return mbl.pWaffen ? mbl.pWaffen->GibReichweite() : 0.0; }
+
+bool CQAreaMbl::IstSchadenAn() const { return pArea && pArea->IstMaterie() && bBeschaedigbar != 0; }
+
+bool CQAreaMbl::IstAnWerft() const {
+    const CQMobile* traeger = GibTraeger();
+    return traeger && traeger != this && traeger->GibTypus() == TypWerft;
 }
 
 void CQAreaMbl::Abheben() {
@@ -53,16 +314,6 @@ void CQAreaMbl::Abheben() {
 }
 
 void CQAreaMbl::VerteileEnergie(double differenz) { SetzeZustand(GibZustand() + differenz); }
-
-CQAreaMblTreibWerk* CQAreaMbl::ErzeugeTreibWerk() {
-    if (!pTreibWerk) pTreibWerk = new CQAreaMblTreibWerk();
-    return pTreibWerk;
-}
-
-CQAreaMblWaffen* CQAreaMbl::ErzeugeWaffen() {
-    if (!pWaffen) pWaffen = new CQAreaMblWaffen();
-    return pWaffen;
-}
 
 void CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut) {
     if (pause) return;

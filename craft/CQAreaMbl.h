@@ -1,30 +1,203 @@
 #pragma once
-// A craft of the play area.
+// A craft of the play area: the player's craft, computer-steered craft,
+// tankers, shipyards, turrets, probes, rockets and target circles. Owns up to
+// nine parts, each with a back reference to the craft.
 
 #include <cstdint>
 
-#include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQMobile.h"
 
+class CQAreaMblAbteilungen;
+class CQAreaMblEigen;
+class CQAreaMblHulle;
+class CQAreaMblKraftWerk;
+class CQAreaMblTreibWerk;
 class CQAreaMblWaffen;
+class CQPkListe;
+class CQReiseDiag;
+class CQSilo;
+class CQSprung;
+
+// The craft's own fields at their start values; a new craft and a reset
+// take a fresh one. Parts are owned through the craft, not through this
+// struct: assigning a fresh one deletes nothing.
+struct AreaMblWerte {
+    CQAreaMblEigen* pEigen = nullptr;
+    CQAreaMblHulle* pHulle = nullptr;
+    CQAreaMblAbteilungen* pAbteilungen = nullptr;
+    CQAreaMblKraftWerk* pKraftWerk = nullptr;   // with its battery bank
+    CQAreaMblTreibWerk* pTreibWerk = nullptr;   // with its tank
+    CQAreaMblWaffen* pWaffen = nullptr;         // a bay named "TRAKTOR" is the tractor
+    CQReiseDiag* pReiseDiag = nullptr;          // only kept through the record
+    CQSilo* pSilo = nullptr;
+    CQSprung* pSprung = nullptr;
+    int32_t lHitzeAlarm = 0;
+    int32_t lHyperRaumZeit = 0;                 // frames until back from a jump
+    uint8_t bIstAreaMobil = 0;
+    uint8_t bFreiGesprengt = 1;
+    uint8_t bZeigeSchub = 1;                    // exhaust flames drawn
+    uint8_t bPartikelAnfrage = 0;
+    uint8_t bSchrottAnfrage = 0;
+    uint8_t bDreheZurBewegung = 1;              // orientation follows the motion
+    uint8_t bKursMitAusrichtung = 1;            // course and orientation set together
+    uint8_t bTreibWerkStopp = 0;
+    uint8_t bVerbindungAktiv = 0;
+    uint8_t bKursHalten = 0;
+    int32_t lFusionsPartner = 0;                // craft id; 0 none
+    int32_t lPartner = 0;                       // craft id; 0 none
+    int32_t lZiel = 0;                          // target id of the fire control; 0 none
+    int32_t lRaketenRohre1 = 0;
+    int32_t lRaketenRohre2 = 0;
+    int32_t lRaketen = 0;
+    int32_t lRaketenPlaetze = 0;
+    int32_t lReserveZahl = 0;
+    int32_t lSonden = 0;
+    int32_t lSondenPlaetze = 0;
+    CQPkListe* pRaketenZiele1 = nullptr;        // launch points of one launch; not stored
+    CQPkListe* pRaketenZiele2 = nullptr;
+    double dRadarRadiusPowFak = 1.0;
+    double dRadarEnergieFak = 1.0;
+    double dSchubWinkel = 0.0;                  // radians from the orientation
+    double dKurs = 0.0;                         // radians
+    double dWaermeKapazitaet = 0.0;
+    double dKuehlAnteil = 0.0;
+    double dTemperatur = 0.0;
+    double dRaketenMasse = 1500.0;
+    double dSondenMasse = 1500.0;
+};
 
 class CQAreaMbl : public CQMobile {
 public:
-    CQAreaMbl() { KlassenName = "CQAreaMbl"; }
-    // A craft of the party and type; enters itself into the registry's craft
-    // list once equipped.
+    // For the class factory: no area, placeholder class code 1000, not
+    // equipped; the record gives the rest.
+    CQAreaMbl();
+    // A craft of the area, party and type, equipped at once. A type that
+    // cannot be applied leaves the craft gone (exodus) and out of the
+    // registry's lists.
     CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typName);
+    // The player's craft marks its level as lost; then the parts.
     ~CQAreaMbl() override;
+    CQAreaMbl(const CQAreaMbl&) = delete;
+    CQAreaMbl& operator=(const CQAreaMbl&) = delete;
+
+    // The mobile record, then the craft's fields and parts; parts read are
+    // bound back to this craft. An unknown part class ends the program (1002).
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    bool AktualisiereSpur() override;
+
+    // Orientation; also the course while course and orientation go together.
+    virtual void SetzeAusrichtung(const double& winkel);
+    // Party, special behaviour, the type's parts and values, the registry
+    // entry and the mass; false (and gone) when the type is unknown.
+    virtual bool Ausruesten(int32_t partei);
+
+    // Class name and every own field to its start value; nothing deleted.
+    void Ruecksetzen();
+
+    // Mass from the parts, then the drawing radii.
+    void BerechneMasse();
+    // Whole-craft condition from the parts, set as the body's condition;
+    // the value before clamping.
+    double BerechneZustand();
+    // Every part to the condition (only when above 0), then recompute.
+    void SetzeGesamtZustand(double zustand);
+    // Repair (> 0) or damage (< 0) of every part; nothing for 0.
+    void AendereZustand(double schritt);
+    // Marks the player's craft, unmarking any other of the area first.
+    void SetzeAreaMobil(bool an);
+    // A new empty silo of the size (0 or less: a fifth of the radius).
+    void ErzeugeSilo(double groesse);
 
     // The registry entry; nothing while the registry is not built.
     void TrageMblEin();
 
-    // The player's craft.
-    bool IstAreaMobil() const { return bAreaMobil != 0; }
-    void SetzAreaMobil(bool an) { bAreaMobil = an ? 1 : 0; }
+    // --- parts; the setters take ownership (deleting the old part) and bind
+    // the new one back to this craft ---
+    CQAreaMblEigen* GibEigen() const { return mbl.pEigen; }
+    CQAreaMblHulle* GibHulle() const { return mbl.pHulle; }
+    CQAreaMblAbteilungen* GibAbteilungen() const { return mbl.pAbteilungen; }
+    CQAreaMblKraftWerk* GibKraftWerk() const { return mbl.pKraftWerk; }
+    CQAreaMblTreibWerk* GibTreibWerk() const { return mbl.pTreibWerk; }
+    CQAreaMblWaffen* GibWaffen() const { return mbl.pWaffen; }
+    CQReiseDiag* GibReiseDiag() const { return mbl.pReiseDiag; }
+    CQSilo* GibSilo() const { return mbl.pSilo; }
+    CQSprung* GibSprung() const { return mbl.pSprung; }
+    void SetzeHulle(CQAreaMblHulle* hulle);
+    void SetzeAbteilungen(CQAreaMblAbteilungen* abteilungen);
+    void SetzeKraftWerk(CQAreaMblKraftWerk* werk);
+    void SetzeTreibWerk(CQAreaMblTreibWerk* werk);
+    void SetzeWaffen(CQAreaMblWaffen* waffen);
+    void SetzeReiseDiag(CQReiseDiag* diag);
+    void SetzeSilo(CQSilo* silo);
+    // Created on first use.
+    CQSprung* ErzeugeSprung();
+    CQAreaMblTreibWerk* ErzeugeTreibWerk();
+    CQAreaMblWaffen* ErzeugeWaffen();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // --- fields ---
+    bool IstAreaMobil() const { return mbl.bIstAreaMobil != 0; }
+    int32_t GibHitzeAlarm() const { return mbl.lHitzeAlarm; }
+    void SetzeHitzeAlarm(int32_t wert) { mbl.lHitzeAlarm = wert; }
+    int32_t GibHyperRaumZeit() const { return mbl.lHyperRaumZeit; }
+    void SetzeHyperRaumZeit(int32_t frames) { mbl.lHyperRaumZeit = frames; }
+    bool IstFreiGesprengt() const { return mbl.bFreiGesprengt != 0; }
+    void SetzeFreiGesprengt(bool an) { mbl.bFreiGesprengt = an ? 1 : 0; }
+    bool IstZeigeSchub() const { return mbl.bZeigeSchub != 0; }
+    void SetzeZeigeSchub(bool an) { mbl.bZeigeSchub = an ? 1 : 0; }
+    bool IstPartikelAnfrage() const { return mbl.bPartikelAnfrage != 0; }
+    void SetzePartikelAnfrage(bool an) { mbl.bPartikelAnfrage = an ? 1 : 0; }
+    bool IstSchrottAnfrage() const { return mbl.bSchrottAnfrage != 0; }
+    void SetzeSchrottAnfrage(bool an) { mbl.bSchrottAnfrage = an ? 1 : 0; }
+    void SetzeZuSchrott(bool an) { SetzeSchrottAnfrage(an); }
+    bool IstDreheZurBewegung() const { return mbl.bDreheZurBewegung != 0; }
+    void SetzeDreheZurBewegung(bool an) { mbl.bDreheZurBewegung = an ? 1 : 0; }
+    bool IstKursMitAusrichtung() const { return mbl.bKursMitAusrichtung != 0; }
+    void SetzeKursMitAusrichtung(bool an) { mbl.bKursMitAusrichtung = an ? 1 : 0; }
+    bool IstTreibWerkStopp() const { return mbl.bTreibWerkStopp != 0; }
+    void SetzeTreibWerkStopp(bool an) { mbl.bTreibWerkStopp = an ? 1 : 0; }
+    bool IstVerbindungAktiv() const { return mbl.bVerbindungAktiv != 0; }
+    void SetzeVerbindungAktiv(bool an) { mbl.bVerbindungAktiv = an ? 1 : 0; }
+    bool IstKursHalten() const { return mbl.bKursHalten != 0; }
+    void SetzeKursHalten(bool an) { mbl.bKursHalten = an ? 1 : 0; }
+    int32_t GibFusionsPartner() const { return mbl.lFusionsPartner; }
+    void SetzeFusionsPartner(int32_t id) { mbl.lFusionsPartner = id; }
+    int32_t GibPartner() const { return mbl.lPartner; }
+    void SetzePartner(int32_t id) { mbl.lPartner = id; }
+    int32_t GibZiel() const { return mbl.lZiel; }
+    void SetzeZiel(int32_t id) { mbl.lZiel = id; }
+    int32_t GibRaketenRohre1() const { return mbl.lRaketenRohre1; }
+    int32_t GibRaketenRohre2() const { return mbl.lRaketenRohre2; }
+    int32_t GibRaketen() const { return mbl.lRaketen; }
+    void SetzeRaketen(int32_t n) { mbl.lRaketen = n; }
+    int32_t GibRaketenPlaetze() const { return mbl.lRaketenPlaetze; }
+    void SetzeRaketenPlaetze(int32_t n) { mbl.lRaketenPlaetze = n; }
+    int32_t GibSonden() const { return mbl.lSonden; }
+    void SetzeSonden(int32_t n) { mbl.lSonden = n; }
+    int32_t GibSondenPlaetze() const { return mbl.lSondenPlaetze; }
+    void SetzeSondenPlaetze(int32_t n) { mbl.lSondenPlaetze = n; }
+    double GibRaketenMasse() const { return mbl.dRaketenMasse; }
+    double GibSondenMasse() const { return mbl.dSondenMasse; }
+    double GibRadarRadiusPowFak() const { return mbl.dRadarRadiusPowFak; }
+    void SetzeRadarRadiusPowFak(double f) { mbl.dRadarRadiusPowFak = f; }
+    double GibRadarEnergieFak() const { return mbl.dRadarEnergieFak; }
+    void SetzeRadarEnergieFak(double f) { mbl.dRadarEnergieFak = f; }
+    double GibSchubWinkel() const { return mbl.dSchubWinkel; }
+    void SetzeSchubWinkel(double winkel) { mbl.dSchubWinkel = winkel; }
+    double GibKurs() const { return mbl.dKurs; }
+    void SetzeKurs(double kurs) { mbl.dKurs = kurs; }
+    double GibWaermeKapazitaet() const { return mbl.dWaermeKapazitaet; }
+    double GibKuehlAnteil() const { return mbl.dKuehlAnteil; }
+    double GibTemperatur() const { return mbl.dTemperatur; }
+    void SetzeTemperatur(double t) { mbl.dTemperatur = t; }
+    CQPkListe* GibRaketenZiele1() const { return mbl.pRaketenZiele1; }
+    CQPkListe* GibRaketenZiele2() const { return mbl.pRaketenZiele2; }
+
+    // Damage of the condition table counts only while the area's matter
+    // switch and the craft's own damage switches are on.
+    bool IstSchadenAn() const;
+    // Docked at a shipyard: its carrier is of the shipyard type.
+    bool IstAnWerft() const;
 
     // Take-off: off the landing list of the body it rests on. A body that no
     // longer exists only clears the landed-on id.
@@ -32,8 +205,9 @@ public:
     // Impact damage: changes the condition by the difference.
     void VerteileEnergie(double differenz);
 
-    CQAreaMblTreibWerk* GibTreibWerk() const { return pTreibWerk; }
-    CQAreaMblTreibWerk* ErzeugeTreibWerk();
+    // Weapons: range in field units, only when the craft has a weapon bay.
+    bool HatWaffen() const { return mbl.pWaffen != nullptr; }
+    double GibWaffenReichweite() const;
 
     bool IstWrack() const { return bWrack != 0; }
     void SetzeWrack(bool an) { bWrack = an ? 1 : 0; }
@@ -44,22 +218,11 @@ public:
     bool IstTrefferAnforderung() const { return bTrefferAnforderung != 0; }
     void SetzeTrefferAnforderung(bool an) { bTrefferAnforderung = an ? 1 : 0; }
 
-    // Weapons: range in field units, only when the craft has weapons.
-    bool HatWaffen() const { return bWaffen != 0; }
-    double GibWaffenReichweite() const { return dWaffenReichweite; }
-    void SetzeWaffen(bool an, double reichweite) { bWaffen = an ? 1 : 0; dWaffenReichweite = reichweite; }
-
-    // Frames left in a hyperspace jump; 0 while in the play field.
-    uint32_t GibHyperRaumZeit() const { return lHyperRaumZeit; }
-    void SetzeHyperRaumZeit(uint32_t frames) { lHyperRaumZeit = frames; }
-
     // Planet generator (type 1034): field switch and collector cooldown (frames).
     bool IstFeldAn() const { return IstAktivSchalter(); }
     void SetzeFeld(bool an) { SetzAktiv(an); }
     int32_t GibAbkuehlung() const { return lZeit2; }
     void SetzeAbkuehlung(int32_t frames) { lZeit2 = frames; }
-    bool IstGefangen() const { return bGefangen != 0; }
-    void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
 
     // Sum of the turns impacts gave a craft without free spin; the
     // orientation follows it when the switch is set.
@@ -68,14 +231,7 @@ public:
     bool IstWinkelFolgtStoss() const { return bWinkelFolgtStoss != 0; }
     void SetzeWinkelFolgtStoss(bool an) { bWinkelFolgtStoss = an ? 1 : 0; }
 
-    // Stand-ins for the craft's steering: the course-following switch (the
-    // craft turns toward its direction of motion while set), the to-scrap
-    // switch (set when destruction spreads through a coupling) and the
-    // reached switch; none of them is stored.
-    bool IstKursFolgen() const { return bKursFolgen != 0; }
-    void SetzeKursFolgen(bool an) { bKursFolgen = an ? 1 : 0; }
-    bool IstZuSchrott() const { return bZuSchrott != 0; }
-    void SetzeZuSchrott(bool an) { bZuSchrott = an ? 1 : 0; }
+    // A shipyard's free flag, a target circle's reached flag; not stored.
     bool IstErreicht() const { return bErreicht != 0; }
     void SetzeErreicht(bool an) { bErreicht = an ? 1 : 0; }
     // Turns the orientation toward the target (absolute, else relative to
@@ -83,23 +239,17 @@ public:
     // left / 300 and the spin times the factor. Nothing while paused.
     void DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut);
 
-    // The weapons' fire commands; none until created.
-    CQAreaMblWaffen* GibWaffen() const { return pWaffen; }
-    CQAreaMblWaffen* ErzeugeWaffen();
-
 protected:
-    CQAreaMblTreibWerk* pTreibWerk = nullptr;  // owned; may be none
-    CQAreaMblWaffen* pWaffen = nullptr;        // owned; may be none
-    double dWaffenReichweite = 0.0;            // field units
+    // Deletes every part and the launch lists.
+    void LoescheTeile();
+    // Back references of every present part to this craft.
+    void BindeTeile();
+
+    AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians
-    uint32_t lHyperRaumZeit = 0;               // frames
     uint32_t lGerammt = 0;
-    uint8_t bAreaMobil = 0;
     uint8_t bWrack = 0;
-    uint8_t bWaffen = 0;
     uint8_t bWinkelFolgtStoss = 0;
     uint8_t bTrefferAnforderung = 0;
-    uint8_t bKursFolgen = 1;
-    uint8_t bZuSchrott = 0;
     uint8_t bErreicht = 0;
 };

@@ -1,11 +1,28 @@
 #pragma once
-// Stands in for a craft's weapons: a fire command is recorded, nothing is
-// fired.
+// Stands in for a craft's weapon bay: the bay's and its units' conditions
+// and mass, its range, and a record of fire commands; nothing is fired.
 
 #include <cstdint>
+#include <vector>
 
-class CQAreaMblWaffen {
+#include "base/CQObjekt.h"
+
+class CQAreaMbl;
+
+class CQAreaMblWaffen : public CQObjekt {
 public:
+    CQAreaMblWaffen();
+    explicit CQAreaMblWaffen(CQAreaMbl* mobil);
+    ~CQAreaMblWaffen() override;
+
+    // Conditions, destroyed flag, mass, range, then the unit conditions.
+    void Speichern(CQBinOStream& os) const override;
+    // At most as many units as the bytes left can hold.
+    void Laden(CQBinIStream& is) override;
+
+    void SetzeAreaMbl(CQAreaMbl* mobil) { pMobil = mobil; }
+    CQAreaMbl* GibAreaMbl() const { return pMobil; }
+
     // Unit selector (0: all units) and factor of the last command.
     void Feuer(int32_t einheit, double faktor) {
         ++lFeuerZahl;
@@ -16,8 +33,42 @@ public:
     int32_t GibEinheit() const { return lEinheit; }
     double GibFaktor() const { return dFaktor; }
 
+    // Field units.
+    double GibReichweite() const { return dReichweite; }
+    void SetzeReichweite(double weite) { dReichweite = weite; }
+    // Bay with units and rounds.
+    double GibMasse() const { return dMasse; }
+    void SetzeMasse(double masse) { dMasse = masse; }
+
+    // The bay's own condition and the mean over it and its units.
+    double GibZustand() const { return dZustand; }
+    void SetzeZustandDirekt(double zustand) { dZustand = zustand; }
+    double GibMittlererZustand() const { return dMittlererZustand; }
+    // Bay and units to the condition; 1.0 while the craft takes no damage.
+    void SetzeZustand(double zustand);
+    // Mean of the bay's condition and its units'.
+    void AktualisiereZustand();
+    // Every unit gone.
+    void WaffenWerkZerstoert();
+    // The unit at the position leaves the bay.
+    void WaffeAusgefallen(int32_t nummer);
+    bool IstZerstoert() const { return bZerstoert != 0; }
+    void SetzeZerstoert(bool an) { bZerstoert = an ? 1 : 0; }
+
+    // A unit of the condition.
+    void AddWaffe(double zustand) { aEinheiten.push_back(zustand); }
+    std::vector<double>& GibEinheiten() { return aEinheiten; }
+    const std::vector<double>& GibEinheiten() const { return aEinheiten; }
+
 private:
-    int32_t lFeuerZahl = 0;
+    CQAreaMbl* pMobil = nullptr;      // not owned, not stored
+    std::vector<double> aEinheiten;   // unit conditions, in list order
+    double dZustand = 1.0;
+    double dMittlererZustand = 1.0;
+    double dMasse = 0.0;
+    double dReichweite = 0.0;
+    int32_t lFeuerZahl = 0;           // not stored
     int32_t lEinheit = 0;
     double dFaktor = 0.0;
+    uint8_t bZerstoert = 0;
 };

@@ -25,6 +25,9 @@ public:
 
     bool IstBeendet() const { return Beendet != 0; }
     bool IstErfolg() const { return Erfolg != 0; }
+    // The level's result value; -1: the player's craft is lost. Not stored.
+    int32_t GibErgebnis() const { return Ergebnis; }
+    void SetzErgebnis(int32_t wert) { Ergebnis = wert; }
     // Frames left of the level-end wait; 0 while the level runs.
     int32_t GibAbspann() const { return Abspann; }
     void SetzAbspann(int32_t frames) { Abspann = frames; }
@@ -35,6 +38,7 @@ public:
 private:
     CQTamerixFeld* pFeld = nullptr;  // not owned
     int32_t Abspann = 0;
+    int32_t Ergebnis = 0;
     uint8_t Beendet = 0;
     uint8_t Erfolg = 0;
     uint8_t EigenschaftenZu = 0;

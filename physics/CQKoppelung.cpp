@@ -12,6 +12,7 @@
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -49,8 +50,8 @@ double ZufallsProzent(const CQMobile* m) {
 }
 
 // A coupled craft no longer turns itself toward its direction of motion.
-void KursFolgenAus(CQMobile* m) {
-    if (CQAreaMbl* mbl = AlsMbl(m)) mbl->SetzeKursFolgen(false);
+void DreheZurBewegungAus(CQMobile* m) {
+    if (CQAreaMbl* mbl = AlsMbl(m)) mbl->SetzeDreheZurBewegung(false);
 }
 
 void SpeichereEintraege(CQBinOStream& os, const CQKopplListe* liste) {
@@ -251,7 +252,7 @@ void CQKoppelung::Aufnehmen(CQMobile* objekt, double lageWinkel, double abstand,
     bSchwerpunkt = schwerpunkt ? 1 : 0;
     bMitDrehen = mitDrehen ? 1 : 0;
     objekt->SetzeFreiDrehen(freiDrehen);
-    KursFolgenAus(objekt);
+    DreheZurBewegungAus(objekt);
     BewegeGekoppelte();
     if (bSchwerpunkt) SetzeSchwerpunkt();
 }
@@ -275,7 +276,7 @@ void CQKoppelung::KoppleKandidaten(CQMobile* traeger) {
         k->bDauerhaft = dauerhaft;
         k->bSchwerpunkt = schwerpunkt;
         k->bMitDrehen = mitDrehen;
-        KursFolgenAus(b);
+        DreheZurBewegungAus(b);
         k->BewegeGekoppelte();
         if (k->bSchwerpunkt) k->SetzeSchwerpunkt();
     }
@@ -491,7 +492,7 @@ void CQKoppelung::ZerstoereAlle() {
             mbl->SetzeExodus(false);
             mbl->SetzeExodusion(false);
             mbl->SetzeZerstoert(false);
-            mbl->SetzeZuSchrott(true);
+            mbl->SetzeSchrottAnfrage(true);
         } else if (CQTamerixAreaObj* obj = RegistryVon(b)) {
             obj->Zerstoere(b);
         } else {

@@ -10,6 +10,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQElemente.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"

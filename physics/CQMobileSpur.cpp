@@ -8,6 +8,7 @@
 #include "area/CQTxGeoSpr.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"

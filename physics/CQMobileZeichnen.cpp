@@ -11,6 +11,7 @@
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"

@@ -42,6 +42,15 @@ public:
     static double Teile(double a, double b);
     // dVx2, snapped to 0 within 1e-9.
     double NullNahe();
+    // The speeds of the last collision computation: first results (x) and
+    // second speeds (y) of both bodies.
+    void SetzeStossGeschw(double vx1, double vy1, double vx2, double vy2) {
+        dVx1 = vx1;
+        dVy1 = vy1;
+        dVx2 = vx2;
+        dVy2 = vy2;
+    }
+    double GibVx1() const { return dVx1; }
 
     // Sum of two polar vectors; with k > 0 each component is clamped to ±k.
     // Angle in [0, 2π). Outputs may be null.

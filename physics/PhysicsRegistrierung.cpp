@@ -7,7 +7,9 @@
 #include "physics/CQMobile.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
+#include "physics/CQReiseDiag.h"
 #include "physics/CQSpielPhysik.h"
+#include "physics/CQSprung.h"
 
 void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQSpielPhysik>("CQSpielPhysik");
@@ -21,4 +23,6 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQMobPkL>("CQMobPkL");
     RegistriereKlasse<CQMobile>("CQMobile");
     RegistriereKlasse<CQLandung>("CQLandung");
+    RegistriereKlasse<CQReiseDiag>("CQReiseDiag");
+    RegistriereKlasse<CQSprung>("CQSprung");
 }

@@ -6,6 +6,7 @@
 
 #include "base/Geometrie.h"
 #include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQKoppelung.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"

@@ -78,7 +78,7 @@ TEST_F(Registratur, ObjekteTragenSichEinUndWerdenGefunden) {
     EXPECT_EQ(reg->FindeObjekt(CQString("PLANET.MARS")), nullptr);
 
     EXPECT_EQ(reg->HolAreaMobil(), nullptr);
-    mobil->SetzAreaMobil(true);
+    mobil->SetzeAreaMobil(true);
     EXPECT_EQ(reg->HolAreaMobil(), mobil);
 
     EXPECT_TRUE(reg->IstIdBelegt(erde->GibId()));

@@ -49,8 +49,9 @@ TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
 using GeoSpur = KoppelFeld;
 
 TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
-    ProbeMbl* ohne = Craft(5000.0, 5000.0);
-    CQTxGeoSpr* leer = ohne->ErzeugeGeoSpur();
+    CQMobile ohne(area.get(), CQMobGeo::ArtMbl, 1001, false);
+    ASSERT_EQ(ohne.GibMark(), nullptr);
+    CQTxGeoSpr* leer = ohne.ErzeugeGeoSpur();
     ASSERT_NE(leer, nullptr);
     EXPECT_EQ(leer->GibWoher(), nullptr);
     leer->AddSpurPunkt(false, 1.0, 0.0, 0.0, 5);
@@ -61,6 +62,7 @@ TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
     CQMark* mark = m->ErzeugeMark();
     mark->lWoherPunkte = 40;
     mark->lWohinPunkte = 12;
+    m->LoeseSpur(true);  // the trace of the craft's equipment, made before the mark changed
     CQTxGeoSpr* spur = m->ErzeugeGeoSpur();
     EXPECT_EQ(spur->GibBesitzer(), m);
     EXPECT_EQ(spur->GibWoher()->GibMaxAnzahl(), 40);

@@ -103,6 +103,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
+    "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQAreaMblAbteilungen",
+    "CQReiseDiag", "CQSprung",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",

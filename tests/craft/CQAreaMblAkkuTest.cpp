@@ -331,7 +331,7 @@ class AkkuVerlust : public AkkuWelt, public ::testing::WithParamInterface<bool> 
 
 TEST_P(AkkuVerlust, AlleAkkusVerloren) {
     const bool spieler = GetParam();
-    mbl->SetzAreaMobil(spieler);
+    mbl->SetzeAreaMobil(spieler);
     NeuerAkku();
     area->HolXploCo()->LoescheAufrufe();
     EXPECT_EQ(akku->AendereAkkuZustand(-1.0), 0.01);
@@ -367,7 +367,7 @@ class AkkuZelle : public AkkuWelt, public ::testing::WithParamInterface<ZellFall
 
 TEST_P(AkkuZelle, PruefeZellen) {
     const ZellFall& f = GetParam();
-    mbl->SetzAreaMobil(true);
+    mbl->SetzeAreaMobil(true);
     NeuerAkku();
     const double ladung = akku->GibLadung();
     akku->SetzeAkkuZellZustand(1, f.zustand);

@@ -294,7 +294,7 @@ TEST_P(HullenPruefung, Zerstoerung) {
     mbl->SetzeSichtbar(f.sichtbar);
     mbl->SetzeImBild(f.imBild);
     mbl->SetzAktiv(f.aktiv);
-    mbl->SetzAreaMobil(f.spieler);
+    mbl->SetzeAreaMobil(f.spieler);
     mbl->SetzeDrehDx(0.25);
     mbl->SetzeExodusion(true);
     mbl->SetzeZerstoert(true);
@@ -304,7 +304,7 @@ TEST_P(HullenPruefung, Zerstoerung) {
 
     hulle->Pruefe();
 
-    EXPECT_EQ(mbl->IstZuSchrott(), f.schrott);
+    EXPECT_EQ(mbl->IstSchrottAnfrage(), f.schrott);
     EXPECT_EQ(mbl->IstAktivSchalter(), f.aktiv && !f.wrack);
     EXPECT_EQ(mbl->GibDrehDx(), f.wrack ? 0.0 : 0.25);
     EXPECT_EQ(mbl->CQMobGeo::GibZustand(), f.wrack ? 0.01 : 1.0);
@@ -342,9 +342,9 @@ TEST_F(Hulle, SpielerOhneMeldungsLog) {
     welt->SetzPause(false);
     hulle = NeueHulle(7);
     hulle->SetzeZustand(0.01);
-    mbl->SetzAreaMobil(true);
+    mbl->SetzeAreaMobil(true);
     hulle->Pruefe();
-    EXPECT_TRUE(mbl->IstZuSchrott());
+    EXPECT_TRUE(mbl->IstSchrottAnfrage());
     EXPECT_EQ(krach->namen, std::vector<std::string>{"Achtung"});
     EXPECT_TRUE(welt->bPause);
 }
@@ -368,7 +368,7 @@ TEST_P(HullenMarken, NurJedenZwanzigstenSchritt) {
     mbl->SetzAktiv(f.aktiv);
     hulle->Pruefe();
     EXPECT_EQ(hulle->GibSchaden()->GibZustand(), f.erneuert ? 0.5 : 0.0);
-    EXPECT_FALSE(mbl->IstZuSchrott());
+    EXPECT_FALSE(mbl->IstSchrottAnfrage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Schritte, HullenMarken,

@@ -360,7 +360,7 @@ class TankZelle : public TankWelt, public ::testing::WithParamInterface<ZellFall
 
 TEST_P(TankZelle, PruefeZellen) {
     const ZellFall& f = GetParam();
-    mbl->SetzAreaMobil(true);
+    mbl->SetzeAreaMobil(true);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
     const double inhalt = tank->GibInhalt();
     tank->SetzeZellZustand(0, f.zustand);
@@ -491,7 +491,7 @@ class TankVerlust : public TankWelt, public ::testing::WithParamInterface<bool> 
 
 TEST_P(TankVerlust, AlleZellenVerloren) {
     const bool spieler = GetParam();
-    mbl->SetzAreaMobil(spieler);
+    mbl->SetzeAreaMobil(spieler);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
     area->HolXploCo()->LoescheAufrufe();
     const double mittel = tank->AendereTankZustand(-1.0);

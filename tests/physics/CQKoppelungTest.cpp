@@ -5,6 +5,8 @@
 
 #include "base/CQKlassenFabrik.h"
 #include "base/Geometrie.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMobile.h"
 #include "tests/common/Bytes.h"
@@ -202,14 +204,14 @@ TEST_F(Einheit, ZweitesAufnehmenAendertNurOhneWinkel) {
 TEST_F(Einheit, AufnehmenSetztDenKoerperUndHaltDenKursNichtMehr) {
     CQKoppelung* k = Traeger();
     ProbeMbl* m = Craft(0.0, 0.0);
-    ASSERT_TRUE(m->IstKursFolgen());
+    ASSERT_TRUE(m->IstDreheZurBewegung());
     traeger->SetzeWinkelDirekt(kPi / 2);
     k->Aufnehmen(m, 0.0, 100.0, 0.25, true, false, false, true, false);
     EXPECT_NEAR(m->GibPosition().X(), 5000.0, 1e-9);  // along the carrier's orientation
     EXPECT_NEAR(m->GibPosition().Y(), 5100.0, 1e-9);
     EXPECT_NEAR(m->GibWinkel(), kPi / 2 + 0.25, 1e-12);
     EXPECT_EQ(m->GibTraeger(), traeger);
-    EXPECT_FALSE(m->IstKursFolgen());
+    EXPECT_FALSE(m->IstDreheZurBewegung());
     EXPECT_TRUE(m->IstFreiDrehen());
     EXPECT_TRUE(k->IstDauerhaft());
     EXPECT_EQ(k->GibGesamtMasse(), 400.0);
@@ -388,7 +390,7 @@ TEST_F(Einheit, ZerstoerenMachtFahrzeugeZuSchrottUndKoerperKaputt) {
     const int32_t vorher = reg->GibEntfernZahl();
     k->ZerstoereAlle();
     EXPECT_EQ(t->GibKoppelung(), nullptr);
-    EXPECT_TRUE(m->IstZuSchrott());
+    EXPECT_TRUE(m->IstSchrottAnfrage());
     EXPECT_TRUE(m->IstAktiv());
     EXPECT_TRUE(a->IstZerstoert());
     EXPECT_TRUE(t->IstZerstoert());

@@ -175,10 +175,11 @@ TEST_F(Gravitation, GeschossReichweitenNachZiehendemKoerper) {
 }
 
 TEST_F(Gravitation, AnzeigenUndRammZahl) {
-    CQAreaMbl spieler;
-    spieler.SetzAreaMobil(true);
+    // The registry owns both.
+    CQAreaMbl& spieler = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
-    CQAreaMbl anderer;
+    CQAreaMbl& anderer = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     anderer.SetzTypus(1001);
     Koerper astr(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid);
     struct Fall { int32_t ergebnis, rammen; };
@@ -201,8 +202,8 @@ TEST_F(Gravitation, AnzeigenUndRammZahl) {
 TEST_F(Gravitation, PaarErgebnisHebtRegistraturAnzeigenUndRammZahl) {
     CQTamerixAreaObj* reg = area->HolAreaObj();
     ASSERT_NE(reg, nullptr);
-    CQAreaMbl spieler;
-    spieler.SetzAreaMobil(true);
+    CQAreaMbl& spieler = *new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    spieler.SetzeAreaMobil(true);
     spieler.SetzTypus(1001);
     auto astr = Neu(CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, 0.0, 0.0);
     astr->GibGravImp()->MeldeKollision(&spieler, PaarErgebnis::StossMittel);

@@ -4,6 +4,7 @@
 
 #include "area/CQTxGeoSpr.h"
 #include "base/Geometrie.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
@@ -303,7 +304,7 @@ TEST_F(Spur, SchrittZeichnetPunkteMitTempoUndSchub) {
     m->SetzePosition(CQPunkt(5001.0, 5000.0));  // within 1.5 of the last point
     m->AktualisiereSpur();
     ASSERT_EQ(spur->GibWoher()->GibAnzahl(), 1);
-    m->SetzAreaMobil(true);
+    m->SetzeAreaMobil(true);
     m->ErzeugeTreibWerk()->Starte();
     m->SetzePosition(CQPunkt(5010.0, 5000.0));
     m->AktualisiereSpur();
@@ -327,7 +328,7 @@ TEST_F(Spur, SchrittZeichnetPunkteMitTempoUndSchub) {
 TEST_F(Spur, SchrittRechnetDieBremswegeDesFahrzeugs) {
     // A craft's trace step computes the braking distances anew: against a
     // running engine they are positive, with the engine off negative.
-    m->SetzAreaMobil(true);
+    m->SetzeAreaMobil(true);
     auto* werk = m->ErzeugeTreibWerk();
     werk->SetzeBeschleunigung(0.01);
     werk->Starte();
@@ -371,12 +372,21 @@ TEST_F(Spur, VorschauFehltDannGehtWohinAus) {
 }
 
 TEST_F(Spur, NachbarnUndGravitationsRinge) {
-    mark->bSpur = true;
-    mark->bNahSpur = true;
-    mark->bUmlaufBahn = true;
-    m->AktualisiereSpur();
-    EXPECT_EQ(spur->GibAufrufe().lSammleNachbarPunkte, 0);  // no nearby list
-    m->ErzeugeNaheObjekte();
+    // A body without a nearby list collects no neighbour points.
+    CQMobile ohne(area.get(), CQMobGeo::ArtMbl, 1001, false);
+    ohne.SetzeImRadar(true);
+    for (CQMark* k : {mark, ohne.ErzeugeMark()}) {
+        k->lSpurSchritt = 0;
+        k->bSpur = true;
+        k->bNahSpur = true;
+        k->bUmlaufBahn = true;
+    }
+    ohne.ErzeugeGeoSpur();
+    ASSERT_EQ(ohne.GibNaheObjekte(), nullptr);
+    ohne.AktualisiereSpur();
+    EXPECT_EQ(ohne.GibGeoSpur()->GibAufrufe().lSammleNachbarPunkte, 0);
+
+    ASSERT_NE(m->GibNaheObjekte(), nullptr);  // an equipped craft has its nearby list
     m->AktualisiereSpur();
     EXPECT_EQ(spur->GibAufrufe().lSammleNachbarPunkte, 1);
     EXPECT_EQ(spur->GibAufrufe().lBerechneGravRinge, 0);  // rings only for celestial bodies

@@ -125,7 +125,7 @@ TEST_P(KollisionsSchalter, WechselSetztDieSchalterInBeideRichtungen) {
     CQMobile* k = nullptr;
     if (f.art == CQMobGeo::ArtMbl) {
         CQAreaMbl* m = Mbl(f.typ, P(50, 50), 5, 1);
-        m->SetzAreaMobil(f.spieler);
+        m->SetzeAreaMobil(f.spieler);
         k = m;
     } else {
         k = Grv(f.typ, P(50, 50), 5, 1);

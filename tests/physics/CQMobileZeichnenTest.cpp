@@ -13,6 +13,7 @@
 #include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"

@@ -9,6 +9,7 @@
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQLandung.h"
 #include "physics/CQNaheObjekte.h"
@@ -182,7 +183,7 @@ TEST_F(NaheMelden, KegelWaehltDasNaechsteImWinkel) {
 
 TEST_F(NaheMelden, HimmelskoerperSlots) {
     CQAreaMbl* r = Mbl(1, 0, 0);
-    r->SetzeWaffen(true, 100.0);
+    r->ErzeugeWaffen()->SetzeReichweite(100.0);
     CQAreaGrv* nah = Grv(CQMobGeo::TypAsteroid, 50, 0);
     CQAreaGrv* fern = Grv(CQMobGeo::TypAsteroid, 0, 110);
     CQAreaGrv* weit = Grv(CQMobGeo::TypAsteroid, 0, 500);
@@ -241,7 +242,7 @@ class Bedrohung : public NaheMelden, public ::testing::WithParamInterface<Bedroh
 TEST_P(Bedrohung, NachAbstandZumFeind) {
     const BedrohungFall& f = GetParam();
     CQAreaMbl* r = Mbl(1, 0, 0);
-    r->SetzeWaffen(f.waffen, 100.0);
+    if (f.waffen) r->ErzeugeWaffen()->SetzeReichweite(100.0);
     r->SetzeRadarRadius(400.0);
     r->SetzeZustand(f.zustand);
     CQAreaMbl* feind = Mbl(2, f.abstand, 0);
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Stufen, Bedrohung, ::testing::Values(
 
 TEST_F(NaheMelden, FeindUndFreundSlotsDesSpielers) {
     CQAreaMbl* r = Mbl(1, 0, 0);
-    r->SetzAreaMobil(true);
+    r->SetzeAreaMobil(true);
     r->SetzeRadarRadius(400.0);
     CQAreaMbl* freund = Mbl(1, 30, 0);
     CQAreaMbl* feind = Mbl(2, 40, 0);

@@ -64,8 +64,8 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueWelt(1600, 1200, 1.0, CQPunkt(8000.0, 6000.0), true);
-        quelle = new CQAreaMbl(area.get(), 1, "A");
-        ziel = new CQAreaMbl(area.get(), 1, "B");
+        quelle = new CQAreaMbl(area.get(), 1, "MOBIL");
+        ziel = new CQAreaMbl(area.get(), 1, "MOBIL");
         for (CQAreaMbl* m : {quelle, ziel}) m->SetzeRadius(10.0);
         quelle->SetzePosition(CQPunkt(1000.0, 1000.0));
         linie.QuelleId = quelle->GibId();

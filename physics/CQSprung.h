@@ -1,0 +1,30 @@
+#pragma once
+// Stands in for a craft's jump drive: kept through the record with its own
+// mass and stored energy (both 0); it does not jump.
+
+#include "base/CQObjekt.h"
+
+class CQMobile;
+
+class CQSprung : public CQObjekt {
+public:
+    CQSprung();
+    explicit CQSprung(CQMobile* mobil);
+
+    // Mass, then stored energy.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Clears the jump state.
+    void Ruecksetzen() {}
+
+    void SetzeMobil(CQMobile* mobil) { pMobil = mobil; }
+    CQMobile* GibMobil() const { return pMobil; }
+    double GibMasse() const { return dMasse; }
+    double GibEnergie() const { return dEnergie; }
+
+private:
+    CQMobile* pMobil = nullptr;  // not owned, not stored
+    double dMasse = 0.0;
+    double dEnergie = 0.0;
+};
