@@ -9,7 +9,9 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "bodies/CQXploCo.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
 #include "game/CQTamerixWelt.h"
@@ -67,8 +69,17 @@ int32_t AuskleidungVon(int32_t treibStoff) {
     }
 }
 
-// Specific mass of the crew compartments plus density of the hull.
-double TeileDichte(const CQAreaMbl* /*mbl*/) { return 0.0; }
+// Specific mass of the craft's crew compartments; 0 without them.
+double AbteilungsDichte(const CQAreaMbl* mbl) {
+    const CQAreaMblAbteilungen* a = mbl ? mbl->GibAbteilungen() : nullptr;
+    return a ? a->GibSpezMasse() : 0.0;
+}
+
+// The craft's hull mass per structure volume; 0 without a hull.
+double HullenDichte(const CQAreaMbl* mbl) {
+    const CQAreaMblHulle* h = mbl ? mbl->GibHulle() : nullptr;
+    return h ? h->GibDichte() : 0.0;
+}
 
 double Mittel(double summe, std::size_t anzahl) {
     return anzahl > 0 ? summe / static_cast<double>(anzahl) : 1.0;
@@ -218,8 +229,8 @@ void CQAreaMblTank::Einrichten(int32_t treibStoff, int32_t dichteKlasse, double 
     const double ausDichte = auskleidung ? Dichte(tabelle, auskleidung) : 0.0;
     const double f = GibEdition().GibStrukturMassFaktor();
     const double s = w.dZellGroesse;
-    const double d = s * 0.1 * TeileDichte(pMbl) + s * (0.2 * f) * 0.5 * Dichte(tabelle, kKupfer) +
-                     s * (0.6 * f) * ausDichte;
+    const double d = s * 0.1 * AbteilungsDichte(pMbl) + s * 0.1 * HullenDichte(pMbl) +
+                     s * (0.2 * f) * 0.5 * Dichte(tabelle, kKupfer) + s * (0.6 * f) * ausDichte;
     w.dStrukturDichte = s != 0.0 ? d / s : 0.0;
     w.dStrukturMasse = static_cast<double>(w.lZellAnzahl) * d;
 

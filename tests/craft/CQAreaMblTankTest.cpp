@@ -8,13 +8,15 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
-#include "bodies/CQAreaKug.h"
 #include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
+#include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
+#include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -191,8 +193,18 @@ class TankStruktur : public TankWelt, public ::testing::WithParamInterface<Editi
 TEST_P(TankStruktur, KupferUndAuskleidungMitEditionsFaktor) {
     const VolleStruktur voll;
     if (GetParam().voll) SetzeEdition(&voll);
+    mbl->SetzeAbteilungen(new CQAreaMblAbteilungen(mbl.get(), 10.0, 3.0, 4));
+    auto* hulle = new CQAreaMblHulle;
+    const int32_t typ = 6;
+    const double a = 2.5;
+    const double b = -4.0;
+    const double volumen = 1000.0;
+    hulle->Initialisiere(mbl.get(), &typ, &a, &b, &volumen);
+    mbl->SetzeHulle(hulle);
+    ASSERT_GT(hulle->GibDichte(), 0.0);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0, 10.0});
-    const double d = kZellGroesse * GetParam().faktor02 * 0.5 * tabelle->GibDichte(29) +
+    const double d = kZellGroesse * 0.1 * 3.0 + kZellGroesse * 0.1 * hulle->GibDichte() +
+                     kZellGroesse * GetParam().faktor02 * 0.5 * tabelle->GibDichte(29) +
                      kZellGroesse * GetParam().faktor06 * tabelle->GibDichte(39);
     EXPECT_EQ(tank->GibStrukturMasse(), 3.0 * d);
     EXPECT_EQ(tank->GibStrukturDichte(), d / kZellGroesse);
@@ -452,8 +464,9 @@ TEST_F(Tank, LeckNurAusBeschaedigtenZellen) {
     EXPECT_GT(danach, vorher);
     for (const CQAreaKug* k : kugeln) {
         EXPECT_GE(k->GibTypus(), 10000);
-        EXPECT_LE(k->GibTypus(), 10004);
-        EXPECT_GE(k->GibLebensDauer(), 20);
+        EXPECT_LE(k->GibTypus(), 10003);
+        // The particle scales the asked 20 to 40 frames by the field's load.
+        EXPECT_GT(k->GibLebensDauer(), 0);
         EXPECT_LE(k->GibLebensDauer(), 40);
     }
     // At or below the burn limit nothing leaks.
