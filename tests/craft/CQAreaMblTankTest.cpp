@@ -574,33 +574,20 @@ TEST_F(Tank, RecordRundlauf) {
     tank->SetzeZellZustand(1, 0.4);
     tank->Entnehme(1.0, false, 0.0);
     const Bytes erst = Record(*tank);
-    CQSpeicherIStream is(erst);
-    CQObjekt* o = ErzeugeObjekt("CQAreaMblTank");
-    ASSERT_NE(o, nullptr);
-    auto* geladen = dynamic_cast<CQAreaMblTank*>(o);
+    const auto geladen = LadeNeu<CQAreaMblTank>("CQAreaMblTank", erst);
     ASSERT_NE(geladen, nullptr);
-    geladen->Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
     EXPECT_EQ(Record(*geladen), erst);
     EXPECT_EQ(geladen->GibMbl(), nullptr);
     EXPECT_EQ(geladen->GibZellAnzahl(), 3);
     EXPECT_EQ(geladen->GibZellZustand(1), 0.4);
     EXPECT_EQ((*geladen->GibZellPunkte())[1]->dRadius, 6.0);
     EXPECT_EQ(geladen->GibInhalt(), tank->GibInhalt());
-    delete o;
 }
 
 TEST_F(Tank, BeschaedigteAnzahlenBegrenzt) {
-    // A record whose state count claims far more than the bytes hold.
-    Bytes b = Record(CQAreaMblTank());
-    const std::size_t zaehler = b.size() - 12;
-    const Bytes riesig = Ganz(0x7fffffff);
-    std::copy(riesig.begin(), riesig.end(), b.begin() + static_cast<long>(zaehler));
-    CQSpeicherIStream is(b);
+    // The state count, followed by the point and text counts.
     CQAreaMblTank geladen;
-    geladen.Laden(is);
-    EXPECT_TRUE(is.Fail());
+    LadeMitRiesigerAnzahl(geladen, Record(CQAreaMblTank()), 12);
     ASSERT_NE(geladen.GibZellZustaende(), nullptr);
     EXPECT_TRUE(geladen.GibZellZustaende()->empty());
     EXPECT_EQ(geladen.GibZellPunkte(), nullptr);
