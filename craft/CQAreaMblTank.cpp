@@ -9,11 +9,11 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "bodies/CQXploCo.h"
-#include "defs/CQAreaMblAbteilungen.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "sound/CQKrachVrw.h"
@@ -58,7 +58,8 @@ CQString Symbol(const CQElemente* tabelle, int32_t element) {
     return tabelle ? tabelle->SymbolVon(element) : CQString();
 }
 
-// Density of the lining the fuel needs (yttrium, scandium, zirconium, lead).
+// Element of the lining the fuel needs (yttrium, scandium, zirconium, lead);
+// 0 for none.
 int32_t AuskleidungVon(int32_t treibStoff) {
     switch (treibStoff) {
         case CQElemente::WasserStoff: return 39;
