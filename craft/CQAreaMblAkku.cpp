@@ -36,25 +36,20 @@ CQAreaMblAkku::CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZe
     Einrichten(TreibStoffVon(kraftWerkArt), CQElemente::Uran, tankZellGroesse, tankZellVolumen,
                tankZellPunkte, CQString(), nullptr, unbegrenzt, tankFuellProzent);
     Ruecksetzen();
-    pAkkuZellPunkte = akkuZellPunkte;
-    pAkkuZellTexte = akkuZellTexte;
-    if (!mbl) return;
+    if (!mbl) {
+        // Kept only to be freed with the bank.
+        akkuZellen.pPunkte = akkuZellPunkte;
+        akkuZellen.pTexte = akkuZellTexte;
+        return;
+    }
 
     AkkuWerte& w = werte;
     w.dZellRadius = akkuZellRadius;
     w.dWert2 = akkuWert2;
     w.dZellVolumen = akkuZellVolumen;
     sAkkuFormName = akkuFormName;
-    pAkkuZellZustaende = new CQZustandFolge;
-    if (pAkkuZellPunkte) {
-        pAkkuZellZustaende->reserve(pAkkuZellPunkte->size());
-        for (std::size_t i = 0; i < pAkkuZellPunkte->size(); ++i) {
-            auto* z = new CQZustand;
-            z->SetzeZustand(1.0);
-            pAkkuZellZustaende->push_back(z);
-        }
-        w.lZellAnzahl = static_cast<int32_t>(pAkkuZellPunkte->size());
-    }
+    akkuZellen.Uebernimm(akkuZellPunkte, akkuZellTexte);
+    w.lZellAnzahl = akkuZellen.GibAnzahl();
     w.lElement = akkuElement;
     w.dWirkungsGrad = kAkkuWirkungsGrad;
     w.dZustand = 1.0;
@@ -78,17 +73,9 @@ CQAreaMblAkku::CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZe
     BerechneMassenAequivalent();
 }
 
-CQAreaMblAkku::~CQAreaMblAkku() {
-    FreieFolge(pAkkuZellPunkte);
-    FreieFolge(pAkkuZellTexte);
-    FreieFolge(pAkkuZellZustaende);
-}
-
 void CQAreaMblAkku::Ruecksetzen() {
     KlassenName = "CQAreaMblAkku";
-    FreieFolge(pAkkuZellPunkte);
-    FreieFolge(pAkkuZellTexte);
-    FreieFolge(pAkkuZellZustaende);
+    akkuZellen.Freie();
     werte = AkkuWerte{};
     sKurzName.Empty();
     sAkkuSymbol.Empty();
@@ -166,45 +153,31 @@ bool CQAreaMblAkku::IstVoll() const {
 
 // ------------------------------------------------------------ condition
 
-double CQAreaMblAkku::GibAkkuZellZustand(int32_t i) const {
-    if (!pAkkuZellZustaende || i < 0 || i >= static_cast<int32_t>(pAkkuZellZustaende->size()))
-        return 0.0;
-    const CQZustand* z = (*pAkkuZellZustaende)[static_cast<std::size_t>(i)];
-    return z ? z->GibZustand() : 0.0;
-}
-
-void CQAreaMblAkku::SetzeAkkuZellZustand(int32_t i, double zustand) {
-    if (!pAkkuZellZustaende || i < 0 || i >= static_cast<int32_t>(pAkkuZellZustaende->size()))
-        return;
-    CQZustand* z = (*pAkkuZellZustaende)[static_cast<std::size_t>(i)];
-    if (z) z->SetzeZustand(zustand);
-}
-
 double CQAreaMblAkku::MittlererAkkuZustand() {
-    werte.dZustand = werte.bVorhanden ? MittlererZustandVon(pAkkuZellZustaende) : 0.0;
+    werte.dZustand = werte.bVorhanden ? MittlererZustandVon(akkuZellen.pZustaende) : 0.0;
     return werte.dZustand;
 }
 
 void CQAreaMblAkku::SetzeAkkuZustand(double zustand) {
-    if (!pAkkuZellZustaende || pAkkuZellZustaende->empty()) {
+    if (!akkuZellen.pZustaende || akkuZellen.pZustaende->empty()) {
         werte.dZustand = 1.0;
         return;
     }
     // Gone cells keep their condition and pull the mean down.
-    const std::size_t lebend = SetzeLebende(pAkkuZellZustaende, zustand);
+    const std::size_t lebend = SetzeLebende(akkuZellen.pZustaende, zustand);
     werte.dZustand = zustand * static_cast<double>(lebend) /
-                     static_cast<double>(pAkkuZellZustaende->size());
+                     static_cast<double>(akkuZellen.pZustaende->size());
 }
 
 double CQAreaMblAkku::AendereAkkuZustand(double aenderung) {
     AkkuWerte& w = werte;
-    if (!pAkkuZellZustaende || !w.bVorhanden) return w.dZustand;
+    if (!akkuZellen.pZustaende || !w.bVorhanden) return w.dZustand;
     if (!IstSchadenAn()) {
         w.dZustand = 1.0;
         return 1.0;
     }
     const double vorher = w.dZustand;
-    w.dZustand = AendereLebende(pAkkuZellZustaende, aenderung);
+    w.dZustand = AendereLebende(akkuZellen.pZustaende, aenderung);
     if (w.dZustand < kLebend) {
         w.dLadung = 0.0;
         Entladeschritt();
@@ -221,13 +194,13 @@ double CQAreaMblAkku::AendereAkkuZustand(double aenderung) {
 
 void CQAreaMblAkku::PruefeZellen() {
     if (!werte.bVorhanden || !pMbl || !pMbl->IstSichtbar() || !pMbl->IstImBild() ||
-        !pAkkuZellZustaende)
+        !akkuZellen.pZustaende)
         return;
     CQTamerixWelt* welt = pMbl->HolWelt();
     AkkuWerte& w = werte;
-    const std::size_t anzahl = pAkkuZellZustaende->size();
+    const std::size_t anzahl = akkuZellen.pZustaende->size();
     for (std::size_t i = 0; i < anzahl; ++i) {
-        CQZustand* z = (*pAkkuZellZustaende)[i];
+        CQZustand* z = (*akkuZellen.pZustaende)[i];
         if (!z || z->GibZustand() <= kTot) continue;
         if (z->GibZustand() < kLebend) {
             if (w.lZellAnzahl > 0) w.dLadung -= w.dLadung / w.lZellAnzahl;
@@ -237,8 +210,7 @@ void CQAreaMblAkku::PruefeZellen() {
             continue;
         }
         if (pMbl->IstJederNteSchritt(kZustandTakt)) {
-            const CQPunkt* punkt =
-                pAkkuZellPunkte && i < pAkkuZellPunkte->size() ? (*pAkkuZellPunkte)[i] : nullptr;
+            const CQPunkt* punkt = akkuZellen.GibPunkt(i);
             CQPunkt zentrum = punkt ? *punkt : CQPunkt();
             VerschiebePolar(zentrum, pMbl->GibRichtung(), 0.5 * w.dZellRadius);
             z->Aktualisiere(welt ? welt->HolZufall() : nullptr, z->GibZustand(), w.dZellRadius,
@@ -270,9 +242,9 @@ void CQAreaMblAkku::Speichern(CQBinOStream& os) const {
     sKurzName.Speichern(os);
     sAkkuSymbol.Speichern(os);
     sAkkuFormName.Speichern(os);
-    SpeicherePunkte(os, pAkkuZellPunkte);
-    SpeichereTexte(os, pAkkuZellTexte);
-    SpeichereZustaende(os, pAkkuZellZustaende);
+    SpeicherePunkte(os, akkuZellen.pPunkte);
+    SpeichereTexte(os, akkuZellen.pTexte);
+    SpeichereZustaende(os, akkuZellen.pZustaende);
 }
 
 void CQAreaMblAkku::Laden(CQBinIStream& is) {
@@ -286,7 +258,7 @@ void CQAreaMblAkku::Laden(CQBinIStream& is) {
     sKurzName.Laden(is);
     sAkkuSymbol.Laden(is);
     sAkkuFormName.Laden(is);
-    LadePunkte(is, pAkkuZellPunkte);
-    LadeTexte(is, pAkkuZellTexte);
-    LadeZustaende(is, pAkkuZellZustaende);
+    LadePunkte(is, akkuZellen.pPunkte);
+    LadeTexte(is, akkuZellen.pTexte);
+    LadeZustaende(is, akkuZellen.pZustaende);
 }

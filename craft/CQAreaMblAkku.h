@@ -30,7 +30,6 @@ public:
                   double akkuZellVolumen, CQPunktFolge* akkuZellPunkte,
                   const CQString& akkuFormName, CQTextFolge* akkuZellTexte, int32_t akkuElement,
                   double akkuFuellProzent);
-    ~CQAreaMblAkku() override;
 
     // The tank record, then the bank's: two switches, two counts, fourteen
     // reals, three texts, then points, texts and states as counts and
@@ -85,13 +84,13 @@ public:
     const CQString& GibKurzName() const { return sKurzName; }
     const CQString& GibAkkuSymbol() const { return sAkkuSymbol; }
     const CQString& GibAkkuFormName() const { return sAkkuFormName; }
-    const CQPunktFolge* GibAkkuZellPunkte() const { return pAkkuZellPunkte; }
-    const CQTextFolge* GibAkkuZellTexte() const { return pAkkuZellTexte; }
-    const CQZustandFolge* GibAkkuZellZustaende() const { return pAkkuZellZustaende; }
+    const CQPunktFolge* GibAkkuZellPunkte() const { return akkuZellen.pPunkte; }
+    const CQTextFolge* GibAkkuZellTexte() const { return akkuZellen.pTexte; }
+    const CQZustandFolge* GibAkkuZellZustaende() const { return akkuZellen.pZustaende; }
     // Condition of battery cell i; 0 without it.
-    double GibAkkuZellZustand(int32_t i) const;
+    double GibAkkuZellZustand(int32_t i) const { return akkuZellen.GibZustand(i); }
     // Sets the condition of battery cell i when it has a state.
-    void SetzeAkkuZellZustand(int32_t i, double zustand);
+    void SetzeAkkuZellZustand(int32_t i, double zustand) { akkuZellen.SetzeZustand(i, zustand); }
 
     // 0.7 for tantalum, 0.8 for rhenium, 0.9 for iridium, else 1.
     static double ElementFaktor(int32_t element);
@@ -129,9 +128,7 @@ private:
     // Takes the amount, or the whole charge when it does not exceed it.
     double GibLadungAb(double menge);
 
-    CQPunktFolge* pAkkuZellPunkte = nullptr;       // owned
-    CQTextFolge* pAkkuZellTexte = nullptr;         // owned; kept, not read
-    CQZustandFolge* pAkkuZellZustaende = nullptr;  // owned; one per cell
+    CQZellen akkuZellen;  // texts kept, not read
     AkkuWerte werte;
     CQString sKurzName;
     CQString sAkkuSymbol;

@@ -10,8 +10,10 @@
 #include "base/CQEdition.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "sound/CQKrachVrw.h"
@@ -56,7 +58,8 @@ CQString Symbol(const CQElemente* tabelle, int32_t element) {
     return tabelle ? tabelle->SymbolVon(element) : CQString();
 }
 
-// Density of the lining the fuel needs (yttrium, scandium, zirconium, lead).
+// Element of the lining the fuel needs (yttrium, scandium, zirconium, lead);
+// 0 for none.
 int32_t AuskleidungVon(int32_t treibStoff) {
     switch (treibStoff) {
         case CQElemente::WasserStoff: return 39;
@@ -67,8 +70,17 @@ int32_t AuskleidungVon(int32_t treibStoff) {
     }
 }
 
-// Specific mass of the crew compartments plus density of the hull.
-double TeileDichte(const CQAreaMbl* /*mbl*/) { return 0.0; }
+// Specific mass of the craft's crew compartments; 0 without them.
+double AbteilungsDichte(const CQAreaMbl* mbl) {
+    const CQAreaMblAbteilungen* a = mbl ? mbl->GibAbteilungen() : nullptr;
+    return a ? a->GibSpezMasse() : 0.0;
+}
+
+// The craft's hull mass per structure volume; 0 without a hull.
+double HullenDichte(const CQAreaMbl* mbl) {
+    const CQAreaMblHulle* h = mbl ? mbl->GibHulle() : nullptr;
+    return h ? h->GibDichte() : 0.0;
+}
 
 double Mittel(double summe, std::size_t anzahl) {
     return anzahl > 0 ? summe / static_cast<double>(anzahl) : 1.0;
@@ -138,26 +150,57 @@ void CQAreaMblTank::LadePunkte(CQBinIStream& is, CQPunktFolge*& folge) {
 void CQAreaMblTank::LadeTexte(CQBinIStream& is, CQTextFolge*& folge) {
     LadeFolge(is, folge, kTextBytes);
 }
-void CQAreaMblTank::FreieFolge(CQZustandFolge*& folge) { FreieListe(folge); }
-void CQAreaMblTank::FreieFolge(CQPunktFolge*& folge) { FreieListe(folge); }
-void CQAreaMblTank::FreieFolge(CQTextFolge*& folge) { FreieListe(folge); }
+// ------------------------------------------------------------ cells
+
+void CQZellen::Freie() {
+    FreieListe(pPunkte);
+    FreieListe(pTexte);
+    FreieListe(pZustaende);
+}
+
+void CQZellen::Uebernimm(CQPunktFolge* punkte, CQTextFolge* texte) {
+    Freie();
+    pPunkte = punkte;
+    pTexte = texte;
+    pZustaende = new CQZustandFolge;
+    if (!pPunkte) return;
+    pZustaende->reserve(pPunkte->size());
+    for (std::size_t i = 0; i < pPunkte->size(); ++i) {
+        auto* z = new CQZustand;
+        z->SetzeZustand(1.0);
+        pZustaende->push_back(z);
+    }
+}
+
+int32_t CQZellen::GibAnzahl() const {
+    return pPunkte ? static_cast<int32_t>(pPunkte->size()) : 0;
+}
+
+const CQPunkt* CQZellen::GibPunkt(std::size_t i) const {
+    return pPunkte && i < pPunkte->size() ? (*pPunkte)[i] : nullptr;
+}
+
+double CQZellen::GibZustand(int32_t i) const {
+    if (!pZustaende || i < 0 || i >= static_cast<int32_t>(pZustaende->size())) return 0.0;
+    const CQZustand* z = (*pZustaende)[static_cast<std::size_t>(i)];
+    return z ? z->GibZustand() : 0.0;
+}
+
+void CQZellen::SetzeZustand(int32_t i, double zustand) {
+    if (!pZustaende || i < 0 || i >= static_cast<int32_t>(pZustaende->size())) return;
+    CQZustand* z = (*pZustaende)[static_cast<std::size_t>(i)];
+    if (z) z->SetzeZustand(zustand);
+}
 
 // ------------------------------------------------------------ life cycle
 
 CQAreaMblTank::CQAreaMblTank() { Ruecksetzen(); }
 
-CQAreaMblTank::~CQAreaMblTank() {
-    pMbl = nullptr;
-    FreieFolge(pZellPunkte);
-    FreieFolge(pZellTexte);
-    FreieFolge(pZellZustaende);
-}
+CQAreaMblTank::~CQAreaMblTank() { pMbl = nullptr; }
 
 void CQAreaMblTank::Ruecksetzen() {
     KlassenName = "CQAreaMblTank";
-    FreieFolge(pZellPunkte);
-    FreieFolge(pZellTexte);
-    FreieFolge(pZellZustaende);
+    zellen.Freie();
     sFormName.Empty();
     sStoffSymbol.Empty();
     sKlassenSymbol.Empty();
@@ -173,22 +216,14 @@ void CQAreaMblTank::Einrichten(int32_t treibStoff, int32_t dichteKlasse, double 
     werte.lDichteKlasse = dichteKlasse;
     werte.dZellGroesse = zellGroesse;
     werte.dZellVolumen = zellVolumen;
-    pZellPunkte = zellPunkte;
     sFormName = formName;
-    pZellTexte = zellTexte;
     bUnbegrenzt = unbegrenzt ? 1 : 0;
     bVorhanden = 1;
-    pZellZustaende = new CQZustandFolge;
-    if (pZellPunkte) {
-        pZellZustaende->reserve(pZellPunkte->size());
-        for (const CQPunkt* p : *pZellPunkte) {
-            if (p) werte.dMaxZellRadius = std::max(werte.dMaxZellRadius, p->dRadius);
-            auto* z = new CQZustand;
-            z->SetzeZustand(1.0);
-            pZellZustaende->push_back(z);
-        }
-        werte.lZellAnzahl = static_cast<int32_t>(pZellPunkte->size());
-    }
+    zellen.Uebernimm(zellPunkte, zellTexte);
+    werte.lZellAnzahl = zellen.GibAnzahl();
+    for (int32_t i = 0; i < werte.lZellAnzahl; ++i)
+        if (const CQPunkt* p = zellen.GibPunkt(static_cast<std::size_t>(i)))
+            werte.dMaxZellRadius = std::max(werte.dMaxZellRadius, p->dRadius);
     if (werte.lZellAnzahl <= 0 || werte.dMaxZellRadius <= 0.0) return;
 
     TankWerte& w = werte;
@@ -218,8 +253,8 @@ void CQAreaMblTank::Einrichten(int32_t treibStoff, int32_t dichteKlasse, double 
     const double ausDichte = auskleidung ? Dichte(tabelle, auskleidung) : 0.0;
     const double f = GibEdition().GibStrukturMassFaktor();
     const double s = w.dZellGroesse;
-    const double d = s * 0.1 * TeileDichte(pMbl) + s * (0.2 * f) * 0.5 * Dichte(tabelle, kKupfer) +
-                     s * (0.6 * f) * ausDichte;
+    const double d = s * 0.1 * AbteilungsDichte(pMbl) + s * 0.1 * HullenDichte(pMbl) +
+                     s * (0.2 * f) * 0.5 * Dichte(tabelle, kKupfer) + s * (0.6 * f) * ausDichte;
     w.dStrukturDichte = s != 0.0 ? d / s : 0.0;
     w.dStrukturMasse = static_cast<double>(w.lZellAnzahl) * d;
 
@@ -339,18 +374,6 @@ void CQAreaMblTank::ZaehleUmfuellung(double menge, bool setzen) {
 
 // ------------------------------------------------------------ condition
 
-double CQAreaMblTank::GibZellZustand(int32_t i) const {
-    if (!pZellZustaende || i < 0 || i >= static_cast<int32_t>(pZellZustaende->size())) return 0.0;
-    const CQZustand* z = (*pZellZustaende)[static_cast<std::size_t>(i)];
-    return z ? z->GibZustand() : 0.0;
-}
-
-void CQAreaMblTank::SetzeZellZustand(int32_t i, double zustand) {
-    if (!pZellZustaende || i < 0 || i >= static_cast<int32_t>(pZellZustaende->size())) return;
-    CQZustand* z = (*pZellZustaende)[static_cast<std::size_t>(i)];
-    if (z) z->SetzeZustand(zustand);
-}
-
 double CQAreaMblTank::MittlererZustandVon(const CQZustandFolge* folge) {
     if (!folge) return 1.0;
     double summe = 0.0;
@@ -387,18 +410,18 @@ bool CQAreaMblTank::IstSchadenAn() const {
 }
 
 double CQAreaMblTank::MittlererTankZustand() {
-    werte.dMittlererZustand = MittlererZustandVon(pZellZustaende);
+    werte.dMittlererZustand = MittlererZustandVon(zellen.pZustaende);
     return werte.dMittlererZustand;
 }
 
 void CQAreaMblTank::SetzeTankZustand(double zustand) {
     werte.dMittlererZustand = zustand;
-    SetzeLebende(pZellZustaende, zustand);
+    SetzeLebende(zellen.pZustaende, zustand);
 }
 
 double CQAreaMblTank::AendereTankZustand(double aenderung) {
     if (!bVorhanden || !IstSchadenAn()) return 0.0;
-    const double mittel = AendereLebende(pZellZustaende, aenderung);
+    const double mittel = AendereLebende(zellen.pZustaende, aenderung);
     if (mittel < kLebend) {
         werte.dInhalt = 0.0;
         pMbl->SetzeFormFarbe(sFormName, kFarbeTankTot);
@@ -410,12 +433,12 @@ double CQAreaMblTank::AendereTankZustand(double aenderung) {
 }
 
 void CQAreaMblTank::PruefeZellen() {
-    if (!bVorhanden || !pMbl || !pMbl->IstSichtbar() || !pMbl->IstImBild() || !pZellZustaende)
+    if (!bVorhanden || !pMbl || !pMbl->IstSichtbar() || !pMbl->IstImBild() || !zellen.pZustaende)
         return;
     CQTamerixWelt* welt = pMbl->HolWelt();
-    const std::size_t anzahl = pZellZustaende->size();
+    const std::size_t anzahl = zellen.pZustaende->size();
     for (std::size_t i = 0; i < anzahl; ++i) {
-        CQZustand* z = (*pZellZustaende)[i];
+        CQZustand* z = (*zellen.pZustaende)[i];
         if (!z || z->GibZustand() <= kTot) continue;
         if (z->GibZustand() < kLebend) {
             z->SetzeZustand(0.0);
@@ -425,7 +448,7 @@ void CQAreaMblTank::PruefeZellen() {
             MeldeSpieler("Warnung", "TreibWerk an K: Ein Tank wurde zerst\xF6rt!", false);
             continue;
         }
-        const CQPunkt* punkt = pZellPunkte && i < pZellPunkte->size() ? (*pZellPunkte)[i] : nullptr;
+        const CQPunkt* punkt = zellen.GibPunkt(i);
         if (pMbl->IstJederNteSchritt(kZustandTakt))
             z->Aktualisiere(welt ? welt->HolZufall() : nullptr, z->GibZustand(),
                             werte.dMaxZellRadius, true, punkt, nullptr);
@@ -443,18 +466,18 @@ CQPunkt CQAreaMblTank::AbsolutePosition(const CQPunkt& relativ) const {
 }
 
 void CQAreaMblTank::Lecke() {
-    if (!bVorhanden || werte.dInhalt <= werte.dVerbrauchsGrenze || !pMbl || !pZellPunkte ||
-        !pZellZustaende)
+    if (!bVorhanden || werte.dInhalt <= werte.dVerbrauchsGrenze || !pMbl || !zellen.pPunkte ||
+        !zellen.pZustaende)
         return;
     CQTamerixArea* area = pMbl->HolArea();
     CQTamerixWelt* welt = pMbl->HolWelt();
     CQTamerixAreaObj* obj = area ? area->HolAreaObj() : nullptr;
     CQZufall* zufall = welt ? welt->HolZufall() : nullptr;
     if (!obj || !zufall) return;
-    const std::size_t anzahl = std::min(pZellPunkte->size(), pZellZustaende->size());
+    const std::size_t anzahl = std::min(zellen.pPunkte->size(), zellen.pZustaende->size());
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const CQZustand* z = (*pZellZustaende)[i];
-        const CQPunkt* punkt = (*pZellPunkte)[i];
+        const CQZustand* z = (*zellen.pZustaende)[i];
+        const CQPunkt* punkt = (*zellen.pPunkte)[i];
         if (!z || !punkt || z->GibZustand() >= CQZustand::kHeil) continue;
         if (zufall->Naechster() / 100.0 >= (1.0 - z->GibZustand()) * 0.5) continue;
         const double r1 = zufall->Naechster();
@@ -475,14 +498,11 @@ void CQAreaMblTank::Lecke() {
 }
 
 void CQAreaMblTank::SprengeZellen(int32_t zelle) {
-    if (!pZellZustaende) return;
-    const auto anzahl = static_cast<int32_t>(pZellZustaende->size());
+    if (!zellen.pZustaende) return;
+    const auto anzahl = static_cast<int32_t>(zellen.pZustaende->size());
     for (int32_t i = 0; i < anzahl; ++i) {
         if (zelle != -1 && i != zelle) continue;
-        const CQPunkt* punkt =
-            pZellPunkte && i < static_cast<int32_t>(pZellPunkte->size())
-                ? (*pZellPunkte)[static_cast<std::size_t>(i)]
-                : nullptr;
+        const CQPunkt* punkt = zellen.GibPunkt(static_cast<std::size_t>(i));
         if (punkt && pMbl) {
             const CQPunkt p = AbsolutePosition(*punkt);
             const double c = punkt->dRadius * pMbl->GibGamma();
@@ -539,9 +559,9 @@ void CQAreaMblTank::Speichern(CQBinOStream& os) const {
     sStoffSymbol.Speichern(os);
     sKlassenSymbol.Speichern(os);
     sFormName.Speichern(os);
-    SpeichereZustaende(os, pZellZustaende);
-    SpeicherePunkte(os, pZellPunkte);
-    SpeichereTexte(os, pZellTexte);
+    SpeichereZustaende(os, zellen.pZustaende);
+    SpeicherePunkte(os, zellen.pPunkte);
+    SpeichereTexte(os, zellen.pTexte);
 }
 
 void CQAreaMblTank::Laden(CQBinIStream& is) {
@@ -559,9 +579,9 @@ void CQAreaMblTank::Laden(CQBinIStream& is) {
     sStoffSymbol.Laden(is);
     sKlassenSymbol.Laden(is);
     sFormName.Laden(is);
-    LadeZustaende(is, pZellZustaende);
-    LadePunkte(is, pZellPunkte);
-    LadeTexte(is, pZellTexte);
+    LadeZustaende(is, zellen.pZustaende);
+    LadePunkte(is, zellen.pPunkte);
+    LadeTexte(is, zellen.pTexte);
 }
 
 template <class W>

@@ -22,6 +22,35 @@ class CQZustand;
 using CQTextFolge = std::vector<CQString*>;
 using CQZustandFolge = std::vector<CQZustand*>;
 
+// The cells of a tank or battery bank: points relative to the craft with
+// their radius, texts kept from the definition, and one damage state per
+// point. Each list is owned and may be absent.
+class CQZellen {
+public:
+    CQZellen() = default;
+    ~CQZellen() { Freie(); }
+    CQZellen(const CQZellen&) = delete;
+    CQZellen& operator=(const CQZellen&) = delete;
+
+    // Deletes the lists with their objects.
+    void Freie();
+    // Takes both lists over (either may be null) and gives every point a
+    // state of condition 1; the state list exists afterwards.
+    void Uebernimm(CQPunktFolge* punkte, CQTextFolge* texte);
+    // Number of points.
+    int32_t GibAnzahl() const;
+    // Point i, or null.
+    const CQPunkt* GibPunkt(std::size_t i) const;
+    // Condition of cell i; 0 without a state.
+    double GibZustand(int32_t i) const;
+    // Sets the condition of cell i when it has a state.
+    void SetzeZustand(int32_t i, double zustand);
+
+    CQPunktFolge* pPunkte = nullptr;
+    CQTextFolge* pTexte = nullptr;
+    CQZustandFolge* pZustaende = nullptr;
+};
+
 class CQAreaMblTank : public CQObjekt {
 public:
     // Conditions: at or below kTot a cell is gone and skipped; below
@@ -134,13 +163,13 @@ public:
     const CQString& GibStoffSymbol() const { return sStoffSymbol; }
     const CQString& GibKlassenSymbol() const { return sKlassenSymbol; }
     const CQString& GibFormName() const { return sFormName; }
-    const CQPunktFolge* GibZellPunkte() const { return pZellPunkte; }
-    const CQTextFolge* GibZellTexte() const { return pZellTexte; }
-    const CQZustandFolge* GibZellZustaende() const { return pZellZustaende; }
+    const CQPunktFolge* GibZellPunkte() const { return zellen.pPunkte; }
+    const CQTextFolge* GibZellTexte() const { return zellen.pTexte; }
+    const CQZustandFolge* GibZellZustaende() const { return zellen.pZustaende; }
     // Condition of cell i; 0 without it.
-    double GibZellZustand(int32_t i) const;
+    double GibZellZustand(int32_t i) const { return zellen.GibZustand(i); }
     // Sets the condition of cell i when it has a state.
-    void SetzeZellZustand(int32_t i, double zustand);
+    void SetzeZellZustand(int32_t i, double zustand) { zellen.SetzeZustand(i, zustand); }
 
 protected:
     // The player's craft: sound, a line in the message log and, with
@@ -169,10 +198,6 @@ protected:
     static void LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge);
     static void LadePunkte(CQBinIStream& is, CQPunktFolge*& folge);
     static void LadeTexte(CQBinIStream& is, CQTextFolge*& folge);
-    // Deletes the list with its objects; null afterwards.
-    static void FreieFolge(CQZustandFolge*& folge);
-    static void FreieFolge(CQPunktFolge*& folge);
-    static void FreieFolge(CQTextFolge*& folge);
 
     CQAreaMbl* pMbl = nullptr;  // not owned, not stored
 
@@ -214,9 +239,7 @@ private:
     // Takes the amount when the content exceeds it.
     double Gib(double menge, double verlust);
 
-    CQPunktFolge* pZellPunkte = nullptr;       // owned; unrotated, radius per cell
-    CQTextFolge* pZellTexte = nullptr;         // owned; kept, not read
-    CQZustandFolge* pZellZustaende = nullptr;  // owned; one per cell
+    CQZellen zellen;  // points unrotated; texts kept, not read
     CQString sFormName;                        // outline shape that shows the tank
     CQString sStoffSymbol;
     CQString sKlassenSymbol;

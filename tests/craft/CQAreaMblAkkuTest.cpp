@@ -433,33 +433,20 @@ TEST_F(Akku, RecordRundlauf) {
     akku->SetzeAkkuZellZustand(1, 0.4);
     akku->Entladeschritt();
     const Bytes erst = Record(*akku);
-    CQSpeicherIStream is(erst);
-    CQObjekt* o = ErzeugeObjekt("CQAreaMblAkku");
-    ASSERT_NE(o, nullptr);
-    auto* geladen = dynamic_cast<CQAreaMblAkku*>(o);
+    const auto geladen = LadeNeu<CQAreaMblAkku>("CQAreaMblAkku", erst);
     ASSERT_NE(geladen, nullptr);
-    geladen->Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
     EXPECT_EQ(Record(*geladen), erst);
     EXPECT_EQ(geladen->GibMbl(), nullptr);
     EXPECT_EQ(geladen->GibAkkuZellZustand(1), 0.4);
     EXPECT_EQ(geladen->GibLadung(), akku->GibLadung());
     EXPECT_EQ(geladen->GibElementFaktor(), 0.8);
     EXPECT_TRUE(geladen->IstUeberHalb());
-    delete o;
 }
 
 TEST_F(Akku, BeschaedigteAnzahlenBegrenzt) {
-    Bytes b = Record(CQAreaMblAkku());
-    // The battery point count claims far more than the bytes hold.
-    const std::size_t zaehler = b.size() - 12;
-    const Bytes riesig = Ganz(0x7fffffff);
-    std::copy(riesig.begin(), riesig.end(), b.begin() + static_cast<long>(zaehler));
-    CQSpeicherIStream is(b);
+    // The battery point count, followed by the text and state counts.
     CQAreaMblAkku geladen;
-    geladen.Laden(is);
-    EXPECT_TRUE(is.Fail());
+    LadeMitRiesigerAnzahl(geladen, Record(CQAreaMblAkku()), 12);
     ASSERT_NE(geladen.GibAkkuZellPunkte(), nullptr);
     EXPECT_TRUE(geladen.GibAkkuZellPunkte()->empty());
     EXPECT_EQ(geladen.GibAkkuZellZustaende(), nullptr);

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
+#include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
+#include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -189,8 +193,18 @@ class TankStruktur : public TankWelt, public ::testing::WithParamInterface<Editi
 TEST_P(TankStruktur, KupferUndAuskleidungMitEditionsFaktor) {
     const VolleStruktur voll;
     if (GetParam().voll) SetzeEdition(&voll);
+    mbl->SetzeAbteilungen(new CQAreaMblAbteilungen(mbl.get(), 10.0, 3.0, 4));
+    auto* hulle = new CQAreaMblHulle;
+    const int32_t typ = 6;
+    const double a = 2.5;
+    const double b = -4.0;
+    const double volumen = 1000.0;
+    hulle->Initialisiere(mbl.get(), &typ, &a, &b, &volumen);
+    mbl->SetzeHulle(hulle);
+    ASSERT_GT(hulle->GibDichte(), 0.0);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0, 10.0});
-    const double d = kZellGroesse * GetParam().faktor02 * 0.5 * tabelle->GibDichte(29) +
+    const double d = kZellGroesse * 0.1 * 3.0 + kZellGroesse * 0.1 * hulle->GibDichte() +
+                     kZellGroesse * GetParam().faktor02 * 0.5 * tabelle->GibDichte(29) +
                      kZellGroesse * GetParam().faktor06 * tabelle->GibDichte(39);
     EXPECT_EQ(tank->GibStrukturMasse(), 3.0 * d);
     EXPECT_EQ(tank->GibStrukturDichte(), d / kZellGroesse);
@@ -437,6 +451,30 @@ TEST_F(Tank, TruemmerNurMitExplosionsVerwalter) {
     EXPECT_EQ(t.lAnzahl, 27);
 }
 
+TEST_F(Tank, LeckNurAusBeschaedigtenZellen) {
+    NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
+    mbl->SetzeGeschwindigkeit(2.0);
+    const auto& kugeln = area->HolAreaObj()->GibKugListe();
+    const std::size_t vorher = kugeln.size();
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    EXPECT_EQ(kugeln.size(), vorher);
+    tank->SetzeZellZustand(1, 0.02);
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    const std::size_t danach = kugeln.size();
+    EXPECT_GT(danach, vorher);
+    for (const CQAreaKug* k : kugeln) {
+        EXPECT_GE(k->GibTypus(), 10000);
+        EXPECT_LE(k->GibTypus(), 10003);
+        // The particle scales the asked 20 to 40 frames by the field's load.
+        EXPECT_GT(k->GibLebensDauer(), 0);
+        EXPECT_LE(k->GibLebensDauer(), 40);
+    }
+    // At or below the burn limit nothing leaks.
+    tank->SetzeInhalt(tank->GibVerbrauchsGrenze());
+    for (int i = 0; i < 50; ++i) tank->Lecke();
+    EXPECT_EQ(kugeln.size(), danach);
+}
+
 // ------------------------------------------------------------ whole tank
 
 TEST_F(Tank, AendereTankZustandHaeltLebendeZellenUeber001) {
@@ -536,33 +574,20 @@ TEST_F(Tank, RecordRundlauf) {
     tank->SetzeZellZustand(1, 0.4);
     tank->Entnehme(1.0, false, 0.0);
     const Bytes erst = Record(*tank);
-    CQSpeicherIStream is(erst);
-    CQObjekt* o = ErzeugeObjekt("CQAreaMblTank");
-    ASSERT_NE(o, nullptr);
-    auto* geladen = dynamic_cast<CQAreaMblTank*>(o);
+    const auto geladen = LadeNeu<CQAreaMblTank>("CQAreaMblTank", erst);
     ASSERT_NE(geladen, nullptr);
-    geladen->Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
     EXPECT_EQ(Record(*geladen), erst);
     EXPECT_EQ(geladen->GibMbl(), nullptr);
     EXPECT_EQ(geladen->GibZellAnzahl(), 3);
     EXPECT_EQ(geladen->GibZellZustand(1), 0.4);
     EXPECT_EQ((*geladen->GibZellPunkte())[1]->dRadius, 6.0);
     EXPECT_EQ(geladen->GibInhalt(), tank->GibInhalt());
-    delete o;
 }
 
 TEST_F(Tank, BeschaedigteAnzahlenBegrenzt) {
-    // A record whose state count claims far more than the bytes hold.
-    Bytes b = Record(CQAreaMblTank());
-    const std::size_t zaehler = b.size() - 12;
-    const Bytes riesig = Ganz(0x7fffffff);
-    std::copy(riesig.begin(), riesig.end(), b.begin() + static_cast<long>(zaehler));
-    CQSpeicherIStream is(b);
+    // The state count, followed by the point and text counts.
     CQAreaMblTank geladen;
-    geladen.Laden(is);
-    EXPECT_TRUE(is.Fail());
+    LadeMitRiesigerAnzahl(geladen, Record(CQAreaMblTank()), 12);
     ASSERT_NE(geladen.GibZellZustaende(), nullptr);
     EXPECT_TRUE(geladen.GibZellZustaende()->empty());
     EXPECT_EQ(geladen.GibZellPunkte(), nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQEdition.h"
+#include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
 #include "base/CQSprache.h"
 #include "craft/CQAreaMbl.h"
@@ -86,6 +89,31 @@ protected:
         CQSpeicherOStream os;
         o.Speichern(os);
         return os.GibBytes();
+    }
+    // A new object of the class the factory makes by the name, loaded from
+    // the record, which it must read whole; null when it is no T.
+    template <class T>
+    static std::unique_ptr<T> LadeNeu(const char* klasse, const Bytes& record) {
+        std::unique_ptr<CQObjekt> o(ErzeugeObjekt(klasse));
+        auto* t = dynamic_cast<T*>(o.get());
+        if (!t) return nullptr;
+        o.release();
+        CQSpeicherIStream is(record);
+        t->Laden(is);
+        EXPECT_FALSE(is.Fail());
+        EXPECT_EQ(is.GibRest(), 0u);
+        return std::unique_ptr<T>(t);
+    }
+    // The record with the count vomEnde bytes before its end raised far
+    // beyond what the bytes hold; it must load without reading on.
+    template <class T>
+    static void LadeMitRiesigerAnzahl(T& ziel, Bytes record, std::size_t vomEnde) {
+        const Bytes riesig = Ganz(0x7fffffff);
+        std::copy(riesig.begin(), riesig.end(),
+                  record.end() - static_cast<long>(vomEnde));
+        CQSpeicherIStream is(record);
+        ziel.Laden(is);
+        EXPECT_TRUE(is.Fail());
     }
 
     const CQElemente* tabelle = nullptr;
