@@ -26,22 +26,14 @@ CQEingabeFeld::CQEingabeFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t
     CQRahmen::Layout(grenze, welt, schrift, false, position, std::max(breite, mindestBreite),
                      std::max(hoehe, mindestHoehe), befehle, fest, 0, 0, false);
     CQRahmen::Zeichne();
-    InitFeld();
+    Init();
     Befehle = befehle;
     Layout(text, maxLaenge, Breite, Hoehe, aktiv, befehle);
     Zeichne(befehle);
 }
 
-void CQEingabeFeld::InitFeld() {
-    Befehle = nullptr;
-    MaxLaenge = 0;
-    Text = CQString();
-    TastenText = CQString();
-    FeldBreite = 0.0;
-    FeldHoehe = 0.0;
-    Aktiv = false;
-    Bestaetigt = false;
-    Geaendert = false;
+void CQEingabeFeld::Init() {
+    static_cast<CQEingabeFeldWerte&>(*this) = CQEingabeFeldWerte{};
 }
 
 void CQEingabeFeld::Layout(const CQString& text, int32_t maxLaenge, double breite, double hoehe,

@@ -11,7 +11,22 @@
 #include "base/CQString.h"
 #include "ui/CQRahmen.h"
 
-class CQEingabeFeld : public CQRahmen {
+class CQBefehle;
+
+// The field's own state after Init.
+struct CQEingabeFeldWerte {
+    CQBefehle* Befehle = nullptr;  // not owned
+    int32_t MaxLaenge = 0;         // 0: no limit
+    CQString Text;
+    CQString TastenText;           // the key of this frame
+    double FeldBreite = 0.0;
+    double FeldHoehe = 0.0;
+    bool Aktiv = false;            // keyboard focus
+    bool Bestaetigt = false;       // Return this frame
+    bool Geaendert = false;        // text changed this frame
+};
+
+class CQEingabeFeld : public CQRahmen, public CQEingabeFeldWerte {
 public:
     // At least 21 high (25 in font size 13) and wide enough for the text
     // with a margin of 12. maxLaenge 0: no limit. aktiv: the field has the
@@ -20,10 +35,9 @@ public:
                   const CQPunkt& position, const CQString& text, int32_t maxLaenge,
                   double breite, double hoehe, CQBefehle* befehle, bool fest);
 
-    using CQRahmen::Init;
     using CQRahmen::Layout;
-    // The field's own state back to its start.
-    void InitFeld();
+    // The field's own state back to its start; the frame's is CQRahmen::Init.
+    void Init();
     // Takes the frame's key text while focused with a shown pointer.
     void Layout(const CQString& text, int32_t maxLaenge, double breite, double hoehe, bool aktiv,
                 CQBefehle* befehle);
@@ -43,14 +57,4 @@ public:
 
     // Key texts that begin with '^' are editing keys, except a typed '^'.
     static bool IstSteuerTaste(const CQString& taste);
-
-    CQBefehle* Befehle = nullptr;  // not owned
-    int32_t MaxLaenge = 0;         // 0: no limit
-    CQString Text;
-    CQString TastenText;           // the key of this frame
-    double FeldBreite = 0.0;
-    double FeldHoehe = 0.0;
-    bool Aktiv = false;            // keyboard focus
-    bool Bestaetigt = false;       // Return this frame
-    bool Geaendert = false;        // text changed this frame
 };

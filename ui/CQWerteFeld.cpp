@@ -13,11 +13,7 @@ CQWerteFeld::CQWerteFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t sch
 }
 
 void CQWerteFeld::Ruecksetzen() {
-    TextFarbe = 255;
-    TextObenLinks = CQPunkt();
-    TextUntenRechts = CQPunkt();
-    Bezeichnung = CQString();
-    Wert = CQString();
+    static_cast<CQWerteFeldWerte&>(*this) = CQWerteFeldWerte{};
 }
 
 void CQWerteFeld::Layout(const CQString& bezeichnung, const CQString& wert, double breite,

@@ -8,7 +8,16 @@
 #include "base/CQString.h"
 #include "ui/CQRahmen.h"
 
-class CQWerteFeld : public CQRahmen {
+// The value line's own state after Ruecksetzen.
+struct CQWerteFeldWerte {
+    uint8_t TextFarbe = 255;  // 227 while highlighted
+    CQPunkt TextObenLinks;
+    CQPunkt TextUntenRechts;
+    CQString Bezeichnung;
+    CQString Wert;
+};
+
+class CQWerteFeld : public CQRahmen, public CQWerteFeldWerte {
 public:
     CQWerteFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool hervorgehoben,
                 const CQString& bezeichnung, const CQString& wert, const CQPunkt& position,
@@ -23,10 +32,4 @@ public:
     void Zeichne();
     void ZeichneInFarbe(uint8_t farbe);
     void ZeichneTexte();
-
-    uint8_t TextFarbe = 255;  // 227 while highlighted
-    CQPunkt TextObenLinks;
-    CQPunkt TextUntenRechts;
-    CQString Bezeichnung;
-    CQString Wert;
 };
