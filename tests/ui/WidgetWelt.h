@@ -62,9 +62,11 @@ protected:
         }
         return auswahl;
     }
+    // The texts that show something, in order.
     std::vector<std::string> Texte() const {
         std::vector<std::string> texte;
-        for (const CQZnObjekt* o : VonArt(CQZnObjekt::ArtText)) texte.push_back(o->Text->GibText());
+        for (const CQZnObjekt* o : VonArt(CQZnObjekt::ArtText))
+            if (o->Text->GetLength() > 0) texte.push_back(o->Text->GibText());
         return texte;
     }
 
