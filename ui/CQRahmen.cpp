@@ -5,6 +5,17 @@
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
 
+namespace {
+
+// The pixel font: glyph cell and advance of size 13, else of size 9.
+void Schriftmass(uint8_t schrift, int32_t& zeichenBreite, int32_t& zeichenAbstand) {
+    const bool gross = schrift == 13;
+    zeichenBreite = gross ? 9 : 7;
+    zeichenAbstand = gross ? 11 : 8;
+}
+
+}  // namespace
+
 void CQRahmen::Init() {
     static_cast<CQRahmenWerte&>(*this) = CQRahmenWerte{};
 }
@@ -15,11 +26,9 @@ void CQRahmen::Layout(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrif
                       bool gezogen) {
     Grenze = grenze;
     Welt = welt;
-    const bool gross = schrift == 13;
-    Schrift = gross ? 13 : 9;
+    Schriftmass(schrift, ZeichenBreite, ZeichenAbstand);
+    Schrift = schrift == 13 ? 13 : 9;
     SchriftGroesse = Schrift;
-    ZeichenBreite = gross ? 9 : 7;
-    ZeichenAbstand = gross ? 11 : 8;
     Fest = fest;
     ObenLinks = position;
     Rand = RandBreite;
@@ -147,6 +156,13 @@ bool CQRahmen::IstInnerhalb(int32_t x, int32_t y, const CQPunkt& obenLinks,
                             const CQPunkt& untenRechts) {
     return obenLinks.IntX() < x && x < untenRechts.IntX() && obenLinks.IntY() < y &&
            y < untenRechts.IntY();
+}
+
+int32_t CQRahmen::TextBreite(uint8_t schrift, int32_t zeichen) {
+    int32_t zeichenBreite = 0;
+    int32_t zeichenAbstand = 0;
+    Schriftmass(schrift, zeichenBreite, zeichenAbstand);
+    return zeichenBreite + zeichenAbstand * (zeichen - 1);
 }
 
 void CQRahmen::SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t flaecheRuhe,

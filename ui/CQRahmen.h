@@ -108,7 +108,9 @@ public:
     static bool IstInnerhalb(int32_t x, int32_t y, const CQPunkt& obenLinks,
                              const CQPunkt& untenRechts);
 
-    // Width of a text of n characters in the frame's font, without margin.
+    // Width of a text of n characters in the font of the size byte (13, or
+    // else 9) and in the frame's font, without margin.
+    static int32_t TextBreite(uint8_t schrift, int32_t zeichen);
     int32_t TextBreite(int32_t zeichen) const { return ZeichenBreite + ZeichenAbstand * (zeichen - 1); }
 
     void SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t flaecheRuhe,

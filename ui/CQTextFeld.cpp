@@ -25,11 +25,7 @@ CQTextFeld::CQTextFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schri
 }
 
 void CQTextFeld::Ruecksetzen() {
-    TextFarbe = 255;
-    TextObenLinks = CQPunkt();
-    TextUntenRechts = CQPunkt();
-    Text = CQString();
-    Ausrichtung = CQString();
+    static_cast<CQTextFeldWerte&>(*this) = CQTextFeldWerte{};
 }
 
 void CQTextFeld::Layout(const CQString& text, const CQString& ausrichtung, double breite,

@@ -8,7 +8,16 @@
 #include "base/CQString.h"
 #include "ui/CQRahmen.h"
 
-class CQTextFeld : public CQRahmen {
+// The label's own state after Ruecksetzen.
+struct CQTextFeldWerte {
+    uint8_t TextFarbe = 255;  // 227 while highlighted
+    CQPunkt TextObenLinks;
+    CQPunkt TextUntenRechts;
+    CQString Text;
+    CQString Ausrichtung;
+};
+
+class CQTextFeld : public CQRahmen, public CQTextFeldWerte {
 public:
     // Built step by step by the caller: frame Init, Layout and Zeichne, then
     // Ruecksetzen, Layout and Zeichne of the label.
@@ -30,10 +39,4 @@ public:
     // The text by the middle letter of the alignment; nothing unless the
     // alignment has exactly three characters.
     void Zeichne();
-
-    uint8_t TextFarbe = 255;  // 227 while highlighted
-    CQPunkt TextObenLinks;
-    CQPunkt TextUntenRechts;
-    CQString Text;
-    CQString Ausrichtung;
 };
