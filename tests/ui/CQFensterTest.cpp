@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "draw/CQZnObjekt.h"
 #include "tests/common/FallName.h"
@@ -63,7 +64,7 @@ TEST_P(FensterKnopf, KlickSchliesstRechtsZiehenVerschiebt) {
     befehle->SetzeBefehl(8);
     Maus(f.x, f.y, f.ereignis, 5, 7);
     CQFenster w(kGrenze, welt.get(), 9, true, true, kOrt, CQString("Titel"), 300.0, 200.0,
-                befehle.get(), false);
+                befehle, false);
     EXPECT_EQ(w.Geschlossen, f.geschlossen);
     EXPECT_EQ(befehle->BefehlZaehler(8) > 0, f.klickBleibt);
     EXPECT_DOUBLE_EQ(w.ObenLinks.X(), f.verschoben ? 105.0 : 100.0);
@@ -79,39 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                       KnopfFall{"KlickNebenFenster", 500, 90, 8, false, true, false}),
     [](const ::testing::TestParamInfo<KnopfFall>& i) { return std::string(i.param.name); });
 
-// Frame, title label, the line under it, the close box and its two diagonals; in
-// the rest colours, and in the active ones with the mouse on the box.
+// Frame, title label and text, the line under the title, the close box and
+// its two diagonals; in the rest colours, and in the active ones with the
+// mouse on the close box.
 TEST_F(Fenster, ZeichnetRahmenTitelUndKnopf) {
     CQFenster ruhig(kGrenze, welt.get(), 9, true, true, kOrt, CQString("Titel"), 300.0, 200.0,
-                    befehle.get(), false);
+                    befehle, false);
+    EXPECT_EQ(Auftraege(), (std::vector<std::string>{
+                               "R 100,80 400,280 9/11 0/0", "R 103,83 373,104 50/78 0/0",
+                               TextZeile("Titel", "MO", 238, 89, 9, 255),
+                               "L 100,107 400,107 9", "R 376,83 397,104 11/9 0/0",
+                               "L 376,83 397,104 11", "L 397,83 376,104 11"}));
+    NeuesBild();
     Maus(390, 90);
     CQFenster aktiv(kGrenze, welt.get(), 9, true, true, kOrt, CQString("Titel"), 300.0, 200.0,
-                    befehle.get(), false);
+                    befehle, false);
     EXPECT_TRUE(aktiv.MausAufKnopf);
-    const auto a = Auftraege();
-    ASSERT_EQ(a.size(), 14u);
-    for (int i = 0; i < 2; ++i) {
-        const CQZnObjekt* const* o = &a[static_cast<std::size_t>(7 * i)];
-        const bool hover = i == 1;
-        EXPECT_EQ(o[0]->Art, CQZnObjekt::ArtRechtEck);
-        EXPECT_DOUBLE_EQ(o[0]->Punkt2->x, 400.0);
-        EXPECT_EQ(o[0]->Farbe, hover ? 11 : 9);       // fill
-        EXPECT_EQ(o[0]->FuellFarbe, hover ? 9 : 11);  // outline
-        EXPECT_EQ(o[1]->Art, CQZnObjekt::ArtRechtEck);  // the title's label
-        EXPECT_EQ(o[2]->Text->GibText(), "Titel");
-        EXPECT_EQ(o[2]->Farbe, hover ? 227 : 255);
-        EXPECT_EQ(o[3]->Art, CQZnObjekt::ArtLinie);   // under the title
-        EXPECT_DOUBLE_EQ(o[3]->Punkt1->y, 80.0 + 6.0 + 21.0);
-        EXPECT_EQ(o[3]->Farbe, o[0]->Farbe);
-        EXPECT_EQ(o[4]->Art, CQZnObjekt::ArtRechtEck);  // close box
-        EXPECT_DOUBLE_EQ(o[4]->Punkt1->x, 376.0);
-        EXPECT_EQ(o[4]->Farbe, hover ? 253 : 11);
-        EXPECT_EQ(o[4]->FuellFarbe, 9);
-        for (int d = 5; d < 7; ++d) {
-            EXPECT_EQ(o[d]->Art, CQZnObjekt::ArtLinie);
-            EXPECT_EQ(o[d]->Farbe, o[4]->Farbe);
-        }
-    }
+    EXPECT_EQ(Auftraege(), (std::vector<std::string>{
+                               "R 100,80 400,280 11/9 0/0", "R 103,83 373,104 88/37 0/0",
+                               TextZeile("Titel", "MO", 238, 89, 9, 227),
+                               "L 100,107 400,107 11", "R 376,83 397,104 253/9 0/0",
+                               "L 376,83 397,104 253", "L 397,83 376,104 253"}));
 }
 
 TEST_F(Fenster, OhneZeichnenOderKoerperbreiteZeichnetNichts) {

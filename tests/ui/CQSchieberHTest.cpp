@@ -88,7 +88,7 @@ TEST_P(SchieberKlick, KlickSetztWertUnterDerMaus) {
     befehle->SetzeBefehl(8);
     Maus(100 + 3 + f.versatz, 70, 8);
     CQSchieberH s(kGrenze, welt.get(), 9, kOrt, 200.0, 45.0, false, CQString("Tempo"), 20.0, 4.0,
-                  1, 0.0, 10.0, befehle.get());
+                  1, 0.0, 10.0, befehle);
     EXPECT_TRUE(s.Aktiv);
     EXPECT_EQ(s.MausVersatz, f.versatz);
     EXPECT_DOUBLE_EQ(s.Wert, f.wert);
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchieberKlick,
 TEST_F(Schieber, OhneKlickBleibtDerWert) {
     Maus(150, 70);
     CQSchieberH ueber(kGrenze, welt.get(), 9, kOrt, 200.0, 45.0, false, CQString("T"), 20.0, 4.0,
-                      0, 0.0, 10.0, befehle.get());
+                      0, 0.0, 10.0, befehle);
     EXPECT_DOUBLE_EQ(ueber.Wert, 4.0);
     EXPECT_EQ(ueber.MausVersatz, 47);
     Maus(500, 500, 8);
     CQSchieberH weg(kGrenze, welt.get(), 9, kOrt, 200.0, 45.0, false, CQString("T"), 20.0, 4.0,
-                    0, 0.0, 10.0, befehle.get());
+                    0, 0.0, 10.0, befehle);
     EXPECT_FALSE(weg.Aktiv);
     EXPECT_EQ(weg.MausVersatz, -1);
     EXPECT_DOUBLE_EQ(weg.Wert, 4.0);
@@ -132,7 +132,7 @@ TEST_P(SchieberBalken, BalkenLaenge) {
     const BalkenFall& f = GetParam();
     Maus(153, 70);
     CQSchieberH s(kGrenze, welt.get(), 9, kOrt, 200.0, 45.0, true, CQString(""), 0.0, f.wert, 0,
-                  f.minimum, f.maximum, befehle.get());
+                  f.minimum, f.maximum, befehle);
     const auto r = VonArt(CQZnObjekt::ArtRechtEck);
     ASSERT_EQ(r.size(), 6u);  // the frame twice: laid out, then under the mouse
     const CQZnObjekt* spur = r[3];
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Schieber, SenkrechtKlickNachY) {
     Maus(110, 50 + 3 + 98, 8);
     CQSchieberH s(kGrenze, welt.get(), 9, kOrt, 20.0, 200.0, false, CQString("T"), 20.0, 0.0, 0,
-                  0.0, 10.0, befehle.get());
+                  0.0, 10.0, befehle);
     EXPECT_FALSE(s.Waagerecht);
     EXPECT_EQ(s.MausVersatz, 98);
     EXPECT_DOUBLE_EQ(s.Wert, 5.0);

@@ -30,7 +30,7 @@ protected:
                                 CQPunkt(50.0, 40.0), CQString("Spiele"), 0,
                                 CQString("Nr, Spiel, Datum, Zeit"), CQString("<R>,<M>,<M>,<M>"),
                                 CQString("25.0, 200.0, 100.0, 75.0"), zeilen, sichtbar, erste,
-                                -1, mitBefehlen ? befehle.get() : nullptr, false);
+                                -1, mitBefehlen ? befehle : nullptr, false);
     }
 };
 
