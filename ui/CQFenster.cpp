@@ -36,16 +36,7 @@ void CQFenster::ZeichneFenster() {
 }
 
 void CQFenster::Ruecksetzen() {
-    KoerperObenLinks = CQPunkt();
-    KoerperUntenRechts = CQPunkt();
-    KnopfObenLinks = CQPunkt();
-    KnopfUntenRechts = CQPunkt();
-    Titel = CQString();
-    TitelHoehe = 0.0;
-    KoerperBreite = 0.0;
-    KoerperHoehe = 0.0;
-    TitelFarbe = 11;
-    SchliessKnopf = false;
+    static_cast<CQFensterWerte&>(*this) = CQFensterWerte{};
 }
 
 void CQFenster::Layout(CQBefehle* befehle, double breite, double hoehe, double titelHoehe) {

@@ -12,7 +12,23 @@
 class CQBefehle;
 class CQTamerixWelt;
 
-class CQFenster : public CQRahmen {
+// The window's own state after Ruecksetzen.
+struct CQFensterWerte {
+    uint8_t TitelFarbe = 11;  // line under the title: the fill last drawn
+    CQPunkt KoerperObenLinks;
+    CQPunkt KoerperUntenRechts;
+    CQPunkt KnopfObenLinks;
+    CQPunkt KnopfUntenRechts;
+    CQString Titel;
+    double TitelHoehe = 0.0;
+    double KoerperBreite = 0.0;
+    double KoerperHoehe = 0.0;
+    bool SchliessKnopf = false;
+    bool Geschlossen = false;  // the close box took a click this frame
+    bool MausAufKnopf = false;
+};
+
+class CQFenster : public CQRahmen, public CQFensterWerte {
 public:
     // Lays out, tests the mouse and, with zeichnen, draws frame, title and
     // close box. titelHoehe below 0.1 takes the font's title row.
@@ -31,17 +47,4 @@ public:
     void ZeichneSchliessKnopf();
     // Where the caller's content starts.
     CQPunkt GibInnenEcke() const { return KoerperObenLinks; }
-
-    uint8_t TitelFarbe = 11;  // line under the title: the fill last drawn
-    CQPunkt KoerperObenLinks;
-    CQPunkt KoerperUntenRechts;
-    CQPunkt KnopfObenLinks;
-    CQPunkt KnopfUntenRechts;
-    CQString Titel;
-    double TitelHoehe = 0.0;
-    double KoerperBreite = 0.0;
-    double KoerperHoehe = 0.0;
-    bool SchliessKnopf = false;
-    bool Geschlossen = false;  // the close box took a click this frame
-    bool MausAufKnopf = false;
 };

@@ -66,15 +66,7 @@ double CQListenFeld::SpaltenSumme() const {
 }
 
 void CQListenFeld::Init() {
-    ZeilenObenLinks = ZeilenUntenRechts = RollObenLinks = RollUntenRechts = CQPunkt();
-    RollLinksOben = RollRechtsOben = RollLinksUnten = RollRechtsUnten = CQPunkt();
-    KopfTexte = KopfAusrichtungen = SpaltenBreiten = CQString();
-    Zeilenhoehe = KopfHoehe = ZeilenBereichHoehe = ListenBreite = RollBreite = 0.0;
-    Zeilen = 0;
-    RollSchritt = 0;
-    MausZeile = ErsteZeile = AuswahlZeile = -1;
-    MausAufRollen = false;
-    ListenFarbe = 11;
+    static_cast<CQListenFeldWerte&>(*this) = CQListenFeldWerte{};
 }
 
 void CQListenFeld::SetzeZeilen(int32_t sichtbar) {

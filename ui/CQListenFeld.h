@@ -16,7 +16,34 @@
 class CQBefehle;
 class CQTamerixWelt;
 
-class CQListenFeld : public CQFenster {
+// The list's own state after Init.
+struct CQListenFeldWerte {
+    uint8_t ListenFarbe = 11;  // grid while hovered or dragged
+    CQPunkt ZeilenObenLinks;
+    CQPunkt ZeilenUntenRechts;
+    CQPunkt RollObenLinks;
+    CQPunkt RollUntenRechts;
+    CQPunkt RollLinksOben;     // the two scroll-track lines
+    CQPunkt RollRechtsOben;
+    CQPunkt RollLinksUnten;
+    CQPunkt RollRechtsUnten;
+    CQString KopfTexte;
+    CQString KopfAusrichtungen;
+    CQString SpaltenBreiten;
+    double Zeilenhoehe = 0.0;
+    double KopfHoehe = 0.0;    // title and header rows above the rows
+    double ZeilenBereichHoehe = 0.0;
+    double ListenBreite = 0.0;
+    double RollBreite = 0.0;   // the scroll area is three of these wide
+    int32_t Zeilen = 0;        // visible rows
+    int32_t RollSchritt = 0;
+    int32_t MausZeile = -1;
+    int32_t ErsteZeile = -1;
+    int32_t AuswahlZeile = -1; // row under the mouse, -1 for none
+    bool MausAufRollen = false;
+};
+
+class CQListenFeld : public CQFenster, public CQListenFeldWerte {
 public:
     // Entry k of a comma-separated list; empty past its end.
     static CQString Eintrag(const CQString& liste, int32_t k);
@@ -41,30 +68,6 @@ public:
     void ZeichneKopf();
     void ZeichneRaster();
     double SpaltenSumme() const;
-
-    uint8_t ListenFarbe = 11;  // grid while hovered or dragged
-    CQPunkt ZeilenObenLinks;
-    CQPunkt ZeilenUntenRechts;
-    CQPunkt RollObenLinks;
-    CQPunkt RollUntenRechts;
-    CQPunkt RollLinksOben;     // the two scroll-track lines
-    CQPunkt RollRechtsOben;
-    CQPunkt RollLinksUnten;
-    CQPunkt RollRechtsUnten;
-    CQString KopfTexte;
-    CQString KopfAusrichtungen;
-    CQString SpaltenBreiten;
-    double Zeilenhoehe = 0.0;
-    double KopfHoehe = 0.0;    // title and header rows above the rows
-    double ZeilenBereichHoehe = 0.0;
-    double ListenBreite = 0.0;
-    double RollBreite = 0.0;   // the scroll area is three of these wide
-    int32_t Zeilen = 0;        // visible rows
-    int32_t RollSchritt = 0;
-    int32_t MausZeile = -1;
-    int32_t ErsteZeile = -1;
-    int32_t AuswahlZeile = -1; // row under the mouse, -1 for none
-    bool MausAufRollen = false;
 
 protected:
     // The window part: not drawn, no input, sized by Layout.

@@ -35,13 +35,7 @@ CQSchieberH::CQSchieberH(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t sch
 }
 
 void CQSchieberH::Init() {
-    Bezeichnung = CQString();
-    Laenge = Dicke = BezeichnungHoehe = TextHoehe = SkalaHoehe = SchienenHoehe = 0.0;
-    Wert = Minimum = Maximum = 0.0;
-    MausWert = -1.0;
-    Stellen = 0;
-    MausVersatz = -1;
-    Waagerecht = true;
+    static_cast<CQSchieberWerte&>(*this) = CQSchieberWerte{};
 }
 
 void CQSchieberH::Layout(bool aktiv, double breite, double hoehe, const CQString& bezeichnung,

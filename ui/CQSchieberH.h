@@ -13,7 +13,26 @@
 class CQBefehle;
 class CQTamerixWelt;
 
-class CQSchieberH : public CQRahmen {
+// The slider's own state after Init.
+struct CQSchieberWerte {
+    CQString Bezeichnung;
+    double Laenge = 0.0;            // along the track
+    double Dicke = 0.0;             // across the track
+    double BezeichnungHoehe = 0.0;
+    double TextHoehe = 0.0;
+    double SkalaHoehe = 0.0;        // row of the end values below the track
+    double SchienenHoehe = 0.0;     // thickness of the track
+    double Wert = 0.0;
+    double Minimum = 0.0;
+    double Maximum = 0.0;
+    double MausWert = -1.0;         // value under the mouse, -1 for none
+    int32_t Stellen = 0;            // decimals of the label; 0 an integer
+    int32_t MausVersatz = -1;       // mouse along the track, pixels; -1 none
+    bool Waagerecht = true;
+    bool Aktiv = false;             // follows the mouse
+};
+
+class CQSchieberH : public CQRahmen, public CQSchieberWerte {
 public:
     // Built step by step by the caller: frame Init, Layout and Zeichne, then
     // Init, Layout and Zeichne of the slider.
@@ -34,22 +53,6 @@ public:
                 double maximum, CQBefehle* befehle);
     // Track, value bar, mouse bar and, with a label, label and end values.
     void Zeichne();
-
-    CQString Bezeichnung;
-    double Laenge = 0.0;            // along the track
-    double Dicke = 0.0;             // across the track
-    double BezeichnungHoehe = 0.0;
-    double TextHoehe = 0.0;
-    double SkalaHoehe = 0.0;        // row of the end values below the track
-    double SchienenHoehe = 0.0;     // thickness of the track
-    double Wert = 0.0;
-    double Minimum = 0.0;
-    double Maximum = 0.0;
-    double MausWert = -1.0;         // value under the mouse, -1 for none
-    int32_t Stellen = 0;            // decimals of the label; 0 an integer
-    int32_t MausVersatz = -1;       // mouse along the track, pixels; -1 none
-    bool Waagerecht = true;
-    bool Aktiv = false;             // follows the mouse
 
 private:
     // A point T + (along, across) in window pixels.

@@ -45,9 +45,7 @@ CQTextListenFeld::CQTextListenFeld(const CQPunkt& grenze, CQTamerixWelt* welt, u
 }
 
 void CQTextListenFeld::Init() {
-    MarkierteZeile = -1;
-    TextWelt = nullptr;
-    AuswahlZellen.clear();
+    static_cast<CQTextListenFeldWerte&>(*this) = CQTextListenFeldWerte{};
 }
 
 void CQTextListenFeld::ZeichneZeilen(CQBefehle* befehle) {

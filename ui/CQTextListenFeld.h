@@ -12,7 +12,16 @@
 class CQBefehle;
 class CQTamerixWelt;
 
-class CQTextListenFeld : public CQListenFeld {
+// The rows' state after Init.
+struct CQTextListenFeldWerte {
+    CQTamerixWelt* TextWelt = nullptr;  // not owned; draws the cells
+    const std::vector<CQString>* ZeilenListe = nullptr;  // the caller's
+    std::vector<CQString> AuswahlZellen;  // cell texts of the chosen row
+    int32_t MarkierteZeile = -1;          // drawn highlighted
+    int32_t Ungenutzt = 0;
+};
+
+class CQTextListenFeld : public CQListenFeld, public CQTextListenFeldWerte {
 public:
     // ungenutzt is kept and not used. zeilen: the caller's rows, read
     // while the widget lives.
@@ -27,11 +36,5 @@ public:
     // The visible rows, the chosen row's cells into AuswahlZellen, the thumb.
     void ZeichneZeilen(CQBefehle* befehle);
     void ZeichneSchieber();
-    int32_t GibAnzahl() const { return static_cast<int32_t>(ZeilenListe->size()); }
-
-    CQTamerixWelt* TextWelt = nullptr;  // not owned; draws the cells
-    const std::vector<CQString>* ZeilenListe = nullptr;  // the caller's
-    std::vector<CQString> AuswahlZellen;  // cell texts of the chosen row
-    int32_t MarkierteZeile = -1;          // drawn highlighted
-    int32_t Ungenutzt = 0;
+    int32_t GibAnzahl() const { return ZeilenListe ? static_cast<int32_t>(ZeilenListe->size()) : 0; }
 };
