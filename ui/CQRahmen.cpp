@@ -180,14 +180,15 @@ void CQRahmen::NeueBreite(double breite, CQBefehle* befehle) {
     Zeichne();
 }
 
-void CQRahmen::TextEcken(CQPunkt& oben, CQPunkt& unten) const {
-    oben = InnenObenLinks;
-    unten = InnenUntenRechts;
+void CQRahmen::LegeTextZeile(CQTextZeile& zeile) const {
+    zeile.TextObenLinks = InnenObenLinks;
+    zeile.TextUntenRechts = InnenUntenRechts;
     if (InnenHoehe > SchriftGroesse) {
         const double d = (InnenHoehe - SchriftGroesse) / 2.0;
-        oben.Verschiebe(0.0, d);
-        unten.Verschiebe(0.0, -d);
+        zeile.TextObenLinks.Verschiebe(0.0, d);
+        zeile.TextUntenRechts.Verschiebe(0.0, -d);
     }
+    zeile.TextFarbe = Hervorgehoben ? 227 : 255;
 }
 
 CQZeichnen* CQRahmen::GibZeichnen() const {
@@ -202,7 +203,8 @@ void CQRahmen::ZeichneRechtEck(const CQPunkt& ecke1, const CQPunkt& ecke2, uint8
 
 void CQRahmen::ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farbe) const {
     // The second value has no effect on a line.
-    if (CQZeichnen* z = GibZeichnen()) z->Linie(Ebene, Layer, Kennung, von, bis, farbe, 2, LayerStil);
+    if (CQZeichnen* z = GibZeichnen())
+        z->Linie(Ebene, Layer, Kennung, von, bis, farbe, 2, LayerStil);
 }
 
 void CQRahmen::ZeichneText(const CQString& text, const char* anker, const CQPunkt& ort,

@@ -52,6 +52,14 @@ struct CQRahmenWerte {
     double InnenHoehe = 0.0;
 };
 
+// One line of text on a frame: its colour and the inner corners moved
+// towards each other to centre the line.
+struct CQTextZeile {
+    uint8_t TextFarbe = 255;  // 227 while highlighted
+    CQPunkt TextObenLinks;
+    CQPunkt TextUntenRechts;
+};
+
 class CQRahmen : public CQRahmenWerte {
 public:
     // Where every widget draws.
@@ -111,7 +119,9 @@ public:
     // Width of a text of n characters in the font of the size byte (13, or
     // else 9) and in the frame's font, without margin.
     static int32_t TextBreite(uint8_t schrift, int32_t zeichen);
-    int32_t TextBreite(int32_t zeichen) const { return ZeichenBreite + ZeichenAbstand * (zeichen - 1); }
+    int32_t TextBreite(int32_t zeichen) const {
+        return ZeichenBreite + ZeichenAbstand * (zeichen - 1);
+    }
 
     void SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t flaecheRuhe,
                      uint8_t linieRuhe);
@@ -120,8 +130,8 @@ public:
     // again, and the frame drawn.
     void NeueBreite(double breite, CQBefehle* befehle);
 
-    // The inner corners moved towards each other to centre one text line.
-    void TextEcken(CQPunkt& oben, CQPunkt& unten) const;
+    // The text line after the frame's layout and highlight.
+    void LegeTextZeile(CQTextZeile& zeile) const;
 
     // The world's scene manager; null without world.
     CQZeichnen* GibZeichnen() const;

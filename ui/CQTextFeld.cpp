@@ -33,8 +33,7 @@ void CQTextFeld::Layout(const CQString& text, const CQString& ausrichtung, doubl
     Text = text;
     Ausrichtung = ausrichtung;
     if (breite < kOhneBreite) NeueBreite(TextBreite(text.GetLength()) + 2.0 * RandBreite, befehle);
-    TextEcken(TextObenLinks, TextUntenRechts);
-    TextFarbe = Hervorgehoben ? 227 : 255;
+    LegeTextZeile(*this);
 }
 
 void CQTextFeld::Zeichne() {

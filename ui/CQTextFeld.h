@@ -9,10 +9,7 @@
 #include "ui/CQRahmen.h"
 
 // The label's own state after Ruecksetzen.
-struct CQTextFeldWerte {
-    uint8_t TextFarbe = 255;  // 227 while highlighted
-    CQPunkt TextObenLinks;
-    CQPunkt TextUntenRechts;
+struct CQTextFeldWerte : CQTextZeile {
     CQString Text;
     CQString Ausrichtung;
 };

@@ -22,9 +22,9 @@ void CQWerteFeld::Layout(const CQString& bezeichnung, const CQString& wert, doub
     Wert = wert;
     // Label, one blank, value.
     const int32_t zeichen = bezeichnung.GetLength() + 1 + wert.GetLength();
-    if (breite < zeichen * ZeichenAbstand) NeueBreite(TextBreite(zeichen) + 2.0 * RandBreite, befehle);
-    TextEcken(TextObenLinks, TextUntenRechts);
-    TextFarbe = Hervorgehoben ? 227 : 255;
+    if (breite < zeichen * ZeichenAbstand)
+        NeueBreite(TextBreite(zeichen) + 2.0 * RandBreite, befehle);
+    LegeTextZeile(*this);
 }
 
 void CQWerteFeld::Zeichne() {

@@ -9,10 +9,7 @@
 #include "ui/CQRahmen.h"
 
 // The value line's own state after Ruecksetzen.
-struct CQWerteFeldWerte {
-    uint8_t TextFarbe = 255;  // 227 while highlighted
-    CQPunkt TextObenLinks;
-    CQPunkt TextUntenRechts;
+struct CQWerteFeldWerte : CQTextZeile {
     CQString Bezeichnung;
     CQString Wert;
 };

@@ -103,35 +103,28 @@ using BalkenTest = WidgetTest;
 // Frame, caption label with its own frame, then the inner edges: raised
 // while unmarked, pressed in while hovered.
 TEST_F(BalkenTest, ErhabenUndGedrueckt) {
-    Maus(500, 500);
-    {
-        CQBalken b(grenze, welt.get(), 9, false, CQPunkt(100, 100), " OK ", 0, 0, befehle, false);
-        EXPECT_FALSE(b.Markiert);
+    for (const bool markiert : {false, true}) {
+        NeuesBild();
+        Maus(markiert ? 120 : 500, 110);
+        {
+            CQBalken b(grenze, welt.get(), 9, false, CQPunkt(100, 100), " OK ", 0, 0, befehle,
+                       false);
+            EXPECT_EQ(b.Markiert, markiert);
+            EXPECT_EQ(b.IstAktiv(), markiert);
+        }
+        const std::string oben = markiert ? " 248" : " 251";
+        const std::string unten = markiert ? " 251" : " 248";
+        const std::string balken = markiert ? "87/61" : "61/87";
+        const std::string beschriftung = markiert ? "88/37" : "50/78";
+        const Zeilen erwartet{"R 100,100 149,127 " + balken + " 0/0",
+                              "R 103,103 146,124 " + beschriftung + " 0/0",
+                              TextZeile(" OK ", "MO", 106 + 37 / 2.0, 109, 9, markiert ? 227 : 255),
+                              "L 103,124 103,103" + oben,
+                              "L 103,103 146,103" + oben,
+                              "L 146,103 146,124" + unten,
+                              "L 146,124 103,124" + unten};
+        EXPECT_EQ(Auftraege(), erwartet) << markiert;
     }
-    const Zeilen ruhe{"R 100,100 149,127 61/87 0/0",
-                      "R 103,103 146,124 50/78 0/0",
-                      TextZeile(" OK ", "MO", 106 + 37 / 2.0, 109, 9, 255),
-                      "L 103,124 103,103 251",
-                      "L 103,103 146,103 251",
-                      "L 146,103 146,124 248",
-                      "L 146,124 103,124 248"};
-    EXPECT_EQ(Auftraege(), ruhe);
-
-    NeuesBild();
-    Maus(120, 110);
-    {
-        CQBalken b(grenze, welt.get(), 9, false, CQPunkt(100, 100), " OK ", 0, 0, befehle, false);
-        EXPECT_TRUE(b.Markiert);
-        EXPECT_TRUE(b.IstAktiv());
-    }
-    const Zeilen gedrueckt{"R 100,100 149,127 87/61 0/0",
-                           "R 103,103 146,124 88/37 0/0",
-                           TextZeile(" OK ", "MO", 106 + 37 / 2.0, 109, 9, 227),
-                           "L 103,124 103,103 248",
-                           "L 103,103 146,103 248",
-                           "L 146,103 146,124 251",
-                           "L 146,124 103,124 251"};
-    EXPECT_EQ(Auftraege(), gedrueckt);
 }
 
 TEST_F(BalkenTest, OhneTextUndVerborgenerZeiger) {
@@ -212,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(TextFeld, Ausrichtung,
                                            AusrichtungFall{"<X>", "LO", 13},
                                            AusrichtungFall{"<LL>", nullptr, 0},
                                            AusrichtungFall{"", nullptr, 0}),
-                         [](const auto& info) { return FallName("Marke", info.param.ausrichtung); });
+                         [](const auto& info) {
+                             return FallName("Marke", info.param.ausrichtung);
+                         });
 
 using TextFeldTest = WidgetTest;
 
@@ -242,7 +237,8 @@ TEST_F(TextFeldTest, SchrittweiseGebautUndGemessen) {
     EXPECT_TRUE(t.MausDrauf);
     EXPECT_TRUE(t.MausInnen);
     t.Zeichne();
-    EXPECT_EQ(Auftraege(), (Zeilen{"R 10,20 31,35 88/37 0/0", TextZeile("ab", "LO", 13, 23, 9, 227)}));
+    EXPECT_EQ(Auftraege(),
+              (Zeilen{"R 10,20 31,35 88/37 0/0", TextZeile("ab", "LO", 13, 23, 9, 227)}));
 }
 
 using WerteFeldTest = WidgetTest;
