@@ -104,10 +104,17 @@ TEST_F(Info, BeschaedigteAnzahlEndetMitDemStrom) {
     EXPECT_EQ(Zeilen(info), (std::vector<std::string>{"nur eine"}));
 }
 
-using InfoDeathTest = Info;
+// Records that cannot be rebuilt end the program with 1002 (a parent sees
+// 234): an unknown line class, a known class that is no text, and a class
+// name whose huge length runs past the end of the record.
+struct DefektFall {
+    const char* name;
+    Bytes zeile;
+};
+class InfoDeathTest : public Info, public ::testing::WithParamInterface<DefektFall> {};
 
-TEST_F(InfoDeathTest, UnbekannteZeilenKlasseBeendetMit1002) {
-    const Bytes b = Folge({Ganz(20), Ganz(1), Ganz(1), Text("CQGibtsNicht"), Text("x")});
+TEST_P(InfoDeathTest, ZeileOhneTextKlasseBeendetMit1002) {
+    const Bytes b = Folge({Ganz(20), Ganz(1), GetParam().zeile});
     EXPECT_EXIT(
         {
             CQInfo info;
@@ -116,6 +123,12 @@ TEST_F(InfoDeathTest, UnbekannteZeilenKlasseBeendetMit1002) {
         },
         ::testing::ExitedWithCode(1002 & 0xFF), "");
 }
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, InfoDeathTest,
+    ::testing::Values(DefektFall{"Unbekannt", Folge({Ganz(1), Text("CQGibtsNicht"), Text("x")})},
+                      DefektFall{"KeinText", Folge({Ganz(1), Text("CQInfo"), Ganz(20), Ganz(0)})},
+                      DefektFall{"RiesigerName", Folge({Ganz(1), Ganz(2000000000), Text("x")})}),
+    [](const ::testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
 
 // ---- drawing: the requests a kept-mode scene manager retains ----
 
@@ -206,6 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FarbFall{"SpielAmAnfang", 1, 24, {252, 252, 252, 252, 252, 252}},
                       FarbFall{"HauptMenu", 3, 500, {252, 252, 252, 252, 252, 252}}),
     [](const ::testing::TestParamInfo<FarbFall>& info) { return std::string(info.param.name); });
+
+// A line is finished text: format signs are drawn and stored as they stand.
+TEST_F(InfoZeichnen, ZeileIstDatenKeinFormat) {
+    const std::string text = "100% %s%n%d";
+    info->NeueMeldung(text.c_str());
+    ASSERT_TRUE(info->Zeichne(zeichnen.get(), start));
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_EQ(Texte()[0]->Text->GibText(), text);
+    EXPECT_EQ(RecordVon(*info), Folge({Ganz(20), Ganz(1), Zeile(text)}));
+}
 
 TEST_F(InfoZeichnen, NichtsBeiLeeremLogOderVerstecktenTexten) {
     EXPECT_FALSE(info->Zeichne(zeichnen.get(), start));
