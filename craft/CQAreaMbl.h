@@ -150,8 +150,6 @@ public:
     void SetzePartikelAnfrage(bool an) { mbl.bPartikelAnfrage = an ? 1 : 0; }
     bool IstSchrottAnfrage() const { return mbl.bSchrottAnfrage != 0; }
     void SetzeSchrottAnfrage(bool an) { mbl.bSchrottAnfrage = an ? 1 : 0; }
-    // The scrap request under the name the hull uses.
-    void SetzeZuSchrott(bool an) { SetzeSchrottAnfrage(an); }
     bool IstDreheZurBewegung() const { return mbl.bDreheZurBewegung != 0; }
     void SetzeDreheZurBewegung(bool an) { mbl.bDreheZurBewegung = an ? 1 : 0; }
     bool IstKursMitAusrichtung() const { return mbl.bKursMitAusrichtung != 0; }

@@ -197,8 +197,9 @@ CQZeichnen* CQRahmen::GibZeichnen() const {
 
 void CQRahmen::ZeichneRechtEck(const CQPunkt& ecke1, const CQPunkt& ecke2, uint8_t flaeche,
                                uint8_t linie, int32_t wert, int32_t art) const {
+    // The scene manager takes the outline first.
     if (CQZeichnen* z = GibZeichnen())
-        z->RechtEck(Ebene, Layer, Kennung, ecke1, ecke2, flaeche, linie, wert, art, LayerStil);
+        z->RechtEck(Ebene, Layer, Kennung, ecke1, ecke2, linie, flaeche, wert, art, LayerStil);
 }
 
 void CQRahmen::ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farbe) const {

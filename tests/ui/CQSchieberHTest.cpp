@@ -137,11 +137,11 @@ TEST_P(SchieberBalken, BalkenLaenge) {
     ASSERT_EQ(r.size(), 6u);  // the frame twice: laid out, then under the mouse
     const CQZnObjekt* spur = r[3];
     EXPECT_DOUBLE_EQ(spur->Punkt2->x - spur->Punkt1->x, 200.0);
-    EXPECT_EQ(spur->Farbe, 11);
+    EXPECT_EQ(spur->FuellFarbe, 11);
     const CQZnObjekt* balken = r[4];
     EXPECT_DOUBLE_EQ(balken->Punkt1->x, 102.0);
     EXPECT_DOUBLE_EQ(balken->Punkt2->x - balken->Punkt1->x, f.laenge);
-    EXPECT_EQ(balken->Farbe, 45);
+    EXPECT_EQ(balken->FuellFarbe, 45);
     const CQZnObjekt* maus = r[5];
     EXPECT_DOUBLE_EQ(maus->Punkt2->x - maus->Punkt1->x, 50.0);
     EXPECT_EQ(maus->Muster, 104);

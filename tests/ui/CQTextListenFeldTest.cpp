@@ -182,8 +182,8 @@ TEST_F(Liste, DaumenNachErsterZeile) {
     EXPECT_DOUBLE_EQ(daumen->Punkt2->x, 468.5);
     EXPECT_DOUBLE_EQ(daumen->Punkt1->y, 88.0 + 1.5 + 120.0);
     EXPECT_DOUBLE_EQ(daumen->Punkt2->y - daumen->Punkt1->y, 57.0);
-    EXPECT_EQ(daumen->Farbe, 50);
-    EXPECT_EQ(daumen->FuellFarbe, 78);
+    EXPECT_EQ(daumen->FuellFarbe, 50);
+    EXPECT_EQ(daumen->Farbe, 78);
     const std::vector<std::string> texte = Texte();
     ASSERT_GE(texte.size(), 6u);
     EXPECT_EQ(texte[0], "Spiele");

@@ -116,16 +116,13 @@ TEST_F(WidgetBild, AlleWidgetsInEinemFenster) {
     // The window body in the window's rest colours, the check box's outer
     // square, the table's thumb in the thumb's colours; outside the window
     // the clear colour.
-    auto eineVon = [&](unsigned x, unsigned y, uint8_t a, uint8_t b) {
-        const sf::Color c = bild.getPixel(x, y);
-        return c == Farbe(a) || c == Farbe(b);
-    };
-    EXPECT_TRUE(eineVon(500, 400, 9, 11));
+    EXPECT_EQ(bild.getPixel(500, 400), Farbe(9));
     EXPECT_EQ(bild.getPixel(static_cast<unsigned>(an.KastenObenLinks.X()) + 4,
                             static_cast<unsigned>(an.KastenObenLinks.Y()) + 4),
               Farbe(249));
-    EXPECT_TRUE(eineVon(static_cast<unsigned>(liste.RollLinksOben.X()) + 3,
-                        static_cast<unsigned>(liste.RollLinksOben.Y()) + 40, 50, 78));
+    EXPECT_EQ(bild.getPixel(static_cast<unsigned>(liste.RollLinksOben.X()) + 3,
+                            static_cast<unsigned>(liste.RollLinksOben.Y()) + 40),
+              Farbe(50));
     EXPECT_EQ(bild.getPixel(795, 595), bild.getPixel(5, 595));
 }
 

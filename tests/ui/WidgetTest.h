@@ -73,8 +73,8 @@ protected:
     static std::string Zeile(const CQZnObjekt& o) {
         switch (o.Art) {
         case CQZnObjekt::ArtRechtEck:
-            return "R " + Pkt(*o.Punkt1) + " " + Pkt(*o.Punkt2) + " " + std::to_string(o.Farbe) +
-                   "/" + std::to_string(o.FuellFarbe) + " " + std::to_string(o.MusterAbstand) +
+            return "R " + Pkt(*o.Punkt1) + " " + Pkt(*o.Punkt2) + " " + std::to_string(o.FuellFarbe) +
+                   "/" + std::to_string(o.Farbe) + " " + std::to_string(o.MusterAbstand) +
                    "/" + std::to_string(o.Muster);
         case CQZnObjekt::ArtLinie:
             return "L " + Pkt(*o.Punkt1) + " " + Pkt(*o.Punkt2) + " " + std::to_string(o.Farbe);
