@@ -138,10 +138,10 @@ void CQAreaMblAkku::Entladeschritt() {
         return;
     }
     if (w.bUeberHalb && w.dHalbeKapazitaet >= w.dLadung) w.bUeberHalb = 0;
-    if (w.dLadung > 0.0) {
+    if (w.dLadung > 0.0)
         w.dLadung = std::max(w.dLadung - w.dSelbstEntladung / kAkkuWirkungsGrad, 0.0);
-        BerechneMassenAequivalent();
-    }
+    // Also when empty: a bank drained or lost since the last step weighs no charge.
+    BerechneMassenAequivalent();
     if (!w.bUeberHalb && w.dLadung > w.dHalbeKapazitaet) w.bUeberHalb = 1;
 }
 

@@ -290,6 +290,14 @@ TEST_F(Akku, SelbstEntladungUndSchalter) {
     akku->Entladeschritt();
     EXPECT_EQ(akku->GibLadung(), 0.0);
     EXPECT_FALSE(akku->IstUeberHalb());
+    EXPECT_EQ(akku->GibMassenAequivalent(), 0.0);
+    // A bank emptied by a draw carries no charge mass after the next step.
+    akku->SetzeLadung(0.7 * akku->GibAkkuKapazitaet());
+    akku->Entladeschritt();
+    EXPECT_GT(akku->GibMassenAequivalent(), 0.0);
+    akku->Entlade(1e300);
+    akku->Entladeschritt();
+    EXPECT_EQ(akku->GibMassenAequivalent(), 0.0);
 }
 
 // ------------------------------------------------------------ condition

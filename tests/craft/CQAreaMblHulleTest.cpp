@@ -11,64 +11,27 @@
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
-#include "base/CQSprache.h"
 #include "game/CQTamerixWelt.h"
-#include "game/CQZufall.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/MblTeilWelt.h"
 #include "ui/CQInfo.h"
 
 namespace {
-
-// An edition whose craft structures weigh the full mass.
-class VolleStruktur : public CQEdition {
-public:
-    double GibStrukturMassFaktor() const override { return 1.0; }
-};
-
-// A craft whose in-view switch the test sets.
-class SichtMbl : public CQAreaMbl {
-public:
-    void SetzeImBild(bool an) { bImBild = an ? 1 : 0; }
-};
 
 constexpr double kVolumen = 1000.0;
 const char* const kBrueckenMeldung =
     "Meldung von Br\xFC" "cke(Technik): Unsere Tragkonstruktion wurde zerst\xF6rt!";
 
-class Hulle : public FeldWeltTest {
+class Hulle : public MblTeilWelt {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(2000.0, 1500.0));
-        tabelle = area->HolElemente();
-        ASSERT_NE(tabelle, nullptr);
-        // A world without window has no texts, random ring or message log:
-        // the built-in texts, a ring of fixed values and an empty log.
-        welt->pSprache = new CQSprache;
-        welt->pSprache->Lade();
-        welt->pZufall = new CQZufall;
-        welt->pZufall->SetzAnzahlWerte(997);
-        welt->pZufall->Saeen(4711);
-        welt->pInfo = new CQInfo(welt.get());
-        mbl = NeuesMbl();
-    }
     void TearDown() override {
-        SetzeEdition(nullptr);
         hulle.reset();
-        mbl.reset();
-        FeldWeltTest::TearDown();
+        MblTeilWelt::TearDown();
     }
 
-    std::unique_ptr<SichtMbl> NeuesMbl() {
-        auto m = std::make_unique<SichtMbl>();
-        m->SetzArea(area.get());
-        m->SetzeImBild(true);
-        return m;
-    }
     // A hull of the craft with the type and volume.
     std::unique_ptr<CQAreaMblHulle> NeueHulle(int32_t typ, double volumen = kVolumen) {
         auto h = std::make_unique<CQAreaMblHulle>();
@@ -79,8 +42,6 @@ protected:
     }
     double Roh(int32_t nummer) const { return tabelle->Element(nummer)->dDichte; }
 
-    CQElemente* tabelle = nullptr;
-    std::unique_ptr<SichtMbl> mbl;
     std::unique_ptr<CQAreaMblHulle> hulle;
 };
 
@@ -277,15 +238,7 @@ struct PruefFall {
     bool wrack;
 };
 
-class HullenPruefung : public Hulle, public ::testing::WithParamInterface<PruefFall> {
-protected:
-    void SetUp() override {
-        Hulle::SetUp();
-        krach = SetzeKrachLog(welt.get());
-        welt->SetzPause(false);
-    }
-    KrachLog* krach = nullptr;
-};
+class HullenPruefung : public Hulle, public ::testing::WithParamInterface<PruefFall> {};
 
 TEST_P(HullenPruefung, Zerstoerung) {
     const PruefFall& f = GetParam();
@@ -336,7 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without a message log the line is dropped; sound and pause remain.
 TEST_F(Hulle, SpielerOhneMeldungsLog) {
-    KrachLog* krach = SetzeKrachLog(welt.get());
     delete welt->pInfo;
     welt->pInfo = nullptr;
     welt->SetzPause(false);

@@ -1,7 +1,7 @@
 #pragma once
 // A windowless world with an area, built-in texts, a fixed random ring, an
 // empty message log and a sound log, and a craft of the area in view: the
-// set-up of the tank and battery tests.
+// set-up of the hull, tank and battery tests.
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,7 @@ protected:
         zeilenVorher = welt->pInfo->GibAnzahl();
         welt->bPause = false;
         krach = SetzeKrachLog(welt.get());
-        mbl = std::make_unique<SichtMbl>();
-        mbl->SetzArea(area.get());
-        mbl->SetzeImBild(true);
+        mbl = NeuesMbl();
     }
     void TearDown() override {
         SetzeEdition(nullptr);
@@ -65,6 +63,13 @@ protected:
         FeldWeltTest::TearDown();
     }
 
+    // A craft of the area, in view.
+    std::unique_ptr<SichtMbl> NeuesMbl() {
+        auto m = std::make_unique<SichtMbl>();
+        m->SetzArea(area.get());
+        m->SetzeImBild(true);
+        return m;
+    }
     // Cells on the x axis from x = 10, one per radius.
     static CQPunktFolge* Zellen(const std::vector<double>& radien) {
         auto* folge = new CQPunktFolge;
@@ -116,7 +121,7 @@ protected:
         EXPECT_TRUE(is.Fail());
     }
 
-    const CQElemente* tabelle = nullptr;
+    CQElemente* tabelle = nullptr;
     KrachLog* krach = nullptr;
     int32_t zeilenVorher = 0;
     std::unique_ptr<SichtMbl> mbl;
