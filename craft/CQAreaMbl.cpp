@@ -20,10 +20,13 @@
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "defs/CQDefAreaMbl.h"
+#include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQReiseDiag.h"
 #include "physics/CQSpielPhysik.h"
 #include "physics/CQSprung.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQInfo.h"
 
 namespace {
 constexpr int32_t kArtPlatzhalter = 1000;  // class code until the record gives the real one
@@ -247,6 +250,15 @@ void CQAreaMbl::ErzeugeSilo(double groesse) {
     silo->SetzeElemente(tabelle);
     mbl.pSilo = silo;
     BerechneMasse();
+}
+
+void CQAreaMbl::MeldeSpieler(const char* krach, const char* text, bool pause) const {
+    if (!IstAreaMobil()) return;
+    CQTamerixWelt* welt = HolWelt();
+    if (!welt) return;
+    if (welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString(krach), 1);
+    if (welt->HolInfo()) welt->HolInfo()->NeueMeldung(CQString(text));
+    if (pause) welt->SetzPause(true);
 }
 
 void CQAreaMbl::SetzeHulle(CQAreaMblHulle* hulle) {

@@ -108,6 +108,9 @@ public:
     void SetzeAreaMobil(bool an);
     // A new empty silo of the size (0 or less: a fifth of the radius).
     void ErzeugeSilo(double groesse);
+    // Only for the player's craft: the sound, the line in the message log
+    // and, with pause, the world paused.
+    void MeldeSpieler(const char* krach, const char* text, bool pause) const;
 
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.

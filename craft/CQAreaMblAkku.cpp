@@ -184,7 +184,7 @@ double CQAreaMblAkku::AendereAkkuZustand(double aenderung) {
         w.bVorhanden = 0;
         pMbl->SetzeExplosionsKrach(true);
         pMbl->SetzeFormFarbe(sAkkuFormName, kFarbeAkkuTot);
-        MeldeSpieler("Achtung", "KraftWerk an K: Alle Akku's sind zerst\xF6rt!", true);
+        pMbl->MeldeSpieler("Achtung", "KraftWerk an K: Alle Akku's sind zerst\xF6rt!", true);
         return w.dZustand;
     }
     w.dZustand = std::max(w.dZustand, kTot);
@@ -206,7 +206,7 @@ void CQAreaMblAkku::PruefeZellen() {
             if (w.lZellAnzahl > 0) w.dLadung -= w.dLadung / w.lZellAnzahl;
             z->SetzeZustand(0.0);
             pMbl->SetzeFormFarbe(sAkkuFormName, kFarbeZelleTot);
-            MeldeSpieler("Warnung", "KraftWerk an K: Ein Akku wurde zerst\xF6rt!", false);
+            pMbl->MeldeSpieler("Warnung", "KraftWerk an K: Ein Akku wurde zerst\xF6rt!", false);
             continue;
         }
         if (pMbl->IstJederNteSchritt(kZustandTakt)) {

@@ -8,8 +8,6 @@
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
 #include "game/CQTamerixWelt.h"
-#include "sound/CQKrachVrw.h"
-#include "ui/CQInfo.h"
 
 namespace {
 
@@ -165,12 +163,7 @@ void CQAreaMblHulle::Zerstoere() {
         mbl->SetzeZerstoert(false);
         mbl->SetzeSchrottAnfrage(true);
     }
-    if (!mbl->IstAreaMobil()) return;
-    CQTamerixWelt* welt = mbl->HolWelt();
-    if (!welt) return;
-    if (welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString("Achtung"), 1);
-    if (welt->HolInfo())
-        welt->HolInfo()->NeueMeldung(
-            CQString("Meldung von Br\xFC" "cke(Technik): Unsere Tragkonstruktion wurde zerst\xF6rt!"));
-    welt->SetzPause(true);
+    mbl->MeldeSpieler(
+        "Achtung", "Meldung von Br\xFC" "cke(Technik): Unsere Tragkonstruktion wurde zerst\xF6rt!",
+        true);
 }

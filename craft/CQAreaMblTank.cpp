@@ -16,8 +16,6 @@
 #include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
-#include "sound/CQKrachVrw.h"
-#include "ui/CQInfo.h"
 
 namespace {
 
@@ -427,7 +425,7 @@ double CQAreaMblTank::AendereTankZustand(double aenderung) {
         pMbl->SetzeFormFarbe(sFormName, kFarbeTankTot);
         SprengeZellen(-1);
         bVorhanden = 0;
-        MeldeSpieler("Achtung", "TreibWerk an K: Alle Tanks wurden zerst\xF6rt!", true);
+        pMbl->MeldeSpieler("Achtung", "TreibWerk an K: Alle Tanks wurden zerst\xF6rt!", true);
     }
     return mittel;
 }
@@ -445,7 +443,7 @@ void CQAreaMblTank::PruefeZellen() {
             werte.dInhalt -= werte.dInhalt / static_cast<double>(anzahl);
             pMbl->SetzeFormFarbe(sFormName, kFarbeZelleTot);
             SprengeZellen(static_cast<int32_t>(i));
-            MeldeSpieler("Warnung", "TreibWerk an K: Ein Tank wurde zerst\xF6rt!", false);
+            pMbl->MeldeSpieler("Warnung", "TreibWerk an K: Ein Tank wurde zerst\xF6rt!", false);
             continue;
         }
         const CQPunkt* punkt = zellen.GibPunkt(i);
@@ -531,15 +529,6 @@ CQString CQAreaMblTank::GibNamensText(bool mitKlasse) const {
     char text[64];
     std::snprintf(text, sizeof text, "%s'%s", sStoffSymbol.CStr(), sKlassenSymbol.CStr());
     return CQString(text);
-}
-
-void CQAreaMblTank::MeldeSpieler(const char* krach, const char* text, bool pause) const {
-    if (!pMbl || !pMbl->IstAreaMobil()) return;
-    CQTamerixWelt* welt = pMbl->HolWelt();
-    if (!welt) return;
-    if (welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString(krach), 1);
-    if (welt->HolInfo()) welt->HolInfo()->NeueMeldung(CQString(text));
-    if (pause) welt->SetzPause(true);
 }
 
 // ------------------------------------------------------------ record

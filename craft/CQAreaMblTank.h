@@ -172,9 +172,6 @@ public:
     void SetzeZellZustand(int32_t i, double zustand) { zellen.SetzeZustand(i, zustand); }
 
 protected:
-    // The player's craft: sound, a line in the message log and, with
-    // pause, the world paused.
-    void MeldeSpieler(const char* krach, const char* text, bool pause) const;
     // Field position of a point relative to the craft, turned with it.
     CQPunkt AbsolutePosition(const CQPunkt& relativ) const;
     // Both the area's damage switch and the craft's damageable flag.
