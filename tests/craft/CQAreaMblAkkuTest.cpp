@@ -156,7 +156,7 @@ struct EditionsFall {
 class AkkuStruktur : public AkkuWelt, public ::testing::WithParamInterface<EditionsFall> {};
 
 TEST_P(AkkuStruktur, StrukturMitEditionKapazitaetOhne) {
-    const VolleStruktur voll;
+    const VolleStrukturEdition voll;
     if (GetParam().voll) SetzeEdition(&voll);
     NeuerAkku();
     const double rho = tabelle->GibDichte(kLithium);

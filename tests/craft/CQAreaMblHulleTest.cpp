@@ -108,7 +108,7 @@ protected:
 
 TEST_P(HullenMasse, NachTypUndEdition) {
     const MassenFall& f = GetParam();
-    VolleStruktur voll;
+    VolleStrukturEdition voll;
     if (f.faktor == 1.0) SetzeEdition(&voll);
     hulle = NeueHulle(f.typ);
     const double erwartet = f.faktor * kVolumen * MixDichte(f.typ);
@@ -131,7 +131,7 @@ TEST_F(Hulle, KupferHulleUnterBeidenEditionen) {
     hulle = NeueHulle(6);
     const double leicht = hulle->GibMasse();
     EXPECT_DOUBLE_EQ(leicht, 0.0025 * kVolumen * Roh(29));
-    VolleStruktur voll;
+    VolleStrukturEdition voll;
     SetzeEdition(&voll);
     hulle = NeueHulle(6);
     EXPECT_DOUBLE_EQ(hulle->GibMasse(), 10.0 * leicht);

@@ -191,7 +191,7 @@ struct EditionsFall {
 class TankStruktur : public TankWelt, public ::testing::WithParamInterface<EditionsFall> {};
 
 TEST_P(TankStruktur, KupferUndAuskleidungMitEditionsFaktor) {
-    const VolleStruktur voll;
+    const VolleStrukturEdition voll;
     if (GetParam().voll) SetzeEdition(&voll);
     mbl->SetzeAbteilungen(new CQAreaMblAbteilungen(mbl.get(), 10.0, 3.0, 4));
     auto* hulle = new CQAreaMblHulle;

@@ -25,13 +25,8 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/FahrzeugFeld.h"
 #include "ui/CQInfo.h"
-
-// An edition whose craft structures weigh the full mass.
-class VolleStruktur : public CQEdition {
-public:
-    double GibStrukturMassFaktor() const override { return 1.0; }
-};
 
 // A craft whose in-view switch the test sets.
 class SichtMbl : public CQAreaMbl {
