@@ -112,6 +112,25 @@ public:
     // and, with pause, the world paused.
     void MeldeSpieler(const char* krach, const char* text, bool pause) const;
 
+    // --- drawing, once per drawn frame ---
+    using CQMobile::Zeichne;
+    // Besides drawing runs the shipyard's docking, the player's tractor
+    // upkeep and the idle turret's turn; the mobile drawing's result. The
+    // first byte of the frame record is the pause flag (null: running).
+    bool Zeichne(const uint8_t* pause) override;
+    // Two legs from the power plant's mount; only with plant and engine.
+    void ZeichneLandeBeine();
+    // Link toward the partner craft; a partner gone clears the link.
+    void ZeichneVerbindung();
+    // Rings toward the nearest vehicle; partner is the partner id field,
+    // cleared with the link when there is no nearest vehicle.
+    void ZeichneAnnaeherung(int32_t& partner);
+    // The name label beside the screen point, placed by where it lies from
+    // the reference point; only while the world stands still.
+    void ZeichneNamen(const CQPunkt& punkt, const CQPunkt& bezug, double abstand);
+    // The beam from craft a to the body b it pulls, in b's id.
+    static void ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b);
+
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.
     void TrageMblEin();
@@ -245,6 +264,15 @@ public:
 protected:
     // Deletes every part and the launch lists.
     void LoescheTeile();
+    // Special-object display of a craft in the ordinary view.
+    void ZeigeSonderObjekt();
+    // Stands in for the weapon units' display: the bay keeps no rounds and
+    // its units draw nothing.
+    void ZeigeWaffen();
+    // Exhaust flames at every nozzle, with smoke and tank leak unless paused.
+    void ZeichneSchub(bool pause);
+    // Name label switch of the mark by condition and distance to the player.
+    void SetzeBeschriftung();
     // Back references of every present part to this craft.
     void BindeTeile();
 
