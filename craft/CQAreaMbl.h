@@ -135,6 +135,37 @@ public:
     // the craft already.
     void TrageMblEin();
 
+    // --- frame step, shipyard docking and tractor ---
+    // The frame step: exodusion, the shipyard's repair display, the tractor
+    // circles, then (unless paused) radar, the systems from the age of 256
+    // frames, turning toward the motion and the pending requests; then the
+    // mobile step and the carrying of a landed craft. The mobile step's result.
+    bool Schritt(const uint8_t* pause) override;
+    // One drawn frame of the docking manoeuvre of this shipyard with the
+    // craft: display, pull, arrival and completion by a coupling request.
+    void Andocken(CQAreaMbl* mbl, const uint8_t* pause);
+    // The tractor key: releases the last towed body, or takes the nearest
+    // asteroid when it is in range.
+    void SchaltTraktor();
+    // One drawn frame of a tow: the battery pays for it, or the coupling is
+    // dissolved.
+    void HalteTraktor(const uint8_t* pause);
+    // True when the tractor can take the object now; gives the inner, outer
+    // and display radius (field units), the speed limit, the relative speed
+    // (per frame) and the energy needed, and draws the range circles.
+    bool IstInTraktorReichweite(const CQMobile* objekt, double& innen, double& aussen, double& anzeige,
+                                double& grenze, double& relativ, double& energie);
+    // The weapon bay is named "TRAKTOR" (any case).
+    bool HatTraktor() const;
+    // Stand-ins for the hits and scrap of a craft: empty, except ZuSchrott,
+    // which takes the craft out of play (exodus).
+    void SpielStossMbl();
+    void VerteileSchaden(double energie);
+    void FusionZuSchrott(CQAreaMbl* partner);
+    void ZuSchrott();
+    void BehandleTreffer();
+    void SpielZerstorungMbl();
+
     // --- parts; the setters take ownership (deleting the old part) and bind
     // the new one back to this craft ---
     CQAreaMblEigen* GibEigen() const { return mbl.pEigen; }

@@ -21,3 +21,19 @@ void CQAreaMblEigen::Ruecksetzen() {
     dAnflugAbstand = 0.0;
     bAnflugBremsen = 0;
 }
+
+void CQAreaMblEigen::Schritt(const uint8_t*) {}
+
+void CQAreaMblEigen::RadarSchritt() {}
+
+void CQAreaMblEigen::ZeigeWerftReparatur(const uint8_t*) {}
+
+void CQAreaMblEigen::SystemeVerloren(CQAreaMbl*) {}
+
+bool CQAreaMblEigen::FliegeZumZiel(CQAreaMbl*, double, double, const CQPunkt&, double, double&) {
+    return false;
+}
+
+KollisionsKurs CQAreaMblEigen::PruefeKollisionsKurs(CQAreaMbl*, const CQMobile*, KollisionsWerte&) {
+    return KollisionsKurs::KeineGefahr;
+}
