@@ -244,6 +244,10 @@ bool CQAreaGrv::Landung(CQAreaMbl* mbl, bool abheben) {
     return true;
 }
 
+bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* /*pause*/) {
+    return mbl && mbl->GibGelandetAuf() == static_cast<int32_t>(lId);
+}
+
 // ------------------------------------------------------------ movement phase
 
 void CQAreaGrv::ErhoeheEffektLast(int32_t k) {
