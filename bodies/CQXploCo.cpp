@@ -26,6 +26,11 @@ void CQXploCo::StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t co
     Stoss.lCode = code;
 }
 
+void CQXploCo::UmlaufPartikel(const CQMobile* mobil) {
+    ++Umlauf.lAnzahl;
+    Umlauf.lId1 = mobil ? mobil->GibId() : 0;
+}
+
 void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t /*leben*/,
                                 int32_t /*art*/, bool /*schalter*/) {
     ++AmPunkt.lAnzahl;

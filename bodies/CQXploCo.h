@@ -41,6 +41,9 @@ public:
                             double traegerRichtung, double traegerGeschw, double seitenRichtung,
                             double seitenGeschw, uint8_t schnell, uint8_t extra);
 
+    // Orbit sparkles around a craft.
+    void UmlaufPartikel(const CQMobile* mobil);
+
     // Effects of celestial bodies. Zerlege stands in for the break-up: the
     // body leaves the area (exodus) and the result is true. The others stand
     // in for their effects and do nothing.
@@ -62,7 +65,8 @@ public:
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
     const Aufruf& GibTruemmer() const { return Truemmer; }
-    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); Truemmer = Aufruf(); }
+    const Aufruf& GibUmlaufPartikel() const { return Umlauf; }
+    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); Truemmer = Aufruf(); Umlauf = Aufruf(); }
 
 private:
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
@@ -70,4 +74,5 @@ private:
     Aufruf Stoss;
     Aufruf AmPunkt;
     Aufruf Truemmer;
+    Aufruf Umlauf;
 };
