@@ -318,7 +318,6 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     kraft->SetzeAkku(new CQAreaMblAkku());
     m->SetzeKraftWerk(kraft);
     auto* treib = new CQAreaMblTreibWerk();
-    treib->SetzeTank(new CQAreaMblTank());
     m->SetzeTreibWerk(treib);
     auto* waffen = new CQAreaMblWaffen();
     waffen->AddWaffe(0.5);
