@@ -363,7 +363,8 @@ TEST_F(EigenRadar, GetragenesFahrzeugNutztDasKraftWerkDesTraegers) {
 TEST_F(Eigen, SystemeVerlorenLeertUndSprengt) {
     CQAreaMblKraftWerk* werk = Werk(mbl, 50.0, 60.0);
     CQAreaMblTreibWerk* treib = mbl->ErzeugeTreibWerk();
-    treib->SetzeTank(Tank(mbl));
+    RichteTankEin(treib->GibTank());
+    ASSERT_GT(treib->GibTank()->GibZellAnzahl(), 0);
     CQAreaMblWaffen* waffen = mbl->ErzeugeWaffen();
     waffen->AddWaffe(1.0);
     CQAreaMblEigen::SystemeVerloren(nullptr);
