@@ -77,9 +77,6 @@ uint32_t PartikelTakt(double rest) {
     return static_cast<uint32_t>(std::clamp(std::trunc(rest), 0.0, kGrenze)) + 25u;
 }
 
-// The craft's proximity level 0 to 3.
-int32_t NaeheStufe(const CQAreaMbl* /*mbl*/) { return 0; }
-
 }  // namespace
 
 // ------------------------------------------------------------ set-up
@@ -363,7 +360,7 @@ void CQAreaMblKraftWerk::Schritt() {
     const CQAreaMblTreibWerk* treib = mbl->GibTreibWerk();
     if (kapazitaet > 0.0 && g < 0.99 && (!treib || !treib->IstAn())) {
         l = kapazitaet / 10000.0 / std::max(g, kMinLadeAnteil);
-        const int32_t n = NaeheStufe(mbl);
+        const int32_t n = mbl->GibNaeheStufe();
         if (n > 0) l *= 0.5 * n + 1.0;
         w.dNachfrage += l;
         h += l;
@@ -460,7 +457,7 @@ void CQAreaMblKraftWerk::RegleProduktion(double a, double h, double l, double g)
             }
             if (v > 0.0 && nachfrage) v *= 2.0;
             if (v > 0.0) v *= u;
-            const int32_t n = NaeheStufe(GibMbl());
+            const int32_t n = GibMbl()->GibNaeheStufe();
             if (n >= 2) v *= n;
             o *= v + 1.0;
         }
@@ -586,8 +583,8 @@ void CQAreaMblKraftWerk::SetzeZustand(double zustand) {
     if (c >= kLebend || !mbl) return;
 
     // The plant is lost, and with it the craft.
-    const CQMobile* traeger = mbl->GibTraeger();
-    if (mbl->IstGetragen() && traeger->GibArt() == CQMobGeo::ArtMbl && !mbl->GibKoppelung()) {
+    const bool vonMbl = dynamic_cast<const CQAreaMbl*>(mbl->GibTraeger()) != nullptr;
+    if (mbl->IstGetragen() && vonMbl && !mbl->GibKoppelung()) {
         mbl->CQMobGeo::SetzeZustand(0.0);
         mbl->SetzAktiv(false);
         mbl->SetzeDrehDxDirekt(0.0);
