@@ -8,6 +8,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
 
+class CQAreaMbl;
 class CQTamerixWelt;
 
 class CQSpieler : public CQObjekt {
@@ -34,6 +35,9 @@ public:
     void EigenschaftenFenster() {}
     // The high-score tables of one frame for the level group.
     void HighScoreTabellen(bool, int32_t) {}
+    // Level bookkeeping of one frame with the player's craft (none once the
+    // level has ended).
+    void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
 
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }
