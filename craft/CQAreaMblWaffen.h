@@ -56,6 +56,9 @@ public:
     void WaffeAusgefallen(int32_t nummer);
     bool IstZerstoert() const { return bZerstoert != 0; }
     void SetzeZerstoert(bool an) { bZerstoert = an ? 1 : 0; }
+    // Civil until a military unit joins; paces the computer's fire.
+    bool IstZivil() const { return bZivil != 0; }
+    void SetzeZivil(bool an) { bZivil = an ? 1 : 0; }
 
     // Name of the craft's shape that shows the bay; a bay named "TRAKTOR"
     // is the craft's tractor. Not stored by this stand-in.
@@ -87,4 +90,5 @@ private:
     CQString sName;
     uint32_t lZiel = 0;
     double dLetzterVorhalt = -1.0;
+    uint8_t bZivil = 1;               // not stored
 };
