@@ -50,7 +50,7 @@ public:
     void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
     void GravEnergieGrv(CQAreaGrv* grv);
     // Effects of a craft: the implosion flash, the explosion and the orbit
-    // particles; they stand in and are only counted.
+    // sparkles; they stand in and are only counted.
     void ExplosionFI(const CQMobile* mobil);
     void ExplosionFE(const CQMobile* mobil);
     void UmlaufPartikel(const CQMobile* mobil);
