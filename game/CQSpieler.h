@@ -8,6 +8,8 @@
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
 
+class CQMobile;
+class CQPunkt;
 class CQTamerixWelt;
 
 class CQSpieler : public CQObjekt {
@@ -34,6 +36,9 @@ public:
     void EigenschaftenFenster() {}
     // The high-score tables of one frame for the level group.
     void HighScoreTabellen(bool, int32_t) {}
+    // The level line and the result block beside the player's craft.
+    void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
+    void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }
