@@ -255,6 +255,9 @@ public:
     void ZaehleExodus(const CQMobGeo* objekt);
     void ErhoeheTrefferZahl() { ++lTrefferZahl; }
     void ErhoeheEntfernZahl() { ++lEntfernZahl; }
+    // A player's craft lost for want of plant fuel; not stored.
+    void ZaehleVerlust() { ++lVerlustZahl; }
+    int32_t GibVerlustZahl() const { return lVerlustZahl; }
     // A body event of strength k: below 7 the load becomes max(load + 1, k).
     void ErhoeheEffektLast(int32_t k) {
         if (lEffektLast < 7) lEffektLast = lEffektLast + 1 > k ? lEffektLast + 1 : k;
@@ -400,6 +403,7 @@ private:
 
     int32_t lZerfallZahl = 0;
     int32_t lEffektLast = 0;
+    int32_t lVerlustZahl = 0;
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;

@@ -1,44 +1,54 @@
 #include "craft/CQAreaMblKraftWerk.h"
 
-#include <algorithm>
-
-#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "craft/CQAreaMbl.h"
-#include "craft/CQAreaMblAkku.h"
+#include "craft/CQZustand.h"
 
-CQAreaMblKraftWerk::CQAreaMblKraftWerk() { KlassenName = "CQAreaMblKraftWerk"; }
+CQAreaMblKraftWerk::CQAreaMblKraftWerk() { Ruecksetzen(); }
 
-CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mobil) : CQAreaMblKraftWerk() { pMobil = mobil; }
-
-CQAreaMblKraftWerk::~CQAreaMblKraftWerk() { delete pAkku; }
-
-void CQAreaMblKraftWerk::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, dZustand);
-    Schreibe(os, dMasse);
-    SpeichereObjekt(os, pAkku);
+CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double /*werkGroesse*/,
+                                       double /*werkZellGroesse*/, double tankZellGroesse,
+                                       double tankZellVolumen, bool unbegrenzt,
+                                       double tankFuellProzent, CQPunktFolge* tankZellPunkte,
+                                       const CQString& /*werkFormName*/, CQTextFolge* werkTexte,
+                                       double akkuZellRadius, double akkuWert2,
+                                       double akkuZellVolumen, CQPunktFolge* akkuZellPunkte,
+                                       const CQString& akkuFormName, CQTextFolge* akkuZellTexte,
+                                       double akkuFuellProzent)
+    : CQAreaMblAkku(mbl, art, tankZellGroesse, tankZellVolumen, unbegrenzt, tankFuellProzent,
+                    tankZellPunkte, akkuZellRadius, akkuWert2, akkuZellVolumen, akkuZellPunkte,
+                    akkuFormName, akkuZellTexte, 73, akkuFuellProzent) {
+    Ruecksetzen();
+    pWerkTexte = werkTexte;
+    lArt = art;
 }
 
-void CQAreaMblKraftWerk::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lese(is, dZustand);
-    Lese(is, dMasse);
-    LadeObjekt(is, pAkku);
-    if (pAkku) pAkku->SetzeMbl(pMobil);
+CQAreaMblKraftWerk::~CQAreaMblKraftWerk() { LoescheTeile(); }
+
+void CQAreaMblKraftWerk::LoescheTeile() {
+    if (pWerkTexte) {
+        for (CQString* s : *pWerkTexte) delete s;
+        delete pWerkTexte;
+        pWerkTexte = nullptr;
+    }
+    delete pSchaden;
+    pSchaden = nullptr;
+    for (CQVerlauf& v : aVerlauf) v.Leere();
 }
 
-void CQAreaMblKraftWerk::SetzeAreaMbl(CQAreaMbl* mobil) {
-    pMobil = mobil;
-    if (pAkku) pAkku->SetzeMbl(mobil);
+void CQAreaMblKraftWerk::Ruecksetzen() {
+    KlassenName = "CQAreaMblKraftWerk";
+    LoescheTeile();
 }
 
-void CQAreaMblKraftWerk::SetzeZustand(double zustand) {
-    dZustand = pMobil && !pMobil->IstSchadenAn() ? 1.0 : std::clamp(zustand, 0.01, 1.0);
-}
+double CQAreaMblKraftWerk::GibWaermeKapazitaet() const { return 0.0; }
+void CQAreaMblKraftWerk::Schritt() {}
+double CQAreaMblKraftWerk::LiefereEnergie(double, bool) { return 0.0; }
+double CQAreaMblKraftWerk::BerechneVerluste() { return 0.0; }
+void CQAreaMblKraftWerk::NotiereVerlauf(bool) {}
+void CQAreaMblKraftWerk::SetzeZustand(double zustand) { kw.dZustand = zustand; }
+void CQAreaMblKraftWerk::RichteEin(int32_t) {}
+void CQAreaMblKraftWerk::RegleProduktion(double, double, double) {}
+void CQAreaMblKraftWerk::Verbrenne() {}
 
-void CQAreaMblKraftWerk::SetzeAkku(CQAreaMblAkku* akku) {
-    if (pAkku != akku) delete pAkku;
-    pAkku = akku;
-    if (pAkku) pAkku->SetzeMbl(pMobil);
-}
+void CQAreaMblKraftWerk::Speichern(CQBinOStream& os) const { CQAreaMblAkku::Speichern(os); }
+void CQAreaMblKraftWerk::Laden(CQBinIStream& is) { CQAreaMblAkku::Laden(is); }

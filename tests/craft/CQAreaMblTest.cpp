@@ -314,9 +314,7 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     m->SetzeRadius(30.0);
     m->ErzeugeSilo(0.0);
     m->GibSilo()->Einlagern(1, 100.0);
-    auto* kraft = new CQAreaMblKraftWerk();
-    kraft->SetzeAkku(new CQAreaMblAkku());
-    m->SetzeKraftWerk(kraft);
+    m->SetzeKraftWerk(new CQAreaMblKraftWerk());
     auto* treib = new CQAreaMblTreibWerk();
     treib->SetzeTank(new CQAreaMblTank());
     m->SetzeTreibWerk(treib);

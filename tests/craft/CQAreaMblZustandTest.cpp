@@ -45,10 +45,10 @@ protected:
     static CQAreaMblKraftWerk* KraftWerk(CQAreaMbl* m) {
         auto* punkte = new CQPunktFolge();
         for (int i = 0; i < 4; ++i) punkte->push_back(new CQPunkt(2.0 * i, 0.0));
-        auto* werk = new CQAreaMblKraftWerk();
+        auto* werk = new CQAreaMblKraftWerk(m, CQAreaMblAkku::Uran, 12.0, 2.0, 2.0, 50.0, false, 100.0,
+                                            nullptr, CQString(), nullptr, 1.0, 0.0, 4.0, punkte,
+                                            CQString("AKKU"), nullptr, 100.0);
         m->SetzeKraftWerk(werk);
-        werk->SetzeAkku(new CQAreaMblAkku(m, CQAreaMblAkku::Uran, 2.0, 50.0, false, 100.0, nullptr, 1.0,
-                                          0.0, 4.0, punkte, CQString("AKKU"), nullptr, 3, 100.0));
         return werk;
     }
 };
