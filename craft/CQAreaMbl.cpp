@@ -320,23 +320,4 @@ bool CQAreaMbl::IstAnWerft() const {
     return traeger && traeger != this && traeger->GibTypus() == TypWerft;
 }
 
-void CQAreaMbl::Abheben() {
-    if (GibGelandetAuf() == 0) return;
-    CQAreaGrv* grv = nullptr;
-    if (pArea && pArea->HolAreaObj()) grv = pArea->HolAreaObj()->FindeGrv(static_cast<uint32_t>(GibGelandetAuf()));
-    if (!grv || !grv->Landung(this, true)) SetzGelandetAuf(0);
-}
-
-void CQAreaMbl::VerteileEnergie(double differenz) { SetzeZustand(GibZustand() + differenz); }
-
-void CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut) {
-    if (pause) return;
-    const double zielWinkel = absolut ? ziel : dWinkel + ziel;
-    const double rest = WinkelDiffVz(zielWinkel, dWinkel);
-    // A three-hundredth of the angle left, at least the craft's own spin.
-    const double schritt = std::max(std::fabs(rest) / 300.0, std::fabs(dDrehDx * faktor));
-    if (std::fabs(rest) <= schritt)
-        SetzeWinkel(zielWinkel, true);
-    else
-        SetzeWinkel(dWinkel + (rest > 0.0 ? schritt : -schritt), true);
-}
+void CQAreaMbl::VerteileEnergie(double differenz) { SetzeZustand(dZustand + differenz); }

@@ -171,7 +171,7 @@ public:
     CQAreaMblEigen* GibEigen() const { return mbl.pEigen; }
     CQAreaMblHulle* GibHulle() const { return mbl.pHulle; }
     CQAreaMblAbteilungen* GibAbteilungen() const { return mbl.pAbteilungen; }
-    CQAreaMblKraftWerk* GibKraftWerk() const { return mbl.pKraftWerk; }
+    CQAreaMblKraftWerk* GibKraftWerk() const;  // own, else the carrier chain's
     CQAreaMblTreibWerk* GibTreibWerk() const { return mbl.pTreibWerk; }
     CQAreaMblWaffen* GibWaffen() const { return mbl.pWaffen; }
     CQReiseDiag* GibReiseDiag() const { return mbl.pReiseDiag; }
@@ -238,7 +238,7 @@ public:
     double GibSchubWinkel() const { return mbl.dSchubWinkel; }
     void SetzeSchubWinkel(double winkel) { mbl.dSchubWinkel = winkel; }
     double GibKurs() const { return mbl.dKurs; }
-    void SetzeKurs(double kurs) { mbl.dKurs = kurs; }
+    void SetzeKurs(const double& kurs);  // also the orientation while they go together
     double GibWaermeKapazitaet() const { return mbl.dWaermeKapazitaet; }
     double GibKuehlAnteil() const { return mbl.dKuehlAnteil; }
     double GibTemperatur() const { return mbl.dTemperatur; }
@@ -287,10 +287,86 @@ public:
     // A shipyard's free flag, a target circle's reached flag; not stored.
     bool IstErreicht() const { return bErreicht != 0; }
     void SetzeErreicht(bool an) { bErreicht = an ? 1 : 0; }
-    // Turns the orientation toward the target (absolute, else relative to
-    // the present orientation) by a limited step: the larger of the angle
-    // left / 300 and the spin times the factor. Nothing while paused.
-    void DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& absolut);
+    // One frame of turning toward the bearing: stufenweise by the larger of
+    // the signed difference / 300 and turn rate x factor, snapping onto the
+    // bearing within one step; otherwise set at once. Nothing while paused
+    // or while the turn lock counts. True when the bearing was reached by a
+    // step of this call.
+    bool DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& stufenweise);
+
+    // --- steering and system actions ---
+    // Key turning step by step factor f, priced in power-plant energy;
+    // nothing while landed. The orientation + the turn before normalising.
+    double DreheAusrichtungMinus(const double& f);
+    double DreheAusrichtungPlus(const double& f);
+    // Orientation to the motion (or the course) plus a fixed angle; nothing
+    // while landed, course keeping off in any case. Return the orientation
+    // (RichteAufBewegung) or the course (the others).
+    double RichteAufBewegung();
+    double RichteGegenBewegung();
+    double RichteQuerMinus();
+    double RichteQuerPlus();
+    double RichteSchraegMinus();
+    double RichteSchraegPlus();
+    double DreheKursMinus();
+    double DreheKursPlus();
+    // The towed craft turn their course (and orientation) along by delta.
+    void DreheGekoppelteMit(const double& delta);
+    // Prices one turning step (richtung 1 minus, 0 plus) and lowers the step
+    // in proportion to the energy the plant could not deliver; true when it
+    // was paid in full (the turning puffs are shown then).
+    bool PruefeDrehEnergie(uint8_t richtung, const double& f, double& schritt);
+    // The condition as others see it: a carrier with its towed craft
+    // averaged in.
+    double GibZustand() const override;
+    bool IstTreibWerkAn() const;
+    // Energy for the power plant of the craft or of its carrier chain:
+    // booked as demand, drawn (what was delivered; 0 without plant), a load
+    // peak raising the boost factor.
+    void BucheVerbrauch(double energie);
+    double ZieheEnergie(double energie);
+    void MeldeLastSpitze(double energie);
+    // Crew total of the compartments the plant carries.
+    double GibGrundLast() const;
+    // Heat energy into the craft's temperature.
+    void NimmWaerme(double energie);
+    // Throttle in per mille; 1003 leaves it, 0 asks the engine to stop.
+    void SetzeSchub(uint32_t promille);
+    // Starts the engine; a towed craft asks its carrier to let go and starts
+    // next frame. The value has no effect.
+    void StarteTreibWerk(int32_t wert);
+    // Clears course keeping and asks a running engine to stop.
+    void StoppeTreibWerk();
+    // Accidents of severity s (0 ... 1); a part driven to the lowest
+    // condition destroys the craft.
+    void TreibWerkUnfall(double s);
+    void TreibWerkTankUnfall(double s);
+    // Firing bearing from the shooter to the target in [0, 2π], with a
+    // small random spread when jitter is set and a lead angle exists.
+    double ZielWinkel(const CQAreaMbl* schuetze, const CQMobile* ziel, uint8_t jitter) const;
+    // Frames until the next shot: base + a random share of the spread,
+    // longer with a low battery or a damaged craft; 0 without plant or bay.
+    int32_t FeuerPause(double basis, double streuung) const;
+    // Rounds back to stock for the fire group (0: all).
+    void EntladeWaffen(int32_t gruppe);
+    // Matter of space gathered at speed a into hydrogen tanks; the speed
+    // lost by it.
+    double SammleMaterie(double a);
+    // Thruster puffs of a turn (richtung 1: the other side), paced by x.
+    void ErzeugeDrehTeilchen(uint8_t richtung, double x);
+
+    // --- sector tests and computer fire control ---
+    // Whether the bearing lies in the forward (rear) cone or side sector of
+    // the orientation; spiegel mirrors the side, grob takes π/8 steps
+    // instead of π/32, breit widens cone and sectors.
+    bool PruefeSektorVorn(bool spiegel, double winkel, bool seite, bool grob, bool breit,
+                          bool kegel) const;
+    bool PruefeSektorHinten(bool spiegel, double winkel, bool seite, bool grob, bool breit,
+                            bool kegel) const;
+    // A carrier's combat turrets aim and fire at the nearest threats (every
+    // third step); an armed computer craft at its target (every fifth).
+    void SteuereKampfTuerme();
+    void SteuereFeuer();
 
 protected:
     // Deletes every part and the launch lists.
@@ -306,6 +382,15 @@ protected:
     void SetzeBeschriftung();
     // Back references of every present part to this craft.
     void BindeTeile();
+    // The first recorded craft of the nearby list of another party, not of
+    // the id ohne, of the type (0: any); null when none.
+    const CQAreaMbl* ErsteFremdeMbl(uint32_t ohne, int32_t typus) const;
+    // What both fire controls need: war, a live computer craft with a bay
+    // and a hostile in its nearby list.
+    bool IstFeuerBereit() const;
+    // Turns the shooter toward the target and fires its bay when cooled,
+    // in reach and aimed; the pause between shots comes from this craft.
+    void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehFaktor, double reichweite);
 
     AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians

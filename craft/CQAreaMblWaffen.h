@@ -55,6 +55,9 @@ public:
     void WaffeAusgefallen(int32_t nummer);
     bool IstZerstoert() const { return bZerstoert != 0; }
     void SetzeZerstoert(bool an) { bZerstoert = an ? 1 : 0; }
+    // Civil until a military unit joins; paces the computer's fire.
+    bool IstZivil() const { return bZivil != 0; }
+    void SetzeZivil(bool an) { bZivil = an ? 1 : 0; }
 
     // A unit of the condition.
     void AddWaffe(double zustand) { aEinheiten.push_back(zustand); }
@@ -72,4 +75,5 @@ private:
     int32_t lEinheit = 0;
     double dFaktor = 0.0;
     uint8_t bZerstoert = 0;
+    uint8_t bZivil = 1;               // not stored
 };

@@ -1,0 +1,211 @@
+// Turning toward a bearing, the sector tests and the computer fire control
+// of turrets and armed craft.
+
+#include <cmath>
+#include <cstdint>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQKoppelung.h"
+#include "physics/CQNaheObjekte.h"
+
+namespace {
+constexpr int32_t kTypRakete = 1013;
+constexpr int32_t kTypTurmErster = 1028;
+constexpr int32_t kTypTurmLetzter = 1033;
+constexpr double kReichweiteFaktor = 1.05;
+constexpr double kTurmKegel = 3.0 * kPi / 32.0;  // half-width of a turret's watch cone
+constexpr double kFeuerKegel = kPi / 10.0;       // aiming error still fired at
+constexpr int32_t kZielZeit = 100;               // frames a turret keeps off its carrier's line
+constexpr double kKeinSchritt = 1e-6;
+
+// a - b in (-π, π].
+double Differenz(double a, double b) {
+    double d = WinkelNorm(a - b);
+    if (d >= kZweiPi) d -= kZweiPi;
+    return d > kPi ? d - kZweiPi : d;
+}
+
+double Zufall(const CQMobGeo& m) {
+    const CQTamerixWelt* welt = m.HolWelt();
+    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
+}
+
+bool IstTurm(const CQMobGeo& m) {
+    return m.GibTypus() >= kTypTurmErster && m.GibTypus() <= kTypTurmLetzter;
+}
+
+bool IstRakete(const CQMobGeo* m) { return m && m->GibArt() == CQMobGeo::ArtMbl && m->GibTypus() == kTypRakete; }
+
+const CQAreaMbl* AlsMbl(const CQMobile* m) {
+    return m && m->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<const CQAreaMbl*>(m) : nullptr;
+}
+
+double Abstand(const CQMobGeo& a, const CQMobGeo& b) { return a.GibPosition().Abstand(b.GibPosition()); }
+
+// Base and spread of the pause between shots.
+void PausenWerte(const CQAreaMblWaffen& waffen, double& basis, double& streuung) {
+    basis = waffen.IstZivil() ? 20.0 : 16.0;
+    streuung = waffen.IstZivil() ? 80.0 : 34.0;
+}
+}  // namespace
+
+bool CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& stufenweise) {
+    // The collision counter locks turning while an impact works on the craft.
+    if (pause || GibKollision() > 0) return false;
+    bool erreicht = false;
+    double neu = dWinkel;
+    if (stufenweise) {
+        const double delta = Differenz(ziel, dWinkel);
+        if (delta <= -kKeinSchritt || delta >= kKeinSchritt) {
+            // Signed: a negative difference always takes turn rate x factor,
+            // so a craft without turn rate never turns the negative way.
+            const double schritt = std::max(delta / 300.0, dDrehDx * faktor);
+            neu = delta > 0.0 ? dWinkel + schritt : dWinkel - schritt;
+            const double rest = Differenz(ziel, neu);
+            if (-schritt < rest && rest < schritt) {
+                neu = ziel;
+                erreicht = true;
+            }
+        }
+    } else {
+        neu = ziel;
+    }
+    neu = WinkelNorm(neu);
+    if (neu >= kZweiPi) neu -= kZweiPi;
+    SetzeAusrichtung(neu);
+    return erreicht;
+}
+
+bool CQAreaMbl::PruefeSektorVorn(bool spiegel, double winkel, bool seite, bool grob, bool breit,
+                                 bool kegel) const {
+    double a = Differenz(winkel, dWinkel);
+    if (spiegel) a = -a;
+    const double b = grob ? kPi / 8.0 : kPi / 32.0;
+    const double weite = breit ? 2.5 : 1.0;
+    const double rand = breit ? -1.25 : 0.25;
+    if (kegel) {
+        const double o = weite * kPi / 16.0;
+        return -o < a && a < o;
+    }
+    if (seite) return b * weite - kPi / 2.0 < a && a <= -b * rand;
+    return b * rand <= a && a < kPi / 2.0 - b * weite;
+}
+
+bool CQAreaMbl::PruefeSektorHinten(bool spiegel, double winkel, bool seite, bool grob, bool breit,
+                                   bool kegel) const {
+    double a = Differenz(winkel, dWinkel);
+    if (spiegel) a = -a;
+    const double b = grob ? kPi / 8.0 : kPi / 32.0;
+    const double weite = breit ? 2.5 : 1.0;
+    const double rand = breit ? -1.25 : 0.25;
+    if (kegel) {
+        const double o = weite * kPi / 16.0;
+        return a > kPi - o || a < o - kPi;
+    }
+    if (seite) return b * rand - kPi <= a && a < -kPi / 2.0 - b * weite;
+    return kPi / 2.0 + b * weite < a && a <= kPi - b * rand;
+}
+
+double CQAreaMbl::ZielWinkel(const CQAreaMbl* schuetze, const CQMobile* ziel, uint8_t jitter) const {
+    (void)jitter;  // the spread applies to a lead angle; the bay gives none
+    if (!schuetze || !ziel) return dWinkel;
+    double a = WinkelNorm(schuetze->GibPosition().Winkel(ziel->GibPosition()));
+    return a;
+}
+
+const CQAreaMbl* CQAreaMbl::ErsteFremdeMbl(uint32_t ohne, int32_t typus) const {
+    const CQNaheObjekte* nahe = GibNaheObjekte();
+    const CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    if (!nahe || !reg) return nullptr;
+    for (const NaheEintrag& e : nahe->GibEintraege()) {
+        const CQAreaMbl* m = reg->FindeMbl(e.lId);
+        if (!m || m->GibPartei() == lPartei || e.lId == ohne) continue;
+        if (typus == 0 || m->GibTypus() == typus) return m;
+    }
+    return nullptr;
+}
+
+bool CQAreaMbl::IstFeuerBereit() const {
+    return pArea && !pArea->IstFrieden() && IstAktiv() && !IstAreaMobil() && mbl.pWaffen &&
+           GibNaheObjekte() && GibNaheObjekte()->lNaechsterFeind > 1;
+}
+
+void CQAreaMbl::ZieleUndFeuere(CQAreaMbl& ziel, const CQMobile& anvisiert, double drehFaktor,
+                               double reichweite) {
+    ziel.SetzeZeit1(kZielZeit);
+    const double aim = ZielWinkel(&ziel, &anvisiert, 1);
+    ziel.DreheZu(false, aim, drehFaktor, true);
+    CQAreaMblWaffen* waffen = ziel.mbl.pWaffen;
+    if (!waffen || ziel.GibAbkuehlung() != 0 || !(Abstand(ziel, anvisiert) < reichweite)) return;
+    if (!(std::fabs(Differenz(aim, ziel.GibWinkel())) < kFeuerKegel)) return;
+    double basis = 0.0;
+    double streuung = 0.0;
+    PausenWerte(*waffen, basis, streuung);
+    ziel.SetzeAbkuehlung(FeuerPause(basis, streuung));
+    waffen->Feuer(0, 1.0);
+}
+
+void CQAreaMbl::SteuereKampfTuerme() {
+    if (!IstFeuerBereit() || !IstTraeger() || GibSchrittZahl() % 3 != 1) return;
+    const CQKoppelung* koppelung = GibKoppelung();
+    const CQNaheObjekte* nahe = GibNaheObjekte();
+    const CQTamerixAreaObj* reg = pArea->HolAreaObj();
+    if (!reg || koppelung->GibAnzahl() == 0) return;
+    const uint32_t feind = nahe->lNaechsterFeind;
+    uint32_t erste = 0;
+    bool getroffen = false;
+    for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
+        const CQKoppl* k = koppelung->GibEintrag(i);
+        CQAreaMbl* turm = k ? const_cast<CQAreaMbl*>(AlsMbl(k->pObjekt)) : nullptr;
+        if (!turm || turm == this || !turm->IstAktiv() || !IstTurm(*turm) || !turm->mbl.pWaffen) continue;
+        const uint32_t kegel = nahe->SucheImKegel(this, nullptr, turm->GibRichtung(), kTurmKegel, 0, false, false);
+        const CQAreaMbl* rakete = ErsteFremdeMbl(0, kTypRakete);
+        const double reichweite = kReichweiteFaktor * turm->GibWaffenReichweite();
+        const CQMobile* E = rakete;
+        const CQMobile* q = reg->FindeMbl(feind);
+        const CQMobile* J = kegel >= 2 ? reg->FindeMbl(kegel) : nullptr;
+        // Incoming rockets first, the nearest within reach.
+        const CQMobile* M1 = E;
+        if (E && q && IstRakete(q) && Abstand(*q, *turm) < reichweite &&
+            Abstand(*q, *turm) < Abstand(*E, *turm))
+            M1 = q;
+        const CQMobile* N = M1;
+        if (M1 && J && IstRakete(J) && Abstand(*J, *turm) < reichweite &&
+            Abstand(*J, *turm) < Abstand(*M1, *turm))
+            N = J;
+        if (!N) N = q ? q : J;
+        const uint32_t d = N ? N->GibId() : 0;
+        if (d != 0 && erste == 0) {
+            erste = d;
+        } else if (d != 0 && d == erste) {
+            // The next turret on the same target takes another one.
+            if (erste == feind && J) N = J;
+            else if (q) N = q;
+        }
+        if (!N) continue;
+        getroffen = true;
+        mbl.lZiel = static_cast<int32_t>(d);
+        ZieleUndFeuere(*turm, *N, 1.0 + 3.0 * Zufall(*this) / 100.0, reichweite);
+    }
+    if (!getroffen) mbl.lZiel = 0;
+}
+
+void CQAreaMbl::SteuereFeuer() {
+    if (!IstFeuerBereit() || !mbl.pTreibWerk || mbl.pTreibWerk->IstAn()) return;
+    if (GibSchrittZahl() % 5 != 1 || mbl.lZiel == 0 || GibNaheObjekte()->GibEintraege().empty()) return;
+    const CQTamerixAreaObj* reg = pArea->HolAreaObj();
+    if (!reg) return;
+    const CQAreaMbl* anderer = ErsteFremdeMbl(static_cast<uint32_t>(mbl.lZiel), 0);
+    const uint32_t id = anderer ? anderer->GibId() : static_cast<uint32_t>(mbl.lZiel);
+    const CQAreaMbl* ziel = reg->FindeMbl(id);
+    if (!ziel) return;
+    ZieleUndFeuere(*this, *ziel, 1.0 + 2.0 * Zufall(*this) / 100.0,
+                   kReichweiteFaktor * GibWaffenReichweite());
+}
