@@ -291,7 +291,7 @@ TEST_F(MblZeichnen, AnnaeherungOhneFahrzeugLoestDenLink) {
 
 TEST_F(MblZeichnen, LandeBeineVomHalterZuDenFuessen) {
     ZeichenMbl* m = Neu("SCHIFF", CQPunkt(500.0, 500.0), 100.0);
-    m->SetzeKraftWerk(new CQAreaMblKraftWerk(m));
+    m->SetzeKraftWerk(new CQAreaMblKraftWerk());
     m->SetzeTreibWerk(new CQAreaMblTreibWerk(m));
     Leere();
     m->ZeichneLandeBeine();
@@ -318,7 +318,7 @@ TEST_F(MblZeichnen, LandeBeineVomHalterZuDenFuessen) {
 
 TEST_F(MblZeichnen, LandeBeineNurGelandetUndMitKraftUndTreibWerk) {
     ZeichenMbl* m = Neu("SCHIFF", CQPunkt(500.0, 500.0), 100.0);
-    m->SetzeKraftWerk(new CQAreaMblKraftWerk(m));
+    m->SetzeKraftWerk(new CQAreaMblKraftWerk());
     Leere();
     m->SetzGelandetAuf(77);
     m->Zeichne(&aus);
