@@ -9,6 +9,8 @@
 #include "base/CQString.h"
 
 class CQAreaMbl;
+class CQMobile;
+class CQPunkt;
 class CQTamerixWelt;
 
 class CQSpieler : public CQObjekt {
@@ -38,6 +40,9 @@ public:
     // Level bookkeeping of one frame with the player's craft (none once the
     // level has ended).
     void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
+    // The level line and the result block beside the player's craft.
+    void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
+    void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }

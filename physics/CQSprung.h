@@ -24,6 +24,10 @@ public:
     CQMobile* GibMobil() const { return pMobil; }
     double GibMasse() const { return dMasse; }
     double GibEnergie() const { return dEnergie; }
+    // The jump drive's state and check texts beside the player's craft; they
+    // show nothing.
+    void InfoText() const {}
+    void PruefText() const {}
 
 private:
     CQMobile* pMobil = nullptr;  // not owned, not stored
