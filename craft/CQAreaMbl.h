@@ -391,6 +391,12 @@ protected:
     // Turns the shooter toward the target and fires its bay when cooled,
     // in reach and aimed; the pause between shots comes from this craft.
     void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehFaktor, double reichweite);
+    // One key turning step (richtung 1: the negative way).
+    double DreheAusrichtung(uint8_t richtung, const double& f);
+    // Course keeping off; the orientation to the angle unless landed. The
+    // course (kursZurueck) or the orientation afterwards.
+    double Richte(double ziel, bool kursZurueck);
+    bool IstGelandet() const { return GibGelandetAuf() != 0; }
 
     AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians
