@@ -38,7 +38,7 @@ constexpr double kBrennGrad = 0.85;
 constexpr double kT1 = 0.29;
 constexpr double kT2 = 0.43;
 constexpr double kT3 = 0.79;
-// The battery gives its share 1 / 0.9995 of what it delivers.
+// Decay of the boost factor per frame.
 constexpr double kBoostAbfall = 0.93;
 // Below this charge share of the demanded shortfall the battery stays out.
 constexpr double kAkkuHilfe = 0.015;
@@ -75,18 +75,6 @@ uint32_t PartikelTakt(double rest) {
     constexpr double kGrenze = static_cast<double>(std::numeric_limits<int32_t>::max()) - 25.0;
     if (!std::isfinite(rest)) return 0;
     return static_cast<uint32_t>(std::clamp(std::trunc(rest), 0.0, kGrenze)) + 25u;
-}
-
-// The craft's base load: the crew of its compartments.
-double GrundLast(const CQAreaMbl* mbl) {
-    const CQAreaMblAbteilungen* a = mbl->GibAbteilungen();
-    return a ? a->GibBesatzung() : 0.0;
-}
-
-// Heat into the craft.
-void NimmWaerme(CQAreaMbl* mbl, double energie) {
-    const double k = mbl->GibWaermeKapazitaet() * mbl->GibMasse();
-    if (k > 0.0) mbl->SetzeTemperatur(std::fabs(mbl->GibTemperatur() + energie / k));
 }
 
 // The craft's proximity level 0 to 3.
@@ -414,10 +402,10 @@ void CQAreaMblKraftWerk::Kuehle(CQAreaMbl* mbl) {
         const double waerme = kStrahlungMbl * w.dStrahlFlaeche * std::pow(delta, 4.0) / p;
         const double g = std::min(JeWaerme(waerme), w.dKuehlGrenze * t);
         if (g < t) {
-            NimmWaerme(mbl, waerme);
+            mbl->NimmWaerme(waerme);
             t -= g;
         } else {
-            NimmWaerme(mbl, delta * h);
+            mbl->NimmWaerme(delta * h);
             t -= delta;
         }
     }
@@ -527,7 +515,7 @@ void CQAreaMblKraftWerk::Verbrenne() {
     if (spieler) MeldeTankStand(mbl);
     w.dEnergieVerfuegbar = w.dEnergieErzeugt = w.dVerbrannt * w.dSpezEnergie;
     BerechneVerluste();
-    w.dGrundLast = GrundLast(mbl);
+    w.dGrundLast = mbl->GibGrundLast();
     if (w.dGrundLast > 0.0) {
         w.dNachfrage += w.dGrundLast;
         const double r = LiefereEnergie(w.dGrundLast, true);
