@@ -417,6 +417,8 @@ protected:
     // The unit of the carrier that holds this craft (itself when it
     // carries), or none.
     CQKoppelung* GibTraegerKoppelung() const;
+    // The world's text of the key; the default without a world or text.
+    CQString HolText(const char* schluessel, const char* vorgabe) const;
     // One frame of the shipyard's pull on craft c toward port t: h is the
     // distance to the nearer port, k the port's capture radius, l the speed
     // tolerance, theta the screen direction from t to c.

@@ -29,11 +29,18 @@ constexpr uint8_t kFarbeVerloren = 248;
 // Half-width of the aiming cone of weapon mode 3 (radians).
 constexpr double kKegelHalbWinkel = 3.0 * kPi / 32.0;
 // Start count the engine waits after a stop (frames).
+// Start count the engine waits after a stop (frames).
+constexpr int32_t kStartZahlNachStopp = 50;
 // Ids below this mark an empty slot of a nearby list.
 constexpr uint32_t kKeineId = 2;
 
 bool IstPausiert(const uint8_t* pause) { return pause && *pause == 1; }
 }  // namespace
+
+CQString CQAreaMbl::HolText(const char* schluessel, const char* vorgabe) const {
+    const CQTamerixWelt* welt = HolWelt();
+    return welt ? welt->HolText(CQString(schluessel), CQString(vorgabe)) : CQString(vorgabe);
+}
 
 CQKoppelung* CQAreaMbl::GibTraegerKoppelung() const {
     const CQMobile* traeger = GibTraeger();
@@ -130,11 +137,16 @@ void CQAreaMbl::SchrittWaffen() {
 void CQAreaMbl::SchrittTreibWerk() {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
     if (!werk) return;
+    // A request that finds the engine off waits for it to run again.
     if (mbl.bTreibWerkStopp && werk->IstAn()) {
-        werk->Aus();
-        mbl.bTreibWerkStopp = 0;
+        if (!werk->Auslaufen()) {
+            werk->SetzeStartZahl(kStartZahlNachStopp);
+            werk->SetzeStatusText(HolText("00120", "Meldung von Br\xFC" "cke: Stopp"));
+            mbl.bTreibWerkStopp = 0;
+        }
         if (lTypus >= kTypTankerErster && lTypus <= kTypTankerLetzter) SetzeFreiDrehen(true);
     }
+    werk->Schritt();
 }
 
 void CQAreaMbl::SchrittAnfragen() {

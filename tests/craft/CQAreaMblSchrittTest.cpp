@@ -91,16 +91,25 @@ TEST_F(MblSchritt, OhneTraktorSchalterKeineKreise) {
     EXPECT_TRUE(Zeichnungen(kTraktorEbene, m).empty());
 }
 
+// A tanker's run-down switches its automatic turning on: the sign that the
+// stop request met a running engine.
 TEST_F(MblSchritt, StoppBeiAusgeschaltetemTreibWerkBleibt) {
     CQAreaMblTreibWerk* werk = m->ErzeugeTreibWerk();
+    m->SetzeTypus(1014);
+    m->SetzeFreiDrehen(false);
     m->SetzeTreibWerkStopp(true);
     Schritt();
     Schritt();
     EXPECT_TRUE(m->IstTreibWerkStopp());
-    werk->Starte();
+    EXPECT_FALSE(m->IstFreiDrehen());
+    werk->SetzeLaeuft(true);
     Schritt();
-    EXPECT_FALSE(werk->IstAn());
+    EXPECT_TRUE(m->IstFreiDrehen());
+    for (int i = 0; i < 200 && m->IstTreibWerkStopp(); ++i) Schritt();
     EXPECT_FALSE(m->IstTreibWerkStopp());
+    EXPECT_FALSE(werk->IstAn());
+    EXPECT_EQ(werk->GibStartZahl(), 50);
+    EXPECT_STREQ(werk->GibStatusText().CStr(), "Meldung von Br\xFC" "cke: Stopp");
 }
 
 TEST_F(MblSchritt, AnfragenInIhrerReihe) {

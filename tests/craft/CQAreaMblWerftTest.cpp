@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Andocken, LaufendesTreibWerkWirdGestopptDannAktiv) {
     Abstand(800.0);
-    c->ErzeugeTreibWerk()->Starte();
+    c->ErzeugeTreibWerk()->SetzeLaeuft(true);
     c->SetzeKursHalten(true);
     GezeichnetesFrame();
     EXPECT_EQ(Farbe(), 177);
@@ -105,7 +105,7 @@ TEST_F(Andocken, LaufendesTreibWerkWirdGestopptDannAktiv) {
 
 TEST_F(Andocken, LaufendesTreibWerkAusserhalb816BleibtUngestoppt) {
     Abstand(900.0);
-    c->ErzeugeTreibWerk()->Starte();
+    c->ErzeugeTreibWerk()->SetzeLaeuft(true);
     GezeichnetesFrame();
     EXPECT_EQ(Farbe(), 177);
     EXPECT_FALSE(c->IstTreibWerkStopp());
