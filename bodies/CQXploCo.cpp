@@ -26,11 +26,6 @@ void CQXploCo::StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t co
     Stoss.lCode = code;
 }
 
-void CQXploCo::UmlaufPartikel(const CQMobile* mobil) {
-    ++Umlauf.lAnzahl;
-    Umlauf.lId1 = mobil ? mobil->GibId() : 0;
-}
-
 void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t /*leben*/,
                                 int32_t /*art*/, bool /*schalter*/) {
     ++AmPunkt.lAnzahl;
@@ -66,3 +61,17 @@ void CQXploCo::Explosion(CQAreaGrv* /*grv*/) {}
 void CQXploCo::TrefferGrv(CQAreaGrv* /*grv*/, CQAreaKug* /*kug*/, double /*energie*/) {}
 
 void CQXploCo::GravEnergieGrv(CQAreaGrv* /*grv*/) {}
+
+namespace {
+void Zaehle(CQXploCo::Aufruf& aufruf, const CQMobile* mobil, int32_t& folge) {
+    ++aufruf.lAnzahl;
+    aufruf.lId1 = mobil ? mobil->GibId() : 0;
+    aufruf.lFolge = ++folge;
+}
+}  // namespace
+
+void CQXploCo::ExplosionFI(const CQMobile* mobil) { Zaehle(ImplosionMbl, mobil, lFolge); }
+
+void CQXploCo::ExplosionFE(const CQMobile* mobil) { Zaehle(ExplosionMbl, mobil, lFolge); }
+
+void CQXploCo::UmlaufPartikel(const CQMobile* mobil) { Zaehle(Umlauf, mobil, lFolge); }
