@@ -1,5 +1,6 @@
 #include "area/CQAuswahl.h"
 #include "area/CQKmmnd.h"
+#include "area/CQKmmndMbl.h"
 #include "area/CQKmmnds.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -14,6 +15,7 @@
 void RegistriereAreaKlassen() {
     RegistriereKlasse<CQKmmnd>("CQKmmnd");
     RegistriereKlasse<CQKmmnds>("CQKmmnds");
+    RegistriereKlasse<CQKmmndStartTreibWerkMbl>("CQKmmndStartTreibWerkMbl");
     RegistriereKlasse<CQwKmmnds>("CQwKmmnds");
     RegistriereKlasse<CQaKmmnd>("CQaKmmnd");
     RegistriereKlasse<CQaKmmnds>("CQaKmmnds");

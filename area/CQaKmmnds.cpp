@@ -1,6 +1,7 @@
 #include "area/CQaKmmnds.h"
 
 #include "area/CQKmmnd.h"
+#include "area/CQKmmndMbl.h"
 
 CQaKmmnds::CQaKmmnds() {
     SetzBesitzer(nullptr);
@@ -21,4 +22,8 @@ void CQaKmmnds::SetzBesitzer(CQTamerixAreaObj* areaObj) {
 
 void CQaKmmnds::Fuehre(CQKmmnd& kommando) {
     kommando.AusfuhrenAreaObj(pAreaObj);
+}
+
+void CQaKmmnds::AddStartTreibWerk(uint32_t faellig, uint32_t mblId, const CQString& name) {
+    FuegeEin(new CQKmmndStartTreibWerkMbl(faellig, mblId, name));
 }

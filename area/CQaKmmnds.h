@@ -1,7 +1,11 @@
 #pragma once
 // The command list of an object registry: its commands run on the registry.
 
+#include <cstdint>
+
 #include "area/CQKmmnds.h"
+
+class CQString;
 
 class CQTamerixAreaObj;
 
@@ -15,6 +19,9 @@ public:
     // Class name and owning registry (not owned, not stored).
     void SetzBesitzer(CQTamerixAreaObj* areaObj);
     CQTamerixAreaObj* GibBesitzer() const { return pAreaObj; }
+    // Queues the engine start of the craft of that id, or of that name
+    // when the name is not empty.
+    void AddStartTreibWerk(uint32_t faellig, uint32_t mblId, const CQString& name);
 
 protected:
     void Fuehre(CQKmmnd& kommando) override;

@@ -204,7 +204,7 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
         // pushing off the craft's mass.
         CQSpielPhysik& physik = *pArea->HolSpielPhysik();
         const double m = dMasse;
-        const double e = mbl.pTreibWerk->GibWirkungsGrad() * mbl.pTreibWerk->GibMaxFluss();
+        const double e = mbl.pTreibWerk->GibTreibWerkWirkungsGrad() * mbl.pTreibWerk->GibMaxFluss();
         const double v = mbl.pTreibWerk->GibAusstossGeschw();
         if (std::fabs(m + e) <= 1e-10) {
             const double gross = std::numeric_limits<double>::max();

@@ -223,11 +223,18 @@ private:
 
     // Structure, heat, thresholds, texts and production from the kind.
     void RichteEin(int32_t art);
+    // Radiation to space and to the craft; the heat alarm above T1.
+    void Kuehle(CQAreaMbl* mbl);
     // Production control of the step; a: energy left from the last frame,
-    // l: the recharge demand.
-    void RegleProduktion(double a, double h, double l);
+    // h: the demand, l: the recharge demand, g: the charge share.
+    void RegleProduktion(double a, double h, double l, double g);
     // The burn of the step with its alarms and the base load.
     void Verbrenne();
+    // The player's fuel warnings, each once until the tank is back at 3 %.
+    void MeldeTankStand(CQAreaMbl* mbl);
+    // Heat into the plant; energy per heat capacity.
+    void Erwaerme(double energie);
+    double JeWaerme(double energie) const;
     // Deletes texts, damage state and histories.
     void LoescheTeile();
 

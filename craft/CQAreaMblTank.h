@@ -140,6 +140,7 @@ public:
     double GibStrukturDichte() const { return werte.dStrukturDichte; }
     double GibLetzteEntnahme() const { return werte.dLetzteEntnahme; }
     double GibVerbrauchsGrenze() const { return werte.dVerbrauchsGrenze; }
+    void SetzeVerbrauchsGrenze(double grenze) { werte.dVerbrauchsGrenze = grenze; }
     double GibUmfuellGrenze() const { return werte.dUmfuellGrenze; }
     double GibMaxZellRadius() const { return werte.dMaxZellRadius; }
     double GibZellGroesse() const { return werte.dZellGroesse; }

@@ -1,62 +1,52 @@
 #include "craft/CQAreaMblTreibWerk.h"
 
-#include <algorithm>
-
-#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "craft/CQAreaMbl.h"
-#include "craft/CQAreaMblTank.h"
 
-CQAreaMblTreibWerk::CQAreaMblTreibWerk() { KlassenName = "CQAreaMblTreibWerk"; }
+CQAreaMblTreibWerk::CQAreaMblTreibWerk() { Ruecksetzen(); }
 
-CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil) : CQAreaMblTreibWerk() { pMobil = mobil; }
+CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil) : CQAreaMblTreibWerk() { SetzeMbl(mobil); }
 
-CQAreaMblTreibWerk::~CQAreaMblTreibWerk() { delete pTank; }
+CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil, int32_t, double, double, double,
+                                       CQPunktFolge*, const CQString&, CQTextFolge*, double,
+                                       double, CQPunktFolge*, const CQString&, CQTextFolge*,
+                                       bool, bool, double)
+    : CQAreaMblTreibWerk(mobil) {}
 
-void CQAreaMblTreibWerk::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, bLaeuft);
-    for (double d : {dZustand, dMasse, dWirkungsGrad, dMaxFluss, dAusstossGeschw, dReserve}) Schreibe(os, d);
-    SpeichereObjekt(os, pTank);
+CQAreaMblTreibWerk::~CQAreaMblTreibWerk() = default;
+
+void CQAreaMblTreibWerk::Speichern(CQBinOStream& os) const { CQAreaMblTank::Speichern(os); }
+void CQAreaMblTreibWerk::Laden(CQBinIStream& is) { CQAreaMblTank::Laden(is); }
+
+void CQAreaMblTreibWerk::Ruecksetzen() {
+    KlassenName = "CQAreaMblTreibWerk";
+    einheiten.Freie();
+    w = TreibWerkWerte{};
 }
 
-void CQAreaMblTreibWerk::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lese(is, bLaeuft);
-    for (double* d : {&dZustand, &dMasse, &dWirkungsGrad, &dMaxFluss, &dAusstossGeschw, &dReserve}) Lese(is, *d);
-    LadeObjekt(is, pTank);
-    if (pTank) pTank->SetzeMbl(pMobil);
-}
-
-void CQAreaMblTreibWerk::SetzeAreaMbl(CQAreaMbl* mobil) {
-    pMobil = mobil;
-    if (pTank) pTank->SetzeMbl(mobil);
-}
-
+CQAreaMblKraftWerk* CQAreaMblTreibWerk::GibKraftWerk() const { return pMbl ? pMbl->GibKraftWerk() : nullptr; }
+void CQAreaMblTreibWerk::Auslegen() {}
+void CQAreaMblTreibWerk::Starte(int32_t) {}
+void CQAreaMblTreibWerk::Anlassen(int32_t) {}
+bool CQAreaMblTreibWerk::Auslaufen() { return IstAn(); }
+void CQAreaMblTreibWerk::Aus() { w.bLaeuft = 0; }
+void CQAreaMblTreibWerk::SchubGrenzeKlein(bool) {}
+void CQAreaMblTreibWerk::SchubGrenzeTeil(int32_t, bool) {}
+void CQAreaMblTreibWerk::SchubGrenzeHalb(bool) {}
+void CQAreaMblTreibWerk::SchubGrenzeVoll(bool) {}
+void CQAreaMblTreibWerk::SetzeStatusText() {}
 double CQAreaMblTreibWerk::SchubFaktor() const { return 1.0; }
-
-void CQAreaMblTreibWerk::AendereTreibWerkZustand(double schritt) {
-    if (pMobil && !pMobil->IstSchadenAn()) {
-        dZustand = 1.0;
-        if (pTank) pTank->SetzeTankZustand(1.0);
-        return;
-    }
-    if (dZustand > 0.01) dZustand = std::clamp(dZustand + schritt, 0.01, 1.0);
-    if (pTank) pTank->AendereTankZustand(schritt);
-}
-
-double CQAreaMblTreibWerk::GibMittlererZustand() const {
-    return pTank ? 0.5 * (dZustand + pTank->GibMittlererZustand()) : dZustand;
-}
-
-void CQAreaMblTreibWerk::SetzeVollSchub(double wirkungsGrad, double maxFluss, double ausstossGeschw) {
-    dWirkungsGrad = wirkungsGrad;
-    dMaxFluss = maxFluss;
-    dAusstossGeschw = ausstossGeschw;
-}
-
-void CQAreaMblTreibWerk::SetzeTank(CQAreaMblTank* tank) {
-    if (pTank != tank) delete pTank;
-    pTank = tank;
-    if (pTank) pTank->SetzeMbl(pMobil);
-}
+void CQAreaMblTreibWerk::Schritt() {}
+double CQAreaMblTreibWerk::Schub() { return 0.0; }
+void CQAreaMblTreibWerk::BerechneVerluste(double) {}
+void CQAreaMblTreibWerk::NotiereVerlauf(bool, bool) {}
+void CQAreaMblTreibWerk::PruefeEinheiten() {}
+void CQAreaMblTreibWerk::Qualm() {}
+void CQAreaMblTreibWerk::ZeichneFlamme(int32_t, int32_t, int32_t, bool, const CQPunkt&, double, double, bool) {}
+double CQAreaMblTreibWerk::AendereTreibWerkZustand(double) { return 0.0; }
+void CQAreaMblTreibWerk::SetzeTreibWerkZustand(double zustand) { w.dZustand = zustand; }
+double CQAreaMblTreibWerk::MittlererTreibWerkZustand() { return w.dZustand; }
+double CQAreaMblTreibWerk::GibZustandMitTank() const { return w.dZustand; }
+void CQAreaMblTreibWerk::Truemmer(const CQPunkt&, double, bool) {}
+void CQAreaMblTreibWerk::Sprenge() {}
+double CQAreaMblTreibWerk::GibWaermeKapazitaet() const { return 0.0; }

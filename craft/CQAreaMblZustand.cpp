@@ -80,7 +80,7 @@ double CQAreaMbl::BerechneZustand() {
         ++teile;
     }
     if (mbl.pTreibWerk) {
-        summe += mbl.pTreibWerk->GibMittlererZustand();
+        summe += mbl.pTreibWerk->GibZustandMitTank();
         ++teile;
     }
     if (mbl.pWaffen) {
@@ -128,7 +128,7 @@ void CQAreaMbl::AendereZustand(double d) {
     CQAreaMblKraftWerk* kraft = mbl.pKraftWerk;
     CQAreaMblAkku* akku = kraft ? kraft->GibAkku() : nullptr;
     if (!angedockt && treib && !treib->IstAn()) {
-        const double x = (treib->GibMittlererZustand() + (kraft ? kraft->GibZustand() : 0.0) +
+        const double x = (treib->GibZustandMitTank() + (kraft ? kraft->GibZustand() : 0.0) +
                           (akku ? akku->GibAkkuMittlererZustand() : 0.0)) /
                          3.0;
         if (x < 0.67) {

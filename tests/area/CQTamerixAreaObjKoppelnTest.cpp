@@ -82,7 +82,7 @@ TEST_F(Auftraege, UebernahmeUndRueckgabeStellenDieGruppeWiederHer) {
 
     Frame(reg);
     EXPECT_TRUE(reg->KoppelAuftraege().empty());  // engine off: the group stays
-    schiff->ErzeugeTreibWerk()->Starte();
+    schiff->ErzeugeTreibWerk()->SetzeLaeuft(true);
     werft->PruefeKoppelung();
     ASSERT_EQ(reg->KoppelAuftraege().size(), 1u);
     EXPECT_EQ(reg->KoppelAuftraege()[0].lArt, KoppelAuftrag::Zurueckgeben);

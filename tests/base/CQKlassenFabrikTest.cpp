@@ -99,6 +99,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
+    "CQKmmndStartTreibWerkMbl",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",

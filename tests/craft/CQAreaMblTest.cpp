@@ -316,7 +316,6 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     m->GibSilo()->Einlagern(1, 100.0);
     m->SetzeKraftWerk(new CQAreaMblKraftWerk());
     auto* treib = new CQAreaMblTreibWerk();
-    treib->SetzeTank(new CQAreaMblTank());
     m->SetzeTreibWerk(treib);
     auto* waffen = new CQAreaMblWaffen();
     waffen->AddWaffe(0.5);

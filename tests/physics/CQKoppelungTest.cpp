@@ -472,7 +472,7 @@ TEST_P(Werft, FragtJedesMalNachRueckgabeOderFreigabe) {
     k->SetzePartnerId(GetParam().partner ? partner->GibId() : 999999u);
     k->PruefeRegeln();
     EXPECT_TRUE(reg->KoppelAuftraege().empty());  // engine off
-    m->ErzeugeTreibWerk()->Starte();
+    m->ErzeugeTreibWerk()->SetzeLaeuft(true);
     k->PruefeRegeln();
     k->PruefeRegeln();
     const auto& auftraege = reg->KoppelAuftraege();

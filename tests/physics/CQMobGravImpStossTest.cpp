@@ -266,7 +266,7 @@ TEST_P(Landen, NurPassendeFahrzeugeMitDerNaseNachAussen) {
     CQAreaGrv* g = Grv(f.koerper, P(100, 100), 40, 1e6);
     CQAreaMbl* m = Mbl(f.typ, P(149, 100), 10, 1);
     m->SetzeWinkel(f.winkel, true);
-    m->ErzeugeTreibWerk()->Starte();
+    m->ErzeugeTreibWerk()->SetzeLaeuft(true);
     KontaktDaten k;
     k.dAbstand = 49.0;
     k.dWinkel = 0.0;

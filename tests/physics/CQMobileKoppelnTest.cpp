@@ -305,7 +305,7 @@ TEST_F(Spur, SchrittZeichnetPunkteMitTempoUndSchub) {
     m->AktualisiereSpur();
     ASSERT_EQ(spur->GibWoher()->GibAnzahl(), 1);
     m->SetzeAreaMobil(true);
-    m->ErzeugeTreibWerk()->Starte();
+    m->ErzeugeTreibWerk()->SetzeLaeuft(true);
     m->SetzePosition(CQPunkt(5010.0, 5000.0));
     m->AktualisiereSpur();
     ASSERT_EQ(spur->GibWoher()->GibAnzahl(), 2);
@@ -331,7 +331,7 @@ TEST_F(Spur, SchrittRechnetDieBremswegeDesFahrzeugs) {
     m->SetzeAreaMobil(true);
     auto* werk = m->ErzeugeTreibWerk();
     werk->SetzeBeschleunigung(0.01);
-    werk->Starte();
+    werk->SetzeLaeuft(true);
     m->AktualisiereSpur();
     const double an = m->GibBremsWeg();
     EXPECT_GT(an, 0.0);

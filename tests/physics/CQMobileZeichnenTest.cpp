@@ -300,7 +300,7 @@ protected:
         m = NeuesFahrzeug();
         werk = m->ErzeugeTreibWerk();
         werk->SetzeSchub(20.0);
-        werk->Starte();
+        werk->SetzeLaeuft(true);
         m->SetzeMassen(10.0, 10.0);
         m->SetzeGeschwindigkeit(10.0);
         m->SetzeBeschleunigung(-4.0);
