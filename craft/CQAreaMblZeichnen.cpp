@@ -71,9 +71,8 @@ CQAreaMbl* NaechstesFahrzeug(const CQMobile* m) {
     return area->HolAreaObj()->FindeMbl(nahe->lNaechsterMbl);
 }
 
-// The nozzle points of the engine, relative to the craft: the engine's
-// stand-in keeps none.
-const CQPunktFolge* DuesenPunkte(const CQAreaMblTreibWerk* /*werk*/) { return nullptr; }
+// The nozzle points of the engine, relative to the craft, unturned.
+const CQPunktFolge* DuesenPunkte(const CQAreaMblTreibWerk* werk) { return werk ? werk->GibEinheitPunkte() : nullptr; }
 
 }  // namespace
 
@@ -166,14 +165,17 @@ void CQAreaMbl::ZeigeWaffen() {}
 void CQAreaMbl::ZeichneSchub(bool pause) {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
     if (!mbl.bZeigeSchub || !werk || !(IstAreaMobil() || lAnzeigeModus == 0)) return;
-    if (!werk->IstAn() || !(werk->GibSchub() > 0.0)) return;
     const CQPunktFolge* duesen = DuesenPunkte(werk);
-    if (!duesen) return;
+    if (!werk->IstAn() || !(werk->GibFluss() > 0.0) || !duesen) return;
+    const double achse = WinkelNorm(dWinkel + mbl.dSchubWinkel);
+    const double massstab = GibBildMassstab();
     for (const CQPunkt* duese : *duesen) {
         if (!duese) continue;
         CQPunkt punkt(duese->X(), duese->Y());
         punkt.DreheUm(dWinkel, ptPosition);
+        werk->ZeichneFlamme(kEbene, kLayer, kStil, pause, punkt, achse, massstab, true);
         if (pause) continue;
+        werk->Qualm();
         if (werk->GibTank()) werk->GibTank()->Lecke();
     }
 }
