@@ -284,7 +284,8 @@ void CQAreaMbl::ZeichneAnnaeherung(int32_t& partner) {
         char text[32];
         std::snprintf(text, sizeof text, " < %d > ", luecke);
         const CQPunkt mitte = Verschoben(ptBild, ptBild.Winkel(v), 0.5 * (abstand - rv - f) * z);
-        zeichnen->TextStandard(kEbene, kLayer, kennung, CQString(text), CQString("MM"), mitte, 9,
+        static const CQString kMitte("MM");
+        zeichnen->TextStandard(kEbene, kLayer, kennung, CQString(text), kMitte, mitte, 9,
                                ohnePartner ? 185 : 169, 53);
     }
     if (ohnePartner) ZeichneNamen(ptBild, v, f * z);
@@ -294,23 +295,27 @@ void CQAreaMbl::ZeichneNamen(const CQPunkt& punkt, const CQPunkt& bezug, double 
     const CQTamerixWelt* welt = HolWelt();
     CQZeichnen* zeichnen = HolZeichnen();
     if (!zeichnen || !welt || !welt->IstPauseOhneSchritte()) return;
+    static const CQString kLinksOben("LO");
+    static const CQString kRechtsOben("RO");
+    static const CQString kRechtsUnten("RU");
+    static const CQString kLinksUnten("LU");
     const double x = punkt.X();
     const double y = punkt.Y();
-    CQPunkt ort;
-    const char* anker = "LU";
-    if (x > bezug.X() && y > bezug.Y()) {
+    const bool rechts = x > bezug.X();
+    const bool links = x < bezug.X();
+    CQPunkt ort(x + abstand + 25.0, y - 70.0);
+    const CQString* anker = &kLinksUnten;
+    if (rechts && y > bezug.Y()) {
         ort = CQPunkt(x + abstand + 10.0, y + 56.0);
-        anker = "LO";
-    } else if (x < bezug.X() && y > bezug.Y()) {
+        anker = &kLinksOben;
+    } else if (links && y > bezug.Y()) {
         ort = CQPunkt(x - (abstand + 10.0), y + 56.0);
-        anker = "RO";
-    } else if (x < bezug.X() && y < bezug.Y()) {
+        anker = &kRechtsOben;
+    } else if (links && y < bezug.Y()) {
         ort = CQPunkt(x - (abstand + 25.0), y - 70.0);
-        anker = "RU";
-    } else {
-        ort = CQPunkt(x + abstand + 25.0, y - 70.0);
+        anker = &kRechtsUnten;
     }
-    zeichnen->TextStandard(kNamenEbene, kNamenLayer, static_cast<int32_t>(lId), sName, CQString(anker), ort,
+    zeichnen->TextStandard(kNamenEbene, kNamenLayer, static_cast<int32_t>(lId), sName, *anker, ort,
                            kNamenGroesse, 169, 3);
 }
 
