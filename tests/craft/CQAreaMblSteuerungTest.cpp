@@ -403,6 +403,18 @@ TEST_F(Steuerung, GrundLastIstDieBesatzung) {
     traeger->Kopple(gezogen, true, false, false, false, false, 1.0);
     EXPECT_EQ(traeger->GibGrundLast(), 12.0);  // the towed craft's crew
     EXPECT_EQ(gezogen->GibGrundLast(), 0.0);
+    // The player's craft towing by tractor keeps its own crew's load.
+    traeger->SetzeAreaMobil(true);
+    EXPECT_EQ(traeger->GibGrundLast(), 12.0);
+    auto* leer = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    auto* zweiter = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
+    leer->SetzePositionUndBild(CQPunkt(200.0, 0.0));
+    zweiter->SetzePositionUndBild(CQPunkt(220.0, 0.0));
+    leer->Kopple(zweiter, true, false, false, false, false, 1.0);
+    EXPECT_EQ(leer->GibGrundLast(), 12.0);
+    leer->SetzeAreaMobil(true);
+    leer->GibKoppelung()->SetzeTraktor(true);
+    EXPECT_EQ(leer->GibGrundLast(), 0.0);
 }
 
 TEST_F(Steuerung, EntladenGibtDieGezogenenFrei) {
