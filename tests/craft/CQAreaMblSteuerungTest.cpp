@@ -190,9 +190,8 @@ class Schub : public SteuerFeld, public ::testing::WithParamInterface<SchubFall>
 
 TEST_P(Schub, SetzeSchub) {
     const SchubFall& f = GetParam();
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     werk->SetzeGasZiel(0.9);
     werk->SetzeGas(f.gasVorher);
     m->SetzeSchub(f.promille);
@@ -212,9 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Schub,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Steuerung, SchubNullBittetUmStopp) {
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     m->SetzeKursHalten(true);
     m->SetzeSchub(0);
     EXPECT_FALSE(m->IstTreibWerkStopp());  // not running: nothing to stop
@@ -277,9 +275,8 @@ class Unfall : public SteuerFeld, public ::testing::WithParamInterface<UnfallFal
 
 TEST_P(Unfall, SetztDenTeilOderZerstoert) {
     const UnfallFall& f = GetParam();
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     if (f.tank) werk->SetzeTankZustand(f.zustand);
     else werk->SetzeTreibWerkZustand(f.zustand);
     const double inhalt = werk->GibInhalt();
@@ -436,9 +433,8 @@ protected:
 };
 
 TEST_F(Materie, GenauBeiEinemZehntelLichtNichts) {
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     werk->SetzeInhalt(0.5 * werk->GibKapazitaet());
     const double inhalt = werk->GibInhalt();
     EXPECT_EQ(m->SammleMaterie(0.1 * C()), 0.0);
