@@ -58,6 +58,7 @@ public:
         int32_t lCode = 0;   // effect code, the count n at a point, the fast flag of debris
         CQPunkt ptPunkt;
         double dRadius = 0.0;  // debris radius
+        int32_t lMenge = 0;    // the count value n of debris
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
