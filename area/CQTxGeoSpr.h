@@ -49,6 +49,14 @@ public:
     CQTxPkListe* GibWohinRelativ() const { return pWohinRelativ; }
     CQTxPkListe* GibNachbarn() const { return pNachbarn; }
 
+    // Walks two traces of the same, non-zero length in step until the
+    // distance between their points stops falling, and gives that closest
+    // pair (the last pair when it falls to the end) and their midpoint. True
+    // when the pair lies within the first 25 points and before the end;
+    // false without a write for traces of unequal or no length.
+    static bool NaechsteAnnaeherung(const CQTxPkListe& spur1, const CQTxPkListe& spur2,
+                                    CQPunkt& mitte, CQPunkt& punkt1, CQPunkt& punkt2);
+
     // What a body's mark and drawing ask of the trace. Stand-ins for the
     // drawing: each call is counted with its last arguments; the forecast
     // exists only when bVorschau is set.

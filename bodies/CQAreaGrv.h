@@ -75,6 +75,9 @@ public:
     // even when the craft was not on the list.
     bool Landung(CQAreaMbl* mbl, bool abheben);
     CQLandung* GibLandung() const { return pLandung; }
+    // Carries a craft landed on this body along with its spin and motion;
+    // nothing while paused. True when the craft is landed on this body.
+    bool FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* pause);
 
     // Type code, radius and density as given (no cap); mass from them.
     void SetzNeueDaten(int32_t typus, double radius, double dichte);

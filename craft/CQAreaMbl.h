@@ -112,9 +112,59 @@ public:
     // and, with pause, the world paused.
     void MeldeSpieler(const char* krach, const char* text, bool pause) const;
 
+    // --- drawing, once per drawn frame ---
+    using CQMobile::Zeichne;
+    // Besides drawing runs the shipyard's docking, the player's tractor
+    // upkeep and the idle turret's turn; the mobile drawing's result. The
+    // first byte of the frame record is the pause flag (null: running).
+    bool Zeichne(const uint8_t* pause) override;
+    // Two legs from the power plant's mount; only with plant and engine.
+    void ZeichneLandeBeine();
+    // Link toward the partner craft; a partner gone clears the link.
+    void ZeichneVerbindung();
+    // Rings toward the nearest vehicle; partner is the partner id field,
+    // cleared with the link when there is no nearest vehicle.
+    void ZeichneAnnaeherung(int32_t& partner);
+    // The name label beside the screen point, placed by where it lies from
+    // the reference point; only while the world stands still.
+    void ZeichneNamen(const CQPunkt& punkt, const CQPunkt& bezug, double abstand);
+    // The beam from craft a to the body b it pulls, in b's id.
+    static void ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b);
+
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.
     void TrageMblEin();
+
+    // --- frame step, shipyard docking and tractor ---
+    // The frame step: exodusion, the shipyard's repair display, the tractor
+    // circles, then (unless paused) radar, the systems from the age of 256
+    // frames, turning toward the motion and the pending requests; then the
+    // mobile step and the carrying of a landed craft. The mobile step's result.
+    bool Schritt(const uint8_t* pause) override;
+    // One drawn frame of the docking manoeuvre of this shipyard with the
+    // craft: display, pull, arrival and completion by a coupling request.
+    void Andocken(CQAreaMbl* mbl, const uint8_t* pause);
+    // The tractor key: releases the last towed body, or takes the nearest
+    // asteroid when it is in range.
+    void SchaltTraktor();
+    // One drawn frame of a tow: the battery pays for it, or the coupling is
+    // dissolved.
+    void HalteTraktor(const uint8_t* pause);
+    // True when the tractor can take the object now; gives the inner, outer
+    // and display radius (field units), the speed limit, the relative speed
+    // (per frame) and the energy needed, and draws the range circles.
+    bool IstInTraktorReichweite(const CQMobile* objekt, double& innen, double& aussen, double& anzeige,
+                                double& grenze, double& relativ, double& energie);
+    // The weapon bay is named "TRAKTOR" (any case).
+    bool HatTraktor() const;
+    // Stand-ins for the hits and scrap of a craft: empty, except ZuSchrott,
+    // which takes the craft out of play (exodus).
+    void SpielStossMbl();
+    void VerteileSchaden(double energie);
+    void FusionZuSchrott(CQAreaMbl* partner);
+    void ZuSchrott();
+    void BehandleTreffer();
+    void SpielZerstorungMbl();
 
     // --- parts; the setters take ownership (deleting the old part) and bind
     // the new one back to this craft ---
@@ -321,6 +371,15 @@ public:
 protected:
     // Deletes every part and the launch lists.
     void LoescheTeile();
+    // Special-object display of a craft in the ordinary view.
+    void ZeigeSonderObjekt();
+    // Stands in for the weapon units' display: the bay keeps no rounds and
+    // its units draw nothing.
+    void ZeigeWaffen();
+    // Exhaust flames at every nozzle, with smoke and tank leak unless paused.
+    void ZeichneSchub(bool pause);
+    // Name label switch of the mark by condition and distance to the player.
+    void SetzeBeschriftung();
     // Back references of every present part to this craft.
     void BindeTeile();
     // The first recorded craft of the nearby list of another party, not of
@@ -332,6 +391,18 @@ protected:
     // Turns the shooter toward the target and fires its bay when cooled,
     // in reach and aimed; the pause between shots comes from this craft.
     void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehFaktor, double reichweite);
+    // One key turning step (richtung 1: the negative way).
+    double DreheAusrichtung(uint8_t richtung, const double& f);
+    // Course keeping off; the orientation to the angle unless landed. The
+    // course (kursZurueck) or the orientation afterwards.
+    double Richte(double ziel, bool kursZurueck);
+    bool IstGelandet() const { return GibGelandetAuf() != 0; }
+    // After an accident of severity s that left the part at x: the craft's
+    // condition falls and it shows an explosion, or at the lowest condition
+    // it is destroyed.
+    void UnfallFolgen(double s, double x);
+    // The next percentage 0 ... 100 of the world's random ring; 0 without.
+    double Zufallszahl() const;
 
     AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians
@@ -340,4 +411,22 @@ protected:
     uint8_t bWinkelFolgtStoss = 0;
     uint8_t bTrefferAnforderung = 0;
     uint8_t bErreicht = 0;
+
+    // Stages of the frame step, in the order it calls them.
+    void SchrittAustritt();
+    void SchrittSysteme(const uint8_t* pause);
+    void SchrittWaffen();
+    void SchrittTreibWerk();
+    void SchrittAnfragen();
+    void SchrittGelandet(const uint8_t* pause, bool pausiert);
+    void SchrittLevelPunkte();
+    // The unit of the carrier that holds this craft (itself when it
+    // carries), or none.
+    CQKoppelung* GibTraegerKoppelung() const;
+    // The world's text of the key; the default without a world or text.
+    CQString HolText(const char* schluessel, const char* vorgabe) const;
+    // One frame of the shipyard's pull on craft c toward port t: h is the
+    // distance to the nearer port, k the port's capture radius, l the speed
+    // tolerance, theta the screen direction from t to c.
+    void ZieheZurWerft(CQAreaMbl* c, const CQPunkt& t, double h, double k, double l, double theta);
 };

@@ -42,6 +42,7 @@ struct CQWeltZustand {
     bool bLevelSchalter3 = false;
     bool bHighScores = false;
     bool bInfoTexte = true;
+    bool bLevelAnzeige = false;    // the level line beside the player's craft
     int32_t lLevelGruppe = 0;
     int32_t lLevelNummer = 0;
     int32_t lMaxLevelGruppe = 0;

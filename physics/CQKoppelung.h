@@ -129,6 +129,9 @@ public:
     double GibAusdehnungRel() const { return dAusdehnungRel; }
     bool IstDauerhaft() const { return bDauerhaft != 0; }
     void SetzeDauerhaft(bool an) { bDauerhaft = an ? 1 : 0; }
+    // The unit holds its bodies by a craft's tractor; not stored.
+    bool IstTraktor() const { return bTraktor != 0; }
+    void SetzeTraktor(bool an) { bTraktor = an ? 1 : 0; }
     bool IstSchwerpunkt() const { return bSchwerpunkt != 0; }
     bool IstMitDrehen() const { return bMitDrehen != 0; }
     bool IstOhneWinkel() const { return bOhneWinkel != 0; }
@@ -165,4 +168,5 @@ private:
     uint8_t bSchwerpunkt = 0;
     uint8_t bMitDrehen = 0;
     uint8_t bOhneWinkel = 0;
+    uint8_t bTraktor = 0;
 };

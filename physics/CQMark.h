@@ -148,6 +148,10 @@ public:
     int32_t lZeitWert = 50;         // look-ahead time value
     int32_t lFeuerHilfe = 0;        // aiming mode of the weapons
     int32_t lMaxMarken = 30;        // marked bodies without a warning
+    // The body's name label, and what the body shows when nothing hides
+    // it; not stored.
+    bool bBeschriftung = true;
+    bool bBeschriftungVorgabe = true;
 
 private:
     // The owner's trace takes lWoherPunkte for both where-from depots.

@@ -356,6 +356,16 @@ public:
     // First display countdown (frames).
     int32_t GibZeit1() const { return lZeit1; }
     void SetzeZeit1(int32_t frames) { lZeit1 = frames; }
+    // A craft's whole-number temperature copies (the whole part and the glow
+    // value) and its radar share (of the radar radius).
+    int32_t GibTemperaturGanz() const { return lWert1; }
+    int32_t GibGlutwert() const { return lWert2; }
+    void SetzeTemperaturKopien(int32_t ganz, int32_t glut) {
+        lWert1 = ganz;
+        lWert2 = glut;
+    }
+    double GibRadarAnteil() const { return dWert1; }
+    void SetzeRadarAnteil(double anteil) { dWert1 = anteil; }
     // --- end couplings, traces, messages and course to a target ---
 
     // Per-frame gravity sums: what the pairs pulled this frame.

@@ -17,11 +17,17 @@ public:
 
     // Clears the jump state.
     void Ruecksetzen() {}
+    // Charging of one unpaused frame; the stand-in stores nothing.
+    void LadeEnergie() {}
 
     void SetzeMobil(CQMobile* mobil) { pMobil = mobil; }
     CQMobile* GibMobil() const { return pMobil; }
     double GibMasse() const { return dMasse; }
     double GibEnergie() const { return dEnergie; }
+    // The jump drive's state and check texts beside the player's craft; they
+    // show nothing.
+    void InfoText() const {}
+    void PruefText() const {}
 
 private:
     CQMobile* pMobil = nullptr;  // not owned, not stored

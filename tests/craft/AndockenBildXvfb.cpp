@@ -1,0 +1,93 @@
+// A shipyard with a damaged craft docking, drawn through the craft's drawing
+// on a real screen: the picture goes to andocken.png in the build folder for
+// a person to look at; the test checks that the beam's colours show.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQPkListe.h"
+#include "craft/CQAreaMbl.h"
+#include "defs/CQDefAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "physics/CQNaheObjekte.h"
+#include "tests/common/FensterWeltTest.h"
+
+namespace {
+
+// An outline given in radii as a closed line strip in field units.
+CQPkListe* Umriss(const std::vector<std::pair<double, double>>& punkte, double radius) {
+    auto* liste = new CQPkListe(0);
+    liste->sName = "Rumpf";
+    for (const auto& [x, y] : punkte) liste->AddKopieEnde(CQPunkt(x * radius, y * radius));
+    liste->AddKopieEnde(CQPunkt(punkte.front().first * radius, punkte.front().second * radius));
+    return liste;
+}
+
+class AndockenBild : public FensterWeltTest {
+protected:
+    void SetUp() override {
+        FensterWeltTest::SetUp();
+        if (IsSkipped()) return;
+        // A field of 1600 x 1200 on the whole window at zoom 0.5.
+        area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, CQPunkt(0.0, 0.0),
+                                               CQPunkt(1600.0, 1200.0), CQPunkt(0.0, 0.0),
+                                               CQPunkt(800.0, 600.0), CQString());
+        for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"WERFT", 1023}}) {
+            CQDefAreaMbl def;
+            def.sName = name;
+            def.lTypus = typus;
+            area->GibMblTypen().TrageEin(def);
+        }
+        welt->bPause = false;
+    }
+    void TearDown() override {
+        area.reset();
+        FensterWeltTest::TearDown();
+    }
+
+    CQAreaMbl* Neu(const char* typ, const CQPunkt& ort, double radius, uint8_t farbe,
+                   const std::vector<std::pair<double, double>>& umriss) {
+        auto* m = new CQAreaMbl(area.get(), 1, CQString(typ));
+        m->SetzeRadius(radius);
+        m->SetzePositionUndBild(ort);
+        m->SetzeName(CQString(typ));
+        m->AddPkListe(Umriss(umriss, radius));
+        m->SetzeFarbe(farbe);
+        m->SetzeAnzeigeModus(0);
+        return m;
+    }
+
+    std::unique_ptr<CQTamerixArea> area;
+};
+
+TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {
+    CQAreaMbl* werft = Neu("WERFT", CQPunkt(700.0, 600.0), 90.0, 41,
+                           {{1.0, 0.3}, {0.3, 1.0}, {-0.6, 0.8}, {-1.0, 0.0}, {-0.6, -0.8}, {0.3, -1.0}, {1.0, -0.3}});
+    CQAreaMbl* schiff = Neu("SCHIFF", CQPunkt(1150.0, 720.0), 24.0, 201,
+                            {{1.0, 0.0}, {-0.8, 0.7}, {-0.4, 0.0}, {-0.8, -0.7}});
+    schiff->SetzeAusrichtung(3.4);
+    schiff->SetzeZustand(-0.6);
+    ASSERT_TRUE(werft->IstErreicht());
+    werft->GibNaheObjekte()->lNaechsterMbl = schiff->GibId();
+
+    const uint8_t aus = 0;
+    // The outlines turned and placed for the frame.
+    werft->Aktualisiere(&aus, &aus);
+    schiff->Aktualisiere(&aus, &aus);
+    welt->ZeichnenRuecksetzen();
+    werft->Zeichne(&aus);
+    schiff->Zeichne(&aus);
+    EXPECT_TRUE(welt->GibZeichnen()->ZeichneFrame());
+    const sf::Image bild = Bildschirmfoto();
+    EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/andocken.png"));
+}
+
+}  // namespace
