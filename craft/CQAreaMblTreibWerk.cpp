@@ -265,7 +265,9 @@ void CQAreaMblTreibWerk::Anlassen(int32_t promille) {
 
 bool CQAreaMblTreibWerk::Auslaufen() {
     w.dGas -= 5.0 * w.dGasSchritt;
-    if (w.dGas >= w.dGasSchritt && Anteil(GibInhalt(), GibKapazitaet()) >= 10.0 * w.dMinFluss)
+    // Without a throttle step there is nothing to run down: it stops.
+    if (w.dGasSchritt > 0.0 && w.dGas >= w.dGasSchritt &&
+        Anteil(GibInhalt(), GibKapazitaet()) >= 10.0 * w.dMinFluss)
         return true;
     w.dGasSchritt = w.dGas = w.dLeistungBedarf = 0.0;
     w.bLaeuft = 0;

@@ -356,11 +356,15 @@ TEST_F(TreibWerk, AuslaufenMitKleinemSchrittLaeuftWeiter) {
     EXPECT_DOUBLE_EQ(werk->GibGas(), 0.95);
 }
 
-// A tank of no capacity holds no share (not 0 / 0): it does not start.
+// A tank of no capacity holds no share (not 0 / 0): it does not start. An
+// engine set running without a throttle step stops at its run-down.
 TEST_F(TreibWerk, TankOhneKapazitaet) {
     auto* werk = new CQAreaMblTreibWerk(mbl.get());
     mbl->SetzeTreibWerk(werk);
     werk->Starte(-1);
+    EXPECT_FALSE(werk->IstAn());
+    werk->SetzeLaeuft(true);
+    EXPECT_FALSE(werk->Auslaufen());
     EXPECT_FALSE(werk->IstAn());
 }
 
