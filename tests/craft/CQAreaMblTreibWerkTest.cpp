@@ -419,27 +419,41 @@ INSTANTIATE_TEST_SUITE_P(Fahrzeuge, TreibWerkSelbstStopp,
                                            SelbstStoppFall{"Fremdes", false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// An engine without a melting structure has T1 = T2 = T3 = 0: any heat
-// stops it, and with no heat capacity its temperature stays finite.
+// An engine without a melting structure has T1 = T2 = T3 = 0: the heat of
+// its first burn stops it, and with no heat capacity its temperature stays
+// finite (cooling takes it to 0).
 TEST_F(TreibWerk, OhneSchmelzStrukturStopptBeiHitze) {
-    Werk(CQAreaMblAkku::Fusion);
+    CQAreaMblKraftWerk* kraft = Werk(CQAreaMblAkku::Fusion);
+    kraft->SetzeEnergieVerfuegbar(1e9);
     CQAreaMblTreibWerk* werk = NeuesTreibWerk(2);
     EXPECT_EQ(werk->GibT1(), 0.0);
     EXPECT_EQ(werk->GibT3(), 0.0);
     EXPECT_EQ(werk->GibWaermeKapazitaet(), 0.0);
-    werk->SetzeLaeuft(true);
-    werk->SetzeGas(1.0);
-    // Losses of 2 with half of them cooled away: the rest is the rise.
+    // Its structure takes no burn; let it burn all the same.
+    werk->SetzeVerbrauchsGrenze(1.0);
+    werk->SetzeVollSchub(0.85, 0.01, werk->GibAusstossGeschw());
+    werk->Starte(-1);
+    ASSERT_TRUE(werk->IstAn());
+    EXPECT_EQ(werk->Schub(), 0.0);
+    EXPECT_GT(werk->GibFluss(), 0.0);
+    EXPECT_GT(werk->GibTemperatur(), 0.0);
+    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
+    EXPECT_TRUE(mbl->IstTreibWerkStopp());
+    for (int i = 0; i < 5; ++i) {
+        werk->Schub();
+        EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
+    }
+    werk->Aus();
+    werk->Schub();
+    EXPECT_EQ(werk->GibTemperatur(), 0.0);
+}
+
+// Losses heat an engine without heat capacity by the energy itself.
+TEST_F(TreibWerk, OhneWaermeKapazitaetHeiztUmDieEnergie) {
+    CQAreaMblTreibWerk* werk = NeuesTreibWerk(2);
+    // Losses of 2, half of them cooled away: the rest is the rise.
     werk->BerechneVerluste(2.0);
     EXPECT_EQ(werk->GibTemperatur(), 1.0);
-    // The next step cools it off at once, then heats again and stops.
-    werk->SetzeVollSchub(0.85, 0.01, werk->GibAusstossGeschw());
-    werk->SetzeFlussZiel(0.01);
-    EXPECT_EQ(werk->Schub(), 0.0);
-    EXPECT_TRUE(mbl->IstTreibWerkStopp());
-    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
-    for (int i = 0; i < 5; ++i) werk->Schub();
-    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
 }
 
 // A hot engine cools and raises the craft's heat alarm above T1.
