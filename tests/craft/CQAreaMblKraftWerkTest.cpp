@@ -408,6 +408,21 @@ INSTANTIATE_TEST_SUITE_P(Ladungen, KraftWerkRest,
                                            RestFall{"VollerAkku", 1.0, 0.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The frames between particle requests of a rest beyond the counter's range
+// stay within it; a rest that is not finite asks for none.
+TEST_F(KraftWerk, RiesigerRestImZaehler) {
+    CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran, 12.0, nullptr, 100.0);
+    werk->SetzeInhalt(0.0);
+    werk->SetzeEnergieVerfuegbar(1e300);
+    werk->Schritt();
+    EXPECT_TRUE(mbl->IstPartikelAnfrage());
+    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
+    mbl->SetzePartikelAnfrage(false);
+    werk->SetzeEnergieVerfuegbar(HUGE_VAL);
+    werk->Schritt();
+    EXPECT_FALSE(mbl->IstPartikelAnfrage());
+}
+
 // Without heat capacity the energy itself is the rise; cooling stays finite.
 TEST_F(KraftWerk, OhneWaermeKapazitaetEndlich) {
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
