@@ -351,6 +351,8 @@ struct LadeFall {
     double ladung;   // share of the capacity
     bool ohneAkku;
     double anteil;   // the charge share the demand divides by; 0: no demand
+    int32_t naehe;   // proximity level
+    double faktor;   // of the demand by proximity
 };
 class KraftWerkLadeNachfrage : public KraftWerkWelt, public ::testing::WithParamInterface<LadeFall> {};
 
@@ -358,18 +360,21 @@ TEST_P(KraftWerkLadeNachfrage, NachfrageNachLadung) {
     const LadeFall& f = GetParam();
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran, 12.0, nullptr, 100.0 * f.ladung, f.ohneAkku);
     werk->SetzeInhalt(0.0);
+    mbl->SetzeNaeheStufe(f.naehe);
     werk->Schritt();
-    const double l = f.anteil > 0.0 ? werk->GibAkkuKapazitaet() / 10000.0 / f.anteil : 0.0;
+    const double l = f.anteil > 0.0 ? f.faktor * werk->GibAkkuKapazitaet() / 10000.0 / f.anteil : 0.0;
     EXPECT_NEAR(werk->GibNachfrage(), l, 1e-6 * l);
     EXPECT_TRUE(std::isfinite(werk->GibProduktion()));
     EXPECT_FALSE(mbl->IstZerstoert());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladungen, KraftWerkLadeNachfrage,
-                         ::testing::Values(LadeFall{"Leer", 0.0, false, 1e-6},
-                                           LadeFall{"Halb", 0.5, false, 0.5},
-                                           LadeFall{"Voll", 1.0, false, 0.0},
-                                           LadeFall{"OhneKapazitaet", 0.0, true, 0.0}),
+                         ::testing::Values(LadeFall{"Leer", 0.0, false, 1e-6, 0, 1.0},
+                                           LadeFall{"Halb", 0.5, false, 0.5, 0, 1.0},
+                                           LadeFall{"HalbNaehe1", 0.5, false, 0.5, 1, 1.5},
+                                           LadeFall{"HalbNaehe2", 0.5, false, 0.5, 2, 2.0},
+                                           LadeFall{"Voll", 1.0, false, 0.0, 0, 1.0},
+                                           LadeFall{"OhneKapazitaet", 0.0, true, 0.0, 0, 1.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Energy left from the last frame charges the battery; what a full battery
@@ -393,12 +398,29 @@ TEST_P(KraftWerkRest, RestLaedtOderHeizt) {
                 1e-9 * werk->GibAkkuKapazitaet());
     EXPECT_NEAR(werk->GibTemperatur(), (1.0 - f.geladen) * rest / werk->GibWaermeKapazitaet(), 1e-9);
     EXPECT_EQ(werk->GibEnergieVerfuegbar(), 0.0);
+    // A heating rest asks for orbit particles when the frame count fits.
+    ASSERT_EQ(mbl->GibAlter(), 0u);
+    EXPECT_EQ(mbl->IstPartikelAnfrage(), f.geladen < 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladungen, KraftWerkRest,
                          ::testing::Values(RestFall{"LeererAkku", 0.0, 1.0},
                                            RestFall{"VollerAkku", 1.0, 0.0}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Without heat capacity the energy itself is the rise; cooling stays finite.
+TEST_F(KraftWerk, OhneWaermeKapazitaetEndlich) {
+    CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
+    werk->SetzeMasse(0.0);
+    ASSERT_EQ(werk->GibWaermeKapazitaet(), 0.0);
+    werk->SetzeEnergieVerfuegbar(1000.0);
+    werk->BerechneVerluste();
+    EXPECT_DOUBLE_EQ(werk->GibTemperatur(), werk->GibVerluste());
+    werk->SetzeInhalt(0.0);
+    werk->Schritt();
+    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
+    EXPECT_GE(werk->GibTemperatur(), 0.0);
+}
 
 TEST_F(KraftWerk, HitzeAlarmUeberT1) {
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
@@ -551,6 +573,22 @@ TEST_P(KraftWerkZerstoert, ZerstoertesWerkMachtSchrott) {
 INSTANTIATE_TEST_SUITE_P(Fahrzeuge, KraftWerkZerstoert,
                          ::testing::Values(ZerstoertFall{"Spieler", true}, ZerstoertFall{"Fremdes", false}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A towed craft without coupling unit of its own goes dead in tow.
+TEST_F(KraftWerk, ZerstoertImSchlepp) {
+    std::unique_ptr<SichtMbl> traeger = NeuesMbl();
+    CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
+    mbl->SetzeTraeger(traeger.get());
+    mbl->SetzeGekoppelt(true);
+    mbl->SetzeDrehDxDirekt(0.3);
+    werk->SetzeZustand(0.012);
+    EXPECT_FALSE(mbl->IstSchrottAnfrage());
+    EXPECT_FALSE(mbl->IstAktivSchalter());
+    EXPECT_EQ(mbl->GibDrehDx(), 0.0);
+    EXPECT_EQ(mbl->CQMobGeo::GibZustand(), 0.01);
+    mbl->SetzeGekoppelt(false);
+    mbl->SetzeTraeger(nullptr);
+}
 
 // ---- histories
 
