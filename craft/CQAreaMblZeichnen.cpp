@@ -71,9 +71,8 @@ CQAreaMbl* NaechstesFahrzeug(const CQMobile* m) {
     return area->HolAreaObj()->FindeMbl(nahe->lNaechsterMbl);
 }
 
-// The nozzle points of the engine, relative to the craft: the engine's
-// stand-in keeps none.
-const CQPunktFolge* DuesenPunkte(const CQAreaMblTreibWerk* /*werk*/) { return nullptr; }
+// The nozzle points of the engine, relative to the craft, unturned.
+const CQPunktFolge* DuesenPunkte(const CQAreaMblTreibWerk* werk) { return werk ? werk->GibEinheitPunkte() : nullptr; }
 
 }  // namespace
 
@@ -166,14 +165,17 @@ void CQAreaMbl::ZeigeWaffen() {}
 void CQAreaMbl::ZeichneSchub(bool pause) {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
     if (!mbl.bZeigeSchub || !werk || !(IstAreaMobil() || lAnzeigeModus == 0)) return;
-    if (!werk->IstAn() || !(werk->GibSchub() > 0.0)) return;
     const CQPunktFolge* duesen = DuesenPunkte(werk);
-    if (!duesen) return;
+    if (!werk->IstAn() || !(werk->GibFluss() > 0.0) || !duesen) return;
+    const double achse = WinkelNorm(dWinkel + mbl.dSchubWinkel);
+    const double massstab = GibBildMassstab();
     for (const CQPunkt* duese : *duesen) {
         if (!duese) continue;
         CQPunkt punkt(duese->X(), duese->Y());
         punkt.DreheUm(dWinkel, ptPosition);
+        werk->ZeichneFlamme(kEbene, kLayer, kStil, pause, punkt, achse, massstab, true);
         if (pause) continue;
+        werk->Qualm();
         if (werk->GibTank()) werk->GibTank()->Lecke();
     }
 }
@@ -282,7 +284,8 @@ void CQAreaMbl::ZeichneAnnaeherung(int32_t& partner) {
         char text[32];
         std::snprintf(text, sizeof text, " < %d > ", luecke);
         const CQPunkt mitte = Verschoben(ptBild, ptBild.Winkel(v), 0.5 * (abstand - rv - f) * z);
-        zeichnen->TextStandard(kEbene, kLayer, kennung, CQString(text), CQString("MM"), mitte, 9,
+        static const CQString kMitte("MM");
+        zeichnen->TextStandard(kEbene, kLayer, kennung, CQString(text), kMitte, mitte, 9,
                                ohnePartner ? 185 : 169, 53);
     }
     if (ohnePartner) ZeichneNamen(ptBild, v, f * z);
@@ -292,23 +295,27 @@ void CQAreaMbl::ZeichneNamen(const CQPunkt& punkt, const CQPunkt& bezug, double 
     const CQTamerixWelt* welt = HolWelt();
     CQZeichnen* zeichnen = HolZeichnen();
     if (!zeichnen || !welt || !welt->IstPauseOhneSchritte()) return;
+    static const CQString kLinksOben("LO");
+    static const CQString kRechtsOben("RO");
+    static const CQString kRechtsUnten("RU");
+    static const CQString kLinksUnten("LU");
     const double x = punkt.X();
     const double y = punkt.Y();
-    CQPunkt ort;
-    const char* anker = "LU";
-    if (x > bezug.X() && y > bezug.Y()) {
+    const bool rechts = x > bezug.X();
+    const bool links = x < bezug.X();
+    CQPunkt ort(x + abstand + 25.0, y - 70.0);
+    const CQString* anker = &kLinksUnten;
+    if (rechts && y > bezug.Y()) {
         ort = CQPunkt(x + abstand + 10.0, y + 56.0);
-        anker = "LO";
-    } else if (x < bezug.X() && y > bezug.Y()) {
+        anker = &kLinksOben;
+    } else if (links && y > bezug.Y()) {
         ort = CQPunkt(x - (abstand + 10.0), y + 56.0);
-        anker = "RO";
-    } else if (x < bezug.X() && y < bezug.Y()) {
+        anker = &kRechtsOben;
+    } else if (links && y < bezug.Y()) {
         ort = CQPunkt(x - (abstand + 25.0), y - 70.0);
-        anker = "RU";
-    } else {
-        ort = CQPunkt(x + abstand + 25.0, y - 70.0);
+        anker = &kRechtsUnten;
     }
-    zeichnen->TextStandard(kNamenEbene, kNamenLayer, static_cast<int32_t>(lId), sName, CQString(anker), ort,
+    zeichnen->TextStandard(kNamenEbene, kNamenLayer, static_cast<int32_t>(lId), sName, *anker, ort,
                            kNamenGroesse, 169, 3);
 }
 

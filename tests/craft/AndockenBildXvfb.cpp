@@ -12,16 +12,13 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
-#include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaMbl.h"
-#include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQNaheObjekte.h"
-#include "sound/CQKrachVrw.h"
-#include "tests/common/FensterTest.h"
+#include "tests/common/FensterWeltTest.h"
 
 namespace {
 
@@ -34,17 +31,11 @@ CQPkListe* Umriss(const std::vector<std::pair<double, double>>& punkte, double r
     return liste;
 }
 
-class AndockenBild : public FensterTest {
+class AndockenBild : public FensterWeltTest {
 protected:
     void SetUp() override {
-        FensterTest::SetUp();
+        FensterWeltTest::SetUp();
         if (IsSkipped()) return;
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        ASSERT_TRUE(LegeSchriftenAn());
-        welt = std::make_unique<CQTamerixWelt>(
-            new CQSfmlWindow(&Fenster(), CQString("None"), 800, 600, 0), CQString("#1"));
-        ASSERT_NE(welt->GibZeichnen(), nullptr);
         // A field of 1600 x 1200 on the whole window at zoom 0.5.
         area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, CQPunkt(0.0, 0.0),
                                                CQPunkt(1600.0, 1200.0), CQPunkt(0.0, 0.0),
@@ -59,11 +50,8 @@ protected:
     }
     void TearDown() override {
         area.reset();
-        // The world frees the window wrapper; the render window goes last.
-        welt.reset();
-        FensterTest::TearDown();
+        FensterWeltTest::TearDown();
     }
-    sf::Color Farbe(uint8_t eintrag) const { return welt->GibFenster()->GibPalette()[eintrag].Farbe; }
 
     CQAreaMbl* Neu(const char* typ, const CQPunkt& ort, double radius, uint8_t farbe,
                    const std::vector<std::pair<double, double>>& umriss) {
@@ -77,7 +65,6 @@ protected:
         return m;
     }
 
-    std::unique_ptr<CQTamerixWelt> welt;
     std::unique_ptr<CQTamerixArea> area;
 };
 

@@ -74,6 +74,16 @@ protected:
         return m;
     }
 
+    // A tanker 200 to the right of the craft as its nearest vehicle and
+    // linked partner.
+    ZeichenMbl* Verbinde(ZeichenMbl* m) {
+        ZeichenMbl* partner = Neu("TANKER", CQPunkt(m->GibPosition().X() + 200.0, m->GibPosition().Y()));
+        m->GibNaheObjekte()->lNaechsterMbl = partner->GibId();
+        m->SetzeVerbindungAktiv(true);
+        m->SetzePartner(static_cast<int32_t>(partner->GibId()));
+        return partner;
+    }
+
     std::vector<const CQZnObjekt*> Von(uint32_t id, int32_t art, int32_t ebene = -1) const {
         std::vector<const CQZnObjekt*> alle;
         for (const CQZnEbene* e : welt->GibZeichnen()->GibEbenen())
@@ -207,10 +217,7 @@ TEST_F(MblZeichnen, NamensSchildNurWennDasSpielRuht) {
 
 TEST_F(MblZeichnen, VerschwundenerPartnerLoestDieVerbindungImNaechstenBild) {
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
-    ZeichenMbl* partner = Neu("TANKER", CQPunkt(300.0, 100.0));
-    spieler->GibNaheObjekte()->lNaechsterMbl = partner->GibId();
-    spieler->SetzeVerbindungAktiv(true);
-    spieler->SetzePartner(static_cast<int32_t>(partner->GibId()));
+    ZeichenMbl* partner = Verbinde(spieler);
     Leere();
     spieler->Zeichne(&aus);
     EXPECT_EQ(spieler->GibPartner(), static_cast<int32_t>(partner->GibId()));
@@ -403,10 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Zeichnen, Beschriftung,
 
 TEST_F(MblZeichnen, PauseZeigtNamensSchilder) {
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
-    ZeichenMbl* partner = Neu("TANKER", CQPunkt(300.0, 100.0));
-    spieler->GibNaheObjekte()->lNaechsterMbl = partner->GibId();
-    spieler->SetzeVerbindungAktiv(true);
-    spieler->SetzePartner(static_cast<int32_t>(partner->GibId()));
+    Verbinde(spieler);
     Leere();
     spieler->Zeichne(&aus);
     EXPECT_TRUE(Texte(spieler->GibId()).empty());

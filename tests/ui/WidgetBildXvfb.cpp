@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "base/CQKlassenFabrik.h"
-#include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
-#include "sound/CQKrachVrw.h"
-#include "tests/common/FensterTest.h"
+#include "tests/common/FensterWeltTest.h"
 #include "ui/CQBalken.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQEingabeFeld.h"
@@ -30,29 +26,13 @@
 
 namespace {
 
-class WidgetBild : public FensterTest {
+class WidgetBild : public FensterWeltTest {
 protected:
     void SetUp() override {
-        FensterTest::SetUp();
+        FensterWeltTest::SetUp();
         if (IsSkipped()) return;
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        ASSERT_TRUE(LegeSchriftenAn());
-        welt = std::make_unique<CQTamerixWelt>(
-            new CQSfmlWindow(&Fenster(), CQString("None"), 800, 600, 0), CQString("#1"));
-        ASSERT_NE(welt->GibZeichnen(), nullptr);
         ASSERT_NE(welt->HolBefehle(), nullptr);
     }
-    void TearDown() override {
-        // The world frees the window wrapper; the render window goes last.
-        welt.reset();
-        FensterTest::TearDown();
-    }
-    sf::Color Farbe(uint8_t eintrag) const {
-        return welt->GibFenster()->GibPalette()[eintrag].Farbe;
-    }
-
-    std::unique_ptr<CQTamerixWelt> welt;
 };
 
 TEST_F(WidgetBild, AlleWidgetsInEinemFenster) {
