@@ -38,7 +38,7 @@ constexpr double kBrennGrad = 0.85;
 constexpr double kT1 = 0.29;
 constexpr double kT2 = 0.43;
 constexpr double kT3 = 0.79;
-// The battery gives its share 1 / 0.9995 of what it delivers.
+// Decay of the boost factor per frame.
 constexpr double kBoostAbfall = 0.93;
 // Below this charge share of the demanded shortfall the battery stays out.
 constexpr double kAkkuHilfe = 0.015;
@@ -76,21 +76,6 @@ uint32_t PartikelTakt(double rest) {
     if (!std::isfinite(rest)) return 0;
     return static_cast<uint32_t>(std::clamp(std::trunc(rest), 0.0, kGrenze)) + 25u;
 }
-
-// The craft's base load: the crew of its compartments.
-double GrundLast(const CQAreaMbl* mbl) {
-    const CQAreaMblAbteilungen* a = mbl->GibAbteilungen();
-    return a ? a->GibBesatzung() : 0.0;
-}
-
-// Heat into the craft.
-void NimmWaerme(CQAreaMbl* mbl, double energie) {
-    const double k = mbl->GibWaermeKapazitaet() * mbl->GibMasse();
-    if (k > 0.0) mbl->SetzeTemperatur(std::fabs(mbl->GibTemperatur() + energie / k));
-}
-
-// The craft's proximity level 0 to 3.
-int32_t NaeheStufe(const CQAreaMbl* /*mbl*/) { return 0; }
 
 }  // namespace
 
@@ -375,7 +360,7 @@ void CQAreaMblKraftWerk::Schritt() {
     const CQAreaMblTreibWerk* treib = mbl->GibTreibWerk();
     if (kapazitaet > 0.0 && g < 0.99 && (!treib || !treib->IstAn())) {
         l = kapazitaet / 10000.0 / std::max(g, kMinLadeAnteil);
-        const int32_t n = NaeheStufe(mbl);
+        const int32_t n = mbl->GibNaeheStufe();
         if (n > 0) l *= 0.5 * n + 1.0;
         w.dNachfrage += l;
         h += l;
@@ -414,10 +399,10 @@ void CQAreaMblKraftWerk::Kuehle(CQAreaMbl* mbl) {
         const double waerme = kStrahlungMbl * w.dStrahlFlaeche * std::pow(delta, 4.0) / p;
         const double g = std::min(JeWaerme(waerme), w.dKuehlGrenze * t);
         if (g < t) {
-            NimmWaerme(mbl, waerme);
+            mbl->NimmWaerme(waerme);
             t -= g;
         } else {
-            NimmWaerme(mbl, delta * h);
+            mbl->NimmWaerme(delta * h);
             t -= delta;
         }
     }
@@ -472,7 +457,7 @@ void CQAreaMblKraftWerk::RegleProduktion(double a, double h, double l, double g)
             }
             if (v > 0.0 && nachfrage) v *= 2.0;
             if (v > 0.0) v *= u;
-            const int32_t n = NaeheStufe(GibMbl());
+            const int32_t n = GibMbl()->GibNaeheStufe();
             if (n >= 2) v *= n;
             o *= v + 1.0;
         }
@@ -527,7 +512,7 @@ void CQAreaMblKraftWerk::Verbrenne() {
     if (spieler) MeldeTankStand(mbl);
     w.dEnergieVerfuegbar = w.dEnergieErzeugt = w.dVerbrannt * w.dSpezEnergie;
     BerechneVerluste();
-    w.dGrundLast = GrundLast(mbl);
+    w.dGrundLast = mbl->GibGrundLast();
     if (w.dGrundLast > 0.0) {
         w.dNachfrage += w.dGrundLast;
         const double r = LiefereEnergie(w.dGrundLast, true);
@@ -598,8 +583,8 @@ void CQAreaMblKraftWerk::SetzeZustand(double zustand) {
     if (c >= kLebend || !mbl) return;
 
     // The plant is lost, and with it the craft.
-    const CQMobile* traeger = mbl->GibTraeger();
-    if (mbl->IstGetragen() && traeger->GibArt() == CQMobGeo::ArtMbl && !mbl->GibKoppelung()) {
+    const bool vonMbl = dynamic_cast<const CQAreaMbl*>(mbl->GibTraeger()) != nullptr;
+    if (mbl->IstGetragen() && vonMbl && !mbl->GibKoppelung()) {
         mbl->CQMobGeo::SetzeZustand(0.0);
         mbl->SetzAktiv(false);
         mbl->SetzeDrehDxDirekt(0.0);

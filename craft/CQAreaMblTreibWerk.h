@@ -7,6 +7,7 @@
 // Masses in the game's mass units, flows per frame, energies per frame.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/CQPunkt.h"
@@ -26,8 +27,9 @@ public:
     static constexpr int32_t kStartZahlWechsel = 50;
     // Status hold (frames) of a throttle setting above 0.
     static constexpr int32_t kStatusHalt = 200;
-    // History length while no diagram runs.
+    // History lengths: plain, and while a diagram is shown.
     static constexpr int32_t kVerlaufKurz = 11;
+    static constexpr std::size_t kVerlaufLang = 305;
 
     // The five diagram histories.
     enum Verlauf : int32_t { VerlaufFluss = 0, VerlaufAusstoss, VerlaufTemperatur, VerlaufKraft,
@@ -292,9 +294,10 @@ private:
     void Kuehle();
     // Share of the cooling by temperature, 0 ... 1 and on beyond T3.
     double KuehlFaktor() const;
-    // Losses paid: from the battery when it holds enough, else through the
-    // booster share and the power received.
-    void BezahleVerluste(double betrag);
+    // Losses paid: from the battery when it holds enough, else the booster
+    // share from the battery (taken off the amount) and the rest from the
+    // power received.
+    void BezahleVerluste(double& betrag);
     // Heats the engine by the energy.
     void Erhitze(double energie);
     // The automatic stop: stop requested, the player's game paused.

@@ -228,6 +228,10 @@ public:
     uint32_t GibAlter() const { return lAlter; }
     int32_t GibBedrohung() const { return lBedrohung; }
     void SetzeBedrohung(int32_t wert) { lBedrohung = wert; }
+    // Proximity level 0 to 3 of the nearest object against the weapon range:
+    // held as set, 0 for a new body. Not stored.
+    int32_t GibNaeheStufe() const { return lNaeheStufe; }
+    void SetzeNaeheStufe(int32_t stufe) { lNaeheStufe = stufe; }
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
     bool IstBewegt() const { return bBewegt != 0; }
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
@@ -428,6 +432,7 @@ protected:
     int32_t lKollisionsGefahr = 0;
     int32_t lKollision = 0;                   // +4 per report, -1 per step
     int32_t lBedrohung = 0;                   // threat level of the frame
+    int32_t lNaeheStufe = 0;
     int32_t lSchonZeit = 0;                   // frames
     int32_t lGruppe = 0;
     uint8_t bAnzeigen = 0;

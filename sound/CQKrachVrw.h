@@ -22,6 +22,9 @@ public:
 
     // Plays (1) or stops (0) the sound of the name.
     virtual void SpielKrach(const CQString& /*name*/, uint8_t /*spielen*/) {}
+    // Volume (percent, at most 100) and pitch of the sound of the name, kept
+    // for its next start; a negative value keeps the sound's own.
+    virtual void SetzeKlang(const CQString& /*name*/, double /*lautstaerke*/, double /*tonhoehe*/) {}
     virtual void StoppAlle(bool /*alle*/, bool /*musik*/) {}
     // Per-frame playlist step: the next piece when the current one ended.
     virtual void MusikWeiter() {}
