@@ -271,6 +271,11 @@ public:
     int32_t GibTrefferZahl() const { return lTrefferZahl; }
     int32_t GibEntfernZahl() const { return lEntfernZahl; }
     int32_t GibEffektLast() const { return lEffektLast; }
+    // Orbit particle requests of craft served so far, at most 7; not stored.
+    int32_t GibPartikelZahl() const { return lPartikelZahl; }
+    void ErhoehePartikelZahl() {
+        if (lPartikelZahl < 7) ++lPartikelZahl;
+    }
     int32_t GibZerfallZahl() const { return lZerfallZahl; }
     // Marked craft and bodies of the last pre-step.
     int32_t GibMarkZahl() const { return lMarkMbl + lMarkGrv; }
@@ -404,6 +409,7 @@ private:
     int32_t lZerfallZahl = 0;
     int32_t lEffektLast = 0;
     int32_t lVerlustZahl = 0;
+    int32_t lPartikelZahl = 0;
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;

@@ -8,6 +8,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "bodies/CQAreaGrvForm.h"
 #include "bodies/CQAreaGrvMtrie.h"
@@ -244,8 +245,24 @@ bool CQAreaGrv::Landung(CQAreaMbl* mbl, bool abheben) {
     return true;
 }
 
-bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* /*pause*/) {
-    return mbl && mbl->GibGelandetAuf() == static_cast<int32_t>(lId);
+bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* pause) {
+    if (!mbl || mbl->GibGelandetAuf() != static_cast<int32_t>(lId)) return false;
+    const bool pausiert = pause && *pause == 1;
+    if (pausiert) return true;
+    double peilung = WinkelNorm(mbl->dLandeWinkel + dDrehDx);
+    if (peilung >= 2.0 * kPi) peilung -= 2.0 * kPi;
+    const double abstand = mbl->dLandeAbstand * mbl->GibGamma();
+    CQPunkt ort = ptPosition;
+    VerschiebePolar(ort, peilung, abstand);
+    mbl->SetzePosition(ort);
+    if (CQKoppelung* einheit = mbl->GibKoppelung())
+        einheit->SetzeAnker(ort, pArea ? pArea->FeldZuBildKopie(ort) : ort);
+    mbl->dLandeWinkel = peilung;
+    mbl->DreheZu(pausiert, peilung, 1.0, true);
+    const double oberflaeche = std::fabs(abstand * dDrehDx);
+    const double richtung = dDrehDx < 0.0 ? peilung - 0.5 * kPi : peilung + 0.5 * kPi;
+    mbl->SetzeGeschwindigkeitPolar(GibGeschwindigkeit(), GibRichtung(), oberflaeche, richtung);
+    return true;
 }
 
 // ------------------------------------------------------------ movement phase

@@ -61,3 +61,17 @@ void CQXploCo::Explosion(CQAreaGrv* /*grv*/) {}
 void CQXploCo::TrefferGrv(CQAreaGrv* /*grv*/, CQAreaKug* /*kug*/, double /*energie*/) {}
 
 void CQXploCo::GravEnergieGrv(CQAreaGrv* /*grv*/) {}
+
+namespace {
+void Zaehle(CQXploCo::Aufruf& aufruf, const CQMobile* mobil, int32_t& folge) {
+    ++aufruf.lAnzahl;
+    aufruf.lId1 = mobil ? mobil->GibId() : 0;
+    aufruf.lFolge = ++folge;
+}
+}  // namespace
+
+void CQXploCo::ExplosionFI(const CQMobile* mobil) { Zaehle(ImplosionMbl, mobil, lFolge); }
+
+void CQXploCo::ExplosionFE(const CQMobile* mobil) { Zaehle(ExplosionMbl, mobil, lFolge); }
+
+void CQXploCo::UmlaufPartikel(const CQMobile* mobil) { Zaehle(Umlauf, mobil, lFolge); }

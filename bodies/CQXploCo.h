@@ -49,6 +49,11 @@ public:
     void Explosion(CQAreaGrv* grv);
     void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
     void GravEnergieGrv(CQAreaGrv* grv);
+    // Effects of a craft: the implosion flash, the explosion and the orbit
+    // sparkles; they stand in and are only counted.
+    void ExplosionFI(const CQMobile* mobil);
+    void ExplosionFE(const CQMobile* mobil);
+    void UmlaufPartikel(const CQMobile* mobil);
 
     // What the effects were asked for.
     struct Aufruf {
@@ -58,11 +63,18 @@ public:
         int32_t lCode = 0;   // effect code, the count n at a point, the fast flag of debris
         CQPunkt ptPunkt;
         double dRadius = 0.0;  // debris radius
+        int32_t lFolge = 0;    // number of the last call among all counted calls
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
     const Aufruf& GibTruemmer() const { return Truemmer; }
-    void LoescheAufrufe() { Stoss = Aufruf(); AmPunkt = Aufruf(); Truemmer = Aufruf(); }
+    const Aufruf& GibImplosionenMbl() const { return ImplosionMbl; }
+    const Aufruf& GibExplosionenMbl() const { return ExplosionMbl; }
+    const Aufruf& GibUmlaufPartikel() const { return Umlauf; }
+    void LoescheAufrufe() {
+        Stoss = AmPunkt = Truemmer = ImplosionMbl = ExplosionMbl = Umlauf = Aufruf();
+        lFolge = 0;
+    }
 
 private:
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
@@ -70,4 +82,8 @@ private:
     Aufruf Stoss;
     Aufruf AmPunkt;
     Aufruf Truemmer;
+    Aufruf ImplosionMbl;
+    Aufruf ExplosionMbl;
+    Aufruf Umlauf;
+    int32_t lFolge = 0;
 };

@@ -391,6 +391,12 @@ protected:
     // Turns the shooter toward the target and fires its bay when cooled,
     // in reach and aimed; the pause between shots comes from this craft.
     void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehFaktor, double reichweite);
+    // One key turning step (richtung 1: the negative way).
+    double DreheAusrichtung(uint8_t richtung, const double& f);
+    // Course keeping off; the orientation to the angle unless landed. The
+    // course (kursZurueck) or the orientation afterwards.
+    double Richte(double ziel, bool kursZurueck);
+    bool IstGelandet() const { return GibGelandetAuf() != 0; }
 
     AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians
@@ -399,4 +405,22 @@ protected:
     uint8_t bWinkelFolgtStoss = 0;
     uint8_t bTrefferAnforderung = 0;
     uint8_t bErreicht = 0;
+
+    // Stages of the frame step, in the order it calls them.
+    void SchrittAustritt();
+    void SchrittSysteme(const uint8_t* pause);
+    void SchrittWaffen();
+    void SchrittTreibWerk();
+    void SchrittAnfragen();
+    void SchrittGelandet(const uint8_t* pause, bool pausiert);
+    void SchrittLevelPunkte();
+    // The unit of the carrier that holds this craft (itself when it
+    // carries), or none.
+    CQKoppelung* GibTraegerKoppelung() const;
+    // The world's text of the key; the default without a world or text.
+    CQString HolText(const char* schluessel, const char* vorgabe) const;
+    // One frame of the shipyard's pull on craft c toward port t: h is the
+    // distance to the nearer port, k the port's capture radius, l the speed
+    // tolerance, theta the screen direction from t to c.
+    void ZieheZurWerft(CQAreaMbl* c, const CQPunkt& t, double h, double k, double l, double theta);
 };

@@ -12,6 +12,7 @@
 
 class CQAreaMbl;
 class CQMobile;
+class CQTxPkListe;
 struct CQDefAreaMbl;
 
 // Result of the collision-course test.
@@ -49,7 +50,9 @@ struct KollisionsWerte {
 class CQAreaMblEigen : public CQObjekt {
 public:
     CQAreaMblEigen() { Ruecksetzen(); }
-    ~CQAreaMblEigen() override { pMobil = nullptr; }
+    ~CQAreaMblEigen() override;
+    CQAreaMblEigen(const CQAreaMblEigen&) = delete;
+    CQAreaMblEigen& operator=(const CQAreaMblEigen&) = delete;
 
     // Approach reference distance (8 bytes), approach braking flag (1 byte).
     void Speichern(CQBinOStream& os) const override;
@@ -90,13 +93,20 @@ public:
     bool FliegeZumZiel(CQAreaMbl* mobil, double anflugRadius, double ankunftGeschw,
                        const CQPunkt& ziel, double zielGeschw, double& bremsWeg);
     // Whether the craft is on a collision course with the body; fills the
-    // values an evasion needs.
-    static KollisionsKurs PruefeKollisionsKurs(CQAreaMbl* mobil, const CQMobile* koerper,
-                                               KollisionsWerte& werte);
+    // values an evasion needs. Keeps nothing of its own.
+    KollisionsKurs PruefeKollisionsKurs(CQAreaMbl* mobil, const CQMobile* koerper,
+                                        KollisionsWerte& werte);
 
 private:
+    // Radiative cooling of the craft's temperature.
+    static void Kuehle(CQAreaMbl& mobil);
+    // Display level and colour index from the view.
+    static void SetzeAnzeige(CQAreaMbl& mobil);
+
     CQAreaMbl* pMobil = nullptr;           // not owned, not stored
     const CQDefAreaMbl* pDef = nullptr;    // not owned, not stored
     double dAnflugAbstand = 0.0;
     uint8_t bAnflugBremsen = 0;
+    // Scratch line of a body without forecast; owned, not stored.
+    CQTxPkListe* pLinie = nullptr;
 };

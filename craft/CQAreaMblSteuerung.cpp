@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -17,14 +18,31 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQElemente.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "physics/CQKoppelung.h"
+#include "physics/CQSpielPhysik.h"
 
 namespace {
 // Longest carrier chain walked for a power plant.
 constexpr int32_t kMaxKette = 64;
+// Frames a towed craft that turned on its own stays out of group fire.
+constexpr int32_t kHalteZeit = 100;
+// Energy divisor of an area without one: the square of the default speed of light.
+constexpr double kEnergieTeiler = 90000.0;
+constexpr int32_t kWasserStoff = 1;
+// A battery charge above this counts for a load peak.
+constexpr double kLebend = 0.015;
+
+// A tow by the tractor; the coupling keeps no tractor mark, so none is.
+bool IstTraktorSchlepp(const CQKoppelung* koppelung) { return koppelung && false; }
+
+double Zufall(const CQMobGeo& m) {
+    const CQTamerixWelt* welt = m.HolWelt();
+    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
+}
 
 const CQAreaMbl* AlsMbl(const CQMobile* m) {
     return m && m->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<const CQAreaMbl*>(m) : nullptr;
@@ -47,41 +65,130 @@ void CQAreaMbl::SetzeKurs(const double& kurs) {
     if (mbl.bKursMitAusrichtung) SetzeWinkel(kurs, true);
 }
 
-double CQAreaMbl::DreheAusrichtungMinus(const double& f) { return 0.0 * f + dWinkel; }
+double CQAreaMbl::DreheAusrichtungMinus(const double& f) { return DreheAusrichtung(1, f); }
 
-double CQAreaMbl::DreheAusrichtungPlus(const double& f) { return 0.0 * f + dWinkel; }
+double CQAreaMbl::DreheAusrichtungPlus(const double& f) { return DreheAusrichtung(0, f); }
 
-double CQAreaMbl::RichteAufBewegung() { return dWinkel; }
-double CQAreaMbl::RichteGegenBewegung() { return mbl.dKurs; }
-double CQAreaMbl::RichteQuerMinus() { return mbl.dKurs; }
-double CQAreaMbl::RichteQuerPlus() { return mbl.dKurs; }
-double CQAreaMbl::RichteSchraegMinus() { return mbl.dKurs; }
-double CQAreaMbl::RichteSchraegPlus() { return mbl.dKurs; }
-double CQAreaMbl::DreheKursMinus() { return mbl.dKurs; }
-double CQAreaMbl::DreheKursPlus() { return mbl.dKurs; }
-
-void CQAreaMbl::DreheGekoppelteMit(const double& delta) { (void)delta; }
-
-bool CQAreaMbl::PruefeDrehEnergie(uint8_t richtung, const double& f, double& schritt) {
-    (void)richtung;
-    (void)f;
-    (void)schritt;
-    return false;
+double CQAreaMbl::DreheAusrichtung(uint8_t richtung, const double& f) {
+    if (IstGelandet()) return dWinkel;
+    double schritt = pArea ? pArea->GibDrehFaktor() : 1.0;
+    PruefeDrehEnergie(richtung, f, schritt);
+    const double delta = richtung == 1 ? -schritt * dDrehDx * f : schritt * dDrehDx * f;
+    const double neu = dWinkel + delta;
+    SetzeAusrichtung(neu);
+    if (!GibKoppelung() && IstGekoppelt()) SetzeZeit1(kHalteZeit);
+    else if (GibKoppelung() && IstGekoppelt()) DreheGekoppelteMit(delta);
+    return neu;
 }
 
-double CQAreaMbl::GibZustand() const { return dZustand; }
+double CQAreaMbl::Richte(double ziel, bool kursZurueck) {
+    mbl.bKursHalten = 0;
+    if (!IstGelandet()) SetzeAusrichtung(WinkelNorm(ziel));
+    return kursZurueck ? mbl.dKurs : dWinkel;
+}
+
+double CQAreaMbl::RichteAufBewegung() { return Richte(GibRichtung(), false); }
+double CQAreaMbl::RichteGegenBewegung() { return Richte(GibRichtung() + kPi, true); }
+double CQAreaMbl::RichteQuerMinus() { return Richte(GibRichtung() - kPi / 2.0, true); }
+double CQAreaMbl::RichteQuerPlus() { return Richte(GibRichtung() + kPi / 2.0, true); }
+double CQAreaMbl::RichteSchraegMinus() { return Richte(GibRichtung() - kPi / 4.0, true); }
+double CQAreaMbl::RichteSchraegPlus() { return Richte(GibRichtung() + kPi / 4.0, true); }
+double CQAreaMbl::DreheKursMinus() { return Richte(mbl.dKurs - kPi / 4.0, true); }
+double CQAreaMbl::DreheKursPlus() { return Richte(mbl.dKurs + kPi / 4.0, true); }
+
+void CQAreaMbl::DreheGekoppelteMit(const double& delta) {
+    mbl.bKursHalten = 0;
+    const CQKoppelung* koppelung = GibKoppelung();
+    if (!koppelung) return;
+    for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
+        const CQKoppl* k = koppelung->GibEintrag(i);
+        CQAreaMbl* m = k ? const_cast<CQAreaMbl*>(AlsMbl(k->pObjekt)) : nullptr;
+        if (!m || m == this || !m->IstAktiv() || m->GibKoppelung() || !m->IstGekoppelt()) continue;
+        m->mbl.dKurs += delta;
+        if (m->mbl.bKursMitAusrichtung) m->SetzeWinkel(m->mbl.dKurs, true);
+    }
+}
+
+bool CQAreaMbl::PruefeDrehEnergie(uint8_t richtung, const double& f, double& schritt) {
+    mbl.bKursHalten = 0;
+    const double teiler = pArea && pArea->GibC2() > 0.0 ? pArea->GibC2() : kEnergieTeiler;
+    const double e = dRadius * dRadius * 0.5 * dDrehDx * GibGesamtMasse() * f / teiler;
+    double d = 0.0;
+    if (CQAreaMblKraftWerk* werk = GibKraftWerk()) {
+        werk->AddiereNachfrage(e);
+        d = werk->LiefereEnergie(e, true);
+    }
+    if (e > d) {
+        schritt *= d / e;
+        return false;
+    }
+    ErzeugeDrehTeilchen(richtung, f);
+    return true;
+}
+
+double CQAreaMbl::GibZustand() const {
+    const CQKoppelung* koppelung = GibKoppelung();
+    if (!koppelung || !IstGekoppelt()) return dZustand;
+    double a = 0.0;
+    if (koppelung->GibAnzahl() > 0 && AlsMbl(koppelung->GibBesitzer())) {
+        double summe = 0.0;
+        int32_t n = 0;
+        for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
+            const CQKoppl* k = koppelung->GibEintrag(i);
+            const CQMobile* m = k ? k->pObjekt : nullptr;
+            // Carriers (this craft among them) count with their own condition only.
+            if (!m || (m->GibKoppelung() && m->IstGekoppelt())) continue;
+            summe += m->GibZustand();
+            ++n;
+        }
+        a = n > 1 ? summe / n : summe;
+    }
+    return (a + dZustand) * 0.5;
+}
 
 bool CQAreaMbl::IstTreibWerkAn() const { return mbl.pTreibWerk && mbl.pTreibWerk->IstAn(); }
 
-void CQAreaMbl::BucheVerbrauch(double energie) { (void)energie; }
+void CQAreaMbl::BucheVerbrauch(double energie) {
+    if (CQAreaMblKraftWerk* werk = GibKraftWerk()) werk->AddiereNachfrage(energie);
+}
 
-double CQAreaMbl::ZieheEnergie(double energie) { return 0.0 * energie; }
+double CQAreaMbl::ZieheEnergie(double energie) {
+    CQAreaMblKraftWerk* werk = GibKraftWerk();
+    return werk ? werk->LiefereEnergie(energie, true) : 0.0;
+}
 
-void CQAreaMbl::MeldeLastSpitze(double energie) { (void)energie; }
+void CQAreaMbl::MeldeLastSpitze(double energie) {
+    CQAreaMblKraftWerk* werk = GibKraftWerk();
+    if (!werk) return;
+    const double ladung = werk->GibLadung();
+    if (!(ladung > kLebend) || !(werk->GibHalbeKapazitaet() > 0.0)) return;
+    const double k = std::clamp(energie / ladung, 1.0, 5.0);
+    const double y = energie / werk->GibHalbeKapazitaet() + k;
+    werk->SetzeBoostFaktor(std::max(werk->GibBoostFaktor(), y));
+}
 
-double CQAreaMbl::GibGrundLast() const { return 0.0; }
+double CQAreaMbl::GibGrundLast() const {
+    const CQKoppelung* koppelung = GibKoppelung();
+    if (!IstGekoppelt() || (IstAreaMobil() && IstTraktorSchlepp(koppelung)))
+        return mbl.pAbteilungen ? mbl.pAbteilungen->GibBesatzung() : 0.0;
+    if (!koppelung || koppelung->GibAnzahl() == 0 || !AlsMbl(koppelung->GibBesitzer())) return 0.0;
+    double summe = 0.0;
+    for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
+        const CQKoppl* k = koppelung->GibEintrag(i);
+        const CQAreaMbl* m = k ? AlsMbl(k->pObjekt) : nullptr;
+        if (m && m != this && m->mbl.pAbteilungen) summe += m->mbl.pAbteilungen->GibBesatzung();
+    }
+    return summe;
+}
 
-void CQAreaMbl::NimmWaerme(double energie) { (void)energie; }
+void CQAreaMbl::NimmWaerme(double energie) {
+    const double h = mbl.dWaermeKapazitaet * dMasse;
+    // A craft without heat capacity or mass takes no heat.
+    if (!(h > 0.0)) return;
+    mbl.dTemperatur = std::fabs(mbl.dTemperatur + energie / h);
+    lWert1 = ZuInt32(mbl.dTemperatur);
+    lWert2 = ZuInt32(std::sqrt(mbl.dTemperatur) * 0.25);
+}
 
 void CQAreaMbl::SetzeSchub(uint32_t promille) { (void)promille; }
 
@@ -97,14 +204,57 @@ void CQAreaMbl::TreibWerkUnfall(double s) { (void)s; }
 void CQAreaMbl::TreibWerkTankUnfall(double s) { (void)s; }
 
 int32_t CQAreaMbl::FeuerPause(double basis, double streuung) const {
-    (void)basis;
-    (void)streuung;
-    return 0;
+    const CQAreaMblKraftWerk* werk = GibKraftWerk();
+    if (!werk || !mbl.pWaffen) return 0;
+    const double kapazitaet = werk->GibAkkuKapazitaet();
+    // A bank without capacity counts as empty.
+    const double q = kapazitaet > 0.0 ? werk->GibLadung() / kapazitaet : 0.0;
+    double d = q < 0.5 ? 5.0 - 8.0 * q : 1.0;
+    const double zustand = GibZustand();
+    if (zustand < 0.85) d /= (zustand + 3.0 * mbl.pWaffen->GibMittlererZustand()) * 0.25;
+    return ZuInt32(Zufall(*this) * d * streuung / 100.0 + d * basis);
 }
 
-void CQAreaMbl::EntladeWaffen(int32_t gruppe) { (void)gruppe; }
+void CQAreaMbl::EntladeWaffen(int32_t gruppe) {
+    if (!mbl.pWaffen) return;
+    // The bay's units keep no rounds of their own: nothing goes back to stock.
+    (void)gruppe;
+    const CQKoppelung* koppelung = GibKoppelung();
+    if (!koppelung || !IstGekoppelt()) return;
+    for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
+        const CQKoppl* k = koppelung->GibEintrag(i);
+        if (k && k->pObjekt && k->pObjekt->IstAktiv()) k->pObjekt->SetzeZeit1(0);
+    }
+}
 
-double CQAreaMbl::SammleMaterie(double a) { return 0.0 * a; }
+double CQAreaMbl::SammleMaterie(double a) {
+    if (lTypus == TypZielKreis || !pArea) return 0.0;
+    const CQElemente* tabelle = pArea->HolElemente();
+    const double c = pArea->GibC();
+    const double rho = tabelle ? tabelle->GibRaumDichte() : 0.0;
+    if (!(a > 0.1 * c) || !(rho > 0.0) || !(dMassstab > 0.0)) return 0.0;
+    const double g = std::sqrt(a) / (0.999999999 * c) * rho * (dRadius * 0.25 * kPi * std::sqrt(a)) / dMassstab;
+    double verlust = 0.0;
+    if (CQSpielPhysik* physik = pArea->HolSpielPhysik()) {
+        const double m = dMasse;
+        if (std::fabs(m + g) <= 1e-10) {
+            const double gross = std::numeric_limits<double>::max();
+            physik->SetzeStossGeschw(gross, gross, gross, gross);
+        } else {
+            physik->SetzeStossGeschw((g - m) * a / (m + g), 0.0, 2.0 * g * a / (m + g), 0.0);
+        }
+        verlust = physik->NullNahe();
+    }
+    if (Zufall(*this) < 0.4 * a) ErzeugeSchubTeilchen();
+    CQAreaMblTank* tankTreib = mbl.pTreibWerk ? mbl.pTreibWerk->GibTank() : nullptr;
+    CQAreaMblTank* tankKraft = mbl.pKraftWerk;
+    if (tankTreib && tankTreib->GibTreibStoff() != kWasserStoff) tankTreib = nullptr;
+    if (tankKraft && tankKraft->GibTreibStoff() != kWasserStoff) tankKraft = nullptr;
+    const double anteil = tankTreib && tankKraft ? 0.5 * g : g;
+    for (CQAreaMblTank* tank : {tankTreib, tankKraft})
+        if (tank) tank->Tanke(anteil, true);
+    return verlust;
+}
 
 void CQAreaMbl::ErzeugeDrehTeilchen(uint8_t richtung, double x) {
     (void)richtung;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CQObjekt.h"
+#include "base/CQString.h"
 
 class CQAreaMbl;
 
@@ -59,6 +60,17 @@ public:
     bool IstZivil() const { return bZivil != 0; }
     void SetzeZivil(bool an) { bZivil = an ? 1 : 0; }
 
+    // Name of the craft's shape that shows the bay; a bay named "TRAKTOR"
+    // is the craft's tractor. Not stored by this stand-in.
+    const CQString& GibName() const { return sName; }
+    void SetzeName(const CQString& name) { sName = name; }
+    // Chosen by the craft every frame; 0 none. Not stored.
+    uint32_t GibZiel() const { return lZiel; }
+    void SetzeZiel(uint32_t id) { lZiel = id; }
+    // Radians; -1 before a unit aimed. Not stored by this stand-in.
+    double GibLetzterVorhalt() const { return dLetzterVorhalt; }
+    void SetzeLetzterVorhalt(double winkel) { dLetzterVorhalt = winkel; }
+
     // A unit of the condition.
     void AddWaffe(double zustand) { aEinheiten.push_back(zustand); }
     std::vector<double>& GibEinheiten() { return aEinheiten; }
@@ -75,5 +87,8 @@ private:
     int32_t lEinheit = 0;
     double dFaktor = 0.0;
     uint8_t bZerstoert = 0;
+    CQString sName;
+    uint32_t lZiel = 0;
+    double dLetzterVorhalt = -1.0;
     uint8_t bZivil = 1;               // not stored
 };

@@ -8,6 +8,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
 
+class CQAreaMbl;
 class CQMobile;
 class CQPunkt;
 class CQTamerixWelt;
@@ -36,6 +37,9 @@ public:
     void EigenschaftenFenster() {}
     // The high-score tables of one frame for the level group.
     void HighScoreTabellen(bool, int32_t) {}
+    // Level bookkeeping of one frame with the player's craft (none once the
+    // level has ended).
+    void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
     // The level line and the result block beside the player's craft.
     void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}

@@ -157,7 +157,7 @@ void CQKoppelung::Ruecksetzen() {
     ptAnker = CQPunkt(-1.0, -1.0);
     ptAnkerBild = CQPunkt(-1.0, -1.0);
     dGesamtMasse = dGesamtMasseRel = dAusdehnung = dAusdehnungRel = 0.0;
-    bDauerhaft = bSchwerpunkt = bMitDrehen = bOhneWinkel = 0;
+    bDauerhaft = bSchwerpunkt = bMitDrehen = bOhneWinkel = bTraktor = 0;
 }
 
 void CQKoppelung::Speichern(CQBinOStream& os) const {

@@ -17,6 +17,8 @@ public:
 
     // Clears the jump state.
     void Ruecksetzen() {}
+    // Charging of one unpaused frame; the stand-in stores nothing.
+    void LadeEnergie() {}
 
     void SetzeMobil(CQMobile* mobil) { pMobil = mobil; }
     CQMobile* GibMobil() const { return pMobil; }

@@ -1,0 +1,69 @@
+#pragma once
+// The craft-type world of FahrzeugFeld with the radar on: a craft of type
+// SCHIFF, and power plants, tanks and couplings the special-behaviour tests
+// give it.
+
+#include <cstdint>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
+#include "craft/CQAreaMblEigen.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTank.h"
+#include "craft/CQElemente.h"
+#include "tests/craft/FahrzeugFeld.h"
+
+class EigenFeld : public FahrzeugFeld {
+protected:
+    void SetUp() override {
+        FahrzeugFeld::SetUp();
+        area->SetzRadar(true);
+        mbl = Schiff(500.0, 500.0);
+    }
+
+    // A craft of type SCHIFF at the point, radius 10, at rest.
+    CQAreaMbl* Schiff(double x, double y) {
+        CQAreaMbl* m = Neu("SCHIFF");
+        m->SetzeRadius(10.0);
+        m->SetzePositionUndBild(CQPunkt(x, y));
+        m->BerechneMasse();
+        return m;
+    }
+    // Cells on the x axis from x = 10, one per radius.
+    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
+        auto* folge = new CQPunktFolge;
+        double x = 10.0;
+        for (double r : radien) {
+            auto* p = new CQPunkt(x, 0.0);
+            p->SetzeRadius(r);
+            folge->push_back(p);
+            x += 2.0 * r + 1.0;
+        }
+        return folge;
+    }
+    // A fission plant for the craft: fuel and battery filled by the shares
+    // (percent); akkuVolumen the volume of each of its three battery cells.
+    CQAreaMblKraftWerk* Werk(CQAreaMbl* m, double tankProzent, double akkuProzent,
+                             double akkuVolumen = 100.0) {
+        auto* werk = new CQAreaMblKraftWerk(
+            m, CQAreaMblAkku::Uran, 10.0, 2.0, 2.0, 50.0, false, tankProzent, Zellen({8.0, 8.0}),
+            CQString("KWERK"), nullptr, 4.0, 7.5, akkuVolumen, Zellen({4.0, 4.0, 4.0}),
+            CQString("AKKU"), nullptr, akkuProzent);
+        m->SetzeKraftWerk(werk);
+        return werk;
+    }
+    // A hydrogen tank of two cells, full.
+    static CQAreaMblTank* Tank(CQAreaMbl* m) {
+        auto* tank = new CQAreaMblTank();
+        tank->SetzeMbl(m);
+        tank->Einrichten(CQElemente::WasserStoff, 0, 2.0, 50.0,
+                         Zellen({8.0, 8.0}), CQString("TANK"), nullptr, false, 100.0);
+        return tank;
+    }
+
+    CQAreaMbl* mbl = nullptr;  // owned by the registry
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The coupling test world with a seeded random ring and a sound log, for the
+// steering, turning and fire-control tests: craft of the registry, with a
+// power plant, an engine and a weapon bay as a test needs them.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/CQPunkt.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTank.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQNaheObjekte.h"
+#include "tests/common/KoppelFeld.h"
+#include "tests/common/KrachLog.h"
+
+class SteuerFeld : public KoppelFeld {
+protected:
+    void SetUp() override {
+        KoppelFeld::SetUp();
+        if (!welt->pZufall) welt->pZufall = new CQZufall;
+        welt->pZufall->SetzAnzahlWerte(997);
+        welt->pZufall->Saeen(4711);
+        welt->bPause = false;
+        krach = SetzeKrachLog(welt.get());
+    }
+
+    // A fusion plant for the craft with two battery cells, its charge at the
+    // share of its capacity.
+    static CQAreaMblKraftWerk* KraftWerk(CQAreaMbl* m, double ladungsAnteil) {
+        auto* werk = new CQAreaMblKraftWerk(m, CQAreaMblAkku::Fusion, 6.0, 1.0, 2.0, 50.0, false, 100.0,
+                                            Zellen({8.0, 8.0}), CQString("KW"), nullptr, 5.0, 7.5, 10.0,
+                                            Zellen({5.0, 5.0}), CQString("AKKU"), nullptr, 100.0);
+        m->SetzeKraftWerk(werk);
+        werk->SetzeLadung(ladungsAnteil * werk->GibAkkuKapazitaet());
+        return werk;
+    }
+    // A weapon bay of the range with one unit.
+    static CQAreaMblWaffen* Waffen(CQAreaMbl* m, double reichweite) {
+        CQAreaMblWaffen* waffen = m->ErzeugeWaffen();
+        waffen->SetzeReichweite(reichweite);
+        waffen->AddWaffe(1.0);
+        return waffen;
+    }
+    // Records the craft in the nearby list of m as a craft entry with its
+    // bearing and distance.
+    static void Melde(CQAreaMbl* m, const CQMobile* o) {
+        CQNaheObjekte* nahe = m->ErzeugeNaheObjekte();
+        const CQPunkt& p = m->GibPosition();
+        nahe->Eintragen(CQMobGeo::ArtMbl, o->GibId(), p.Winkel(o->GibPosition()),
+                        p.Abstand(o->GibPosition()), false);
+    }
+    std::size_t Teilchen() const { return reg->GibKugListe().size(); }
+
+    KrachLog* krach = nullptr;
+
+private:
+    // Cells on the x axis, one per radius.
+    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
+        auto* folge = new CQPunktFolge;
+        double x = 10.0;
+        for (double r : radien) {
+            auto* p = new CQPunkt(x, 0.0);
+            p->SetzeRadius(r);
+            folge->push_back(p);
+            x += 2.0 * r + 1.0;
+        }
+        return folge;
+    }
+};
