@@ -1,6 +1,7 @@
 // Turning toward a bearing, the sector tests and the computer fire control
 // of turrets and armed craft.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,7 +21,7 @@ constexpr int32_t kTypTurmLetzter = 1033;
 constexpr double kReichweiteFaktor = 1.05;
 constexpr double kTurmKegel = 3.0 * kPi / 32.0;  // half-width of a turret's watch cone
 constexpr double kFeuerKegel = kPi / 10.0;       // aiming error still fired at
-constexpr int32_t kZielZeit = 100;               // frames a turret keeps off its carrier's line
+constexpr int32_t kZielZeit = 100;               // countdown while aiming; an idle turret waits it out
 constexpr double kKeinSchritt = 1e-6;
 
 // a - b in (-π, π].
@@ -50,8 +51,9 @@ void PausenWerte(const CQAreaMblWaffen& waffen, double& basis, double& streuung)
 }  // namespace
 
 bool CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& stufenweise) {
-    // The collision counter locks turning while an impact works on the craft.
-    if (pause || GibKollision() > 0) return false;
+    // The collision counter locks turning while an impact works on the
+    // craft; a bearing that is no number leaves the orientation.
+    if (pause || GibKollision() > 0 || !std::isfinite(ziel)) return false;
     bool erreicht = false;
     double neu = dWinkel;
     if (stufenweise) {
