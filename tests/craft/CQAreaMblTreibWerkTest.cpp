@@ -144,7 +144,8 @@ TEST_F(TreibWerk, EineDefinitionBeideEditionen) {
     const double h = kinder->GibWaermeKapazitaet();
     kinder->BerechneVerluste(10.0);
     const double kinderAnstieg = kinder->GibTemperatur();
-    SetzeEdition(new VolleStrukturEdition);
+    const VolleStrukturEdition volle;
+    SetzeEdition(&volle);
     std::unique_ptr<SichtMbl> zweites = NeuesMbl();
     Werk(CQAreaMblAkku::Fusion, 0.0, zweites.get());
     CQAreaMblTreibWerk* bahn = NeuesTreibWerk(CQAreaMblTreibWerk::kTypNormal, 2, false, zweites.get());
@@ -155,6 +156,7 @@ TEST_F(TreibWerk, EineDefinitionBeideEditionen) {
     bahn->BerechneVerluste(10.0);
     EXPECT_GT(kinderAnstieg, 0.0);
     EXPECT_NEAR(bahn->GibTemperatur(), kinderAnstieg, 1e-9 * kinderAnstieg);
+    SetzeEdition(nullptr);
 }
 
 // Tanks of different fuels are balanced to run dry together; a plant
