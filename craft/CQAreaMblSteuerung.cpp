@@ -41,9 +41,6 @@ constexpr double kTot = 0.01;
 // A battery charge above this counts for a load peak.
 constexpr double kLebend = 0.015;
 
-// A tow by the tractor; the coupling keeps no tractor mark, so none is.
-bool IstTraktorSchlepp(const CQKoppelung* koppelung) { return koppelung && false; }
-
 const CQAreaMbl* AlsMbl(const CQMobile* m) {
     return m && m->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<const CQAreaMbl*>(m) : nullptr;
 }
@@ -169,7 +166,7 @@ void CQAreaMbl::MeldeLastSpitze(double energie) {
 
 double CQAreaMbl::GibGrundLast() const {
     const CQKoppelung* koppelung = GibKoppelung();
-    if (!IstGekoppelt() || (IstAreaMobil() && IstTraktorSchlepp(koppelung)))
+    if (!IstGekoppelt() || (IstAreaMobil() && koppelung && koppelung->IstTraktor()))
         return mbl.pAbteilungen ? mbl.pAbteilungen->GibBesatzung() : 0.0;
     if (!koppelung || koppelung->GibAnzahl() == 0 || !AlsMbl(koppelung->GibBesitzer())) return 0.0;
     double summe = 0.0;

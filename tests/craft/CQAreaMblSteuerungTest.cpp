@@ -190,9 +190,8 @@ class Schub : public SteuerFeld, public ::testing::WithParamInterface<SchubFall>
 
 TEST_P(Schub, SetzeSchub) {
     const SchubFall& f = GetParam();
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     werk->SetzeGasZiel(0.9);
     werk->SetzeGas(f.gasVorher);
     m->SetzeSchub(f.promille);
@@ -212,9 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Schub,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Steuerung, SchubNullBittetUmStopp) {
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     m->SetzeKursHalten(true);
     m->SetzeSchub(0);
     EXPECT_FALSE(m->IstTreibWerkStopp());  // not running: nothing to stop
@@ -277,9 +275,8 @@ class Unfall : public SteuerFeld, public ::testing::WithParamInterface<UnfallFal
 
 TEST_P(Unfall, SetztDenTeilOderZerstoert) {
     const UnfallFall& f = GetParam();
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     if (f.tank) werk->SetzeTankZustand(f.zustand);
     else werk->SetzeTreibWerkZustand(f.zustand);
     const double inhalt = werk->GibInhalt();
@@ -403,6 +400,18 @@ TEST_F(Steuerung, GrundLastIstDieBesatzung) {
     traeger->Kopple(gezogen, true, false, false, false, false, 1.0);
     EXPECT_EQ(traeger->GibGrundLast(), 12.0);  // the towed craft's crew
     EXPECT_EQ(gezogen->GibGrundLast(), 0.0);
+    // The player's craft towing by tractor keeps its own crew's load.
+    traeger->SetzeAreaMobil(true);
+    EXPECT_EQ(traeger->GibGrundLast(), 12.0);
+    auto* leer = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    auto* zweiter = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
+    leer->SetzePositionUndBild(CQPunkt(200.0, 0.0));
+    zweiter->SetzePositionUndBild(CQPunkt(220.0, 0.0));
+    leer->Kopple(zweiter, true, false, false, false, false, 1.0);
+    EXPECT_EQ(leer->GibGrundLast(), 12.0);
+    leer->SetzeAreaMobil(true);
+    leer->GibKoppelung()->SetzeTraktor(true);
+    EXPECT_EQ(leer->GibGrundLast(), 0.0);
 }
 
 TEST_F(Steuerung, EntladenGibtDieGezogenenFrei) {
@@ -424,9 +433,8 @@ protected:
 };
 
 TEST_F(Materie, GenauBeiEinemZehntelLichtNichts) {
-    ProbeMbl* m = Craft(500.0, 500.0);
-    KraftWerk(m, 1.0);
-    CQAreaMblTreibWerk* werk = TreibWerk(m);
+    CQAreaMblTreibWerk* werk = nullptr;
+    ProbeMbl* m = MitTreibWerk(werk);
     werk->SetzeInhalt(0.5 * werk->GibKapazitaet());
     const double inhalt = werk->GibInhalt();
     EXPECT_EQ(m->SammleMaterie(0.1 * C()), 0.0);
