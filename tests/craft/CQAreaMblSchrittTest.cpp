@@ -91,8 +91,9 @@ TEST_F(MblSchritt, OhneTraktorSchalterKeineKreise) {
     EXPECT_TRUE(Zeichnungen(kTraktorEbene, m).empty());
 }
 
-// A tanker's run-down switches its automatic turning on: the sign that the
-// stop request met a running engine.
+// A stop request waits while the engine is off; the first frame it runs
+// starts the run-down, which with throttle and throttle step 1 stops it at
+// once. A tanker's automatic turning goes on with the run-down.
 TEST_F(MblSchritt, StoppBeiAusgeschaltetemTreibWerkBleibt) {
     CQAreaMblTreibWerk* werk = m->ErzeugeTreibWerk();
     m->SetzeTypus(1014);
@@ -103,12 +104,14 @@ TEST_F(MblSchritt, StoppBeiAusgeschaltetemTreibWerkBleibt) {
     EXPECT_TRUE(m->IstTreibWerkStopp());
     EXPECT_FALSE(m->IstFreiDrehen());
     werk->SetzeLaeuft(true);
+    werk->SetzeGas(1.0);
+    werk->SetzeGasSchritt(1.0);
     Schritt();
     EXPECT_TRUE(m->IstFreiDrehen());
-    for (int i = 0; i < 200 && m->IstTreibWerkStopp(); ++i) Schritt();
     EXPECT_FALSE(m->IstTreibWerkStopp());
     EXPECT_FALSE(werk->IstAn());
-    EXPECT_EQ(werk->GibStartZahl(), 50);
+    // 50, less the engine step that follows in the same frame.
+    EXPECT_EQ(werk->GibStartZahl(), 49);
     EXPECT_STREQ(werk->GibStatusText().CStr(), "Meldung von Br\xFC" "cke: Stopp");
 }
 

@@ -47,7 +47,7 @@ struct Zeichnung {
 class WerftFeld : public FeldWeltTest {
 protected:
     static constexpr double kMitte = 5000.0;
-    static constexpr double kPortAbstand = 50.0;  // ports on the shipyard's axis, field units
+    static constexpr double kPortAbstand = 100.0;  // ports on the shipyard's axis, field units
     static constexpr double kPortRadius = 10.0;
 
     void SetUp() override {
@@ -119,10 +119,11 @@ protected:
     }
 
     // One frame as the area runs it: the pre-step's coupling requests, the
-    // step of every craft, then the drawing of every craft.
+    // pair walk, the step of every craft, then the drawing of every craft.
     void Frame(bool pausiert = false) {
         const uint8_t pause = pausiert ? 1 : 0;
         reg->FuehreKoppelAuftraegeAus();
+        reg->Kollisionen();
         for (CQAreaMbl* m : reg->GibMblListe())
             if (!m->IstExodus()) m->Schritt(&pause);
         welt->GibZeichnen()->RuckSetzen();
