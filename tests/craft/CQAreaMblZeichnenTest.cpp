@@ -20,6 +20,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/WerftFeld.h"
 
 namespace {
 
@@ -419,6 +420,44 @@ TEST_F(MblZeichnen, PauseZeigtNamensSchilder) {
     const auto texte = Texte(spieler->GibId());
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(std::string(texte[0]->Text->GibText()), "SCHIFF");
+}
+
+// ------------------------------------------------------------ docking from the drawing
+
+// A damaged craft 300 to the right of the shipyard's right port.
+class WerftZeichnen : public WerftFeld {
+protected:
+    void SetUp() override {
+        WerftFeld::SetUp();
+        werft = Werft();
+        schiff = Mbl("SCHIFF", kMitte + kPortAbstand + 300.0, kMitte);
+        schiff->SetzeZustand(-0.5);
+        werft->GibNaheObjekte()->lNaechsterMbl = schiff->GibId();
+    }
+    // Circles of the beam about the craft.
+    size_t StrahlKreise() const {
+        size_t n = 0;
+        for (const Zeichnung& z : Zeichnungen(20, schiff)) n += z.art == CQZnObjekt::ArtKreis ? 1 : 0;
+        return n;
+    }
+
+    OffenMbl* werft = nullptr;
+    OffenMbl* schiff = nullptr;
+};
+
+TEST_F(WerftZeichnen, PauseZeigtDasAndockenOhneZug) {
+    welt->bPause = true;
+    Frame(true);
+    EXPECT_FALSE(Zeichnungen(10, werft).empty());
+    EXPECT_EQ(StrahlKreise(), 0u);
+    EXPECT_DOUBLE_EQ(schiff->GibPosition().X(), kMitte + kPortAbstand + 300.0);
+}
+
+TEST_F(WerftZeichnen, DieWerftZiehtImGezeichnetenBild) {
+    Frame();
+    EXPECT_FALSE(Zeichnungen(10, werft).empty());
+    EXPECT_GT(StrahlKreise(), 2u);
+    EXPECT_LT(schiff->GibPosition().X(), kMitte + kPortAbstand + 300.0);
 }
 
 }  // namespace
