@@ -17,6 +17,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
@@ -459,5 +460,40 @@ TEST_F(WerftZeichnen, DieWerftZiehtImGezeichnetenBild) {
     EXPECT_GT(StrahlKreise(), 2u);
     EXPECT_LT(schiff->GibPosition().X(), kMitte + kPortAbstand + 300.0);
 }
+
+// ------------------------------------------------------------ tractor upkeep from the drawing
+
+// The player's craft towing an asteroid, with a charge of 10.
+struct SchleppFall {
+    const char* name;
+    int32_t traktorModus;
+    bool pausiert;
+    bool zahlt;
+    bool strahl;
+};
+class SchleppZeichnen : public WerftFeld, public ::testing::WithParamInterface<SchleppFall> {};
+
+TEST_P(SchleppZeichnen, ZahltNurImLaufendenSpiel) {
+    const SchleppFall& f = GetParam();
+    OffenMbl* m = Mbl("SCHIFF", kMitte, kMitte);
+    m->SetzeAreaMobil(true);
+    Ruesten(m, 10.0, "TRAKTOR");
+    CQAreaGrv* ast = Asteroid(kMitte + 60.0, kMitte);
+    m->Kopple(ast, false, false, false, true, true, 1.0);
+    m->GibKoppelung()->SetzeTraktor(true);
+    area->SetzTraktorModus(f.traktorModus);
+    welt->bPause = f.pausiert;
+    const uint8_t pause = f.pausiert ? 1 : 0;
+    welt->GibZeichnen()->RuckSetzen();
+    m->Zeichne(&pause);
+    EXPECT_EQ(m->GibKraftWerk()->GibLadung() < 10.0, f.zahlt);
+    EXPECT_EQ(!Zeichnungen(20, ast).empty(), f.strahl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, SchleppZeichnen,
+                         ::testing::Values(SchleppFall{"Laeuft", 1, false, true, true},
+                                           SchleppFall{"Pause", 1, true, false, true},
+                                           SchleppFall{"TraktorAus", 0, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
