@@ -397,6 +397,12 @@ protected:
     // course (kursZurueck) or the orientation afterwards.
     double Richte(double ziel, bool kursZurueck);
     bool IstGelandet() const { return GibGelandetAuf() != 0; }
+    // After an accident of severity s that left the part at x: the craft's
+    // condition falls and it shows an explosion, or at the lowest condition
+    // it is destroyed.
+    void UnfallFolgen(double s, double x);
+    // The next percentage 0 ... 100 of the world's random ring; 0 without.
+    double Zufallszahl() const;
 
     AreaMblWerte mbl;
     double dStossDrehSumme = 0.0;              // radians

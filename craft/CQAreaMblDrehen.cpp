@@ -10,8 +10,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "game/CQTamerixWelt.h"
-#include "game/CQZufall.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
 
@@ -30,11 +28,6 @@ double Differenz(double a, double b) {
     double d = WinkelNorm(a - b);
     if (d >= kZweiPi) d -= kZweiPi;
     return d > kPi ? d - kZweiPi : d;
-}
-
-double Zufall(const CQMobGeo& m) {
-    const CQTamerixWelt* welt = m.HolWelt();
-    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
 }
 
 bool IstTurm(const CQMobGeo& m) {
@@ -192,7 +185,7 @@ void CQAreaMbl::SteuereKampfTuerme() {
         if (!N) continue;
         getroffen = true;
         mbl.lZiel = static_cast<int32_t>(d);
-        ZieleUndFeuere(*turm, *N, 1.0 + 3.0 * Zufall(*this) / 100.0, reichweite);
+        ZieleUndFeuere(*turm, *N, 1.0 + 3.0 * Zufallszahl() / 100.0, reichweite);
     }
     if (!getroffen) mbl.lZiel = 0;
 }
@@ -206,6 +199,6 @@ void CQAreaMbl::SteuereFeuer() {
     const uint32_t id = anderer ? anderer->GibId() : static_cast<uint32_t>(mbl.lZiel);
     const CQAreaMbl* ziel = reg->FindeMbl(id);
     if (!ziel) return;
-    ZieleUndFeuere(*this, *ziel, 1.0 + 2.0 * Zufall(*this) / 100.0,
+    ZieleUndFeuere(*this, *ziel, 1.0 + 2.0 * Zufallszahl() / 100.0,
                    kReichweiteFaktor * GibWaffenReichweite());
 }

@@ -243,6 +243,7 @@ void CQAreaMblEigen::ZeigeWerftReparatur(const uint8_t* pause) {
 void CQAreaMblEigen::SystemeVerloren(CQAreaMbl* mobil) {
     if (!mobil) return;
     if (CQAreaMblTreibWerk* treib = mobil->GibTreibWerk()) {
+        treib->Sprenge();
         if (CQAreaMblTank* tank = treib->GibTank()) tank->SprengeZellen(-1);
     }
     if (CQAreaMblWaffen* waffen = mobil->GibWaffen()) waffen->WaffenWerkZerstoert();

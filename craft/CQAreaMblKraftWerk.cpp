@@ -21,14 +21,9 @@
 
 namespace {
 
-// Battery elements by kind: tantalum, rhenium, iridium.
-constexpr int32_t kAkkuUran = 73;
-constexpr int32_t kAkkuFusion = 75;
-constexpr int32_t kAkkuProTec = 77;
-// Structural elements by kind: iron, titanium, nickel; copper for the wiring.
 constexpr int32_t kEisen = 26;
 constexpr int32_t kNickel = 28;
-constexpr int32_t kKupfer = 29;
+constexpr int32_t kKupfer = 29;  // the wiring
 constexpr int32_t kRakete = 1013;
 // A plant of this size or more reaches its full production.
 constexpr double kVolleGroesse = 12.0;
@@ -51,13 +46,29 @@ constexpr double kStrahlungMbl = 0.17;
 // much, but not for an infinite amount.
 constexpr double kMinLadeAnteil = 1e-6;
 
-const CQElemente* Tabelle(const CQAreaMbl* mbl) {
-    const CQTamerixArea* area = mbl ? mbl->HolArea() : nullptr;
-    return area ? area->HolElemente() : nullptr;
-}
-
-double Dichte(const CQElemente* tabelle, int32_t element) {
-    return tabelle ? tabelle->GibDichte(element) : 0.0;
+// What the kind fixes: name ending, battery element, structure element,
+// kind code, place of the specific energy among the play field's craft
+// constants, approach rate, factor of the output ceiling, threshold share of
+// the span above the smallest production, kind value.
+struct ArtDaten {
+    const char* endung;
+    int32_t akku;
+    int32_t struktur;
+    int32_t code;
+    int konstante;
+    double annaeherung;
+    double faktor;
+    double schwelle;
+    double wert;
+};
+constexpr ArtDaten kArten[] = {
+    {"rk", 73, kEisen, 3, 4, 0.045, 0.15, 0.005, 50.0},                   // fission: tantalum
+    {"fu", 75, CQElemente::Titan, 16, 3, 0.035, 0.125, 0.0005, 100.0},   // fusion: rhenium
+    {"am", 77, kNickel, 19, 2, 0.03, 0.1, 0.0001, 125.0},                // antimatter: iridium
+};
+// The data of a known kind, else null.
+const ArtDaten* DatenVon(int32_t art) {
+    return art >= CQAreaMblAkku::Uran && art <= CQAreaMblAkku::ProTec ? &kArten[art - 1] : nullptr;
 }
 
 // y on the line through (x0, y0) and (x1, y1), continued beyond x1; y1 for
@@ -94,8 +105,7 @@ CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double werkG
                                        double akkuFuellProzent)
     : CQAreaMblAkku(mbl, art, tankZellGroesse, tankZellVolumen, unbegrenzt, tankFuellProzent,
                     tankZellPunkte, akkuZellRadius, akkuWert2, akkuZellVolumen, akkuZellPunkte,
-                    akkuFormName, akkuZellTexte,
-                    art == ProTec ? kAkkuProTec : art == Fusion ? kAkkuFusion : kAkkuUran,
+                    akkuFormName, akkuZellTexte, (DatenVon(art) ? *DatenVon(art) : kArten[0]).akku,
                     akkuFuellProzent) {
     Ruecksetzen();
     pWerkTexte = werkTexte;
@@ -108,9 +118,6 @@ CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double werkG
     sWerkFormName = werkFormName;
     pSchaden = new CQZustand;
     pSchaden->SetzeZustand(1.0);
-    lArtCode = 3;
-    const CQElem* stoff = Tabelle(mbl) ? Tabelle(mbl)->Element(GibTreibStoff()) : nullptr;
-    kw.dMolMasse = stoff ? stoff->dAtomMasse : 0.0;
     kw.dBrennGrad = kBrennGrad;
     dVerlustAnteil = 1.0 - std::pow(kBrennGrad, 0.25);
     RichteEin(art);
@@ -121,48 +128,23 @@ CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double werkG
 
 void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     CQAreaMbl* mbl = GibMbl();
-    const CQElemente* tabelle = Tabelle(mbl);
     const CQTamerixArea* area = mbl->HolArea();
+    const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
     KraftWerkWerte& w = kw;
+    const CQElem* stoff = tabelle ? tabelle->Element(GibTreibStoff()) : nullptr;
+    w.dMolMasse = stoff ? stoff->dAtomMasse : 0.0;
 
-    // Name, structure element and the kind's rates; an unknown kind keeps
-    // the fission structure and produces nothing.
+    // An unknown kind keeps the fission structure and produces nothing.
+    const ArtDaten* daten = DatenVon(art);
     const CQString name = mbl->UebersetzeText(CQString("00011"));
-    int32_t struktur = kEisen;
-    double spezEnergie = 0.0;
-    double faktor = 0.0;      // of the output ceiling
-    double schwelle = 0.0;    // share of the span above the minimum
-    switch (art) {
-        case Uran:
-            sWerkName.Format("%srk", name.CStr());
-            spezEnergie = area ? area->GibMobilKonstante(4) : 0.0;
-            faktor = mbl->GibTypus() == kRakete ? 5.0 * 0.15 : 0.15;
-            schwelle = 0.005;
-            w.dArtWert = 50.0;
-            break;
-        case Fusion:
-            sWerkName.Format("%sfu", name.CStr());
-            struktur = CQElemente::Titan;
-            lArtCode = 16;
-            spezEnergie = area ? area->GibMobilKonstante(3) : 0.0;
-            w.dAnnaeherung = 0.035;
-            faktor = 0.125;
-            schwelle = 0.0005;
-            w.dArtWert = 100.0;
-            break;
-        case ProTec:
-            sWerkName.Format("%sam", name.CStr());
-            struktur = kNickel;
-            lArtCode = 19;
-            spezEnergie = area ? area->GibMobilKonstante(2) : 0.0;
-            w.dAnnaeherung = 0.03;
-            faktor = 0.1;
-            schwelle = 0.0001;
-            w.dArtWert = 125.0;
-            break;
-        default:
-            sWerkName = name;
-            break;
+    const int32_t struktur = daten ? daten->struktur : kEisen;
+    const double spezEnergie = daten && area ? area->GibMobilKonstante(daten->konstante) : 0.0;
+    double faktor = daten ? daten->faktor : 0.0;
+    if (art == Uran && mbl->GibTypus() == kRakete) faktor *= 5.0;
+    lArtCode = daten ? daten->code : kArten[0].code;
+    if (daten) {
+        w.dAnnaeherung = daten->annaeherung;
+        w.dArtWert = daten->wert;
     }
     const CQElem* x = tabelle ? tabelle->Element(struktur) : nullptr;
     w.dSpezWaerme = x ? x->dWaerme : 0.0;
@@ -174,9 +156,8 @@ void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     w.dT1 = kT1 * w.dSchmelzTemperatur;
     w.dT2 = kT2 * w.dSchmelzTemperatur;
     w.dT3 = kT3 * w.dSchmelzTemperatur;
-    CQString groesse;
-    groesse.Format("%s%0.1f", sWerkName.CStr(), w.dWerkGroesse);
-    sWerkName = groesse;
+    // "KWrk12.0": the plant's name by kind, then its size.
+    sWerkName.Format("%s%s%0.1f", name.CStr(), daten ? daten->endung : "", w.dWerkGroesse);
     sSchwellenText.Format("T%d,%d,%d:", static_cast<int>(w.dT1), static_cast<int>(w.dT2),
                           static_cast<int>(w.dT3));
 
@@ -186,15 +167,16 @@ void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     const double s = w.dWerkZellGroesse;
     const CQAreaMblAbteilungen* abteilungen = mbl->GibAbteilungen();
     const CQAreaMblHulle* hulle = mbl->GibHulle();
+    const double kupfer = tabelle ? tabelle->GibDichte(kKupfer) : 0.0;
+    const double bau = tabelle ? tabelle->GibDichte(struktur) : 0.0;
     const double m = s * 0.05 * (abteilungen ? abteilungen->GibSpezMasse() : 0.0) +
-                     s * 0.1 * (hulle ? hulle->GibDichte() : 0.0) +
-                     s * (0.25 * f) * 0.5 * Dichte(tabelle, kKupfer) +
-                     s * (0.6 * f) * Dichte(tabelle, struktur);
+                     s * 0.1 * (hulle ? hulle->GibDichte() : 0.0) + s * (0.25 * f) * 0.5 * kupfer +
+                     s * (0.6 * f) * bau;
     const double zellen = static_cast<double>(lTreibStoffZellen);
     w.dStrukturDichte = Anteil(m, s);
     w.dStrukturMasse = m * zellen;
     w.dStrahlFlaeche = Anteil(s, w.dWerkGroesse) * 2.0 * zellen;
-    if (faktor <= 0.0) return;
+    if (!daten || faktor <= 0.0) return;
 
     // Output ceiling from the structure (free of the edition's factor), the
     // melting temperature and the fuel's rest energy.
@@ -202,16 +184,18 @@ void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     const double k = area ? area->GibMobilKonstante(0) : 0.0;
     const double e = Anteil(vMax * vMax * w.dMolMasse, k) * w.dRuheEnergieAnteil;
     const double masse = Anteil(w.dStrukturMasse, f);
-    const double roh = e > 0.0 ? std::pow(masse * masse * w.dSchmelzTemperatur / e, 0.25) * faktor : 0.0;
+    const double roh =
+        e > 0.0 ? std::pow(masse * masse * w.dSchmelzTemperatur / e, 0.25) * faktor : 0.0;
     const double grenze = std::min(GibVerbrauchsGrenze(), roh);
     SetzeVerbrauchsGrenze(grenze);
-    const double l = w.dWerkGroesse < kVolleGroesse ? std::sqrt(std::max(w.dWerkGroesse, 0.0) / kVolleGroesse) : 1.0;
+    const double l =
+        w.dWerkGroesse < kVolleGroesse ? std::sqrt(std::max(w.dWerkGroesse, 0.0) / kVolleGroesse) : 1.0;
     w.dMaxProduktion = std::min(roh, grenze * GibWirkungsGrad()) * l;
     w.dMaxLeistung = w.dMaxProduktion * spezEnergie;
     w.dProduktion = Anteil(1.0, spezEnergie);
     // Without output the plant has no smallest production either.
     w.dMinProduktion = Anteil(1.0, w.dMaxProduktion * spezEnergie * spezEnergie);
-    w.dSchwelle = w.dMinProduktion + (w.dMaxProduktion - w.dMinProduktion) * schwelle;
+    w.dSchwelle = w.dMinProduktion + (w.dMaxProduktion - w.dMinProduktion) * daten->schwelle;
 }
 
 CQAreaMblKraftWerk::~CQAreaMblKraftWerk() { LoescheTeile(); }
@@ -293,7 +277,8 @@ double CQAreaMblKraftWerk::BerechneVerluste() {
     const double g = t < w.dT1   ? Anteil(0.1 * t, w.dT1)
                      : t < w.dT2 ? Gerade(t, w.dT1, 0.1, w.dT2, 0.6)
                                  : Gerade(t, w.dT2, 0.6, w.dT3, 1.0);
-    w.dKuehlLeistung = (std::min(w.dEnergieVerfuegbar, w.dVerluste) * std::min(g, 1.0) + w.dKuehlLeistung) * 0.5;
+    w.dKuehlLeistung =
+        (std::min(w.dEnergieVerfuegbar, w.dVerluste) * std::min(g, 1.0) + w.dKuehlLeistung) * 0.5;
     LiefereEnergie(w.dKuehlLeistung, false);
     Erwaerme(w.dVerluste - w.dKuehlLeistung);
     const CQAreaMbl* mbl = GibMbl();
@@ -576,9 +561,11 @@ void CQAreaMblKraftWerk::SetzeZustand(double zustand) {
     SetzeTankZustand(c);
     if (c < CQZustand::kHeil && pSchaden) {
         CQTamerixWelt* welt = mbl ? mbl->HolWelt() : nullptr;
-        const CQPunkt* erste = GibZellPunkte() && !GibZellPunkte()->empty() ? GibZellPunkte()->front() : nullptr;
+        const CQPunktFolge* punkte = GibZellPunkte();
+        const CQPunkt* erste = punkte && !punkte->empty() ? punkte->front() : nullptr;
         CQPunkt zentrum = erste ? *erste : CQPunkt();
-        pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, c, kw.dWerkGroesse, true, &zentrum, nullptr);
+        pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, c, kw.dWerkGroesse, true, &zentrum,
+                               nullptr);
     }
     if (c >= kLebend || !mbl) return;
 
@@ -594,7 +581,8 @@ void CQAreaMblKraftWerk::SetzeZustand(double zustand) {
         mbl->SetzeZerstoert(false);
         mbl->SetzeSchrottAnfrage(true);
     }
-    mbl->MeldeSpieler("Achtung", "Meldung von Br\xFC" "cke(Technik): Unser KraftWerk wurde zerst\xF6rt!", true);
+    mbl->MeldeSpieler("Achtung", "Meldung von Br\xFC" "cke(Technik): Unser KraftWerk wurde zerst\xF6rt!",
+                      true);
 }
 
 // ------------------------------------------------------------ record

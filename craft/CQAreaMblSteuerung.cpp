@@ -10,6 +10,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQaKmmnds.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -33,16 +34,15 @@ constexpr int32_t kHalteZeit = 100;
 // Energy divisor of an area without one: the square of the default speed of light.
 constexpr double kEnergieTeiler = 90000.0;
 constexpr int32_t kWasserStoff = 1;
+// Throttle value that leaves the throttle as it is (per mille).
+constexpr uint32_t kSchubUnveraendert = 1003;
+// Lowest condition of a living part.
+constexpr double kTot = 0.01;
 // A battery charge above this counts for a load peak.
 constexpr double kLebend = 0.015;
 
 // A tow by the tractor; the coupling keeps no tractor mark, so none is.
 bool IstTraktorSchlepp(const CQKoppelung* koppelung) { return koppelung && false; }
-
-double Zufall(const CQMobGeo& m) {
-    const CQTamerixWelt* welt = m.HolWelt();
-    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
-}
 
 const CQAreaMbl* AlsMbl(const CQMobile* m) {
     return m && m->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<const CQAreaMbl*>(m) : nullptr;
@@ -190,18 +190,75 @@ void CQAreaMbl::NimmWaerme(double energie) {
     lWert2 = ZuInt32(std::sqrt(mbl.dTemperatur) * 0.25);
 }
 
-void CQAreaMbl::SetzeSchub(uint32_t promille) { (void)promille; }
+void CQAreaMbl::SetzeSchub(uint32_t promille) {
+    CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
+    if (!werk || promille == kSchubUnveraendert) return;
+    if (promille == 0) {
+        mbl.bKursHalten = 0;
+        if (!mbl.bTreibWerkStopp && werk->IstAn()) mbl.bTreibWerkStopp = 1;
+        return;
+    }
+    const double t = promille / 1000.0;
+    werk->SetzeGasZiel(t);
+    if (werk->GibGas() > t) werk->SetzeGas(t);
+    werk->SetzeFlussZiel(t * werk->GibMaxFluss());
+    werk->SetzeStatusHalt(CQAreaMblTreibWerk::kStatusHalt);
+    werk->SetzeStartZahl(CQAreaMblTreibWerk::kStartZahlWechsel);
+    werk->SetzeStatusText();
+}
 
-void CQAreaMbl::StarteTreibWerk(int32_t wert) { (void)wert; }
+void CQAreaMbl::StarteTreibWerk(int32_t wert) {
+    (void)wert;
+    mbl.bKursHalten = 0;
+    if (!GibKoppelung() && IstGekoppelt()) {
+        // Towed: the carrier lets go first, the engine starts next frame.
+        CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+        if (!reg) return;
+        const CQMobile* traeger = GibTraeger();
+        if (traeger) reg->AddKoppelAuftrag(KoppelAuftrag{traeger->GibId(), 0, KoppelAuftrag::Zurueckgeben});
+        const CQTamerixWelt* welt = HolWelt();
+        if (reg->HolKmmnds() && welt) reg->HolKmmnds()->AddStartTreibWerk(welt->lSpielFrames + 1, lId, CQString());
+        return;
+    }
+    if (GibKraftWerk() && mbl.pTreibWerk && !mbl.pTreibWerk->IstAn()) mbl.pTreibWerk->Starte(-1);
+}
 
 void CQAreaMbl::StoppeTreibWerk() {
     mbl.bKursHalten = 0;
     if (!mbl.bTreibWerkStopp && IstTreibWerkAn()) mbl.bTreibWerkStopp = 1;
 }
 
-void CQAreaMbl::TreibWerkUnfall(double s) { (void)s; }
+void CQAreaMbl::TreibWerkUnfall(double s) {
+    CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
+    if (!werk) return;
+    const double x = std::max((1.0 - 0.75 * s) * werk->MittlererTreibWerkZustand(), kTot);
+    if (x > kTot) werk->SetzeTreibWerkZustand(x);
+    UnfallFolgen(s, x);
+}
 
-void CQAreaMbl::TreibWerkTankUnfall(double s) { (void)s; }
+void CQAreaMbl::TreibWerkTankUnfall(double s) {
+    CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
+    if (!werk) return;
+    CQAreaMblTank* tank = werk->GibTank();
+    const double x = std::max((1.0 - 0.75 * s) * tank->MittlererTankZustand(), kTot);
+    if (x > kTot) {
+        tank->SetzeTankZustand(x);
+        tank->SetzeInhalt(tank->GibInhalt() * (1.0 - s));
+    }
+    UnfallFolgen(s, x);
+}
+
+void CQAreaMbl::UnfallFolgen(double s, double x) {
+    if (x > kTot) {
+        const double c = GibZustand();
+        AendereZustand(std::max((1.0 - 0.25 * s) * c, kTot) - c);
+        SetzeExplosionsAnfrage(true);
+        return;
+    }
+    // Driven to the lowest condition: the craft is destroyed instead.
+    if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->Zerstoere(this);
+    else SetzeZerstoert(true);
+}
 
 int32_t CQAreaMbl::FeuerPause(double basis, double streuung) const {
     const CQAreaMblKraftWerk* werk = GibKraftWerk();
@@ -212,7 +269,7 @@ int32_t CQAreaMbl::FeuerPause(double basis, double streuung) const {
     double d = q < 0.5 ? 5.0 - 8.0 * q : 1.0;
     const double zustand = GibZustand();
     if (zustand < 0.85) d /= (zustand + 3.0 * mbl.pWaffen->GibMittlererZustand()) * 0.25;
-    return ZuInt32(Zufall(*this) * d * streuung / 100.0 + d * basis);
+    return ZuInt32(Zufallszahl() * d * streuung / 100.0 + d * basis);
 }
 
 void CQAreaMbl::EntladeWaffen(int32_t gruppe) {
@@ -245,7 +302,7 @@ double CQAreaMbl::SammleMaterie(double a) {
         }
         verlust = physik->NullNahe();
     }
-    if (Zufall(*this) < 0.4 * a) ErzeugeSchubTeilchen();
+    if (Zufallszahl() < 0.4 * a) ErzeugeSchubTeilchen();
     CQAreaMblTank* tankTreib = mbl.pTreibWerk ? mbl.pTreibWerk->GibTank() : nullptr;
     CQAreaMblTank* tankKraft = mbl.pKraftWerk;
     if (tankTreib && tankTreib->GibTreibStoff() != kWasserStoff) tankTreib = nullptr;
@@ -257,8 +314,43 @@ double CQAreaMbl::SammleMaterie(double a) {
 }
 
 void CQAreaMbl::ErzeugeDrehTeilchen(uint8_t richtung, double x) {
-    (void)richtung;
-    (void)x;
+    CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    if (!reg || !(x > 0.0)) return;
+    const double n = Zufallszahl() * (25.0 / x) / 100.0 + 5.0 / x;
+    const bool getragen = IstGetragen();
+    const int32_t ganz = ZuInt32(n);
+    const int32_t takt = getragen ? ganz + ganz / 2 : ganz;
+    if (takt <= 0 || lSchritt % static_cast<uint32_t>(takt) != 0) return;
+    // Start points: the engine's outer nozzles, else both sides of the craft.
+    CQPunkt punkte[2] = {ptPosition, ptPosition};
+    const CQPunktFolge* duesen = mbl.pTreibWerk ? mbl.pTreibWerk->GibEinheitPunkte() : nullptr;
+    if (duesen && !duesen->empty()) {
+        const CQPunkt* ende[2] = {duesen->front(), duesen->back()};
+        for (int i = 0; i < 2; ++i) {
+            punkte[i] = *ende[i];
+            punkte[i].DreheUm(dWinkel, ptPosition);
+            VerschiebePolar(punkte[i], dWinkel + (i == 0 ? -kPi / 2.0 : kPi / 2.0), ende[i]->dRadius);
+        }
+    } else {
+        VerschiebePolar(punkte[0], dWinkel - kPi / 2.0, 1.35 * dRadius);
+        VerschiebePolar(punkte[1], dWinkel + kPi / 2.0, 1.35 * dRadius);
+    }
+    const double c = pArea->GibC();
+    const double geschw = getragen ? 0.25 * 0.05 * c : 0.5 * 0.05 * c;
+    const double dauer = getragen ? 12.0 : 25.0;
+    const double erste = richtung == 1 ? dWinkel : dWinkel + kPi;
+    const CQMobile* traeger = GibTraeger();
+    const uint32_t urheber = traeger ? traeger->GibId() : lId;
+    for (int i = 0; i < 2; ++i) {
+        const int32_t leben = ZuInt32(Zufallszahl() * dauer / 100.0 + dauer);
+        reg->ErzeugeKugel(punkte[i], WinkelNorm(erste + (i == 0 ? 0.0 : kPi)), geschw, 1.0, leben, 0, urheber,
+                          GibRichtung(), GibGeschwindigkeit(), 0.0, 0.0);
+    }
+}
+
+double CQAreaMbl::Zufallszahl() const {
+    const CQTamerixWelt* welt = HolWelt();
+    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
 }
 
 void CQAreaMbl::Abheben() {

@@ -13,7 +13,7 @@ public:
     // limit than before drops the oldest values down to it.
     void Notiere(double wert, std::size_t grenze) {
         if (grenze == 0) return;
-        if (grenze != werte.capacity() && grenze > werte.size()) werte.reserve(grenze);
+        if (werte.capacity() < grenze) werte.reserve(grenze);
         while (werte.size() > grenze) Entferne();
         if (werte.size() < grenze) {
             // Not yet full: the ring starts at 0 again once it is in order.

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Schritte, FeuerTakt, ::testing::Values(1u, 2u, 3u, 4u, 
 TEST_F(Feuer, MitLaufendemTreibWerkWederZielenNochFeuern) {
     schuetze->SetzeSchrittZahl(1);
     schuetze->SetzeWinkelDirekt(1.0);
-    schuetze->GibTreibWerk()->Starte();
+    schuetze->GibTreibWerk()->SetzeLaeuft(true);
     schuetze->SteuereFeuer();
     EXPECT_EQ(waffen->GibFeuerZahl(), 0);
     EXPECT_EQ(schuetze->GibWinkel(), 1.0);

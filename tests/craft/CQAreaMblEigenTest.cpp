@@ -14,6 +14,9 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "defs/CQDefAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
 #include "draw/CQZnObjekt.h"
 #include "physics/CQMobPkL.h"
 #include "physics/CQSpielPhysik.h"
@@ -360,7 +363,8 @@ TEST_F(EigenRadar, GetragenesFahrzeugNutztDasKraftWerkDesTraegers) {
 TEST_F(Eigen, SystemeVerlorenLeertUndSprengt) {
     CQAreaMblKraftWerk* werk = Werk(mbl, 50.0, 60.0);
     CQAreaMblTreibWerk* treib = mbl->ErzeugeTreibWerk();
-    treib->SetzeTank(Tank(mbl));
+    RichteTankEin(treib->GibTank());
+    ASSERT_GT(treib->GibTank()->GibZellAnzahl(), 0);
     CQAreaMblWaffen* waffen = mbl->ErzeugeWaffen();
     waffen->AddWaffe(1.0);
     CQAreaMblEigen::SystemeVerloren(nullptr);
@@ -371,4 +375,121 @@ TEST_F(Eigen, SystemeVerlorenLeertUndSprengt) {
     EXPECT_TRUE(waffen->GibEinheiten().empty());
     for (int32_t i = 0; i < treib->GibTank()->GibZellAnzahl(); ++i)
         EXPECT_EQ(treib->GibTank()->GibZellZustand(i), 0.0) << i;
+}
+
+// ------------------------------------------------------------ shipyard display
+
+namespace {
+
+// A shipyard with docked craft in a world with a headless window, drawing
+// in kept mode.
+class WerftAnzeige : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueWelt(1000, 750, 1.0, CQPunkt(2000.0, 1500.0));
+        CQDefAreaMbl schiff;
+        schiff.sName = "SCHIFF";
+        schiff.lTypus = 1001;
+        schiff.dStrukturVolumen = 1000.0;
+        schiff.lHullTyp = 6;
+        area->GibMblTypen().TrageEin(schiff);
+        CQDefAreaMbl werftTyp;
+        werftTyp.sName = "WERFT";
+        werftTyp.lTypus = CQMobGeo::TypWerft;
+        area->GibMblTypen().TrageEin(werftTyp);
+        werft = Stelle(new CQAreaMbl(area.get(), 1, CQString("WERFT")), 500.0, 400.0, 30.0);
+        erstes = Stelle(new CQAreaMbl(area.get(), 1, CQString("SCHIFF")), 560.0, 300.0, 10.0);
+        zweites = Stelle(new CQAreaMbl(area.get(), 1, CQString("SCHIFF")), 440.0, 300.0, 10.0);
+        for (CQAreaMbl* m : {erstes, zweites}) werft->Kopple(m, true, false, false, false, false, 1.0);
+        // docked: the shipyard is no longer free
+        werft->SetzeErreicht(false);
+        welt->GibZeichnen()->RuckSetzen();
+    }
+    static CQAreaMbl* Stelle(CQAreaMbl* m, double x, double y, double r) {
+        m->SetzeRadius(r);
+        m->SetzeWinkelDirekt(0.0);
+        m->SetzePositionUndBild(CQPunkt(x, y));
+        m->BerechneMasse();
+        return m;
+    }
+    std::vector<const CQZnObjekt*> Texte() const {
+        std::vector<const CQZnObjekt*> texte;
+        for (const CQZnObjekt* o : Auftraege())
+            if (o->Art == CQZnObjekt::ArtText || o->Art == CQZnObjekt::ArtPixelText) texte.push_back(o);
+        return texte;
+    }
+    std::vector<const CQZnObjekt*> Kreise() const {
+        std::vector<const CQZnObjekt*> kreise;
+        for (const CQZnObjekt* o : Auftraege())
+            if (o->Art == CQZnObjekt::ArtKreis) kreise.push_back(o);
+        return kreise;
+    }
+
+    CQAreaMbl* werft = nullptr;  // owned by the registry, as the craft
+    CQAreaMbl* erstes = nullptr;
+    CQAreaMbl* zweites = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WerftAnzeige, TextNurFuerDasErsteFahrzeug) {
+    erstes->SetzeZustand(-0.5);
+    zweites->SetzeZustand(-0.25);
+    const uint8_t laeuft = 0;
+    werft->GibEigen()->ZeigeWerftReparatur(&laeuft);
+    const auto texte = Texte();
+    ASSERT_EQ(texte.size(), 1u);
+    ASSERT_NE(texte[0]->Text, nullptr);
+    EXPECT_EQ(texte[0]->Text->GibText(), "Werft::Reparatur(50%)");
+    EXPECT_EQ(texte[0]->Kennung, static_cast<int32_t>(werft->GibId()));
+    EXPECT_EQ(texte[0]->Farbe, 217);
+    // moved by twice the outer drawn radius, away from the shipyard: with
+    // the shipyard on the other side the text moves by twice that
+    ASSERT_NE(texte[0]->Punkt1, nullptr);
+    const double y = texte[0]->Punkt1->y;
+    const double yMbl = erstes->GibBildPunkt().y;
+    EXPECT_GT(std::fabs(y - werft->GibBildPunkt().y), std::fabs(yMbl - werft->GibBildPunkt().y));
+    werft->SetzePositionUndBild(CQPunkt(500.0, 200.0));
+    welt->GibZeichnen()->RuckSetzen();
+    werft->GibEigen()->ZeigeWerftReparatur(&laeuft);
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_DOUBLE_EQ(std::fabs(Texte()[0]->Punkt1->y - y),
+                     4.0 * area->GibMassstab() * erstes->GibRadiusAussenBild());
+    EXPECT_GT(std::fabs(Texte()[0]->Punkt1->y - werft->GibBildPunkt().y),
+              std::fabs(yMbl - werft->GibBildPunkt().y));
+    const auto kreise = Kreise();
+    ASSERT_EQ(kreise.size(), 3u);
+    const int32_t r = static_cast<int32_t>(2.0 * werft->GibRadiusRel());
+    const int32_t radien[3] = {r, static_cast<int32_t>(1.25 * r), static_cast<int32_t>(1.5 * r)};
+    const uint8_t farben[3] = {222, 177, 41};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kreise[i]->Radius, radien[i]) << i;
+        EXPECT_EQ(kreise[i]->Farbe, farben[i]) << i;
+    }
+    // sparkles once a call, at the first craft only
+    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lAnzahl, 2);
+    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lId1, erstes->GibId());
+}
+
+TEST_F(WerftAnzeige, HeilesFahrzeugDrehtSichWeg) {
+    erstes->SetzeZustand(-1.0);
+    erstes->SetzeDrehDxDirekt(0.05);
+    const double weg = werft->GibPosition().Winkel(erstes->GibPosition());
+    const double vorher = std::fabs(WinkelDiffVz(weg, erstes->GibWinkel()));
+    const uint8_t pause = 1;
+    werft->GibEigen()->ZeigeWerftReparatur(&pause);
+    EXPECT_EQ(erstes->GibWinkel(), 0.0);
+    const auto kreise = Kreise();
+    ASSERT_EQ(kreise.size(), 3u);
+    EXPECT_EQ(kreise[0]->Farbe, 237);
+    werft->GibEigen()->ZeigeWerftReparatur(nullptr);
+    EXPECT_LT(std::fabs(WinkelDiffVz(weg, erstes->GibWinkel())), vorher);
+    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lAnzahl, 0);
+}
+
+TEST_F(WerftAnzeige, FreieWerftZeigtNichts) {
+    werft->SetzeErreicht(true);
+    werft->GibEigen()->ZeigeWerftReparatur(nullptr);
+    EXPECT_TRUE(Auftraege().empty());
 }

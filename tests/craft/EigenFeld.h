@@ -56,13 +56,10 @@ protected:
         m->SetzeKraftWerk(werk);
         return werk;
     }
-    // A hydrogen tank of two cells, full.
-    static CQAreaMblTank* Tank(CQAreaMbl* m) {
-        auto* tank = new CQAreaMblTank();
-        tank->SetzeMbl(m);
-        tank->Einrichten(CQElemente::WasserStoff, 0, 2.0, 50.0,
-                         Zellen({8.0, 8.0}), CQString("TANK"), nullptr, false, 100.0);
-        return tank;
+    // Sets the tank up for hydrogen in two cells, full.
+    static void RichteTankEin(CQAreaMblTank* tank) {
+        tank->Einrichten(CQElemente::WasserStoff, 0, 2.0, 50.0, Zellen({8.0, 8.0}),
+                         CQString("TANK"), nullptr, false, 100.0);
     }
 
     CQAreaMbl* mbl = nullptr;  // owned by the registry

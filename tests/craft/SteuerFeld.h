@@ -41,6 +41,15 @@ protected:
         werk->SetzeLadung(ladungsAnteil * werk->GibAkkuKapazitaet());
         return werk;
     }
+    // An engine of type 1 with two units at the stern, laid out against the
+    // craft's plant, its tank full.
+    static CQAreaMblTreibWerk* TreibWerk(CQAreaMbl* m) {
+        auto* werk = new CQAreaMblTreibWerk(m, CQAreaMblTreibWerk::kTypNormal, 1.0, 1.0, 2.0,
+                                            Zellen({3.0, 3.0}), CQString("TW"), nullptr, 2.0, 50.0,
+                                            Zellen({6.0, 6.0}), CQString("TANK"), nullptr, false, false, 100.0);
+        m->SetzeTreibWerk(werk);
+        return werk;
+    }
     // A weapon bay of the range with one unit.
     static CQAreaMblWaffen* Waffen(CQAreaMbl* m, double reichweite) {
         CQAreaMblWaffen* waffen = m->ErzeugeWaffen();
