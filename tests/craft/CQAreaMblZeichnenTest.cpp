@@ -10,6 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "defs/CQDefAreaMbl.h"
@@ -494,6 +495,76 @@ INSTANTIATE_TEST_SUITE_P(Zeichnen, SchleppZeichnen,
                          ::testing::Values(SchleppFall{"Laeuft", 1, false, true, true},
                                            SchleppFall{"Pause", 1, true, false, true},
                                            SchleppFall{"TraktorAus", 0, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------------ exhaust flames
+
+// The player's craft with a plant and a two-nozzle engine at full throttle
+// whose first tank cell leaks.
+struct SchubFall {
+    const char* name;
+    bool zeigeSchub;
+    bool laeuft;
+    bool pausiert;
+    bool flammen;
+    bool teilchen;  // leak and flame particles
+};
+class SchubFlammen : public MblZeichnen, public ::testing::WithParamInterface<SchubFall> {
+protected:
+    static CQPunktFolge* Zellen(std::initializer_list<double> radien) {
+        auto* folge = new CQPunktFolge;
+        double y = -10.0;
+        for (double r : radien) {
+            auto* p = new CQPunkt(-15.0, y);
+            p->SetzeRadius(r);
+            folge->push_back(p);
+            y += 2.0 * r + 1.0;
+        }
+        return folge;
+    }
+    // Flame strokes: tagged with the draw value 127 on the engine's plane.
+    size_t Flammen() const {
+        size_t n = 0;
+        for (const CQZnEbene* e : welt->GibZeichnen()->GibEbenen())
+            if (e->Nr == 500)
+                for (const CQZnLayer* layer : e->Layers)
+                    for (const CQZnObjekt* o : layer->Objekte) n += o->Kennung == 127 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(SchubFlammen, LeckUndQualm) {
+    const SchubFall& f = GetParam();
+    ZeichenMbl* m = NeuerSpieler(CQPunkt(500.0, 500.0));
+    m->SetzeKraftWerk(new CQAreaMblKraftWerk(m, CQAreaMblAkku::Uran, 12.0, 4.0, 2.0, 50.0, false, 100.0,
+                                             Zellen({5.0, 5.0}), CQString("KW"), nullptr, 2.0, 0.0, 4.0,
+                                             Zellen({2.0, 2.0}), CQString("AKKU"), nullptr, 100.0));
+    auto* werk = new CQAreaMblTreibWerk(m, CQAreaMblTreibWerk::kTypNormal, 4.0, 6.0, 3.0, Zellen({2.0, 2.0}),
+                                        CQString("TW"), nullptr, 2.0, 40.0, Zellen({4.0, 4.0}),
+                                        CQString("TWTANK"), nullptr, false, false, 100.0);
+    m->SetzeTreibWerk(werk);
+    werk->SetzeZellZustand(0, 0.05);
+    if (f.laeuft) {
+        werk->Starte(1000);
+        werk->Schritt();
+        ASSERT_GT(werk->GibFluss(), 0.0);
+    }
+    m->SetzeZeigeSchub(f.zeigeSchub);
+    welt->bPause = f.pausiert;
+    const uint8_t pause = f.pausiert ? 1 : 0;
+    const size_t vorher = reg->GibKugListe().size();
+    Leere();
+    // A few frames, so that the leak's and the flame's chances come up.
+    for (int i = 0; i < 20; ++i) m->Zeichne(&pause);
+    EXPECT_EQ(Flammen() > 0, f.flammen);
+    EXPECT_EQ(reg->GibKugListe().size() > vorher, f.teilchen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, SchubFlammen,
+                         ::testing::Values(SchubFall{"Laeuft", true, true, false, true, true},
+                                           SchubFall{"Pause", true, true, true, true, false},
+                                           SchubFall{"OhneSchubAnzeige", false, true, false, false, false},
+                                           SchubFall{"Aus", true, false, false, false, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
