@@ -408,6 +408,21 @@ INSTANTIATE_TEST_SUITE_P(Ladungen, KraftWerkRest,
                                            RestFall{"VollerAkku", 1.0, 0.0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The frames between particle requests of a rest beyond the counter's range
+// stay within it; a rest that is not finite asks for none.
+TEST_F(KraftWerk, RiesigerRestImZaehler) {
+    CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran, 12.0, nullptr, 100.0);
+    werk->SetzeInhalt(0.0);
+    werk->SetzeEnergieVerfuegbar(1e300);
+    werk->Schritt();
+    EXPECT_TRUE(mbl->IstPartikelAnfrage());
+    EXPECT_TRUE(std::isfinite(werk->GibTemperatur()));
+    mbl->SetzePartikelAnfrage(false);
+    werk->SetzeEnergieVerfuegbar(HUGE_VAL);
+    werk->Schritt();
+    EXPECT_FALSE(mbl->IstPartikelAnfrage());
+}
+
 // Without heat capacity the energy itself is the rise; cooling stays finite.
 TEST_F(KraftWerk, OhneWaermeKapazitaetEndlich) {
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
@@ -504,15 +519,12 @@ TEST_F(KraftWerk, FremdesFahrzeugOhneAlarm) {
     EXPECT_FALSE(werk->IstTankKnappGemeldet());
 }
 
-// An empty tank loses the player's craft, once; another craft only stops.
-struct LeerFall {
-    const char* name;
-    bool spieler;
-};
-class KraftWerkLeer : public KraftWerkWelt, public ::testing::WithParamInterface<LeerFall> {};
+// The player's craft and a computer craft.
+class KraftWerkSpieler : public KraftWerkWelt, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(KraftWerkLeer, LeererTankVerliertNurDenSpieler) {
-    const bool spieler = GetParam().spieler;
+// An empty tank loses the player's craft, once; another craft only stops.
+TEST_P(KraftWerkSpieler, LeererTankVerliertNurDenSpieler) {
+    const bool spieler = GetParam();
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
     mbl->SetzeAreaMobil(spieler);
     werk->Schritt();
@@ -524,10 +536,6 @@ TEST_P(KraftWerkLeer, LeererTankVerliertNurDenSpieler) {
     EXPECT_EQ(area->HolAreaObj()->GibVerlustZahl(), spieler ? 1 : 0);
     EXPECT_EQ(Meldungen(), spieler ? std::vector<std::string>{kVerloren} : std::vector<std::string>{});
 }
-
-INSTANTIATE_TEST_SUITE_P(Fahrzeuge, KraftWerkLeer,
-                         ::testing::Values(LeerFall{"Spieler", true}, LeerFall{"Fremdes", false}),
-                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---- condition
 
@@ -549,14 +557,8 @@ TEST_F(KraftWerk, OhneSchadenBleibtGanz) {
     EXPECT_FALSE(mbl->IstSchrottAnfrage());
 }
 
-struct ZerstoertFall {
-    const char* name;
-    bool spieler;
-};
-class KraftWerkZerstoert : public KraftWerkWelt, public ::testing::WithParamInterface<ZerstoertFall> {};
-
-TEST_P(KraftWerkZerstoert, ZerstoertesWerkMachtSchrott) {
-    const bool spieler = GetParam().spieler;
+TEST_P(KraftWerkSpieler, ZerstoertesWerkMachtSchrott) {
+    const bool spieler = GetParam();
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran);
     mbl->SetzeAreaMobil(spieler);
     mbl->SetzeZerstoert(true);
@@ -570,9 +572,8 @@ TEST_P(KraftWerkZerstoert, ZerstoertesWerkMachtSchrott) {
     EXPECT_EQ(welt->bPause, spieler);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fahrzeuge, KraftWerkZerstoert,
-                         ::testing::Values(ZerstoertFall{"Spieler", true}, ZerstoertFall{"Fremdes", false}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fahrzeuge, KraftWerkSpieler, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Spieler" : "Fremdes"); });
 
 // A towed craft without coupling unit of its own goes dead in tow.
 TEST_F(KraftWerk, ZerstoertImSchlepp) {
