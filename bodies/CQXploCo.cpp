@@ -35,7 +35,7 @@ void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, i
 }
 
 void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt, double h,
-                                  int32_t /*n*/, int32_t /*leben*/, int32_t /*art*/,
+                                  int32_t n, int32_t /*leben*/, int32_t /*art*/,
                                   double /*richtung*/, double /*geschw*/,
                                   double /*traegerRichtung*/, double /*traegerGeschw*/,
                                   double /*seitenRichtung*/, double /*seitenGeschw*/,
@@ -45,6 +45,7 @@ void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt
     Truemmer.lCode = schnell;
     Truemmer.ptPunkt = punkt;
     Truemmer.dRadius = h;
+    Truemmer.lMenge = n;
 }
 
 // ------------------------------------------------------------ celestial bodies

@@ -64,6 +64,7 @@ public:
         CQPunkt ptPunkt;
         double dRadius = 0.0;  // debris radius
         int32_t lFolge = 0;    // number of the last call among all counted calls
+        int32_t lMenge = 0;    // the count value n of debris
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }

@@ -1,6 +1,7 @@
 // Turning toward a bearing, the sector tests and the computer fire control
 // of turrets and armed craft.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,7 +21,7 @@ constexpr int32_t kTypTurmLetzter = 1033;
 constexpr double kReichweiteFaktor = 1.05;
 constexpr double kTurmKegel = 3.0 * kPi / 32.0;  // half-width of a turret's watch cone
 constexpr double kFeuerKegel = kPi / 10.0;       // aiming error still fired at
-constexpr int32_t kZielZeit = 100;               // frames a turret keeps off its carrier's line
+constexpr int32_t kZielZeit = 100;               // countdown while aiming; an idle turret waits it out
 constexpr double kKeinSchritt = 1e-6;
 
 // a - b in (-π, π].
@@ -50,8 +51,9 @@ void PausenWerte(const CQAreaMblWaffen& waffen, double& basis, double& streuung)
 }  // namespace
 
 bool CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& stufenweise) {
-    // The collision counter locks turning while an impact works on the craft.
-    if (pause || GibKollision() > 0) return false;
+    // The collision counter locks turning while an impact works on the
+    // craft; a bearing that is no number leaves the orientation.
+    if (pause || GibKollision() > 0 || !std::isfinite(ziel)) return false;
     bool erreicht = false;
     double neu = dWinkel;
     if (stufenweise) {
@@ -76,34 +78,34 @@ bool CQAreaMbl::DreheZu(const bool& pause, const double& ziel, const double& fak
     return erreicht;
 }
 
+namespace {
+// A bearing relative to the orientation, in (-π, π] and mirrored on request,
+// with the step and the width and side factors of a sector test.
+struct SektorMass {
+    SektorMass(double peilung, double ausrichtung, bool spiegel, bool grob, bool breit)
+        : a(spiegel ? -Differenz(peilung, ausrichtung) : Differenz(peilung, ausrichtung)),
+          b(grob ? kPi / 8.0 : kPi / 32.0),
+          weite(breit ? 2.5 : 1.0),
+          rand(breit ? -1.25 : 0.25),
+          kegel(weite * kPi / 16.0) {}
+    double a, b, weite, rand, kegel;
+};
+}  // namespace
+
 bool CQAreaMbl::PruefeSektorVorn(bool spiegel, double winkel, bool seite, bool grob, bool breit,
                                  bool kegel) const {
-    double a = Differenz(winkel, dWinkel);
-    if (spiegel) a = -a;
-    const double b = grob ? kPi / 8.0 : kPi / 32.0;
-    const double weite = breit ? 2.5 : 1.0;
-    const double rand = breit ? -1.25 : 0.25;
-    if (kegel) {
-        const double o = weite * kPi / 16.0;
-        return -o < a && a < o;
-    }
-    if (seite) return b * weite - kPi / 2.0 < a && a <= -b * rand;
-    return b * rand <= a && a < kPi / 2.0 - b * weite;
+    const SektorMass s(winkel, dWinkel, spiegel, grob, breit);
+    if (kegel) return -s.kegel < s.a && s.a < s.kegel;
+    if (seite) return s.b * s.weite - kPi / 2.0 < s.a && s.a <= -s.b * s.rand;
+    return s.b * s.rand <= s.a && s.a < kPi / 2.0 - s.b * s.weite;
 }
 
 bool CQAreaMbl::PruefeSektorHinten(bool spiegel, double winkel, bool seite, bool grob, bool breit,
                                    bool kegel) const {
-    double a = Differenz(winkel, dWinkel);
-    if (spiegel) a = -a;
-    const double b = grob ? kPi / 8.0 : kPi / 32.0;
-    const double weite = breit ? 2.5 : 1.0;
-    const double rand = breit ? -1.25 : 0.25;
-    if (kegel) {
-        const double o = weite * kPi / 16.0;
-        return a > kPi - o || a < o - kPi;
-    }
-    if (seite) return b * rand - kPi <= a && a < -kPi / 2.0 - b * weite;
-    return kPi / 2.0 + b * weite < a && a <= kPi - b * rand;
+    const SektorMass s(winkel, dWinkel, spiegel, grob, breit);
+    if (kegel) return s.a > kPi - s.kegel || s.a < s.kegel - kPi;
+    if (seite) return s.b * s.rand - kPi <= s.a && s.a < -kPi / 2.0 - s.b * s.weite;
+    return kPi / 2.0 + s.b * s.weite < s.a && s.a <= kPi - s.b * s.rand;
 }
 
 double CQAreaMbl::ZielWinkel(const CQAreaMbl* schuetze, const CQMobile* ziel, uint8_t jitter) const {

@@ -33,16 +33,11 @@ constexpr int32_t kMaxKette = 64;
 constexpr int32_t kHalteZeit = 100;
 // Energy divisor of an area without one: the square of the default speed of light.
 constexpr double kEnergieTeiler = 90000.0;
-constexpr int32_t kWasserStoff = 1;
 // Throttle value that leaves the throttle as it is (per mille).
 constexpr uint32_t kSchubUnveraendert = 1003;
-// Lowest condition of a living part.
-constexpr double kTot = 0.01;
-// A battery charge above this counts for a load peak.
-constexpr double kLebend = 0.015;
-
-// A tow by the tractor; the coupling keeps no tractor mark, so none is.
-bool IstTraktorSchlepp(const CQKoppelung* koppelung) { return koppelung && false; }
+constexpr double kTot = CQAreaMblTank::kTot;
+// A battery charge above the living limit counts for a load peak.
+constexpr double kLebend = CQAreaMblTank::kLebend;
 
 const CQAreaMbl* AlsMbl(const CQMobile* m) {
     return m && m->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<const CQAreaMbl*>(m) : nullptr;
@@ -169,7 +164,7 @@ void CQAreaMbl::MeldeLastSpitze(double energie) {
 
 double CQAreaMbl::GibGrundLast() const {
     const CQKoppelung* koppelung = GibKoppelung();
-    if (!IstGekoppelt() || (IstAreaMobil() && IstTraktorSchlepp(koppelung)))
+    if (!IstGekoppelt() || (IstAreaMobil() && koppelung && koppelung->IstTraktor()))
         return mbl.pAbteilungen ? mbl.pAbteilungen->GibBesatzung() : 0.0;
     if (!koppelung || koppelung->GibAnzahl() == 0 || !AlsMbl(koppelung->GibBesitzer())) return 0.0;
     double summe = 0.0;
@@ -186,8 +181,7 @@ void CQAreaMbl::NimmWaerme(double energie) {
     // A craft without heat capacity or mass takes no heat.
     if (!(h > 0.0)) return;
     mbl.dTemperatur = std::fabs(mbl.dTemperatur + energie / h);
-    lWert1 = ZuInt32(mbl.dTemperatur);
-    lWert2 = ZuInt32(std::sqrt(mbl.dTemperatur) * 0.25);
+    SetzeTemperaturKopien(ZuInt32(mbl.dTemperatur), ZuInt32(std::sqrt(mbl.dTemperatur) * 0.25));
 }
 
 void CQAreaMbl::SetzeSchub(uint32_t promille) {
@@ -305,8 +299,8 @@ double CQAreaMbl::SammleMaterie(double a) {
     if (Zufallszahl() < 0.4 * a) ErzeugeSchubTeilchen();
     CQAreaMblTank* tankTreib = mbl.pTreibWerk ? mbl.pTreibWerk->GibTank() : nullptr;
     CQAreaMblTank* tankKraft = mbl.pKraftWerk;
-    if (tankTreib && tankTreib->GibTreibStoff() != kWasserStoff) tankTreib = nullptr;
-    if (tankKraft && tankKraft->GibTreibStoff() != kWasserStoff) tankKraft = nullptr;
+    if (tankTreib && tankTreib->GibTreibStoff() != CQElemente::WasserStoff) tankTreib = nullptr;
+    if (tankKraft && tankKraft->GibTreibStoff() != CQElemente::WasserStoff) tankKraft = nullptr;
     const double anteil = tankTreib && tankKraft ? 0.5 * g : g;
     for (CQAreaMblTank* tank : {tankTreib, tankKraft})
         if (tank) tank->Tanke(anteil, true);

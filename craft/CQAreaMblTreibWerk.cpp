@@ -31,7 +31,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kEisen = 26;
 constexpr int32_t kKupfer = 29;
 constexpr int32_t kRakete = 1013;
-constexpr double kWirkungsGrad = 0.85;
+// Share of the propellant's energy that becomes thrust.
+constexpr double kSchubGrad = 0.85;
 // Shares of the melting temperature: cooling speeds up, then runs at full.
 constexpr double kT1 = 0.29;
 constexpr double kT2 = 0.43;
@@ -149,8 +150,8 @@ CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil, int32_t typ, double wer
     std::snprintf(text, sizeof text, "T%d,%d,%d:", GanzZahl(t.dT1), GanzZahl(t.dT2),
                   GanzZahl(t.dT3));
     sSchwellenText = text;
-    t.dWirkungsGrad = kWirkungsGrad;
-    t.dVerlustAnteil = 1.0 - std::sqrt(kWirkungsGrad);
+    t.dWirkungsGrad = kSchubGrad;
+    t.dVerlustAnteil = 1.0 - std::sqrt(kSchubGrad);
 
     // Structure of one unit: compartments, hull, copper wiring and, for the
     // normal engine, its iron.
@@ -264,7 +265,9 @@ void CQAreaMblTreibWerk::Anlassen(int32_t promille) {
 
 bool CQAreaMblTreibWerk::Auslaufen() {
     w.dGas -= 5.0 * w.dGasSchritt;
-    if (w.dGas >= w.dGasSchritt && Anteil(GibInhalt(), GibKapazitaet()) >= 10.0 * w.dMinFluss)
+    // Without a throttle step there is nothing to run down: it stops.
+    if (w.dGasSchritt > 0.0 && w.dGas >= w.dGasSchritt &&
+        Anteil(GibInhalt(), GibKapazitaet()) >= 10.0 * w.dMinFluss)
         return true;
     w.dGasSchritt = w.dGas = w.dLeistungBedarf = 0.0;
     w.bLaeuft = 0;
@@ -329,7 +332,7 @@ void CQAreaMblTreibWerk::SetzeStatusText() {
 
 double CQAreaMblTreibWerk::SchubFaktor() const {
     const CQAreaMblKraftWerk* werk = GibKraftWerk();
-    if (!IstBooster() || !werk || pMbl->GibBedrohung() >= 2 || w.dGas < 1.0) return 1.0;
+    if (!IstBooster() || !werk || pMbl->GibNaeheStufe() >= 2 || w.dGas < 1.0) return 1.0;
     // A bank of no capacity holds no charge share.
     const double x = werk->IstAkkuVorhanden() ? Anteil(werk->GibLadung(), werk->GibAkkuKapazitaet())
                                               : 0.0;
@@ -453,7 +456,7 @@ double CQAreaMblTreibWerk::Schub() {
         if (!mbl->IstTreibWerkStopp() && t.dFlussZiel < letzterFluss)
             t.dFlussZiel = std::min(t.dFlussZiel + t.dMinFluss, t.dMaxFluss);
         double a = t.dGas * t.dFlussZiel;
-        if (mbl->GibBedrohung() > 2) a *= 0.5;
+        if (mbl->GibNaeheStufe() > 2) a *= 0.5;
         t.dLeistungBedarf = v2 * a * 0.5;
         if (t.dLeistungBedarf > 0.0) {
             const double genommen = EntnehmeVerbrauch(SchubFaktor() * a, 0.0);
@@ -529,7 +532,7 @@ double CQAreaMblTreibWerk::KuehlFaktor() const {
 
 void CQAreaMblTreibWerk::BezahleVerluste(double& betrag) {
     CQAreaMblKraftWerk* werk = GibKraftWerk();
-    if (pMbl && pMbl->GibBedrohung() < 2 && werk && werk->IstAkkuVorhanden() &&
+    if (pMbl && pMbl->GibNaeheStufe() < 2 && werk && werk->IstAkkuVorhanden() &&
         werk->GibLadung() > betrag && werk->GibLadung() > werk->GibHalbeKapazitaet()) {
         werk->Entlade(betrag);
         return;

@@ -1,8 +1,24 @@
 #include "defs/CQDefAreaMbl.h"
 
+#include "area/CQTamerixArea.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "defs/CQAreaMblAbteilungen.h"
+
+namespace {
+
+// A new list of copies of the points; null for none.
+CQPunktFolge* Kopie(const std::vector<CQPunkt>& punkte) {
+    if (punkte.empty()) return nullptr;
+    auto* folge = new CQPunktFolge;
+    folge->reserve(punkte.size());
+    for (const CQPunkt& p : punkte) folge->push_back(new CQPunkt(p));
+    return folge;
+}
+
+}  // namespace
 
 void CQDefAreaMbl::WendeAn(const CQDefAreaMbl& def, CQAreaMbl* mobil) {
     if (!mobil) return;
@@ -18,6 +34,20 @@ void CQDefAreaMbl::WendeAn(const CQDefAreaMbl& def, CQAreaMbl* mobil) {
     if (def.dAbteilVolumen > 0.0)
         mobil->SetzeAbteilungen(
             new CQAreaMblAbteilungen(mobil, def.dAbteilMasse, def.dAbteilSpezMasse, def.lBesatzung));
+    const CQTamerixArea* area = mobil->HolArea();
+    const bool unbegrenzt = area && area->IstUnTreibstoff();
+    if (def.lKraftWerkArt > 0)
+        mobil->SetzeKraftWerk(new CQAreaMblKraftWerk(
+            mobil, def.lKraftWerkArt, def.dKraftWerkGroesse, def.dKraftWerkZellGroesse,
+            def.dKwTankZellGroesse, def.dKwTankZellVolumen, unbegrenzt, def.dKwTankProzent,
+            Kopie(def.aKwTankZellen), CQString(), nullptr, def.dAkkuZellRadius, 0.0,
+            def.dAkkuZellVolumen, Kopie(def.aAkkuZellen), CQString(), nullptr, def.dAkkuProzent));
+    if (def.lTreibWerkTyp > 0 && mobil->GibKraftWerk())
+        mobil->SetzeTreibWerk(new CQAreaMblTreibWerk(
+            mobil, def.lTreibWerkTyp, def.dTreibWerkWertA, def.dTreibWerkWertB,
+            def.dTreibWerkEinheit, Kopie(def.aTreibWerkEinheiten), CQString(), nullptr,
+            def.dTwTankZellGroesse, def.dTwTankZellVolumen, Kopie(def.aTwTankZellen), CQString(),
+            nullptr, def.bBooster, unbegrenzt, 100.0));
 }
 
 CQDefAreaMblKatalog::CQDefAreaMblKatalog() {

@@ -26,6 +26,7 @@
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/craft/FahrzeugFeld.h"
+#include "tests/craft/ZellFolge.h"
 #include "ui/CQInfo.h"
 
 // A craft whose in-view switch the test sets.
@@ -66,17 +67,7 @@ protected:
         return m;
     }
     // Cells on the x axis from x = 10, one per radius.
-    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
-        auto* folge = new CQPunktFolge;
-        double x = 10.0;
-        for (double r : radien) {
-            auto* p = new CQPunkt(x, 0.0);
-            p->SetzeRadius(r);
-            folge->push_back(p);
-            x += 2.0 * r + 1.0;
-        }
-        return folge;
-    }
+    static CQPunktFolge* Zellen(const std::vector<double>& radien) { return ZellFolge(radien); }
     // The lines logged since set-up, newest first.
     std::vector<std::string> Meldungen() const {
         std::vector<std::string> texte;

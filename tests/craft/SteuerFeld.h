@@ -19,6 +19,7 @@
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/KoppelFeld.h"
 #include "tests/common/KrachLog.h"
+#include "tests/craft/ZellFolge.h"
 
 class SteuerFeld : public KoppelFeld {
 protected:
@@ -35,11 +36,27 @@ protected:
     // share of its capacity.
     static CQAreaMblKraftWerk* KraftWerk(CQAreaMbl* m, double ladungsAnteil) {
         auto* werk = new CQAreaMblKraftWerk(m, CQAreaMblAkku::Fusion, 6.0, 1.0, 2.0, 50.0, false, 100.0,
-                                            Zellen({8.0, 8.0}), CQString("KW"), nullptr, 5.0, 7.5, 10.0,
-                                            Zellen({5.0, 5.0}), CQString("AKKU"), nullptr, 100.0);
+                                            ZellFolge({8.0, 8.0}), CQString("KW"), nullptr, 5.0, 7.5, 10.0,
+                                            ZellFolge({5.0, 5.0}), CQString("AKKU"), nullptr, 100.0);
         m->SetzeKraftWerk(werk);
         werk->SetzeLadung(ladungsAnteil * werk->GibAkkuKapazitaet());
         return werk;
+    }
+    // An engine of type 1 with two units at the stern, laid out against the
+    // craft's plant, its tank full.
+    static CQAreaMblTreibWerk* TreibWerk(CQAreaMbl* m) {
+        auto* werk = new CQAreaMblTreibWerk(m, CQAreaMblTreibWerk::kTypNormal, 1.0, 1.0, 2.0,
+                                            ZellFolge({3.0, 3.0}), CQString("TW"), nullptr, 2.0, 50.0,
+                                            ZellFolge({6.0, 6.0}), CQString("TANK"), nullptr, false, false, 100.0);
+        m->SetzeTreibWerk(werk);
+        return werk;
+    }
+    // A craft with a full plant and an engine.
+    ProbeMbl* MitTreibWerk(CQAreaMblTreibWerk*& werk) {
+        ProbeMbl* m = Craft(500.0, 500.0);
+        KraftWerk(m, 1.0);
+        werk = TreibWerk(m);
+        return m;
     }
     // A weapon bay of the range with one unit.
     static CQAreaMblWaffen* Waffen(CQAreaMbl* m, double reichweite) {
@@ -59,18 +76,4 @@ protected:
     std::size_t Teilchen() const { return reg->GibKugListe().size(); }
 
     KrachLog* krach = nullptr;
-
-private:
-    // Cells on the x axis, one per radius.
-    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
-        auto* folge = new CQPunktFolge;
-        double x = 10.0;
-        for (double r : radien) {
-            auto* p = new CQPunkt(x, 0.0);
-            p->SetzeRadius(r);
-            folge->push_back(p);
-            x += 2.0 * r + 1.0;
-        }
-        return folge;
-    }
 };
