@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -113,9 +114,9 @@ bool CQAreaMblEigen::FliegeZumZiel(CQAreaMbl* mobil, double anflugRadius, double
     VerschiebePolar(vorZiel, rel.beta + kPi, 0.5 * anflugRadius);
     rel.Rechne(p, phi, v, vorZiel, vorZiel.dRichtung, vorZiel.dGeschwindigkeit);
 
-    // Lead: where the moving target will be when the craft gets there. Only
-    // while the relative motion heads off the bearing's side (psi below 0.05 v)
-    // and the relative speed divides.
+    // Lead: where the moving target will be when the craft gets there. The
+    // gate sets the relative direction psi against 0.05 v; the relative
+    // speed divides, so it must be above 0.
     if (rel.naht && zielGeschw > 0.0 && rel.psi < 0.05 * v && rel.u > 0.0) {
         double dv = rel.d;
         CQPunkt vorhalt(vorZiel);

@@ -33,6 +33,7 @@ CQPkListe* Umriss(const std::vector<std::pair<double, double>>& punkte, double r
 
 class AndockenBild : public FensterWeltTest {
 protected:
+    AndockenBild() { pixelBlatt = 64; }
     void SetUp() override {
         FensterWeltTest::SetUp();
         if (IsSkipped()) return;
@@ -71,6 +72,15 @@ protected:
 TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {
     CQAreaMbl* werft = Neu("WERFT", CQPunkt(700.0, 600.0), 90.0, 41,
                            {{1.0, 0.3}, {0.3, 1.0}, {-0.6, 0.8}, {-1.0, 0.0}, {-0.6, -0.8}, {0.3, -1.0}, {1.0, -0.3}});
+    // The docking ports: the last shape's two points, ahead of the hull.
+    auto* tore = new CQPkListe(0);
+    tore->sName = "Tore";
+    for (double y : {-30.0, 30.0}) {
+        CQPunkt tor(115.0, y);
+        tor.SetzeRadius(12.0);
+        tore->AddKopieEnde(tor);
+    }
+    werft->AddPkListe(tore);
     CQAreaMbl* schiff = Neu("SCHIFF", CQPunkt(1150.0, 720.0), 24.0, 201,
                             {{1.0, 0.0}, {-0.8, 0.7}, {-0.4, 0.0}, {-0.8, -0.7}});
     schiff->SetzeAusrichtung(3.4);
@@ -88,6 +98,17 @@ TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {
     EXPECT_TRUE(welt->GibZeichnen()->ZeichneFrame());
     const sf::Image bild = Bildschirmfoto();
     EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/andocken.png"));
+
+    // The beam's tangents and lattice, and the manoeuvre's display colour.
+    auto zaehle = [&bild](const sf::Color& farbe) {
+        int n = 0;
+        for (unsigned y = 0; y < bild.getSize().y; ++y)
+            for (unsigned x = 0; x < bild.getSize().x; ++x) n += bild.getPixel(x, y) == farbe ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(zaehle(Farbe(177)), 50);
+    EXPECT_GT(zaehle(Farbe(37)), 50);
+    EXPECT_GT(zaehle(Farbe(185)), 100);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The craft of EigenFeld with an engine on a full tank, flying toward
+// The craft of EigenFeld with a plant and an engine on a full tank, flying toward
 // target points at rest. Approach radius 20, so m = 20 for the radius 10.
 class AnflugFeld : public EigenFeld {
 protected:
@@ -28,6 +28,7 @@ protected:
 
     void SetUp() override {
         EigenFeld::SetUp();
+        Werk(mbl, 50.0, 50.0);
         RichteTankEin(mbl->ErzeugeTreibWerk()->GibTank());
         eigen = mbl->GibEigen();
     }
@@ -324,14 +325,17 @@ class KollisionsAnnaeherung : public KollisionsKursFeld,
 TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
     const int32_t n = GetParam();  // index of the closest forecast pair
     Bewegung(0.0, 0.0);
-    // the body at rest at (700, 520); the craft's forecast passes it at 10
-    // along y = 510 with its nearest point at index n
-    const CQAreaGrv* k = Koerper(700.0, 520.0, 0.0, 0.0);
+    // a body without trace at rest at (700, 520): its straight line stays
+    // there; the craft's forecast passes it at 10 along y = 510 with its
+    // nearest point at index n
+    CQMobile k(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, false);
+    k.SetzePositionUndBild(CQPunkt(700.0, 520.0));
+    ASSERT_EQ(k.GibGeoSpur(), nullptr);
     CQTxPkListe* wohin = mbl->GibGeoSpur()->GibWohin();
     ASSERT_NE(wohin, nullptr);
     for (int32_t i = 0; i < 40; ++i) wohin->AddKopieEnde(CQPunkt(700.0 + 10.0 * (i - n), 510.0));
-    KollisionsWerte w = Werte(k, 1000.0, 60.0, 40.0);
-    eigen->PruefeKollisionsKurs(mbl, k, w);
+    KollisionsWerte w = Werte(&k, 1000.0, 60.0, 40.0);
+    eigen->PruefeKollisionsKurs(mbl, &k, w);
     if (n < 25) {
         EXPECT_DOUBLE_EQ(w.ptGefahr.x, 700.0);
         EXPECT_DOUBLE_EQ(w.ptGefahr.y, 515.0);
@@ -340,6 +344,25 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
         EXPECT_EQ(w.ptGefahr.x, 700.0);
         EXPECT_EQ(w.ptGefahr.y, 520.0);
     }
+}
+
+// A body with a trace: its own forecast, point for point.
+TEST_F(KollisionsKursTest, VorschauDesKoerpers) {
+    CQAreaGrv* k = Koerper(900.0, 900.0, 0.0, 0.0);
+    ASSERT_NE(k->GibGeoSpur(), nullptr);
+    CQTxPkListe* eigene = mbl->GibGeoSpur()->GibWohin();
+    CQTxPkListe* andere = k->GibGeoSpur()->GibWohin();
+    ASSERT_NE(eigene, nullptr);
+    ASSERT_NE(andere, nullptr);
+    for (int32_t i = 0; i < 20; ++i) {
+        eigene->AddKopieEnde(CQPunkt(600.0 + 10.0 * i, 500.0));
+        andere->AddKopieEnde(CQPunkt(700.0, 420.0 + 10.0 * i));
+    }
+    KollisionsWerte w = Werte(k, 1000.0, 60.0, 40.0);
+    eigen->PruefeKollisionsKurs(mbl, k, w);
+    // nearest at step 9: (690, 500) and (700, 510)
+    EXPECT_DOUBLE_EQ(w.ptGefahr.x, 695.0);
+    EXPECT_DOUBLE_EQ(w.ptGefahr.y, 505.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Punkte, KollisionsAnnaeherung, ::testing::Values(0, 24, 25, 30),

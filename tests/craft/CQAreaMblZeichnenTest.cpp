@@ -10,6 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "defs/CQDefAreaMbl.h"
@@ -17,9 +18,11 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/WerftFeld.h"
 
 namespace {
 
@@ -420,5 +423,148 @@ TEST_F(MblZeichnen, PauseZeigtNamensSchilder) {
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(std::string(texte[0]->Text->GibText()), "SCHIFF");
 }
+
+// ------------------------------------------------------------ docking from the drawing
+
+// A damaged craft 300 to the right of the shipyard's right port.
+class WerftZeichnen : public WerftFeld {
+protected:
+    void SetUp() override {
+        WerftFeld::SetUp();
+        werft = Werft();
+        schiff = Mbl("SCHIFF", kMitte + kPortAbstand + 300.0, kMitte);
+        schiff->SetzeZustand(-0.5);
+        werft->GibNaheObjekte()->lNaechsterMbl = schiff->GibId();
+    }
+    // Circles of the beam about the craft.
+    size_t StrahlKreise() const {
+        size_t n = 0;
+        for (const Zeichnung& z : Zeichnungen(20, schiff)) n += z.art == CQZnObjekt::ArtKreis ? 1 : 0;
+        return n;
+    }
+
+    OffenMbl* werft = nullptr;
+    OffenMbl* schiff = nullptr;
+};
+
+TEST_F(WerftZeichnen, PauseZeigtDasAndockenOhneZug) {
+    welt->bPause = true;
+    Frame(true);
+    EXPECT_FALSE(Zeichnungen(10, werft).empty());
+    EXPECT_EQ(StrahlKreise(), 0u);
+    EXPECT_DOUBLE_EQ(schiff->GibPosition().X(), kMitte + kPortAbstand + 300.0);
+}
+
+TEST_F(WerftZeichnen, DieWerftZiehtImGezeichnetenBild) {
+    Frame();
+    EXPECT_FALSE(Zeichnungen(10, werft).empty());
+    EXPECT_GT(StrahlKreise(), 2u);
+    EXPECT_LT(schiff->GibPosition().X(), kMitte + kPortAbstand + 300.0);
+}
+
+// ------------------------------------------------------------ tractor upkeep from the drawing
+
+// The player's craft towing an asteroid, with a charge of 10.
+struct SchleppFall {
+    const char* name;
+    int32_t traktorModus;
+    bool pausiert;
+    bool zahlt;
+    bool strahl;
+};
+class SchleppZeichnen : public WerftFeld, public ::testing::WithParamInterface<SchleppFall> {};
+
+TEST_P(SchleppZeichnen, ZahltNurImLaufendenSpiel) {
+    const SchleppFall& f = GetParam();
+    OffenMbl* m = Mbl("SCHIFF", kMitte, kMitte);
+    m->SetzeAreaMobil(true);
+    Ruesten(m, 10.0, "TRAKTOR");
+    CQAreaGrv* ast = Asteroid(kMitte + 60.0, kMitte);
+    m->Kopple(ast, false, false, false, true, true, 1.0);
+    m->GibKoppelung()->SetzeTraktor(true);
+    area->SetzTraktorModus(f.traktorModus);
+    welt->bPause = f.pausiert;
+    const uint8_t pause = f.pausiert ? 1 : 0;
+    welt->GibZeichnen()->RuckSetzen();
+    m->Zeichne(&pause);
+    EXPECT_EQ(m->GibKraftWerk()->GibLadung() < 10.0, f.zahlt);
+    EXPECT_EQ(!Zeichnungen(20, ast).empty(), f.strahl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, SchleppZeichnen,
+                         ::testing::Values(SchleppFall{"Laeuft", 1, false, true, true},
+                                           SchleppFall{"Pause", 1, true, false, true},
+                                           SchleppFall{"TraktorAus", 0, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------------ exhaust flames
+
+// The player's craft with a plant and a two-nozzle engine at full throttle
+// whose first tank cell leaks.
+struct SchubFall {
+    const char* name;
+    bool zeigeSchub;
+    bool laeuft;
+    bool pausiert;
+    bool flammen;
+    bool teilchen;  // leak and flame particles
+};
+class SchubFlammen : public MblZeichnen, public ::testing::WithParamInterface<SchubFall> {
+protected:
+    static CQPunktFolge* Zellen(std::initializer_list<double> radien) {
+        auto* folge = new CQPunktFolge;
+        double y = -10.0;
+        for (double r : radien) {
+            auto* p = new CQPunkt(-15.0, y);
+            p->SetzeRadius(r);
+            folge->push_back(p);
+            y += 2.0 * r + 1.0;
+        }
+        return folge;
+    }
+    // Flame strokes: tagged with the draw value 127 on the engine's plane.
+    size_t Flammen() const {
+        size_t n = 0;
+        for (const CQZnEbene* e : welt->GibZeichnen()->GibEbenen())
+            if (e->Nr == 500)
+                for (const CQZnLayer* layer : e->Layers)
+                    for (const CQZnObjekt* o : layer->Objekte) n += o->Kennung == 127 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(SchubFlammen, LeckUndQualm) {
+    const SchubFall& f = GetParam();
+    ZeichenMbl* m = NeuerSpieler(CQPunkt(500.0, 500.0));
+    m->SetzeKraftWerk(new CQAreaMblKraftWerk(m, CQAreaMblAkku::Uran, 12.0, 4.0, 2.0, 50.0, false, 100.0,
+                                             Zellen({5.0, 5.0}), CQString("KW"), nullptr, 2.0, 0.0, 4.0,
+                                             Zellen({2.0, 2.0}), CQString("AKKU"), nullptr, 100.0));
+    auto* werk = new CQAreaMblTreibWerk(m, CQAreaMblTreibWerk::kTypNormal, 4.0, 6.0, 3.0, Zellen({2.0, 2.0}),
+                                        CQString("TW"), nullptr, 2.0, 40.0, Zellen({4.0, 4.0}),
+                                        CQString("TWTANK"), nullptr, false, false, 100.0);
+    m->SetzeTreibWerk(werk);
+    werk->SetzeZellZustand(0, 0.05);
+    if (f.laeuft) {
+        werk->Starte(1000);
+        werk->Schritt();
+        ASSERT_GT(werk->GibFluss(), 0.0);
+    }
+    m->SetzeZeigeSchub(f.zeigeSchub);
+    welt->bPause = f.pausiert;
+    const uint8_t pause = f.pausiert ? 1 : 0;
+    const size_t vorher = reg->GibKugListe().size();
+    Leere();
+    // A few frames, so that the leak's and the flame's chances come up.
+    for (int i = 0; i < 20; ++i) m->Zeichne(&pause);
+    EXPECT_EQ(Flammen() > 0, f.flammen);
+    EXPECT_EQ(reg->GibKugListe().size() > vorher, f.teilchen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, SchubFlammen,
+                         ::testing::Values(SchubFall{"Laeuft", true, true, false, true, true},
+                                           SchubFall{"Pause", true, true, true, true, false},
+                                           SchubFall{"OhneSchubAnzeige", false, true, false, false, false},
+                                           SchubFall{"Aus", true, false, false, false, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
