@@ -56,17 +56,8 @@ void MeldeWelt(const CQMobile* mobil, const char* krach, const char* text) {
     if (text && welt->HolInfo()) welt->HolInfo()->NeueMeldung(CQString(text));
 }
 
-// The craft's own power plant, else that of the craft carrying it.
-CQAreaMblKraftWerk* KraftWerkVon(const CQAreaMbl* mobil) {
-    if (CQAreaMblKraftWerk* werk = mobil->GibKraftWerk()) return werk;
-    const CQMobile* traeger = mobil->GibTraeger();
-    if (traeger && traeger != mobil && traeger->GibArt() == CQMobGeo::ArtMbl)
-        return static_cast<const CQAreaMbl*>(traeger)->GibKraftWerk();
-    return nullptr;
-}
-
 CQAreaMblAkku* AkkuVon(const CQAreaMbl* mobil) {
-    CQAreaMblKraftWerk* werk = KraftWerkVon(mobil);
+    CQAreaMblKraftWerk* werk = mobil->GibKraftWerk();
     return werk ? werk->GibAkku() : nullptr;
 }
 
@@ -243,7 +234,7 @@ bool CQAreaMbl::HatTraktor() const {
 
 bool CQAreaMbl::IstInTraktorReichweite(const CQMobile* objekt, double& innen, double& aussen, double& anzeige,
                                        double& grenze, double& relativ, double& energie) {
-    if (!objekt || objekt->IstKontakt() || !KraftWerkVon(this) || !HatTraktor() || !pArea) return false;
+    if (!objekt || objekt->IstKontakt() || !GibKraftWerk() || !HatTraktor() || !pArea) return false;
     const double d = ptPosition.Abstand(objekt->GibPosition());
     innen = dRadius + 15.0 + objekt->GibRadius();
     anzeige = 2.0 * innen;

@@ -118,6 +118,15 @@ TEST_F(Andocken, AktiverZugFuehrtZumPort) {
     EXPECT_LT(h, 500.0 - 0.01 * area->GibC() + 1e-9);
 }
 
+// Inside the capture radius but outside the arrival square the pull is
+// (K/H)·L, at least 0.01 c: 3 units a frame here.
+TEST_F(Andocken, ZugInnerhalbDesFangRadius) {
+    Abstand(10.0);
+    GezeichnetesFrame();
+    EXPECT_NEAR(c->GibPosition().x, kMitte + kPortAbstand + 7.0, 1e-9);
+    EXPECT_EQ(s->lZeit1, 0);
+}
+
 TEST_F(Andocken, PausiertNurAnzeige) {
     Abstand(500.0);
     GezeichnetesFrame(true);
