@@ -50,9 +50,8 @@ protected:
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
-        welt->pZufall = new CQZufall;
-        welt->pZufall->SetzAnzahlWerte(997);
-        welt->pZufall->Saeen(4711);
+        ASSERT_NE(welt->HolZufall(), nullptr);
+        welt->HolZufall()->Saeen(4711);
         welt->bPause = false;
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"TANKER", 1014},
                                    std::pair{"TURM", 1028}, std::pair{"WERFT", 1023}}) {
