@@ -9,6 +9,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "craft/CQAbStrahlung.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -293,11 +294,6 @@ void CQAreaMblKraftWerk::Erwaerme(double energie) {
     kw.dTemperatur += h > 0.0 ? energie / h : energie;
 }
 
-double CQAreaMblKraftWerk::JeWaerme(double energie) const {
-    const double h = GibWaermeKapazitaet();
-    return h > 0.0 ? energie / h : energie;
-}
-
 // ------------------------------------------------------------ frame step
 
 void CQAreaMblKraftWerk::Schritt() {
@@ -372,26 +368,9 @@ void CQAreaMblKraftWerk::Schritt() {
 void CQAreaMblKraftWerk::Kuehle(CQAreaMbl* mbl) {
     KraftWerkWerte& w = kw;
     if (!(w.dTemperatur > 0.0)) return;
-    const CQTamerixArea* area = mbl->HolArea();
-    const double p = area ? area->GibStrahlKonstante() : 0.0;
-    if (p <= 0.0) return;
-    const double h = GibWaermeKapazitaet();
-    double& t = w.dTemperatur;
-    const double q = JeWaerme(std::pow(t, 4.0) * kStrahlungAussen * w.dStrahlFlaeche / p);
-    t = std::max(t - std::min(q, w.dKuehlGrenze * t), 0.0);
-    const double delta = t - mbl->GibTemperatur();
-    if (delta > 0.0) {
-        const double waerme = kStrahlungMbl * w.dStrahlFlaeche * std::pow(delta, 4.0) / p;
-        const double g = std::min(JeWaerme(waerme), w.dKuehlGrenze * t);
-        if (g < t) {
-            mbl->NimmWaerme(waerme);
-            t -= g;
-        } else {
-            mbl->NimmWaerme(delta * h);
-            t -= delta;
-        }
-    }
-    if (t > w.dT1) mbl->SetzeHitzeAlarm(1);
+    const AbStrahlung s{GibWaermeKapazitaet(), w.dStrahlFlaeche, w.dKuehlGrenze, kStrahlungAussen, kStrahlungMbl};
+    if (!StrahleAb(w.dTemperatur, s, mbl)) return;
+    if (w.dTemperatur > w.dT1) mbl->SetzeHitzeAlarm(1);
 }
 
 void CQAreaMblKraftWerk::RegleProduktion(double a, double h, double l, double g) {

@@ -234,7 +234,6 @@ private:
     void MeldeTankStand(CQAreaMbl* mbl);
     // Heat into the plant; energy per heat capacity.
     void Erwaerme(double energie);
-    double JeWaerme(double energie) const;
     // Deletes texts, damage state and histories.
     void LoescheTeile();
 

@@ -10,6 +10,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "bodies/CQXploCo.h"
+#include "craft/CQAbStrahlung.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -414,29 +415,12 @@ void CQAreaMblTreibWerk::Kuehle() {
     double& t = w.dTemperatur;
     if (!(t > 0.0) || !pMbl) return;
     const double h = GibWaermeKapazitaet();
-    const CQTamerixArea* area = pMbl->HolArea();
-    const double p = area ? area->GibStrahlKonstante() : 0.0;
     if (!(h > 0.0)) {
         // Nothing holds heat: it is gone at once.
         t = 0.0;
         return;
     }
-    if (p > 0.0) {
-        const double q = std::pow(t, 4.0) * kStrahlungAussen * w.dStrahlFlaeche / p / h;
-        t = std::max(t - std::min(q, w.dKuehlGrenze * t), 0.0);
-        const double delta = t - pMbl->GibTemperatur();
-        if (delta > 0.0) {
-            const double waerme = kStrahlungMbl * w.dStrahlFlaeche * std::pow(delta, 4.0) / p;
-            const double g = std::min(waerme / h, w.dKuehlGrenze * t);
-            if (g < t) {
-                pMbl->NimmWaerme(waerme);
-                t -= g;
-            } else {
-                pMbl->NimmWaerme(delta * h);
-                t -= delta;
-            }
-        }
-    }
+    StrahleAb(t, AbStrahlung{h, w.dStrahlFlaeche, w.dKuehlGrenze, kStrahlungAussen, kStrahlungMbl}, pMbl);
     if (t > w.dT1) pMbl->SetzeHitzeAlarm(1);
 }
 

@@ -16,6 +16,7 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQElemente.h"
 #include "tests/craft/FahrzeugFeld.h"
+#include "tests/craft/ZellFolge.h"
 
 class EigenFeld : public FahrzeugFeld {
 protected:
@@ -33,32 +34,20 @@ protected:
         m->BerechneMasse();
         return m;
     }
-    // Cells on the x axis from x = 10, one per radius.
-    static CQPunktFolge* Zellen(const std::vector<double>& radien) {
-        auto* folge = new CQPunktFolge;
-        double x = 10.0;
-        for (double r : radien) {
-            auto* p = new CQPunkt(x, 0.0);
-            p->SetzeRadius(r);
-            folge->push_back(p);
-            x += 2.0 * r + 1.0;
-        }
-        return folge;
-    }
     // A fission plant for the craft: fuel and battery filled by the shares
     // (percent); akkuVolumen the volume of each of its three battery cells.
     CQAreaMblKraftWerk* Werk(CQAreaMbl* m, double tankProzent, double akkuProzent,
                              double akkuVolumen = 100.0) {
         auto* werk = new CQAreaMblKraftWerk(
-            m, CQAreaMblAkku::Uran, 10.0, 2.0, 2.0, 50.0, false, tankProzent, Zellen({8.0, 8.0}),
-            CQString("KWERK"), nullptr, 4.0, 7.5, akkuVolumen, Zellen({4.0, 4.0, 4.0}),
+            m, CQAreaMblAkku::Uran, 10.0, 2.0, 2.0, 50.0, false, tankProzent, ZellFolge({8.0, 8.0}),
+            CQString("KWERK"), nullptr, 4.0, 7.5, akkuVolumen, ZellFolge({4.0, 4.0, 4.0}),
             CQString("AKKU"), nullptr, akkuProzent);
         m->SetzeKraftWerk(werk);
         return werk;
     }
     // Sets the tank up for hydrogen in two cells, full.
     static void RichteTankEin(CQAreaMblTank* tank) {
-        tank->Einrichten(CQElemente::WasserStoff, 0, 2.0, 50.0, Zellen({8.0, 8.0}),
+        tank->Einrichten(CQElemente::WasserStoff, 0, 2.0, 50.0, ZellFolge({8.0, 8.0}),
                          CQString("TANK"), nullptr, false, 100.0);
     }
 
