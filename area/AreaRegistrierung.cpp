@@ -1,5 +1,6 @@
 #include "area/CQAuswahl.h"
 #include "area/CQKmmnd.h"
+#include "area/CQKmmndAufgabe.h"
 #include "area/CQKmmndMbl.h"
 #include "area/CQKmmnds.h"
 #include "area/CQTamerixArea.h"
@@ -15,7 +16,12 @@
 void RegistriereAreaKlassen() {
     RegistriereKlasse<CQKmmnd>("CQKmmnd");
     RegistriereKlasse<CQKmmnds>("CQKmmnds");
+    RegistriereKlasse<CQKmmndAddAreaMbl>("CQKmmndAddAreaMbl");
     RegistriereKlasse<CQKmmndStartTreibWerkMbl>("CQKmmndStartTreibWerkMbl");
+    RegistriereKlasse<CQKmmndAufgabeRakete>("CQKmmndAufgabeRakete");
+    RegistriereKlasse<CQKmmndAufgabeGehZumZiel>("CQKmmndAufgabeGehZumZiel");
+    RegistriereKlasse<CQKmmndAufgabeGehZumHandler>("CQKmmndAufgabeGehZumHandler");
+    RegistriereKlasse<CQKmmndAufgabeHandelMit>("CQKmmndAufgabeHandelMit");
     RegistriereKlasse<CQwKmmnds>("CQwKmmnds");
     RegistriereKlasse<CQaKmmnd>("CQaKmmnd");
     RegistriereKlasse<CQaKmmnds>("CQaKmmnds");

@@ -41,3 +41,58 @@ void CQKmmndStartTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName);
     if (mbl && mbl->GibTreibWerk()) mbl->GibTreibWerk()->Starte(-1);
 }
+
+CQKmmndAddAreaMbl::CQKmmndAddAreaMbl() {
+    KlassenName = "CQKmmndAddAreaMbl";
+    lCode = kCode;
+}
+
+CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig) : CQKmmndAddAreaMbl() {
+    lFaellig = faellig;
+}
+
+CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ,
+                                     const CQString& name, const CQPunkt& position, double winkel,
+                                     double richtung, double geschw)
+    : CQKmmndAddAreaMbl(faellig) {
+    lPartei = partei;
+    sTyp = typ;
+    sName = name;
+    ptPosition = position;
+    dWinkel = winkel;
+    dRichtung = richtung;
+    dGeschw = geschw;
+}
+
+void CQKmmndAddAreaMbl::Speichern(CQBinOStream& os) const {
+    CQaKmmnd::Speichern(os);
+    Schreibe(os, bRelativ);
+    Schreibe(os, lPartei);
+    Schreibe(os, lStartVersatz);
+    Schreibe(os, dWinkel);
+    Schreibe(os, dRichtung);
+    Schreibe(os, dGeschw);
+    sTyp.Speichern(os);
+    sName.Speichern(os);
+    ptPosition.Speichern(os);
+}
+
+void CQKmmndAddAreaMbl::Laden(CQBinIStream& is) {
+    CQaKmmnd::Laden(is);
+    Lese(is, bRelativ);
+    Lese(is, lPartei);
+    Lese(is, lStartVersatz);
+    Lese(is, dWinkel);
+    Lese(is, dRichtung);
+    Lese(is, dGeschw);
+    sTyp.Laden(is);
+    sName.Laden(is);
+    ptPosition.Laden(is);
+}
+
+void CQKmmndAddAreaMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    if (!areaObj) return;
+    CQAreaMbl* mbl = areaObj->AddAreaMbl(lPartei, sTyp, sName, bRelativ != 0, ptPosition, dRichtung,
+                                         dGeschw, lStartVersatz);
+    if (mbl) mbl->SetzeAusrichtung(dWinkel);
+}

@@ -1,11 +1,12 @@
 #pragma once
-// Area commands that act on one craft. Stands in for the craft commands:
-// only the engine start, which a towed craft queues for itself and a
-// rocket launch queues for the rocket.
+// Area commands that act on one craft or create one. Stands in for the
+// craft commands: only the craft creation of launches and the engine start,
+// which a towed craft queues for itself and a launch for its rocket.
 
 #include <cstdint>
 
 #include "area/CQaKmmnd.h"
+#include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 class CQAreaMbl;
@@ -34,3 +35,44 @@ private:
 // The craft by id; a name that is not empty takes its place, also when no
 // craft bears it. Null when none is found.
 CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQString& name);
+
+// Adds a craft of a type to the area and sets its heading: launched probes
+// and rockets.
+class CQKmmndAddAreaMbl : public CQaKmmnd {
+public:
+    static constexpr int32_t kCode = 3000;
+
+    CQKmmndAddAreaMbl();
+    explicit CQKmmndAddAreaMbl(uint32_t faellig);
+    // Due at the game frame: party, type, name, position, heading and the
+    // motion (direction radians, speed per frame).
+    CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ, const CQString& name,
+                      const CQPunkt& position, double winkel, double richtung, double geschw);
+
+    // Base record, relative switch, party, start offset, heading,
+    // direction, speed, type name, object name, position.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // The registry adds the craft; a craft made gets the heading.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+    int32_t GibPartei() const { return lPartei; }
+    const CQString& GibTyp() const { return sTyp; }
+    const CQString& GibName() const { return sName; }
+    const CQPunkt& GibPosition() const { return ptPosition; }
+    double GibWinkel() const { return dWinkel; }
+    double GibRichtung() const { return dRichtung; }
+    double GibGeschw() const { return dGeschw; }
+
+private:
+    uint8_t bRelativ = 0;
+    int32_t lPartei = 0;
+    int32_t lStartVersatz = 0;
+    double dWinkel = 0.0;     // heading, radians
+    double dRichtung = 0.0;   // direction of motion, radians
+    double dGeschw = 0.0;     // per frame
+    CQString sTyp;
+    CQString sName;
+    CQPunkt ptPosition;
+};

@@ -196,6 +196,15 @@ public:
     // A body before a craft.
     CQMobile* FindeMblOderGrv(uint32_t id) const;
     CQAreaMbl* HolAreaMobil() const;
+
+    // Stands in for the creation of craft by type: a craft of the type,
+    // named, placed and moving (direction radians, speed per frame); one
+    // gone after its making is deleted again, and the result is null.
+    // Relative placing and start offset are not applied.
+    CQAreaMbl* AddAreaMbl(int32_t partei, const CQString& typ, const CQString& name, bool relativ,
+                          const CQPunkt& position, double richtung, double geschw, int32_t startVersatz);
+    // Stands in for the naming with marks by name markers: sets the name.
+    void RichteNamenEin(const CQString& name, CQMobGeo* objekt);
     CQAreaGrv* FindeGrv(uint32_t id) const { return Grv.Finde(id); }
     CQAreaMbl* FindeMbl(uint32_t id) const { return Mbl.Finde(id); }
     // Particles are never found.

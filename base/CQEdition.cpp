@@ -29,6 +29,10 @@ const CQEingabeFormen* CQEdition::GibEingabeFormen() const {
     return nullptr;
 }
 
+bool CQEdition::ZeichneZielKreis(CQAreaMblEigen&) const {
+    return false;
+}
+
 const CQEdition& GibEdition() {
     return aktuelleEdition ? *aktuelleEdition : Grundedition();
 }

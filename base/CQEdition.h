@@ -6,6 +6,7 @@
 
 #include "base/CQString.h"
 
+class CQAreaMblEigen;
 class CQEingabeFormen;
 
 class CQEdition {
@@ -21,6 +22,8 @@ public:
     // The edition's forms of the mouse poll, the mouse and key tables and
     // the piano key (ui/CQEingabeFormen.h); null: the engine's own.
     virtual const CQEingabeFormen* GibEingabeFormen() const;
+    // Draws a target circle the edition's way; false: the engine's drawing.
+    virtual bool ZeichneZielKreis(CQAreaMblEigen& eigen) const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -20,6 +20,12 @@ public:
     void TrageKugEin();
 
     bool IstPartikel() const { return lTypus >= TypPartikel; }
+    // Mass = volume × density; the largest mass so far is kept.
+    void SetzeDichte(double dichte) {
+        dMasse = dVolumen * dichte;
+        if (dMasse > dMasseMax) dMasseMax = dMasse;
+    }
+
     uint32_t GibUrsprungId() const { return lUrsprungId; }
     void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
 

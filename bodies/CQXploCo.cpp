@@ -2,6 +2,7 @@
 
 #include "base/CQBinStream.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
 #include "physics/CQMobile.h"
 
 CQXploCo::CQXploCo(CQTamerixArea* area, const double (&geschw)[kGeschwAnzahl]) : pArea(area) {
@@ -76,3 +77,9 @@ void CQXploCo::ExplosionFI(const CQMobile* mobil) { Zaehle(ImplosionMbl, mobil, 
 void CQXploCo::ExplosionFE(const CQMobile* mobil) { Zaehle(ExplosionMbl, mobil, lFolge); }
 
 void CQXploCo::UmlaufPartikel(const CQMobile* mobil) { Zaehle(Umlauf, mobil, lFolge); }
+
+void CQXploCo::TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie) {
+    Zaehle(Einschlag, mobil, lFolge);
+    Einschlag.lId2 = kug ? kug->GibId() : 0;
+    Einschlag.dEnergie = energie;
+}

@@ -54,6 +54,9 @@ public:
     void ExplosionFI(const CQMobile* mobil);
     void ExplosionFE(const CQMobile* mobil);
     void UmlaufPartikel(const CQMobile* mobil);
+    // The impact on a craft of the projectile with the energy; stands in
+    // and is only counted.
+    void TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie);
 
     // What the effects were asked for.
     struct Aufruf {
@@ -65,6 +68,7 @@ public:
         double dRadius = 0.0;  // debris radius
         int32_t lFolge = 0;    // number of the last call among all counted calls
         int32_t lMenge = 0;    // the count value n of debris
+        double dEnergie = 0.0; // impact energy
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
@@ -72,8 +76,9 @@ public:
     const Aufruf& GibImplosionenMbl() const { return ImplosionMbl; }
     const Aufruf& GibExplosionenMbl() const { return ExplosionMbl; }
     const Aufruf& GibUmlaufPartikel() const { return Umlauf; }
+    const Aufruf& GibTrefferMbl() const { return Einschlag; }
     void LoescheAufrufe() {
-        Stoss = AmPunkt = Truemmer = ImplosionMbl = ExplosionMbl = Umlauf = Aufruf();
+        Stoss = AmPunkt = Truemmer = ImplosionMbl = ExplosionMbl = Umlauf = Einschlag = Aufruf();
         lFolge = 0;
     }
 
@@ -86,5 +91,6 @@ private:
     Aufruf ImplosionMbl;
     Aufruf ExplosionMbl;
     Aufruf Umlauf;
+    Aufruf Einschlag;
     int32_t lFolge = 0;
 };

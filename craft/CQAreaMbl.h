@@ -157,14 +157,6 @@ public:
                                 double& grenze, double& relativ, double& energie);
     // The weapon bay is named "TRAKTOR" (any case).
     bool HatTraktor() const;
-    // Stand-ins for the hits and scrap of a craft: empty, except ZuSchrott,
-    // which takes the craft out of play (exodus).
-    void SpielStossMbl();
-    void VerteileSchaden(double energie);
-    void FusionZuSchrott(CQAreaMbl* partner);
-    void ZuSchrott();
-    void BehandleTreffer();
-    void SpielZerstorungMbl();
 
     // --- parts; the setters take ownership (deleting the old part) and bind
     // the new one back to this craft ---
@@ -293,6 +285,43 @@ public:
     // or while the turn lock counts. True when the bearing was reached by a
     // step of this call.
     bool DreheZu(const bool& pause, const double& ziel, const double& faktor, const bool& stufenweise);
+
+    // --- rockets, probes and orders ---
+    // Stock + k (also beyond the places), mass recomputed; the free places
+    // left after it, never below 0.
+    int32_t LadeSonden(const int32_t& k);
+    int32_t LadeRaketen(const int32_t& k);
+    // Goods into the silo: amount a of entry n, then the entry's volume per
+    // unit v (for later stores). Nothing without silo.
+    void LagerEin(const int32_t& n, const double& a, const double& v);
+    // One probe beside the hull, odd stock on the left; false while the
+    // launch cool-down runs or without probes.
+    bool StarteSonde();
+    // Rockets at the object ahead: mode 0, or the given mode and value.
+    bool StarteRaketeVorn();
+    bool StarteRaketeVornMit(const int32_t& modus, const int32_t& wert);
+    // Rockets at the craft of the id: from the tubes, else beside the hull.
+    // Each rocket is queued as craft, task program and engine start.
+    bool StarteRaketen(const int32_t& ziel, const int32_t& modus, const int32_t& wert);
+    // Travel and trade orders queued for later frames; the travel orders
+    // only with speed b above 0. The travel orders return false.
+    bool BefehlGehZumZiel(uint32_t faellig, const CQString& ziel, double a, double b, double c, int32_t n);
+    bool BefehlGehZumHandler(uint32_t faellig, const CQString& erster, double a, double b, double c,
+                             const CQString& zweiter, int32_t n);
+    void BefehlHandelMit(uint32_t faellig, int32_t i, const CQString& partner, int32_t j);
+    // Frames until the next probe or rocket may start.
+    int32_t GibStartSperre() const { return lZeit3; }
+    void SetzeStartSperre(int32_t frames) { lZeit3 = frames; }
+    // Program-wide name counters of probes and rockets, not saved; back to
+    // 0 for a test.
+    static void RuecksetzeStartZaehler();
+    // Tube counts of the two groups.
+    void SetzeRaketenRohre(int32_t gruppe1, int32_t gruppe2) {
+        mbl.lRaketenRohre1 = gruppe1;
+        mbl.lRaketenRohre2 = gruppe2;
+    }
+    // Takes the launch point lists (deleting the old ones); null for none.
+    void SetzeRaketenZiele(CQPkListe* ziele1, CQPkListe* ziele2);
 
     // --- steering and system actions ---
     // Key turning step by step factor f, priced in power-plant energy;

@@ -76,6 +76,7 @@ public:
     double GibElementFaktor() const { return werte.dElementFaktor; }
     double GibAkkuWirkungsGrad() const { return werte.dWirkungsGrad; }
     double GibAkkuMittlererZustand() const { return werte.dZustand; }
+    void SetzeAkkuMittlererZustandDirekt(double zustand) { werte.dZustand = zustand; }
     double GibAkkuZellRadius() const { return werte.dZellRadius; }
     double GibAkkuWert2() const { return werte.dWert2; }
     double GibAkkuZellVolumen() const { return werte.dZellVolumen; }

@@ -11,6 +11,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
 
@@ -109,10 +110,19 @@ bool CQAreaMbl::PruefeSektorHinten(bool spiegel, double winkel, bool seite, bool
 }
 
 double CQAreaMbl::ZielWinkel(const CQAreaMbl* schuetze, const CQMobile* ziel, uint8_t jitter) const {
-    (void)jitter;  // the spread applies to a lead angle; the bay gives none
     if (!schuetze || !ziel) return dWinkel;
-    double a = WinkelNorm(schuetze->GibPosition().Winkel(ziel->GibPosition()));
-    return a;
+    const double peilung = schuetze->GibPosition().Winkel(ziel->GibPosition());
+    double a = peilung;
+    const CQAreaMblWaffen* waffen = schuetze->mbl.pWaffen;
+    // The lead comes from the first unit ever built in the bay.
+    if (CQWaffeKK* erste = waffen ? waffen->FindeWaffe(0) : nullptr) {
+        CQPunkt vorhalt;
+        a = erste->VorhalteWinkel(pArea, ziel->GibId(), const_cast<CQAreaMbl*>(this), GibBildPunkt(), 0.0, vorhalt);
+        if (a < 0.0) a = peilung;
+        // A spread of +-pi/2000.
+        if (jitter == 1) a += Zufallszahl() * (kPi / 1000.0) / 100.0 - kPi / 2000.0;
+    }
+    return WinkelNorm(a);
 }
 
 const CQAreaMbl* CQAreaMbl::ErsteFremdeMbl(uint32_t ohne, int32_t typus) const {
@@ -144,7 +154,7 @@ void CQAreaMbl::ZieleUndFeuere(CQAreaMbl& ziel, const CQMobile& anvisiert, doubl
     double streuung = 0.0;
     PausenWerte(*waffen, basis, streuung);
     ziel.SetzeAbkuehlung(FeuerPause(basis, streuung));
-    waffen->Feuer(0, 1.0);
+    waffen->Feuer(0, 1);
 }
 
 void CQAreaMbl::SteuereKampfTuerme() {

@@ -10,6 +10,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
+class CQAreaGrv;
 class CQAreaMbl;
 class CQMobile;
 class CQTxPkListe;
@@ -86,6 +87,26 @@ public:
     // tank cells blown, weapon bay destroyed, plant fuel and charge emptied.
     static void SystemeVerloren(CQAreaMbl* mobil);
 
+    // --- hits, collisions and scrap ---
+    // The projectile hits of the frame: weighed, summed and spread over the
+    // struck parts; bonus points; a destroyed craft asks to become scrap.
+    void BehandleTreffer(CQAreaMbl* mobil);
+    // Spreads the energy over the struck parts of the frame, each part by
+    // its part number.
+    void VerteileSchaden(CQAreaMbl* mobil, const double& energie);
+    // The craft (null: the owner) leaves play as a scrap asteroid; the new
+    // body, or null when none was made.
+    CQAreaGrv* ZuSchrott(CQAreaMbl* mobil);
+    // The owner and the other craft fuse into one scrap asteroid.
+    CQAreaGrv* FusionZuSchrott(CQAreaMbl* anderer);
+    // Destruction, impact and collision sounds, quieter with the distance
+    // from the player's craft.
+    void SpielZerstorungMbl(CQAreaMbl* mobil);
+    void SpielEinschlagMbl(CQAreaMbl* mobil, const bool& laut);
+    void SpielStossMbl(CQAreaMbl* mobil);
+    // Weight of n hits in one frame: 1 + sum of 1/k^2 for k = 2 ... n.
+    static double TrefferGewicht(int32_t n);
+
     // One frame of the approach to the target point (its speed and direction
     // fields carry the target's motion): turns the craft at once and
     // switches its engine; true on arrival, with nothing changed. bremsWeg is
@@ -96,6 +117,21 @@ public:
     // values an evasion needs. Keeps nothing of its own.
     KollisionsKurs PruefeKollisionsKurs(CQAreaMbl* mobil, const CQMobile* koerper,
                                         KollisionsWerte& werte);
+
+    // The craft's special drawing, once a frame at display level 0: a target
+    // circle with its label and ring, else the player's rocket count and the
+    // tubes; then the damage display while the craft is damaged.
+    void ZeichneSonderObjekt();
+    // The rocket tubes of both groups, at most 4 each.
+    void ZeichneRaketenRohre();
+    // The damage display of the craft's systems; cells, units and hulls die
+    // here, so it runs only for visible craft in view.
+    void ZeichneSystemSchaeden();
+    // New launch point lists of both tube groups, one point per tube with
+    // its direction; the rocket launch owns and deletes them.
+    void BaueRaketenZiele();
+    // The target circle, its label and ring; the edition may draw it its way.
+    void ZeichneZielKreis();
 
 private:
     // Radiative cooling of the craft's temperature.

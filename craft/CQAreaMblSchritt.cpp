@@ -10,6 +10,7 @@
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -69,7 +70,7 @@ void CQAreaMbl::SchrittAustritt() {
         xplo->ExplosionFI(this);
         xplo->ExplosionFE(this);
         CQAreaMblEigen::SystemeVerloren(this);
-        SpielZerstorungMbl();
+        if (mbl.pEigen) mbl.pEigen->SpielZerstorungMbl(this);
     }
     if (!IstExodus()) SetzeExodus(true);
 }
@@ -120,7 +121,7 @@ void CQAreaMbl::SchrittWaffen() {
         return;
     }
     const CQNaheObjekte* nahe = teile.pNaheObjekte;
-    if (!nahe || waffen->GibEinheiten().empty()) return;
+    if (!nahe || waffen->GibAnzahl() == 0) return;
     if (IstGetragen() && nahe->GibEintraege().empty()) {
         const CQMobile* traeger = GibTraeger();
         if (!traeger || !traeger->GibNaheObjekte()) return;
@@ -132,6 +133,12 @@ void CQAreaMbl::SchrittWaffen() {
         ziel = nahe->lNaechsterFeind >= kKeineId ? nahe->lNaechsterFeind : nahe->lNaechsterAsteroid;
     waffen->SetzeZiel(ziel >= kKeineId ? ziel : 0);
     waffen->SetzeLetzterVorhalt(-1.0);
+    for (CQWaffeKK* w : waffen->GibWaffenListe()) {
+        w->lZiel = static_cast<int32_t>(waffen->GibZiel());
+        w->dRichtung = dWinkel;
+        w->Schritt(waffen, this);
+        if (w->dLetzterVorhalt > 0.0) waffen->SetzeLetzterVorhalt(w->dLetzterVorhalt);
+    }
 }
 
 void CQAreaMbl::SchrittTreibWerk() {
@@ -150,6 +157,7 @@ void CQAreaMbl::SchrittTreibWerk() {
 }
 
 void CQAreaMbl::SchrittAnfragen() {
+    CQAreaMblEigen* eigen = mbl.pEigen;
     CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr;
     CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
     if (mbl.bPartikelAnfrage) {
@@ -167,14 +175,14 @@ void CQAreaMbl::SchrittAnfragen() {
         bExplosionsAnfrage = 0;
     }
     if (bKollision || bTrefferAnforderung) {
-        SpielStossMbl();
-        VerteileSchaden(dStossEnergie);
+        eigen->SpielStossMbl(this);
+        eigen->VerteileSchaden(this, dStossEnergie);
         bKollision = 0;
         bTrefferAnforderung = 0;
     }
     if (mbl.lFusionsPartner != 0) {
         CQAreaMbl* partner = reg ? reg->FindeMbl(static_cast<uint32_t>(mbl.lFusionsPartner)) : nullptr;
-        if (partner) FusionZuSchrott(partner);
+        if (partner) eigen->FusionZuSchrott(partner);
         mbl.lFusionsPartner = 0;
     }
     if (mbl.bSchrottAnfrage || IstZerstoert()) {
@@ -182,11 +190,11 @@ void CQAreaMbl::SchrittAnfragen() {
             // ZerstoereAlle deletes the unit it runs on.
             if (CQKoppelung* einheit = GibTraegerKoppelung()) einheit->ZerstoereAlle();
         }
-        ZuSchrott();
+        eigen->ZuSchrott(this);
         mbl.bSchrottAnfrage = 0;
     }
     if (teile.pTreffer && !teile.pTreffer->empty()) {
-        BehandleTreffer();
+        eigen->BehandleTreffer(this);
         LoescheTrefferListe();
     }
     LoescheKollisionsListe();

@@ -19,6 +19,7 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "craft/CQElemente.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQTamerixWelt.h"
@@ -268,8 +269,13 @@ int32_t CQAreaMbl::FeuerPause(double basis, double streuung) const {
 
 void CQAreaMbl::EntladeWaffen(int32_t gruppe) {
     if (!mbl.pWaffen) return;
-    // The bay's units keep no rounds of their own: nothing goes back to stock.
-    (void)gruppe;
+    for (CQWaffeKK* w : mbl.pWaffen->GibWaffenListe()) {
+        if (!w->bGeladen || (gruppe != 0 && w->lGruppe != gruppe)) continue;
+        w->dVorrat += w->dGeladen;
+        w->dGeladen = 0.0;
+        w->bGeladen = 0;
+        w->SetzeFeuer(false, 0);
+    }
     const CQKoppelung* koppelung = GibKoppelung();
     if (!koppelung || !IstGekoppelt()) return;
     for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {

@@ -153,6 +153,7 @@ public:
     double GibEnergieGrenzVg() const { return werte.dEnergieGrenzVg; }
     double GibEnergieZehntelC() const { return werte.dEnergieZehntelC; }
     double GibMittlererZustand() const { return werte.dMittlererZustand; }
+    void SetzeMittlererZustandDirekt(double zustand) { werte.dMittlererZustand = zustand; }
     double GibUmfuellSumme() const { return werte.dUmfuellSumme; }
     int32_t GibZellAnzahl() const { return werte.lZellAnzahl; }
     int32_t GibDichteKlasse() const { return werte.lDichteKlasse; }
@@ -172,6 +173,16 @@ public:
     // Sets the condition of cell i when it has a state.
     void SetzeZellZustand(int32_t i, double zustand) { zellen.SetzeZustand(i, zustand); }
 
+    // Lists as a count and plain records. Loading frees the old list; a
+    // count of 0 or less leaves it absent, a damaged count reads no more
+    // than the stream holds and at most kMaxZellen.
+    static void SpeichereZustaende(CQBinOStream& os, const CQZustandFolge* folge);
+    static void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* folge);
+    static void SpeichereTexte(CQBinOStream& os, const CQTextFolge* folge);
+    static void LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge);
+    static void LadePunkte(CQBinIStream& is, CQPunktFolge*& folge);
+    static void LadeTexte(CQBinIStream& is, CQTextFolge*& folge);
+
 protected:
     // Field position of a point relative to the craft, turned with it.
     CQPunkt AbsolutePosition(const CQPunkt& relativ) const;
@@ -187,15 +198,6 @@ protected:
     // any).
     static double AendereLebende(CQZustandFolge* folge, double aenderung);
 
-    // Lists as a count and plain records. Loading frees the old list; a
-    // count of 0 or less leaves it absent, a damaged count reads no more
-    // than the stream holds and at most kMaxZellen.
-    static void SpeichereZustaende(CQBinOStream& os, const CQZustandFolge* folge);
-    static void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* folge);
-    static void SpeichereTexte(CQBinOStream& os, const CQTextFolge* folge);
-    static void LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge);
-    static void LadePunkte(CQBinIStream& is, CQPunktFolge*& folge);
-    static void LadeTexte(CQBinIStream& is, CQTextFolge*& folge);
 
     CQAreaMbl* pMbl = nullptr;  // not owned, not stored
 

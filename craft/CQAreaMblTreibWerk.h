@@ -197,6 +197,7 @@ public:
     double GibVerluste() const { return w.dVerluste; }
     double GibKuehlLeistung() const { return w.dKuehlLeistung; }
     double GibTreibWerkZustand() const { return w.dZustand; }
+    void SetzeTreibWerkZustandDirekt(double zustand) { w.dZustand = zustand; }
     double GibSchubAnteil() const { return w.dSchubAnteil; }
     // Craft mass times the last speed change.
     double GibSchub() const { return w.dKraft; }

@@ -11,7 +11,9 @@
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblTank.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQSpieler.h"
@@ -156,11 +158,13 @@ void CQAreaMbl::SetzeBeschriftung() {
     mark->bBeschriftung = aus ? false : mark->bBeschriftungVorgabe;
 }
 
-// The special-object display of target circles and other special craft:
-// draws nothing.
-void CQAreaMbl::ZeigeSonderObjekt() {}
+void CQAreaMbl::ZeigeSonderObjekt() {
+    if (mbl.pEigen) mbl.pEigen->ZeichneSonderObjekt();
+}
 
-void CQAreaMbl::ZeigeWaffen() {}
+void CQAreaMbl::ZeigeWaffen() {
+    if (mbl.pWaffen) mbl.pWaffen->Zeichne(pArea);
+}
 
 void CQAreaMbl::ZeichneSchub(bool pause) {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;

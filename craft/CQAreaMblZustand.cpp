@@ -13,6 +13,7 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "physics/CQSprung.h"
@@ -174,15 +175,16 @@ void CQAreaMbl::AendereZustand(double d) {
         waffen->SetzeZustandDirekt(w);
         if (w < kAusfall) waffen->WaffenWerkZerstoert();
         if (schaden) {
-            std::vector<double>& einheiten = waffen->GibEinheiten();
+            const std::vector<CQWaffeKK*>& einheiten = waffen->GibWaffenListe();
             double summe = w;
             // A failed unit leaves the list; the next one takes its place.
             for (std::size_t i = 0; i < einheiten.size();) {
-                double& u = einheiten[i];
+                CQWaffeKK* einheit = einheiten[i];
+                double& u = einheit->dZustand;
                 if (u > kTot) u = Begrenze(u + b);
                 summe += u;
                 if (summe < kAusfall) {
-                    waffen->WaffeAusgefallen(static_cast<int32_t>(i));
+                    waffen->WaffeAusgefallen(einheit, static_cast<int32_t>(i));
                     waffen->SetzeZustandDirekt(0.0);
                 } else {
                     ++i;

@@ -9,6 +9,7 @@
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQElemente.h"
 #include "craft/CQSilo.h"
+#include "craft/CQWaffeKK.h"
 #include "craft/CQZustand.h"
 
 void RegistriereCraftKlassen() {
@@ -23,5 +24,6 @@ void RegistriereCraftKlassen() {
     RegistriereKlasse<CQElem>("CQElem");
     RegistriereKlasse<CQElemente>("CQElemente");
     RegistriereKlasse<CQSilo>("CQSilo");
+    RegistriereKlasse<CQWaffeKK>("CQWaffeKK");
     RegistriereKlasse<CQZustand>("CQZustand");
 }

@@ -25,6 +25,7 @@ CQDefAreaGrv Record(const char* name, int32_t typus, int32_t layer, int32_t ecke
 
 const CQDefAreaGrv kKatalog[] = {
     Record("ASTEROID.SCHROTT", 0, 1005, -1, 0, 1111.1, 8.0, 7.86, 0.9, "Schrott"),
+    Record("ASTEROID.SCHROTT1", 0, 1005, -1, 0, 1111.1, 4.0, 7.86, 0.9, "Schrott"),
     Record("ASTEROID.FELS", 0, 1003, 13, 300, 0.0, 20.0, 3.0, 0.9, "Asteroid"),
     Record("ASTEROID.KIESEL.ZUFALL", 0, 1003, -1, 0, 1111.1, 12.0, 2.0, 0.0, "Asteroid"),
     Record("PLANET.ERDE", 1, 1101, 0, 200, 0.0, 64.0, 350.0, 0.18, "Planet"),

@@ -6,6 +6,7 @@
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "defs/CQAreaMblAbteilungen.h"
+#include "defs/CQDefAreaMblStart.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void CQDefAreaMbl::WendeAn(const CQDefAreaMbl& def, CQAreaMbl* mobil) {
     mobil->SetzeSchubWinkel(def.dSchubWinkel);
     mobil->SetzeRadarEnergieFak(def.dRadarEnergieFak);
     mobil->SetzeAutoReparatur(def.dAutoReparatur);
+    if (def.dRadius > 0.0) {
+        mobil->SetzeRadius(def.dRadius);
+        mobil->SetzeAnzeigeRadius(def.dRadius);
+    }
+    if (def.sInfo1.GetLength() > 0) mobil->SetzeInfo1(def.sInfo1);
+    if (def.sInfo2.GetLength() > 0) mobil->SetzeInfo2(def.sInfo2);
     if (def.dStrukturVolumen > 0.0) {
         auto* hulle = new CQAreaMblHulle();
         mobil->SetzeHulle(hulle);
@@ -56,6 +63,8 @@ CQDefAreaMblKatalog::CQDefAreaMblKatalog() {
         def.sName = name;
         aTypen.push_back(def);
     }
+    aTypen.push_back(DefRakete());
+    aTypen.push_back(DefSondeKlein());
 }
 
 const CQDefAreaMbl* CQDefAreaMblKatalog::Finde(const CQString& name) const {

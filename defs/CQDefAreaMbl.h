@@ -18,6 +18,9 @@ struct CQDefAreaMbl {
     double dSchubWinkel = 0.0;        // radians from the orientation
     double dRadarEnergieFak = 1.0;
     double dAutoReparatur = 0.0;      // condition per frame
+    double dRadius = 0.0;             // field units; 0 leaves the craft's
+    CQString sInfo1;                  // info texts; empty ones leave the craft's
+    CQString sInfo2;
     // Hull, only for a structure volume above 0.
     int32_t lHullTyp = 0;
     double dHullWert1 = 0.0;
@@ -60,7 +63,7 @@ struct CQDefAreaMbl {
 };
 
 // The craft types of a play area: a few built-in plain types (type code 0,
-// no parts) and those entered.
+// no parts), the launched rocket and probe, and those entered.
 class CQDefAreaMblKatalog {
 public:
     CQDefAreaMblKatalog();

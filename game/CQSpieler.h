@@ -44,6 +44,10 @@ public:
     void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
+    // Bonus points of the level; never below 0, not stored.
+    void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
+    int32_t GibBonus() const { return lBonus; }
+
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }
     void SetzName(const CQString& name) { strName = name; }
@@ -58,4 +62,5 @@ public:
     uint8_t bEigenschaftenZeigen = 0;
     // The high-score server answered; never stored. No client sets it: off.
     uint8_t bOnline = 0;
+    int32_t lBonus = 0;
 };

@@ -517,7 +517,7 @@ void CQKoppelung::FeuerGekoppelte(int32_t n) {
         CQAreaMbl* mbl = AlsMbl(k->pObjekt);
         if (!mbl || mbl->GibZeit1() >= 1) continue;
         ++i;
-        if ((n == 0 || i == n) && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(0, 1.0);
+        if ((n == 0 || i == n) && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(0, 1);
     }
 }
 

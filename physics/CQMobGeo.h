@@ -205,6 +205,7 @@ public:
     int32_t GibLebensDauer() const { return lLebensDauer; }
     void SetzeLebensDauer(int32_t frames) { lLebensDauer = frames; }
     int32_t GibTrefferZahl() const { return lTrefferZahl; }
+    void ErhoeheTrefferZahl(int32_t n) { lTrefferZahl += n; }
 
     // --- switches ---
     bool IstImBild() const { return bImBild != 0; }

@@ -237,6 +237,7 @@ public:
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
     void SetzeRichtung(const double& r) { geschw.SetzeRichtung(r); }
     void SetzeRandRadius(const double& r) { dRandRadius = r; }
+    double GibRandRadius() const { return dRandRadius; }
     void SetzeRadarRadius(const double& r) { dRadarRadius = r; }
     void SetzeNeuBerechnung(bool an) { bNeuBerechnung = an ? 1 : 0; }
     bool IstNeuBerechnung() const { return bNeuBerechnung != 0; }

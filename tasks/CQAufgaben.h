@@ -56,6 +56,7 @@ public:
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;
     CQString GibSchrittText(const CQString& standard) const;
+    void SetzeSchrittText(const CQString& text) { SchrittText = text; }
     CQString GibLetzteMarke() const { return LetzteMarke; }
 
     CQMobile* GibBesitzer() const { return Besitzer; }

@@ -211,7 +211,7 @@ TEST_F(Feuer, ZieltErstUndFeuertNurMitAbgekuehltenWaffen) {
     schuetze->SetzeAbkuehlung(0);
     schuetze->SteuereFeuer();
     EXPECT_EQ(waffen->GibFeuerZahl(), 1);
-    EXPECT_EQ(waffen->GibEinheit(), 0);
+    EXPECT_EQ(waffen->GibFeuerGruppe(), 0);
 }
 
 TEST_F(Feuer, GenauAufDerReichweiteNicht) {
@@ -297,3 +297,30 @@ TEST_F(Turm, OhneZielWirdDasZielGeloescht) {
 }
 
 }  // namespace
+
+namespace {
+// Signed difference in (-pi, pi].
+double WinkelAbstand(double a, double b) { return std::remainder(a - b, 2.0 * kPi); }
+}  // namespace
+
+TEST_F(Feuer, ZielWinkelOhneBuchtIstDiePeilung) {
+    ProbeMbl* ohne = Craft(1000.0, 1300.0);
+    EXPECT_DOUBLE_EQ(schuetze->ZielWinkel(ohne, feind, 1), ohne->GibPosition().Winkel(feind->GibPosition()));
+}
+
+TEST_F(Feuer, ZielWinkelOhneErsteEinheitIstDiePeilungOhneStreuung) {
+    waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
+    waffen->EntferneWaffe(waffen->FindeWaffe(0));
+    ASSERT_EQ(waffen->GibAnzahl(), 1);
+    EXPECT_EQ(schuetze->ZielWinkel(schuetze, feind, 1), 0.0);
+}
+
+TEST_F(Feuer, ZielWinkelStreutUmHoechstensPiDurch2000) {
+    for (int i = 0; i < 20; ++i) {
+        const double a = schuetze->ZielWinkel(schuetze, feind, 1);
+        EXPECT_GE(a, 0.0);
+        EXPECT_LT(a, 2.0 * kPi);
+        EXPECT_LE(std::fabs(WinkelAbstand(a, 0.0)), kPi / 2000.0 + 1e-15) << i;
+    }
+    EXPECT_EQ(schuetze->ZielWinkel(schuetze, feind, 0), 0.0);
+}

@@ -366,13 +366,13 @@ TEST_F(Eigen, SystemeVerlorenLeertUndSprengt) {
     RichteTankEin(treib->GibTank());
     ASSERT_GT(treib->GibTank()->GibZellAnzahl(), 0);
     CQAreaMblWaffen* waffen = mbl->ErzeugeWaffen();
-    waffen->AddWaffe(1.0);
+    waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
     CQAreaMblEigen::SystemeVerloren(nullptr);
     CQAreaMblEigen::SystemeVerloren(mbl);
     EXPECT_EQ(werk->GibInhalt(), 0.0);
     EXPECT_EQ(werk->GibLadung(), 0.0);
     EXPECT_EQ(werk->GibMassenAequivalent(), 0.0);
-    EXPECT_TRUE(waffen->GibEinheiten().empty());
+    EXPECT_EQ(waffen->GibAnzahl(), 0);
     for (int32_t i = 0; i < treib->GibTank()->GibZellAnzahl(); ++i)
         EXPECT_EQ(treib->GibTank()->GibZellZustand(i), 0.0) << i;
 }

@@ -32,7 +32,7 @@ protected:
         ASSERT_NE(xplo, nullptr);
         m = Mbl("SCHIFF", kMitte, kMitte);
         Ruesten(m, 1000.0, "TRAKTOR");
-        m->GibWaffen()->AddWaffe(1.0);
+        m->GibWaffen()->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
         m->GibWaffen()->SetzeLetzterVorhalt(kUnberuehrt);
         ast = Asteroid(kMitte + 70.0, kMitte);
         m->ErzeugeNaheObjekte()->lNaechsterAsteroid = ast->GibId();
@@ -127,9 +127,13 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     m->AddKollision(ast->GibId());
     Schritt();
     EXPECT_EQ(xplo->GibUmlaufPartikel().lFolge, 1);
-    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 2);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 3);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lId1, m->GibId());
+    // Implosion and explosion requests 2 and 3; then the fusion: flashes of
+    // both craft (4, 5), then explosions of both (6, 7).
+    EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 3);
+    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 5);
+    EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 3);
+    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 7);
+    EXPECT_EQ(xplo->GibExplosionenMbl().lId1, partner->GibId());
     EXPECT_EQ(reg->GibPartikelZahl(), 1);
     EXPECT_FALSE(m->IstPartikelAnfrage());
     EXPECT_EQ(m->bImplosion, 0);
@@ -139,7 +143,8 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     EXPECT_EQ(m->GibFusionsPartner(), 0);
     EXPECT_TRUE(m->GibTrefferListe() == nullptr || m->GibTrefferListe()->empty());
     EXPECT_TRUE(m->GibKollisionen() == nullptr || m->GibKollisionen()->empty());
-    EXPECT_FALSE(m->IstExodus());
+    EXPECT_TRUE(m->IstExodus());
+    EXPECT_TRUE(partner->IstExodus());
 }
 
 TEST_F(MblSchritt, PartikelZaehlerHoechstens7) {

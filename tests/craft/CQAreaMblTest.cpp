@@ -318,8 +318,8 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     auto* treib = new CQAreaMblTreibWerk();
     m->SetzeTreibWerk(treib);
     auto* waffen = new CQAreaMblWaffen();
-    waffen->AddWaffe(0.5);
     m->SetzeWaffen(waffen);
+    waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
     m->SetzeReiseDiag(new CQReiseDiag());
     m->ErzeugeSprung();
     m->SetzeAreaMobil(true);
@@ -340,7 +340,7 @@ TEST_P(AreaMblEdition, RecordMitTeilenGleich) {
     ASSERT_NE(gelesen.GibSilo(), nullptr);
     EXPECT_EQ(gelesen.GibSilo()->GibEinheiten(), 100.0);
     ASSERT_NE(gelesen.GibWaffen(), nullptr);
-    EXPECT_EQ(gelesen.GibWaffen()->GibEinheiten().size(), 1u);
+    EXPECT_EQ(gelesen.GibWaffen()->GibAnzahl(), 1);
     EXPECT_EQ(gelesen.GibEigen()->GibAreaMbl(), &gelesen);
     EXPECT_EQ(gelesen.GibHulle()->GibAreaMbl(), &gelesen);
     EXPECT_EQ(gelesen.GibAbteilungen()->GibAreaMbl(), &gelesen);

@@ -8,6 +8,7 @@
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "tests/common/FallName.h"
@@ -192,14 +193,15 @@ TEST_F(Zustand, OhneSchadenKraftWerkAkkuUndWaffenAufEins) {
     CQAreaMblKraftWerk* werk = KraftWerk(m);
     werk->SetzeZustandDirekt(0.4);
     auto* waffen = new CQAreaMblWaffen();
-    waffen->AddWaffe(0.3);
-    waffen->SetzeZustandDirekt(0.5);
     m->SetzeWaffen(waffen);
+    waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
+    waffen->GibWaffenListe()[0]->dZustand = 0.3;
+    waffen->SetzeZustandDirekt(0.5);
     m->AendereZustand(-0.01);
     EXPECT_EQ(werk->GibZustand(), 1.0);
     EXPECT_EQ(werk->GibAkku()->GibAkkuMittlererZustand(), 1.0);
     EXPECT_EQ(waffen->GibMittlererZustand(), 1.0);
-    EXPECT_EQ(waffen->GibEinheiten()[0], 0.3);  // units are not touched
+    EXPECT_EQ(waffen->GibWaffenListe()[0]->dZustand, 0.3);  // units are not touched
     EXPECT_EQ(m->GibZustand(), 1.0);
 }
 

@@ -61,8 +61,8 @@ protected:
     // A weapon bay of the range with one unit.
     static CQAreaMblWaffen* Waffen(CQAreaMbl* m, double reichweite) {
         CQAreaMblWaffen* waffen = m->ErzeugeWaffen();
+        waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
         waffen->SetzeReichweite(reichweite);
-        waffen->AddWaffe(1.0);
         return waffen;
     }
     // Records the craft in the nearby list of m as a craft entry with its

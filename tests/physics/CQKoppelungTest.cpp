@@ -429,8 +429,8 @@ TEST_F(Einheit, FeuerGekoppelteZaehltNurBereiteFahrzeuge) {
     k->FeuerGekoppelte(2);
     EXPECT_EQ(eins->GibWaffen()->GibFeuerZahl(), 0);
     EXPECT_EQ(zwei->GibWaffen()->GibFeuerZahl(), 1);
-    EXPECT_EQ(zwei->GibWaffen()->GibEinheit(), 0);
-    EXPECT_EQ(zwei->GibWaffen()->GibFaktor(), 1.0);
+    EXPECT_EQ(zwei->GibWaffen()->GibFeuerGruppe(), 0);
+    EXPECT_EQ(zwei->GibWaffen()->GibFeuerAnzahl(), 1);
     k->FeuerGekoppelte(0);
     EXPECT_EQ(eins->GibWaffen()->GibFeuerZahl(), 1);
     EXPECT_EQ(zwei->GibWaffen()->GibFeuerZahl(), 2);
