@@ -168,7 +168,7 @@ void CQAreaMblEigen::ZeichneRaketenRohre() {
     const auto scheibe = static_cast<int32_t>(w * m->GibBildMassstab());
     uint8_t rand = 37;
     uint8_t fuellung = 37;
-    if (m->GibAbkuehlung() > 0) {
+    if (m->GibStartSperre() > 0) {
         rand = 217;
         fuellung = 2;
     } else if (m->GibRaketen() > 0) {
@@ -198,15 +198,15 @@ void CQAreaMblEigen::ZeichneRaketenRohre() {
 
 void CQAreaMblEigen::ZeichneSonderObjekt() {
     CQAreaMbl* m = pMobil;
+    if (!m) return;
     CQZeichnen* zeichnen = ZeichnenVon(m);
-    if (!zeichnen) return;
     if (m->GibTypus() == CQMobGeo::TypZielKreis) {
         ZeichneZielKreis();
     } else {
-        if (m->IstAreaMobil() && m->GibRaketen() > 0) {
+        if (zeichnen && m->IstAreaMobil() && m->GibRaketen() > 0) {
             const double g = m->GibBildMassstab();
             const double r = m->GibRadius();
-            const uint8_t farbe = m->GibAbkuehlung() > 0 ? 217 : (m->GibRaketen() == 1 ? 37 : 49);
+            const uint8_t farbe = m->GibStartSperre() > 0 ? 217 : (m->GibRaketen() == 1 ? 37 : 49);
             const auto kennung = static_cast<int32_t>(m->GibId());
             zeichnen->KreisStandard(m->GibEbene(), kLayer, kennung, m->GibBildPunkt(),
                                     static_cast<int32_t>(1.35 * g * r), farbe, kOhneFuellung, 3);
@@ -218,6 +218,8 @@ void CQAreaMblEigen::ZeichneSonderObjekt() {
         }
         ZeichneRaketenRohre();
     }
+    // Cells, units and hulls fail in this pass, so it runs without a scene
+    // manager too.
     if (m->GibZustand() < kHeil) ZeichneSystemSchaeden();
 }
 
@@ -314,7 +316,7 @@ void CQAreaMblEigen::ZeichneZielKreis() {
                 break;
         }
         text(t, mitte, groesse, farbe);
-    } else if (name.size() >= 4 && name.compare(0, 2, "__") == 0 && name.compare(name.size() - 2, 2, "__") == 0) {
+    } else if (name.size() >= 2 && name.compare(0, 2, "__") == 0 && name.compare(name.size() - 2, 2, "__") == 0) {
         const CQString schritt = schrittText();
         const std::string& s = schritt.GibText();
         std::string t;
@@ -323,9 +325,10 @@ void CQAreaMblEigen::ZeichneZielKreis() {
             std::snprintf(puffer, sizeof puffer, "%ds", std::atoi(s.c_str() + 2) / kBilderJeSekunde);
             t = puffer;
         } else {
+            // Without a full stop the label ends at the closing "__".
             const size_t punkt = name.find('.');
-            const size_t p = punkt == std::string_view::npos ? name.size() : punkt;
-            const bool frage = name[2] == '?';
+            const size_t p = punkt == std::string_view::npos ? name.size() - 2 : punkt;
+            const bool frage = name.size() > 2 && name[2] == '?';
             if (erreicht && frage) t = std::string(name.substr(3, std::max<size_t>(p, 4) - 3));
             else if (frage) t = "?";
             else t = std::string(name.substr(2, std::max<size_t>(p, 3) - 2));
@@ -378,7 +381,7 @@ void CQAreaMblEigen::ZeichneSystemSchaeden() {
     CQAreaMblAbteilungen* abteilungen = m->GibAbteilungen();
     if (abteilungen && abteilungen->GibZustand() < kHeil && m->IstSichtbar() && m->IstImBild()) {
         CQTamerixWelt* welt = m->HolWelt();
-        if (m->GibZaehlerFrame() % kSchadenTakt == 0 && abteilungen->GibSchaden() && welt)
+        if (m->GibAlter() % kSchadenTakt == 0 && abteilungen->GibSchaden() && welt)
             abteilungen->GibSchaden()->Aktualisiere(welt->HolZufall(), abteilungen->GibZustand(), m->GibRadius(),
                                                      true, nullptr, nullptr);
         zeichneSchaden(abteilungen->GibSchaden(), m, 5);

@@ -160,7 +160,10 @@ bool CQAreaMbl::StarteRaketen(const int32_t& ziel, const int32_t& modus, const i
     else
         u = 0.0;
 
-    const double h = WinkelNormPi(GibPosition().Winkel(gegner->GibPosition()) - GibWinkel());
+    // Bearing to the target against the heading, in (-pi, pi]: a target
+    // straight behind counts to the positive side.
+    double h = WinkelNormPi(GibPosition().Winkel(gegner->GibPosition()) - GibWinkel());
+    if (h <= -kPi) h += 2.0 * kPi;
     if (mbl.pEigen) mbl.pEigen->BaueRaketenZiele();
     CQaKmmnds* befehle = Befehle(*this);
     const CQPkListe* listen[2] = {mbl.pRaketenZiele1, mbl.pRaketenZiele2};

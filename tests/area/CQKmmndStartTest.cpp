@@ -174,29 +174,47 @@ TEST_F(KmmndStart, AusserhalbDesFeldesHinterlaesstNichts) {
 }
 
 // A rocket launched beside the hull of the player's craft is there after the
-// next command pass; its engine start waits 26 frames.
+// next command pass, not before; its engine starts in the pass at the
+// field's frame of the launch + 26, not earlier.
 TEST_F(KmmndStart, GestarteteRaketeErscheintBeimNaechstenDurchlauf) {
-    auto* spieler = new CQAreaMbl(area.get(), 1, CQString("RAKETE"));
+    auto* spieler = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     spieler->SetzeName(CQString("Held"));
     spieler->SetzePosition(CQPunkt(5000.0, 5000.0));
+    spieler->SetzeRadius(10.0);
     spieler->SetzeAreaMobil(true);
     spieler->SetzeRaketen(1);
-    auto* gegner = new CQAreaMbl(area.get(), 2, CQString("RAKETE"));
+    ASSERT_NE(spieler->GibTypus(), 1013);
+    auto* gegner = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
+    gegner->SetzeName(CQString("Gegner"));
     gegner->SetzePosition(CQPunkt(5300.0, 5100.0));
-    const uint32_t frame = area->GibFrameZahl();
+    area->SetzFrameZahl(100);  // the field's frames differ from the world's
+    const uint32_t spiel = welt->GibFrameZahl();
     ASSERT_TRUE(spieler->StarteRaketen(static_cast<int32_t>(gegner->GibId()), 0, 0));
     EXPECT_EQ(Mbl("Rakete_1_Held"), nullptr);
+    EXPECT_EQ(spieler->GibRaketen(), 0);
 
-    reg->HolKmmnds()->FuehreFaelligeAus(welt->GibFrameZahl());
+    reg->HolKmmnds()->FuehreFaelligeAus(spiel);
     CQAreaMbl* rakete = Mbl("Rakete_1_Held");
     ASSERT_NE(rakete, nullptr);
     EXPECT_EQ(rakete->GibTypus(), 1013);
     EXPECT_EQ(rakete->GibPartei(), 1);
+    // Target on the positive side: the rocket starts two radii to the other.
+    EXPECT_NEAR(rakete->GibPosition().x, 5000.0, 1e-9);
+    EXPECT_NEAR(rakete->GibPosition().y, 4980.0, 1e-9);
+    ASSERT_NE(rakete->GibTreibWerk(), nullptr);
+    EXPECT_FALSE(rakete->GibTreibWerk()->IstAn());
     ASSERT_EQ(reg->HolKmmnds()->GibAnzahl(), 1);
     const auto* start = dynamic_cast<const CQKmmndStartTreibWerkMbl*>(reg->HolKmmnds()->GibBefehle().front());
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->GibFaellig(), frame + 26);
+    EXPECT_EQ(start->GibFaellig(), 126u);
     EXPECT_EQ(start->GibName(), CQString("Rakete_1_Held"));
+
+    reg->HolKmmnds()->FuehreFaelligeAus(125);
+    EXPECT_FALSE(rakete->GibTreibWerk()->IstAn());
+    EXPECT_EQ(reg->HolKmmnds()->GibAnzahl(), 1);
+    reg->HolKmmnds()->FuehreFaelligeAus(126);
+    EXPECT_TRUE(rakete->GibTreibWerk()->IstAn());
+    EXPECT_EQ(reg->HolKmmnds()->GibAnzahl(), 0);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "area/CQTamerixArea.h"
+#include "base/CQEdition.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
 #include "craft/CQWaffeKK.h"
+#include "craft/CQZustand.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
@@ -26,6 +29,9 @@ namespace {
 class AnzeigeMbl : public CQAreaMbl {
 public:
     using CQAreaMbl::CQAreaMbl;
+    using CQAreaMbl::bImBild;
+    using CQAreaMbl::dZustand;
+    using CQAreaMbl::lAlter;
     using CQAreaMbl::mbl;
 };
 
@@ -147,11 +153,49 @@ TEST_F(Anzeige, MehrAlsVierRohreZeichnenVier) {
     EXPECT_EQ(scheiben[0]->Radius, 1);
 }
 
+struct RohrFarbFall {
+    const char* name;
+    int32_t raketen;
+    int32_t startSperre;
+    int32_t traktorSperre;
+    int rand;
+    int fuellung;
+};
+
+class RohrFarben : public Anzeige, public ::testing::WithParamInterface<RohrFarbFall> {};
+
+TEST_P(RohrFarben, NachRaketenUndStartSperre) {
+    const RohrFarbFall& f = GetParam();
+    AnzeigeMbl* m = Neu("SCHIFF", "SCHIFF");
+    m->mbl.lRaketenRohre2 = 2;
+    m->SetzeRaketen(f.raketen);
+    m->SetzeStartSperre(f.startSperre);
+    m->SetzeAbkuehlung(f.traktorSperre);
+    m->GibEigen()->ZeichneRaketenRohre();
+    const auto scheiben = Von(m->GibId(), CQZnObjekt::ArtKreis, 2900);
+    const auto dreiecke = Von(m->GibId(), CQZnObjekt::ArtDreiEck, 2900);
+    ASSERT_EQ(scheiben.size(), 4u);
+    ASSERT_EQ(dreiecke.size(), 4u);
+    for (const CQZnObjekt* o : scheiben) {
+        EXPECT_EQ(o->Farbe, f.rand);
+        EXPECT_EQ(o->FuellFarbe, f.fuellung);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, RohrFarben,
+                         ::testing::Values(RohrFarbFall{"Leer", 0, 0, 0, 37, 37},
+                                           RohrFarbFall{"Geladen", 2, 0, 0, 49, 49},
+                                           RohrFarbFall{"StartSperre", 2, 5, 0, 217, 2},
+                                           RohrFarbFall{"LeerMitSperre", 0, 5, 0, 217, 2},
+                                           RohrFarbFall{"TraktorSperreZaehltNicht", 2, 0, 5, 49, 49}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ZahlFall {
     const char* name;
     int32_t raketen;
-    int32_t abkuehlung;
-    int farbe;  // 0: no count shown
+    int32_t startSperre;  // launch cool-down, frames
+    int farbe;            // 0: no count shown
+    int32_t traktorSperre = 0;
 };
 
 class RaketenZahl : public Anzeige, public ::testing::WithParamInterface<ZahlFall> {};
@@ -161,7 +205,8 @@ TEST_P(RaketenZahl, FarbeNachStand) {
     AnzeigeMbl* m = Neu("SCHIFF", "SCHIFF");
     m->SetzeAreaMobil(true);
     m->SetzeRaketen(f.raketen);
-    m->SetzeAbkuehlung(f.abkuehlung);
+    m->SetzeStartSperre(f.startSperre);
+    m->SetzeAbkuehlung(f.traktorSperre);
     m->GibEigen()->ZeichneSonderObjekt();
     const auto texte = Texte(m->GibId());
     if (f.farbe == 0) {
@@ -178,7 +223,8 @@ TEST_P(RaketenZahl, FarbeNachStand) {
 
 INSTANTIATE_TEST_SUITE_P(Zeichnen, RaketenZahl,
                          ::testing::Values(ZahlFall{"Keine", 0, 0, 0}, ZahlFall{"Eine", 1, 0, 37},
-                                           ZahlFall{"Drei", 3, 0, 49}, ZahlFall{"Abkuehlung", 3, 10, 217}),
+                                           ZahlFall{"Drei", 3, 0, 49}, ZahlFall{"Abkuehlung", 3, 10, 217},
+                                           ZahlFall{"NurTraktorSperre", 3, 0, 49, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------- target circles
@@ -287,6 +333,129 @@ TEST_F(Anzeige, KeinRingImRandDurchgangOderUnterstrichOderInaktiv) {
     aus->GibEigen()->ZeichneSonderObjekt();
     EXPECT_EQ(aus->GibRandRadius(), 10.0);
 }
+
+TEST_F(Anzeige, RandRadiusNullBeschriftetOhneRing) {
+    AnzeigeMbl* m = Neu("ZIEL", "Ziel");
+    m->SetzeRandRadius(0.0);
+    m->GibEigen()->ZeichneSonderObjekt();
+    EXPECT_EQ(Texte(m->GibId()).size(), 1u);
+    EXPECT_EQ(Von(m->GibId(), CQZnObjekt::ArtKreis, 2000).size(), 1u);
+    EXPECT_EQ(m->GibRandRadius(), 0.0);
+}
+
+struct StatusFall {
+    const char* fall;
+    const char* name;
+    bool erreicht;
+    bool aktiv;
+    const char* text;
+    int groesse;
+    int farbe;
+    double tiefer;  // pixels below the screen point
+};
+
+class StatusText : public Anzeige, public ::testing::WithParamInterface<StatusFall> {};
+
+TEST_P(StatusText, ZwischenDenUnterstrichen) {
+    const StatusFall& f = GetParam();
+    AnzeigeMbl* m = Neu("ZIEL", f.name);
+    m->SetzeErreicht(f.erreicht);
+    m->SetzAktiv(f.aktiv);
+    m->SetzeRandRadius(0.0);
+    m->GibEigen()->ZeichneSonderObjekt();
+    const auto texte = Texte(m->GibId());
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(std::string(texte[0]->Text->CStr()), f.text);
+    EXPECT_EQ(texte[0]->Groesse, f.groesse);
+    EXPECT_EQ(texte[0]->Farbe, f.farbe);
+    ASSERT_NE(texte[0]->Punkt1, nullptr);
+    // "MM" puts the text's middle on the point: half its size above the top.
+    EXPECT_DOUBLE_EQ(texte[0]->Punkt1->Y() - m->GibBildPunkt().Y(), f.groesse / 2.0 + f.tiefer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichnen, StatusText,
+    ::testing::Values(StatusFall{"MitPunkt", "__OK.1__", false, true, "OK", 13, 222, 0.0},
+                      StatusFall{"OhnePunkt", "__OK__", false, true, "OK", 13, 222, 0.0},
+                      StatusFall{"Inaktiv", "__OK.1__", false, false, "OK", 9, 253, 0.0},
+                      StatusFall{"ErreichtStern", "__*.1__", true, true, "*", 40, 255, 9.0},
+                      StatusFall{"FrageOhnePunkt", "__?abc__", true, true, "abc", 40, 255, 0.0}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+// An edition that draws target circles its own way.
+class EigeneKreise : public CQEdition {
+public:
+    bool ZeichneZielKreis(CQAreaMblEigen& eigen) const override {
+        ++aufrufe;
+        letzter = &eigen;
+        return ersetzt;
+    }
+    bool ersetzt = true;
+    mutable int aufrufe = 0;
+    mutable const CQAreaMblEigen* letzter = nullptr;
+};
+
+TEST_F(Anzeige, EditionErsetztDieZielKreisZeichnung) {
+    EigeneKreise edition;
+    SetzeEdition(&edition);
+    AnzeigeMbl* kreis = Neu("ZIEL", "bonus(5)");
+    kreis->SetzeRandRadius(0.0);
+    kreis->GibEigen()->ZeichneSonderObjekt();
+    AnzeigeMbl* schiff = Neu("SCHIFF", "SCHIFF");
+    schiff->GibEigen()->ZeichneSonderObjekt();
+    const int aufrufe = edition.aufrufe;
+    const CQAreaMblEigen* letzter = edition.letzter;
+    const size_t kreise = Von(kreis->GibId(), CQZnObjekt::ArtKreis).size();
+    const size_t texte = Texte(kreis->GibId()).size();
+    edition.ersetzt = false;
+    kreis->GibEigen()->ZeichneSonderObjekt();
+    const size_t kreiseDanach = Von(kreis->GibId(), CQZnObjekt::ArtKreis).size();
+    SetzeEdition(nullptr);
+
+    EXPECT_EQ(aufrufe, 1);  // only for the target circle
+    EXPECT_EQ(letzter, kreis->GibEigen());
+    EXPECT_EQ(kreise, 0u);
+    EXPECT_EQ(texte, 0u);
+    EXPECT_EQ(edition.aufrufe, 2);
+    EXPECT_EQ(kreiseDanach, 1u);  // declined: the engine's own circle
+}
+
+// ------------------------------------------------------------ damage pass
+
+struct SchadenFall {
+    const char* name;
+    double zustand;   // the craft's
+    bool sichtbar;
+    bool imBild;
+    uint32_t alter;   // second frame counter
+    bool marken;      // compartment marks made
+};
+
+class SchadenAnzeige : public Anzeige, public ::testing::WithParamInterface<SchadenFall> {};
+
+TEST_P(SchadenAnzeige, AbteilungenNurSichtbarImBildUndJedenNeunzehnten) {
+    const SchadenFall& f = GetParam();
+    AnzeigeMbl* m = Neu("SCHIFF", "SCHIFF");
+    m->SetzeAbteilungen(new CQAreaMblAbteilungen(m, 10.0, 1.0, 3));
+    ASSERT_NE(m->GibAbteilungen(), nullptr);
+    ASSERT_NE(m->GibAbteilungen()->GibSchaden(), nullptr);
+    m->GibAbteilungen()->SetzeZustand(0.5);
+    m->dZustand = f.zustand;
+    m->SetzeSichtbar(f.sichtbar);
+    m->bImBild = f.imBild ? 1 : 0;
+    m->lAlter = f.alter;
+    m->GibEigen()->ZeichneSonderObjekt();
+    EXPECT_EQ(m->GibAbteilungen()->GibSchaden()->GibSchaeden() != nullptr, f.marken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Takt, SchadenAnzeige,
+    ::testing::Values(SchadenFall{"Neunzehnter", 0.5, true, true, 38, true},
+                      SchadenFall{"Dazwischen", 0.5, true, true, 39, false},
+                      SchadenFall{"VollerZustand", 0.99, true, true, 38, false},
+                      SchadenFall{"Unsichtbar", 0.5, false, true, 38, false},
+                      SchadenFall{"AusserhalbDesBildes", 0.5, true, false, 38, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------------- weapon units
 

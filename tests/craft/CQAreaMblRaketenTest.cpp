@@ -208,6 +208,50 @@ INSTANTIATE_TEST_SUITE_P(
                       RohrFall{"Modus2_ZweiRaketen", 2, 2, {375, 280}, {20, 60}, 0}),
     [](const auto& info) { return FallName(info.param.name); });
 
+TEST_F(Raketen, VierRohreZweiRaketenLeerenDenBestand) {
+    mobil->SetzeRaketenRohre(4, 4);
+    mobil->SetzeRaketen(2);
+    ASSERT_TRUE(Starte(2));
+    const auto neu = Befehle<CQKmmndAddAreaMbl>();
+    ASSERT_EQ(neu.size(), 2u);
+    EXPECT_EQ(mobil->GibRaketen(), 0);
+    // Both from group 1, whose tubes turn away to the negative side.
+    for (const CQKmmndAddAreaMbl* k : neu) EXPECT_LT(WinkelNormPi(k->GibWinkel()), 0.0);
+    const auto auftrag = Befehle<CQKmmndAufgabeRakete>();
+    ASSERT_EQ(auftrag.size(), 2u);
+    EXPECT_EQ(auftrag[1]->GibWarteFrames(), 280);
+}
+
+TEST_F(Raketen, ZielGenauDahinterZaehltZurPositivenSeite) {
+    mobil->SetzeRaketenRohre(2, 2);
+    mobil->SetzeWinkelDirekt(kPi);
+    ziel->SetzePosition(CQPunkt(5500.0, 5000.0));  // bearing 0: h = -pi, taken as +pi
+    ASSERT_TRUE(Starte(0));
+    const auto neu = Befehle<CQKmmndAddAreaMbl>();
+    ASSERT_EQ(neu.size(), 2u);
+    EXPECT_NEAR(neu[0]->GibWinkel(), kPi - kPi / 6.0, 1e-12);
+    EXPECT_NEAR(neu[1]->GibWinkel(), kPi - kPi / 3.0, 1e-12);
+}
+
+// Per rocket the craft, its program and its engine start, each in front of
+// the ones before: a pass, walking from the back, runs them in this order.
+TEST_F(Raketen, JeRaketeFahrzeugAuftragUndTriebwerkInDieserFolge) {
+    mobil->SetzeRaketenRohre(2, 0);
+    ASSERT_TRUE(Starte(0));
+    std::vector<int32_t> codes;
+    for (const CQKmmnd* k : reg->HolKmmnds()->GibBefehle()) codes.insert(codes.begin(), k->GibCode());
+    EXPECT_EQ(codes, (std::vector<int32_t>{3000, 3006, 3004, 3000, 3006, 3004}));
+    const auto neu = Befehle<CQKmmndAddAreaMbl>();
+    EXPECT_EQ(std::string(neu[0]->GibName().CStr()), "Rakete_1_Jaeger");
+}
+
+TEST_F(Raketen, RumpfPaarFolge) {
+    ASSERT_TRUE(Starte(2, 40));
+    std::vector<int32_t> codes;
+    for (const CQKmmnd* k : reg->HolKmmnds()->GibBefehle()) codes.insert(codes.begin(), k->GibCode());
+    EXPECT_EQ(codes, (std::vector<int32_t>{3000, 3006, 3004, 3000, 3006, 3004}));
+}
+
 TEST_F(Raketen, ZielAufDerAnderenSeiteNimmtGruppe2) {
     mobil->SetzeRaketenRohre(2, 2);
     mobil->SetzeWinkelDirekt(1.0);  // h = 0.5 - 1.0 < 0
