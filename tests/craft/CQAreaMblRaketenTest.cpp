@@ -245,6 +245,13 @@ TEST_F(Raketen, JeRaketeFahrzeugAuftragUndTriebwerkInDieserFolge) {
     EXPECT_EQ(std::string(neu[0]->GibName().CStr()), "Rakete_1_Jaeger");
 }
 
+TEST_F(Raketen, RumpfStartOhneProgrammZaehltKeinenNamen) {
+    EXPECT_FALSE(Starte(5));
+    EXPECT_EQ(Anzahl(), 0);
+    ASSERT_TRUE(Starte(0));
+    EXPECT_EQ(std::string(Befehle<CQKmmndAddAreaMbl>()[0]->GibName().CStr()), "Rakete_1_Jaeger");
+}
+
 TEST_F(Raketen, RumpfPaarFolge) {
     ASSERT_TRUE(Starte(2, 40));
     std::vector<int32_t> codes;
