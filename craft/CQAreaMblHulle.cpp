@@ -140,7 +140,7 @@ void CQAreaMblHulle::Pruefe() {
     }
     if (!pSchaden) return;
     CQTamerixWelt* welt = mbl->HolWelt();
-    if (mbl->GibSchrittZahl() % kMarkenTakt == 0) {
+    if (mbl->GibAlter() % kMarkenTakt == 0) {
         const double groesse = mbl->GibRadius();
         const bool fein = true;
         pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, dZustand, groesse, fein, nullptr,

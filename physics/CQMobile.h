@@ -226,6 +226,7 @@ public:
     // Creation may lower it to hold a new body back.
     void SetzeSchrittZahl(uint32_t wert) { lSchritt = wert; }
     uint32_t GibAlter() const { return lAlter; }
+    void SetzeAlter(uint32_t wert) { lAlter = wert; }
     int32_t GibBedrohung() const { return lBedrohung; }
     void SetzeBedrohung(int32_t wert) { lBedrohung = wert; }
     // Proximity level 0 to 3 of the nearest object against the weapon range:

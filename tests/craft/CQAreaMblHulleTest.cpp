@@ -191,7 +191,7 @@ TEST_F(Hulle, RecordMitMarkenByteGenau) {
 TEST_F(Hulle, LadenUndWiederSpeichernGleich) {
     hulle = NeueHulle(7);
     hulle->SetzeZustand(0.4);
-    mbl->SetzeSchrittZahl(20);
+    mbl->SetzeAlter(20);
     hulle->Pruefe();
     ASSERT_EQ(hulle->GibSchaden()->GibZustand(), 0.4);
     const Bytes record = RecordVon(*hulle);
@@ -315,7 +315,7 @@ TEST_P(HullenMarken, NurJedenZwanzigstenSchritt) {
     const MarkenFall& f = GetParam();
     hulle = NeueHulle(7);
     hulle->SetzeZustand(0.5);
-    mbl->SetzeSchrittZahl(f.schritt);
+    mbl->SetzeAlter(f.schritt);
     mbl->SetzeImBild(f.imBild);
     mbl->SetzAktiv(f.aktiv);
     hulle->Pruefe();
