@@ -358,7 +358,6 @@ void CQWaffeKK::KrachFeuern(CQAreaMbl* mbl) const {
 
 double CQWaffeKK::VorhalteWinkel(CQTamerixArea* feld, uint32_t zielId, CQMobile* schuetze, const CQPunkt& bild,
                                  double skala, CQPunkt& vorhalt) {
-    (void)skala;
     CQTamerixAreaObj* reg = feld ? feld->HolAreaObj() : nullptr;
     const CQMobile* ziel = reg ? reg->FindeMblOderGrv(zielId) : nullptr;
     // Without a shooter or a muzzle speed there is no lead.
@@ -371,32 +370,35 @@ double CQWaffeKK::VorhalteWinkel(CQTamerixArea* feld, uint32_t zielId, CQMobile*
     CQPunkt p(p0);
     const CQPunkt t0(ziel->GibPosition());
     vorhalt.Kopiere(t0);
-    if (d0 >= schuetze->GibRadarRadius()) return -1.0;
-
-    const double v = dMuendungsGeschw;
-    const double vS = schuetze->GibGeschwindigkeit();
-    const double aS = schuetze->GibRichtung();
-    const double vT = ziel->GibGeschwindigkeit();
-    const double aT = ziel->GibRichtung();
-    auto ZielNach = [&](double t) {
-        vorhalt.Kopiere(t0);
-        VerschiebePolar(vorhalt, aT, t * vT);
-    };
-    double t = Flugzeit(vorhalt, p, v);
-    ZielNach(t);
-    VerschiebePolar(p, aS, t * vS);
-    t = Flugzeit(vorhalt, p, v);
-    ZielNach(t);
-    // Fast pairs take one or two more rounds.
-    const double c = feld->GibC();
-    for (double grenze : {c / 4.0, c / 2.0}) {
-        if (!(vT + vS > grenze)) break;
-        p.Kopiere(p0);
+    double winkel = -1.0;
+    if (d0 < schuetze->GibRadarRadius()) {
+        const double v = dMuendungsGeschw;
+        const double vS = schuetze->GibGeschwindigkeit();
+        const double aS = schuetze->GibRichtung();
+        const double vT = ziel->GibGeschwindigkeit();
+        const double aT = ziel->GibRichtung();
+        auto ZielNach = [&](double t) {
+            vorhalt.Kopiere(t0);
+            VerschiebePolar(vorhalt, aT, t * vT);
+        };
+        double t = Flugzeit(vorhalt, p, v);
+        ZielNach(t);
         VerschiebePolar(p, aS, t * vS);
         t = Flugzeit(vorhalt, p, v);
         ZielNach(t);
+        // Fast pairs take one or two more rounds.
+        const double c = feld->GibC();
+        for (double grenze : {c / 4.0, c / 2.0}) {
+            if (!(vT + vS > grenze)) break;
+            p.Kopiere(p0);
+            VerschiebePolar(p, aS, t * vS);
+            t = Flugzeit(vorhalt, p, v);
+            ZielNach(t);
+        }
+        winkel = WinkelNorm(std::atan2(vorhalt.Y() - p.Y(), vorhalt.X() - p.X()));
     }
-    return WinkelNorm(std::atan2(vorhalt.Y() - p.Y(), vorhalt.X() - p.X()));
+    if (skala > 0.0) ZeichneVorhaltHilfe(feld, schuetze, ziel, vorhalt, skala, d0);
+    return winkel;
 }
 
 void CQWaffeKK::AktualisiereSchaden(CQAreaMbl* mbl, double zustand) {

@@ -98,8 +98,8 @@ public:
 
     // Lead angle on the target in [0, 2π), -1 when there is none; vorhalt
     // gets the predicted target point (its present position off radar).
-    // bild: the shooter's screen point. A scale above 0 asks for the
-    // aiming aids, which the drawing adds.
+    // bild: the shooter's screen point. A display scale above 0 also draws
+    // the aiming aids.
     double VorhalteWinkel(CQTamerixArea* feld, uint32_t zielId, CQMobile* schuetze,
                           const CQPunkt& bild, double skala, CQPunkt& vorhalt);
 
@@ -180,6 +180,9 @@ private:
     // phase must wait.
     bool ZieheEnergie(double bedarf, CQAreaMbl* mbl);
     void Feuere(CQAreaMblWaffen* bucht, CQAreaMbl* mbl);
+    // The aiming aids about a target at the distance from the shooter.
+    void ZeichneVorhaltHilfe(CQTamerixArea* feld, const CQMobile* schuetze, const CQMobile* ziel,
+                             const CQPunkt& vorhalt, double skala, double abstand) const;
     void Stoppe();
     void Loesche();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -16,6 +17,8 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
+#include "physics/CQNaheObjekte.h"
+#include "tasks/AufgabenAbfragen.h"
 
 namespace {
 
@@ -60,9 +63,48 @@ CQPunkt Verschoben(const CQPunkt& punkt, double winkel, double abstand) {
     return p;
 }
 
-CQZeichnen* ZeichnenVon(const CQAreaMbl* m) {
+CQZeichnen* ZeichnenVon(const CQMobGeo* m) {
     const CQTamerixWelt* welt = m ? m->HolWelt() : nullptr;
     return welt ? welt->GibZeichnen() : nullptr;
+}
+
+// Range circle and path by the craft's accident level of the frame.
+uint8_t UnfallFarbe(int32_t stufe) {
+    switch (stufe) {
+        case 0: return 45;
+        case 1: return 41;
+        case 2: return 37;
+        case 3: return 169;
+        default: return 251;
+    }
+}
+
+// The nearest of the list's asteroid, planet, gravitation body and craft;
+// ids below 2 are empty slots.
+uint32_t NaechstesObjekt(const CQNaheObjekte* nahe) {
+    if (!nahe) return 0;
+    const std::pair<uint32_t, double> faecher[] = {{nahe->lNaechsterAsteroid, nahe->dAbstandAsteroid},
+                                                   {nahe->lNaechsterPlanet, nahe->dAbstandPlanet},
+                                                   {nahe->lNaechsterGrv, nahe->dAbstandGrv},
+                                                   {nahe->lNaechsterMbl, nahe->dAbstandMbl}};
+    uint32_t id = 0;
+    double abstand = 0.0;
+    for (const auto& [fachId, fachAbstand] : faecher) {
+        if (fachId <= 1 || (id != 0 && fachAbstand >= abstand)) continue;
+        id = fachId;
+        abstand = fachAbstand;
+    }
+    return id;
+}
+
+// The player's aiming display shows for the player's craft, and for a
+// craft it tows that the fire control is aiming while the player runs no
+// task.
+bool ZeigtZielHilfe(const CQAreaMbl* mbl) {
+    if (mbl->IstAreaMobil()) return true;
+    if (mbl->GibKoppelung() || !mbl->IstGekoppelt() || mbl->GibZeit1() <= 0) return false;
+    const auto* traeger = dynamic_cast<const CQAreaMbl*>(mbl->GibTraeger());
+    return traeger && traeger != mbl && traeger->IstAreaMobil() && IstOhneAufgaben(*traeger);
 }
 
 }  // namespace
@@ -88,12 +130,11 @@ void CQWaffeKK::Zeichne(CQTamerixArea* feld, CQAreaMbl* mbl) {
     // carries the circles drawn over it.
     zeichnen->Polygon(kEbene, kLayer, kKennung, false, pMarken->lArt,
                       pMarken->TransformierteKopie(s, dRichtung, bild.X(), bild.Y()), 251, kOhneFuellung, kStil);
-    const int32_t geladen = static_cast<int32_t>(dGeladen);
+    const int32_t geladen = ZuInt32(dGeladen);
     if (geladen < 1) return;
     CQPunktFolge* marken = pMarken->TransformierteKopie(s, dRichtung, bild.X(), bild.Y());
     if (!marken) return;
-    const CQAreaMbl* spieler = feld->HolAreaObj() ? feld->HolAreaObj()->HolAreaMobil() : nullptr;
-    if (bEnergieBereit && bGeladen && lGruppe == 1 && feld->IstMarkierungAn() && spieler == mbl) {
+    if (bEnergieBereit && bGeladen && lGruppe == 1 && feld->IstMarkierungAn() && ZeigtZielHilfe(mbl)) {
         CQPunkt aus;
         ZeichneZielHilfe(aus, feld, mbl, !marken->empty() ? marken->front() : nullptr);
     }
@@ -101,8 +142,8 @@ void CQWaffeKK::Zeichne(CQTamerixArea* feld, CQAreaMbl* mbl) {
     const uint8_t leer = bEnergieBereit ? LeerFarbe(lTyp) : 20;
     if (zoom > kMinZoom) {
         const double h = s * dBreite * 0.5;
-        const int32_t radius = zoom < kGrosserZoom ? std::max(static_cast<int32_t>(h), 2) : static_cast<int32_t>(h);
-        const int32_t innen = static_cast<int32_t>(h) / 2;
+        const int32_t radius = zoom < kGrosserZoom ? std::max(ZuInt32(h), 2) : ZuInt32(h);
+        const int32_t innen = ZuInt32(h) / 2;
         int32_t k = 0;
         for (const CQPunkt* marke : *marken) {
             if (k >= geladen || dSpannZeit > 0.0) voll = leer;
@@ -156,19 +197,47 @@ void CQWaffeKK::ZeichneZielHilfe(CQPunkt& aus, CQTamerixArea* feld, CQAreaMbl* m
     PolarAddition(mbl->GibGeschwindigkeit(), mbl->GibRichtung(), dMuendungsGeschw, h, &l1, &a);
     const double t = dMuendungsGeschw > 0.0 ? dReichweite / dMuendungsGeschw : 0.0;
     const double k = t * s * l1;
-    const uint8_t farbe = 45;  // no accident level without the accident tasks
-    zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, d, static_cast<int32_t>(s * dReichweite), farbe, 3, 1);
+    const uint8_t farbe = UnfallFarbe(mbl->GibUnfallStufe());
+    zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, d, ZuInt32(s * dReichweite), farbe, 3, 1);
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, 0.2 * k), 3, 66, 3, 0);
     zeichnen->Linie(kEbene, kZielLayer, kKennung, d, Verschoben(d, a, k), farbe, 3, 1);
     char text[48];
-    std::snprintf(text, sizeof text, "%d  (%d)", static_cast<int32_t>(geladen), static_cast<int32_t>(vorrat));
+    std::snprintf(text, sizeof text, "%d  (%d)", ZuInt32(geladen), ZuInt32(vorrat));
     static const CQString kMitte("MM");
     zeichnen->Text(pixel, kEbene, kZielLayer, kKennung, CQString(text), kMitte, Verschoben(d, a, 0.2 * k + 13.5), 9,
                    vorrat > 0.0 ? 66 : 169, 3);
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, 0.5 * k), 5, 66, 3, 0);
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, k), 7, 66, 3, 0);
 
-    if ((modus == 2 || modus == 3) && lZiel >= 2) {
-        dLetzterVorhalt = VorhalteWinkel(feld, static_cast<uint32_t>(lZiel), mbl, d, s, aus);
+    if (modus == 2 || modus == 3) {
+        // Ids below 2 are no target.
+        if (lZiel < 2) return;
+        const auto ziel = static_cast<uint32_t>(lZiel);
+        dLetzterVorhalt = VorhalteWinkel(feld, ziel, mbl, d, s, aus);
+        if (modus != 3) return;
+        const uint32_t naechster = NaechstesObjekt(mbl->GibNaheObjekte());
+        if (naechster > 1 && naechster != ziel) dLetzterVorhalt = VorhalteWinkel(feld, naechster, mbl, d, s, aus);
+    } else if (modus == 4) {
+        CQNaheObjekte* nahe = mbl->GibNaheObjekte();
+        if (!nahe) return;
+        for (NaheEintrag& e : nahe->HolEintraege()) VorhalteWinkel(feld, e.lId, mbl, d, s, e.ptVorhalt);
     }
+}
+
+void CQWaffeKK::ZeichneVorhaltHilfe(CQTamerixArea* feld, const CQMobile* schuetze, const CQMobile* ziel,
+                                    const CQPunkt& vorhalt, double skala, double abstand) const {
+    // Only near targets: craft within twice the range, bodies within 1.5 times.
+    const double faktor = ziel->GibArt() == CQMobGeo::ArtMbl ? 2.0 : 1.5;
+    if (!(abstand < faktor * dReichweite)) return;
+    CQZeichnen* zeichnen = ZeichnenVon(schuetze);
+    if (!zeichnen) return;
+    const bool pixel = zeichnen->PixelFlag();
+    const CQPunkt q = feld->FeldZuBildKopie(vorhalt);
+    const CQPunkt& bild = ziel->GibBildPunkt();
+    zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, q, ZuInt32(ziel->GibRadius() * skala), 177, 3,
+                    1);
+    zeichnen->Linie(kEbene, kZielLayer, kKennung, bild, q, 251, 3, 1);
+    zeichnen->Pixel(kEbene, kZielLayer, kKennung, 6, q, 251);
+    zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, bild, ZuInt32(1.25 * ziel->GibRadiusBild()), 169,
+                    3, 0);
 }

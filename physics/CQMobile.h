@@ -233,6 +233,10 @@ public:
     // held as set, 0 for a new body. Not stored.
     int32_t GibNaeheStufe() const { return lNaeheStufe; }
     void SetzeNaeheStufe(int32_t stufe) { lNaeheStufe = stufe; }
+    // A craft's accident level of the frame, 0 without an accident. Not
+    // stored.
+    int32_t GibUnfallStufe() const { return lUnfallStufe; }
+    void SetzeUnfallStufe(int32_t stufe) { lUnfallStufe = stufe; }
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
     bool IstBewegt() const { return bBewegt != 0; }
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
@@ -435,6 +439,7 @@ protected:
     int32_t lKollision = 0;                   // +4 per report, -1 per step
     int32_t lBedrohung = 0;                   // threat level of the frame
     int32_t lNaeheStufe = 0;
+    int32_t lUnfallStufe = 0;
     int32_t lSchonZeit = 0;                   // frames
     int32_t lGruppe = 0;
     uint8_t bAnzeigen = 0;

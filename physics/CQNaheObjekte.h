@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
 class CQMobile;
 class CQTamerixAreaObj;
@@ -17,6 +18,7 @@ struct NaheEintrag {
     double dWinkel = 0.0;    // radians from the owner; not stored
     uint8_t bKontakt = 0;    // touched the owner this frame
     int32_t lHalten = 0;     // frames it survives without a refresh
+    CQPunkt ptVorhalt;       // predicted point of the player's aiming display; not stored
 };
 
 class CQNaheObjekte : public CQObjekt {
@@ -62,6 +64,8 @@ public:
     CQMobile* GibBesitzer() const { return pBesitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }
     const std::vector<NaheEintrag>& GibEintraege() const { return Eintraege; }
+    // For the aiming display, which writes the entries' predicted points.
+    std::vector<NaheEintrag>& HolEintraege() { return Eintraege; }
 
     // Ids below 255 mark an empty slot.
     uint32_t lNaechsterGrv = 0;

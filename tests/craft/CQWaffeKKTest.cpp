@@ -10,6 +10,7 @@
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaKug.h"
+#include "bodies/CQXploCo.h"
 #include "craft/CQWaffeKK.h"
 #include "craft/CQZustand.h"
 #include "game/CQSpieler.h"
@@ -438,6 +439,227 @@ TEST(WaffeRecord, GrundZustandUndRundreise) {
     CQSpeicherOStream wieder;
     geladen->Speichern(wieder);
     EXPECT_EQ(wieder.GibBytes(), bytes);
+}
+
+// Loss fraction 1 - 0.95^0.25 of every draw heats the plant through the
+// bay's mass and heat capacity; the buffer is spent first and heats nothing.
+TEST_F(WaffeFeld, EnergieAusPufferDannAusAkkuHeiztKraftWerk) {
+    CQAreaMblKraftWerk* kw = mbl->GibKraftWerk();
+    bucht->SetzeWaermeKapazitaet(0.5);
+    w.dVerlustAnteil = 1.0 - std::pow(0.95, 0.25);
+    w.dVorrat = 29.0;
+    w.dLadeEnergie = 2.0;
+    w.dEnergiePuffer = 3.0;
+    const double t0 = kw->GibTemperatur();
+    const double l0 = kw->GibLadung();
+    Schritte(1);
+    EXPECT_DOUBLE_EQ(w.dEnergiePuffer, 1.0);
+    EXPECT_DOUBLE_EQ(kw->GibLadung(), l0);
+    EXPECT_DOUBLE_EQ(kw->GibTemperatur(), t0);
+    EXPECT_DOUBLE_EQ(w.dGeladen, 0.25);
+
+    w.dEnergiePuffer = 0.0;
+    Schritte(1);
+    // The draw, and what the plant takes to deliver the loss.
+    EXPECT_GE(l0 - kw->GibLadung(), 2.0 - 1e-9);
+    EXPECT_NEAR(kw->GibTemperatur() - t0, w.dVerlustAnteil * 2.0 / (100.0 * 0.5), 1e-12);
+    EXPECT_DOUBLE_EQ(w.dGeladen, 0.5);
+
+    // Nothing to heat with: no energy, no loss or no bay capacity.
+    const double t1 = kw->GibTemperatur();
+    w.HeizeKraftWerk(0.0, mbl);
+    w.HeizeKraftWerk(-1.0, mbl);
+    bucht->SetzeWaermeKapazitaet(0.0);
+    w.HeizeKraftWerk(5.0, mbl);
+    bucht->SetzeWaermeKapazitaet(0.5);
+    w.dVerlustAnteil = 0.0;
+    w.HeizeKraftWerk(5.0, mbl);
+    EXPECT_EQ(kw->GibTemperatur(), t1);
+}
+
+// A whole cycle must lie 1.25 times above the battery's 5 % rest, else the
+// step drops the request and does nothing; the magazine keeps its state.
+TEST_F(WaffeFeld, EnergieBereitNurMitVollemZyklusUeberDerReserve) {
+    CQAreaMblKraftWerk* kw = mbl->GibKraftWerk();
+    const double reserve = 0.05 * kw->GibAkkuKapazitaet();
+    w.dLadeEnergie = 1.0;
+    w.dSpannEnergie = 1.0;
+    w.dSchussEnergie = 1.0;
+    w.dExtraSchussEnergie = 1.0;
+    Bereit(4.0);
+    for (const auto& [ueber, bereit] : {std::pair<double, bool>{5.0, false}, {5.001, true}}) {
+        kw->SetzeLadung(reserve + ueber);
+        w.SetzeFeuer(true, 2);
+        Schritte(1);
+        EXPECT_EQ(w.bEnergieBereit != 0, bereit) << ueber;
+        EXPECT_EQ(w.bFeuer != 0, bereit) << ueber;
+        EXPECT_EQ(w.lAusstehend, bereit ? 2 : 0) << ueber;
+        EXPECT_EQ(w.dSpannZeit > 0.0, bereit) << ueber;
+        EXPECT_EQ(w.bGeladen, 1);
+        w.dSpannZeit = 0.0;
+    }
+}
+
+// Muzzle speed plus a share of the spread, lifetime range x efficiency / v,
+// the kind by type and the carrier's id as the shooter's.
+struct KugelFall {
+    int32_t typ;
+    int32_t art;
+};
+
+class WaffeKugel : public WaffeFeld, public ::testing::WithParamInterface<KugelFall> {};
+
+TEST_P(WaffeKugel, ArtGeschwindigkeitUndLebensDauer) {
+    w.lTyp = GetParam().typ;
+    w.dWirkungsgrad = 0.95;
+    Bereit(4.0);
+    w.SetzeFeuer(true, 1);
+    ASSERT_GT(BisSchuss(20), 0);
+    const CQAreaKug* kug = reg->GibKugListe().back();
+    EXPECT_EQ(kug->GibTypus(), GetParam().art);
+    const double v = kug->GibGeschwindigkeit();
+    EXPECT_GE(v, 15.3);
+    EXPECT_LE(v, 15.3 + 1.5 / 0.95);
+    EXPECT_EQ(kug->GibLebensDauer(), static_cast<int32_t>(750.0 * 0.95 / v));
+    // From the mount point half a barrel and 1.5 calibres ahead.
+    EXPECT_NEAR(kug->GibPosition().X(), 5000.0 + 6.0 + 1.5 * 1.15, 1e-9);
+    EXPECT_NEAR(kug->GibPosition().Y(), 5000.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typen, WaffeKugel,
+                         ::testing::Values(KugelFall{1, 101}, KugelFall{10, 101}, KugelFall{2, 102},
+                                           KugelFall{20, 102}, KugelFall{3, 103}, KugelFall{30, 103}),
+                         [](const auto& i) { return FallName("Typ", i.param.typ); });
+
+// A carried craft pushes its carrier by the coupling's total mass and
+// shoots in the carrier's name; the carrier itself is not pushed.
+TEST_F(WaffeFeld, RueckstossGehtAnDenTraeger) {
+    ProbeMbl* traeger = Craft(5000.0, 5020.0, 300.0);
+    traeger->ErzeugeGravImp();
+    traeger->Kopple(mbl, true, false, false, false, false, 1.0);
+    ASSERT_TRUE(mbl->IstGetragen());
+    const double gesamt = traeger->GibGesamtMasse();
+    ASSERT_GT(gesamt, 0.0);
+    Bereit(4.0);
+    w.SetzeFeuer(true, 1);
+    ASSERT_GT(BisSchuss(20), 0);
+    EXPECT_NEAR(traeger->GibGeschwindigkeit(), 2.0 * 15.3 / gesamt, 1e-12);
+    EXPECT_NEAR(traeger->GibRichtung(), kPi, 1e-9);
+    EXPECT_EQ(reg->GibKugListe().back()->GibUrsprungId(), traeger->GibId());
+
+    // The carrier's own unit.
+    traeger->SetzeGeschwindigkeit(0.0);
+    CQAreaMblWaffen* eigene = traeger->ErzeugeWaffen();
+    eigene->SetzeMasse(100.0);
+    KraftWerk(traeger, 1.0);
+    CQWaffeKK u;
+    u.lTyp = 1;
+    u.dKaliber = 1.15;
+    u.dSpannRate = u.dNachSchussRate = 0.25;
+    u.dMuendungsGeschw = 15.3;
+    u.dReichweite = 750.0;
+    u.dGeschossMasse = 2.0;
+    u.dGeladen = 4.0;
+    u.bGeladen = 1;
+    u.SetzeFeuer(true, 1);
+    for (int32_t i = 0; i < 20; ++i) u.Schritt(eigene, traeger);
+    EXPECT_DOUBLE_EQ(u.dGeladen, 3.0);
+    EXPECT_EQ(traeger->GibGeschwindigkeit(), 0.0);
+}
+
+// In level 0 or without a profile no bonus is booked.
+TEST_F(WaffeFeld, OhneLevelOderProfilKeinBonus) {
+    welt->lLevelNummer = 0;
+    welt->pSpieler = new CQSpieler;
+    welt->pSpieler->AddBonus(10);
+    Bereit(4.0);
+    w.SetzeFeuer(true, 1);
+    ASSERT_GT(BisSchuss(20), 0);
+    EXPECT_EQ(welt->pSpieler->GibBonus(), 10);
+    delete welt->pSpieler;
+    welt->pSpieler = nullptr;
+    welt->lLevelNummer = 1;
+    w.SetzeFeuer(true, 1);
+    Schritte(6);
+    EXPECT_GT(BisSchuss(20), 0);
+}
+
+// Three debris rings at the barrel, 0.85 lengths ahead of the mount point.
+TEST_F(WaffeFeld, ExplosionAmLauf) {
+    CQXploCo* xplo = area->HolXploCo();
+    ASSERT_NE(xplo, nullptr);
+    xplo->LoescheAufrufe();
+    mbl->SetzeMassstab(2.0);
+    w.SetzeOrt(CQPunkt(1.0, 2.0));
+    w.dRichtung = kPi / 2.0;
+    w.Explodiere(mbl);
+    const double a = 0.85 * 12.0 * 2.0;
+    EXPECT_EQ(xplo->GibTruemmer().lAnzahl, 3);
+    EXPECT_NEAR(xplo->GibTruemmer().dRadius, 0.75 * a, 1e-12);
+    EXPECT_NEAR(xplo->GibTruemmer().ptPunkt.X(), 5000.0 - 2.0, 1e-9);
+    EXPECT_NEAR(xplo->GibTruemmer().ptPunkt.Y(), 5000.0 + 1.0 + a, 1e-9);
+}
+
+TEST(WaffeRecord, BytesOhneTeile) {
+    CQWaffeKK w;
+    w.SetzeOrt(CQPunkt(10.0, -4.0));
+    w.SetzeAusfuehrung(CQString("Zivil"));
+    w.SetzeModell(CQString("RDKz"));
+    double* reelle[] = {&w.dLaenge,         &w.dBreite,        &w.dMasse,          &w.dMaxReichweite,
+                        &w.dReichweite,     &w.dMuendungsGeschw, &w.dGeschwStreuung, &w.dMagazin,
+                        &w.dGeladen,        &w.dLadeRate,      &w.dKapazitaet,     &w.dVorrat,
+                        &w.dKaliber,        &w.dGeschossDichte, &w.dGeschossMasse, &w.dWirkungsgrad,
+                        &w.dLadeEnergie,    &w.dSpannEnergie,  &w.dSchussEnergie,  &w.dExtraSchussEnergie,
+                        &w.dEnergiePuffer,  &w.dRichtung,      &w.dTrefferFaktor,  &w.dZustand,
+                        &w.dSpannZeit,      &w.dSpannRate,     &w.dNachSchussZeit, &w.dNachSchussRate,
+                        &w.dLetzterVorhalt};
+    for (int32_t i = 0; i < 29; ++i) *reelle[i] = 1.5 + i;
+    w.dVerlustAnteil = 0.75;  // not written
+    w.lZiel = 300;
+    w.lTyp = 10;
+    w.lGruppe = 2;
+    w.lId = 3;
+    w.lAusstehend = 4;
+    w.lSalve = 5;
+    w.bEnergieBereit = 1;
+    w.bFeuer = 1;
+    w.bUnMunition = 1;
+    CQSpeicherOStream os;
+    w.Speichern(os);
+
+    Bytes erwartet = Folge({Real(10.0), Real(-4.0), Real(0.0), Ganz(10), Ganz(-4), Ganz(0), {0}, Text(""),
+                            Real(0.0), Real(0.0), Real(0.0), Ganz(0), Text("Zivil"), Text("RDKz")});
+    for (int32_t i = 0; i < 29; ++i) Haenge(erwartet, Real(1.5 + i));
+    Haenge(erwartet, Folge({Ganz(300), Ganz(10), Ganz(2), Ganz(3), Ganz(0), Ganz(4), Ganz(5)}));
+    Haenge(erwartet, {1, 0, 1, 1, 0, 0, 0, 0});
+    Haenge(erwartet, Folge({Ganz(0), Ganz(0), Ganz(0)}));
+    EXPECT_EQ(os.GibBytes(), erwartet);
+
+    // The loss fraction follows the stored efficiency (16.5).
+    CQWaffeKK geladen;
+    CQSpeicherIStream is(erwartet);
+    geladen.Laden(is);
+    EXPECT_EQ(is.GibRest(), 0u);
+    EXPECT_DOUBLE_EQ(geladen.dVerlustAnteil, 1.0 - std::pow(16.5, 0.25));
+    EXPECT_EQ(geladen.lZiel, 300);
+    EXPECT_EQ(geladen.bFeuer, 1);
+}
+
+TEST(WaffeRecord, UnbekannteTeilKlasseEndetMit1002) {
+    RegistriereAlleKlassen();
+    CQWaffeKK w;
+    CQSpeicherOStream os;
+    w.Speichern(os);
+    Bytes b = os.GibBytes();
+    b.resize(b.size() - 12);
+    Haenge(b, Folge({Ganz(1), Text("CQGibtEsNicht")}));
+    EXPECT_EXIT(
+        {
+            CQWaffeKK neu;
+            CQSpeicherIStream is(b);
+            neu.Laden(is);
+        },
+        ::testing::ExitedWithCode(1002 & 0xFF), "");
 }
 
 }  // namespace
