@@ -16,5 +16,6 @@ void RegistriereBodiesKlassen() {
     RegistriereKlasse<CQAreaKug>("CQAreaKug");
     RegistriereKlasse<CQAreaBoj>("CQAreaBoj");
     RegistriereKlasse<CQXploCo>("CQXploCo");
+    RegistriereKlasse<CQAnimCoKugExploFE>("CQAnimCoKugExploFE");
     RegistriereKlasse<CQAnimCo>("CQAnimCo");
 }

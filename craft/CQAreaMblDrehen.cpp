@@ -204,7 +204,8 @@ void CQAreaMbl::SteuereKampfTuerme() {
 
 void CQAreaMbl::SteuereFeuer() {
     if (!IstFeuerBereit() || !mbl.pTreibWerk || mbl.pTreibWerk->IstAn()) return;
-    if (GibSchrittZahl() % 5 != 1 || mbl.lZiel == 0 || GibNaheObjekte()->GibEintraege().empty()) return;
+    // An empty record of entries leaves the target as it is.
+    if (GibSchrittZahl() % 5 != 1 || mbl.lZiel == 0) return;
     const CQTamerixAreaObj* reg = pArea->HolAreaObj();
     if (!reg) return;
     const CQAreaMbl* anderer = ErsteFremdeMbl(static_cast<uint32_t>(mbl.lZiel), 0);

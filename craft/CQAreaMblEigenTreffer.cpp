@@ -150,7 +150,10 @@ CQAreaGrv* NeuerSchrott(CQAreaMbl& c, double r, double dichte, const CQPunkt& or
     const double drehung = 0.03 * Zufall(c) / 100.0 - 0.015;
     auto* grv = new CQAreaGrv(area, CQString("ASTEROID.SCHROTT1"), r, dichte);
     if (grv->IstExodus()) return nullptr;
-    grv->SetzeName(CQString("Schrott"));
+    if (CQTamerixAreaObj* reg = area->HolAreaObj()) reg->RichteNamenEin(CQString("Schrott"), grv);
+    else grv->SetzeName(CQString("Schrott"));
+    // A body held back at its making stays hidden until its counter catches up.
+    if (grv->GibSchrittZahl() < grv->GibId()) grv->SetzeSichtbar(false);
     grv->SetzeFragmentGeneration(0);
     grv->SetzePositionUndBild(ort);
     grv->SetzeRichtung(c.GibRichtung());
@@ -201,9 +204,10 @@ void SpielKlang(CQAreaMbl* c, Ereignis ereignis) {
     }
     const CQPunkt hoerer = spieler ? spieler->GibPosition() : area->GibFeldMitte();
     const double dx = c->GibPosition().x - hoerer.x, dy = c->GibPosition().y - hoerer.y;
-    const double d = std::sqrt(dx * dx + dy * dy);
     const double diagonale = area->GibFeldDiagonale();
     if (!(diagonale > 0.0)) return;
+    // Beyond the diagonal (outside the field) the fourth power would rise again.
+    const double d = std::min(std::sqrt(dx * dx + dy * dy), diagonale);
     KlangWerte k = Klang(c->GibTypus(), stoss);
     if (ereignis == Ereignis::EinschlagLaut) k.b *= 2.0;
     const double f = k.b * std::pow(1.0 - d / diagonale, 4);
@@ -402,8 +406,10 @@ void CQAreaMblEigen::SpielEinschlagMbl(CQAreaMbl* mobil, const bool& laut) {
 void CQAreaMblEigen::SpielStossMbl(CQAreaMbl* mobil) {
     if (!mobil) return;
     CQTamerixWelt* welt = WeltVon(*mobil);
+    // Without the effect sound manager the collision is silent, note included.
+    if (!welt || !welt->HolKrach()) return;
     const int32_t note = mobil->GibNotenIndex();
-    CQMusik* musik = welt && note < CQMobGeo::KeineNote ? GeladenesInstrument(welt->HolMusik()) : nullptr;
+    CQMusik* musik = note >= 0 && note < CQMobGeo::KeineNote ? GeladenesInstrument(welt->HolMusik()) : nullptr;
     if (musik && note < musik->GibTonZahl()) musik->SpielNote(note, true, false);
     SpielKlang(mobil, Ereignis::Stoss);
 }

@@ -108,7 +108,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",
     "CQReiseDiag", "CQSprung",
     "CQAreaMblTank", "CQAreaMblAkku",
-    "CQXploCo", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
+    "CQXploCo", "CQAnimCoKugExploFE", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",

@@ -212,7 +212,9 @@ TEST_F(Treffer, OhneReparaturExplodiert) {
     m->SetzeAutoReparatur(0.0);
     CQAreaKug* k = Kug(0);
     eigen->BehandleTreffer(m);
-    EXPECT_TRUE(m->IstExodusion() || m->IstSchrottAnfrage());
+    // It explodes: no scrap request, no energy spread.
+    EXPECT_TRUE(m->IstExodusion());
+    EXPECT_FALSE(m->IstSchrottAnfrage());
     EXPECT_TRUE(k->IstExodus());
     EXPECT_EQ(xplo->GibTrefferMbl().lAnzahl, 0);
 }
@@ -235,6 +237,17 @@ TEST_F(Treffer, SchrottAusZweiFahrzeugen) {
     EXPECT_TRUE(o->IstExodus());
     // Equal masses: halfway.
     EXPECT_DOUBLE_EQ(g->GibPosition().x, kMitte + 50.0);
+}
+
+TEST_F(Treffer, ZerstoertDurchFeindBringt5000) {
+    welt->pSpieler->AddBonus(-Bonus());
+    OffenMbl* schuetze = Mbl("SCHIFF", kMitte - 300.0, kMitte);
+    schuetze->SetzePartei(2);
+    m->SetzeZustand(0.01);
+    Kug(schuetze->GibId());
+    eigen->BehandleTreffer(m);
+    EXPECT_EQ(Bonus(), 25 + 5000);
+    EXPECT_TRUE(m->IstSchrottAnfrage());
 }
 
 TEST_F(Treffer, SchrottAusRadiusNullOhneKoerper) {
@@ -284,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KlangFall{"NahEinschlag", 1, 100.0, "EinschlagMbl"},
                       KlangFall{"NahStoss", 3, 100.0, "StossMbl"},
                       KlangFall{"FernEinschlagStill", 1, 7500.0, ""},
+                      // Outside the field, beyond the diagonal: as far as the diagonal.
+                      KlangFall{"JenseitsDerDiagonaleStill", 0, 30000.0, ""},
                       KlangFall{"FernEinschlagLautHoerbar", 2, 7500.0, "EinschlagMbl"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,148 @@
+#pragma once
+// Two hostile armed craft of one type facing each other, each with hull,
+// fusion plant, engine, heavy crew compartments and a weapon bay of three
+// cannons, computer-steered and aimed at the other. A frame runs in the
+// order of the area's phases: pre-step, pair walk, craft steps, projectile
+// steps, fire control, removal of gone projectiles, due commands, then the
+// drawing of craft, bodies and projectiles.
+
+#include <cstdint>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQaKmmnds.h"
+#include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblAkku.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "defs/CQDefAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+
+namespace duell {
+
+constexpr double kPi = 3.14159265358979323846;
+// A craft's systems wait until it is this many frames old.
+constexpr uint32_t kAnlauf = 300;
+constexpr int32_t kKanonen = 3;
+
+// A craft whose age the set-up sets.
+class Mbl : public CQAreaMbl {
+public:
+    using CQAreaMbl::CQAreaMbl;
+    void SetzeAlter(uint32_t frames) { lAlter = frames; }
+};
+
+inline CQPunkt Zelle(double x, double y, double r) {
+    CQPunkt p(x, y);
+    p.SetzeRadius(r);
+    return p;
+}
+
+// The type "KAEMPFER" in the area's catalogue.
+inline void TrageTypEin(CQTamerixArea& area) {
+    CQDefAreaMbl def;
+    def.sName = "KAEMPFER";
+    def.lTypus = 1001;
+    def.dRadius = 15.0;
+    def.lHullTyp = 6;
+    def.dHullWert1 = 2.5;
+    def.dHullWert2 = -4.0;
+    def.dStrukturVolumen = 200.0;
+    // Heavy compartments: recoil and hits do not push the two out of range.
+    def.dAbteilVolumen = 10.0;
+    def.dAbteilMasse = 1.0e6;
+    def.dAbteilSpezMasse = 0.5;
+    def.lBesatzung = 12;
+    def.lKraftWerkArt = CQAreaMblAkku::Fusion;
+    def.dKraftWerkGroesse = 12.0;
+    def.dKraftWerkZellGroesse = 4.0;
+    def.dKwTankZellGroesse = 2.0;
+    def.dKwTankZellVolumen = 50.0;
+    def.aKwTankZellen = {Zelle(-5.0, 5.0, 5.0), Zelle(-5.0, -5.0, 5.0)};
+    def.dAkkuZellRadius = 2.0;
+    def.dAkkuZellVolumen = 4.0;
+    def.aAkkuZellen = {Zelle(5.0, 3.0, 2.0), Zelle(5.0, -3.0, 2.0)};
+    def.lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
+    def.dTreibWerkWertA = 4.0;
+    def.dTreibWerkWertB = 6.0;
+    def.dTreibWerkEinheit = 3.0;
+    def.aTreibWerkEinheiten = {Zelle(-12.0, 2.0, 2.0), Zelle(-12.0, -2.0, 2.0)};
+    def.dTwTankZellGroesse = 2.0;
+    def.dTwTankZellVolumen = 40.0;
+    def.aTwTankZellen = {Zelle(0.0, 6.0, 4.0), Zelle(0.0, -6.0, 4.0)};
+    area.GibMblTypen().TrageEin(def);
+    area.SetzFrieden(false);
+    area.SetzMaterie(true);
+}
+
+// A craft of the party at the point, facing the heading, old enough to
+// fight, repairing itself so slowly that it turns to scrap when destroyed.
+inline CQAreaMbl* Kaempfer(CQTamerixArea& area, int32_t partei, const CQPunkt& ort, double ausrichtung) {
+    auto* m = new Mbl(&area, partei, CQString("KAEMPFER"));
+    m->SetzePositionUndBild(ort);
+    m->SetzeDreheZurBewegung(false);
+    m->SetzeAusrichtung(ausrichtung);
+    m->SetzeDrehDxDirekt(0.05);
+    m->SetzeAlter(kAnlauf);
+    m->SetzeAutoReparatur(1.0e-9);
+    m->SetzAktiv(true);
+    m->SetzeBeschaedigbar(true);
+    m->SetzeBeschaedigbar2(true);
+    CQAreaMblWaffen* waffen = m->ErzeugeWaffen();
+    for (int32_t i = 0; i < kKanonen; ++i) waffen->AddWaffe(0.0, 1, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
+    return m;
+}
+
+// Projectiles of the weapon kinds in flight.
+inline int32_t Geschosse(const CQTamerixAreaObj& reg) {
+    int32_t n = 0;
+    for (const CQAreaKug* k : reg.GibKugListe())
+        if (!k->IstExodus() && !k->IstPartikel()) ++n;
+    return n;
+}
+
+// The scrap body of the registry, null when there is none.
+inline const CQAreaGrv* Schrott(const CQTamerixAreaObj& reg) {
+    for (const CQAreaGrv* g : reg.GibGrvListe())
+        if (g->GibArt() == CQMobGeo::ArtGrv && g->GibName() == CQString("Schrott")) return g;
+    return nullptr;
+}
+
+// One frame; true when projectiles were in flight after the fire control.
+inline bool Frame(CQTamerixWelt& welt, CQTamerixArea& area) {
+    const uint8_t pause = 0;
+    CQTamerixAreaObj& reg = *area.HolAreaObj();
+    reg.FuehreKoppelAuftraegeAus();
+    reg.Kollisionen();
+    for (CQAreaMbl* m : reg.GibMblListe())
+        if (!m->IstExodus() && m->GibHyperRaumZeit() == 0) m->Schritt(&pause);
+    for (CQAreaKug* k : reg.GibKugListe())
+        if (!k->IstExodus()) k->Schritt(&pause);
+    for (CQAreaMbl* m : reg.GibMblListe()) {
+        if (m->IstExodus()) continue;
+        m->SteuereKampfTuerme();
+        m->SteuereFeuer();
+    }
+    const bool imFlug = Geschosse(reg) > 0;
+    std::vector<CQAreaKug*> fort;
+    for (CQAreaKug* k : reg.GibKugListe())
+        if (k->IstExodus()) fort.push_back(k);
+    for (CQAreaKug* k : fort) reg.EntferneKugObjekt(k);
+    if (CQaKmmnds* kmmnds = reg.HolKmmnds()) kmmnds->FuehreFaelligeAus(area.GibFrameZahl());
+    area.FrameSchritt(false);
+    welt.ZeichnenRuecksetzen();
+    for (CQAreaMbl* m : reg.GibMblListe())
+        if (!m->IstExodus()) m->Zeichne(&pause);
+    for (CQAreaGrv* g : reg.GibGrvListe())
+        if (!g->IstExodus()) g->Zeichne(&pause);
+    for (CQAreaKug* k : reg.GibKugListe())
+        if (!k->IstExodus()) k->Zeichne(&pause);
+    return imFlug;
+}
+
+}  // namespace duell
