@@ -30,7 +30,6 @@ constexpr uint8_t kFarbeVerloren = 248;
 // Half-width of the aiming cone of weapon mode 3 (radians).
 constexpr double kKegelHalbWinkel = 3.0 * kPi / 32.0;
 // Start count the engine waits after a stop (frames).
-// Start count the engine waits after a stop (frames).
 constexpr int32_t kStartZahlNachStopp = 50;
 // Ids below this mark an empty slot of a nearby list.
 constexpr uint32_t kKeineId = 2;
@@ -210,6 +209,9 @@ void CQAreaMbl::SchrittGelandet(const uint8_t* pause, bool pausiert) {
         return;
     }
     if (IstFreiDrehen()) mbl.dKurs = dWinkel;
+    // The guns follow the hull also in frames that did not step the bay.
+    if (mbl.pWaffen)
+        for (CQWaffeKK* w : mbl.pWaffen->GibWaffenListe()) w->dRichtung = dWinkel;
     if (!pausiert && mbl.pSprung) mbl.pSprung->LadeEnergie();
 }
 

@@ -12,6 +12,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQWaffeKK.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/craft/WerftFeld.h"
@@ -168,6 +169,16 @@ TEST_F(MblSchritt, ZerstoerteWaffenBuchtGeht) {
     m->GibWaffen()->SetzeZerstoert(true);
     Schritt();
     EXPECT_EQ(m->GibWaffen(), nullptr);
+}
+
+// A paused frame does not step the bay, yet its guns still point with the hull.
+TEST_F(MblSchritt, WaffenFolgenDerAusrichtungAuchInDerPause) {
+    m->SetzeAusrichtung(1.25);
+    CQWaffeKK* kk = m->GibWaffen()->GibWaffenListe().front();
+    kk->dRichtung = 0.0;
+    Schritt(true);
+    EXPECT_FALSE(SystemeLiefen());
+    EXPECT_DOUBLE_EQ(kk->dRichtung, m->GibWinkel());
 }
 
 TEST_F(MblSchritt, ExodusionNimmtGekoppelteMit) {
