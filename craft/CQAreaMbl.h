@@ -419,7 +419,9 @@ protected:
     bool IstFeuerBereit() const;
     // Turns the shooter toward the target and fires its bay when cooled,
     // in reach and aimed; the pause between shots comes from this craft.
-    void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehFaktor, double reichweite);
+    // The turn factor is 1 + drehStreuung x a random share, drawn after
+    // the aim's own draw.
+    void ZieleUndFeuere(CQAreaMbl& schuetze, const CQMobile& ziel, double drehStreuung, double reichweite);
     // One key turning step (richtung 1: the negative way).
     double DreheAusrichtung(uint8_t richtung, const double& f);
     // Course keeping off; the orientation to the angle unless landed. The

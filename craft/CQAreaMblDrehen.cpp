@@ -142,11 +142,12 @@ bool CQAreaMbl::IstFeuerBereit() const {
            GibNaheObjekte() && GibNaheObjekte()->lNaechsterFeind > 1;
 }
 
-void CQAreaMbl::ZieleUndFeuere(CQAreaMbl& ziel, const CQMobile& anvisiert, double drehFaktor,
+void CQAreaMbl::ZieleUndFeuere(CQAreaMbl& ziel, const CQMobile& anvisiert, double drehStreuung,
                                double reichweite) {
     ziel.SetzeZeit1(kZielZeit);
     const double aim = ZielWinkel(&ziel, &anvisiert, 1);
-    ziel.DreheZu(false, aim, drehFaktor, true);
+    // Drawn after the aim's jitter: the ring's order is part of the game.
+    ziel.DreheZu(false, aim, 1.0 + drehStreuung * Zufallszahl() / 100.0, true);
     CQAreaMblWaffen* waffen = ziel.mbl.pWaffen;
     if (!waffen || ziel.GibAbkuehlung() != 0 || !(Abstand(ziel, anvisiert) < reichweite)) return;
     if (!(std::fabs(Differenz(aim, ziel.GibWinkel())) < kFeuerKegel)) return;
@@ -197,7 +198,7 @@ void CQAreaMbl::SteuereKampfTuerme() {
         if (!N) continue;
         getroffen = true;
         mbl.lZiel = static_cast<int32_t>(d);
-        ZieleUndFeuere(*turm, *N, 1.0 + 3.0 * Zufallszahl() / 100.0, reichweite);
+        ZieleUndFeuere(*turm, *N, 3.0, reichweite);
     }
     if (!getroffen) mbl.lZiel = 0;
 }
@@ -212,6 +213,5 @@ void CQAreaMbl::SteuereFeuer() {
     const uint32_t id = anderer ? anderer->GibId() : static_cast<uint32_t>(mbl.lZiel);
     const CQAreaMbl* ziel = reg->FindeMbl(id);
     if (!ziel) return;
-    ZieleUndFeuere(*this, *ziel, 1.0 + 2.0 * Zufallszahl() / 100.0,
-                   kReichweiteFaktor * GibWaffenReichweite());
+    ZieleUndFeuere(*this, *ziel, 2.0, kReichweiteFaktor * GibWaffenReichweite());
 }

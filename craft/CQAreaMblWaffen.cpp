@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "base/CQPunkt.h"
+#include "bodies/CQAnimCo.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTank.h"
@@ -41,6 +43,14 @@ CQAreaMblWaffen::CQAreaMblWaffen(CQAreaMbl* mobil, double werkGroesse, double ma
                                  std::vector<CQPunkt*>* markPunkte, const CQString& name,
                                  std::vector<CQString*>* texte)
     : CQAreaMblWaffen(mobil) {
+    if (!pMobil) {
+        // Without a craft the bay stays at its defaults; the lists are not kept.
+        if (markPunkte) for (CQPunkt* p : *markPunkte) delete p;
+        delete markPunkte;
+        if (texte) for (CQString* t : *texte) delete t;
+        delete texte;
+        return;
+    }
     pSchaden = new CQZustand();
     pMarkPunkte = markPunkte;
     lMarkPunktZahl = markPunkte ? static_cast<int32_t>(markPunkte->size()) : 0;
@@ -53,7 +63,7 @@ CQAreaMblWaffen::CQAreaMblWaffen(CQAreaMbl* mobil, double werkGroesse, double ma
     dMasse = 0.1 * masseWert * d.abteilungen + 0.05 * masseWert * d.hulle +
              masseWert * (0.4 * f) * 0.5 * d.kupfer + masseWert * (0.45 * f) * d.iridium;
     dSpezMasse = masseWert != 0.0 ? dMasse / masseWert : 0.0;
-    const CQTamerixArea* area = pMobil ? pMobil->HolArea() : nullptr;
+    const CQTamerixArea* area = pMobil->HolArea();
     const CQElem* ir = area && area->HolElemente() ? area->HolElemente()->Element(kIridium) : nullptr;
     dWaermeKapazitaet = ir ? ir->dWaerme : 0.0;
     sName = name;
@@ -82,6 +92,19 @@ CQAreaMblWaffen::Dichten CQAreaMblWaffen::GibDichten() const {
     d.iridium = GibElementDichte(kIridium);
     return d;
 }
+
+namespace {
+// The table's round material densities, kept without the gamma factor.
+double GeschossDichte(const CQElemente* tabelle, int32_t element) {
+    if (!tabelle) return 0.0;
+    switch (element) {
+        case CQElemente::Titan: return tabelle->GibTitanDichte();
+        case CQElemente::Niob: return tabelle->GibNiobDichte();
+        case CQElemente::Wolfram: return tabelle->GibWolframDichte();
+        default: return 0.0;
+    }
+}
+}  // namespace
 
 const CQPunkt* CQAreaMblWaffen::GibErstenMarkPunkt() const {
     return pMarkPunkte && !pMarkPunkte->empty() ? (*pMarkPunkte)[0] : nullptr;
@@ -141,8 +164,7 @@ void CQAreaMblWaffen::AddWaffe(double bestand, int32_t typ, int32_t gruppe, cons
                                       GibElementDichte(modell->lElement));
     w->dKaliber = modell->Kaliber(breite);
     const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
-    const CQElem* geschoss = tabelle ? tabelle->Element(modell->lGeschossElement) : nullptr;
-    w->dGeschossDichte = geschoss ? geschoss->dDichte : 0.0;
+    w->dGeschossDichte = GeschossDichte(tabelle, modell->lGeschossElement);
     w->dGeschossMasse = 4.0 / 3.0 * kPi * w->dKaliber * w->dKaliber * w->dKaliber * w->dGeschossDichte;
     w->dKapazitaet = modell->dKapazitaet;
     w->dVorrat = bestand > 0.0 ? std::min(bestand, modell->dVorrat) : modell->dVorrat;
@@ -213,7 +235,8 @@ void CQAreaMblWaffen::SetzeZustand(double zustand) {
         return;
     }
     if (dZustand < 0.99) AktualisiereSchaden(zustand, -1);
-    if (dZustand < kAusfall) {
+    // The works blows up once; the craft deletes it on its next step.
+    if (dZustand < kAusfall && !bZerstoert) {
         bZerstoert = 1;
         dZustand = 0.0;
         WaffenWerkZerstoert();
@@ -263,18 +286,48 @@ void CQAreaMblWaffen::WaffeAusgefallen(CQWaffeKK* waffe, int32_t nummer) {
 
 void CQAreaMblWaffen::WaffenWerkZerstoert() {
     if (pMobil) {
-        // Lifetime of the explosion in frames, 75 to 150.
+        // Without a mark point the explosion sits at the craft's centre.
+        CQPunkt mitte;
+        if (const CQPunkt* p = GibErstenMarkPunkt()) mitte.Kopiere(*p);
+        mitte.DreheUm(pMobil->GibWinkel(), CQPkt());
+        mitte.Verschiebe(pMobil->GibPosition().X(), pMobil->GibPosition().Y());
+        CQPunkt ziel(mitte);
+        VerschiebePolar(ziel, pMobil->GibRichtung(), dWerkGroesse * 0.5);
         CQTamerixWelt* welt = pMobil->HolWelt();
-        if (welt && welt->HolZufall()) welt->HolZufall()->Naechster();
+        const double r = welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
+        const auto leben = static_cast<int32_t>(std::floor(r * 75.0 / 100.0 + 75.0));  // frames, 75 to 150
+        CQTamerixArea* area = pMobil->HolArea();
+        CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+        CQAnimCo* anim = reg ? reg->HolAnimCo() : nullptr;
+        if (anim && anim->GibAnzahl() < CQAnimCo::kHoechstZahl) {
+            auto* e = new CQAnimCoKugExploFE();
+            e->lUrsprungId = static_cast<int32_t>(pMobil->GibId());
+            e->lAnzahl = static_cast<int32_t>(2.0 * dWerkGroesse);
+            e->lRest = static_cast<int32_t>(2.0 * dMarkGroesse);
+            e->lLebensDauer = leben;
+            e->lRingGroesse = 1;
+            e->lRingIndex = 0;
+            e->lRingZahl = 1;
+            e->lStartFrame = static_cast<int32_t>(area->GibFrameZahl());
+            e->dRadius = dWerkGroesse;
+            e->dTraegerRichtung = pMobil->GibRichtung();
+            e->dTraegerGeschw = pMobil->GibGeschwindigkeit();
+            e->dGeschw = 0.9;
+            e->dRandGeschw = 0.0;
+            e->ptZentrum.Kopiere(mitte);
+            e->ptPunkt.Kopiere(ziel);
+            anim->AddExploFE(e);
+        }
+        // The units stay listed until the craft deletes the whole bay.
+        for (CQWaffeKK* w : aWaffen) w->Explodiere(pMobil);
     }
-    for (CQWaffeKK* w : aWaffen) delete w;
-    aWaffen.clear();
     if (!pMobil || !pMobil->IstAreaMobil()) return;
     pMobil->MeldeSpieler("Achtung", "Waffen an K: WaffenWerk zerst\xF6rt, alle Waffen/Traktoren funktionsunf\xE4hig!",
                          true);
+    // Only the marked sounds stop; their flags stay.
     CQTamerixWelt* welt = pMobil->HolWelt();
-    if (welt && welt->HolKrach()) welt->HolKrach()->StoppAlle(false, false);
-    if (welt && welt->HolMusik()) welt->HolMusik()->StoppAlle(false, false);
+    if (welt && welt->HolKrach()) welt->HolKrach()->StoppAlle(true, false);
+    if (welt && welt->HolMusik()) welt->HolMusik()->StoppAlle(true, false);
 }
 
 void CQAreaMblWaffen::AktualisiereSchaden(double zustand, int32_t id) {

@@ -20,6 +20,7 @@ public:
     CQAreaMblWaffen();
     explicit CQAreaMblWaffen(CQAreaMbl* mobil);
     // From the craft definition's weapon-works entry; takes both lists.
+    // Without a craft only the defaults stand and the lists are deleted.
     CQAreaMblWaffen(CQAreaMbl* mobil, double werkGroesse, double markGroesse, double masseWert,
                     std::vector<CQPunkt*>* markPunkte, const CQString& name, std::vector<CQString*>* texte);
     ~CQAreaMblWaffen() override;
@@ -53,8 +54,9 @@ public:
     // Colours the bay's shapes, blows the unit up and removes it; the
     // player hears "Warnung" and reads the number.
     void WaffeAusgefallen(CQWaffeKK* waffe, int32_t nummer);
-    // Explosion at the first mark point; every unit leaves, the craft
-    // deletes the bay on its next step.
+    // Explosion at the first mark point (the craft's centre without one);
+    // every unit blows up but stays listed: the craft deletes the whole
+    // bay on its next step.
     void WaffenWerkZerstoert();
     // id < 0: the bay's own marks; otherwise the unit of that id.
     void AktualisiereSchaden(double zustand, int32_t id);

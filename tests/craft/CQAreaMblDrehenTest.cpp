@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
@@ -324,3 +326,75 @@ TEST_F(Feuer, ZielWinkelStreutUmHoechstensPiDurch2000) {
     }
     EXPECT_EQ(schuetze->ZielWinkel(schuetze, feind, 0), 0.0);
 }
+
+namespace {
+// A craft whose age the test sets, so that its systems run.
+class AlterMbl : public CQAreaMbl {
+public:
+    using CQAreaMbl::CQAreaMbl;
+    using CQAreaMbl::lAlter;
+};
+
+// A computer craft with a charged plant, its engine off and a bay of one
+// civil gun, run as the area runs it: its frame step, the fire control,
+// then its drawing. The other craft lies 300 to its right.
+class FeuerImFeld : public SteuerFeld {
+protected:
+    void SetUp() override {
+        SteuerFeld::SetUp();
+        area->SetzFrieden(false);
+        schuetze = new AlterMbl(area.get(), 1, CQString("AREAMOBIL"));
+        schuetze->SetzeRadius(6.0);
+        schuetze->SetzeAnzeigeRadius(6.0);
+        schuetze->SetzeMassen(100.0, 100.0);
+        schuetze->SetzeWinkelDirekt(0.0);
+        schuetze->SetzePositionUndBild(CQPunkt(1000.0, 1000.0));
+        schuetze->lAlter = 300;
+        schuetze->SetzeDrehDxDirekt(0.02);
+        KraftWerk(schuetze, 1.0);
+        schuetze->ErzeugeTreibWerk();
+        waffen = Waffen(schuetze, 500.0);
+    }
+    ProbeMbl* Anderer(int32_t partei, bool feind) {
+        ProbeMbl* m = Craft(1300.0, 1000.0);
+        m->SetzePartei(partei);
+        CQNaheObjekte* nahe = schuetze->ErzeugeNaheObjekte();
+        nahe->lNaechsterFeind = feind ? m->GibId() : 0;
+        Melde(schuetze, m);
+        schuetze->SetzeZiel(static_cast<int32_t>(m->GibId()));
+        return m;
+    }
+    // Frames until the first projectile leaves; -1 when none within n.
+    int Laufe(int n) {
+        const uint8_t pause = 0;
+        for (int i = 0; i < n; ++i) {
+            schuetze->Schritt(&pause);
+            schuetze->SteuereKampfTuerme();
+            schuetze->SteuereFeuer();
+            // The drawing pass lowers the fire cool-down.
+            schuetze->Zeichne(&pause);
+            if (Teilchen() > 0) return i;
+        }
+        return -1;
+    }
+
+    AlterMbl* schuetze = nullptr;
+    CQAreaMblWaffen* waffen = nullptr;
+};
+
+TEST_F(FeuerImFeld, SchiesstAufDenFeindInReichweite) {
+    Anderer(2, true);
+    ASSERT_GE(Laufe(200), 0);
+    ASSERT_EQ(Teilchen(), 1u);
+    const CQAreaKug* kug = reg->GibKugListe().front();
+    EXPECT_EQ(kug->GibTypus(), 101);
+    EXPECT_LT(std::fabs(WinkelAbstand(kug->GibRichtung(), 0.0)), kPi / 10.0);
+    EXPECT_GE(waffen->GibFeuerZahl(), 1);
+}
+
+TEST_F(FeuerImFeld, SchiesstNichtAufEinenFreund) {
+    Anderer(1, false);
+    EXPECT_EQ(Laufe(200), -1);
+    EXPECT_EQ(waffen->GibFeuerZahl(), 0);
+}
+}  // namespace

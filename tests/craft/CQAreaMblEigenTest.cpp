@@ -372,7 +372,8 @@ TEST_F(Eigen, SystemeVerlorenLeertUndSprengt) {
     EXPECT_EQ(werk->GibInhalt(), 0.0);
     EXPECT_EQ(werk->GibLadung(), 0.0);
     EXPECT_EQ(werk->GibMassenAequivalent(), 0.0);
-    EXPECT_EQ(waffen->GibAnzahl(), 0);
+    // The units blow up but stay listed until the craft leaves.
+    EXPECT_EQ(waffen->GibAnzahl(), 1);
     for (int32_t i = 0; i < treib->GibTank()->GibZellAnzahl(); ++i)
         EXPECT_EQ(treib->GibTank()->GibZellZustand(i), 0.0) << i;
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "bodies/CQAnimCo.h"
+#include "craft/CQAreaMblHulle.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
 #include "tests/craft/MblTeilWelt.h"
@@ -30,6 +36,11 @@ protected:
     CQWaffeKK* Neu(int32_t typ, int32_t gruppe = 1, double laenge = 10.0) {
         bucht->AddWaffe(0.0, typ, gruppe, CQPunkt(), 0.0, laenge, 2.0, 1.0);
         return bucht->GibWaffenListe().back();
+    }
+    // FE explosions the area's animation container holds.
+    std::size_t Explosionen() const {
+        const CQAnimCo* anim = area->HolAreaObj() ? area->HolAreaObj()->HolAnimCo() : nullptr;
+        return anim ? anim->GibExploFE().size() : 0u;
     }
     CQAreaMblWaffen* bucht = nullptr;
 };
@@ -173,7 +184,9 @@ TEST_P(WaffenWerk, ZerstoertUnterGrenze) {
     bucht->SetzeZustandDirekt(GetParam().zustand);
     bucht->SetzeZustand(0.5);
     EXPECT_EQ(bucht->IstZerstoert(), GetParam().zerstoert);
-    EXPECT_EQ(bucht->GibAnzahl(), GetParam().zerstoert ? 0 : 1);
+    // The units stay listed; the craft deletes the whole bay on its next step.
+    EXPECT_EQ(bucht->GibAnzahl(), 1);
+    EXPECT_EQ(Explosionen(), GetParam().zerstoert ? 1u : 0u);
     if (GetParam().zerstoert) {
         EXPECT_EQ(bucht->GibZustand(), 0.0);
     }
@@ -244,7 +257,7 @@ TEST_F(Waffen, WerkZerstoertHaeltDasSpielAnFuerDenSpieler) {
     bucht->SetzeZustandDirekt(0.01);
     bucht->SetzeZustand(0.5);
     EXPECT_TRUE(bucht->IstZerstoert());
-    EXPECT_EQ(bucht->GibAnzahl(), 0);
+    EXPECT_EQ(bucht->GibAnzahl(), 1);
     EXPECT_TRUE(welt->bPause);
     const std::vector<std::string> m = Meldungen();
     ASSERT_FALSE(m.empty());
@@ -279,5 +292,160 @@ TEST_F(Waffen, RecordMitUnbekannterEinheitEndetMit1002) {
     ASSERT_NE(it, b.end());
     *(it + 2) = 'X';
     EXPECT_EXIT(LadeNeu<CQAreaMblWaffen>("CQAreaMblWaffen", b), ::testing::ExitedWithCode(1002 & 0xFF), "");
+}
+}  // namespace
+
+namespace {
+// Explodes once, at the first mark point turned with the craft, and hands
+// the area's animation container one FE explosion with the works' values.
+TEST_F(Waffen, WerkExplodiertEinmalAmErstenMarkPunkt) {
+    mbl->SetzeAreaMobil(true);
+    mbl->SetzePositionUndBild(CQPunkt(100.0, 200.0));
+    mbl->SetzeWinkelDirekt(kPi / 2.0);
+    mbl->SetzeGeschwindigkeitPolar(2.0, kPi / 2.0, 0.0, 0.0);
+    area->SetzFrameZahl(77);
+    auto* punkte = new std::vector<CQPunkt*>{new CQPunkt(10.0, 0.0)};
+    auto* b = new CQAreaMblWaffen(mbl.get(), 20.0, 5.0, 1.0, punkte, CQString("BUCHT"), nullptr);
+    mbl->SetzeWaffen(b);
+    b->AddWaffe(0.0, kRDKz, 1, CQPunkt(), 0.0, 10.0, 2.0, 1.0);
+    b->SetzeZustandDirekt(0.01);
+    b->SetzeZustand(0.5);
+    b->SetzeZustand(0.5);
+    EXPECT_TRUE(b->IstZerstoert());
+    EXPECT_EQ(b->GibAnzahl(), 1);
+    ASSERT_EQ(Explosionen(), 1u);
+    const CQAnimCoKugExploFE* e = area->HolAreaObj()->HolAnimCo()->GibExploFE()[0];
+    EXPECT_EQ(e->lUrsprungId, static_cast<int32_t>(mbl->GibId()));
+    EXPECT_EQ(e->lAnzahl, 40);
+    EXPECT_EQ(e->lRest, 10);
+    EXPECT_GE(e->lLebensDauer, 75);
+    EXPECT_LE(e->lLebensDauer, 150);
+    EXPECT_EQ(e->lRingGroesse, 1);
+    EXPECT_EQ(e->lRingIndex, 0);
+    EXPECT_EQ(e->lRingZahl, 1);
+    EXPECT_EQ(e->lStartFrame, 77);
+    EXPECT_EQ(e->dRadius, 20.0);
+    EXPECT_EQ(e->dTraegerRichtung, mbl->GibRichtung());
+    EXPECT_EQ(e->dTraegerGeschw, mbl->GibGeschwindigkeit());
+    EXPECT_EQ(e->dGeschw, 0.9);
+    EXPECT_EQ(e->dRandGeschw, 0.0);
+    EXPECT_NEAR(e->ptZentrum.X(), 100.0, 1e-9);
+    EXPECT_NEAR(e->ptZentrum.Y(), 210.0, 1e-9);
+    EXPECT_NEAR(e->ptPunkt.X(), 100.0, 1e-9);
+    EXPECT_NEAR(e->ptPunkt.Y(), 220.0, 1e-9);
+    const std::vector<std::string> m = Meldungen();
+    EXPECT_EQ(std::count(m.begin(), m.end(),
+                         std::string("Waffen an K: WaffenWerk zerst\xF6rt, alle Waffen/Traktoren funktionsunf\xE4hig!")),
+              1);
+}
+
+// Without a mark point the explosion sits at the craft's centre.
+TEST_F(Waffen, WerkOhneMarkPunktExplodiertInDerMitte) {
+    mbl->SetzePositionUndBild(CQPunkt(300.0, 400.0));
+    mbl->SetzeWinkelDirekt(1.0);
+    bucht->SetzeZustandDirekt(0.01);
+    bucht->SetzeZustand(0.5);
+    ASSERT_EQ(Explosionen(), 1u);
+    const CQAnimCoKugExploFE* e = area->HolAreaObj()->HolAnimCo()->GibExploFE()[0];
+    EXPECT_NEAR(e->ptZentrum.X(), 300.0, 1e-9);
+    EXPECT_NEAR(e->ptZentrum.Y(), 400.0, 1e-9);
+}
+
+TEST_F(Waffen, VolleAnimationenNehmenKeineExplosionMehr) {
+    CQAnimCo* anim = area->HolAreaObj()->HolAnimCo();
+    for (int i = 0; i < 800; ++i) anim->AddExploFE(new CQAnimCoKugExploFE());
+    Neu(kRDKz);
+    bucht->SetzeZustandDirekt(0.01);
+    bucht->SetzeZustand(0.5);
+    EXPECT_TRUE(bucht->IstZerstoert());
+    EXPECT_EQ(Explosionen(), 800u);
+    EXPECT_EQ(bucht->GibAnzahl(), 1);
+}
+
+// The works' and the units' structure with hull and compartments, in the
+// children's edition (factor 0.1) and in the level game's (1.0).
+class WaffenMasse : public Waffen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WaffenMasse, NachHulleAbteilungenElementenUndEdition) {
+    static VolleStrukturEdition voll;
+    if (GetParam()) SetzeEdition(&voll);
+    const double f = GibEdition().GibStrukturMassFaktor();
+    EXPECT_EQ(f, GetParam() ? 1.0 : 0.1);
+    auto* hulle = new CQAreaMblHulle();
+    const int32_t typ = 6;
+    const double a = 2.5, b = -4.0, v = 1000.0;
+    hulle->Initialisiere(mbl.get(), &typ, &a, &b, &v);
+    mbl->SetzeHulle(hulle);
+    auto* abteil = new CQAreaMblAbteilungen(mbl.get(), 500.0, 0.5, 12);
+    mbl->SetzeAbteilungen(abteil);
+    const double W = hulle->GibDichte();
+    const double X = abteil->GibSpezMasse();
+    ASSERT_GT(W, 0.0);
+    ASSERT_GT(X, 0.0);
+    const double cu = tabelle->GibDichte(29);
+    const double ir = tabelle->GibDichte(77);
+
+    auto* werk = new CQAreaMblWaffen(mbl.get(), 20.0, 5.0, 2.0, nullptr, CQString("BUCHT"), nullptr);
+    mbl->SetzeWaffen(werk);
+    double erwartet = 0.1 * 2.0 * X + 0.05 * 2.0 * W + 2.0 * (0.4 * f) * 0.5 * cu + 2.0 * (0.45 * f) * ir;
+    EXPECT_NEAR(werk->GibMasse(), erwartet, 1e-12 * erwartet);
+    EXPECT_NEAR(werk->GibSpezMasse(), erwartet / 2.0, 1e-12 * erwartet);
+
+    struct Einheit {
+        int32_t typ, element;
+        double geschossDichte;
+    };
+    const Einheit einheiten[] = {{1, 26, tabelle->GibTitanDichte()},  {10, 27, tabelle->GibTitanDichte()},
+                                 {2, 24, tabelle->GibNiobDichte()},   {20, 25, tabelle->GibNiobDichte()},
+                                 {3, 22, tabelle->GibWolframDichte()}, {30, 23, tabelle->GibWolframDichte()}};
+    for (const Einheit& e : einheiten) {
+        werk->AddWaffe(0.0, e.typ, 1, CQPunkt(), 0.0, 10.0, 2.0, 3.0);
+        const CQWaffeKK* w = werk->GibWaffenListe().back();
+        const bool zivil = e.typ < 10;
+        const double masse = 3.0 * ((zivil ? 0.07 : 0.05) * W + (zivil ? 0.13 : 0.1) * X +
+                                    (zivil ? 0.35 : 0.4) * f * 0.5 * cu + 0.45 * f * tabelle->GibDichte(e.element));
+        EXPECT_NEAR(w->dMasse, masse, 1e-12 * masse) << e.typ;
+        EXPECT_GT(e.geschossDichte, 0.0);
+        EXPECT_EQ(w->dGeschossDichte, e.geschossDichte) << e.typ;
+        erwartet += w->dMasse + w->dGeschossMasse * w->dVorrat;
+        EXPECT_EQ(werk->IstZivil(), zivil) << e.typ;
+    }
+    EXPECT_NEAR(werk->GibMasse(), erwartet, 1e-12 * erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editionen, WaffenMasse, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Levelspiel" : "Kinder");
+                         });
+
+// Without a craft only the defaults stand; the given lists are not kept.
+TEST(WaffenRecord, OhneMblGrundwerteInLiteralenBytes) {
+    auto* punkte = new std::vector<CQPunkt*>{new CQPunkt(1.0, 2.0)};
+    auto* texte = new std::vector<CQString*>{new CQString("T")};
+    CQAreaMblWaffen b(nullptr, 20.0, 5.0, 1.0, punkte, CQString("BUCHT"), texte);
+    EXPECT_EQ(b.GibSchaden(), nullptr);
+    EXPECT_EQ(b.GibMarkPunkte(), nullptr);
+    EXPECT_EQ(b.GibTexte(), nullptr);
+    EXPECT_EQ(b.GibMasse(), 0.0);
+    CQSpeicherOStream os;
+    b.Speichern(os);
+    Bytes erwartet = {0, 0, 0, 0,   // no damage state
+                      0, 0, 0, 0,   // next id
+                      1, 0};        // civil, not destroyed
+    erwartet.insert(erwartet.end(), 9 * 8, 0);  // ranges, efficiency, sizes, masses, heat capacity
+    for (const Bytes& d : {Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0xBF},    // last lead -1
+                           Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0x3F},    // condition 1
+                           Bytes{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}})   // mean condition 1
+        erwartet.insert(erwartet.end(), d.begin(), d.end());
+    erwartet.insert(erwartet.end(), 4 * 4, 0);  // units, name, mark points, texts
+    EXPECT_EQ(os.GibBytes(), erwartet);
+}
+
+TEST_F(Waffen, RecordMitRiesigerTextZahlLiestNichtWeiter) {
+    Neu(kRDKz);
+    CQAreaMblWaffen gelesen;
+    LadeMitRiesigerAnzahl(gelesen, Record(*bucht), 4);
+    EXPECT_TRUE(!gelesen.GibTexte() || gelesen.GibTexte()->empty());
+    EXPECT_EQ(gelesen.GibAnzahl(), 1);
 }
 }  // namespace
