@@ -267,6 +267,9 @@ public:
     // A player's craft lost for want of plant fuel; not stored.
     void ZaehleVerlust() { ++lVerlustZahl; }
     int32_t GibVerlustZahl() const { return lVerlustZahl; }
+    // Set when an armed craft is drawn with no round left; not stored.
+    void SetzeKeineMunition() { bKeineMunition = true; }
+    bool IstKeineMunition() const { return bKeineMunition; }
     // A body event of strength k: below 7 the load becomes max(load + 1, k).
     void ErhoeheEffektLast(int32_t k) {
         if (lEffektLast < 7) lEffektLast = lEffektLast + 1 > k ? lEffektLast + 1 : k;
@@ -418,6 +421,7 @@ private:
     int32_t lZerfallZahl = 0;
     int32_t lEffektLast = 0;
     int32_t lVerlustZahl = 0;
+    bool bKeineMunition = false;
     int32_t lPartikelZahl = 0;
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;

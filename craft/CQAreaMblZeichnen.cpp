@@ -163,7 +163,11 @@ void CQAreaMbl::ZeigeSonderObjekt() {
 }
 
 void CQAreaMbl::ZeigeWaffen() {
-    if (mbl.pWaffen) mbl.pWaffen->Zeichne(pArea);
+    CQAreaMblWaffen* waffen = mbl.pWaffen;
+    if (!waffen) return;
+    CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    if (reg && waffen->GeladeneSchuesse() + waffen->MunitionsBestand() == 0) reg->SetzeKeineMunition();
+    waffen->Zeichne(pArea);
 }
 
 void CQAreaMbl::ZeichneSchub(bool pause) {

@@ -63,6 +63,9 @@ double Zufall(const CQTamerixWelt* welt) {
 }  // namespace
 
 bool CQMobile::Zeichne(const uint8_t* pause) {
+    // The accident tasks set the level anew each frame; the craft's weapons
+    // have read it by now.
+    lUnfallStufe = 0;
     CQZeichnen* zeichnen = HolZeichnen();
     const double zoom = pArea ? pArea->GibMassstab() : 1.0;
     CQMark* mark = teile.pMark;

@@ -25,7 +25,9 @@ public:
     // Volume (percent, at most 100) and pitch of the sound of the name, kept
     // for its next start; a negative value keeps the sound's own.
     virtual void SetzeKlang(const CQString& /*name*/, double /*lautstaerke*/, double /*tonhoehe*/) {}
-    virtual void StoppAlle(bool /*alle*/, bool /*musik*/) {}
+    // Stops every sound, or only the marked ones; optionally clears their
+    // active flags.
+    virtual void StoppAlle(bool /*nurMarkierte*/, bool /*aktiveLoeschen*/) {}
     // Per-frame playlist step: the next piece when the current one ended.
     virtual void MusikWeiter() {}
 };

@@ -449,3 +449,41 @@ TEST_F(Waffen, RecordMitRiesigerTextZahlLiestNichtWeiter) {
     EXPECT_EQ(gelesen.GibAnzahl(), 1);
 }
 }  // namespace
+
+namespace {
+// Drawing an armed craft raises the registry's no-ammunition flag when its
+// units hold no whole round, loaded or in stock; only where the weapons are
+// drawn at all.
+struct MunitionsFall {
+    const char* name;
+    double geladen, vorrat;
+    int32_t anzeigeModus;
+    bool hullKreise;
+    bool gesetzt;
+};
+class KeineMunition : public Waffen, public ::testing::WithParamInterface<MunitionsFall> {};
+
+TEST_P(KeineMunition, BeimZeichnenGemeldet) {
+    const MunitionsFall& f = GetParam();
+    for (int i = 0; i < 2; ++i) {
+        CQWaffeKK* w = Neu(kRDKz);
+        w->dGeladen = f.geladen;
+        w->dVorrat = f.vorrat;
+    }
+    area->SetzZeigHullKreise(f.hullKreise);
+    mbl->SetzeAnzeigeModus(f.anzeigeModus);
+    const uint8_t aus = 0;
+    mbl->Zeichne(&aus);
+    EXPECT_EQ(area->HolAreaObj()->IstKeineMunition(), f.gesetzt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KeineMunition,
+    ::testing::Values(MunitionsFall{"Leer", 0.0, 0.0, 0, false, true},
+                      MunitionsFall{"Bruchteile", 0.9, 0.5, 0, false, true},
+                      MunitionsFall{"EineRundeGeladen", 1.0, 0.0, 0, false, false},
+                      MunitionsFall{"EineRundeVorrat", 0.0, 1.0, 0, false, false},
+                      MunitionsFall{"AndereAnzeige", 0.0, 0.0, 2, false, false},
+                      MunitionsFall{"HullKreise", 0.0, 0.0, 0, true, false}),
+    [](const ::testing::TestParamInfo<MunitionsFall>& i) { return std::string(i.param.name); });
+}  // namespace

@@ -169,6 +169,7 @@ TEST_P(MobileUhren, FallenNurWennNichtsRuht) {
     m->lZeit1 = 3;
     m->lZeit3 = 1;
     m->lBedrohung = 4;
+    m->SetzeUnfallStufe(2);
     welt->SetzPause(f.weltPause);
     welt->SetzEinzelSchritt(f.einzelSchritt);
     m->Zeichne(f.pauseZeiger ? &f.pause : nullptr);
@@ -176,6 +177,7 @@ TEST_P(MobileUhren, FallenNurWennNichtsRuht) {
     EXPECT_EQ(m->lZeit2, 0);
     EXPECT_EQ(m->lZeit3, f.faellt ? 0 : 1);
     EXPECT_EQ(m->lBedrohung, 0);
+    EXPECT_EQ(m->GibUnfallStufe(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeichnen, MobileUhren,
