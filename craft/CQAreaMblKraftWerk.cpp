@@ -465,9 +465,13 @@ void CQAreaMblKraftWerk::Verbrenne() {
         }
     }
     // The tank's efficiency is part of what it gives.
-    w.dVerbrannt = EntnehmeVerbrauch(stufe, 0.0) * w.dBrennGrad;
+    const double gegeben = EntnehmeVerbrauch(stufe, 0.0);
+    w.dVerbrannt = gegeben * w.dBrennGrad;
 
-    if (w.dVerbrannt <= w.dMinProduktion) {
+    // Empty only a tank that gave nothing: at the smallest level the two
+    // efficiencies always leave the burn below that level, and an idle plant
+    // would throw its whole fuel away.
+    if (!(gegeben > 0.0)) {
         SetzeInhalt(0.0);
         w.dVerbrannt = 0.0;
         return;

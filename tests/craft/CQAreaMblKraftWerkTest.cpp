@@ -344,6 +344,20 @@ TEST_F(KraftWerk, LaeuftUndLaedt) {
     EXPECT_LE(werk->GibProduktion(), werk->GibMaxProduktion());
 }
 
+// A plant with a full battery and nothing to supply idles at its smallest
+// level: it keeps burning a little and never throws its fuel away.
+TEST_F(KraftWerk, LeerlaufBehaeltDenTreibstoff) {
+    for (int32_t art : {CQAreaMblAkku::Uran, CQAreaMblAkku::Fusion}) {
+        CQAreaMblKraftWerk* werk = Werk(art, 12.0, nullptr, 100.0);
+        const double inhalt = werk->GibInhalt();
+        ASSERT_GT(inhalt, 0.0);
+        Schritte(werk, 500);
+        EXPECT_GT(werk->GibInhalt(), 0.5 * inhalt) << art;
+        EXPECT_GT(werk->GibVerbranntSumme(), 0.0) << art;
+        EXPECT_FALSE(mbl->IstZerstoert());
+    }
+}
+
 // What the battery asks for to recharge, seen alone with an empty tank and
 // a computer craft (nothing burns, nothing is delivered).
 struct LadeFall {
