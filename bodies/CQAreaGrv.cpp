@@ -133,6 +133,10 @@ void CQAreaGrv::WerteAusKatalog(double radius, double dichte) {
     sText6 = def.Bild;
     sInfo1 = def.Info1;
     sInfo2 = def.Info2;
+    if (teile.pMark) {
+        teile.pMark->SetzeWoherPunkte(def.GeoWoherMax);
+        teile.pMark->lSpurSchritt = def.GeoWoherZeit;
+    }
     SetzeEbene(def.Ebene);
     SetzeLayer(def.Layer);
     pEigen->VergissDef();

@@ -10,6 +10,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQElemente.h"
+#include "physics/CQMark.h"
 #include "defs/CQDefAreaGrv.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/Bytes.h"
@@ -469,4 +470,20 @@ TEST_F(DefAreaGrvTest, KoerperNehmenIhrenTypAusDemKatalogIhrerArea) {
     EXPECT_EQ(Neu("MEGAGRAV.LEVEL7")->GibTypus(), CQMobGeo::TypMegaGravitator);
     // A trailing blank is another name: not the catalogue's type.
     EXPECT_NE(Neu("PLANET.TYP120 ")->GibGroessenKlasse(), CQAreaGrv::KlasseKatalog);
+}
+
+TEST_F(DefAreaGrvTest, KoerperNimmtSpurWerteInSeineMarkeUndVergisstDieDefinition) {
+    auto* d = Def("ASTEROID.SPUR", 3.0);
+    d->Art = 0;
+    d->Radius = 20.0;
+    d->GeoWoherMax = 300;
+    d->GeoWoherZeit = 3;
+    area->HolAreaObj()->HolDefAreaGrv()->AddTyp(d);
+    CQAreaGrv* g = Neu("ASTEROID.SPUR");
+    ASSERT_NE(g->GibMark(), nullptr);
+    EXPECT_EQ(g->GibMark()->lWoherPunkte, 300);
+    EXPECT_EQ(g->GibMark()->lSpurSchritt, 3);
+    // A later change of the catalogue does not reach the body.
+    d->Radius = 50.0;
+    EXPECT_DOUBLE_EQ(g->GibRadius(), 20.0);
 }
