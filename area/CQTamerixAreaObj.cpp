@@ -15,6 +15,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "defs/CQDefAreaGrv.h"
 #include "game/CQZeit.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
@@ -88,6 +89,7 @@ CQTamerixAreaObj::CQTamerixAreaObj(CQTamerixArea* area) {
 
 CQTamerixAreaObj::~CQTamerixAreaObj() {
     Leere(false);
+    if (pDefAreaGrv) pDefAreaGrv->LeereKatalog();
     delete pDefAreaGrv;
     delete pDefAreaMbl;
     pDefAreaGrv = nullptr;
@@ -111,7 +113,10 @@ void CQTamerixAreaObj::Initialisiere() {
     RuecksetzStatistik();
 }
 
-void CQTamerixAreaObj::BaueKataloge() {}
+void CQTamerixAreaObj::BaueKataloge() {
+    pDefAreaGrv = new CQDefAreaGrv(this);
+    pDefAreaGrv->BaueKatalog();
+}
 
 void CQTamerixAreaObj::RuecksetzStatistik() {
     if (pBesitzer) {
@@ -641,6 +646,7 @@ void CQTamerixAreaObj::Laden(CQBinIStream& is) {
 // The owned tools point back to this registry.
 void CQTamerixAreaObj::HaengeBesitzerAn() {
     if (pMarks) pMarks->pAreaObj = this;
+    if (pDefAreaGrv) pDefAreaGrv->Besitzer = this;
     if (pAuswahl) pAuswahl->SetzBesitzer(this);
     if (pAnimCo) pAnimCo->Init(this);
     if (pKmmnds) pKmmnds->SetzBesitzer(this);

@@ -20,6 +20,7 @@ class CQAreaKug;
 class CQAreaMbl;
 class CQAuswahl;
 class CQBefehle;
+class CQDefAreaGrv;
 class CQMarks;
 class CQMobGeo;
 class CQMobile;
@@ -240,7 +241,7 @@ public:
     CQObjekt* HolPeilMessung() const { return pPeilMessung; }
     CQAnimCo* HolAnimCo() const { return pAnimCo; }
     CQaKmmnds* HolKmmnds() const { return pKmmnds; }
-    CQObjekt* HolDefAreaGrv() const { return pDefAreaGrv; }
+    CQDefAreaGrv* HolDefAreaGrv() const { return pDefAreaGrv; }
     CQObjekt* HolDefAreaMbl() const { return pDefAreaMbl; }
     CQObjekt* HolGravFeld() const { return pGravFeld; }
 
@@ -405,7 +406,7 @@ private:
     std::vector<KoppelAuftrag> aKoppelAuftraege;
 
     CQObjekt* pGravFeld = nullptr;      // owned; gravity-field display
-    CQObjekt* pDefAreaGrv = nullptr;    // owned; body type catalogue
+    CQDefAreaGrv* pDefAreaGrv = nullptr;  // owned; body type catalogue
     CQObjekt* pDefAreaMbl = nullptr;    // owned; craft type catalogue
     CQAuswahl* pAuswahl = nullptr;      // owned
     CQMarks* pMarks = nullptr;          // owned

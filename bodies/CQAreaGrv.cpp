@@ -118,23 +118,27 @@ bool CQAreaGrv::Aufbauen(double radius, double dichte) {
 
 void CQAreaGrv::WerteAusKatalog(double radius, double dichte) {
     const CQDefAreaGrv& def = *pEigen->GibDef();
-    lTypus = def.lTypus;
+    lTypus = def.Art;
     if (sTypus.Left(16) == CQString("ASTEROID.SCHROTT")) SetzeSchrott(true);
-    lEcken = def.lEcken >= 0 ? def.lEcken : ZufallsEckenZahl();
-    const double r = radius >= kMinRadius ? radius : def.dRadius;
+    lEcken = def.Ecken >= 0 ? def.Ecken : ZufallsEckenZahl();
+    const double r = radius >= kMinRadius ? radius : def.Radius;
     SetzeRadius(r);
     SetzeFreiDrehen(true);
-    dDrehDx = def.dDrehDx < kZufallsDreh ? def.dDrehDx : ZufallsDrehDx();
-    const double d = dichte >= GibDichten().dRhoH ? dichte : def.dDichte;
+    dDrehDx = def.DrehDx < kZufallsDreh ? def.DrehDx : ZufallsDrehDx();
+    const double d = dichte >= GibDichten().dRhoH ? dichte : def.Gamma;
     SetzeDichte(d);
-    dTrefferEffekt = def.dTrefferEffekt > 0.0 ? def.dTrefferEffekt : ZufallsTrefferEffekt();
-    SetzeZustand(def.dZustand);
-    lPeriode = (def.lPeriode > 0 ? def.lPeriode : ZufallsPeriode()) + static_cast<int32_t>(lId);
-    sText6 = def.sTextur;
-    sInfo1 = def.sInfo1;
-    sInfo2 = def.sInfo2;
-    SetzeEbene(def.lEbene);
-    SetzeLayer(def.lLayer);
+    dTrefferEffekt = def.TrefferEffekt > 0.0 ? def.TrefferEffekt : ZufallsTrefferEffekt();
+    SetzeZustand(def.Zustand);
+    lPeriode = (def.ModRegen > 0 ? def.ModRegen : ZufallsPeriode()) + static_cast<int32_t>(lId);
+    sText6 = def.Bild;
+    sInfo1 = def.Info1;
+    sInfo2 = def.Info2;
+    if (teile.pMark) {
+        teile.pMark->SetzeWoherPunkte(def.GeoWoherMax);
+        teile.pMark->lSpurSchritt = def.GeoWoherZeit;
+    }
+    SetzeEbene(def.Ebene);
+    SetzeLayer(def.Layer);
     pEigen->VergissDef();
 }
 

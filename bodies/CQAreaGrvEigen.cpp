@@ -57,7 +57,10 @@ CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) {
     pZustand = new CQZustand();
     if (!koerper || !koerper->HolArea()) return;
     const CQString& name = koerper->GibTypName();
-    pDef = FindeDefAreaGrv(name);
+    // The catalogue of the area's registry; exact bytes.
+    const CQTamerixAreaObj* reg = koerper->HolArea()->HolAreaObj();
+    const CQDefAreaGrv* katalog = reg ? reg->HolDefAreaGrv() : nullptr;
+    pDef = katalog ? katalog->Finde(name) : nullptr;
     koerper->SetzeGroessenKlasse(pDef ? CQAreaGrv::KlasseKatalog : KlasseAusName(name));
     const int32_t typus = TypusAusName(name);
     if (typus >= 0) koerper->SetzeTypus(typus, pDef != nullptr);

@@ -3,7 +3,8 @@
 // registered, sound off, sprite pictures on. BaueWelt puts the world on a
 // headless window: without a pixel sheet it draws in kept mode, with one in
 // direct mode with a sprite manager. BaueFensterloseWelt builds a world
-// without window, which draws nothing.
+// without window, which draws nothing. Its areas know the test body types
+// next to the built-in ones.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/GrvTestTypen.h"
 #include "tests/common/PixelMenge.h"
 
 class FeldWeltTest : public DatenOrdnerTest {
@@ -69,8 +71,10 @@ protected:
     // picture of bild at bildUrsprung, at zoom massstab.
     std::unique_ptr<CQTamerixArea> NeueArea(double massstab, const CQPunkt& feldGroesse,
                                             const CQPunkt& bildUrsprung, const CQPunkt& bild) {
-        return std::make_unique<CQTamerixArea>(welt.get(), true, massstab, kUrsprung, feldGroesse,
-                                               bildUrsprung, bild, CQString());
+        auto a = std::make_unique<CQTamerixArea>(welt.get(), true, massstab, kUrsprung, feldGroesse,
+                                                 bildUrsprung, bild, CQString());
+        TrageTestGrvTypenEin(*a);
+        return a;
     }
     // A level's area (field 0, running) of the same kind; unTreibstoff:
     // unlimited fuel; vgFaktor: its speed factor.
@@ -78,9 +82,11 @@ protected:
                                                  const CQPunkt& bildUrsprung, const CQPunkt& bild,
                                                  double massstab = 1.0, bool unTreibstoff = true,
                                                  double vgFaktor = 0.0) {
-        return std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, massstab, kUrsprung,
-                                               feldGroesse, bildUrsprung, bild, CQString(),
-                                               unTreibstoff, false, vgFaktor);
+        auto a = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, massstab, kUrsprung,
+                                                 feldGroesse, bildUrsprung, bild, CQString(),
+                                                 unTreibstoff, false, vgFaktor);
+        TrageTestGrvTypenEin(*a);
+        return a;
     }
 
     // Every drawing request the world's scene manager keeps, in plane and
