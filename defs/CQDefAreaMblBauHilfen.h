@@ -10,8 +10,8 @@
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "defs/CQDefAreaMbl.h"
 
-class CQDefAreaMbl;
 class CQPkListe;
 
 // Position and radius of one circle, in units of s.
@@ -54,7 +54,25 @@ enum BauKreisNr : int32_t {
     KreisAbteilung = 901,
 };
 
-using CQTextVektor = std::vector<CQString*>;
+using CQTextVektor = CQDefAreaMbl::TextFolge;
+
+// Keeps the value out of template deduction: the setter alone names the type.
+template <class T>
+struct BauTyp {
+    using Typ = T;
+};
+
+// The record's setters take the address of the value; these take the value.
+template <class T>
+void SetzWert(CQDefAreaMbl* def, void (CQDefAreaMbl::*setz)(const T*),
+              typename BauTyp<T>::Typ wert) {
+    (def->*setz)(&wert);
+}
+inline void SetzText(CQDefAreaMbl* def, void (CQDefAreaMbl::*setz)(const CQString*),
+                     const char* text) {
+    const CQString wert(text);
+    (def->*setz)(&wert);
+}
 
 // Appends a circle at (x, y) of the radius with the number; field units.
 // A null list is left alone.
