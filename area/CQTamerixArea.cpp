@@ -9,7 +9,7 @@
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "craft/CQElemente.h"
 #include "editor/CQEingaben.h"
 #include "physics/CQSpielPhysik.h"

@@ -19,7 +19,7 @@
 #include "craft/CQElemente.h"
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQReiseDiag.h"
@@ -178,9 +178,9 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
     if (pArea) {
         lTypus = -1;
         dStosszahl = std::clamp(pArea->GibStosszahlAreaMobil(), 0.0, 1.0);
-        if (const CQDefAreaMbl* def = pArea->GibMblTypen().Finde(sTypus)) {
+        if (const CQDefAreaMblAlt* def = pArea->GibMblTypen().Finde(sTypus)) {
             eigen->SetzeDef(def);
-            CQDefAreaMbl::WendeAn(*def, this);
+            CQDefAreaMblAlt::WendeAn(*def, this);
             eigen->SetzeDef(nullptr);
         }
     }

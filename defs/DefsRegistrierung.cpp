@@ -1,4 +1,9 @@
 #include "base/CQKlassenFabrik.h"
 #include "defs/CQAreaMblAbteilungen.h"
+#include "defs/CQDefAreaMbl.h"
 
-void RegistriereDefsKlassen() { RegistriereKlasse<CQAreaMblAbteilungen>("CQAreaMblAbteilungen"); }
+// The craft builders are not persistent and stay unregistered.
+void RegistriereDefsKlassen() {
+    RegistriereKlasse<CQAreaMblAbteilungen>("CQAreaMblAbteilungen");
+    RegistriereKlasse<CQDefAreaMbl>("CQDefAreaMbl");
+}

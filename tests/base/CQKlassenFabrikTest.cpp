@@ -105,7 +105,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
-    "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",
+    "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen", "CQDefAreaMbl",
     "CQReiseDiag", "CQSprung",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExploFE", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",

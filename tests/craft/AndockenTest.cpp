@@ -10,7 +10,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
 #include "tests/craft/WerftFeld.h"
@@ -25,7 +25,7 @@ class AndockenEndeZuEnde : public WerftFeld {
 protected:
     void SetUp() override {
         WerftFeld::SetUp();
-        CQDefAreaMbl def;
+        CQDefAreaMblAlt def;
         def.sName = "FRACHTER";
         def.lTypus = 1001;
         def.lHullTyp = 6;

@@ -14,7 +14,7 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "draw/CQZnObjekt.h"
@@ -389,13 +389,13 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueWelt(1000, 750, 1.0, CQPunkt(2000.0, 1500.0));
-        CQDefAreaMbl schiff;
+        CQDefAreaMblAlt schiff;
         schiff.sName = "SCHIFF";
         schiff.lTypus = 1001;
         schiff.dStrukturVolumen = 1000.0;
         schiff.lHullTyp = 6;
         area->GibMblTypen().TrageEin(schiff);
-        CQDefAreaMbl werftTyp;
+        CQDefAreaMblAlt werftTyp;
         werftTyp.sName = "WERFT";
         werftTyp.lTypus = CQMobGeo::TypWerft;
         area->GibMblTypen().TrageEin(werftTyp);

@@ -17,7 +17,7 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "physics/CQKoppelung.h"
 #include "tests/common/FallName.h"
 #include "tests/craft/SteuerFeld.h"
@@ -386,7 +386,7 @@ TEST_F(Steuerung, OhneMasseKeineWaerme) {
 }
 
 TEST_F(Steuerung, GrundLastIstDieBesatzung) {
-    CQDefAreaMbl def;
+    CQDefAreaMblAlt def;
     def.sName = "BESETZT";
     def.lTypus = 1001;
     def.dAbteilVolumen = 10.0;

@@ -13,7 +13,7 @@
 #include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -55,7 +55,7 @@ protected:
         welt->bPause = false;
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"TANKER", 1014},
                                    std::pair{"TURM", 1028}, std::pair{"WERFT", 1023}}) {
-            CQDefAreaMbl def;
+            CQDefAreaMblAlt def;
             def.sName = name;
             def.lTypus = typus;
             area->GibMblTypen().TrageEin(def);

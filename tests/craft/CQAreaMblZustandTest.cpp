@@ -22,13 +22,13 @@ protected:
         FahrzeugFeld::SetUp();
         // Compartments alone, so that the whole-craft condition is theirs
         // and the silo's.
-        CQDefAreaMbl kabine;
+        CQDefAreaMblAlt kabine;
         kabine.sName = "KABINE";
         kabine.lTypus = 1002;
         kabine.dAbteilVolumen = 1.0;
         kabine.dAbteilMasse = 10.0;
         area->GibMblTypen().TrageEin(kabine);
-        CQDefAreaMbl rumpf;
+        CQDefAreaMblAlt rumpf;
         rumpf.sName = "RUMPF";
         rumpf.lTypus = 1003;
         rumpf.lHullTyp = 1;

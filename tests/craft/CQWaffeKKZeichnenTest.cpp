@@ -13,7 +13,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -54,7 +54,7 @@ protected:
         BaueWelt(1000, 750, Zoom(), Feld());
         welt->bPause = false;
         area->SetzFrieden(false);
-        CQDefAreaMbl def;
+        CQDefAreaMblAlt def;
         def.sName = "SCHIFF";
         def.lTypus = 1001;
         area->GibMblTypen().TrageEin(def);

@@ -19,7 +19,7 @@
 #include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 
@@ -45,7 +45,7 @@ inline CQPunkt Zelle(double x, double y, double r) {
 
 // The type "KAEMPFER" in the area's catalogue.
 inline void TrageTypEin(CQTamerixArea& area) {
-    CQDefAreaMbl def;
+    CQDefAreaMblAlt def;
     def.sName = "KAEMPFER";
     def.lTypus = 1001;
     def.dRadius = 15.0;

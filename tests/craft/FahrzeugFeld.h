@@ -10,7 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
 #include "craft/CQAreaMbl.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "tests/common/FeldWeltTest.h"
 
 // An edition whose craft structures weigh the full mass, as the level game's.
@@ -29,7 +29,7 @@ protected:
         BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
-        CQDefAreaMbl def;
+        CQDefAreaMblAlt def;
         def.sName = "SCHIFF";
         def.lTypus = 1001;
         def.dSchubWinkel = 0.5;
@@ -43,7 +43,7 @@ protected:
         def.dAbteilSpezMasse = 0.5;
         def.lBesatzung = 12;
         area->GibMblTypen().TrageEin(def);
-        CQDefAreaMbl werft;
+        CQDefAreaMblAlt werft;
         werft.sName = "WERFT";
         werft.lTypus = CQMobGeo::TypWerft;
         area->GibMblTypen().TrageEin(werft);

@@ -14,7 +14,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
+#include "defs/CQDefAreaMblAlt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tests/craft/FahrzeugFeld.h"
@@ -40,7 +40,7 @@ protected:
         welt->pZufall->SetzAnzahlWerte(997);
         welt->pZufall->Saeen(4711);
         welt->bPause = false;
-        CQDefAreaMbl def;
+        CQDefAreaMblAlt def;
         def.sName = "FLIEGER";
         def.lTypus = 1001;
         def.lHullTyp = 6;
