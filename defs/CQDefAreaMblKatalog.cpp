@@ -7,7 +7,12 @@
 #include "base/Geometrie.h"
 #include "defs/CQDefAreaMbl.h"
 #include "defs/CQDefAreaMblAreaMobil.h"
+#include "defs/CQDefAreaMblAufklarer.h"
+#include "defs/CQDefAreaMblFernOrtung.h"
+#include "defs/CQDefAreaMblKampfTurm.h"
+#include "defs/CQDefAreaMblPinaBark.h"
 #include "defs/CQDefAreaMblStart.h"
+#include "defs/CQDefAreaMblTankerKwTw.h"
 
 namespace {
 
@@ -244,15 +249,23 @@ void CQDefAreaMbl::BaueKatalog() {
 void CQDefAreaMbl::RufeBauer(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def) {
     if (def == nullptr) return;
     const int32_t typ = def->GibTyp();
-    if (typ >= 1003 && typ <= 1006) {
+    if (typ == 1001 || typ == 1002) {
+        CQDefAreaMblPinaBark bauer(def);
+    } else if (typ >= 1003 && typ <= 1006) {
         CQDefAreaMblAreaMobil bauer(def);
+    } else if (typ >= 1007 && typ <= 1009) {
+        CQDefAreaMblAufklarer bauer(def);
+    } else if (typ >= 1014 && typ <= 1016) {
+        CQDefAreaMblTankerKwTw bauer(def);
     }
 }
 
 void CQDefAreaMbl::RufeOrtungBauer(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def) {
     if (def == nullptr) return;
     const int32_t typ = def->GibTyp();
-    (void)typ;
+    if (typ >= 1025 && typ <= 1027) {
+        CQDefAreaMblFernOrtung bauer(def);
+    }
 }
 
 void CQDefAreaMbl::RufeTurmBauer(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def) {
@@ -261,7 +274,7 @@ void CQDefAreaMbl::RufeTurmBauer(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def) {
     if (typ >= 1028 && typ <= 1033) {
         // Every catalogue turret is of model 1.
         int32_t modell = 1;
-        (void)modell;
+        CQDefAreaMblKampfTurm bauer(def, &modell);
     }
 }
 
