@@ -1,3 +1,5 @@
+// The built-in craft types of every registry, with the outline of the planet
+// generators and the plain target circles.
 #include <cmath>
 #include <cstdint>
 #include <new>
