@@ -14,11 +14,11 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FensterWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 

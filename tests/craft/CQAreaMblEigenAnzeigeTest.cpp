@@ -14,7 +14,6 @@
 #include "craft/CQWaffeKK.h"
 #include "craft/CQZustand.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -22,6 +21,7 @@
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
-#include "game/CQTamerixWelt.h"
 #include "draw/CQZnObjekt.h"
+#include "game/CQTamerixWelt.h"
 #include "physics/CQMobPkL.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/craft/EigenFeld.h"
+#include "tests/craft/MblTyp.h"
 
 TEST(AreaMblEigen, NeuOhneFahrzeugUndAnflug) {
     const CQAreaMblEigen e;

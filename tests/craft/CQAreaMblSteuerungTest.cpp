@@ -17,9 +17,9 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "tests/craft/MblTyp.h"
 #include "physics/CQKoppelung.h"
 #include "tests/common/FallName.h"
+#include "tests/craft/MblTyp.h"
 #include "tests/craft/SteuerFeld.h"
 
 namespace {

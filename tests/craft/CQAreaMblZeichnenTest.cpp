@@ -13,7 +13,6 @@
 #include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -22,6 +21,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {

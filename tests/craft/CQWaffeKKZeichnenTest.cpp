@@ -13,7 +13,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -21,6 +20,7 @@
 #include "physics/CQNaheObjekte.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 

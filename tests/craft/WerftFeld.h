@@ -18,13 +18,13 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
+#include "tests/craft/MblTyp.h"
 #include "ui/CQInfo.h"
 
 // A craft whose counters and requests the tests set directly.
