@@ -400,7 +400,7 @@ TEST_F(Steuerung, GrundLastIstDieBesatzung) {
     // The player's craft towing by tractor keeps its own crew's load.
     traeger->SetzeAreaMobil(true);
     EXPECT_EQ(traeger->GibGrundLast(), 12.0);
-    auto* leer = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    auto* leer = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
     auto* zweiter = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
     leer->SetzePositionUndBild(CQPunkt(200.0, 0.0));
     zweiter->SetzePositionUndBild(CQPunkt(220.0, 0.0));

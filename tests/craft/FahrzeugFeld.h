@@ -39,6 +39,7 @@ protected:
         def->dBesatzungsFaktor = BesatzungsFaktor(10.0, def->dRadius, 12);
         TrageTypEin(*area, def);
         TrageTypEin(*area, "WERFT", CQMobGeo::TypWerft);
+        TrageTypEin(*area, "MOBIL", 0);
     }
     void TearDown() override {
         SetzeEdition(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
@@ -17,6 +18,7 @@
 #include "defs/CQDefAreaMbl.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/defs/DefFeld.h"
 
 namespace {
 
@@ -411,6 +413,53 @@ TEST_F(KatalogTest, GespeichertUndGeladenGleicheBytes) {
     // Each loaded record deleted once (the sanitizer build sees a second).
     geladen.LeereKatalog();
     EXPECT_EQ(geladen.GibKatalogZahl(), 0);
+}
+
+// The catalogue of a real area: its registry builds it with the world's
+// sprite table, which holds only the player's hull picture.
+class KatalogImRegister : public DefFeld {
+protected:
+    void SetUp() override {
+        DefFeld::SetUp();
+        gPiepZahl = 0;
+        altPiep = CQDefAreaMbl::SetzePiep(&ZaehlePiep);
+    }
+    void TearDown() override {
+        CQDefAreaMbl::SetzePiep(altPiep);
+        DefFeld::TearDown();
+    }
+    CQDefAreaMbl::PiepFunktion altPiep = nullptr;
+};
+
+TEST_F(KatalogImRegister, BehaeltBekannteHuellenBilderUndUeberstehtSpeichern) {
+    BaueDefWelt({"RAreaMobilHulle_872_886_2560"});
+    CQTamerixAreaObj* reg = Register();
+    ASSERT_NE(reg, nullptr);
+    const CQDefAreaMbl* wurzel = reg->HolDefAreaMbl();
+    ASSERT_NE(wurzel, nullptr);
+    ASSERT_EQ(wurzel->GibKatalogZahl(), 49);
+    EXPECT_EQ(gPiepZahl, 0);
+
+    const CQDefAreaMbl* mobil = wurzel->Finde(CQString("AREAMOBIL"));
+    ASSERT_NE(mobil, nullptr);
+    EXPECT_EQ(mobil->GibBesitzer(), reg);
+    EXPECT_EQ(Text(mobil->sHulleBild), "RAreaMobilHulle_872_886_2560");
+    // The pinnace's hull picture is not in the sprite table.
+    const CQDefAreaMbl* pinasse = wurzel->Finde(CQString("PINASSE"));
+    ASSERT_NE(pinasse, nullptr);
+    EXPECT_EQ(Text(pinasse->sHulleBild), "");
+
+    const std::vector<uint8_t> katalog = RecordVon(*wurzel);
+    CQTamerixAreaObj geladen;
+    CQSpeicherIStream is(RecordVon(*reg));
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    ASSERT_NE(geladen.HolDefAreaMbl(), nullptr);
+    EXPECT_EQ(RecordVon(*geladen.HolDefAreaMbl()), katalog);
+    const CQDefAreaMbl* wieder = geladen.HolDefAreaMbl()->Finde(CQString("AREAMOBIL"));
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(Text(wieder->sHulleBild), "RAreaMobilHulle_872_886_2560");
+    EXPECT_EQ(gPiepZahl, 0);
 }
 
 }  // namespace

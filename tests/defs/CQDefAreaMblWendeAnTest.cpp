@@ -44,12 +44,12 @@ protected:
 }  // namespace
 
 TEST_F(WendeAn, ZielKreisImRadarOhneTeile) {
-    CQDefAreaMbl* def = Typ("ZIELKREIS50", 1035);
+    CQDefAreaMbl* def = Typ("ZIELKREISX", 1035);
     def->dRadius = 50.5;
     def->dRadarRadiusPowFak = 0.0;
     def->dStossKM = 0.0;
     def->lHulleTyp = -1;
-    CQAreaMbl* m = Neu("ZIELKREIS50");
+    CQAreaMbl* m = Neu("ZIELKREISX");
     EXPECT_EQ(def->GibBesitzer(), reg);  // the record took the craft's registry
     EXPECT_EQ(m->GibTypus(), 1035);
     EXPECT_TRUE(m->IstImRadar());
@@ -131,7 +131,7 @@ TEST_F(WendeAn, OhneEbeneBehaeltDasFahrzeugSeine) {
 }
 
 TEST_F(WendeAn, WerteTexteUndZufall) {
-    CQDefAreaMbl* def = Typ("PINASSE", 1001);
+    CQDefAreaMbl* def = Typ("PINASSEX", 1001);
     def->dRadius = 10.0;
     def->dRadiusFaktor = 0.5;
     def->sInfo1 = "Zivil";
@@ -142,7 +142,7 @@ TEST_F(WendeAn, WerteTexteUndZufall) {
     def->dTrefferEffekt = 0.7;
     def->dAutoReparatur = 0.0001;
     def->bBeschaedigbar = 0;
-    CQAreaMbl* m = Neu("PINASSE");
+    CQAreaMbl* m = Neu("PINASSEX");
     EXPECT_EQ(m->GibRadius(), 5.0);
     EXPECT_EQ(m->GibInfo1(), CQString("Zivil"));
     EXPECT_EQ(m->GibName(), CQString("PN"));

@@ -17,6 +17,7 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ protected:
         BaueFensterloseWelt(CQPunkt(2000, 1500));
         ASSERT_NE(area->HolAreaObj(), nullptr);
         area->SetzFrieden(false);
+        // Craft of no built-in type, so that they carry no systems.
+        TrageTypEin(*area, "MOBIL", 0);
     }
 
     CQAreaGrv* Grv(int32_t typus, double x, double y) {
@@ -138,7 +141,7 @@ protected:
         return g;
     }
     CQAreaMbl* Mbl(int32_t partei, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), partei, CQString("AREAMOBIL"));
+        auto* m = new CQAreaMbl(area.get(), partei, CQString("MOBIL"));
         m->SetzePosition(CQPunkt(x, y));
         m->ErzeugeNaheObjekte();
         return m;
