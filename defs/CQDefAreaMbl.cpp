@@ -537,8 +537,8 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
     const double radius = dRadius * dRadiusFaktor;
     mobil->SetzeRadius(radius);
     mobil->SetzeAnzeigeRadius(radius);
-    // The outer radius's excess and the reach radius need the craft's own
-    // setters; they come with the mounted craft.
+    // The craft has no setter for its radius extension and reach radius:
+    // AussenRadius is not applied.
 
     if (lTyp == CQMobGeo::TypZielKreis) {
         mobil->SetzeImRadar(true);
@@ -550,7 +550,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         // A new craft in an area with radar display starts undetected.
         if (area) mobil->SetzeImRadar(!area->IstRadarAn());
     }
-    // The auto-turn flag waits for the craft's own switch.
+    // The craft has no auto-turn switch: AutoDreh is not applied.
 
     if (dHulleVolumen > 0.0) {
         auto* hulle = new CQAreaMblHulle();
@@ -572,7 +572,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         if (umriss) mobil->AddPkListe(new CQPkListe(*umriss));
     if (pHuellKreise) mobil->SetzeHuellKreise(pHuellKreise, true);
 
-    // The level's boost switch for a player craft is not read yet.
+    // Boost on: the level's switch for a player craft is not read.
     const bool booster = true;
     const bool unbegrenzt = area && area->IstUnTreibstoff();
 
@@ -604,7 +604,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
             mobil->BerechneMasse();
         }
     }
-    // The tankers' shared fuel comes with the mounted craft.
+    // Tankers do not share their fuel between engine and plant tanks here.
 
     if (pWaffenPunkte) {
         CQPunktFolge* punkte = KopierePunkte(pWaffenPunkte);
@@ -631,7 +631,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         LoescheFolge(punkte);
         LoescheTexte(namen);
     }
-    // Mounted craft come with their coupling.
+    // No mounted craft are created or coupled here.
 
     if (lTyp >= 1001 && lTyp <= 1012) {
         switch (mobil->GibPartei()) {
