@@ -25,32 +25,7 @@ const char* const kTankBild = "KAreaMobilTank_272_272_2560";
 const char* const kAkkuBild = "RAreaMobilAkkus_0_260_2560";
 const char* const kTraktorBild = "RAreaMobilTraktor_132_132_2560";
 
-std::vector<int32_t> KreisNummern(const CQDefAreaMbl& def) {
-    std::vector<int32_t> nummern;
-    if (def.pHuellKreise && def.pHuellKreise->pListe)
-        for (const CQPunkt* p : *def.pHuellKreise->pListe) nummern.push_back(p->lNr);
-    return nummern;
-}
-
 size_t KreisZahl(const CQDefAreaMbl& def) { return KreisNummern(def).size(); }
-
-std::vector<std::string> Texte(const CQDefAreaMbl::TextFolge* texte) {
-    std::vector<std::string> liste;
-    if (texte)
-        for (const CQString* t : *texte) liste.push_back(t->GibText());
-    return liste;
-}
-
-// The picture parts as "list name/layer/picture".
-std::vector<std::string> Teile(const CQDefAreaMbl& def) {
-    std::vector<std::string> teile;
-    for (const CQPkListe* teil : def.aUmrisse) {
-        std::string bild;
-        if (teil->pListe && !teil->pListe->empty()) bild = teil->pListe->front()->sName.GibText();
-        teile.push_back(teil->sName.GibText() + "/" + std::to_string(teil->lLayer) + "/" + bild);
-    }
-    return teile;
-}
 
 // The whole set of the craft's pictures, so that only a test that leaves
 // one out sees it missing.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
@@ -26,9 +27,37 @@
 #include "draw/SpriteBildListe.h"
 #include "tests/common/FeldWeltTest.h"
 
+// What a builder left. The numbers of the collision circles, in order.
+inline std::vector<int32_t> KreisNummern(const CQDefAreaMbl& def) {
+    std::vector<int32_t> nummern;
+    if (def.pHuellKreise && def.pHuellKreise->pListe)
+        for (const CQPunkt* p : *def.pHuellKreise->pListe) nummern.push_back(p->lNr);
+    return nummern;
+}
+// The texts of a name vector; none for an absent one.
+inline std::vector<std::string> Texte(const CQDefAreaMbl::TextFolge* texte) {
+    std::vector<std::string> liste;
+    if (texte)
+        for (const CQString* t : *texte) liste.push_back(t->GibText());
+    return liste;
+}
+// The picture parts as "list name/layer/picture of the first point".
+inline std::vector<std::string> Teile(const CQDefAreaMbl& def) {
+    std::vector<std::string> teile;
+    for (const CQPkListe* teil : def.aUmrisse) {
+        std::string bild;
+        if (teil->pListe && !teil->pListe->empty())
+            bild = teil->pListe->front()->sName.GibText();
+        teile.push_back(teil->sName.GibText() + "/" + std::to_string(teil->lLayer) + "/" +
+                        bild);
+    }
+    return teile;
+}
+
 class DefFeld : public FeldWeltTest {
 protected:
-    // The built-in picture names that contain the word ("AreaMobil").
+    // The built-in picture names that contain the word ("AreaMobil"); the
+    // empty word gives all of them.
     static std::vector<std::string> BilderMit(const std::string& wort) {
         std::vector<std::string> namen;
         for (const CQSpriteBild& bild : SpriteBildListe()) {
