@@ -15,6 +15,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "defs/CQDefAreaMbl.h"
 #include "game/CQZeit.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
@@ -89,9 +90,8 @@ CQTamerixAreaObj::CQTamerixAreaObj(CQTamerixArea* area) {
 CQTamerixAreaObj::~CQTamerixAreaObj() {
     Leere(false);
     delete pDefAreaGrv;
-    delete pDefAreaMbl;
     pDefAreaGrv = nullptr;
-    pDefAreaMbl = nullptr;
+    LoescheMblKatalog();
     if (pBesitzer) pBesitzer->SetzIdBelegung(nullptr);
 }
 
@@ -104,14 +104,23 @@ void CQTamerixAreaObj::Initialisiere() {
     // not leak them.
     Leere(false);
     delete pDefAreaGrv;
-    delete pDefAreaMbl;
     pDefAreaGrv = nullptr;
-    pDefAreaMbl = nullptr;
+    LoescheMblKatalog();
     if (pBesitzer) BaueKataloge();
     RuecksetzStatistik();
 }
 
-void CQTamerixAreaObj::BaueKataloge() {}
+void CQTamerixAreaObj::BaueKataloge() {
+    pDefAreaMbl = new CQDefAreaMbl(this);
+    pDefAreaMbl->BaueKatalog();
+}
+
+// The root leaves its records alone: they go first.
+void CQTamerixAreaObj::LoescheMblKatalog() {
+    if (pDefAreaMbl) pDefAreaMbl->LeereKatalog();
+    delete pDefAreaMbl;
+    pDefAreaMbl = nullptr;
+}
 
 void CQTamerixAreaObj::RuecksetzStatistik() {
     if (pBesitzer) {
@@ -628,7 +637,13 @@ void CQTamerixAreaObj::Laden(CQBinIStream& is) {
 
     LadeObjekt(is, pMarks);
     LadeObjekt(is, pDefAreaGrv);
+    // A stored catalogue replaces the built one, records and all.
+    LoescheMblKatalog();
     LadeObjekt(is, pDefAreaMbl);
+    if (pDefAreaMbl) {
+        pDefAreaMbl->SetzBesitzer(this);
+        for (CQDefAreaMbl* def : pDefAreaMbl->GibKatalog()) def->SetzBesitzer(this);
+    }
     LadeObjekt(is, pAuswahl);
     LadeObjekt(is, pPeilMessung);
     LadeObjekt(is, pGrvFlugbahn);

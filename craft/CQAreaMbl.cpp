@@ -19,7 +19,7 @@
 #include "craft/CQElemente.h"
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "defs/CQDefAreaMblAlt.h"
+#include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQReiseDiag.h"
@@ -178,9 +178,11 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
     if (pArea) {
         lTypus = -1;
         dStosszahl = std::clamp(pArea->GibStosszahlAreaMobil(), 0.0, 1.0);
-        if (const CQDefAreaMblAlt* def = pArea->GibMblTypen().Finde(sTypus)) {
+        const CQTamerixAreaObj* reg = pArea->HolAreaObj();
+        CQDefAreaMbl* katalog = reg ? reg->HolDefAreaMbl() : nullptr;
+        if (CQDefAreaMbl* def = katalog ? katalog->Finde(sTypus) : nullptr) {
             eigen->SetzeDef(def);
-            CQDefAreaMblAlt::WendeAn(*def, this);
+            def->WendeAn(this);
             eigen->SetzeDef(nullptr);
         }
     }

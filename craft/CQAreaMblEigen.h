@@ -14,7 +14,7 @@ class CQAreaGrv;
 class CQAreaMbl;
 class CQMobile;
 class CQTxPkListe;
-struct CQDefAreaMblAlt;
+class CQDefAreaMbl;
 
 // Result of the collision-course test.
 enum class KollisionsKurs : int32_t {
@@ -65,8 +65,8 @@ public:
     void SetzeAreaMbl(CQAreaMbl* mobil) { pMobil = mobil; }
     CQAreaMbl* GibAreaMbl() const { return pMobil; }
     // Set only while the craft's type is being applied.
-    void SetzeDef(const CQDefAreaMblAlt* def) { pDef = def; }
-    const CQDefAreaMblAlt* GibDef() const { return pDef; }
+    void SetzeDef(const CQDefAreaMbl* def) { pDef = def; }
+    const CQDefAreaMbl* GibDef() const { return pDef; }
 
     // Field units.
     double GibAnflugAbstand() const { return dAnflugAbstand; }
@@ -140,7 +140,7 @@ private:
     static void SetzeAnzeige(CQAreaMbl& mobil);
 
     CQAreaMbl* pMobil = nullptr;           // not owned, not stored
-    const CQDefAreaMblAlt* pDef = nullptr;    // not owned, not stored
+    const CQDefAreaMbl* pDef = nullptr;    // not owned, not stored
     double dAnflugAbstand = 0.0;
     uint8_t bAnflugBremsen = 0;
     // Scratch line of a body without forecast; owned, not stored.

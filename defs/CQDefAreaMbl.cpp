@@ -1,5 +1,6 @@
 #include "defs/CQDefAreaMbl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,15 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/CQPkListe.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "craft/CQElemente.h"
+#include "defs/CQAreaMblAbteilungen.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -491,6 +500,148 @@ void CQDefAreaMbl::Laden(CQBinIStream& is) {
 
 // ------------------------------------------------------------ equipping
 
+namespace {
+
+// Element numbers of the compartments' structure.
+constexpr int32_t kSilizium = 14;
+constexpr int32_t kEisen = 26;
+constexpr int32_t kAluminium = 13;
+// Smallest radar range of a craft with radar (field units).
+constexpr double kMinRadarRadius = 4500.0;
+// Fill shares handed to the power plant and the engine, percent.
+constexpr double kVoll = 100.0;
+
+// Compartment mass: the structure elements scaled by the edition's factor,
+// plus a share of the hull's density.
+double AbteilungenMasse(const CQAreaMbl* mobil, double volumen) {
+    const CQTamerixArea* area = mobil->HolArea();
+    const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
+    const double elemente = tabelle ? 0.075 * tabelle->GibDichte(kSilizium) + 0.2 * tabelle->GibDichte(kEisen) +
+                                          0.3 * tabelle->GibDichte(kAluminium)
+                                    : 0.0;
+    const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
+    return volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
+}
+
+}  // namespace
+
 void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
     if (!mobil) return;
+    if (!pBesitzer && mobil->HolArea()) pBesitzer = mobil->HolArea()->HolAreaObj();
+    const CQTamerixArea* area = pBesitzer ? pBesitzer->HolArea() : nullptr;
+
+    mobil->SetzeTypus(lTyp, true);
+    if (lEbene == -1) lEbene = mobil->GibEbene();
+    if (lLayer == -1) lLayer = mobil->GibLayer();
+    mobil->SetzeBeschaedigbar(bBeschaedigbar != 0);
+    const double radius = dRadius * dRadiusFaktor;
+    mobil->SetzeRadius(radius);
+    mobil->SetzeAnzeigeRadius(radius);
+    // The outer radius's excess and the reach radius need the craft's own
+    // setters; they come with the mounted craft.
+
+    if (lTyp == CQMobGeo::TypZielKreis) {
+        mobil->SetzeImRadar(true);
+    } else {
+        mobil->SetzeRadarRadiusPowFak(dRadarRadiusPowFak);
+        const double r = std::min(mobil->GibRadius(), 15.0);
+        mobil->SetzeRadarRadius(dRadarRadiusPowFak > 0.0 ? std::max(kMinRadarRadius, r * r * dRadarRadiusPowFak)
+                                                         : 0.0);
+        // A new craft in an area with radar display starts undetected.
+        if (area) mobil->SetzeImRadar(!area->IstRadarAn());
+    }
+    // The auto-turn flag waits for the craft's own switch.
+
+    if (dHulleVolumen > 0.0) {
+        auto* hulle = new CQAreaMblHulle();
+        mobil->SetzeHulle(hulle);
+        hulle->Initialisiere(mobil, &lHulleTyp, &dHulleWert1, &dHulleWert2, &dHulleVolumen);
+        mobil->BerechneMasse();
+    }
+
+    if (sInfo1.GetLength() > 0) mobil->SetzeInfo1(sInfo1);
+    if (sInfo2.GetLength() > 0) mobil->SetzeInfo2(sInfo2);
+    if (sName.GetLength() > 0) mobil->SetzeName(sName);
+    mobil->SetzeDrehDx(dDrehDx < 1111.1 ? dDrehDx : mobil->ZufallsDrehDx());
+    mobil->SetzeZustand(dZustand);
+    mobil->SetzeTrefferEffekt(dTrefferEffekt > 0.0 ? dTrefferEffekt : mobil->ZufallsTrefferEffekt());
+    mobil->SetzeAutoReparatur(dAutoReparatur);
+    mobil->SetzeStosszahl(std::clamp(dStossKM, 0.0, 1.0));
+
+    for (const CQPkListe* umriss : aUmrisse)
+        if (umriss) mobil->AddPkListe(new CQPkListe(*umriss));
+    if (pHuellKreise) mobil->SetzeHuellKreise(pHuellKreise, true);
+
+    // The level's boost switch for a player craft is not read yet.
+    const bool booster = true;
+    const bool unbegrenzt = area && area->IstUnTreibstoff();
+
+    if (dAbteilungenVolumen > 0.0) {
+        const double masse = AbteilungenMasse(mobil, dAbteilungenVolumen);
+        const double besatzung = (dAbteilungenVolumen / (mobil->GibRadius() + 6.0) + 3.0) * dBesatzungsFaktor;
+        mobil->SetzeAbteilungen(new CQAreaMblAbteilungen(mobil, masse, masse / dAbteilungenVolumen,
+                                                         static_cast<int32_t>(std::lround(besatzung))));
+        mobil->BerechneMasse();
+    }
+
+    if (lKraftWerkTyp >= 0 && pKraftWerkPunkte) {
+        mobil->SetzeKraftWerk(new CQAreaMblKraftWerk(
+            mobil, lKraftWerkTyp, dKraftWerkWert1, dKraftWerkWert2, dKraftWerkWert3, dKraftWerkWert4,
+            unbegrenzt, kVoll, KopierePunkte(pKraftWerkPunkte), sKraftWerkName, KopiereTexte(pKraftWerkNamen),
+            dKraftWerkWert5, dKraftWerkWert6, dKraftWerkWert7, KopierePunkte(pAkkuPunkte), sAkkuName,
+            KopiereTexte(pAkkuNamen), kVoll));
+        mobil->BerechneMasse();
+    }
+
+    if (lTreibWerkTyp >= 0 && pTreibWerkPunkte && pTankPunkte) {
+        mobil->SetzeSchubWinkel(dSchubWinkel);
+        if (mobil->GibKraftWerk()) {
+            mobil->SetzeTreibWerk(new CQAreaMblTreibWerk(
+                mobil, lTreibWerkTyp, dTreibWerkWert1, dTreibWerkWert2, dTreibWerkWert3,
+                KopierePunkte(pTreibWerkPunkte), sTreibWerkName, KopiereTexte(pTreibWerkNamen), dTankWert1,
+                dTankWert2, KopierePunkte(pTankPunkte), sTankName, KopiereTexte(pTankNamen), booster,
+                unbegrenzt, kVoll));
+            mobil->BerechneMasse();
+        }
+    }
+    // The tankers' shared fuel comes with the mounted craft.
+
+    if (pWaffenPunkte) {
+        CQPunktFolge* punkte = KopierePunkte(pWaffenPunkte);
+        TextFolge* namen = KopiereTexte(pWaffenNamen);
+        // The bay takes the copies; once it exists they are spent.
+        auto baueBucht = [&]() {
+            if (mobil->GibWaffen()) return;
+            mobil->SetzeWaffen(new CQAreaMblWaffen(mobil, dWaffenWert1, dWaffenWert2, dWaffenWert3, punkte,
+                                                   sWaffenName, namen));
+            punkte = nullptr;
+            namen = nullptr;
+        };
+        if (aWaffen.empty()) {
+            baueBucht();
+            mobil->BerechneMasse();
+        }
+        for (const WaffenEintrag* w : aWaffen) {
+            baueBucht();
+            if (CQAreaMblWaffen* bucht = mobil->GibWaffen())
+                bucht->AddWaffe(0.0, w->lWaffenTyp, w->lModell, w->ptOrt, w->dPunktZ, w->dPunktRadius,
+                                w->dPunktRichtung, w->dPunktTempo);
+            mobil->BerechneMasse();
+        }
+        LoescheFolge(punkte);
+        LoescheTexte(namen);
+    }
+    // Mounted craft come with their coupling.
+
+    if (lTyp >= 1001 && lTyp <= 1012) {
+        switch (mobil->GibPartei()) {
+        case 1: lLayer = 2102; break;
+        case 2: lLayer = 2104; break;
+        case 3: lLayer = 2106; break;
+        case 4: lLayer = 2108; break;
+        default: lLayer = 2100; break;
+        }
+    }
+    mobil->SetzeEbene(lEbene);
+    mobil->SetzeLayer(lLayer);
 }

@@ -14,7 +14,7 @@
 #include "craft/CQWaffeKK.h"
 #include "craft/CQZustand.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "defs/CQDefAreaMblAlt.h"
+#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -44,10 +44,7 @@ protected:
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
         welt->bPause = false;
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"ZIEL", 1035}}) {
-            CQDefAreaMblAlt def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
     }
 

@@ -13,7 +13,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
-#include "defs/CQDefAreaMblAlt.h"
+#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -54,10 +54,7 @@ protected:
         BaueWelt(1000, 750, Zoom(), Feld());
         welt->bPause = false;
         area->SetzFrieden(false);
-        CQDefAreaMblAlt def;
-        def.sName = "SCHIFF";
-        def.lTypus = 1001;
-        area->GibMblTypen().TrageEin(def);
+        TrageTypEin(*area, "SCHIFF", 1001);
         reg = area->HolAreaObj();
         mbl = Neu(1000.0, 750.0, 1);
     }

@@ -18,7 +18,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMblAlt.h"
+#include "tests/craft/MblTyp.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -65,10 +65,7 @@ protected:
         zeilenVorher = welt->HolInfo()->GibAnzahl();
         for (auto [name, typus] : {std::pair<const char*, int32_t>{"SCHIFF", 1001},
                                    std::pair<const char*, int32_t>{"WERFT", CQMobGeo::TypWerft}}) {
-            CQDefAreaMblAlt def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
     }
 

@@ -267,6 +267,9 @@ TEST_F(NaheMelden, FeindUndFreundSlotsDesSpielers) {
     CQAreaMbl* freund = Mbl(1, 30, 0);
     CQAreaMbl* feind = Mbl(2, 40, 0);
     CQNaheObjekte& n = *r->GibNaheObjekte();
+    // Without radar display new craft start detected; these two start out.
+    freund->SetzeImRadar(false);
+    feind->SetzeImRadar(false);
 
     // Out of radar the player's craft takes neither slot.
     CQNaheObjekte::MeldeNachbar(r, freund, 30.0, 0.0, false);
