@@ -38,33 +38,8 @@ const char* const kTankerTankV = "KTankerKwTwTankV_377_377_2060";
 const char* const kTankerTankU = "KTankerKwTwTankU_377_377_2060";
 const char* const kTankerAkku = "RTankerKwTwAkkus_320_394_2060";
 
-std::vector<int32_t> KreisNummern(const CQDefAreaMbl& def) {
-    std::vector<int32_t> nummern;
-    if (def.pHuellKreise && def.pHuellKreise->pListe)
-        for (const CQPunkt* p : *def.pHuellKreise->pListe) nummern.push_back(p->lNr);
-    return nummern;
-}
-
 const CQPunkt& Kreis(const CQDefAreaMbl& def, size_t platz) {
     return *def.pHuellKreise->pListe->at(platz);
-}
-
-std::vector<std::string> Texte(const CQDefAreaMbl::TextFolge* texte) {
-    std::vector<std::string> liste;
-    if (texte)
-        for (const CQString* t : *texte) liste.push_back(t->GibText());
-    return liste;
-}
-
-// The picture parts as "list name/layer/picture".
-std::vector<std::string> Teile(const CQDefAreaMbl& def) {
-    std::vector<std::string> teile;
-    for (const CQPkListe* teil : def.aUmrisse) {
-        std::string bild;
-        if (teil->pListe && !teil->pListe->empty()) bild = teil->pListe->front()->sName.GibText();
-        teile.push_back(teil->sName.GibText() + "/" + std::to_string(teil->lLayer) + "/" + bild);
-    }
-    return teile;
 }
 
 std::string Teil(const char* name, int32_t layer, const char* bild) {
