@@ -45,21 +45,8 @@ std::vector<const CQPunkt*> Kreise(const CQDefAreaMbl& def) {
     return kreise;
 }
 
-std::vector<int32_t> KreisNummern(const CQDefAreaMbl& def) {
-    std::vector<int32_t> nummern;
-    for (const CQPunkt* p : Kreise(def)) nummern.push_back(p->lNr);
-    return nummern;
-}
-
-std::vector<std::string> Texte(const CQDefAreaMbl::TextFolge* texte) {
-    std::vector<std::string> liste;
-    if (texte)
-        for (const CQString* t : *texte) liste.push_back(t->GibText());
-    return liste;
-}
-
 // The picture parts as "list name/layer/colour/picture/point count".
-std::vector<std::string> Teile(const CQDefAreaMbl& def) {
+std::vector<std::string> TeileMitFarbe(const CQDefAreaMbl& def) {
     std::vector<std::string> teile;
     for (const CQPkListe* teil : def.aUmrisse) {
         std::string bild;
@@ -258,7 +245,7 @@ TEST_P(AufklarerModell, KreiseTeileUndGeschuetz) {
     EXPECT_EQ(KreisNummern(*def), erwartet);
 
     const std::string farbe = std::to_string(f.farbe);
-    EXPECT_EQ(Teile(*def), (std::vector<std::string>{
+    EXPECT_EQ(TeileMitFarbe(*def), (std::vector<std::string>{
                                std::string("Hulle/2102/2/") + kHulleBild + "/1",
                                std::string("KraftWerk/2200/2/") + kKraftWerkBild + "/1",
                                std::string("TreibWerk/2400/2/") + kTreibWerkLi + "/1",
@@ -436,7 +423,7 @@ TEST_P(TurmModell, GeschuetzNachDemWaffenWerk) {
     EXPECT_EQ(KreisNummern(*def), erwartet);
 
     const std::string farbe = std::to_string(f.farbe);
-    EXPECT_EQ(Teile(*def), (std::vector<std::string>{
+    EXPECT_EQ(TeileMitFarbe(*def), (std::vector<std::string>{
                                std::string("Hulle/2800/2/") + kTurmHulle + "/1",
                                std::string("Hulle/2600/2/") + kTurmAbteilungen + "/1",
                                std::string("WaffenWerk/2700/2/") + kTurmWaffenWerk + "/1",
@@ -579,7 +566,7 @@ TEST_P(OrtungPod, KreiseUndBild) {
     EXPECT_NEAR(def.pOrtungPunkte->front()->dRadius, f.einbauRadius, 1e-9);
     EXPECT_EQ(Texte(def.pOrtungNamen), std::vector<std::string>{f.bild});
     // The pod draws its picture even without owner: its text is not tested.
-    EXPECT_EQ(Teile(def), std::vector<std::string>{std::string("FernOrtung/2600/2/") + f.bild + "/1"});
+    EXPECT_EQ(TeileMitFarbe(def), std::vector<std::string>{std::string("FernOrtung/2600/2/") + f.bild + "/1"});
     PruefeBildPunkte(def);
     // No kinds and no other names.
     EXPECT_EQ(def.lKraftWerkTyp, -1);
