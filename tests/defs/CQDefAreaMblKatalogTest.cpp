@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -413,6 +414,33 @@ TEST_F(KatalogTest, GespeichertUndGeladenGleicheBytes) {
     // Each loaded record deleted once (the sanitizer build sees a second).
     geladen.LeereKatalog();
     EXPECT_EQ(geladen.GibKatalogZahl(), 0);
+}
+
+// Each dispatcher builds exactly its own type codes and ignores a null
+// record.
+TEST(KatalogBauer, JederVerteilerNurSeineTypen) {
+    using Verteiler = void (*)(CQDefAreaMbl*, CQDefAreaMbl*);
+    struct Bereich {
+        Verteiler verteiler;
+        std::vector<int32_t> typen;
+    };
+    const Bereich bereiche[] = {
+        {&CQDefAreaMbl::RufeBauer, {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1014, 1015, 1016}},
+        {&CQDefAreaMbl::RufeOrtungBauer, {1025, 1026, 1027}},
+        {&CQDefAreaMbl::RufeTurmBauer, {1028, 1029, 1030, 1031, 1032, 1033}},
+    };
+    CQDefAreaMbl wurzel;
+    for (const Bereich& b : bereiche) {
+        b.verteiler(&wurzel, nullptr);
+        for (int32_t typ = 1000; typ <= 1036; ++typ) {
+            CQDefAreaMbl def;
+            def.lTyp = typ;
+            def.dRadius = 10.0;
+            b.verteiler(&wurzel, &def);
+            const bool eigen = std::find(b.typen.begin(), b.typen.end(), typ) != b.typen.end();
+            EXPECT_EQ(def.pHuellKreise != nullptr, eigen) << typ;
+        }
+    }
 }
 
 // The catalogue of a real area: its registry builds it with the world's
