@@ -9,7 +9,6 @@
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
-#include "defs/CQDefAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "editor/CQEingaben.h"
 #include "physics/CQSpielPhysik.h"
@@ -86,12 +85,6 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, const int& feldNummer, const b
 
 CQTamerixArea::~CQTamerixArea() {
     LoeschTeile();
-    delete pMblTypen;
-}
-
-CQDefAreaMblKatalog& CQTamerixArea::GibMblTypen() {
-    if (!pMblTypen) pMblTypen = new CQDefAreaMblKatalog();
-    return *pMblTypen;
 }
 
 void CQTamerixArea::LoeschTeile() {

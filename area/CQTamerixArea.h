@@ -9,7 +9,6 @@
 #include "area/CQTamerixSpielFeld.h"
 #include "base/CQString.h"
 
-class CQDefAreaMblKatalog;
 class CQElemente;
 class CQSpielPhysik;
 class CQTamerixAreaObj;
@@ -77,9 +76,6 @@ public:
     CQElemente* HolElemente() const { return pElemente; }
     CQTamerixAreaObj* HolAreaObj() const { return pAreaObj; }
     CQXploCo* HolXploCo() const { return pXploCo; }
-    // The craft types a craft of this area looks its type name up in;
-    // created on first use, not stored.
-    CQDefAreaMblKatalog& GibMblTypen();
     CQUbsFenster* HolUbsFenster() const { return pUbsFenster; }
     bool HatUbsFenster() const { return pUbsFenster != nullptr; }
     bool IstUbsFensterAktiv() const;
@@ -195,7 +191,6 @@ private:
     CQXploCo* pXploCo = nullptr;
     CQEingaben* pEingaben = nullptr;
     CQUbsFenster* pUbsFenster = nullptr;  // may be null
-    CQDefAreaMblKatalog* pMblTypen = nullptr;  // owned
 
     CQString sRandModusName;
     double dKometenFaktor = 1.0;

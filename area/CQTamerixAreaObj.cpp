@@ -16,6 +16,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaGrv.h"
+#include "defs/CQDefAreaMbl.h"
 #include "game/CQZeit.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
@@ -91,9 +92,8 @@ CQTamerixAreaObj::~CQTamerixAreaObj() {
     Leere(false);
     if (pDefAreaGrv) pDefAreaGrv->LeereKatalog();
     delete pDefAreaGrv;
-    delete pDefAreaMbl;
     pDefAreaGrv = nullptr;
-    pDefAreaMbl = nullptr;
+    LoescheMblKatalog();
     if (pBesitzer) pBesitzer->SetzIdBelegung(nullptr);
 }
 
@@ -106,9 +106,8 @@ void CQTamerixAreaObj::Initialisiere() {
     // not leak them.
     Leere(false);
     delete pDefAreaGrv;
-    delete pDefAreaMbl;
     pDefAreaGrv = nullptr;
-    pDefAreaMbl = nullptr;
+    LoescheMblKatalog();
     if (pBesitzer) BaueKataloge();
     RuecksetzStatistik();
 }
@@ -116,6 +115,15 @@ void CQTamerixAreaObj::Initialisiere() {
 void CQTamerixAreaObj::BaueKataloge() {
     pDefAreaGrv = new CQDefAreaGrv(this);
     pDefAreaGrv->BaueKatalog();
+    pDefAreaMbl = new CQDefAreaMbl(this);
+    pDefAreaMbl->BaueKatalog();
+}
+
+// The root leaves its records alone: they go first.
+void CQTamerixAreaObj::LoescheMblKatalog() {
+    if (pDefAreaMbl) pDefAreaMbl->LeereKatalog();
+    delete pDefAreaMbl;
+    pDefAreaMbl = nullptr;
 }
 
 void CQTamerixAreaObj::RuecksetzStatistik() {
@@ -633,7 +641,13 @@ void CQTamerixAreaObj::Laden(CQBinIStream& is) {
 
     LadeObjekt(is, pMarks);
     LadeObjekt(is, pDefAreaGrv);
+    // A stored catalogue replaces the built one, records and all.
+    LoescheMblKatalog();
     LadeObjekt(is, pDefAreaMbl);
+    if (pDefAreaMbl) {
+        pDefAreaMbl->SetzBesitzer(this);
+        for (CQDefAreaMbl* def : pDefAreaMbl->GibKatalog()) def->SetzBesitzer(this);
+    }
     LadeObjekt(is, pAuswahl);
     LadeObjekt(is, pPeilMessung);
     LadeObjekt(is, pGrvFlugbahn);

@@ -21,6 +21,7 @@ class CQAreaMbl;
 class CQAuswahl;
 class CQBefehle;
 class CQDefAreaGrv;
+class CQDefAreaMbl;
 class CQMarks;
 class CQMobGeo;
 class CQMobile;
@@ -242,7 +243,7 @@ public:
     CQAnimCo* HolAnimCo() const { return pAnimCo; }
     CQaKmmnds* HolKmmnds() const { return pKmmnds; }
     CQDefAreaGrv* HolDefAreaGrv() const { return pDefAreaGrv; }
-    CQObjekt* HolDefAreaMbl() const { return pDefAreaMbl; }
+    CQDefAreaMbl* HolDefAreaMbl() const { return pDefAreaMbl; }
     CQObjekt* HolGravFeld() const { return pGravFeld; }
 
     // Event switches by position (1 ... 34); other positions read false and
@@ -373,6 +374,8 @@ public:
 private:
     // Catalogues of body and craft types; they join with their types.
     void BaueKataloge();
+    // LeereKatalog, then the root.
+    void LoescheMblKatalog();
     void HaengeBesitzerAn();
     // Drops every remembered pointer to the object, the coupling entries
     // of every unit included.
@@ -407,7 +410,7 @@ private:
 
     CQObjekt* pGravFeld = nullptr;      // owned; gravity-field display
     CQDefAreaGrv* pDefAreaGrv = nullptr;  // owned; body type catalogue
-    CQObjekt* pDefAreaMbl = nullptr;    // owned; craft type catalogue
+    CQDefAreaMbl* pDefAreaMbl = nullptr;  // owned with its records; craft type catalogue
     CQAuswahl* pAuswahl = nullptr;      // owned
     CQMarks* pMarks = nullptr;          // owned
     CQObjekt* pPeilMessung = nullptr;   // owned; bearing measurements

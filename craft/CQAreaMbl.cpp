@@ -178,9 +178,11 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
     if (pArea) {
         lTypus = -1;
         dStosszahl = std::clamp(pArea->GibStosszahlAreaMobil(), 0.0, 1.0);
-        if (const CQDefAreaMbl* def = pArea->GibMblTypen().Finde(sTypus)) {
+        const CQTamerixAreaObj* reg = pArea->HolAreaObj();
+        CQDefAreaMbl* katalog = reg ? reg->HolDefAreaMbl() : nullptr;
+        if (CQDefAreaMbl* def = katalog ? katalog->Finde(sTypus) : nullptr) {
             eigen->SetzeDef(def);
-            CQDefAreaMbl::WendeAn(*def, this);
+            def->WendeAn(this);
             eigen->SetzeDef(nullptr);
         }
     }

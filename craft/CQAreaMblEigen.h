@@ -14,7 +14,7 @@ class CQAreaGrv;
 class CQAreaMbl;
 class CQMobile;
 class CQTxPkListe;
-struct CQDefAreaMbl;
+class CQDefAreaMbl;
 
 // Result of the collision-course test.
 enum class KollisionsKurs : int32_t {

@@ -1,84 +1,647 @@
 #include "defs/CQDefAreaMbl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "base/CQEdition.h"
+#include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "craft/CQElemente.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "defs/CQDefAreaMblStart.h"
+#include "draw/CQSpriteVrw.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "platform/Ton.h"
 
 namespace {
 
-// A new list of copies of the points; null for none.
-CQPunktFolge* Kopie(const std::vector<CQPunkt>& punkte) {
-    if (punkte.empty()) return nullptr;
-    auto* folge = new CQPunktFolge;
-    folge->reserve(punkte.size());
-    for (const CQPunkt& p : punkte) folge->push_back(new CQPunkt(p));
-    return folge;
+// Below this condition a hull is lost, so no type starts beneath it.
+constexpr double kMinZustand = 0.015;
+// Kind of a list of picture points.
+constexpr int32_t kBildListenArt = 9;
+// The beep of a duplicate type name.
+constexpr int32_t kPiepFrequenz = 440;  // Hz
+constexpr int32_t kPiepDauer = 500;     // ms
+
+CQDefAreaMbl::PiepFunktion piepFunktion = TonPiepNebenbei;
+
+CQZeichnen* ZeichnenVon(const CQTamerixAreaObj* besitzer) {
+    if (!besitzer) return nullptr;
+    const CQTamerixArea* area = besitzer->HolArea();
+    if (!area) return nullptr;
+    const CQTamerixWelt* welt = area->HolWelt();
+    return welt ? welt->GibZeichnen() : nullptr;
+}
+
+void LoescheTexte(CQDefAreaMbl::TextFolge*& texte) {
+    if (!texte) return;
+    for (CQString* t : *texte) delete t;
+    delete texte;
+    texte = nullptr;
+}
+
+void LoescheFolgeUndNull(CQPunktFolge*& punkte) {
+    LoescheFolge(punkte);
+    punkte = nullptr;
+}
+
+// A vector setter takes the new one; the old one goes unless it is the same.
+void Ersetze(CQPunktFolge*& feld, CQPunktFolge* neu) {
+    if (feld != neu) LoescheFolge(feld);
+    feld = neu;
+}
+
+void Ersetze(CQDefAreaMbl::TextFolge*& feld, CQDefAreaMbl::TextFolge* neu) {
+    if (feld != neu) LoescheTexte(feld);
+    feld = neu;
+}
+
+void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* punkte) {
+    Schreibe(os, static_cast<int32_t>(punkte ? punkte->size() : 0));
+    if (!punkte) return;
+    const CQPunkt leer;
+    for (const CQPunkt* p : *punkte) (p ? *p : leer).Speichern(os);
+}
+
+void SpeichereTexte(CQBinOStream& os, const CQDefAreaMbl::TextFolge* texte) {
+    Schreibe(os, static_cast<int32_t>(texte ? texte->size() : 0));
+    if (!texte) return;
+    const CQString leer;
+    for (const CQString* t : *texte) (t ? *t : leer).Speichern(os);
+}
+
+// A count of 0 leaves the vector absent. Every element takes bytes of the
+// stream, so a damaged count ends with the stream instead of allocating.
+CQPunktFolge* LadePunkte(CQBinIStream& is) {
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    if (anzahl <= 0 || is.Fail()) return nullptr;
+    auto* punkte = new CQPunktFolge;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        auto* p = new CQPunkt;
+        p->Laden(is);
+        if (is.Fail()) {
+            delete p;
+            break;
+        }
+        punkte->push_back(p);
+    }
+    return punkte;
+}
+
+CQDefAreaMbl::TextFolge* LadeTexte(CQBinIStream& is) {
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    if (anzahl <= 0 || is.Fail()) return nullptr;
+    auto* texte = new CQDefAreaMbl::TextFolge;
+    for (int32_t i = 0; i < anzahl; ++i) {
+        auto* t = new CQString;
+        t->Laden(is);
+        if (is.Fail()) {
+            delete t;
+            break;
+        }
+        texte->push_back(t);
+    }
+    return texte;
 }
 
 }  // namespace
 
-void CQDefAreaMbl::WendeAn(const CQDefAreaMbl& def, CQAreaMbl* mobil) {
-    if (!mobil) return;
-    mobil->SetzeTypus(def.lTypus);
-    mobil->SetzeSchubWinkel(def.dSchubWinkel);
-    mobil->SetzeRadarEnergieFak(def.dRadarEnergieFak);
-    mobil->SetzeAutoReparatur(def.dAutoReparatur);
-    if (def.dRadius > 0.0) {
-        mobil->SetzeRadius(def.dRadius);
-        mobil->SetzeAnzeigeRadius(def.dRadius);
+CQDefAreaMbl::CQDefAreaMbl() { SetzeVorgaben(); }
+
+CQDefAreaMbl::CQDefAreaMbl(CQTamerixAreaObj* besitzer) {
+    SetzeVorgaben();
+    pBesitzer = besitzer;
+    const CQZeichnen* zeichnen = ZeichnenVon(besitzer);
+    bOhneMaler = zeichnen && zeichnen->IstDirekt() ? 0 : 1;
+}
+
+CQDefAreaMbl::~CQDefAreaMbl() {
+    LoescheTeile();
+    LoescheWaffen();
+    LoescheAnbauten();
+    // The records belong to LeereKatalog; only the map entries go here.
+    for (KatalogEintrag* e : aKatalogEintraege) delete e;
+    aKatalogEintraege.clear();
+    aKatalog.clear();
+}
+
+// The scalar and text defaults are the member initialisers; only the
+// constructors call this.
+void CQDefAreaMbl::SetzeVorgaben() {
+    KlassenName = "CQDefAreaMbl";
+    pBesitzer = nullptr;
+    aUmrisse.clear();
+    pHuellKreise = nullptr;
+    pKraftWerkPunkte = pAkkuPunkte = pTreibWerkPunkte = pTankPunkte = nullptr;
+    pOrtungPunkte = pWaffenPunkte = pZusatzPunkte = nullptr;
+    pTeileNamen = pKraftWerkNamen = pAkkuNamen = pTreibWerkNamen = nullptr;
+    pTankNamen = pOrtungNamen = pWaffenNamen = pZusatzNamen = nullptr;
+    aKatalog.clear();
+    aKatalogEintraege.clear();
+    aWaffen.clear();
+    aAnbauten.clear();
+}
+
+void CQDefAreaMbl::LoescheTeile() {
+    LoescheListe(aUmrisse);
+    delete pHuellKreise;
+    pHuellKreise = nullptr;
+    for (CQPunktFolge** v : {&pKraftWerkPunkte, &pAkkuPunkte, &pTreibWerkPunkte, &pTankPunkte,
+                             &pOrtungPunkte, &pWaffenPunkte, &pZusatzPunkte})
+        LoescheFolgeUndNull(*v);
+    for (TextFolge** v : {&pTeileNamen, &pKraftWerkNamen, &pAkkuNamen, &pTreibWerkNamen, &pTankNamen,
+                          &pOrtungNamen, &pWaffenNamen, &pZusatzNamen})
+        LoescheTexte(*v);
+}
+
+void CQDefAreaMbl::LoescheWaffen() { LoescheListe(aWaffen); }
+
+void CQDefAreaMbl::LoescheAnbauten() { LoescheListe(aAnbauten); }
+
+void CQDefAreaMbl::AddUmriss(CQPkListe* umriss) {
+    if (umriss) aUmrisse.push_back(umriss);
+}
+
+void CQDefAreaMbl::AddWaffe(int32_t waffenTyp, int32_t modell, const CQPunkt& quelle) {
+    auto* e = new WaffenEintrag;
+    e->lWaffenTyp = waffenTyp;
+    e->lModell = modell;
+    e->ptOrt.Setze(quelle.x, quelle.y);
+    e->dPunktZ = quelle.z;
+    e->dPunktRadius = quelle.dRadius;
+    e->dPunktRichtung = quelle.dRichtung;
+    e->dPunktTempo = quelle.dGeschwindigkeit;
+    aWaffen.push_back(e);
+}
+
+void CQDefAreaMbl::AddAnbau(double x, double y, const CQString& typName, const CQString& name,
+                            uint8_t flag, double eigenWinkel) {
+    auto* e = new AnbauEintrag;
+    e->sTypName = typName;
+    e->sName = name;
+    e->bFlag = flag;
+    e->dWinkel = std::atan2(y, x);
+    e->dAbstand = std::sqrt(x * x + y * y);
+    e->dEigenWinkel = eigenWinkel;
+    aAnbauten.push_back(e);
+}
+
+CQPkListe* CQDefAreaMbl::BaueBildListe(const CQDefAreaMbl* def, double radius, const CQString& bildName,
+                                       const CQString& listenName, CQPunktFolge* punkte, int32_t ebene,
+                                       int32_t layer, uint8_t farbe) {
+    if (!def || !punkte || bildName.GetLength() == 0) return nullptr;
+    auto* liste = new CQPkListe(kBildListenArt);
+    for (CQPunkt* p : *punkte) {
+        if (!p) continue;
+        p->dRadius = radius;
+        p->sName = bildName;
+        liste->AddEnde(p);
     }
-    if (def.sInfo1.GetLength() > 0) mobil->SetzeInfo1(def.sInfo1);
-    if (def.sInfo2.GetLength() > 0) mobil->SetzeInfo2(def.sInfo2);
-    if (def.dStrukturVolumen > 0.0) {
+    liste->lEbene = ebene;
+    liste->lLayer = layer;
+    liste->bEigeneAttribute = 1;
+    liste->cFarbe1 = farbe;
+    liste->cFarbe2 = farbe;
+    liste->sName = listenName;
+    delete punkte;
+    return liste;
+}
+
+CQPunktFolge* CQDefAreaMbl::KopierePunkte(const CQPunktFolge* punkte) {
+    if (!punkte) return nullptr;
+    auto* kopie = new CQPunktFolge;
+    kopie->reserve(punkte->size());
+    for (const CQPunkt* p : *punkte) kopie->push_back(p ? new CQPunkt(*p) : new CQPunkt);
+    return kopie;
+}
+
+CQDefAreaMbl::TextFolge* CQDefAreaMbl::KopiereTexte(const TextFolge* texte) {
+    if (!texte) return nullptr;
+    auto* kopie = new TextFolge;
+    kopie->reserve(texte->size());
+    for (const CQString* t : *texte) kopie->push_back(t ? new CQString(*t) : new CQString);
+    return kopie;
+}
+
+// ------------------------------------------------------------ catalogue
+
+CQDefAreaMbl* CQDefAreaMbl::Finde(const CQString& typName) const {
+    auto* e = static_cast<KatalogEintrag*>(mKatalogNamen.Lookup(typName));
+    return e ? e->pDef : nullptr;
+}
+
+void CQDefAreaMbl::AddKatalog(CQDefAreaMbl* def) {
+    if (!def) return;
+    aKatalog.push_back(def);
+    if (mKatalogNamen.Lookup(def->sTypName)) {
+        if (piepFunktion) piepFunktion(kPiepFrequenz, kPiepDauer);
+        return;
+    }
+    auto* e = new KatalogEintrag;
+    e->pDef = def;
+    e->lPlatz = static_cast<int32_t>(aKatalog.size()) - 1;
+    aKatalogEintraege.push_back(e);
+    mKatalogNamen.SetAt(def->sTypName, e);
+}
+
+void CQDefAreaMbl::LeereKatalog() {
+    for (CQDefAreaMbl* def : aKatalog) {
+        if (!def) continue;
+        auto* e = static_cast<KatalogEintrag*>(mKatalogNamen.Lookup(def->sTypName));
+        if (e && e->pDef == def) mKatalogNamen.RemoveKey(def->sTypName);
+        delete def;
+    }
+    aKatalog.clear();
+    for (KatalogEintrag* e : aKatalogEintraege) delete e;
+    aKatalogEintraege.clear();
+}
+
+CQDefAreaMbl::PiepFunktion CQDefAreaMbl::SetzePiep(PiepFunktion piep) {
+    PiepFunktion alt = piepFunktion;
+    piepFunktion = piep;
+    return alt;
+}
+
+// ------------------------------------------------------------ accessors
+
+void CQDefAreaMbl::SetzHuellKreise(CQPkListe* kreise) {
+    if (pHuellKreise != kreise) delete pHuellKreise;
+    pHuellKreise = kreise;
+}
+
+void CQDefAreaMbl::SetzKraftWerkPunkte(CQPunktFolge* punkte) { Ersetze(pKraftWerkPunkte, punkte); }
+void CQDefAreaMbl::SetzAkkuPunkte(CQPunktFolge* punkte) { Ersetze(pAkkuPunkte, punkte); }
+void CQDefAreaMbl::SetzTreibWerkPunkte(CQPunktFolge* punkte) { Ersetze(pTreibWerkPunkte, punkte); }
+void CQDefAreaMbl::SetzTankPunkte(CQPunktFolge* punkte) { Ersetze(pTankPunkte, punkte); }
+void CQDefAreaMbl::SetzWaffenPunkte(CQPunktFolge* punkte) { Ersetze(pWaffenPunkte, punkte); }
+void CQDefAreaMbl::SetzZusatzPunkte(CQPunktFolge* punkte) { Ersetze(pZusatzPunkte, punkte); }
+void CQDefAreaMbl::SetzTeileNamen(TextFolge* namen) { Ersetze(pTeileNamen, namen); }
+void CQDefAreaMbl::SetzKraftWerkNamen(TextFolge* namen) { Ersetze(pKraftWerkNamen, namen); }
+void CQDefAreaMbl::SetzAkkuNamen(TextFolge* namen) { Ersetze(pAkkuNamen, namen); }
+void CQDefAreaMbl::SetzTreibWerkNamen(TextFolge* namen) { Ersetze(pTreibWerkNamen, namen); }
+void CQDefAreaMbl::SetzTankNamen(TextFolge* namen) { Ersetze(pTankNamen, namen); }
+void CQDefAreaMbl::SetzWaffenNamen(TextFolge* namen) { Ersetze(pWaffenNamen, namen); }
+void CQDefAreaMbl::SetzZusatzNamen(TextFolge* namen) { Ersetze(pZusatzNamen, namen); }
+
+#define QDEF_SETZ(Name, Typ, Feld) \
+    void CQDefAreaMbl::Setz##Name(const Typ* wert) { \
+        if (wert) Feld = *wert; \
+    }
+
+QDEF_SETZ(AutoDreh, uint8_t, bAutoDreh)
+QDEF_SETZ(Typ, int32_t, lTyp)
+QDEF_SETZ(Ebene, int32_t, lEbene)
+QDEF_SETZ(Layer, int32_t, lLayer)
+QDEF_SETZ(TreibWerkTyp, int32_t, lTreibWerkTyp)
+QDEF_SETZ(MitWaffenBucht, int32_t, lMitWaffenBucht)
+QDEF_SETZ(Radius, double, dRadius)
+QDEF_SETZ(RadiusFaktor, double, dRadiusFaktor)
+QDEF_SETZ(HulleWert1, double, dHulleWert1)
+QDEF_SETZ(HulleWert2, double, dHulleWert2)
+QDEF_SETZ(HulleVolumen, double, dHulleVolumen)
+QDEF_SETZ(AbteilungenVolumen, double, dAbteilungenVolumen)
+QDEF_SETZ(BesatzungsFaktor, double, dBesatzungsFaktor)
+QDEF_SETZ(KraftWerkWert1, double, dKraftWerkWert1)
+QDEF_SETZ(KraftWerkWert5, double, dKraftWerkWert5)
+QDEF_SETZ(KraftWerkWert6, double, dKraftWerkWert6)
+QDEF_SETZ(KraftWerkWert7, double, dKraftWerkWert7)
+QDEF_SETZ(TreibWerkWert1, double, dTreibWerkWert1)
+QDEF_SETZ(TreibWerkWert2, double, dTreibWerkWert2)
+QDEF_SETZ(TreibWerkWert3, double, dTreibWerkWert3)
+QDEF_SETZ(TreibWerkGroesse, double, dTreibWerkGroesse)
+QDEF_SETZ(TankWert1, double, dTankWert1)
+QDEF_SETZ(TankWert2, double, dTankWert2)
+QDEF_SETZ(WaffenWert1, double, dWaffenWert1)
+QDEF_SETZ(WaffenWert2, double, dWaffenWert2)
+QDEF_SETZ(WaffenWert3, double, dWaffenWert3)
+QDEF_SETZ(SchubWinkel, double, dSchubWinkel)
+QDEF_SETZ(DrehDx, double, dDrehDx)
+QDEF_SETZ(RadarRadiusPowFak, double, dRadarRadiusPowFak)
+QDEF_SETZ(TrefferEffekt, double, dTrefferEffekt)
+QDEF_SETZ(AutoReparatur, double, dAutoReparatur)
+QDEF_SETZ(StossKM, double, dStossKM)
+QDEF_SETZ(TypName, CQString, sTypName)
+QDEF_SETZ(Info1, CQString, sInfo1)
+QDEF_SETZ(Info2, CQString, sInfo2)
+QDEF_SETZ(Name, CQString, sName)
+QDEF_SETZ(HulleName, CQString, sHulleName)
+QDEF_SETZ(AbteilungenBild, CQString, sAbteilungenBild)
+QDEF_SETZ(KraftWerkName, CQString, sKraftWerkName)
+QDEF_SETZ(KraftWerkBild, CQString, sKraftWerkBild)
+QDEF_SETZ(AkkuName, CQString, sAkkuName)
+QDEF_SETZ(AkkuBild, CQString, sAkkuBild)
+QDEF_SETZ(TreibWerkName, CQString, sTreibWerkName)
+QDEF_SETZ(TreibWerkBild1, CQString, sTreibWerkBild1)
+QDEF_SETZ(TreibWerkBild2, CQString, sTreibWerkBild2)
+QDEF_SETZ(TreibWerkBild3, CQString, sTreibWerkBild3)
+QDEF_SETZ(DuesenBild, CQString, sDuesenBild)
+QDEF_SETZ(TankName, CQString, sTankName)
+QDEF_SETZ(TankBild1, CQString, sTankBild1)
+QDEF_SETZ(TankBild2, CQString, sTankBild2)
+QDEF_SETZ(TankBild3, CQString, sTankBild3)
+QDEF_SETZ(WaffenName, CQString, sWaffenName)
+QDEF_SETZ(WaffenBild, CQString, sWaffenBild)
+QDEF_SETZ(TurmBild, CQString, sTurmBild)
+
+#undef QDEF_SETZ
+
+void CQDefAreaMbl::SetzAussenRadiusMin(const double* wert) {
+    if (wert && *wert > dAussenRadius) dAussenRadius = *wert;
+}
+
+void CQDefAreaMbl::SetzZustand(const double* wert) {
+    if (!wert) return;
+    const double betrag = std::fabs(*wert);
+    dZustand = betrag < kMinZustand ? kMinZustand : betrag;
+}
+
+void CQDefAreaMbl::SetzHulleBild(const CQString* text) {
+    sHulleBild.Empty();
+    if (!text || text->GetLength() == 0) return;
+    const CQZeichnen* zeichnen = ZeichnenVon(pBesitzer);
+    const CQSprite* sprites = zeichnen ? zeichnen->GibSprites() : nullptr;
+    if (sprites && sprites->FindeTextur(*text)) sHulleBild = *text;
+}
+
+// ------------------------------------------------------------ record
+
+void CQDefAreaMbl::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    for (uint8_t b : {bOhneMaler, bBeschaedigbar, bAutoDreh}) Schreibe(os, b);
+    for (int32_t l : {lTyp, lEbene, lLayer, lHulleTyp, lKraftWerkTyp, lTreibWerkTyp, lMitWaffenBucht,
+                      lReserve1, lReserve2, lReserve3, lReserve4, lReserve5, lReserve6, lReserve7})
+        Schreibe(os, l);
+    for (double d : {dRadius, dRadiusFaktor, dAussenRadius, dHulleWert1, dHulleWert2, dHulleVolumen,
+                     dAbteilungenVolumen, dBesatzungsFaktor, dKraftWerkWert1, dKraftWerkWert2,
+                     dKraftWerkWert3, dKraftWerkWert4, dKraftWerkWert5, dKraftWerkWert6, dKraftWerkWert7,
+                     dTreibWerkWert1, dTreibWerkWert2, dTreibWerkWert3, dTreibWerkGroesse, dTankWert1,
+                     dTankWert2, dReserveWert, dWaffenWert1, dWaffenWert2, dWaffenWert3, dSchubWinkel,
+                     dDrehDx, dZustand, dRadarRadiusPowFak, dTrefferEffekt, dAutoReparatur, dStossKM})
+        Schreibe(os, d);
+    for (const CQString* s :
+         {&sTypName, &sInfo1, &sInfo2, &sName, &sHulleName, &sHulleBild, &sAbteilungenBild,
+          &sKraftWerkName, &sKraftWerkBild, &sAkkuName, &sAkkuBild, &sTreibWerkName, &sTreibWerkBild1,
+          &sTreibWerkBild2, &sTreibWerkBild3, &sDuesenBild, &sTankName, &sTankBild1, &sTankBild2,
+          &sTankBild3, &sOrtungName, &sOrtungBild, &sWaffenName, &sWaffenBild, &sTurmBild})
+        s->Speichern(os);
+    SpeichereListe(os, aUmrisse);
+    SpeichereObjekt(os, pHuellKreise);
+    for (const CQPunktFolge* v : {pKraftWerkPunkte, pAkkuPunkte, pTreibWerkPunkte, pTankPunkte,
+                                  pOrtungPunkte, pWaffenPunkte, pZusatzPunkte})
+        SpeicherePunkte(os, v);
+    for (const TextFolge* v : {pTeileNamen, pKraftWerkNamen, pAkkuNamen, pTreibWerkNamen, pTankNamen,
+                               pOrtungNamen, pWaffenNamen, pZusatzNamen})
+        SpeichereTexte(os, v);
+    SpeichereListe(os, aKatalog);
+    Schreibe(os, static_cast<int32_t>(aWaffen.size()));
+    for (const WaffenEintrag* w : aWaffen) {
+        Schreibe(os, w->lWaffenTyp);
+        Schreibe(os, w->lModell);
+        w->ptOrt.Speichern(os);
+        for (double d : {w->dPunktZ, w->dPunktRadius, w->dPunktRichtung, w->dPunktTempo}) Schreibe(os, d);
+    }
+    Schreibe(os, static_cast<int32_t>(aAnbauten.size()));
+    for (const AnbauEintrag* a : aAnbauten) {
+        a->sTypName.Speichern(os);
+        a->sName.Speichern(os);
+        Schreibe(os, a->bFlag);
+        for (double d : {a->dWinkel, a->dAbstand, a->dEigenWinkel}) Schreibe(os, d);
+    }
+}
+
+void CQDefAreaMbl::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    for (uint8_t* b : {&bOhneMaler, &bBeschaedigbar, &bAutoDreh}) Lese(is, *b);
+    for (int32_t* l : {&lTyp, &lEbene, &lLayer, &lHulleTyp, &lKraftWerkTyp, &lTreibWerkTyp,
+                       &lMitWaffenBucht, &lReserve1, &lReserve2, &lReserve3, &lReserve4, &lReserve5,
+                       &lReserve6, &lReserve7})
+        Lese(is, *l);
+    for (double* d : {&dRadius, &dRadiusFaktor, &dAussenRadius, &dHulleWert1, &dHulleWert2,
+                      &dHulleVolumen, &dAbteilungenVolumen, &dBesatzungsFaktor, &dKraftWerkWert1,
+                      &dKraftWerkWert2, &dKraftWerkWert3, &dKraftWerkWert4, &dKraftWerkWert5,
+                      &dKraftWerkWert6, &dKraftWerkWert7, &dTreibWerkWert1, &dTreibWerkWert2,
+                      &dTreibWerkWert3, &dTreibWerkGroesse, &dTankWert1, &dTankWert2, &dReserveWert,
+                      &dWaffenWert1, &dWaffenWert2, &dWaffenWert3, &dSchubWinkel, &dDrehDx, &dZustand,
+                      &dRadarRadiusPowFak, &dTrefferEffekt, &dAutoReparatur, &dStossKM})
+        Lese(is, *d);
+    for (CQString* s :
+         {&sTypName, &sInfo1, &sInfo2, &sName, &sHulleName, &sHulleBild, &sAbteilungenBild,
+          &sKraftWerkName, &sKraftWerkBild, &sAkkuName, &sAkkuBild, &sTreibWerkName, &sTreibWerkBild1,
+          &sTreibWerkBild2, &sTreibWerkBild3, &sDuesenBild, &sTankName, &sTankBild1, &sTankBild2,
+          &sTankBild3, &sOrtungName, &sOrtungBild, &sWaffenName, &sWaffenBild, &sTurmBild})
+        s->Laden(is);
+
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        CQPkListe* umriss = nullptr;
+        LadeObjekt(is, umriss);
+        AddUmriss(umriss);
+    }
+    LadeObjekt(is, pHuellKreise);
+    for (CQPunktFolge** v : {&pKraftWerkPunkte, &pAkkuPunkte, &pTreibWerkPunkte, &pTankPunkte,
+                             &pOrtungPunkte, &pWaffenPunkte, &pZusatzPunkte})
+        Ersetze(*v, LadePunkte(is));
+    for (TextFolge** v : {&pTeileNamen, &pKraftWerkNamen, &pAkkuNamen, &pTreibWerkNamen, &pTankNamen,
+                          &pOrtungNamen, &pWaffenNamen, &pZusatzNamen})
+        Ersetze(*v, LadeTexte(is));
+
+    anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        CQDefAreaMbl* def = nullptr;
+        LadeObjekt(is, def);
+        if (!def) continue;
+        def->pBesitzer = pBesitzer;
+        AddKatalog(def);
+    }
+
+    anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        auto* w = new WaffenEintrag;
+        Lese(is, w->lWaffenTyp);
+        Lese(is, w->lModell);
+        w->ptOrt.Laden(is);
+        for (double* d : {&w->dPunktZ, &w->dPunktRadius, &w->dPunktRichtung, &w->dPunktTempo}) Lese(is, *d);
+        if (is.Fail()) {
+            delete w;
+            break;
+        }
+        aWaffen.push_back(w);
+    }
+
+    anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        auto* a = new AnbauEintrag;
+        a->sTypName.Laden(is);
+        a->sName.Laden(is);
+        Lese(is, a->bFlag);
+        for (double* d : {&a->dWinkel, &a->dAbstand, &a->dEigenWinkel}) Lese(is, *d);
+        if (is.Fail()) {
+            delete a;
+            break;
+        }
+        aAnbauten.push_back(a);
+    }
+}
+
+// ------------------------------------------------------------ equipping
+
+namespace {
+
+// Element numbers of the compartments' structure.
+constexpr int32_t kSilizium = 14;
+constexpr int32_t kEisen = 26;
+constexpr int32_t kAluminium = 13;
+// Smallest radar range of a craft with radar (field units).
+constexpr double kMinRadarRadius = 4500.0;
+// Fill shares handed to the power plant and the engine, percent.
+constexpr double kVoll = 100.0;
+
+// Compartment mass: the structure elements scaled by the edition's factor,
+// plus a share of the hull's density.
+double AbteilungenMasse(const CQAreaMbl* mobil, double volumen) {
+    const CQTamerixArea* area = mobil->HolArea();
+    const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
+    const double elemente = tabelle ? 0.075 * tabelle->GibDichte(kSilizium) + 0.2 * tabelle->GibDichte(kEisen) +
+                                          0.3 * tabelle->GibDichte(kAluminium)
+                                    : 0.0;
+    const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
+    return volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
+}
+
+}  // namespace
+
+void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
+    if (!mobil) return;
+    if (!pBesitzer && mobil->HolArea()) pBesitzer = mobil->HolArea()->HolAreaObj();
+    const CQTamerixArea* area = pBesitzer ? pBesitzer->HolArea() : nullptr;
+
+    mobil->SetzeTypus(lTyp, true);
+    if (lEbene == -1) lEbene = mobil->GibEbene();
+    if (lLayer == -1) lLayer = mobil->GibLayer();
+    mobil->SetzeBeschaedigbar(bBeschaedigbar != 0);
+    const double radius = dRadius * dRadiusFaktor;
+    mobil->SetzeRadius(radius);
+    mobil->SetzeAnzeigeRadius(radius);
+    // The craft has no setter for its radius extension and reach radius:
+    // AussenRadius is not applied.
+
+    if (lTyp == CQMobGeo::TypZielKreis) {
+        mobil->SetzeImRadar(true);
+    } else {
+        mobil->SetzeRadarRadiusPowFak(dRadarRadiusPowFak);
+        const double r = std::min(mobil->GibRadius(), 15.0);
+        mobil->SetzeRadarRadius(dRadarRadiusPowFak > 0.0 ? std::max(kMinRadarRadius, r * r * dRadarRadiusPowFak)
+                                                         : 0.0);
+        // A new craft in an area with radar display starts undetected.
+        if (area) mobil->SetzeImRadar(!area->IstRadarAn());
+    }
+    // The craft has no auto-turn switch: AutoDreh is not applied.
+
+    if (dHulleVolumen > 0.0) {
         auto* hulle = new CQAreaMblHulle();
         mobil->SetzeHulle(hulle);
-        hulle->Initialisiere(mobil, &def.lHullTyp, &def.dHullWert1, &def.dHullWert2, &def.dStrukturVolumen);
+        hulle->Initialisiere(mobil, &lHulleTyp, &dHulleWert1, &dHulleWert2, &dHulleVolumen);
+        mobil->BerechneMasse();
     }
-    if (def.dAbteilVolumen > 0.0)
-        mobil->SetzeAbteilungen(
-            new CQAreaMblAbteilungen(mobil, def.dAbteilMasse, def.dAbteilSpezMasse, def.lBesatzung));
-    const CQTamerixArea* area = mobil->HolArea();
+
+    if (sInfo1.GetLength() > 0) mobil->SetzeInfo1(sInfo1);
+    if (sInfo2.GetLength() > 0) mobil->SetzeInfo2(sInfo2);
+    if (sName.GetLength() > 0) mobil->SetzeName(sName);
+    mobil->SetzeDrehDx(dDrehDx < 1111.1 ? dDrehDx : mobil->ZufallsDrehDx());
+    mobil->SetzeZustand(dZustand);
+    mobil->SetzeTrefferEffekt(dTrefferEffekt > 0.0 ? dTrefferEffekt : mobil->ZufallsTrefferEffekt());
+    mobil->SetzeAutoReparatur(dAutoReparatur);
+    mobil->SetzeStosszahl(std::clamp(dStossKM, 0.0, 1.0));
+
+    for (const CQPkListe* umriss : aUmrisse)
+        if (umriss) mobil->AddPkListe(new CQPkListe(*umriss));
+    if (pHuellKreise) mobil->SetzeHuellKreise(pHuellKreise, true);
+
+    // Boost on: the level's switch for a player craft is not read.
+    const bool booster = true;
     const bool unbegrenzt = area && area->IstUnTreibstoff();
-    if (def.lKraftWerkArt > 0)
-        mobil->SetzeKraftWerk(new CQAreaMblKraftWerk(
-            mobil, def.lKraftWerkArt, def.dKraftWerkGroesse, def.dKraftWerkZellGroesse,
-            def.dKwTankZellGroesse, def.dKwTankZellVolumen, unbegrenzt, def.dKwTankProzent,
-            Kopie(def.aKwTankZellen), CQString(), nullptr, def.dAkkuZellRadius, 0.0,
-            def.dAkkuZellVolumen, Kopie(def.aAkkuZellen), CQString(), nullptr, def.dAkkuProzent));
-    if (def.lTreibWerkTyp > 0 && mobil->GibKraftWerk())
-        mobil->SetzeTreibWerk(new CQAreaMblTreibWerk(
-            mobil, def.lTreibWerkTyp, def.dTreibWerkWertA, def.dTreibWerkWertB,
-            def.dTreibWerkEinheit, Kopie(def.aTreibWerkEinheiten), CQString(), nullptr,
-            def.dTwTankZellGroesse, def.dTwTankZellVolumen, Kopie(def.aTwTankZellen), CQString(),
-            nullptr, def.bBooster, unbegrenzt, 100.0));
-}
 
-CQDefAreaMblKatalog::CQDefAreaMblKatalog() {
-    for (const char* name : {"AREAMOBIL", "MOBIL", "TANKER"}) {
-        CQDefAreaMbl def;
-        def.sName = name;
-        aTypen.push_back(def);
+    if (dAbteilungenVolumen > 0.0) {
+        const double masse = AbteilungenMasse(mobil, dAbteilungenVolumen);
+        const double besatzung = (dAbteilungenVolumen / (mobil->GibRadius() + 6.0) + 3.0) * dBesatzungsFaktor;
+        mobil->SetzeAbteilungen(new CQAreaMblAbteilungen(mobil, masse, masse / dAbteilungenVolumen,
+                                                         static_cast<int32_t>(std::lround(besatzung))));
+        mobil->BerechneMasse();
     }
-    aTypen.push_back(DefRakete());
-    aTypen.push_back(DefSondeKlein());
-}
 
-const CQDefAreaMbl* CQDefAreaMblKatalog::Finde(const CQString& name) const {
-    for (auto it = aTypen.rbegin(); it != aTypen.rend(); ++it)
-        if (it->sName == name) return &*it;
-    return nullptr;
-}
+    if (lKraftWerkTyp >= 0 && pKraftWerkPunkte) {
+        mobil->SetzeKraftWerk(new CQAreaMblKraftWerk(
+            mobil, lKraftWerkTyp, dKraftWerkWert1, dKraftWerkWert2, dKraftWerkWert3, dKraftWerkWert4,
+            unbegrenzt, kVoll, KopierePunkte(pKraftWerkPunkte), sKraftWerkName, KopiereTexte(pKraftWerkNamen),
+            dKraftWerkWert5, dKraftWerkWert6, dKraftWerkWert7, KopierePunkte(pAkkuPunkte), sAkkuName,
+            KopiereTexte(pAkkuNamen), kVoll));
+        mobil->BerechneMasse();
+    }
 
-void CQDefAreaMblKatalog::TrageEin(const CQDefAreaMbl& def) {
-    for (CQDefAreaMbl& d : aTypen) {
-        if (d.sName == def.sName) {
-            d = def;
-            return;
+    if (lTreibWerkTyp >= 0 && pTreibWerkPunkte && pTankPunkte) {
+        mobil->SetzeSchubWinkel(dSchubWinkel);
+        if (mobil->GibKraftWerk()) {
+            mobil->SetzeTreibWerk(new CQAreaMblTreibWerk(
+                mobil, lTreibWerkTyp, dTreibWerkWert1, dTreibWerkWert2, dTreibWerkWert3,
+                KopierePunkte(pTreibWerkPunkte), sTreibWerkName, KopiereTexte(pTreibWerkNamen), dTankWert1,
+                dTankWert2, KopierePunkte(pTankPunkte), sTankName, KopiereTexte(pTankNamen), booster,
+                unbegrenzt, kVoll));
+            mobil->BerechneMasse();
         }
     }
-    aTypen.push_back(def);
+    // Tankers do not share their fuel between engine and plant tanks here.
+
+    if (pWaffenPunkte) {
+        CQPunktFolge* punkte = KopierePunkte(pWaffenPunkte);
+        TextFolge* namen = KopiereTexte(pWaffenNamen);
+        // The bay takes the copies; once it exists they are spent.
+        auto baueBucht = [&]() {
+            if (mobil->GibWaffen()) return;
+            mobil->SetzeWaffen(new CQAreaMblWaffen(mobil, dWaffenWert1, dWaffenWert2, dWaffenWert3, punkte,
+                                                   sWaffenName, namen));
+            punkte = nullptr;
+            namen = nullptr;
+        };
+        if (aWaffen.empty()) {
+            baueBucht();
+            mobil->BerechneMasse();
+        }
+        for (const WaffenEintrag* w : aWaffen) {
+            baueBucht();
+            if (CQAreaMblWaffen* bucht = mobil->GibWaffen())
+                bucht->AddWaffe(0.0, w->lWaffenTyp, w->lModell, w->ptOrt, w->dPunktZ, w->dPunktRadius,
+                                w->dPunktRichtung, w->dPunktTempo);
+            mobil->BerechneMasse();
+        }
+        LoescheFolge(punkte);
+        LoescheTexte(namen);
+    }
+    // No mounted craft are created or coupled here.
+
+    if (lTyp >= 1001 && lTyp <= 1012) {
+        switch (mobil->GibPartei()) {
+        case 1: lLayer = 2102; break;
+        case 2: lLayer = 2104; break;
+        case 3: lLayer = 2106; break;
+        case 4: lLayer = 2108; break;
+        default: lLayer = 2100; break;
+        }
+    }
+    mobil->SetzeEbene(lEbene);
+    mobil->SetzeLayer(lLayer);
 }

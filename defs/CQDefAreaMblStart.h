@@ -1,10 +1,10 @@
 #pragma once
 // The craft a launch creates: the rocket "RAKETE" (type 1013) and the small
-// probe "SATELLITKLEIN" (type 1019).
+// probe "SATELLITKLEIN" (type 1019). Each fills a record the catalogue made.
 
-#include "defs/CQDefAreaMbl.h"
+class CQDefAreaMbl;
 
 // Hull, fission plant without battery, one engine unit with its tank.
-CQDefAreaMbl DefRakete();
-// Hull, fission plant with one battery cell, half the radar energy.
-CQDefAreaMbl DefSondeKlein();
+void BaueRakete(CQDefAreaMbl* def);
+// Hull, fission plant with one battery cell; half the radar range factor.
+void BaueSondeKlein(CQDefAreaMbl* def);

@@ -232,6 +232,11 @@ void CQZeichnen::ZaehleAuftrag(CQZnEbene* ebene) {
     Geaendert = true;
 }
 
+void CQZeichnen::SetzeSprites(CQSprite* sprites) {
+    if (Sprites != sprites) delete Sprites;
+    Sprites = sprites;
+}
+
 bool CQZeichnen::IstDirekt() const { return Maler && Maler->IstDirekt(); }
 
 const CQFarbEintrag* CQZeichnen::GibPalette() const {

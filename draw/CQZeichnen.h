@@ -189,6 +189,9 @@ public:
 
     uint32_t GibZeichenZahl() const { return ZeichenZahl; }
     CQSprite* GibSprites() const { return Sprites; }
+    // Takes the sprite manager in place of its own; tests give a table of
+    // their own.
+    void SetzeSprites(CQSprite* sprites);
     CQMalenSfml* GibMaler() const { return Maler; }
     CQSfmlWindow* GibFenster() const { return Fenster; }
     bool IstGeaendert() const { return Geaendert; }

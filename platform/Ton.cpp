@@ -126,7 +126,7 @@ void TonSignal(int32_t art) {
     if (fang.Gemeldet()) Verstumme();
 }
 
-void TonPiep(int32_t frequenz, int32_t dauerMs) {
+void TonPiepNebenbei(int32_t frequenz, int32_t dauerMs) {
     if (frequenz < MinFrequenz || frequenz > MaxFrequenz || dauerMs <= 0) return;
     if (dauerMs > MaxDauerMs) dauerMs = MaxDauerMs;
     Tonspieler* spieler = Spieler();
@@ -139,6 +139,12 @@ void TonPiep(int32_t frequenz, int32_t dauerMs) {
         spieler->KlangPiep.play();
         if (fang.Gemeldet()) Verstumme();
     }
+}
+
+void TonPiep(int32_t frequenz, int32_t dauerMs) {
+    if (frequenz < MinFrequenz || frequenz > MaxFrequenz || dauerMs <= 0) return;
+    if (dauerMs > MaxDauerMs) dauerMs = MaxDauerMs;
+    TonPiepNebenbei(frequenz, dauerMs);
     // Blocks for the length of the tone, with or without sound.
     (wartUhr ? *wartUhr : SystemUhr()).Schlafe(dauerMs);
 }

@@ -14,5 +14,8 @@ void TonSignal(int32_t art);
 // as the Windows beep does. Nothing for a frequency or duration <= 0.
 void TonPiep(int32_t frequenz, int32_t dauerMs);
 
+// The same tone without waiting for it: returns at once, the tone plays on.
+void TonPiepNebenbei(int32_t frequenz, int32_t dauerMs);
+
 // The clock TonPiep waits on; nullptr for the system clock.
 void TonSetzeUhr(CQUhr* uhr);

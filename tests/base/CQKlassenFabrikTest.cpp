@@ -106,7 +106,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",
-    "CQDefAreaGrv",
+    "CQDefAreaGrv", "CQDefAreaMbl",
     "CQReiseDiag", "CQSprung",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExploFE", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",

@@ -19,6 +19,7 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -363,6 +364,8 @@ TEST_F(GrvFeldTest, EffektLastSteigtBisSieben) {
 // ------------------------------------------------------------ landing
 
 TEST_F(GrvFeldTest, TankerLandenNieAbhebenUnbekannterAendertNichts) {
+    TrageTypEin(*area, "TANKER", 0);
+    TrageTypEin(*area, "MOBIL", 0);
     CQAreaGrv* g = Neu("PLANET.ERDE");
     auto* tanker = new CQAreaMbl(area.get(), 1, CQString("TANKER"));
     tanker->SetzeTypus(1015);
@@ -456,6 +459,7 @@ TEST(AreaGrvRecord, EigenRecordZaehlerUndZweiObjekte) {
 
 TEST_F(GrvFeldTest, GebauterKoerperRundReiseByteGleich) {
     Ring(11);
+    TrageTypEin(*area, "MOBIL", 0);
     for (const char* typ : {"ASTEROID.NORMAL", "PLANET.ERDE", "GRAVITATOR.SONNE", "ASTEROID.SCHROTT"}) {
         CQAreaGrv* g = Neu(typ);
         auto* mbl = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));

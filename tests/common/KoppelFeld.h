@@ -13,6 +13,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 using ProbeMbl = CQAreaMbl;
 
@@ -28,6 +29,8 @@ protected:
         if (welt->HolZufall()) welt->HolZufall()->Saeen(1);
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
+        // Craft of no built-in type, so that they carry no systems.
+        TrageTypEin(*area, "MOBIL", 0);
     }
 
     CQAreaGrv* Asteroid(double x, double y, double masse = 100.0, double radius = 10.0) {
@@ -37,7 +40,7 @@ protected:
         return g;
     }
     ProbeMbl* Craft(double x, double y, double masse = 100.0, int32_t typus = 1001, double radius = 6.0) {
-        auto* m = new ProbeMbl(area.get(), 1, CQString("AREAMOBIL"));
+        auto* m = new ProbeMbl(area.get(), 1, CQString("MOBIL"));
         m->SetzeTypus(typus);
         Stelle(m, x, y, masse, radius);
         return m;

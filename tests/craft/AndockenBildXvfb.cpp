@@ -14,11 +14,11 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FensterWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ protected:
                                                CQPunkt(1600.0, 1200.0), CQPunkt(0.0, 0.0),
                                                CQPunkt(800.0, 600.0), CQString());
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"WERFT", 1023}}) {
-            CQDefAreaMbl def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
         welt->bPause = false;
     }

@@ -10,7 +10,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
 #include "tests/craft/WerftFeld.h"
@@ -25,14 +24,12 @@ class AndockenEndeZuEnde : public WerftFeld {
 protected:
     void SetUp() override {
         WerftFeld::SetUp();
-        CQDefAreaMbl def;
-        def.sName = "FRACHTER";
-        def.lTypus = 1001;
-        def.lHullTyp = 6;
-        def.dHullWert1 = 2.5;
-        def.dHullWert2 = -4.0;
-        def.dStrukturVolumen = 1000.0;
-        area->GibMblTypen().TrageEin(def);
+        CQDefAreaMbl* def = NeuerTyp(*area, "FRACHTER", 1001);
+        def->lHulleTyp = 6;
+        def->dHulleWert1 = 2.5;
+        def->dHulleWert2 = -4.0;
+        def->dHulleVolumen = 1000.0;
+        TrageTypEin(*area, def);
         s = Werft();
         c = Mbl("FRACHTER", kMitte + kPortAbstand + 700.0, kMitte);
         ASSERT_NE(c->GibHulle(), nullptr);

@@ -14,7 +14,6 @@
 #include "craft/CQWaffeKK.h"
 #include "craft/CQZustand.h"
 #include "defs/CQAreaMblAbteilungen.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -22,6 +21,7 @@
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ protected:
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
         welt->bPause = false;
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"ZIEL", 1035}}) {
-            CQDefAreaMbl def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
     }
 

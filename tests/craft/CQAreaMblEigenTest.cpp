@@ -14,16 +14,16 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
-#include "game/CQTamerixWelt.h"
 #include "draw/CQZnObjekt.h"
+#include "game/CQTamerixWelt.h"
 #include "physics/CQMobPkL.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/craft/EigenFeld.h"
+#include "tests/craft/MblTyp.h"
 
 TEST(AreaMblEigen, NeuOhneFahrzeugUndAnflug) {
     const CQAreaMblEigen e;
@@ -389,16 +389,11 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueWelt(1000, 750, 1.0, CQPunkt(2000.0, 1500.0));
-        CQDefAreaMbl schiff;
-        schiff.sName = "SCHIFF";
-        schiff.lTypus = 1001;
-        schiff.dStrukturVolumen = 1000.0;
-        schiff.lHullTyp = 6;
-        area->GibMblTypen().TrageEin(schiff);
-        CQDefAreaMbl werftTyp;
-        werftTyp.sName = "WERFT";
-        werftTyp.lTypus = CQMobGeo::TypWerft;
-        area->GibMblTypen().TrageEin(werftTyp);
+        CQDefAreaMbl* schiff = NeuerTyp(*area, "SCHIFF", 1001);
+        schiff->dHulleVolumen = 1000.0;
+        schiff->lHulleTyp = 6;
+        TrageTypEin(*area, schiff);
+        TrageTypEin(*area, "WERFT", CQMobGeo::TypWerft);
         werft = Stelle(new CQAreaMbl(area.get(), 1, CQString("WERFT")), 500.0, 400.0, 30.0);
         erstes = Stelle(new CQAreaMbl(area.get(), 1, CQString("SCHIFF")), 560.0, 300.0, 10.0);
         zweites = Stelle(new CQAreaMbl(area.get(), 1, CQString("SCHIFF")), 440.0, 300.0, 10.0);

@@ -17,9 +17,9 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
 #include "physics/CQKoppelung.h"
 #include "tests/common/FallName.h"
+#include "tests/craft/MblTyp.h"
 #include "tests/craft/SteuerFeld.h"
 
 namespace {
@@ -386,13 +386,10 @@ TEST_F(Steuerung, OhneMasseKeineWaerme) {
 }
 
 TEST_F(Steuerung, GrundLastIstDieBesatzung) {
-    CQDefAreaMbl def;
-    def.sName = "BESETZT";
-    def.lTypus = 1001;
-    def.dAbteilVolumen = 10.0;
-    def.dAbteilMasse = 100.0;
-    def.lBesatzung = 12;
-    area->GibMblTypen().TrageEin(def);
+    CQDefAreaMbl* def = NeuerTyp(*area, "BESETZT", 1001);
+    def->dAbteilungenVolumen = 10.0;
+    def->dBesatzungsFaktor = BesatzungsFaktor(10.0, def->dRadius, 12);
+    TrageTypEin(*area, def);
     auto* traeger = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
     auto* gezogen = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
     gezogen->SetzePositionUndBild(CQPunkt(20.0, 0.0));
@@ -403,7 +400,7 @@ TEST_F(Steuerung, GrundLastIstDieBesatzung) {
     // The player's craft towing by tractor keeps its own crew's load.
     traeger->SetzeAreaMobil(true);
     EXPECT_EQ(traeger->GibGrundLast(), 12.0);
-    auto* leer = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+    auto* leer = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));
     auto* zweiter = new CQAreaMbl(area.get(), 1, CQString("BESETZT"));
     leer->SetzePositionUndBild(CQPunkt(200.0, 0.0));
     zweiter->SetzePositionUndBild(CQPunkt(220.0, 0.0));

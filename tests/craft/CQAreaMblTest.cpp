@@ -143,8 +143,8 @@ TEST_F(FahrzeugFeld, AusruestenAusDemTyp) {
     EXPECT_EQ(m->GibAbteilungen()->GibBesatzung(), 12);
     EXPECT_EQ(m->GibKraftWerk(), nullptr);
     EXPECT_EQ(m->GibTreibWerk(), nullptr);
-    EXPECT_EQ(m->GibSchubWinkel(), 0.5);
-    EXPECT_EQ(m->GibRadarEnergieFak(), 2.0);
+    EXPECT_EQ(m->GibSchubWinkel(), 0.0);  // only a craft with an engine takes the type's
+    EXPECT_EQ(m->GibRadarRadiusPowFak(), 2.0);
     EXPECT_EQ(m->GibStosszahl(), 0.85);
     EXPECT_EQ(m->GibWaermeKapazitaet(), 0.13);  // lead
     EXPECT_EQ(m->GibKuehlAnteil(), 1.0 - 0.13);
@@ -152,7 +152,8 @@ TEST_F(FahrzeugFeld, AusruestenAusDemTyp) {
     EXPECT_NE(m->GibNaheObjekte(), nullptr);
     EXPECT_NE(m->GibMark(), nullptr);
     EXPECT_NE(m->GibGeoSpur(), nullptr);
-    EXPECT_EQ(m->GibMasse(), m->GibHulle()->GibMasse() + kAbteilMasse);
+    EXPECT_GT(m->GibAbteilungen()->GibMasse(), 0.0);
+    EXPECT_EQ(m->GibMasse(), m->GibHulle()->GibMasse() + m->GibAbteilungen()->GibMasse());
     EXPECT_FALSE(m->IstErreicht());
 }
 
@@ -250,7 +251,7 @@ TEST_F(FahrzeugFeld, MasseUeberAlleTeile) {
     m->SetzeSonden(-1);  // a negative stock weighs nothing
     const double vorher = m->GibMasse();
     m->BerechneMasse();
-    EXPECT_DOUBLE_EQ(m->GibMasse(), hulle + kAbteilMasse + 100.0 + 50.0 + 25.0 + 3000.0);
+    EXPECT_DOUBLE_EQ(m->GibMasse(), hulle + m->GibAbteilungen()->GibMasse() + 100.0 + 50.0 + 25.0 + 3000.0);
     EXPECT_EQ(m->GibMasseRel(), m->GibMasse());
     EXPECT_EQ(m->GibMasseMax(), vorher);
     ASSERT_EQ(kraft->GibAreaMbl(), m);
@@ -304,7 +305,7 @@ TEST_P(AreaMblEdition, HullenMasseMitDemFaktor) {
     const double ohneFaktor =
         CQAreaMblHulle::MaterialMasse(area->HolElemente(), 6, kHullVolumen) / faktor;
     EXPECT_GT(ohneFaktor, 0.0);
-    EXPECT_DOUBLE_EQ(m->GibMasse(), faktor * ohneFaktor + kAbteilMasse);
+    EXPECT_DOUBLE_EQ(m->GibMasse(), faktor * ohneFaktor + m->GibAbteilungen()->GibMasse());
 }
 
 // Store, read into a new craft, store again: the same bytes, the parts bound

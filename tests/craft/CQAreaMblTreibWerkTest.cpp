@@ -598,6 +598,7 @@ TEST_F(TreibWerk, LeeresRecord) {
 // ---- the start command of a towed craft
 
 TEST_F(TreibWerk, StartKommandoNachIdOderName) {
+    TrageTypEin(*area, "MOBIL", 0);
     auto* m = new CQAreaMbl(area.get(), 1, CQString("MOBIL"));  // the registry owns it
     Werk(CQAreaMblAkku::Fusion, 0.0, m);
     CQAreaMblTreibWerk* werk = NeuesTreibWerk(CQAreaMblTreibWerk::kTypNormal, 2, false, m);

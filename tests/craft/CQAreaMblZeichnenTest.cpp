@@ -13,7 +13,6 @@
 #include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -22,6 +21,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -53,12 +53,9 @@ protected:
         ASSERT_NE(welt->HolZufall(), nullptr);
         welt->HolZufall()->Saeen(4711);
         welt->bPause = false;
-        for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"TANKER", 1014},
+        for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"TANKSCHIFF", 1014},
                                    std::pair{"TURM", 1028}, std::pair{"WERFT", 1023}}) {
-            CQDefAreaMbl def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
     }
 
@@ -79,7 +76,7 @@ protected:
     // A tanker 200 to the right of the craft as its nearest vehicle and
     // linked partner.
     ZeichenMbl* Verbinde(ZeichenMbl* m) {
-        ZeichenMbl* partner = Neu("TANKER", CQPunkt(m->GibPosition().X() + 200.0, m->GibPosition().Y()));
+        ZeichenMbl* partner = Neu("TANKSCHIFF", CQPunkt(m->GibPosition().X() + 200.0, m->GibPosition().Y()));
         m->GibNaheObjekte()->lNaechsterMbl = partner->GibId();
         m->SetzeVerbindungAktiv(true);
         m->SetzePartner(static_cast<int32_t>(partner->GibId()));
@@ -129,7 +126,7 @@ class TraktorStrahl : public MblZeichnen, public ::testing::WithParamInterface<S
 TEST_P(TraktorStrahl, KreiseUndGitterNachAbstand) {
     const StrahlFall& f = GetParam();
     ZeichenMbl* a = Neu("SCHIFF", CQPunkt(100.0, 100.0));
-    ZeichenMbl* b = Neu("TANKER", CQPunkt(100.0 + f.feldAbstand, 100.0));
+    ZeichenMbl* b = Neu("TANKSCHIFF", CQPunkt(100.0 + f.feldAbstand, 100.0));
     Leere();
     CQAreaMbl::ZeichneTraktorStrahl(a, b);
     EXPECT_EQ(Von(b->GibId(), CQZnObjekt::ArtKreis, 20).size(), f.kreise);
@@ -153,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MblZeichnen, StrahlBeruehrtDenRingSenkrecht) {
     ZeichenMbl* a = Neu("SCHIFF", CQPunkt(100.0, 100.0));
-    ZeichenMbl* b = Neu("TANKER", CQPunkt(300.0, 180.0));
+    ZeichenMbl* b = Neu("TANKSCHIFF", CQPunkt(300.0, 180.0));
     Leere();
     CQAreaMbl::ZeichneTraktorStrahl(a, b);
     const CQPunkt& p = a->GibBildPunkt();
@@ -252,7 +249,7 @@ class Annaeherung : public MblZeichnen, public ::testing::WithParamInterface<Ann
 TEST_P(Annaeherung, RingeUmDasFahrzeug) {
     const AnnaeherungsFall& f = GetParam();
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
-    ZeichenMbl* tanker = Neu("TANKER", CQPunkt(1500.0, 100.0), 40.0);
+    ZeichenMbl* tanker = Neu("TANKSCHIFF", CQPunkt(1500.0, 100.0), 40.0);
     spieler->GibNaheObjekte()->lNaechsterMbl = tanker->GibId();
     spieler->SetzeVerbindungAktiv(true);
     Leere();
@@ -271,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MblZeichnen, AnnaeherungOhneLinkZeigtAbstandUndLinie) {
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
-    ZeichenMbl* tanker = Neu("TANKER", CQPunkt(1500.0, 100.0), 40.0);
+    ZeichenMbl* tanker = Neu("TANKSCHIFF", CQPunkt(1500.0, 100.0), 40.0);
     spieler->GibNaheObjekte()->lNaechsterMbl = tanker->GibId();
     Leere();
     int32_t partner = 0;
@@ -391,7 +388,7 @@ class Beschriftung : public MblZeichnen, public ::testing::WithParamInterface<Be
 TEST_P(Beschriftung, NachZustandUndAbstand) {
     const BeschriftungsFall& f = GetParam();
     NeuerSpieler(CQPunkt(500.0, 500.0));
-    ZeichenMbl* m = Neu("TANKER", CQPunkt(500.0 + f.abstand, 500.0));
+    ZeichenMbl* m = Neu("TANKSCHIFF", CQPunkt(500.0 + f.abstand, 500.0));
     ASSERT_NE(m->GibMark(), nullptr);
     m->GibMark()->bMarkiert = f.markiert;
     m->GibMark()->bBeschriftung = !f.schild;

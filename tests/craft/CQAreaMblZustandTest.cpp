@@ -22,18 +22,13 @@ protected:
         FahrzeugFeld::SetUp();
         // Compartments alone, so that the whole-craft condition is theirs
         // and the silo's.
-        CQDefAreaMbl kabine;
-        kabine.sName = "KABINE";
-        kabine.lTypus = 1002;
-        kabine.dAbteilVolumen = 1.0;
-        kabine.dAbteilMasse = 10.0;
-        area->GibMblTypen().TrageEin(kabine);
-        CQDefAreaMbl rumpf;
-        rumpf.sName = "RUMPF";
-        rumpf.lTypus = 1003;
-        rumpf.lHullTyp = 1;
-        rumpf.dStrukturVolumen = 10.0;
-        area->GibMblTypen().TrageEin(rumpf);
+        CQDefAreaMbl* kabine = NeuerTyp(*area, "KABINE", 1002);
+        kabine->dAbteilungenVolumen = 1.0;
+        TrageTypEin(*area, kabine);
+        CQDefAreaMbl* rumpf = NeuerTyp(*area, "RUMPF", 1003);
+        rumpf->lHulleTyp = 1;
+        rumpf->dHulleVolumen = 10.0;
+        TrageTypEin(*area, rumpf);
     }
     // A craft of the type with a silo.
     CQAreaMbl* MitSilo(const char* typ) {

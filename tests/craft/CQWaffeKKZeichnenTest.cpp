@@ -13,7 +13,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -21,6 +20,7 @@
 #include "physics/CQNaheObjekte.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -54,10 +54,7 @@ protected:
         BaueWelt(1000, 750, Zoom(), Feld());
         welt->bPause = false;
         area->SetzFrieden(false);
-        CQDefAreaMbl def;
-        def.sName = "SCHIFF";
-        def.lTypus = 1001;
-        area->GibMblTypen().TrageEin(def);
+        TrageTypEin(*area, "SCHIFF", 1001);
         reg = area->HolAreaObj();
         mbl = Neu(1000.0, 750.0, 1);
     }

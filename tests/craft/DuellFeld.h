@@ -19,9 +19,9 @@
 #include "craft/CQAreaMblAkku.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/craft/MblTyp.h"
 
 namespace duell {
 
@@ -45,37 +45,33 @@ inline CQPunkt Zelle(double x, double y, double r) {
 
 // The type "KAEMPFER" in the area's catalogue.
 inline void TrageTypEin(CQTamerixArea& area) {
-    CQDefAreaMbl def;
-    def.sName = "KAEMPFER";
-    def.lTypus = 1001;
-    def.dRadius = 15.0;
-    def.lHullTyp = 6;
-    def.dHullWert1 = 2.5;
-    def.dHullWert2 = -4.0;
-    def.dStrukturVolumen = 200.0;
+    CQDefAreaMbl* def = NeuerTyp(area, "KAEMPFER", 1001);
+    def->dRadius = 15.0;
+    def->lHulleTyp = 6;
+    def->dHulleWert1 = 2.5;
+    def->dHulleWert2 = -4.0;
+    def->dHulleVolumen = 200.0;
     // Heavy compartments: recoil and hits do not push the two out of range.
-    def.dAbteilVolumen = 10.0;
-    def.dAbteilMasse = 1.0e6;
-    def.dAbteilSpezMasse = 0.5;
-    def.lBesatzung = 12;
-    def.lKraftWerkArt = CQAreaMblAkku::Fusion;
-    def.dKraftWerkGroesse = 12.0;
-    def.dKraftWerkZellGroesse = 4.0;
-    def.dKwTankZellGroesse = 2.0;
-    def.dKwTankZellVolumen = 50.0;
-    def.aKwTankZellen = {Zelle(-5.0, 5.0, 5.0), Zelle(-5.0, -5.0, 5.0)};
-    def.dAkkuZellRadius = 2.0;
-    def.dAkkuZellVolumen = 4.0;
-    def.aAkkuZellen = {Zelle(5.0, 3.0, 2.0), Zelle(5.0, -3.0, 2.0)};
-    def.lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
-    def.dTreibWerkWertA = 4.0;
-    def.dTreibWerkWertB = 6.0;
-    def.dTreibWerkEinheit = 3.0;
-    def.aTreibWerkEinheiten = {Zelle(-12.0, 2.0, 2.0), Zelle(-12.0, -2.0, 2.0)};
-    def.dTwTankZellGroesse = 2.0;
-    def.dTwTankZellVolumen = 40.0;
-    def.aTwTankZellen = {Zelle(0.0, 6.0, 4.0), Zelle(0.0, -6.0, 4.0)};
-    area.GibMblTypen().TrageEin(def);
+    def->dAbteilungenVolumen = 2.0e6;
+    def->dBesatzungsFaktor = BesatzungsFaktor(2.0e6, 15.0, 12);
+    def->lKraftWerkTyp = CQAreaMblAkku::Fusion;
+    def->dKraftWerkWert1 = 12.0;
+    def->dKraftWerkWert2 = 4.0;
+    def->dKraftWerkWert3 = 2.0;
+    def->dKraftWerkWert4 = 50.0;
+    def->SetzKraftWerkPunkte(Zellen({{-5.0, 5.0, 5.0}, {-5.0, -5.0, 5.0}}));
+    def->dKraftWerkWert5 = 2.0;
+    def->dKraftWerkWert7 = 4.0;
+    def->SetzAkkuPunkte(Zellen({{5.0, 3.0, 2.0}, {5.0, -3.0, 2.0}}));
+    def->lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
+    def->dTreibWerkWert1 = 4.0;
+    def->dTreibWerkWert2 = 6.0;
+    def->dTreibWerkWert3 = 3.0;
+    def->SetzTreibWerkPunkte(Zellen({{-12.0, 2.0, 2.0}, {-12.0, -2.0, 2.0}}));
+    def->dTankWert1 = 2.0;
+    def->dTankWert2 = 40.0;
+    def->SetzTankPunkte(Zellen({{0.0, 6.0, 4.0}, {0.0, -6.0, 4.0}}));
+    TrageTypEin(area, def);
     area.SetzFrieden(false);
     area.SetzMaterie(true);
 }

@@ -10,8 +10,8 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
 #include "craft/CQAreaMbl.h"
-#include "defs/CQDefAreaMbl.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 // An edition whose craft structures weigh the full mass, as the level game's.
 class VolleStrukturEdition : public CQEdition {
@@ -22,31 +22,24 @@ public:
 class FahrzeugFeld : public FeldWeltTest {
 protected:
     static constexpr double kHullVolumen = 1000.0;
-    static constexpr double kAbteilMasse = 500.0;
 
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
-        CQDefAreaMbl def;
-        def.sName = "SCHIFF";
-        def.lTypus = 1001;
-        def.dSchubWinkel = 0.5;
-        def.dRadarEnergieFak = 2.0;
-        def.lHullTyp = 6;
-        def.dHullWert1 = 2.5;
-        def.dHullWert2 = -4.0;
-        def.dStrukturVolumen = kHullVolumen;
-        def.dAbteilVolumen = 10.0;
-        def.dAbteilMasse = kAbteilMasse;
-        def.dAbteilSpezMasse = 0.5;
-        def.lBesatzung = 12;
-        area->GibMblTypen().TrageEin(def);
-        CQDefAreaMbl werft;
-        werft.sName = "WERFT";
-        werft.lTypus = CQMobGeo::TypWerft;
-        area->GibMblTypen().TrageEin(werft);
+        CQDefAreaMbl* def = NeuerTyp(*area, "SCHIFF", 1001);
+        def->dSchubWinkel = 0.5;
+        def->dRadarRadiusPowFak = 2.0;
+        def->lHulleTyp = 6;
+        def->dHulleWert1 = 2.5;
+        def->dHulleWert2 = -4.0;
+        def->dHulleVolumen = kHullVolumen;
+        def->dAbteilungenVolumen = 10.0;
+        def->dBesatzungsFaktor = BesatzungsFaktor(10.0, def->dRadius, 12);
+        TrageTypEin(*area, def);
+        TrageTypEin(*area, "WERFT", CQMobGeo::TypWerft);
+        TrageTypEin(*area, "MOBIL", 0);
     }
     void TearDown() override {
         SetzeEdition(nullptr);

@@ -14,7 +14,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
-#include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tests/craft/FahrzeugFeld.h"
@@ -26,12 +25,6 @@ constexpr double kKurs = 0.75;  // heading of the flight, radians
 constexpr int kAnlauf = 256;
 constexpr int kFlug = 500;
 
-CQPunkt Zelle(double x, double y, double r) {
-    CQPunkt p(x, y);
-    p.SetzeRadius(r);
-    return p;
-}
-
 class Flug : public FahrzeugFeld {
 protected:
     void SetUp() override {
@@ -40,31 +33,29 @@ protected:
         welt->pZufall->SetzAnzahlWerte(997);
         welt->pZufall->Saeen(4711);
         welt->bPause = false;
-        CQDefAreaMbl def;
-        def.sName = "FLIEGER";
-        def.lTypus = 1001;
-        def.lHullTyp = 6;
-        def.dHullWert1 = 2.5;
-        def.dHullWert2 = -4.0;
-        def.dStrukturVolumen = 200.0;
-        def.lKraftWerkArt = CQAreaMblAkku::Fusion;
-        def.dKraftWerkGroesse = 12.0;
-        def.dKraftWerkZellGroesse = 4.0;
-        def.dKwTankZellGroesse = 2.0;
-        def.dKwTankZellVolumen = 50.0;
-        def.aKwTankZellen = {Zelle(-5.0, 5.0, 5.0), Zelle(-5.0, -5.0, 5.0)};
-        def.dAkkuZellRadius = 2.0;
-        def.dAkkuZellVolumen = 4.0;
-        def.aAkkuZellen = {Zelle(5.0, 3.0, 2.0), Zelle(5.0, -3.0, 2.0)};
-        def.lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
-        def.dTreibWerkWertA = 4.0;
-        def.dTreibWerkWertB = 6.0;
-        def.dTreibWerkEinheit = 3.0;
-        def.aTreibWerkEinheiten = {Zelle(-12.0, 2.0, 2.0), Zelle(-12.0, -2.0, 2.0)};
-        def.dTwTankZellGroesse = 2.0;
-        def.dTwTankZellVolumen = 40.0;
-        def.aTwTankZellen = {Zelle(0.0, 6.0, 4.0), Zelle(0.0, -6.0, 4.0)};
-        area->GibMblTypen().TrageEin(def);
+        CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
+        def->lHulleTyp = 6;
+        def->dHulleWert1 = 2.5;
+        def->dHulleWert2 = -4.0;
+        def->dHulleVolumen = 200.0;
+        def->lKraftWerkTyp = CQAreaMblAkku::Fusion;
+        def->dKraftWerkWert1 = 12.0;
+        def->dKraftWerkWert2 = 4.0;
+        def->dKraftWerkWert3 = 2.0;
+        def->dKraftWerkWert4 = 50.0;
+        def->SetzKraftWerkPunkte(Zellen({{-5.0, 5.0, 5.0}, {-5.0, -5.0, 5.0}}));
+        def->dKraftWerkWert5 = 2.0;
+        def->dKraftWerkWert7 = 4.0;
+        def->SetzAkkuPunkte(Zellen({{5.0, 3.0, 2.0}, {5.0, -3.0, 2.0}}));
+        def->lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
+        def->dTreibWerkWert1 = 4.0;
+        def->dTreibWerkWert2 = 6.0;
+        def->dTreibWerkWert3 = 3.0;
+        def->SetzTreibWerkPunkte(Zellen({{-12.0, 2.0, 2.0}, {-12.0, -2.0, 2.0}}));
+        def->dTankWert1 = 2.0;
+        def->dTankWert2 = 40.0;
+        def->SetzTankPunkte(Zellen({{0.0, 6.0, 4.0}, {0.0, -6.0, 4.0}}));
+        TrageTypEin(*area, def);
 
         mbl = Neu("FLIEGER");
         ASSERT_TRUE(InListe(mbl));
@@ -73,6 +64,10 @@ protected:
         mbl->SetzeAusrichtung(kKurs);
         werk = mbl->GibTreibWerk();
         kraft = mbl->GibKraftWerk();
+        // A craft starts with a full battery; with nothing to charge, the
+        // plant would burn below its least production and lose its fuel.
+        ASSERT_NE(kraft, nullptr);
+        kraft->SetzeLadung(0.0);
         ASSERT_NE(werk, nullptr);
         ASSERT_NE(kraft, nullptr);
     }

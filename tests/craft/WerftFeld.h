@@ -18,13 +18,13 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
+#include "tests/craft/MblTyp.h"
 #include "ui/CQInfo.h"
 
 // A craft whose counters and requests the tests set directly.
@@ -65,10 +65,7 @@ protected:
         zeilenVorher = welt->HolInfo()->GibAnzahl();
         for (auto [name, typus] : {std::pair<const char*, int32_t>{"SCHIFF", 1001},
                                    std::pair<const char*, int32_t>{"WERFT", CQMobGeo::TypWerft}}) {
-            CQDefAreaMbl def;
-            def.sName = name;
-            def.lTypus = typus;
-            area->GibMblTypen().TrageEin(def);
+            TrageTypEin(*area, name, typus);
         }
     }
 

@@ -21,6 +21,7 @@
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -61,9 +62,11 @@ protected:
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
+        // Craft of no built-in type, so that they carry no systems.
+        TrageTypEin(*area, "MOBIL", 0);
     }
     Fahrzeug* NeuesFahrzeug() {
-        auto* m = new Fahrzeug(area.get(), 1, CQString("AREAMOBIL"));
+        auto* m = new Fahrzeug(area.get(), 1, CQString("MOBIL"));
         m->SetzeRadius(20.0);
         m->Aktualisiere(&aus, &an);
         return m;

@@ -17,6 +17,7 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/MblTyp.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ protected:
         BaueFensterloseWelt(CQPunkt(2000, 1500));
         ASSERT_NE(area->HolAreaObj(), nullptr);
         area->SetzFrieden(false);
+        // Craft of no built-in type, so that they carry no systems.
+        TrageTypEin(*area, "MOBIL", 0);
     }
 
     CQAreaGrv* Grv(int32_t typus, double x, double y) {
@@ -138,7 +141,7 @@ protected:
         return g;
     }
     CQAreaMbl* Mbl(int32_t partei, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), partei, CQString("AREAMOBIL"));
+        auto* m = new CQAreaMbl(area.get(), partei, CQString("MOBIL"));
         m->SetzePosition(CQPunkt(x, y));
         m->ErzeugeNaheObjekte();
         return m;
@@ -267,6 +270,9 @@ TEST_F(NaheMelden, FeindUndFreundSlotsDesSpielers) {
     CQAreaMbl* freund = Mbl(1, 30, 0);
     CQAreaMbl* feind = Mbl(2, 40, 0);
     CQNaheObjekte& n = *r->GibNaheObjekte();
+    // Without radar display new craft start detected; these two start out.
+    freund->SetzeImRadar(false);
+    feind->SetzeImRadar(false);
 
     // Out of radar the player's craft takes neither slot.
     CQNaheObjekte::MeldeNachbar(r, freund, 30.0, 0.0, false);

@@ -8,6 +8,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/craft/MblTyp.h"
 
 class StossFeldTest : public FeldWeltTest {
 protected:
@@ -17,6 +18,8 @@ protected:
         area->SetzSRT(false);
         area->SetzStossImpulsSRT(false);
         area->SetzGraviImpulsSRT(false);
+        // Craft of no built-in type, so that they carry no systems.
+        TrageTypEin(*area, "MOBIL", 0);
     }
     CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
         auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 0.0);

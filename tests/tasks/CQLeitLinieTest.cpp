@@ -10,6 +10,7 @@
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/craft/MblTyp.h"
 
 TEST(LeitLinie, RecordOhneBasis) {
     CQLeitLinie l;
@@ -64,6 +65,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueWelt(1600, 1200, 1.0, CQPunkt(8000.0, 6000.0), true);
+        TrageTypEin(*area, "MOBIL", 0);
         quelle = new CQAreaMbl(area.get(), 1, "MOBIL");
         ziel = new CQAreaMbl(area.get(), 1, "MOBIL");
         for (CQAreaMbl* m : {quelle, ziel}) m->SetzeRadius(10.0);

@@ -1,0 +1,63 @@
+#include "defs/CQDefAreaMblBauHilfen.h"
+
+#include "base/CQPkListe.h"
+#include "defs/CQDefAreaMbl.h"
+
+void AddKreis(CQPkListe* kreise, double x, double y, double radius, int32_t nr) {
+    if (!kreise) return;
+    CQPunkt* kreis = new CQPunkt(x, y);
+    kreis->SetzeRadius(radius);
+    kreis->SetzeNr(nr);
+    kreise->AddEnde(kreis);
+}
+
+void AddKreise(CQPkListe* kreise, double s, const CQKreisWert* werte, std::size_t anzahl,
+               int32_t nr) {
+    if (!werte) return;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        AddKreis(kreise, werte[i].x * s, werte[i].y * s, werte[i].radius * s, nr);
+}
+
+void AddHullenKreise(CQPkListe* kreise, double s, const CQKreisWert* werte, std::size_t anzahl) {
+    if (!werte) return;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        AddKreis(kreise, werte[i].x * s, werte[i].y * s, werte[i].radius * s,
+                 i == 0 ? KreisHauptHulle : KreisHulle);
+}
+
+void AddEinbauPunkt(CQPunktFolge* punkte, CQTextVektor* namen, double x, double y, double radius,
+                    const CQString& bild) {
+    if (punkte) {
+        CQPunkt* punkt = new CQPunkt(x, y);
+        punkt->SetzeRadius(radius);
+        punkte->push_back(punkt);
+    }
+    if (namen) namen->push_back(new CQString(bild));
+}
+
+bool AddBildTeil(CQDefAreaMbl* def, double s, double x, double y, const CQString& bild,
+                 const CQString& name, int32_t layer, uint8_t farbe) {
+    CQPunktFolge* punkte = new CQPunktFolge;
+    punkte->push_back(new CQPunkt(x, y));
+    return AddBildTeil(def, s, punkte, bild, name, layer, farbe);
+}
+
+bool AddBildTeil(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, const CQString& bild,
+                 const CQString& name, int32_t layer, uint8_t farbe) {
+    CQPkListe* teil =
+        CQDefAreaMbl::BaueBildListe(def, s, bild, name, punkte, kBauEbene, layer, farbe);
+    if (!teil) {
+        // Without a part the points stay with us.
+        LoescheFolge(punkte);
+        return false;
+    }
+    def->AddUmriss(teil);
+    return true;
+}
+
+void AddEinheit(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen, double x,
+                double y, double radius, const CQString& bild, const CQString& name,
+                int32_t layer, uint8_t farbe) {
+    AddEinbauPunkt(punkte, namen, x, y, radius, bild);
+    AddBildTeil(def, s, x, y, bild, name, layer, farbe);
+}
