@@ -139,19 +139,9 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
     AddHullenKreise(kreise, s, kHulle, std::size(kHulle));
 
     const CQString hulleName = def->GibHulleName();
-    const CQString hulleBild = def->GibHulleBild();
-    if (hulleBild.GetLength() > 0) {
-        AddBildTeil(def, s, 0.0, 0.0, hulleBild, hulleName, LayerHulle);
-        teileNamen->push_back(new CQString(hulleBild));
-    }
+    AddHullenBild(def, s, teileNamen);
 
-    const CQString kraftWerkBild = def->GibKraftWerkBild();
-    if (kraftWerkBild.GetLength() > 0) {
-        const double radius = def->GibKraftWerkWert1();
-        AddEinheit(def, s, kraftWerkPunkte, kraftWerkNamen, kKraftWerkX * s, 0.0, radius,
-                   kraftWerkBild, def->GibKraftWerkName(), LayerKraftWerk);
-        AddKreis(kreise, kKraftWerkX * s, 0.0, radius, KreisKraftWerk);
-    }
+    AddKraftWerk(def, s, kraftWerkPunkte, kraftWerkNamen, kreise, kKraftWerkX * s, 0.0);
 
     const CQString treibWerkName = def->GibTreibWerkName();
     const CQString treibWerkBild1 = def->GibTreibWerkBild1();

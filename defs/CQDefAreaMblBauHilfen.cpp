@@ -61,3 +61,19 @@ void AddEinheit(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor*
     AddEinbauPunkt(punkte, namen, x, y, radius, bild);
     AddBildTeil(def, s, x, y, bild, name, layer, farbe);
 }
+
+void AddHullenBild(CQDefAreaMbl* def, double s, CQTextVektor* teileNamen) {
+    const CQString bild = def->GibHulleBild();
+    if (bild.GetLength() == 0) return;
+    AddBildTeil(def, s, 0.0, 0.0, bild, def->GibHulleName(), LayerHulle);
+    if (teileNamen) teileNamen->push_back(new CQString(bild));
+}
+
+void AddKraftWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen,
+                  CQPkListe* kreise, double x, double y) {
+    const CQString bild = def->GibKraftWerkBild();
+    if (bild.GetLength() == 0) return;
+    const double r = def->GibKraftWerkWert1();
+    AddEinheit(def, s, punkte, namen, x, y, r, bild, def->GibKraftWerkName(), LayerKraftWerk);
+    AddKreis(kreise, x, y, r, KreisKraftWerk);
+}

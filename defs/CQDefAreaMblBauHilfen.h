@@ -100,6 +100,14 @@ bool AddBildTeil(CQDefAreaMbl* def, double s, double x, double y, const CQString
 bool AddBildTeil(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, const CQString& bild,
                  const CQString& name, int32_t layer, uint8_t farbe = kBauFarbe);
 
+// The hull picture at the craft's centre, its name among the part names;
+// nothing without a hull picture.
+void AddHullenBild(CQDefAreaMbl* def, double s, CQTextVektor* teileNamen);
+// The power plant at (x, y) with its collision circle, sized by the plant's
+// first value; nothing without a plant picture.
+void AddKraftWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen,
+                  CQPkListe* kreise, double x, double y);
+
 // One unit of a system: its mount point and picture name into the vectors
 // and a picture part at the mount point.
 void AddEinheit(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen, double x,

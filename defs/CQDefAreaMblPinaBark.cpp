@@ -122,20 +122,10 @@ void CQDefAreaMblPinaBark::BaueTeile(CQDefAreaMbl* def) {
     AddHullenKreise(kreise, s, kHulle, std::size(kHulle));
 
     const CQString hulleName = def->GibHulleName();
-    const CQString hulleBild = def->GibHulleBild();
-    if (hulleBild.GetLength() > 0) {
-        AddBildTeil(def, s, 0.0, 0.0, hulleBild, hulleName, LayerHulle);
-        teileNamen->push_back(new CQString(hulleBild));
-    }
+    AddHullenBild(def, s, teileNamen);
 
-    const CQString kraftWerkBild = def->GibKraftWerkBild();
-    if (kraftWerkBild.GetLength() > 0) {
-        const double r = def->GibKraftWerkWert1();
-        const double x = kKraftWerk.x * s, y = kKraftWerk.y * s;
-        AddEinheit(def, s, kraftWerkPunkte, kraftWerkNamen, x, y, r, kraftWerkBild,
-                   def->GibKraftWerkName(), LayerKraftWerk);
-        AddKreis(kreise, x, y, r, KreisKraftWerk);
-    }
+    AddKraftWerk(def, s, kraftWerkPunkte, kraftWerkNamen, kreise, kKraftWerk.x * s,
+                 kKraftWerk.y * s);
 
     const CQString treibWerkName = def->GibTreibWerkName();
     const CQString treibWerkBild = def->GibTreibWerkBild2();
