@@ -361,22 +361,26 @@ void CQAreaMblWaffen::ZeichneSchaden() {
                       mbl->GibBildMassstab(), true, CQZustand::Schale9);
 }
 
+namespace {
+// Whole values of the units added up; a damaged record neither overflows
+// nor converts a value that is no number.
+int32_t GanzeSumme(const std::vector<CQWaffeKK*>& waffen, double CQWaffeKK::*feld) {
+    double n = 0.0;
+    for (const CQWaffeKK* w : waffen) n += ZuInt32(w->*feld);
+    return ZuInt32(n);
+}
+}  // namespace
+
 int32_t CQAreaMblWaffen::GeladeneSchuesse() const {
-    int32_t n = 0;
-    for (const CQWaffeKK* w : aWaffen) n += static_cast<int32_t>(w->dGeladen);
-    return n;
+    return GanzeSumme(aWaffen, &CQWaffeKK::dGeladen);
 }
 
 int32_t CQAreaMblWaffen::MunitionsBestand() const {
-    int32_t n = 0;
-    for (const CQWaffeKK* w : aWaffen) n += static_cast<int32_t>(w->dVorrat);
-    return n;
+    return GanzeSumme(aWaffen, &CQWaffeKK::dVorrat);
 }
 
 int32_t CQAreaMblWaffen::MunitionsKapazitaet() const {
-    int32_t n = 0;
-    for (const CQWaffeKK* w : aWaffen) n += static_cast<int32_t>(w->dKapazitaet);
-    return n;
+    return GanzeSumme(aWaffen, &CQWaffeKK::dKapazitaet);
 }
 
 int32_t CQAreaMblWaffen::FreieMunitionsPlaetze(int32_t typ) const {

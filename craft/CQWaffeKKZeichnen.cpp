@@ -164,16 +164,13 @@ void CQWaffeKK::ZeichneZielHilfe(CQPunkt& aus, CQTamerixArea* feld, CQAreaMbl* m
     const double s = feld->GibMassstab() * mbl->GibMassstab();
     const double h = WinkelNorm(mbl->GibWinkel());
 
-    double geladen = dGeladen;
-    double vorrat = dVorrat;
+    // Whole rounds: the unit's own, or the bay's sums when it has two or more.
+    int32_t geladen = ZuInt32(dGeladen);
+    int32_t vorrat = ZuInt32(dVorrat);
     const CQAreaMblWaffen* bucht = mbl->GibWaffen();
     if (bucht && bucht->GibAnzahl() >= 2) {
-        geladen = vorrat = 0.0;
-        for (const CQWaffeKK* w : bucht->GibWaffenListe()) {
-            if (!w) continue;
-            geladen += w->dGeladen;
-            vorrat += w->dVorrat;
-        }
+        geladen = bucht->GeladeneSchuesse();
+        vorrat = bucht->MunitionsBestand();
     }
 
     const CQMark* mark = mbl->GibMark();
@@ -202,10 +199,10 @@ void CQWaffeKK::ZeichneZielHilfe(CQPunkt& aus, CQTamerixArea* feld, CQAreaMbl* m
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, 0.2 * k), 3, 66, 3, 0);
     zeichnen->Linie(kEbene, kZielLayer, kKennung, d, Verschoben(d, a, k), farbe, 3, 1);
     char text[48];
-    std::snprintf(text, sizeof text, "%d  (%d)", ZuInt32(geladen), ZuInt32(vorrat));
+    std::snprintf(text, sizeof text, "%d  (%d)", geladen, vorrat);
     static const CQString kMitte("MM");
     zeichnen->Text(pixel, kEbene, kZielLayer, kKennung, CQString(text), kMitte, Verschoben(d, a, 0.2 * k + 13.5), 9,
-                   vorrat > 0.0 ? 66 : 169, 3);
+                   vorrat > 0 ? 66 : 169, 3);
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, 0.5 * k), 5, 66, 3, 0);
     zeichnen->Kreis(pixel, kEbene, kZielLayer, kKennung, Verschoben(d, a, k), 7, 66, 3, 0);
 

@@ -609,7 +609,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
     if (pWaffenPunkte) {
         CQPunktFolge* punkte = KopierePunkte(pWaffenPunkte);
         TextFolge* namen = KopiereTexte(pWaffenNamen);
-        // The bay takes the copies; once it exists they are spent.
+        // The first bay made takes the copies over.
         auto baueBucht = [&]() {
             if (mobil->GibWaffen()) return;
             mobil->SetzeWaffen(new CQAreaMblWaffen(mobil, dWaffenWert1, dWaffenWert2, dWaffenWert3, punkte,

@@ -77,3 +77,23 @@ void AddKraftWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVekto
     AddEinheit(def, s, punkte, namen, x, y, r, bild, def->GibKraftWerkName(), LayerKraftWerk);
     AddKreis(kreise, x, y, r, KreisKraftWerk);
 }
+
+void AddMittelTreibWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen,
+                        CQPkListe* kreise, double x, double y, const CQKreisWert* treibKreise,
+                        std::size_t treibZahl, const CQKreisWert* duesenKreise,
+                        std::size_t duesenZahl) {
+    const CQString name = def->GibTreibWerkName();
+    const CQString bild = def->GibTreibWerkBild2();
+    if (bild.GetLength() > 0) {
+        AddEinheit(def, s, punkte, namen, x, y, 0.5 * def->GibTreibWerkWert2(), bild, name,
+                   LayerTreibWerk);
+        AddKreise(kreise, s, treibKreise, treibZahl, KreisTreibWerk1);
+    }
+    const CQString duesenBild = def->GibDuesenBild();
+    if (duesenBild.GetLength() > 0) {
+        // The nozzle sits on the engine's mount and has none of its own.
+        AddBildTeil(def, s, x, y, duesenBild, name, LayerTreibWerk);
+        if (namen) namen->push_back(new CQString(duesenBild));
+        AddKreise(kreise, s, duesenKreise, duesenZahl, KreisTreibWerk1);
+    }
+}

@@ -108,6 +108,14 @@ void AddHullenBild(CQDefAreaMbl* def, double s, CQTextVektor* teileNamen);
 void AddKraftWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen,
                   CQPkListe* kreise, double x, double y);
 
+// A single middle engine at (x, y), sized by half the engine's second
+// value, with its circles scaled by s, and its nozzle on the same mount with
+// the nozzle circles; each only with its picture.
+void AddMittelTreibWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen,
+                        CQPkListe* kreise, double x, double y, const CQKreisWert* treibKreise,
+                        std::size_t treibZahl, const CQKreisWert* duesenKreise,
+                        std::size_t duesenZahl);
+
 // One unit of a system: its mount point and picture name into the vectors
 // and a picture part at the mount point.
 void AddEinheit(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTextVektor* namen, double x,

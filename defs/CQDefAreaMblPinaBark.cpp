@@ -127,23 +127,9 @@ void CQDefAreaMblPinaBark::BaueTeile(CQDefAreaMbl* def) {
     AddKraftWerk(def, s, kraftWerkPunkte, kraftWerkNamen, kreise, kKraftWerk.x * s,
                  kKraftWerk.y * s);
 
-    const CQString treibWerkName = def->GibTreibWerkName();
-    const CQString treibWerkBild = def->GibTreibWerkBild2();
-    if (treibWerkBild.GetLength() > 0) {
-        AddEinheit(def, s, treibWerkPunkte, treibWerkNamen, kTreibWerk.x * s, kTreibWerk.y * s,
-                   0.5 * def->GibTreibWerkWert2(), treibWerkBild, treibWerkName,
-                   LayerTreibWerk);
-        AddKreise(kreise, s, kTreibWerkKreise, std::size(kTreibWerkKreise), KreisTreibWerk1);
-    }
-
-    const CQString duesenBild = def->GibDuesenBild();
-    if (duesenBild.GetLength() > 0) {
-        // The nozzle sits on the engine's mount and has none of its own.
-        AddBildTeil(def, s, kTreibWerk.x * s, kTreibWerk.y * s, duesenBild, treibWerkName,
-                    LayerTreibWerk);
-        treibWerkNamen->push_back(new CQString(duesenBild));
-        AddKreise(kreise, s, kDuesenKreise, std::size(kDuesenKreise), KreisTreibWerk1);
-    }
+    AddMittelTreibWerk(def, s, treibWerkPunkte, treibWerkNamen, kreise, kTreibWerk.x * s,
+                       kTreibWerk.y * s, kTreibWerkKreise, std::size(kTreibWerkKreise),
+                       kDuesenKreise, std::size(kDuesenKreise));
 
     if (def->GibTankBild1().GetLength() > 0) {
         const CQString bilder[] = {def->GibTankBild1(), def->GibTankBild3()};

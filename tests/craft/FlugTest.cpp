@@ -34,27 +34,7 @@ protected:
         welt->pZufall->Saeen(4711);
         welt->bPause = false;
         CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
-        def->lHulleTyp = 6;
-        def->dHulleWert1 = 2.5;
-        def->dHulleWert2 = -4.0;
-        def->dHulleVolumen = 200.0;
-        def->lKraftWerkTyp = CQAreaMblAkku::Fusion;
-        def->dKraftWerkWert1 = 12.0;
-        def->dKraftWerkWert2 = 4.0;
-        def->dKraftWerkWert3 = 2.0;
-        def->dKraftWerkWert4 = 50.0;
-        def->SetzKraftWerkPunkte(Zellen({{-5.0, 5.0, 5.0}, {-5.0, -5.0, 5.0}}));
-        def->dKraftWerkWert5 = 2.0;
-        def->dKraftWerkWert7 = 4.0;
-        def->SetzAkkuPunkte(Zellen({{5.0, 3.0, 2.0}, {5.0, -3.0, 2.0}}));
-        def->lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
-        def->dTreibWerkWert1 = 4.0;
-        def->dTreibWerkWert2 = 6.0;
-        def->dTreibWerkWert3 = 3.0;
-        def->SetzTreibWerkPunkte(Zellen({{-12.0, 2.0, 2.0}, {-12.0, -2.0, 2.0}}));
-        def->dTankWert1 = 2.0;
-        def->dTankWert2 = 40.0;
-        def->SetzTankPunkte(Zellen({{0.0, 6.0, 4.0}, {0.0, -6.0, 4.0}}));
+        RuesteFliegerAus(def);
         TrageTypEin(*area, def);
 
         mbl = Neu("FLIEGER");

@@ -10,6 +10,8 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "craft/CQAreaMblAkku.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "defs/CQDefAreaMbl.h"
 
 // A new record of the area's registry; the caller fills it and hands it to
@@ -57,4 +59,30 @@ inline CQPunktFolge* Zellen(std::initializer_list<MblZelle> zellen) {
         folge->push_back(p);
     }
     return folge;
+}
+
+// A small flyer: hull, fusion plant with two fuel and two battery cells, a
+// normal engine with two units and two tank cells.
+inline void RuesteFliegerAus(CQDefAreaMbl* def) {
+    def->lHulleTyp = 6;
+    def->dHulleWert1 = 2.5;
+    def->dHulleWert2 = -4.0;
+    def->dHulleVolumen = 200.0;
+    def->lKraftWerkTyp = CQAreaMblAkku::Fusion;
+    def->dKraftWerkWert1 = 12.0;
+    def->dKraftWerkWert2 = 4.0;
+    def->dKraftWerkWert3 = 2.0;
+    def->dKraftWerkWert4 = 50.0;
+    def->SetzKraftWerkPunkte(Zellen({{-5.0, 5.0, 5.0}, {-5.0, -5.0, 5.0}}));
+    def->dKraftWerkWert5 = 2.0;
+    def->dKraftWerkWert7 = 4.0;
+    def->SetzAkkuPunkte(Zellen({{5.0, 3.0, 2.0}, {5.0, -3.0, 2.0}}));
+    def->lTreibWerkTyp = CQAreaMblTreibWerk::kTypNormal;
+    def->dTreibWerkWert1 = 4.0;
+    def->dTreibWerkWert2 = 6.0;
+    def->dTreibWerkWert3 = 3.0;
+    def->SetzTreibWerkPunkte(Zellen({{-12.0, 2.0, 2.0}, {-12.0, -2.0, 2.0}}));
+    def->dTankWert1 = 2.0;
+    def->dTankWert2 = 40.0;
+    def->SetzTankPunkte(Zellen({{0.0, 6.0, 4.0}, {0.0, -6.0, 4.0}}));
 }
