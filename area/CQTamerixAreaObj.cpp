@@ -420,7 +420,7 @@ CQAreaMbl* CQTamerixAreaObj::AddAreaMbl(int32_t partei, const CQString& typ, con
     auto* mbl = new CQAreaMbl(pBesitzer, partei, typ);
     const auto fort = [](const CQAreaMbl* m) { return m->IstExodus() || m->IstExodusion() || m->IstZerstoert(); };
     if (!fort(mbl)) {
-        RichteNamenEin(name, mbl);
+        RichteNamenEin(mbl, name);
         mbl->SetzePosition(position);
         mbl->SetzeGeschwindigkeitPolar(geschw, richtung, 0.0, 0.0);
         if (geschw == 0.0) mbl->SetzeRichtung(richtung);
@@ -433,8 +433,9 @@ CQAreaMbl* CQTamerixAreaObj::AddAreaMbl(int32_t partei, const CQString& typ, con
     return mbl;
 }
 
-void CQTamerixAreaObj::RichteNamenEin(const CQString& name, CQMobGeo* objekt) {
+CQString CQTamerixAreaObj::RichteNamenEin(CQMobGeo* objekt, const CQString& name) {
     if (objekt) objekt->SetzeName(name);
+    return name;
 }
 
 CQMobile* CQTamerixAreaObj::FindeNr(uint32_t id) const {

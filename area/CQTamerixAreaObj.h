@@ -205,8 +205,9 @@ public:
     // Relative placing and start offset are not applied.
     CQAreaMbl* AddAreaMbl(int32_t partei, const CQString& typ, const CQString& name, bool relativ,
                           const CQPunkt& position, double richtung, double geschw, int32_t startVersatz);
-    // Stands in for the naming with marks by name markers: sets the name.
-    void RichteNamenEin(const CQString& name, CQMobGeo* objekt);
+    // Stands in for the naming with marks by name markers: sets the name
+    // and returns it.
+    CQString RichteNamenEin(CQMobGeo* objekt, const CQString& name);
     CQAreaGrv* FindeGrv(uint32_t id) const { return Grv.Finde(id); }
     CQAreaMbl* FindeMbl(uint32_t id) const { return Mbl.Finde(id); }
     // Particles are never found.

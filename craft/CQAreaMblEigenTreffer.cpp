@@ -150,7 +150,7 @@ CQAreaGrv* NeuerSchrott(CQAreaMbl& c, double r, double dichte, const CQPunkt& or
     const double drehung = 0.03 * Zufall(c) / 100.0 - 0.015;
     auto* grv = new CQAreaGrv(area, CQString("ASTEROID.SCHROTT1"), r, dichte);
     if (grv->IstExodus()) return nullptr;
-    if (CQTamerixAreaObj* reg = area->HolAreaObj()) reg->RichteNamenEin(CQString("Schrott"), grv);
+    if (CQTamerixAreaObj* reg = area->HolAreaObj()) reg->RichteNamenEin(grv, CQString("Schrott"));
     else grv->SetzeName(CQString("Schrott"));
     // A body held back at its making stays hidden until its counter catches up.
     if (grv->GibSchrittZahl() < grv->GibId()) grv->SetzeSichtbar(false);

@@ -43,6 +43,8 @@ struct CQWeltZustand {
     bool bHighScores = false;
     bool bInfoTexte = true;
     bool bLevelAnzeige = false;    // the level line beside the player's craft
+    int32_t lPartei = 1;           // the player's party; craft of party code 5 or more join it
+    int32_t lStartPosition = 0;    // start position code of the level's player craft
     int32_t lLevelGruppe = 0;
     int32_t lLevelNummer = 0;
     int32_t lMaxLevelGruppe = 0;
