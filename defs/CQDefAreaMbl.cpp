@@ -34,6 +34,24 @@ constexpr int32_t kPiepDauer = 500;     // ms
 
 CQDefAreaMbl::PiepFunktion piepFunktion = TonPiepNebenbei;
 
+// A catalogue holds types, and a type's own catalogue stays empty; a record
+// nested deeper than this comes from a broken file.
+constexpr int32_t kMaxKatalogTiefe = 4;
+int32_t ladeTiefe = 0;
+
+struct LadeEbene {
+    LadeEbene() { ++ladeTiefe; }
+    ~LadeEbene() { --ladeTiefe; }
+    LadeEbene(const LadeEbene&) = delete;
+    LadeEbene& operator=(const LadeEbene&) = delete;
+};
+
+// Reads the stream dry, so that the load ends as a failed one.
+void LeseLeer(CQBinIStream& is) {
+    char puffer[4096];
+    while (!is.Fail() && !is.Eof()) is.Read(puffer, sizeof puffer);
+}
+
 CQZeichnen* ZeichnenVon(const CQTamerixAreaObj* besitzer) {
     if (!besitzer) return nullptr;
     const CQTamerixArea* area = besitzer->HolArea();
@@ -260,6 +278,8 @@ void CQDefAreaMbl::LeereKatalog() {
         if (!def) continue;
         auto* e = static_cast<KatalogEintrag*>(mKatalogNamen.Lookup(def->sTypName));
         if (e && e->pDef == def) mKatalogNamen.RemoveKey(def->sTypName);
+        // A loaded record may bring a catalogue of its own.
+        def->LeereKatalog();
         delete def;
     }
     aKatalog.clear();
@@ -421,6 +441,7 @@ void CQDefAreaMbl::Speichern(CQBinOStream& os) const {
 }
 
 void CQDefAreaMbl::Laden(CQBinIStream& is) {
+    const LadeEbene ebene;
     CQObjekt::Laden(is);
     for (uint8_t* b : {&bOhneMaler, &bBeschaedigbar, &bAutoDreh}) Lese(is, *b);
     for (int32_t* l : {&lTyp, &lEbene, &lLayer, &lHulleTyp, &lKraftWerkTyp, &lTreibWerkTyp,
@@ -459,6 +480,10 @@ void CQDefAreaMbl::Laden(CQBinIStream& is) {
 
     anzahl = 0;
     Lese(is, anzahl);
+    if (anzahl > 0 && ladeTiefe >= kMaxKatalogTiefe) {
+        LeseLeer(is);
+        return;
+    }
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         CQDefAreaMbl* def = nullptr;
         LadeObjekt(is, def);

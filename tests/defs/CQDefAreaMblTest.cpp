@@ -206,6 +206,40 @@ TEST_F(DefAreaMbl, AbgeschnittenerRecordHaeltAnOhneRiesenzahl) {
     EXPECT_EQ(def2.pKraftWerkPunkte->size(), 1u);
 }
 
+TEST_F(DefAreaMbl, ZuTiefVerschachtelterKatalogLaedtAlsFehler) {
+    // Six catalogues inside each other: no built-in record nests like that.
+    CQDefAreaMbl def;
+    CQDefAreaMbl* ebene = &def;
+    for (int i = 0; i < 6; ++i) {
+        auto* innen = new CQDefAreaMbl();
+        innen->sTypName = "EBENE";
+        ebene->AddKatalog(innen);
+        ebene = innen;
+    }
+    CQSpeicherIStream is(RecordVon(def));
+    CQDefAreaMbl gelesen;
+    gelesen.Laden(is);
+    EXPECT_TRUE(is.Fail());
+    int tiefe = 0;
+    for (const CQDefAreaMbl* d = &gelesen; !d->aKatalog.empty(); d = d->aKatalog.front()) ++tiefe;
+    EXPECT_LT(tiefe, 6);
+    gelesen.LeereKatalog();
+    def.LeereKatalog();
+
+    // Two levels, as a save of the registry's catalogue holds them, load whole.
+    CQDefAreaMbl flach;
+    auto* typ = new CQDefAreaMbl();
+    typ->sTypName = "TYP";
+    flach.AddKatalog(typ);
+    CQSpeicherIStream is2(RecordVon(flach));
+    CQDefAreaMbl gelesen2;
+    gelesen2.Laden(is2);
+    EXPECT_FALSE(is2.Fail());
+    EXPECT_NE(gelesen2.Finde(CQString("TYP")), nullptr);
+    gelesen2.LeereKatalog();
+    flach.LeereKatalog();
+}
+
 using DefAreaMblDeathTest = DefAreaMbl;
 
 TEST_F(DefAreaMblDeathTest, UnbekannteKlasseBeendetMit1002) {
