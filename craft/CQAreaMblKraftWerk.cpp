@@ -170,7 +170,7 @@ void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     const CQAreaMblHulle* hulle = mbl->GibHulle();
     const double kupfer = tabelle ? tabelle->GibDichte(kKupfer) : 0.0;
     const double bau = tabelle ? tabelle->GibDichte(struktur) : 0.0;
-    const double m = s * 0.05 * (abteilungen ? abteilungen->GibSpezMasse() : 0.0) +
+    const double m = s * 0.05 * (abteilungen ? abteilungen->GibDichte() : 0.0) +
                      s * 0.1 * (hulle ? hulle->GibDichte() : 0.0) + s * (0.25 * f) * 0.5 * kupfer +
                      s * (0.6 * f) * bau;
     const double zellen = static_cast<double>(lTreibStoffZellen);

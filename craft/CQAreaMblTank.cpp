@@ -71,7 +71,7 @@ int32_t AuskleidungVon(int32_t treibStoff) {
 // Specific mass of the craft's crew compartments; 0 without them.
 double AbteilungsDichte(const CQAreaMbl* mbl) {
     const CQAreaMblAbteilungen* a = mbl ? mbl->GibAbteilungen() : nullptr;
-    return a ? a->GibSpezMasse() : 0.0;
+    return a ? a->GibDichte() : 0.0;
 }
 
 // The craft's hull mass per structure volume; 0 without a hull.

@@ -136,6 +136,7 @@ public:
     double GibInhalt() const { return werte.dInhalt; }
     void SetzeInhalt(double inhalt) { werte.dInhalt = inhalt; }
     double GibKapazitaet() const { return werte.dKapazitaet; }
+    void SetzeKapazitaet(double kapazitaet) { werte.dKapazitaet = kapazitaet; }
     double GibStrukturMasse() const { return werte.dStrukturMasse; }
     double GibStrukturDichte() const { return werte.dStrukturDichte; }
     double GibLetzteEntnahme() const { return werte.dLetzteEntnahme; }

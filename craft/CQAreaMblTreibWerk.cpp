@@ -160,7 +160,7 @@ CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil, int32_t typ, double wer
     const double s = t.dEinheitGroesse;
     const CQAreaMblAbteilungen* abteil = mobil->GibAbteilungen();
     const CQAreaMblHulle* hulle = mobil->GibHulle();
-    double m = s * 0.1 * (abteil ? abteil->GibSpezMasse() : 0.0) +
+    double m = s * 0.1 * (abteil ? abteil->GibDichte() : 0.0) +
                s * 0.05 * (hulle ? hulle->GibDichte() : 0.0) +
                s * (0.2 * f) * 0.5 * Dichte(tabelle, kKupfer);
     if (t.lTyp == kTypNormal) m += s * (0.65 * f) * Dichte(tabelle, kEisen);

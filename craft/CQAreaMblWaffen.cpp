@@ -87,7 +87,7 @@ double CQAreaMblWaffen::GibElementDichte(int32_t element) const {
 CQAreaMblWaffen::Dichten CQAreaMblWaffen::GibDichten() const {
     Dichten d;
     if (pMobil && pMobil->GibHulle()) d.hulle = pMobil->GibHulle()->GibDichte();
-    if (pMobil && pMobil->GibAbteilungen()) d.abteilungen = pMobil->GibAbteilungen()->GibSpezMasse();
+    if (pMobil && pMobil->GibAbteilungen()) d.abteilungen = pMobil->GibAbteilungen()->GibDichte();
     d.kupfer = GibElementDichte(kKupfer);
     d.iridium = GibElementDichte(kIridium);
     return d;

@@ -1,32 +1,100 @@
 #include "defs/CQAreaMblAbteilungen.h"
 
+#include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
+#include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
+
+namespace {
+
+// Element numbers of the compartments' structure.
+constexpr int32_t kSilizium = 14;
+constexpr int32_t kEisen = 26;
+constexpr int32_t kAluminium = 13;
+
+struct Anteil {
+    const char* name;
+    double anteil;
+};
+// The compartments in order with their share of the crew; the shares add up to 1.
+constexpr Anteil kAnteile[CQAreaMblAbteilungen::kAnzahl] = {
+    {"KraftWerk", 0.30}, {"TreibWerk", 0.15}, {"Kommando", 0.07}, {"Ortung", 0.09}, {"Waffen", 0.08},
+    {"Schild", 0.07},    {"Lager", 0.04},     {"Hangar", 0.07},   {"Lebens", 0.13},
+};
+
+}  // namespace
 
 CQAreaMblAbteilungen::CQAreaMblAbteilungen() { KlassenName = "CQAreaMblAbteilungen"; }
 
-CQAreaMblAbteilungen::CQAreaMblAbteilungen(CQAreaMbl* mobil, double masse, double spezMasse, int32_t besatzung)
-    : CQAreaMblAbteilungen() {
-    pMobil = mobil;
-    pSchaden = new CQZustand();
-    dMasse = masse;
-    dSpezMasse = spezMasse;
-    lBesatzung = besatzung;
+CQAreaMblAbteilungen::~CQAreaMblAbteilungen() {
+    pBesitzer = nullptr;
+    delete pSchaden;
 }
 
-CQAreaMblAbteilungen::~CQAreaMblAbteilungen() { delete pSchaden; }
+void CQAreaMblAbteilungen::Ruecksetzen() {
+    KlassenName = "CQAreaMblAbteilungen";
+    pBesitzer = nullptr;
+    delete pSchaden;
+    pSchaden = nullptr;
+    lReserve = 0;
+    dVolumen = dDichte = dMasse = dBesatzung = 0.0;
+    dZustand = 1.0;
+}
+
+void CQAreaMblAbteilungen::RichteEin(CQAreaMbl* mobil, double volumen, double besatzungsFaktor) {
+    Ruecksetzen();
+    if (!mobil) return;
+    pBesitzer = mobil;
+    pSchaden = new CQZustand();
+    dVolumen = volumen;
+
+    // Structure elements scale with the edition, the hull's share does not.
+    const CQTamerixArea* area = mobil->HolArea();
+    const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
+    const double elemente = tabelle ? 0.075 * tabelle->GibDichte(kSilizium) + 0.2 * tabelle->GibDichte(kEisen) +
+                                          0.3 * tabelle->GibDichte(kAluminium)
+                                    : 0.0;
+    const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
+    dMasse = volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
+    dDichte = volumen != 0.0 ? dMasse / volumen : 0.0;
+
+    const double nenner = mobil->GibRadius() + 6.0;
+    dBesatzung = nenner != 0.0 ? (volumen / nenner + 3.0) * besatzungsFaktor : 0.0;
+    VerteileBesatzung();
+}
+
+void CQAreaMblAbteilungen::VerteileBesatzung() {
+    for (int32_t i = 0; i < kAnzahl; ++i) {
+        Abteilung& a = aAbteilungen[static_cast<size_t>(i)];
+        a.sName = kAnteile[i].name;
+        a.dBesatzung = kAnteile[i].anteil * dBesatzung;
+        a.dWert1 = 0.0;
+        a.dWert2 = 1.0;
+    }
+}
 
 void CQAreaMblAbteilungen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
     SpeichereObjekt(os, pSchaden);
-    for (double d : {dZustand, dMasse, dSpezMasse}) Schreibe(os, d);
-    Schreibe(os, lBesatzung);
+    Schreibe(os, lReserve);
+    for (double d : {dVolumen, dDichte, dMasse, dZustand, dBesatzung}) Schreibe(os, d);
+    for (const Abteilung& a : aAbteilungen) {
+        a.sName.Speichern(os);
+        for (double d : {a.dBesatzung, a.dWert1, a.dWert2}) Schreibe(os, d);
+    }
 }
 
 void CQAreaMblAbteilungen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     LadeObjekt(is, pSchaden);
-    for (double* d : {&dZustand, &dMasse, &dSpezMasse}) Lese(is, *d);
-    Lese(is, lBesatzung);
+    Lese(is, lReserve);
+    for (double* d : {&dVolumen, &dDichte, &dMasse, &dZustand, &dBesatzung}) Lese(is, *d);
+    for (Abteilung& a : aAbteilungen) {
+        a.sName.Laden(is);
+        for (double* d : {&a.dBesatzung, &a.dWert1, &a.dWert2}) Lese(is, *d);
+    }
 }

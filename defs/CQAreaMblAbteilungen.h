@@ -1,42 +1,75 @@
 #pragma once
-// Stands in for a craft's crew compartments: condition, mass, specific mass
-// (compartment mass per unit of its mass value), the crew total and the
-// damage marks.
+// A craft's crew compartments: one structural volume that carries the crew,
+// split into nine named compartments. It adds its mass to the craft, lends
+// its structural density to the systems built after it and has a condition
+// of its own.
 
+#include <array>
 #include <cstdint>
 
 #include "base/CQObjekt.h"
+#include "base/CQString.h"
 
 class CQAreaMbl;
 class CQZustand;
 
 class CQAreaMblAbteilungen : public CQObjekt {
 public:
+    static constexpr int32_t kAnzahl = 9;
+
+    // One compartment: its name and crew; the two values are 0 and 1 once
+    // the crew is split.
+    struct Abteilung {
+        CQString sName;
+        double dBesatzung = 0.0;
+        double dWert1 = 0.0;
+        double dWert2 = 0.0;
+    };
+
+    // Empty names, no craft, no damage state, condition 1.
     CQAreaMblAbteilungen();
-    CQAreaMblAbteilungen(CQAreaMbl* mobil, double masse, double spezMasse, int32_t besatzung);
     ~CQAreaMblAbteilungen() override;
     CQAreaMblAbteilungen(const CQAreaMblAbteilungen&) = delete;
     CQAreaMblAbteilungen& operator=(const CQAreaMblAbteilungen&) = delete;
 
-    // Damage marks as an owned part, condition, mass, specific mass, crew.
+    // Damage state as an owned part, the reserve, volume, density, mass,
+    // condition and crew, then each compartment's name, crew and values.
+    // The craft is not stored; it binds itself again after loading.
     void Speichern(CQBinOStream& os) const override;
+    // An unknown class of the damage state ends the program (1002).
     void Laden(CQBinIStream& is) override;
 
-    void SetzeAreaMbl(CQAreaMbl* mobil) { pMobil = mobil; }
-    CQAreaMbl* GibAreaMbl() const { return pMobil; }
+    // Sets the compartments up for the craft from the volume and the crew
+    // factor. Needs the craft's hull first, whose density goes into the
+    // mass. Without a craft only the reset is left.
+    void RichteEin(CQAreaMbl* mobil, double volumen, double besatzungsFaktor);
+    // Names the compartments and splits the crew over them.
+    void VerteileBesatzung();
+
+    void SetzeAreaMbl(CQAreaMbl* mobil) { pBesitzer = mobil; }
+    CQAreaMbl* GibAreaMbl() const { return pBesitzer; }
 
     double GibZustand() const { return dZustand; }
     void SetzeZustand(double zustand) { dZustand = zustand; }
+    double GibVolumen() const { return dVolumen; }
     double GibMasse() const { return dMasse; }
-    double GibSpezMasse() const { return dSpezMasse; }
-    int32_t GibBesatzung() const { return lBesatzung; }
+    // Mass per unit of volume.
+    double GibDichte() const { return dDichte; }
+    double GibBesatzung() const { return dBesatzung; }
     CQZustand* GibSchaden() const { return pSchaden; }
+    const Abteilung& GibAbteilung(int32_t i) const { return aAbteilungen[static_cast<size_t>(i)]; }
 
 private:
-    CQAreaMbl* pMobil = nullptr;    // not owned, not stored
-    CQZustand* pSchaden = nullptr;  // owned
-    double dZustand = 1.0;
+    // Back to a fresh object; the damage state is deleted.
+    void Ruecksetzen();
+
+    CQAreaMbl* pBesitzer = nullptr;  // not owned, not stored
+    CQZustand* pSchaden = nullptr;   // owned
+    int32_t lReserve = 0;
+    double dVolumen = 0.0;
+    double dDichte = 0.0;
     double dMasse = 0.0;
-    double dSpezMasse = 0.0;
-    int32_t lBesatzung = 0;
+    double dZustand = 1.0;
+    double dBesatzung = 0.0;
+    std::array<Abteilung, kAnzahl> aAbteilungen;
 };

@@ -8,18 +8,17 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQEdition.h"
 #include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
-#include "craft/CQElemente.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQKoppelung.h"
 #include "platform/Ton.h"
 
 namespace {
@@ -527,33 +526,42 @@ void CQDefAreaMbl::Laden(CQBinIStream& is) {
 
 namespace {
 
-// Element numbers of the compartments' structure.
-constexpr int32_t kSilizium = 14;
-constexpr int32_t kEisen = 26;
-constexpr int32_t kAluminium = 13;
 // Smallest radar range of a craft with radar (field units).
 constexpr double kMinRadarRadius = 4500.0;
 // Fill shares handed to the power plant and the engine, percent.
 constexpr double kVoll = 100.0;
+// Tankers: the engine tank's share of all the fuel.
+constexpr int32_t kTypTankerGross = 1014;
+constexpr int32_t kTypTankerKlein = 1015;
+constexpr double kTankerGrossAnteil = 0.67;
+constexpr double kTankerKleinAnteil = 0.15;
 
-// Compartment mass: the structure elements scaled by the edition's factor,
-// plus a share of the hull's density.
-double AbteilungenMasse(const CQAreaMbl* mobil, double volumen) {
-    const CQTamerixArea* area = mobil->HolArea();
-    const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
-    const double elemente = tabelle ? 0.075 * tabelle->GibDichte(kSilizium) + 0.2 * tabelle->GibDichte(kEisen) +
-                                          0.3 * tabelle->GibDichte(kAluminium)
-                                    : 0.0;
-    const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
-    return volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
+// How many mounted craft are being made one inside the other just now.
+int32_t anbauTiefe = 0;
+
+// A loaded record has no empty vectors, so an empty one counts as none.
+template <class T>
+bool Vorhanden(const std::vector<T*>* v) {
+    return v && !v->empty();
 }
 
 }  // namespace
 
+void CQDefAreaMbl::TeileTreibStoff(CQAreaMblTank* treibWerkTank, CQAreaMblTank* kraftWerkTank, double anteil) {
+    if (!treibWerkTank || !kraftWerkTank) return;
+    const double summe = treibWerkTank->GibKapazitaet() + kraftWerkTank->GibKapazitaet();
+    const double treib = anteil * summe;
+    const double kraft = (1.0 - anteil) * summe;
+    treibWerkTank->SetzeKapazitaet(treib);
+    treibWerkTank->SetzeInhalt(treib);
+    kraftWerkTank->SetzeKapazitaet(kraft);
+    kraftWerkTank->SetzeInhalt(kraft);
+}
+
 void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
     if (!mobil) return;
     if (!pBesitzer && mobil->HolArea()) pBesitzer = mobil->HolArea()->HolAreaObj();
-    const CQTamerixArea* area = pBesitzer ? pBesitzer->HolArea() : nullptr;
+    CQTamerixArea* area = pBesitzer ? pBesitzer->HolArea() : nullptr;
 
     mobil->SetzeTypus(lTyp, true);
     if (lEbene == -1) lEbene = mobil->GibEbene();
@@ -562,8 +570,8 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
     const double radius = dRadius * dRadiusFaktor;
     mobil->SetzeRadius(radius);
     mobil->SetzeAnzeigeRadius(radius);
-    // The craft has no setter for its radius extension and reach radius:
-    // AussenRadius is not applied.
+    const double zusatz = (dAussenRadius - dRadius) * dRadiusFaktor;
+    mobil->SetzeRadiusZusatz(zusatz > 0.0 ? zusatz : 0.0);
 
     if (lTyp == CQMobGeo::TypZielKreis) {
         mobil->SetzeImRadar(true);
@@ -575,7 +583,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         // A new craft in an area with radar display starts undetected.
         if (area) mobil->SetzeImRadar(!area->IstRadarAn());
     }
-    // The craft has no auto-turn switch: AutoDreh is not applied.
+    mobil->SetzeFreiDrehen(bAutoDreh != 0);
 
     if (dHulleVolumen > 0.0) {
         auto* hulle = new CQAreaMblHulle();
@@ -586,7 +594,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
 
     if (sInfo1.GetLength() > 0) mobil->SetzeInfo1(sInfo1);
     if (sInfo2.GetLength() > 0) mobil->SetzeInfo2(sInfo2);
-    if (sName.GetLength() > 0) mobil->SetzeName(sName);
+    if (sName.GetLength() > 0) mobil->SetzeName(sName);  // and the note from it
     mobil->SetzeDrehDx(dDrehDx < 1111.1 ? dDrehDx : mobil->ZufallsDrehDx());
     mobil->SetzeZustand(dZustand);
     mobil->SetzeTrefferEffekt(dTrefferEffekt > 0.0 ? dTrefferEffekt : mobil->ZufallsTrefferEffekt());
@@ -597,19 +605,19 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         if (umriss) mobil->AddPkListe(new CQPkListe(*umriss));
     if (pHuellKreise) mobil->SetzeHuellKreise(pHuellKreise, true);
 
-    // Boost on: the level's switch for a player craft is not read.
-    const bool booster = true;
+    // The level's boost switch holds for the craft a level brings along.
+    const CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
+    const bool booster = welt && welt->bMitAreaMobil ? welt->bLevelSchalter3 : true;
     const bool unbegrenzt = area && area->IstUnTreibstoff();
 
     if (dAbteilungenVolumen > 0.0) {
-        const double masse = AbteilungenMasse(mobil, dAbteilungenVolumen);
-        const double besatzung = (dAbteilungenVolumen / (mobil->GibRadius() + 6.0) + 3.0) * dBesatzungsFaktor;
-        mobil->SetzeAbteilungen(new CQAreaMblAbteilungen(mobil, masse, masse / dAbteilungenVolumen,
-                                                         static_cast<int32_t>(std::lround(besatzung))));
+        auto* abteilungen = new CQAreaMblAbteilungen();
+        abteilungen->RichteEin(mobil, dAbteilungenVolumen, dBesatzungsFaktor);
+        mobil->SetzeAbteilungen(abteilungen);
         mobil->BerechneMasse();
     }
 
-    if (lKraftWerkTyp >= 0 && pKraftWerkPunkte) {
+    if (lKraftWerkTyp >= 0 && Vorhanden(pKraftWerkPunkte)) {
         mobil->SetzeKraftWerk(new CQAreaMblKraftWerk(
             mobil, lKraftWerkTyp, dKraftWerkWert1, dKraftWerkWert2, dKraftWerkWert3, dKraftWerkWert4,
             unbegrenzt, kVoll, KopierePunkte(pKraftWerkPunkte), sKraftWerkName, KopiereTexte(pKraftWerkNamen),
@@ -618,7 +626,7 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         mobil->BerechneMasse();
     }
 
-    if (lTreibWerkTyp >= 0 && pTreibWerkPunkte && pTankPunkte) {
+    if (lTreibWerkTyp >= 0 && Vorhanden(pTreibWerkPunkte) && Vorhanden(pTankPunkte)) {
         mobil->SetzeSchubWinkel(dSchubWinkel);
         if (mobil->GibKraftWerk()) {
             mobil->SetzeTreibWerk(new CQAreaMblTreibWerk(
@@ -626,12 +634,20 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
                 KopierePunkte(pTreibWerkPunkte), sTreibWerkName, KopiereTexte(pTreibWerkNamen), dTankWert1,
                 dTankWert2, KopierePunkte(pTankPunkte), sTankName, KopiereTexte(pTankNamen), booster,
                 unbegrenzt, kVoll));
+            // A craft with an engine steers its heading itself.
+            mobil->SetzeDreheZurBewegung(false);
             mobil->BerechneMasse();
         }
     }
-    // Tankers do not share their fuel between engine and plant tanks here.
 
-    if (pWaffenPunkte) {
+    if (lTyp == kTypTankerGross || lTyp == kTypTankerKlein) {
+        CQAreaMblTreibWerk* treibWerk = mobil->GibTreibWerk();
+        CQAreaMblKraftWerk* kraftWerk = mobil->GibKraftWerk();
+        TeileTreibStoff(treibWerk ? treibWerk->GibTank() : nullptr, kraftWerk,
+                        lTyp == kTypTankerGross ? kTankerGrossAnteil : kTankerKleinAnteil);
+    }
+
+    if (Vorhanden(pWaffenPunkte)) {
         CQPunktFolge* punkte = KopierePunkte(pWaffenPunkte);
         TextFolge* namen = KopiereTexte(pWaffenNamen);
         // The first bay made takes the copies over.
@@ -656,7 +672,21 @@ void CQDefAreaMbl::WendeAn(CQAreaMbl* mobil) {
         LoescheFolge(punkte);
         LoescheTexte(namen);
     }
-    // No mounted craft are created or coupled here.
+
+    if (pBesitzer && anbauTiefe < kMaxAnbauTiefe) {
+        ++anbauTiefe;
+        for (const AnbauEintrag* a : aAnbauten) {
+            if (!a) continue;
+            const CQPunkt ort(mobil->GibPosition());
+            CQAreaMbl* anbau = pBesitzer->AddAreaMbl(mobil->GibPartei(), a->sTypName, a->sName, false, ort,
+                                                     mobil->GibRichtung(), mobil->GibGeschwindigkeit(), 0);
+            if (!anbau) continue;
+            if (CQKoppelung* koppelung = mobil->ErzeugeKoppelung())
+                koppelung->Aufnehmen(anbau, a->dWinkel, a->dAbstand, a->dEigenWinkel, a->bFlag != 0, false,
+                                     false, anbau->IstFreiDrehen(), false);
+        }
+        --anbauTiefe;
+    }
 
     if (lTyp >= 1001 && lTyp <= 1012) {
         switch (mobil->GibPartei()) {

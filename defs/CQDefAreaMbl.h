@@ -15,6 +15,7 @@
 #include "base/CQString.h"
 
 class CQAreaMbl;
+class CQAreaMblTank;
 class CQBinIStream;
 class CQBinOStream;
 class CQPkListe;
@@ -95,6 +96,13 @@ public:
 
     // Turns the record into the parts of a new craft; null does nothing.
     void WendeAn(CQAreaMbl* mobil);
+    // Mounted craft are made only this many levels deep, so a type that
+    // mounts itself (a loaded catalogue may name one) ends.
+    static constexpr int32_t kMaxAnbauTiefe = 3;
+    // A tanker's fuel: both tanks together, the engine's tank takes the share
+    // of it and the plant's tank the rest, both full. Nothing when either is
+    // missing.
+    static void TeileTreibStoff(CQAreaMblTank* treibWerkTank, CQAreaMblTank* kraftWerkTank, double anteil);
 
     // Catalogue root: the built-in types in table order.
     void BaueKatalog();

@@ -191,6 +191,12 @@ public:
     bool IstFreiDrehen() const { return bFreiDrehen != 0; }
     double GibRadius() const { return dRadius; }
     double GibRadiusZusatz() const { return dRadiusZusatz; }
+    // The extension beyond the radius; the outer radius follows it at the
+    // own scale.
+    void SetzeRadiusZusatz(double zusatz) {
+        dRadiusZusatz = zusatz;
+        dRadiusAussenBild = (dRadius + dRadiusZusatz) * dMassstab;
+    }
     double GibRadiusRel() const { return dRadiusRel; }
     double GibRadiusBild() const { return dRadiusBild; }
     double GibRadiusAussenBild() const { return dRadiusAussenBild; }

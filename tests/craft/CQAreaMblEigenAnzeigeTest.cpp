@@ -433,7 +433,9 @@ class SchadenAnzeige : public Anzeige, public ::testing::WithParamInterface<Scha
 TEST_P(SchadenAnzeige, AbteilungenNurSichtbarImBildUndJedenNeunzehnten) {
     const SchadenFall& f = GetParam();
     AnzeigeMbl* m = Neu("SCHIFF", "SCHIFF");
-    m->SetzeAbteilungen(new CQAreaMblAbteilungen(m, 10.0, 1.0, 3));
+    auto* abteilungen = new CQAreaMblAbteilungen();
+    abteilungen->RichteEin(m, 10.0, 1.0);
+    m->SetzeAbteilungen(abteilungen);
     ASSERT_NE(m->GibAbteilungen(), nullptr);
     ASSERT_NE(m->GibAbteilungen()->GibSchaden(), nullptr);
     m->GibAbteilungen()->SetzeZustand(0.5);

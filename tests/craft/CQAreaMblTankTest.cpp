@@ -193,7 +193,11 @@ class TankStruktur : public TankWelt, public ::testing::WithParamInterface<Editi
 TEST_P(TankStruktur, KupferUndAuskleidungMitEditionsFaktor) {
     const VolleStrukturEdition voll;
     if (GetParam().voll) SetzeEdition(&voll);
-    mbl->SetzeAbteilungen(new CQAreaMblAbteilungen(mbl.get(), 10.0, 3.0, 4));
+    auto* abteilungen = new CQAreaMblAbteilungen();
+    abteilungen->RichteEin(mbl.get(), 10.0, 1.0);
+    mbl->SetzeAbteilungen(abteilungen);
+    const double dichte = abteilungen->GibDichte();
+    ASSERT_GT(dichte, 0.0);
     auto* hulle = new CQAreaMblHulle;
     const int32_t typ = 6;
     const double a = 2.5;
@@ -203,7 +207,7 @@ TEST_P(TankStruktur, KupferUndAuskleidungMitEditionsFaktor) {
     mbl->SetzeHulle(hulle);
     ASSERT_GT(hulle->GibDichte(), 0.0);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0, 10.0});
-    const double d = kZellGroesse * 0.1 * 3.0 + kZellGroesse * 0.1 * hulle->GibDichte() +
+    const double d = kZellGroesse * 0.1 * dichte + kZellGroesse * 0.1 * hulle->GibDichte() +
                      kZellGroesse * GetParam().faktor02 * 0.5 * tabelle->GibDichte(29) +
                      kZellGroesse * GetParam().faktor06 * tabelle->GibDichte(39);
     EXPECT_EQ(tank->GibStrukturMasse(), 3.0 * d);

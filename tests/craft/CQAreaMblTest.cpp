@@ -140,7 +140,7 @@ TEST_F(FahrzeugFeld, AusruestenAusDemTyp) {
     ASSERT_NE(m->GibHulle(), nullptr);
     EXPECT_EQ(m->GibHulle()->GibAreaMbl(), m);
     ASSERT_NE(m->GibAbteilungen(), nullptr);
-    EXPECT_EQ(m->GibAbteilungen()->GibBesatzung(), 12);
+    EXPECT_DOUBLE_EQ(m->GibAbteilungen()->GibBesatzung(), 12.0);
     EXPECT_EQ(m->GibKraftWerk(), nullptr);
     EXPECT_EQ(m->GibTreibWerk(), nullptr);
     EXPECT_EQ(m->GibSchubWinkel(), 0.0);  // only a craft with an engine takes the type's

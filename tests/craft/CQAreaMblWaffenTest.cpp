@@ -376,10 +376,11 @@ TEST_P(WaffenMasse, NachHulleAbteilungenElementenUndEdition) {
     const double a = 2.5, b = -4.0, v = 1000.0;
     hulle->Initialisiere(mbl.get(), &typ, &a, &b, &v);
     mbl->SetzeHulle(hulle);
-    auto* abteil = new CQAreaMblAbteilungen(mbl.get(), 500.0, 0.5, 12);
+    auto* abteil = new CQAreaMblAbteilungen();
+    abteil->RichteEin(mbl.get(), 500.0, 1.0);
     mbl->SetzeAbteilungen(abteil);
     const double W = hulle->GibDichte();
-    const double X = abteil->GibSpezMasse();
+    const double X = abteil->GibDichte();
     ASSERT_GT(W, 0.0);
     ASSERT_GT(X, 0.0);
     const double cu = tabelle->GibDichte(29);
