@@ -104,9 +104,9 @@ tamerix_bauen() {
 # fonts from Debian's Liberation fonts (not kept in the repository), the
 # language files from data/Txt, the type definition files from data/Ini, the
 # built-in sprite pictures in ./Texturen and the mouse cursors (".cur") in
-# the folder itself, both drawn by the
-# picture generator of BUILD_DIR (default build), and the empty folders the
-# game reads and writes. Saves already there are kept.
+# the folder itself, both drawn by the picture generator of BUILD_DIR
+# (default build), and the empty folders the game reads and writes. Saves
+# already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
     local bau="${2:-build}"
