@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "area/CQTamerixArea.h"
 #include "base/CQMapStringToString.h"
