@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -19,6 +20,7 @@
 #include "craft/CQElemente.h"
 #include "craft/CQSilo.h"
 #include "defs/CQAreaMblAbteilungen.h"
+#include "defs/CQAreaMobDfiLeser.h"
 #include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -186,9 +188,14 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
             eigen->SetzeDef(nullptr);
         }
     }
-    // No reader of the craft definition file: a type not in the catalogue
-    // cannot be applied.
-    const bool ergebnis = lTypus != -1;
+    // A type the catalogue lacks comes from the craft definition file, read
+    // anew for each craft.
+    bool ergebnis = lTypus != -1;
+    if (!ergebnis) {
+        auto* leser = new (std::nothrow) CQAreaMobDfiLeser();
+        ergebnis = leser && leser->LeseTyp(this);
+        delete leser;
+    }
     bErreicht = lTypus == TypWerft ? 1 : 0;
     if (!ergebnis) {
         SetzeExodus(true);

@@ -102,10 +102,11 @@ tamerix_bauen() {
 # tamerix_daten_anlegen [DATA_DIR] [BUILD_DIR]
 # Lays out the data folder the programs run in (default build/daten): the two
 # fonts from Debian's Liberation fonts (not kept in the repository), the
-# language files from data/Txt, the built-in sprite pictures in ./Texturen
-# and the mouse cursors (".cur") in the folder itself, both drawn by the
-# picture generator of BUILD_DIR (default build), and the empty folders the
-# game reads and writes. Saves already there are kept.
+# language files from data/Txt, the type definition files from data/Ini, the
+# built-in sprite pictures in ./Texturen and the mouse cursors (".cur") in
+# the folder itself, both drawn by the picture generator of BUILD_DIR
+# (default build), and the empty folders the game reads and writes. Saves
+# already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
     local bau="${2:-build}"
@@ -115,6 +116,7 @@ tamerix_daten_anlegen() {
     cp -f "$schriften/LiberationSans-Regular.ttf" "$ziel/Fonts/arial.ttf"
     cp -f "$schriften/LiberationMono-Bold.ttf" "$ziel/Fonts/courbd.ttf"
     cp -f data/Txt/* "$ziel/Txt/"
+    cp -f data/Ini/* "$ziel/Ini/"
     if [ ! -x "$maler" ]; then
         echo "No picture generator at $maler: build first." >&2
         return 1
