@@ -399,10 +399,6 @@ void CQTamerixAreaObj::AddLoseSpur(CQTxGeoSpr* spur) {
     if (spur) aLoseSpuren.push_back(spur);
 }
 
-void CQTamerixAreaObj::AddRadarQuelle(const CQPunkt& quelle) {
-    aRadarQuellen.push_back(new CQPunkt(quelle));
-}
-
 // --------------------------------------------------------------------- lookups
 
 CQMobile* CQTamerixAreaObj::FindeObjekt(const CQString& name) const {

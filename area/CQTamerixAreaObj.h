@@ -224,6 +224,8 @@ public:
     // Loose traces (owned) and radar sources (owned copies).
     void AddLoseSpur(CQTxGeoSpr* spur);
     const std::vector<CQTxGeoSpr*>& GibLoseSpuren() const { return aLoseSpuren; }
+    // A copy goes before the first source of smaller weight, else at the
+    // end, so the heaviest come first and equal weights keep their order.
     void AddRadarQuelle(const CQPunkt& quelle);
     const std::vector<CQPunkt*>& GibRadarQuellen() const { return aRadarQuellen; }
     void AddKoppelAuftrag(const KoppelAuftrag& auftrag) { aKoppelAuftraege.push_back(auftrag); }
@@ -246,6 +248,23 @@ public:
     CQDefAreaGrv* HolDefAreaGrv() const { return pDefAreaGrv; }
     CQDefAreaMbl* HolDefAreaMbl() const { return pDefAreaMbl; }
     CQObjekt* HolGravFeld() const { return pGravFeld; }
+
+    // --- radar ---
+    // Enters a copy of the craft's position as a radar source when the craft
+    // is on and free, is the player's craft or a probe (1019), has radar
+    // reach and a power plant, and its party is 0 or the world's player
+    // party; weight = reach x radar factor. 1 when entered, else 0.
+    int32_t TrageRadarQuelleEin(CQAreaMbl* mbl);
+    // The radar test of a body, or of a craft other than the player's: sets
+    // its detected switch and the radar contact switch, and announces a
+    // hostile object that comes into view (sound, and with info texts a
+    // speech bubble and a line in the message log). Without the player's
+    // craft, or with its radar reach not positive, the area's radar goes
+    // off. True when detected or always visible (gravitators, megagravs,
+    // target circles that are on).
+    bool PruefeRadar(CQMobile* objekt);
+    // A source's weight, carried in the point's speed value.
+    static double GibRadarGewicht(const CQPunkt& quelle) { return quelle.GibGeschwindigkeit(); }
 
     // Event switches by position (1 ... 34); other positions read false and
     // are not written.

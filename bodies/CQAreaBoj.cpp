@@ -23,3 +23,14 @@ CQAreaBoj::CQAreaBoj(CQTamerixArea* area, const CQPunkt& position, int32_t art, 
 void CQAreaBoj::TrageBojEin() {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->TrageBojEin(this);
 }
+
+void CQAreaBoj::SetzeZeile(int32_t i, const CQString& text) {
+    if (i < 0 || i >= ZeilenGrenze) return;
+    aZeilen[i] = text;
+    if (lZeilenZahl < i + 1) lZeilenZahl = i + 1;
+}
+
+const CQString& CQAreaBoj::GibZeile(int32_t i) const {
+    static const CQString leer;
+    return i < 0 || i >= ZeilenGrenze ? leer : aZeilen[i];
+}

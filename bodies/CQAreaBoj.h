@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/CQString.h"
 #include "physics/CQMobile.h"
 
 class CQAreaBoj : public CQMobile {
@@ -17,6 +18,15 @@ public:
 
     int32_t GibDauer() const { return lDauer; }
 
+    // The bubble's text lines, 0 at the top. Setting line i raises the line
+    // count to at least i + 1; other indices are ignored and read empty.
+    static constexpr int32_t ZeilenGrenze = 25;
+    void SetzeZeile(int32_t i, const CQString& text);
+    const CQString& GibZeile(int32_t i) const;
+    int32_t GibZeilenZahl() const { return lZeilenZahl; }
+
 protected:
     int32_t lDauer = 0;  // frames
+    int32_t lZeilenZahl = 0;
+    CQString aZeilen[ZeilenGrenze];  // not stored
 };

@@ -238,6 +238,8 @@ public:
     int32_t GibUnfallStufe() const { return lUnfallStufe; }
     void SetzeUnfallStufe(int32_t stufe) { lUnfallStufe = stufe; }
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
+    // The on switch; StoppeBewegung sets it.
+    bool IstAnzeigen() const { return bAnzeigen != 0; }
     bool IstBewegt() const { return bBewegt != 0; }
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
     void SetzeRichtung(const double& r) { geschw.SetzeRichtung(r); }
