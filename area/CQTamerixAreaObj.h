@@ -356,7 +356,7 @@ public:
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();
 
-    // --- marked bodies and launched particles ---
+    // --- marked bodies ---
     // The marked craft and bodies, as the pre-step counts them.
     void ZaehleMarken();
 
