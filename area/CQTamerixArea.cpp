@@ -258,6 +258,7 @@ bool CQTamerixArea::FrameSchritt(const bool& ruhig) {
     if (!pAreaObj || !bLaeuft) return false;
     // The largest count is followed by 1: 0 marks a level that has not run.
     if (!ruhig) lFrameZahl = lFrameZahl == UINT32_MAX ? 1u : lFrameZahl + 1u;
+    if (!ruhig) pAreaObj->RuecksetzKuglKlammerZahl();
     return true;
 }
 

@@ -409,26 +409,6 @@ CQMobile* CQTamerixAreaObj::FindeObjekt(const CQString& name) const {
     return nullptr;
 }
 
-CQAreaMbl* CQTamerixAreaObj::AddAreaMbl(int32_t partei, const CQString& typ, const CQString& name,
-                                        bool /*relativ*/, const CQPunkt& position, double richtung,
-                                        double geschw, int32_t /*startVersatz*/) {
-    if (!pBesitzer) return nullptr;
-    auto* mbl = new CQAreaMbl(pBesitzer, partei, typ);
-    const auto fort = [](const CQAreaMbl* m) { return m->IstExodus() || m->IstExodusion() || m->IstZerstoert(); };
-    if (!fort(mbl)) {
-        RichteNamenEin(mbl, name);
-        mbl->SetzePosition(position);
-        mbl->SetzeGeschwindigkeitPolar(geschw, richtung, 0.0, 0.0);
-        if (geschw == 0.0) mbl->SetzeRichtung(richtung);
-    }
-    if (fort(mbl)) {
-        // A type that could not be applied never entered the lists.
-        if (!EntferneMblObjekt(mbl)) delete mbl;
-        return nullptr;
-    }
-    return mbl;
-}
-
 CQString CQTamerixAreaObj::RichteNamenEin(CQMobGeo* objekt, const CQString& name) {
     if (objekt) objekt->SetzeName(name);
     return name;

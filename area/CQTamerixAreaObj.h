@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "area/CQTamerixFeld.h"
@@ -199,12 +200,6 @@ public:
     CQMobile* FindeMblOderGrv(uint32_t id) const;
     CQAreaMbl* HolAreaMobil() const;
 
-    // Stands in for the creation of craft by type: a craft of the type,
-    // named, placed and moving (direction radians, speed per frame); one
-    // gone after its making is deleted again, and the result is null.
-    // Relative placing and start offset are not applied.
-    CQAreaMbl* AddAreaMbl(int32_t partei, const CQString& typ, const CQString& name, bool relativ,
-                          const CQPunkt& position, double richtung, double geschw, int32_t startVersatz);
     // Stands in for the naming with marks by name markers: sets the name
     // and returns it.
     CQString RichteNamenEin(CQMobGeo* objekt, const CQString& name);
@@ -339,7 +334,8 @@ public:
     int32_t GibZkrsZahl() const { return lZkrsZahl; }
     int32_t GibBojsZahl() const { return lBojZahl; }
     int32_t GibKuglZahl() const { return lKugZahl; }
-    int32_t GibKuglKlammerZahl() const { return lKugKlammerZahl; }
+    // Projectiles and particles admitted in this frame.
+    uint32_t GibKuglKlammerZahl() const { return lKugKlammerZahl; }
 
     // Remembered objects (resolved from their stored ids after loading).
     uint32_t GibZentrumId() const { return lZentrumId; }
@@ -379,17 +375,56 @@ public:
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();
 
-    // --- marked bodies and launched particles ---
+    // --- marked bodies ---
     // The marked craft and bodies, as the pre-step counts them.
     void ZaehleMarken();
-    // Launches a projectile at a point with the polar sum of its own, a
-    // second and a third velocity (a speed of 0 or less adds nothing), each
-    // component limited to the speed limit; the hit effect scaled by the
-    // factor, the origin id set when not 0. Null when nothing lives. Every
-    // launch is admitted.
+
+    // --- creating projectiles, buoys and craft ---
+    // The admission of one more projectile or particle in this frame: one
+    // random percentage; past 120 admissions of the frame and with a long
+    // projectile list most requests are refused.
+    bool LasseTeilchenZu();
+    // The admission count starts again; once per unpaused frame.
+    void RuecksetzKuglKlammerZahl() { lKugKlammerZahl = 0; }
+    // The next random percentage (0 ... 100): the test values first, then
+    // the world's ring; 0 without a world.
+    double NaechsterProzent();
+    // Tests hand in known percentages; they are used up in turn.
+    void SetzTestProzente(std::vector<double> werte) {
+        aTestProzente = std::move(werte);
+        lTestProzentPos = 0;
+    }
+    // A projectile at a point moving with the sum of its own, a second and
+    // a third velocity (a speed of 0 or less adds nothing), each component
+    // limited to the speed limit (radians, field units per frame). Kind 0
+    // and 10000 ... 10008 need admission. The hit effect is scaled by the
+    // factor, below 1 by its square, with the condition by the factor; the
+    // origin id is set when not 0. Null when refused or not alive.
     CQAreaKug* ErzeugeKugel(const CQPunkt& punkt, double richtung, double geschw, double faktor,
                             int32_t lebensDauer, int32_t art, uint32_t urheber,
                             double richtung2, double geschw2, double richtung3, double geschw3);
+    // A splinter of an explosion ring: the base velocity plus an extra speed
+    // by particle kind towards the extra direction, components limited.
+    // Kinds from 10000 need admission. Null when refused or not alive.
+    CQAreaKug* ErzeugeSplitter(const CQPunkt& punkt, double zusatzRichtung, int32_t lebensDauer,
+                               int32_t art, uint32_t urheber, double richtung, double geschw);
+    // A buoy (duration in frames, 0: 600); null when not alive.
+    CQAreaBoj* AddBoje(const CQPunkt& punkt, int32_t art, int32_t dauer);
+    // A craft of the type: party below 5 (unsigned) as given, else the
+    // world's; named with markers, its step counter moved by the start
+    // offset (held back while below its id), placed (relative: to the field
+    // centre, rounded), its coupled bodies brought along, moving (radians,
+    // |speed| per frame). Null when it is not alive after making or placing.
+    CQAreaMbl* AddAreaMbl(int32_t partei, const CQString& typ, const CQString& name, bool relativ,
+                          const CQPunkt& position, double richtung, double geschw, int32_t startVersatz);
+    // The player's craft of a level that provides one, at the world's start
+    // position code; it takes the player switch when it is of the world's
+    // party.
+    void AddAreaMobil(const CQString& typ);
+    // True when a body or craft reaches closer to the point than its reach
+    // plus the margin. Bodies count only when alive and out of their
+    // collision pause; carried objects and the ignored one (by id) never.
+    bool IstPunktBelegt(const CQPunkt& punkt, double rand, const CQMobGeo* ignorieren) const;
 
 private:
     // Catalogues of body and craft types; they join with their types.
@@ -503,7 +538,9 @@ private:
     int32_t lZkrsZahl = 0;
     int32_t lBojZahl = 0;
     int32_t lKugZahl = 0;
-    int32_t lKugKlammerZahl = 0;
+    uint32_t lKugKlammerZahl = 0;  // admissions of this frame; not stored
+    std::vector<double> aTestProzente;  // not stored
+    size_t lTestProzentPos = 0;
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored
