@@ -131,9 +131,9 @@ void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) {
                       {!bGravitation, "Gravitation= AUS\n"},
                       {!bMaterie, "Materie= AUS\n"},
                       {!regen, "Regen= AUS\n"}};
-        for (const auto& z : zeilen) {
-            if (!z.aus) continue;
-            text = CQString(z.zeile) + text;
+        for (const auto& zeile : zeilen) {
+            if (!zeile.aus) continue;
+            text = CQString(zeile.zeile) + text;
             ort.Setze(ort.X(), ort.Y() - kAusZeile);
         }
         zeichnen->Text(pixel, kTextEbene, kTextLayer, 0, text, CQString("LO"), ort, 9, 103, 3);

@@ -163,7 +163,7 @@ void CQTamerixSpielFeld::ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool&
     if (cy + v / 2.0 > fy + fh) cy -= cy + v / 2.0 - (fy + fh);
 
     if (bHatUbsFenster) {
-        if (const CQTamerixFeld* ubs = const_cast<CQTamerixSpielFeld*>(this)->HolUbsFeld()) {
+        if (const CQTamerixFeld* ubs = HolUbsFeld()) {
             const double anteil = zweiteBox ? kUbsZusatz / 2.0 : kUbsZusatz;
             u += anteil * ubs->GibBildGroesse().X() * cy / bh;
             v += anteil * ubs->GibBildGroesse().Y() * cy / bh;

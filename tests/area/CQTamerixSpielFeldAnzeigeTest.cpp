@@ -14,6 +14,8 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/FallName.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQMausImSpiel.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
 
@@ -264,4 +266,91 @@ TEST_F(SichtZuege, ZentriereAufKoerper) {
     EXPECT_DOUBLE_EQ(feld->GibMitte().Y(), 30000.0);
     feld->ZentriereAufObjekt(g, 0.0, false);
     EXPECT_DOUBLE_EQ(feld->GibMitte().X(), 40000.0);
+}
+
+// --- field border ---
+
+using FeldRand = SpielZeit;
+
+TEST_F(FeldRand, FeldRechteckUndBildRahmen) {
+    area->ZeichneFeldRand(z, 10, 0, false, false, true);
+    const auto rechtecke = ArtAuftraege(*z, CQZnObjekt::ArtRechtEck, 10);
+    ASSERT_EQ(rechtecke.size(), 2u);
+    // The field of 4000 x 3000 around the view centre (2000, 1500), and the
+    // same one pixel smaller.
+    EXPECT_DOUBLE_EQ(rechtecke[0].objekt->Punkt1->X(), -1600.0);
+    EXPECT_DOUBLE_EQ(rechtecke[0].objekt->Punkt2->Y(), 1800.0);
+    EXPECT_DOUBLE_EQ(rechtecke[1].objekt->Punkt1->X(), -1599.0);
+    EXPECT_DOUBLE_EQ(rechtecke[1].objekt->Punkt2->Y(), 1799.0);
+    EXPECT_EQ(rechtecke[0].objekt->Farbe, 39);
+    const auto linien = ArtAuftraege(*z, CQZnObjekt::ArtLinie, 10);
+    ASSERT_EQ(linien.size(), 4u);
+    EXPECT_EQ(linien[0].objekt->Farbe, 249);
+    EXPECT_DOUBLE_EQ(linien[1].objekt->Punkt2->X(), 799.0);
+    EXPECT_DOUBLE_EQ(linien[1].objekt->Punkt2->Y(), 599.0);
+
+    z->RuckSetzen();
+    area->ZeichneFeldRand(z, 10, 0, true, false, true);
+    EXPECT_EQ(ArtAuftraege(*z, CQZnObjekt::ArtLinie, 10)[0].objekt->Farbe, 227);
+    area->ZeichneFeldRand(nullptr, 10, 0, true, false, true);
+}
+
+struct RandFall {
+    const char* name;
+    int code;
+    bool fokus;
+    bool hervorheben;
+    int farbe;
+};
+class RandFarbe : public SpielZeit, public ::testing::WithParamInterface<RandFall> {};
+
+// As an overview window's border without fill: the background by colour
+// code, grey without focus, dim without highlight.
+TEST_P(RandFarbe, NachCodeUndFokus) {
+    const RandFall& f = GetParam();
+    welt->GibFenster()->Fokus = f.fokus;
+    area->ZeichneFeldRand(z, 900, f.code, f.hervorheben, true, false);
+    const auto rechtecke = ArtAuftraege(*z, CQZnObjekt::ArtRechtEck, 900);
+    ASSERT_EQ(rechtecke.size(), 1u);
+    EXPECT_EQ(rechtecke[0].objekt->Farbe, f.farbe);
+    EXPECT_EQ(rechtecke[0].objekt->FuellFarbe, f.farbe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RandFarbe,
+    ::testing::Values(RandFall{"Code0", 0, true, true, 201}, RandFall{"Code5", 5, true, true, 45},
+                      RandFall{"Code7", 7, true, true, 251}, RandFall{"Unbekannt", 8, true, true, 177},
+                      RandFall{"Negativ", -1, true, true, 177},
+                      RandFall{"OhneFokus", 2, false, true, 253},
+                      RandFall{"OhneHervorheben", 2, true, false, 251}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// --- zoom at the mouse ---
+
+TEST_F(FeldRand, ZoomAufMaus) {
+    CQMausImSpiel* maus = welt->HolBefehle() ? welt->HolBefehle()->GibMaus() : nullptr;
+    ASSERT_NE(maus, nullptr);
+    maus->WeltPunkt.Setze(1000.0, 900.0);
+    // 0 only centres.
+    EXPECT_TRUE(area->ZoomeAufMaus(0.0));
+    EXPECT_DOUBLE_EQ(area->GibMassstab(), 1.0);
+    EXPECT_DOUBLE_EQ(area->GibMitte().X(), 1000.0);
+    EXPECT_DOUBLE_EQ(area->GibMitte().Y(), 900.0);
+    area->ZoomeAufMaus(1.5);
+    EXPECT_DOUBLE_EQ(area->GibMassstab(), 1.5);
+
+    // Over the overview window of the world's current area: the window's
+    // point under the mouse becomes that area's view centre too.
+    auto* aktuell = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+    ASSERT_NE(aktuell, nullptr);
+    CQUbsFenster* ubs = aktuell->HolUbsFenster();
+    ASSERT_NE(ubs, nullptr);
+    maus->UeberFenster = true;
+    maus->BildPunkt.Setze(ubs->GibBildUrsprung().X() + ubs->GibBildGroesse().X() / 4.0,
+                          ubs->GibBildUrsprung().Y() + ubs->GibBildGroesse().Y() / 4.0);
+    const CQPunkt ziel = ubs->BildZuFeldKopie(maus->BildPunkt);
+    aktuell->SetzMassstab(4.0);
+    ubs->ZoomeAufMaus(0.0);
+    EXPECT_DOUBLE_EQ(aktuell->GibMitte().X(), ziel.X());
+    EXPECT_DOUBLE_EQ(aktuell->GibMitte().Y(), ziel.Y());
 }
