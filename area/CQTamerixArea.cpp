@@ -262,10 +262,6 @@ bool CQTamerixArea::FrameSchritt(const bool& ruhig) {
     return true;
 }
 
-void CQTamerixArea::ZeichneInfo(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
-
-void CQTamerixArea::Zeichne(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
-
 bool CQTamerixArea::Wechselwirkung() {
     return pAreaObj ? pAreaObj->Wechselwirkung() : false;
 }

@@ -54,12 +54,16 @@ public:
     // counts the frame unless ruhig (4294967295 is followed by 1).
     bool FrameSchritt(const bool& ruhig) override;
     CQEingaben* GibEingaben() override { return pEingaben; }
-    // Stands in for the head-up texts and field edges; draws nothing.
+    // Head-up display: crosshair with scale circles, the tool in use while
+    // paused, and in the world's first frames the switched-off physics.
     void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) override;
+    // The field edges in view with the bands outside them, the grid, and in
+    // border mode 5 the doubling of a field whose edge came into view.
     void Zeichne(CQZeichnen* zeichnen, const bool& ruhig) override;
     // The registry's interaction pass; false without a registry.
     bool Wechselwirkung() override;
-    int32_t GibDarstellungsTyp() const override { return lDarstellungsTyp; }
+    // 0 the ordinary view ... 4.
+    int32_t GibDarstellungsTyp() const override;
 
     // Creates the missing parts and the escape speed; nothing while the
     // world is null.

@@ -319,6 +319,13 @@ public:
     double GibStartMasse() const { return dStartMasse; }
     double GibAreaMasse() const { return dAreaMasse; }
     double GibWirkMasse() const { return dWirkMasse; }
+    // Of the last housekeeping: the box of the shown objects and that of the
+    // marked ones (min x, min y, max x, max y), and the mass moments (sums
+    // of position x mass).
+    const double* GibSichtBox() const { return aSichtBox; }
+    const double* GibMarkBox() const { return aMarkBox; }
+    double GibMomentX() const { return dMomentX; }
+    double GibMomentY() const { return dMomentY; }
     double GibImpulsBetrag() const;
     // Radians in [0, 2 pi).
     double GibImpulsRichtung() const;
@@ -374,6 +381,9 @@ public:
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
     // The interaction pass without moving any body; true.
     bool Wechselwirkung();
+    // Stands in for forgetting the centre object and every Z-mark: does
+    // nothing.
+    void LoescheMarken() {}
 
     // --- marked bodies ---
     // The marked craft and bodies, as the pre-step counts them.

@@ -205,6 +205,33 @@ bool CQTamerixFeld::IstImBild(const CQPunkt& p) const {
            p.Y() < ptSichtEcke.Y() + ptSichtGroesse.Y() + kBildRand;
 }
 
+void CQTamerixFeld::FeldZuBild(CQPunkt& punkt) const {
+    punkt.x = (punkt.x - ptSichtEcke.x) * dMassstab + ptBildUrsprung.x;
+    punkt.y = (punkt.y - ptSichtEcke.y) * dMassstab + ptBildUrsprung.y;
+    punkt.dRadius *= dMassstab;
+    punkt.RundeAufInt();
+}
+
+CQPunkt CQTamerixFeld::FeldZuBildKopie(const CQPunkt& punkt) const {
+    CQPunkt kopie(punkt);
+    FeldZuBild(kopie);
+    return kopie;
+}
+
+void CQTamerixFeld::BildZuFeld(CQPunkt& punkt) const {
+    if (dMassstab == 0.0) return;
+    const double kehrwert = 1.0 / dMassstab;
+    punkt.x = (punkt.x - ptBildUrsprung.x) * kehrwert + ptSichtEcke.x;
+    punkt.y = (punkt.y - ptBildUrsprung.y) * kehrwert + ptSichtEcke.y;
+    punkt.RundeAufInt();
+}
+
+CQPunkt CQTamerixFeld::BildZuFeldKopie(const CQPunkt& punkt) const {
+    CQPunkt kopie(punkt);
+    BildZuFeld(kopie);
+    return kopie;
+}
+
 uint32_t CQTamerixFeld::HolNeueId() {
     uint32_t id = lIdZaehler < kIdEnde ? lIdZaehler + 1 : kIdStart;
     if (id == kIdStart) bIdUmlauf = true;

@@ -14,6 +14,7 @@ class CQBinIStream;
 class CQBinOStream;
 class CQLevelFertig;
 class CQTamerixWelt;
+class CQZeichnen;
 
 // Tells the usual id counter, once it has wrapped, which ids are still held
 // by living objects (the registry's id maps).
@@ -56,6 +57,24 @@ public:
     void SetzFeldGroesseMittig(const CQPunkt& groesse);
     // Inside the view widened by 240 field units on every side.
     bool IstImBild(const CQPunkt& punkt) const;
+
+    // Field point to screen pixels in place (radius scaled too) and back.
+    void FeldZuBild(CQPunkt& punkt) const;
+    CQPunkt FeldZuBildKopie(const CQPunkt& punkt) const;
+    void BildZuFeld(CQPunkt& punkt) const;
+    CQPunkt BildZuFeldKopie(const CQPunkt& punkt) const;
+
+    // The field's border on the plane: without ubs the field rectangle; with
+    // ubs (an overview window) its background by the colour code, filled or
+    // with the edges the view reaches; always the frame of the screen
+    // rectangle, brighter with hervorheben.
+    void ZeichneFeldRand(CQZeichnen* zeichnen, const int& ebene, const int& farbCode,
+                         const bool& hervorheben, const bool& ubs, const bool& fuellen) const;
+    // Centres the view on the mouse and sets the zoom (0 keeps it). Over the
+    // overview window the mouse's window point in this field's transform,
+    // and the world's current field follows; else the mouse's field point.
+    // True.
+    bool ZoomeAufMaus(const double& massstab);
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;

@@ -114,33 +114,6 @@ int32_t CQTamerixSpielFeld::GibDarstellungsTyp() const {
     return 0;
 }
 
-void CQTamerixSpielFeld::FeldZuBild(CQPunkt& punkt) const {
-    punkt.x = (punkt.x - ptSichtEcke.x) * dMassstab + ptBildUrsprung.x;
-    punkt.y = (punkt.y - ptSichtEcke.y) * dMassstab + ptBildUrsprung.y;
-    punkt.dRadius *= dMassstab;
-    punkt.RundeAufInt();
-}
-
-CQPunkt CQTamerixSpielFeld::FeldZuBildKopie(const CQPunkt& punkt) const {
-    CQPunkt kopie(punkt);
-    FeldZuBild(kopie);
-    return kopie;
-}
-
-void CQTamerixSpielFeld::BildZuFeld(CQPunkt& punkt) const {
-    if (dMassstab == 0.0) return;
-    const double kehrwert = 1.0 / dMassstab;
-    punkt.x = (punkt.x - ptBildUrsprung.x) * kehrwert + ptSichtEcke.x;
-    punkt.y = (punkt.y - ptBildUrsprung.y) * kehrwert + ptSichtEcke.y;
-    punkt.RundeAufInt();
-}
-
-CQPunkt CQTamerixSpielFeld::BildZuFeldKopie(const CQPunkt& punkt) const {
-    CQPunkt kopie(punkt);
-    BildZuFeld(kopie);
-    return kopie;
-}
-
 bool CQTamerixSpielFeld::PasseAnFenster() {
     if (!pWelt || !pWelt->pFenster) return true;
     const double breite = pWelt->pFenster->GibBreite();
@@ -181,12 +154,6 @@ void CQTamerixSpielFeld::MessLast(int32_t schlupf, double periode, uint32_t fram
         dLastSumme = 0.0;
     }
 }
-
-void CQTamerixSpielFeld::ZeichneFeldRand(CQZeichnen* /*zeichnen*/, int32_t /*ebene*/,
-                                         int32_t /*layer*/, bool /*aktuell*/,
-                                         bool /*gefuellt*/, bool /*rand*/) {}
-
-void CQTamerixSpielFeld::ZeichneLastBalken(CQZeichnen* /*zeichnen*/) {}
 
 void CQTamerixSpielFeld::SetzDbgInfo(bool an) {
     bDbgInfo = an ? 1 : 0;

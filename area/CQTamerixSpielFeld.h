@@ -9,6 +9,8 @@
 
 class CQEingaben;
 class CQLevelDialogs;
+class CQMobile;
+class CQTamerixAreaObj;
 class CQZeichnen;
 
 class CQTamerixSpielFeld : public CQTamerixFeld {
@@ -39,12 +41,6 @@ public:
     // 0: the ordinary view.
     virtual int32_t GibDarstellungsTyp() const;
 
-    // Field point to screen pixels in place (radius scaled too) and back.
-    void FeldZuBild(CQPunkt& punkt) const;
-    CQPunkt FeldZuBildKopie(const CQPunkt& punkt) const;
-    void BildZuFeld(CQPunkt& punkt) const;
-    CQPunkt BildZuFeldKopie(const CQPunkt& punkt) const;
-
     // Follows a changed window size; true when the size is unchanged.
     bool PasseAnFenster();
     // Scales the field around its centre (an overview window follows);
@@ -62,10 +58,29 @@ public:
     // The same with the period (ms) and the world's frame counter given.
     void MessLast(int32_t schlupf, double periode, uint32_t frameZahl);
 
-    // Stands in for the field's border and frame-time bar; draws nothing.
-    void ZeichneFeldRand(CQZeichnen* zeichnen, int32_t ebene, int32_t layer, bool aktuell,
-                         bool gefuellt, bool rand);
+    // The frame-time bar at the left edge of the screen: its frame (red while
+    // frames run late), the 25-frame average load and the lowest average.
     void ZeichneLastBalken(CQZeichnen* zeichnen);
+
+    // --- view moves; a size or zoom of 0 or less leaves the view as it is ---
+    // The whole field; nothing without a registry (null: the world's current
+    // field's).
+    void ZeigeGanzesFeld(CQTamerixAreaObj* areaObj);
+    // Every object of the registry's shown box, or of its marked box with
+    // zweiteBox, with a margin; with radar off around the bodies' centre of
+    // mass, and not at all while there is no mass.
+    void ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool& zweiteBox);
+    // A view of w x h field units around (cx, cy).
+    void SetzFeldGroesse(const double& breite, const double& hoehe, const double& mitteX,
+                         const double& mitteY);
+    // The view on the body, with voraus some way ahead along its motion; the
+    // zoom when above 0. Always true.
+    bool ZentriereAufObjekt(CQMobile* objekt, const double& massstab, const bool& voraus);
+
+    // The world's remaining play time from its game frames, and, while the
+    // play-time switch is set, the remaining time, the frame line and the
+    // header in the bottom-right corner of the window. Every frame.
+    void SpielZeitSchritt(CQZeichnen* zeichnen);
 
     // Picture names (kept for the window wrapper) and their shown switches.
     // The window, when there is one, gets the name and the switch too.
@@ -165,4 +180,8 @@ protected:
 
 private:
     void InitialisiereSpielFeld();
+    // The zoom at which the view extent fills the screen, through SetzMassstab.
+    void PasseMassstabAnSicht();
+    // The registry given, else the one of the world's current field.
+    CQTamerixAreaObj* AreaObjOderAktuelles(CQTamerixAreaObj* areaObj) const;
 };

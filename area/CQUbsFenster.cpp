@@ -75,6 +75,4 @@ void CQUbsFenster::SetzLinksUnten() {
     ptBildUrsprung.RundeAufInt();
 }
 
-void CQUbsFenster::Zeichne() {
-    bTrefferTest = 1;
-}
+

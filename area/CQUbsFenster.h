@@ -7,8 +7,12 @@
 #include <cstdint>
 
 #include "area/CQTamerixFeld.h"
+#include "base/CQPkListe.h"
 
+class CQAreaGrv;
+class CQAreaMbl;
 class CQTamerixArea;
+class CQZeichnen;
 
 class CQUbsFenster : public CQTamerixFeld {
 public:
@@ -31,7 +35,9 @@ public:
     bool IstImFenster(const CQPunkt& punkt) const;
     // 16 pixels from the left and the bottom edge of the drawing window.
     void SetzLinksUnten();
-    // Stands in for drawing the window: arms the hit test and draws nothing.
+    // Arms the hit test, then draws the window's border, the main view's
+    // rectangle, the objects around the main view as dots, the player's
+    // craft as an arrow (ZEIGA1) and the two scale texts.
     void Zeichne();
 
     void SetzArea(CQTamerixArea* area) { pArea = area; }
@@ -53,6 +59,13 @@ public:
 
 private:
     void InitialisiereUbs();
+    // The dots of the bodies and craft, shifted by versatz (pixels).
+    void ZeichneGrvPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);
+    void ZeichneMblPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);
+    // The player's craft as an arrow in the middle of the window.
+    void ZeichnePfeil(CQZeichnen* zeichnen);
+    // The window point of a field point shifted by versatz, rounded.
+    CQPunkt PunktImFenster(const CQPunkt& feldPunkt, const CQPunkt& versatz) const;
 
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     int32_t lUbsArt = 0;             // the play field's overview setting; stored only
@@ -62,4 +75,5 @@ private:
     uint8_t bReserveU = 1;
     uint8_t bObjekteZeigen = 1;      // bodies and craft at all
     uint8_t bZeigA1 = 0;             // the player's craft as an arrow
+    CQPkListe aPfeil;                // the arrow's points, kept between frames; not stored
 };
