@@ -73,16 +73,8 @@ void MeldeKontakt(CQTamerixAreaObj& reg, const CQMobile* objekt) {
     CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
     const CQMarks* marks = reg.HolMarks();
     const bool texte = marks && (marks->IstInfoKurz() || marks->IstInfoLang());
-    if (texte && area) {
-        // Stands in for the registry's AddBoje: the buoy enters its lists itself.
-        auto* boje = new CQAreaBoj(area, objekt->GibPosition(), kSprechblase, kBlasenDauer);
-        if (!boje->IstAktiv()) {
-            // By its own list node: another buoy may hold the same id.
-            if (!reg.EntferneBojObjekt(boje)) delete boje;
-        } else {
-            boje->SetzeZeile(0, rakete ? kRaketenspur : kBogie);
-        }
-    }
+    CQAreaBoj* boje = texte ? reg.AddBoje(objekt->GibPosition(), kSprechblase, kBlasenDauer) : nullptr;
+    if (boje) boje->SetzeZeile(0, rakete ? kRaketenspur : kBogie);
     if (welt && welt->HolKrach()) welt->HolKrach()->SpielKrach(rakete ? kAchtung : kWarnung, 1);
     if (texte && welt && welt->HolInfo()) welt->HolInfo()->NeueMeldung(rakete ? kRaketenspur : kUnbekannt);
 }
