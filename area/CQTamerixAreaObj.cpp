@@ -433,11 +433,6 @@ CQAreaMbl* CQTamerixAreaObj::AddAreaMbl(int32_t partei, const CQString& typ, con
     return mbl;
 }
 
-CQString CQTamerixAreaObj::RichteNamenEin(CQMobGeo* objekt, const CQString& name) {
-    if (objekt) objekt->SetzeName(name);
-    return name;
-}
-
 CQMobile* CQTamerixAreaObj::FindeNr(uint32_t id) const {
     if (CQAreaMbl* p = Mbl.Finde(id)) return p;
     if (CQAreaGrv* p = Grv.Finde(id)) return p;
