@@ -507,6 +507,15 @@ TEST_F(Erzeugen, PlanetenSpurUmfasstEinenUmlauf) {
     EXPECT_EQ(mark->lSpurSchritt, 3);
 }
 
+TEST_F(Erzeugen, LangsamerPlanetBehaeltSeinenSpurSchritt) {
+    const double masse = 1e-30 / G();  // an orbit time far beyond any step count
+    const CQPunkt mitte = P(500, 400);
+    ASSERT_TRUE(reg->AddAreaGrvGruppe(CQString("PLANET."), CQString("TYP040"), CQString(), 1, 0.0, kZweiPi,
+                                      400.0, 400.0, -1.0, -1.0, 0.0, 0.0, mitte, Zentrum(), masse, 0.0, 0.0,
+                                      0.0, &mitte, 1));
+    EXPECT_EQ(Koerper().back()->GibMark()->lSpurSchritt, 8);
+}
+
 TEST_F(Erzeugen, KugelAufBahnOhneZentrumScheitertUndGehtFort) {
     EXPECT_FALSE(reg->AddAreaGrvGruppe(CQString("EKUGEL."), CQString("RING"), CQString(), 3, 0.0, kZweiPi,
                                        100.0, 100.0, 0.0, 0.0, 0.0, 0.0, P(500, 400), nullptr, 1e8, 0.0, 0.0,
