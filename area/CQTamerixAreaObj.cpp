@@ -409,11 +409,6 @@ CQMobile* CQTamerixAreaObj::FindeObjekt(const CQString& name) const {
     return nullptr;
 }
 
-CQString CQTamerixAreaObj::RichteNamenEin(CQMobGeo* objekt, const CQString& name) {
-    if (objekt) objekt->SetzeName(name);
-    return name;
-}
-
 CQMobile* CQTamerixAreaObj::FindeNr(uint32_t id) const {
     if (CQAreaMbl* p = Mbl.Finde(id)) return p;
     if (CQAreaGrv* p = Grv.Finde(id)) return p;

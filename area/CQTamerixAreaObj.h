@@ -200,9 +200,44 @@ public:
     CQMobile* FindeMblOderGrv(uint32_t id) const;
     CQAreaMbl* HolAreaMobil() const;
 
-    // Stands in for the naming with marks by name markers: sets the name
-    // and returns it.
+    // --- celestial bodies, fields and groups of bodies, name markers ---
+    // The leading name markers "-", the degree sign, "!", "+", "*", "@", "~",
+    // "#" and "'" (each at most once, in this order) switch marks of the
+    // object and of the area; an object without a mark is only named. The
+    // object takes what is left unless it is empty. Returns what is left.
     CQString RichteNamenEin(CQMobGeo* objekt, const CQString& name);
+    // A body of the type (radius and density 0: the type's), named with
+    // markers; relativ 1 places it relative to the field centre. Spin
+    // 1111.1 or more is drawn at random; a negative start offset holds it
+    // back that many frames. Null when it could not be built; a body placed
+    // outside the field comes back gone.
+    CQAreaGrv* AddAreaGrv(const CQString& typ, const CQString& name, uint8_t relativ,
+                          const CQPunkt& position, double richtung, double geschw, double drehDx,
+                          double radius, double dichte, int32_t fragmentGeneration,
+                          int32_t startVersatz);
+    // anzahl bodies of typPrefix + name (a leading '.' dropped), named
+    // name1, name2, ..., at random in the rectangle breite x hoehe about
+    // mitte with random speeds and directions (radians); those outside the
+    // field are gone. True when every body could be built.
+    bool AddAreaGrvAusLevel(const CQString& typPrefix, const CQString& name, const CQString& marker,
+                            int32_t anzahl, double breite, double hoehe, double vMin, double vMax,
+                            double richtung, double streuung, const CQPunkt& mitte);
+    // |anzahl| bodies (energy balls for the type "EKUGEL.") spread over the
+    // arc from startWinkel to endWinkel (a full circle is 0 to 2 pi) about
+    // mitte; negative anzahl makes the balls endless. Positive speed bounds
+    // (above -1 for bodies) move them freely, richtungsCode 1001 radially
+    // out turned by the spread; otherwise each goes on an orbit about
+    // bahnMitte with the central mass, moving along with the central
+    // velocity (umlaufSinn set: heading angle + pi/2, else angle - pi/2).
+    // True when every member was made in full; a member without a possible
+    // orbit is removed again.
+    bool AddAreaGrvGruppe(const CQString& typ, const CQString& name, const CQString& marker,
+                          int32_t anzahl, double startWinkel, double endWinkel, double abstandMin,
+                          double abstandMax, double vMin, double vMax, double richtungsCode,
+                          double streuung, const CQPunkt& mitte, CQMobile* zentralObjekt,
+                          double zentralMasse, double zentralGeschw, double zentralRichtung,
+                          double exzentrizitaet, const CQPunkt* bahnMitte, uint8_t umlaufSinn);
+
     CQAreaGrv* FindeGrv(uint32_t id) const { return Grv.Finde(id); }
     CQAreaMbl* FindeMbl(uint32_t id) const { return Mbl.Finde(id); }
     // Particles are never found.

@@ -25,6 +25,9 @@ public:
     void Austausch() {}
     void Fusion(CQAreaGrv* /*partner*/) {}
     void AustauschMbl(CQAreaMbl* /*mbl*/) {}
+    // Stands in for the rings and energy balls about the body made from its
+    // matter radii; makes none.
+    void ErzeugeRinge(bool /*schalter*/) {}
 
 private:
     CQAreaGrv* pBesitzer = nullptr;  // not owned, not stored
