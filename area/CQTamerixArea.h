@@ -52,7 +52,7 @@ public:
     void RuecksetzZeit() override;
     // Nothing without a registry or while the area does not run; otherwise
     // counts the frame unless ruhig (4294967295 is followed by 1).
-    bool FrameSchritt(const bool& ruhig) override;
+    bool FrameSchritt(bool ruhig) override;
     CQEingaben* GibEingaben() override { return pEingaben; }
     // Stands in for the head-up texts and field edges; draws nothing.
     void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) override;
