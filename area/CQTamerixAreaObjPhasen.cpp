@@ -32,7 +32,7 @@ constexpr uint32_t kSpurVerblassen = 25;
 // The effect load that a busy animation step adds, and the element count
 // above which it counts as busy.
 constexpr int32_t kAnimLast = 7;
-// Particle thinning by projectile count and frame slack (ms).
+// Under the random cut a particle ends when a random percentage is above this.
 constexpr int32_t kZufallsSchnitt = 66;
 
 bool IstGezeigtUndAktiv(const CQMobGeo* m) {
@@ -110,12 +110,13 @@ bool CQTamerixAreaObj::Vorlauf() {
     if (!aKoppelAuftraege.empty()) FuehreKoppelAuftraegeAus();
 
     // The last Z- or E-marked object of the walk wins, bodies before craft.
-    auto merkeMarken = [this](CQMobile* m, CQMobile*& eSlot, uint32_t& eId) {
+    // A kind without an E-mark slot is not remembered.
+    auto merkeMarken = [this](CQMobile* m, CQMobile** eSlot, uint32_t* eId) {
         const CQMark* mark = m->GibMark();
         if (mark->IstAusgewaehlt()) {
-            if (&eSlot != &pZentrum) {
-                eSlot = m;
-                eId = m->GibId();
+            if (eSlot) {
+                *eSlot = m;
+                *eId = m->GibId();
             }
             if (pMarks) pMarks->bAusgewaehlt = true;
         }
@@ -134,16 +135,11 @@ bool CQTamerixAreaObj::Vorlauf() {
             else if (IstGezeigtUndAktiv(g))
                 SetzSchalter(SchAlleGrvMarkiert, false);
             switch (g->GibTypus()) {
-            case CQMobGeo::TypAsteroid: merkeMarken(g, pEAstr, lEAstrId); break;
-            case CQMobGeo::TypPlanet: merkeMarken(g, pEPlan, lEPlanId); break;
+            case CQMobGeo::TypAsteroid: merkeMarken(g, &pEAstr, &lEAstrId); break;
+            case CQMobGeo::TypPlanet: merkeMarken(g, &pEPlan, &lEPlanId); break;
             case CQMobGeo::TypGravitator:
-            case CQMobGeo::TypMegaGravitator: merkeMarken(g, pEGrav, lEGravId); break;
-            default: {
-                // Other kinds are not remembered, but may be the centre.
-                uint32_t keineId = 0;
-                merkeMarken(g, pZentrum, keineId);
-                break;
-            }
+            case CQMobGeo::TypMegaGravitator: merkeMarken(g, &pEGrav, &lEGravId); break;
+            default: merkeMarken(g, nullptr, nullptr); break;
             }
         }
         if (CQNaheObjekte* nahe = g->GibNaheObjekte()) nahe->Aufraeumen();
@@ -163,7 +159,7 @@ bool CQTamerixAreaObj::Vorlauf() {
                 ++lMarkMbl;
             else if (IstGezeigtUndAktiv(m))
                 SetzSchalter(SchAlleMblMarkiert, false);
-            merkeMarken(m, pEMbl, lEMblId);
+            merkeMarken(m, &pEMbl, &lEMblId);
         }
         if (CQNaheObjekte* nahe = m->GibNaheObjekte()) nahe->Aufraeumen();
         if (m->GibKoppelung() && !m->GibTraeger()) m->GibKoppelung()->VerbindeNachLaden();

@@ -16,10 +16,13 @@
 #include "area/CQTxPkListe.h"
 #include "area/CQaKmmnds.h"
 #include "bodies/CQAreaGrv.h"
+#include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
+#include "physics/CQMobGravImp.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
@@ -227,16 +230,27 @@ TEST_F(AreaFrame, KoerperUnterZaehler256TrifftNiemanden) {
     }
 }
 
+// A craft the collision phase hits stays in the area: its own step hands
+// the hit to its damage model, and the housekeeping keeps it.
 TEST_F(AreaFrame, GetroffenesFahrzeugBleibtImFeld) {
     CQAreaMbl* m = Craft(kMitte, kMitte);
-    // Heavy and fast, straight at the craft.
     CQAreaGrv* g = Koerper(kMitte - 30.0, kMitte, CQMobGeo::TypAsteroid, 20.0, 1e9);
-    g->SetzeRichtung(0.0);
-    g->SetzeGeschwindigkeit(25.0);
-    for (int i = 0; i < 4; ++i) Frame(false);
+    Frame(false);
+    reg->Vorlauf();
+    reg->Kollisionen();
+    // What a body-craft pair that destroys the craft's side does.
+    m->SetzeZerstoert(true);
+    reg->ErgebnisGrvMbl(g, m, PaarErgebnis::ZweiterZerstoert);
+    EXPECT_TRUE(m->IstTrefferAnforderung());
+    EXPECT_TRUE(m->IstAktiv());
+    reg->Bewegung(false);
+    EXPECT_FALSE(m->IstTrefferAnforderung()) << "the craft's step did not take the hit";
+    reg->Subsysteme();
+    reg->Aufraeumen(false, true);
     ASSERT_EQ(std::count(reg->GibMblListe().begin(), reg->GibMblListe().end(), m), 1);
     EXPECT_FALSE(m->IstZerstoert());
     EXPECT_FALSE(m->IstExodus());
+    EXPECT_EQ(reg->GibMobiKlammerZahl(), 1);
 }
 
 TEST_F(AreaFrame, WegesFahrzeugMitFremderIdGehtUndDasLebendeBleibt) {
@@ -320,14 +334,103 @@ TEST_F(AreaFrame, ObjektAufnahmeZaehlerBeginntJedeBewegungBeiNull) {
     EXPECT_EQ(reg->GibKuglKlammerZahl(), 0);
 }
 
+TEST_F(AreaFrame, VorlaufFindetMarkenWiederDieLetzteGewinnt) {
+    CQAreaGrv* a1 = Koerper(kMitte, kMitte);
+    CQAreaGrv* a2 = Koerper(kMitte + 200.0, kMitte);
+    CQAreaGrv* p = Koerper(kMitte, kMitte + 200.0, CQMobGeo::TypPlanet);
+    CQAreaMbl* m = Craft(kMitte - 200.0, kMitte);
+    a1->GibMark()->bAusgewaehlt = true;
+    a2->GibMark()->bAusgewaehlt = true;
+    p->GibMark()->bMarkierungAktiv = true;
+    m->GibMark()->bMarkierungAktiv = true;
+    a2->GibMark()->bMarkiert = true;
+    reg->SetzSchalter(S::SchTrefferErster, true);
+    reg->SetzSchalter(S::SchExodusGrav, true);
+
+    reg->Vorlauf();
+    EXPECT_EQ(reg->HolEAstr(), a2);
+    EXPECT_EQ(reg->HolEPlan(), nullptr);
+    EXPECT_EQ(reg->HolZentrum(), m) << "craft come after bodies";
+    EXPECT_TRUE(reg->HolMarks()->IstAusgewaehlt());
+    EXPECT_TRUE(reg->HolMarks()->IstMarkierungAktiv());
+    EXPECT_EQ(reg->GibMarkZahl(), 1);
+    EXPECT_FALSE(reg->GibSchalter(S::SchTrefferErster));
+    EXPECT_FALSE(reg->GibSchalter(S::SchExodusGrav));
+    // Unmarked shown bodies and craft: not all are marked.
+    EXPECT_FALSE(reg->GibSchalter(S::SchAlleGrvMarkiert));
+    EXPECT_FALSE(reg->GibSchalter(S::SchAlleMblMarkiert));
+
+    // With the marks gone the next pre-step forgets them.
+    a1->GibMark()->bAusgewaehlt = a2->GibMark()->bAusgewaehlt = false;
+    m->GibMark()->bMarkierungAktiv = p->GibMark()->bMarkierungAktiv = false;
+    reg->Vorlauf();
+    EXPECT_EQ(reg->HolEAstr(), nullptr);
+    EXPECT_EQ(reg->HolZentrum(), nullptr);
+    EXPECT_FALSE(reg->HolMarks()->IstMarkierungAktiv());
+}
+
+TEST_F(AreaFrame, NachbarDurchgangBewegtNichtsUndGibtFalsch) {
+    CQAreaGrv* g = Koerper(kMitte, kMitte);
+    CQAreaMbl* m = Craft(kMitte + 50.0, kMitte);
+    Craft(kMitte + 80.0, kMitte);
+    g->SetzeRichtung(0.0);
+    g->SetzeGeschwindigkeit(3.0);
+    EXPECT_FALSE(area->Wechselwirkung());
+    EXPECT_DOUBLE_EQ(g->GibPosition().X(), kMitte);
+    EXPECT_DOUBLE_EQ(m->GibPosition().X(), kMitte + 50.0);
+    CQTamerixArea ohneTeile;
+    EXPECT_FALSE(ohneTeile.Wechselwirkung());
+}
+
 // ---- a small level, headless --------------------------------------------------
 
 // On a headless window, whose scene manager keeps what the frames draw.
-class AreaFrameLauf : public AreaFrame {
+class AreaFrameFenster : public AreaFrame {
 protected:
     void Baue() override { ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(kSeite, kSeite), true)); }
+    // Kept pixels of the trace overlay.
+    int32_t Funken() const {
+        int32_t n = 0;
+        for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
+            for (const CQZnLayer* layer : ebene->Layers)
+                if (layer->EbenenNr == 200 && layer->Nr == 109)
+                    for (const CQZnObjekt* o : layer->Objekte) n += o->Art == CQZnObjekt::ArtPixel ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(AreaFrameFenster, MassenVerlustFunkelt) {
+    area->SetzZeitStatistik(true);  // the statistics keep the start mass
+    CQAreaGrv* g = Koerper(kMitte, kMitte);
+    Koerper(kMitte + 300.0, kMitte);
+    Frame(false);
+    Frame(false);
+    EXPECT_EQ(Funken(), 0) << "no mass lost yet";
+    ASSERT_GT(reg->GibStartMasse(), 0.0);
+    EXPECT_GE(reg->GibLoopG(), 0.0);
+
+    g->SetzeExodus(true);
+    Frame(false);  // the housekeeping takes the mass off
+    ASSERT_LT(reg->GibAreaMasse(), reg->GibStartMasse());
+    welt->ZeichnenRuecksetzen();
+    int32_t funken = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame(false);
+        funken += Funken();
+        welt->ZeichnenRuecksetzen();
+    }
+    // Half the mass left: a sparkle in about half the frames, two pixels each.
+    EXPECT_GT(funken, 0);
+    EXPECT_EQ(funken % 2, 0);
+    EXPECT_LE(funken, 40);
+}
+
+// ---- a small level, headless --------------------------------------------------
+
+class AreaFrameLauf : public AreaFrameFenster {
+protected:
     void SetUp() override {
-        AreaFrame::SetUp();
+        AreaFrameFenster::SetUp();
         ASSERT_NE(welt->HolSpielFelder(), nullptr);
         // The world's field pass steps the area like any field of its list.
         welt->HolSpielFelder()->push_back(area.get());
@@ -335,7 +438,7 @@ protected:
     void TearDown() override {
         auto* felder = welt->HolSpielFelder();
         felder->erase(std::remove(felder->begin(), felder->end(), area.get()), felder->end());
-        AreaFrame::TearDown();
+        AreaFrameFenster::TearDown();
     }
 };
 

@@ -264,7 +264,7 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     const double rand = 30.0;  // keeps new bodies off the edges
     for (int32_t i = 0; i < n; ++i) {
         const double r = zufall.Gleich(8.0, 24.0);
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 1.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.TYP015"), r, 1.0);
         g->SetzeTypus(CQMobGeo::TypAsteroid);
         g->SetzeRadius(r);
         const double volumen = 4.0 / 3.0 * kPi * r * r * r;
