@@ -269,7 +269,7 @@ bool CQTamerixArea::FrameSchritt(bool ruhig) {
     }
     // Due commands run also while paused.
     if (CQaKmmnds* kmmnds = pAreaObj->HolKmmnds()) kmmnds->FuehreFaelligeAus(pWelt ? pWelt->lSpielFrames : 0u);
-    // The first frame after a reset has no previous positions to collide from.
+    // Not in the first counted frame after a reset.
     if (!ruhig && lFrameZahl > 1) pAreaObj->Kollisionen();
     bool ergebnis = pAreaObj->Bewegung(ruhig);
     if (!ruhig) pAreaObj->Subsysteme();
