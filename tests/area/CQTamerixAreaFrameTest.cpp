@@ -327,6 +327,43 @@ TEST_F(AreaFrame, PartikelVerlierenJedenDreizehntenSchrittEinViertel) {
     EXPECT_EQ(viertel, 2);
 }
 
+// Which every-k-th rule the projectile count of the last housekeeping and
+// the frame slack choose: a particle loses a quarter of its life exactly
+// when its second step counter modulo k is 1.
+struct DuennFall {
+    const char* name;
+    int32_t kugeln;
+    int32_t schlupf;  // ms
+    uint32_t k;       // 0: no thinning
+};
+class PartikelDuennung : public AreaFrame, public ::testing::WithParamInterface<DuennFall> {};
+
+TEST_P(PartikelDuennung, JederKteSchritt) {
+    const DuennFall& f = GetParam();
+    CQAreaKug* k = Partikel(kMitte, kMitte, 100000);
+    for (int32_t i = 1; i < f.kugeln; ++i)
+        Partikel(100.0 + (i % 48) * 200.0, 100.0 + (i / 48) * 200.0, -1);
+    Frame(false);
+    ASSERT_EQ(reg->GibKuglZahl(), f.kugeln);
+    area->MessLast(f.schlupf, 40.0, 0u);
+    // After the step the counter is 14, 8 or 4: 1 modulo only one of 13, 7, 3.
+    for (uint32_t nach : {14u, 8u, 4u}) {
+        k->SetzeAlter(nach - 1u);
+        const int32_t rest = k->GibLebensDauer() - 1;
+        Frame(false);
+        ASSERT_EQ(k->GibAlter(), nach);
+        const bool faellig = f.k != 0 && nach % f.k == 1u;
+        EXPECT_EQ(k->GibLebensDauer(), faellig ? rest - rest / 4 : rest) << "counter " << nach;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, PartikelDuennung,
+    ::testing::Values(DuennFall{"Wenige_Knapp", 1200, 1, 13}, DuennFall{"Wenige_MinusFuenf", 1200, -5, 7},
+                      DuennFall{"Wenige_MinusNeun", 1200, -9, 3}, DuennFall{"Zweitausend", 2000, 1, 7},
+                      DuennFall{"GenugZeit", 1200, 2, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(AreaFrame, ObjektAufnahmeZaehlerBeginntJedeBewegungBeiNull) {
     Koerper(kMitte, kMitte);
     reg->ErzeugeKugel(CQPunkt(kMitte, kMitte + 200.0), 0.0, 1.0, 1.0, 100, 1, 0, 0.0, 0.0, 0.0, 0.0);
