@@ -5,12 +5,14 @@
 
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "area/CQaKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQElemente.h"
 #include "editor/CQEingaben.h"
+#include "game/CQTamerixWelt.h"
 #include "physics/CQSpielPhysik.h"
 
 namespace {
@@ -254,12 +256,28 @@ void CQTamerixArea::RuecksetzZeit() {
     if (pAreaObj) pAreaObj->Leere(true);
 }
 
-bool CQTamerixArea::FrameSchritt(const bool& ruhig) {
+// One frame, read top to bottom: the world moves bodies through nothing
+// else.
+bool CQTamerixArea::FrameSchritt(bool ruhig) {
     if (!pAreaObj || !bLaeuft) return false;
     // The largest count is followed by 1: 0 marks a level that has not run.
     if (!ruhig) lFrameZahl = lFrameZahl == UINT32_MAX ? 1u : lFrameZahl + 1u;
-    if (!ruhig) pAreaObj->RuecksetzKuglKlammerZahl();
-    return true;
+    // While paused the pre-step runs only when an operation asked for it.
+    if (bVorSchrittFaellig || !ruhig) {
+        bVorSchrittFaellig = 0;
+        pAreaObj->Vorlauf();
+    }
+    // Due commands run also while paused.
+    if (CQaKmmnds* kmmnds = pAreaObj->HolKmmnds()) kmmnds->FuehreFaelligeAus(pWelt ? pWelt->lSpielFrames : 0u);
+    // Not in the first counted frame after a reset.
+    if (!ruhig && lFrameZahl > 1) pAreaObj->Kollisionen();
+    bool ergebnis = pAreaObj->Bewegung(ruhig);
+    if (!ruhig) pAreaObj->Subsysteme();
+    SpielZeitSchritt(pWelt ? pWelt->GibZeichnen() : nullptr);
+    if (!IstAktiv()) return ergebnis;
+    ergebnis = pAreaObj->Aufraeumen(ruhig, !ruhig);
+    if (pUbsFenster && pUbsFenster->IstAktiv()) pUbsFenster->Zeichne();
+    return ergebnis;
 }
 
 bool CQTamerixArea::Wechselwirkung() {

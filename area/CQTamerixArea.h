@@ -50,9 +50,14 @@ public:
     void SetzMassstab(const double& massstab) override;
     // Frames back to 0; the registry's per-level reset.
     void RuecksetzZeit() override;
-    // Nothing without a registry or while the area does not run; otherwise
-    // counts the frame unless ruhig (4294967295 is followed by 1).
-    bool FrameSchritt(const bool& ruhig) override;
+    // One frame of the area; nothing without a registry or while the area
+    // does not run. Unless ruhig the frame is counted (4294967295 is
+    // followed by 1). Then the registry's pre-step (while ruhig only when
+    // asked for), the due commands, the collision phase (not ruhig, from the
+    // second frame on), movement, craft systems (not ruhig) and, only while
+    // the area is active, housekeeping and the overview window. The result
+    // of the last phase that ran.
+    bool FrameSchritt(bool ruhig) override;
     CQEingaben* GibEingaben() override { return pEingaben; }
     // Head-up display: crosshair with scale circles, the tool in use while
     // paused, and in the world's first frames the switched-off physics.
@@ -60,7 +65,8 @@ public:
     // The field edges in view with the bands outside them, the grid, and in
     // border mode 5 the doubling of a field whose edge came into view.
     void Zeichne(CQZeichnen* zeichnen, const bool& ruhig) override;
-    // The registry's interaction pass; false without a registry.
+    // The registry's neighbour pass and its result; false without a
+    // registry.
     bool Wechselwirkung() override;
     // 0 the ordinary view ... 4.
     int32_t GibDarstellungsTyp() const override;

@@ -484,14 +484,9 @@ double CQTamerixAreaObj::GibImpulsRichtung() const {
     return WinkelAtan2(dImpulsY, dImpulsX);
 }
 
-// Mouse pick and the pair pass join with the frame phases.
 bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& /*mausPunkt*/, CQBefehle* /*befehle*/,
                                        bool /*auswaehlen*/) {
     return false;
-}
-
-bool CQTamerixAreaObj::Wechselwirkung() {
-    return true;
 }
 
 // ---------------------------------------------------------------------- record

@@ -388,16 +388,43 @@ public:
     CQMobile* HolEGrav() const { return pEGrav; }
     CQMobile* HolEMbl() const { return pEMbl; }
 
+    // --- the frame phases, in the order the area's frame step calls them:
+    // Vorlauf, Kollisionen, Bewegung, Subsysteme, Aufraeumen ---
+    // Pre-step: the per-frame switches and counts reset, the coupling
+    // requests worked off, E-marked objects and the centre object found
+    // again, near-object lists tidied, radar sources collected. True.
+    bool Vorlauf();
+    // Movement, also while paused (then nothing moves, but radar and view
+    // follow): search countdowns, view follow, bodies (one delayed below its
+    // id only counts up to it), craft (a stowed one counts down its stow
+    // time), projectiles, buoys. True.
+    bool Bewegung(bool pause);
+    // Craft systems of an unpaused frame: traces, observation, turrets and
+    // fire control. True.
+    bool Subsysteme();
+    // Housekeeping and drawing: gone objects leave through their own list
+    // node (their traces stay as loose traces), sums, boxes and counts,
+    // target-circle switches, drawing, particle thinning (only with
+    // duennen) and loose-trace fading (only when not paused). True.
+    bool Aufraeumen(bool pause, bool duennen);
+    int32_t GibGrvZahl() const { return lGrvZahl; }
+    int32_t GibMegaZahl() const { return lMegaZahl; }
+    int32_t GibGezeichnetZahl() const { return lGezeichnet; }
+    double GibLoopGravFeld() const { return dLoopGravFeld; }
+
     // --- collision and gravitation phase ---
     // The pair walks in list order: body-body, body-craft, body-projectile,
     // craft-craft, craft-projectile. Objects that are not alive, not started,
     // stowed or target circles stay out; the results destroy bodies and hit
-    // craft. True.
+    // craft. Around them: the mass-loss sparkle, the particles' pull toward
+    // the bodies and, with the timing lines on, the time of each walk. True.
     bool Kollisionen();
     // What one pair result of CQMobGravImp::Wechselwirkung does.
     void ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, PaarErgebnis ergebnis);
     void ErgebnisGrvMbl(CQAreaGrv* e, CQAreaMbl* g, PaarErgebnis ergebnis);
     void ErgebnisMblMbl(CQAreaMbl* e, CQAreaMbl* b, PaarErgebnis ergebnis);
+    // Two sparkle pixels now and then while the area has lost mass.
+    void ZeichneMassenFunken();
     // Destroyed flag and one removal request.
     void Zerstoere(CQMobGeo* objekt);
     // A hit craft is alive again and carries a hit request for its damage
@@ -414,7 +441,8 @@ public:
     // Stands in for the hit test at the mouse point (field units); finds
     // nothing and returns false.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
-    // The interaction pass without moving any body; true.
+    // The neighbour pass: border handling and near-object lists without
+    // moving any body; false.
     bool Wechselwirkung();
     // Stands in for forgetting the centre object and every Z-mark: does
     // nothing.
@@ -586,6 +614,8 @@ private:
     uint32_t lKugKlammerZahl = 0;  // admissions of this frame; not stored
     std::vector<double> aTestProzente;  // not stored
     size_t lTestProzentPos = 0;
+    int32_t lGezeichnet = 0;   // not stored; objects drawn by the last housekeeping
+    int32_t aGezeichnetArt[4] = {};  // not stored; drawn bodies by kind
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored

@@ -1,10 +1,16 @@
 // The registry's collision and gravitation phase: the pair walks over the
 // object lists and what their results do.
 
+#include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZeit.h"
+#include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
 
 namespace {
@@ -29,7 +35,28 @@ bool GleicherTraeger(const CQMobile* a, const CQMobile* b) {
     return a->IstGekoppelt() && b->IstGekoppelt() && a->GibTraeger() && a->GibTraeger() == b->GibTraeger();
 }
 
+// The mass-loss sparkle: two pixels of the trace overlay.
+constexpr int32_t kFunkenEbene = 200;
+constexpr int32_t kFunkenLayer = 109;
+
 }  // namespace
+
+// While the area has lost mass, the screen sparkles now and then: the more
+// was lost, the more often.
+void CQTamerixAreaObj::ZeichneMassenFunken() {
+    CQTamerixWelt* welt = pBesitzer ? pBesitzer->HolWelt() : nullptr;
+    CQZufall* zufall = welt ? welt->HolZufall() : nullptr;
+    CQZeichnen* zeichnen = welt ? welt->GibZeichnen() : nullptr;
+    if (!zufall || !zeichnen || !(dStartMasse > dAreaMasse)) return;
+    if (!(zufall->Naechster() * 1.05 / 100.0 > dAreaMasse / dStartMasse)) return;
+    const CQPunkt ecke = pBesitzer->FeldZuBildKopie(pBesitzer->GibFeldGroesse());
+    const struct { int32_t art; uint8_t farbe; } funken[2] = {{1, 232}, {2, 222}};
+    for (const auto& f : funken) {
+        const double x = ecke.X() * zufall->Naechster() / 100.0;
+        const double y = ecke.Y() * zufall->Naechster() / 100.0;
+        zeichnen->Pixel(kFunkenEbene, kFunkenLayer, 0, f.art, CQPunkt(x, y), f.farbe);
+    }
+}
 
 void CQTamerixAreaObj::Zerstoere(CQMobGeo* objekt) {
     objekt->SetzeZerstoert(true);
@@ -128,6 +155,21 @@ bool CQTamerixAreaObj::Kollisionen() {
     lPaarLauf = ++laeufe;
     lPaarZahl = 0;
     lKontaktZahl = 0;
+    const bool zeitMessen = pBesitzer && pBesitzer->IstZeitStatistik();
+    if (zeitMessen) {
+        pZeitPhase->Start();
+        pZeitPaar->Start();
+    } else {
+        dLoopG = 0.0;
+    }
+    dLoopGrvGrv = dLoopGrvMbl = dLoopGrvKug = dLoopMblMbl = dLoopMblKug = dLoopGravFeld = 0.0;
+    // The time of the walk just done, and the clock restarted for the next.
+    auto messe = [this, zeitMessen](double& ziel) {
+        if (!zeitMessen) return;
+        ziel = pZeitPaar->GibVergangen();
+        pZeitPaar->Start();
+    };
+    ZeichneMassenFunken();
     const auto& grv = Grv.GibListe();
     const auto& mbl = Mbl.GibListe();
     const auto& kug = Kug.GibListe();
@@ -152,6 +194,7 @@ bool CQTamerixAreaObj::Kollisionen() {
             ErgebnisGrvGrv(e, a, paar(e, a));
         }
     }
+    messe(dLoopGrvGrv);
 
     // Body-craft.
     if (!mbl.empty()) {
@@ -164,6 +207,8 @@ bool CQTamerixAreaObj::Kollisionen() {
             }
         }
     }
+    messe(dLoopGrvMbl);
+    if (pAnimCo) pAnimCo->Gravitation(grv);
 
     // With projectiles (which need not be started) the pull and the impacts
     // act on their own; the result is not used.
@@ -179,6 +224,7 @@ bool CQTamerixAreaObj::Kollisionen() {
     };
     // Body-projectile.
     mitKugeln(grv, GrvNimmtTeil);
+    messe(dLoopGrvKug);
 
     // Craft-craft.
     for (auto i = mbl.begin(); i != mbl.end(); ++i) {
@@ -194,9 +240,14 @@ bool CQTamerixAreaObj::Kollisionen() {
             ErgebnisMblMbl(e, b, paar(e, b));
         }
     }
+    messe(dLoopMblMbl);
 
     // Craft-projectile.
     mitKugeln(mbl, MblNimmtTeil);
+    messe(dLoopMblKug);
+    // The gravity-field display has no sampling of its own.
+    messe(dLoopGravFeld);
+    if (zeitMessen) dLoopG = pZeitPhase->GibVergangen();
     lPaarLauf = 0;
     return true;
 }

@@ -94,7 +94,7 @@ void CQTamerixSpielFeld::RuecksetzZeit() {
     lFrameZahl = 0;
 }
 
-bool CQTamerixSpielFeld::FrameSchritt(const bool& /*ruhig*/) {
+bool CQTamerixSpielFeld::FrameSchritt(bool /*ruhig*/) {
     return true;
 }
 

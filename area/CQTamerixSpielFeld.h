@@ -31,7 +31,7 @@ public:
     // Frame counter back to 0.
     virtual void RuecksetzZeit();
     // One frame of the field; ruhig: the game stands still.
-    virtual bool FrameSchritt(const bool& ruhig);
+    virtual bool FrameSchritt(bool ruhig);
     // The editor panels; none here.
     virtual CQEingaben* GibEingaben();
     // Head-up texts, the field itself, the interaction pass: nothing here.

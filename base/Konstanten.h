@@ -3,6 +3,8 @@
 // (without a trailing slash; a file below one is "%s/%s"), the edition
 // string, the point constants and some precomputed reals.
 
+#include <cstdint>
+
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
@@ -32,6 +34,11 @@ extern const CQPkt NullPkt;
 extern const CQPunkt NullPunkt;
 // Marks a point as not set: x = y = -1.
 extern const CQPunkt KeinPunkt;
+
+// One frame of the game, ms; everything is counted in these frames.
+constexpr double FrameDauer = 40.0;
+// Frames a second at that period.
+constexpr int32_t FramesJeSekunde = static_cast<int32_t>(1000.0 / FrameDauer);
 
 extern const double Wurzel2;           // sqrt(2)
 extern const double EinsDurchWurzel2;  // 1 / sqrt(2)

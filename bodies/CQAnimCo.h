@@ -4,11 +4,13 @@
 // elements are kept, counted, stored and loaded, but nothing is animated.
 
 #include <cstdint>
+#include <list>
 #include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
+class CQAreaGrv;
 class CQTamerixAreaObj;
 
 // An FE explosion: particles leave the centre ring by ring.
@@ -63,6 +65,8 @@ public:
     // Number of elements handled.
     int Schritt() { return 0; }
     void Bewege() {}
+    // The particles' pull toward the bodies; there are no particles to pull.
+    void Gravitation(const std::list<CQAreaGrv*>& /*koerper*/) {}
 
 private:
     CQTamerixAreaObj* pAreaObj = nullptr;  // not owned

@@ -249,10 +249,9 @@ bool CQAreaGrv::Landung(CQAreaMbl* mbl, bool abheben) {
     return true;
 }
 
-bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* pause) {
+bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, bool pause) {
     if (!mbl || mbl->GibGelandetAuf() != static_cast<int32_t>(lId)) return false;
-    const bool pausiert = pause && *pause == 1;
-    if (pausiert) return true;
+    if (pause) return true;
     double peilung = WinkelNorm(mbl->dLandeWinkel + dDrehDx);
     if (peilung >= 2.0 * kPi) peilung -= 2.0 * kPi;
     const double abstand = mbl->dLandeAbstand * mbl->GibGamma();
@@ -262,7 +261,7 @@ bool CQAreaGrv::FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* pause) {
     if (CQKoppelung* einheit = mbl->GibKoppelung())
         einheit->SetzeAnker(ort, pArea ? pArea->FeldZuBildKopie(ort) : ort);
     mbl->dLandeWinkel = peilung;
-    mbl->DreheZu(pausiert, peilung, 1.0, true);
+    mbl->DreheZu(pause, peilung, 1.0, true);
     const double oberflaeche = std::fabs(abstand * dDrehDx);
     const double richtung = dDrehDx < 0.0 ? peilung - 0.5 * kPi : peilung + 0.5 * kPi;
     mbl->SetzeGeschwindigkeitPolar(GibGeschwindigkeit(), GibRichtung(), oberflaeche, richtung);
@@ -275,8 +274,7 @@ void CQAreaGrv::ErhoeheEffektLast(int32_t k) {
     if (pArea && pArea->HolAreaObj()) pArea->HolAreaObj()->ErhoeheEffektLast(k);
 }
 
-void CQAreaGrv::BewegungsPhase(const uint8_t* pause, uint32_t* zerfall) {
-    const bool pausiert = pause && *pause == 1;
+void CQAreaGrv::BewegungsPhase(bool pausiert, uint32_t* zerfall) {
     bool zerlegt = false;
     bool ergebnis = false;
     if (bZerstoert || dZustandAnzeige < kSchwelleZerstoert) {
@@ -299,7 +297,7 @@ void CQAreaGrv::BewegungsPhase(const uint8_t* pause, uint32_t* zerfall) {
             }
         }
     }
-    CQMobile::Schritt(pause);
+    CQMobile::Schritt(pausiert);
 }
 
 CQKoppelung* CQAreaGrv::TraegerEinheit() const {

@@ -63,7 +63,7 @@ public:
     // The frame step: break-up, exodusion, collapse, outline, regeneration,
     // the requests and hits, then the mobile step. zerfall counts the
     // break-ups of the frame and wraps to 0.
-    void BewegungsPhase(const uint8_t* pause, uint32_t* zerfall);
+    void BewegungsPhase(bool pause, uint32_t* zerfall);
 
     // With the flag the mark is unmarked first.
     void SetzeExodus(bool an) override;
@@ -77,7 +77,7 @@ public:
     CQLandung* GibLandung() const { return pLandung; }
     // Carries a craft landed on this body along with its spin and motion;
     // nothing while paused. True when the craft is landed on this body.
-    bool FuehreGelandetes(CQAreaMbl* mbl, const uint8_t* pause);
+    bool FuehreGelandetes(CQAreaMbl* mbl, bool pause);
 
     // Type code, radius and density as given (no cap); mass from them.
     void SetzNeueDaten(int32_t typus, double radius, double dichte);

@@ -116,8 +116,8 @@ public:
     using CQMobile::Zeichne;
     // Besides drawing runs the shipyard's docking, the player's tractor
     // upkeep and the idle turret's turn; the mobile drawing's result. The
-    // first byte of the frame record is the pause flag (null: running).
-    bool Zeichne(const uint8_t* pause) override;
+    // pause flag stops the countdowns.
+    bool Zeichne(bool pause) override;
     // Two legs from the power plant's mount; only with plant and engine.
     void ZeichneLandeBeine();
     // Link toward the partner craft; a partner gone clears the link.
@@ -140,16 +140,16 @@ public:
     // circles, then (unless paused) radar, the systems from the age of 256
     // frames, turning toward the motion and the pending requests; then the
     // mobile step and the carrying of a landed craft. The mobile step's result.
-    bool Schritt(const uint8_t* pause) override;
+    bool Schritt(bool pause) override;
     // One drawn frame of the docking manoeuvre of this shipyard with the
     // craft: display, pull, arrival and completion by a coupling request.
-    void Andocken(CQAreaMbl* mbl, const uint8_t* pause);
+    void Andocken(CQAreaMbl* mbl, bool pause);
     // The tractor key: releases the last towed body, or takes the nearest
     // asteroid when it is in range.
     void SchaltTraktor();
     // One drawn frame of a tow: the battery pays for it, or the coupling is
     // dissolved.
-    void HalteTraktor(const uint8_t* pause);
+    void HalteTraktor(bool pause);
     // True when the tractor can take the object now; gives the inner, outer
     // and display radius (field units), the speed limit, the relative speed
     // (per frame) and the energy needed, and draws the range circles.
@@ -445,11 +445,11 @@ protected:
 
     // Stages of the frame step, in the order it calls them.
     void SchrittAustritt();
-    void SchrittSysteme(const uint8_t* pause);
+    void SchrittSysteme(bool pause);
     void SchrittWaffen();
     void SchrittTreibWerk();
     void SchrittAnfragen();
-    void SchrittGelandet(const uint8_t* pause, bool pausiert);
+    void SchrittGelandet(bool pause);
     void SchrittLevelPunkte();
     // The unit of the carrier that holds this craft (itself when it
     // carries), or none.

@@ -78,11 +78,11 @@ CQAreaMblEigen::~CQAreaMblEigen() {
     delete pLinie;
 }
 
-void CQAreaMblEigen::Schritt(const uint8_t* pause) {
+void CQAreaMblEigen::Schritt(bool pause) {
     CQAreaMbl* m = pMobil;
     if (!m || m->GibTypus() == CQMobGeo::TypZielKreis) return;
     m->BerechneMasse();
-    if (!(pause && *pause)) {
+    if (!pause) {
         m->AendereZustand(m->GibAutoReparatur());
         Kuehle(*m);
     }
@@ -192,7 +192,7 @@ void CQAreaMblEigen::RadarSchritt() {
     }
 }
 
-void CQAreaMblEigen::ZeigeWerftReparatur(const uint8_t* pause) {
+void CQAreaMblEigen::ZeigeWerftReparatur(bool pause) {
     CQAreaMbl* werft = pMobil;
     if (!werft || werft->IstErreicht() || !werft->IstGekoppelt()) return;
     const CQKoppelung* koppelung = werft->GibKoppelung();
@@ -202,7 +202,7 @@ void CQAreaMblEigen::ZeigeWerftReparatur(const uint8_t* pause) {
     CQZeichnen* zeichnen = welt ? welt->GibZeichnen() : nullptr;
     CQXploCo* xplo = area ? area->HolXploCo() : nullptr;
     const double zoom = area ? area->GibMassstab() : 1.0;
-    const bool ruht = pause && *pause;
+    const bool ruht = pause;
     const auto kennung = static_cast<int32_t>(werft->GibId());
 
     int32_t k = 0;

@@ -75,14 +75,14 @@ public:
     void SetzeAnflugBremsen(bool an) { bAnflugBremsen = an ? 1 : 0; }
 
     // Per frame: mass; unpaused also automatic repair and cooling; display
-    // level and colour every call. A null pause pointer counts as running.
-    void Schritt(const uint8_t* pause);
+    // level and colour every call.
+    void Schritt(bool pause);
     // Radar share and the plant's radar demand of the frame, paid from the
     // battery where it can.
     void RadarSchritt();
     // The shipyard's repair text and circles, and the docked craft turning
     // toward it while repaired, away once whole.
-    void ZeigeWerftReparatur(const uint8_t* pause);
+    void ZeigeWerftReparatur(bool pause);
     // Takes the systems of a destroyed craft out of service: engine and
     // tank cells blown, weapon bay destroyed, plant fuel and charge emptied.
     static void SystemeVerloren(CQAreaMbl* mobil);

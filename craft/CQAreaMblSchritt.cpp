@@ -34,7 +34,6 @@ constexpr int32_t kStartZahlNachStopp = 50;
 // Ids below this mark an empty slot of a nearby list.
 constexpr uint32_t kKeineId = 2;
 
-bool IstPausiert(const uint8_t* pause) { return pause && *pause == 1; }
 }  // namespace
 
 CQString CQAreaMbl::HolText(const char* schluessel, const char* vorgabe) const {
@@ -47,14 +46,13 @@ CQKoppelung* CQAreaMbl::GibTraegerKoppelung() const {
     return traeger ? traeger->GibKoppelung() : nullptr;
 }
 
-bool CQAreaMbl::Schritt(const uint8_t* pause) {
-    const bool pausiert = IstPausiert(pause);
+bool CQAreaMbl::Schritt(bool pause) {
     if (IstExodusion())
         SchrittAustritt();
     else
         SchrittSysteme(pause);
     const bool ergebnis = CQMobile::Schritt(pause);
-    SchrittGelandet(pause, pausiert);
+    SchrittGelandet(pause);
     SchrittLevelPunkte();
     return ergebnis;
 }
@@ -74,7 +72,7 @@ void CQAreaMbl::SchrittAustritt() {
     if (!IstExodus()) SetzeExodus(true);
 }
 
-void CQAreaMbl::SchrittSysteme(const uint8_t* pause) {
+void CQAreaMbl::SchrittSysteme(bool pause) {
     CQAreaMblEigen* eigen = mbl.pEigen;
     if (!eigen) return;
     if (lTypus == TypWerft) eigen->ZeigeWerftReparatur(pause);
@@ -87,7 +85,7 @@ void CQAreaMbl::SchrittSysteme(const uint8_t* pause) {
             IstInTraktorReichweite(asteroid, innen, aussen, anzeige, grenze, relativ, energie);
         }
     }
-    if (IstPausiert(pause)) {
+    if (pause) {
         eigen->Schritt(pause);
         return;
     }
@@ -200,12 +198,12 @@ void CQAreaMbl::SchrittAnfragen() {
     dStossEnergie = 0.0;
 }
 
-void CQAreaMbl::SchrittGelandet(const uint8_t* pause, bool pausiert) {
+void CQAreaMbl::SchrittGelandet(bool pausiert) {
     if (GibGelandetAuf() != 0) {
         CQAreaGrv* koerper = pArea && pArea->HolAreaObj()
                                  ? pArea->HolAreaObj()->FindeGrv(static_cast<uint32_t>(GibGelandetAuf()))
                                  : nullptr;
-        if (koerper && koerper->IstAktiv()) koerper->FuehreGelandetes(this, pause);
+        if (koerper && koerper->IstAktiv()) koerper->FuehreGelandetes(this, pausiert);
         return;
     }
     if (IstFreiDrehen()) mbl.dKurs = dWinkel;

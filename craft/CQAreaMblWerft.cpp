@@ -46,7 +46,6 @@ constexpr uint8_t kFarbeLinie = 237;
 constexpr uint8_t kFarbeText = 248;
 constexpr uint8_t kFarbeTraktor = 57;
 
-bool IstPausiert(const uint8_t* pause) { return pause && *pause == 1; }
 
 // A sound and a line in the world's message log; either may be none.
 void MeldeWelt(const CQMobile* mobil, const char* krach, const char* text) {
@@ -80,7 +79,7 @@ int32_t Ganz(double wert) { return static_cast<int32_t>(wert); }
 
 // ------------------------------------------------------------ docking
 
-void CQAreaMbl::Andocken(CQAreaMbl* c, const uint8_t* pause) {
+void CQAreaMbl::Andocken(CQAreaMbl* c, bool pause) {
     if (!c || !pArea || c->GibZustand() >= kDockVoll) return;
     if (aFormen.empty()) return;
     CQMobPkL* form = aFormen.back();
@@ -158,7 +157,7 @@ void CQAreaMbl::Andocken(CQAreaMbl* c, const uint8_t* pause) {
             }
         }
     }
-    if (IstPausiert(pause) || !aktiv) return;
+    if (pause || !aktiv) return;
 
     const bool beruehrt = dA <= kA || dB <= kB;
     const bool imQuadrat = std::fabs(cBild.x - tBild.x) < q && std::fabs(cBild.y - tBild.y) < q;
@@ -325,14 +324,14 @@ void CQAreaMbl::SchaltTraktor() {
     MeldeWelt(this, "Diing1", nullptr);
 }
 
-void CQAreaMbl::HalteTraktor(const uint8_t* pause) {
+void CQAreaMbl::HalteTraktor(bool pause) {
     CQKoppelung* einheit = teile.pKoppelung;
     if (!einheit || !pArea) return;
     CQMobile* b = einheit->GibObjekt(einheit->GibAnzahl() - 1);
     if (!b || b->GibTraeger() == b) return;
     const double e = b->GibMasse() / (2.0 * pArea->GibC());
     if (e <= LadungVon(this)) {
-        if (!IstPausiert(pause)) ZahleAusAkku(AkkuVon(this), e);
+        if (!pause) ZahleAusAkku(AkkuVon(this), e);
         ZeichneTraktorStrahl(this, b);
         return;
     }

@@ -78,8 +78,8 @@ const CQPunktFolge* DuesenPunkte(const CQAreaMblTreibWerk* werk) { return werk ?
 
 }  // namespace
 
-bool CQAreaMbl::Zeichne(const uint8_t* pause) {
-    const bool pausiert = pause && *pause != 0;
+bool CQAreaMbl::Zeichne(bool pause) {
+    const bool pausiert = pause;
     if (GibGelandetAuf() != 0) ZeichneLandeBeine();
 
     // A target circle counting down stays inactive while it is drawn.

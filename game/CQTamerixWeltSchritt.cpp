@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
+#include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
@@ -50,7 +51,7 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (bEingefroren) {
         PruefeEinfrierTaste();
-        const int64_t pause = static_cast<int64_t>(lFilmSchritt * 40.0) / 6;
+        const int64_t pause = static_cast<int64_t>(lFilmSchritt * FrameDauer) / 6;
         if (pause > 0) UhrSchlafe(static_cast<double>(pause < kMaxEinfrierPause ? pause : kMaxEinfrierPause));
         return 0;
     }

@@ -9,6 +9,7 @@
 
 #include "base/CQBinStream.h"
 #include "base/CQStdioFile.h"
+#include "base/Konstanten.h"
 #include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
 #include "platform/Signale.h"
@@ -21,7 +22,7 @@ int32_t FramesProSekunde = 0;
 namespace {
 
 // Frames a second while frames keep within their period.
-constexpr int32_t SollFrames = 25;
+constexpr int32_t SollFrames = FramesJeSekunde;
 // The frame wait sleeps only while more than this is left, ms; the rest is
 // pumped without sleeping, so the frame does not end late.
 constexpr double SchlafGrenze = 2.0;

@@ -30,8 +30,6 @@ namespace {
 constexpr double kSeitenVerhaeltnis = 1.3333;
 // Height kept free below the film window (the task bar's place).
 constexpr int32_t kLeisteHoehe = 40;
-// The frame, ms.
-constexpr double kFrameDauer = 40.0;
 
 enum class Schalter { VollBild, FilmAb, LvlName, Sprache, Lang, Keiner };
 
@@ -224,7 +222,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
 
     CQZeit* zeit = new CQZeit;
     zeit->Start();
-    zeit->SetzPeriode(kFrameDauer);
+    zeit->SetzPeriode(FrameDauer);
 
     // Opened later by the window wrapper.
     sf::RenderWindow* fenster = new sf::RenderWindow;
@@ -264,7 +262,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
 
     LegeDatenOrdnerAn();
     Welt = new CQTamerixWelt(wrapper, kennung);
-    Welt->dFrameDauer = kFrameDauer;
+    Welt->dFrameDauer = FrameDauer;
     BeendenAngefordert = false;
 
     fenster->requestFocus();

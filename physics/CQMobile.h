@@ -137,8 +137,7 @@ public:
     // Clears the per-frame collision state; 0.
     virtual int32_t LoescheKollisionsZustand();
     // The per-frame step: counters, recompute, tasks, movement, base step.
-    // A null pause pointer counts as running.
-    virtual bool Schritt(const uint8_t* pause);
+    virtual bool Schritt(bool pause);
     // Edge handling by the area's edge mode; true when the body was removed,
     // bounced, wrapped or lies in the mode-4 edge zone.
     virtual bool BehandleRand();
@@ -388,9 +387,8 @@ public:
     // --- drawing, braking distances, thrust particles and gravity rings ---
     using CQMobGeo::Zeichne;
     // Task text, marks with traces and forecasts, the base drawing; then the
-    // display countdowns fall by 1, only while neither the pause switch (null:
-    // running) nor the world's pause holds. The base drawing's result.
-    virtual bool Zeichne(const uint8_t* pause);
+    // display countdowns fall by 1, only while neither the pause switch nor the world's pause holds. The base drawing's result.
+    virtual bool Zeichne(bool pause);
     // Circles for the selection, the look-ahead, collision danger and the
     // relativistic contraction; nothing below 1.5 pixels.
     void ZeichneMarkierung();

@@ -26,8 +26,8 @@ uint32_t Weiter(uint32_t zaehler) { return zaehler == 0xFFFFFFFFu ? 1u : zaehler
 
 }  // namespace
 
-bool CQMobile::Schritt(const uint8_t* pause) {
-    const bool ruhig = pause && *pause != 0;
+bool CQMobile::Schritt(bool pause) {
+    const bool ruhig = pause;
     if (ruhig) {
         if (IstTraeger()) teile.pKoppelung->SetzeAnker(ptPosition, ptBild);
     } else if (GibZustand() < 0.01) {

@@ -62,7 +62,7 @@ double Zufall(const CQTamerixWelt* welt) {
 
 }  // namespace
 
-bool CQMobile::Zeichne(const uint8_t* pause) {
+bool CQMobile::Zeichne(bool pause) {
     // The accident tasks set the level anew each frame; the craft's weapons
     // have read it by now.
     lUnfallStufe = 0;
@@ -108,7 +108,7 @@ bool CQMobile::Zeichne(const uint8_t* pause) {
 
     const bool ergebnis = CQMobGeo::Zeichne();
     lBedrohung = 0;
-    if (!(pause && *pause != 0) && !WeltRuht(HolWelt())) {
+    if (!pause && !WeltRuht(HolWelt())) {
         for (int32_t* zeit : {&lZeit1, &lZeit2, &lZeit3})
             if (*zeit > 0) --*zeit;
     }

@@ -249,7 +249,7 @@ TEST_F(Kollisionen, VierzigGesaeteKoerperBleibenEndlichUndBeisammen) {
         kontakte += reg->GibKontaktZahl();
         for (CQAreaGrv* g : reg->GibGrvListe()) {
             g->BehandleRand();
-            if (g->IstAktiv()) g->Schritt(nullptr);
+            if (g->IstAktiv()) g->Schritt(false);
         }
         for (CQAreaGrv* g : reg->GibGrvListe()) {
             const CQPunkt& p = g->GibPosition();

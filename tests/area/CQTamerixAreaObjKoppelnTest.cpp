@@ -25,9 +25,8 @@ void Frame(CQTamerixAreaObj* r) {
         if (m->GibKoppelung() && !m->GibTraeger()) m->GibKoppelung()->VerbindeNachLaden();
         if (m->GibKoppelung() && m->IstGekoppelt()) m->PruefeKoppelung();
     }
-    const uint8_t lauf = 0;
-    for (CQAreaMbl* m : r->GibMblListe()) m->Schritt(&lauf);
-    for (CQAreaGrv* g : r->GibGrvListe()) g->Schritt(&lauf);
+    for (CQAreaMbl* m : r->GibMblListe()) m->Schritt(false);
+    for (CQAreaGrv* g : r->GibGrvListe()) g->Schritt(false);
 }
 
 class Auftraege : public KoppelFeld {

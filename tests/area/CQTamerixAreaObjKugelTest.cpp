@@ -110,14 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ZulassungsFall{"Liste4801_p100", 0, 4801, 100.0, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KugelStart, UnbewegtesFeldBeginntDieZaehlungNeu) {
+TEST_F(KugelStart, JedesBildBeginntDieZaehlungNeu) {
     BaueFensterloseWelt(CQPunkt(2000, 1500), true);
     reg = area->HolAreaObj();
-    Zugelassen(5, {});
-    area->FrameSchritt(true);
-    EXPECT_EQ(reg->GibKuglKlammerZahl(), 5u);  // a still frame keeps the count
-    area->FrameSchritt(false);
-    EXPECT_EQ(reg->GibKuglKlammerZahl(), 0u);
+    // The movement phase runs in still frames too.
+    for (const bool ruhig : {true, false}) {
+        Zugelassen(5, {});
+        EXPECT_EQ(reg->GibKuglKlammerZahl(), 5u);
+        area->FrameSchritt(ruhig);
+        EXPECT_EQ(reg->GibKuglKlammerZahl(), 0u);
+    }
 }
 
 // Only kind 0 and the particle kinds 10000 ... 10008 ask for admission.

@@ -158,7 +158,8 @@ TEST_F(SpielFeld, FrameSchrittZaehltNurWennDieAreaLaeuft) {
     level->RuecksetzZeit();
     EXPECT_EQ(level->GibFrameZahl(), 0u);
 
-    EXPECT_TRUE(level->Wechselwirkung());
+    // The neighbour pass gives false, and so does the area that forwards it.
+    EXPECT_FALSE(level->Wechselwirkung());
     CQTamerixArea ohneTeile;
     EXPECT_FALSE(ohneTeile.Wechselwirkung());
     EXPECT_FALSE(ohneTeile.FrameSchritt(false));

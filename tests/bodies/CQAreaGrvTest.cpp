@@ -150,9 +150,9 @@ public:
 TEST_P(AreaGrvPhase, Anfragen) {
     const PhasenFall& f = GetParam();
     CQAreaGrv* g = f.bau(*this);
-    const uint8_t pause = f.pausiert ? 1 : 0;
+    const bool pause = f.pausiert;
     uint32_t zerfall = 0;
-    g->BewegungsPhase(&pause, &zerfall);
+    g->BewegungsPhase(pause, &zerfall);
     f.pruefe(*g);
 }
 
@@ -265,9 +265,9 @@ TEST_F(GrvFeldTest, KollapsRadiusAusGUndC) {
     g->SetzeMassen(m, m);
     g->BerechneGammaFaktor(0.0);
     g->ErzeugeGeoSpur();
-    const uint8_t pause = 1;
+    const bool pause = true;
     uint32_t zerfall = 0;
-    g->BewegungsPhase(&pause, &zerfall);
+    g->BewegungsPhase(pause, &zerfall);
     ASSERT_EQ(g->GibTypus(), CQMobGeo::TypMegaGravitator);
     EXPECT_EQ(g->GibGeoSpur(), nullptr);
     EXPECT_EQ(g->GibZeit1(), 25);  // highlighted
@@ -280,9 +280,9 @@ TEST_F(GrvFeldTest, KollapsRadiusAusGUndC) {
 TEST_F(GrvFeldTest, BruchZaehlerLaeuftUeber) {
     CQAreaGrv* g = Neu("ASTEROID.FELS");
     g->SetzeZerstoert(true);
-    const uint8_t pause = 0;
+    const bool pause = false;
     uint32_t zerfall = 4294967295u;
-    g->BewegungsPhase(&pause, &zerfall);
+    g->BewegungsPhase(pause, &zerfall);
     EXPECT_EQ(zerfall, 0u);
     EXPECT_TRUE(g->IstExodus());
     EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 1);
@@ -290,7 +290,7 @@ TEST_F(GrvFeldTest, BruchZaehlerLaeuftUeber) {
     CQAreaGrv* h = Neu("ASTEROID.FELS");
     h->SetzeZerstoert(true);
     zerfall = 19;
-    h->BewegungsPhase(&pause, &zerfall);
+    h->BewegungsPhase(pause, &zerfall);
     EXPECT_EQ(zerfall, 20u);
     EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 20);
 }
@@ -309,9 +309,9 @@ TEST_F(GrvFeldTest, DreiZerschosseneAsteroidenEinesFramesDerDritteLoestSichAuf) 
         g->AddTreffer(kug->GibId());
     }
     const int32_t vorher = reg->GibEntfernZahl();
-    const uint8_t pause = 0;
+    const bool pause = false;
     uint32_t zerfall = 0;
-    for (CQAreaGrv* g : grv) g->BewegungsPhase(&pause, &zerfall);
+    for (CQAreaGrv* g : grv) g->BewegungsPhase(pause, &zerfall);
     EXPECT_TRUE(grv[0]->IstZerstoert());
     EXPECT_TRUE(grv[1]->IstZerstoert());
     EXPECT_FALSE(grv[2]->IstZerstoert());
@@ -330,7 +330,7 @@ TEST_F(GrvFeldTest, VonFahrzeugZerschossenKlingtDoppelKlick) {
     KrachLog* krach = SetzeKrachLog(welt.get());
     auto* schuetze = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
     ASSERT_EQ(area->HolAreaObj()->FindeMbl(schuetze->GibId()), schuetze);
-    const uint8_t pause = 0;
+    const bool pause = false;
     uint32_t zerfall = 0;
     for (const uint32_t urheber : {0u, schuetze->GibId()}) {
         CQAreaGrv* g = Neu("ASTEROID.FELS");
@@ -341,7 +341,7 @@ TEST_F(GrvFeldTest, VonFahrzeugZerschossenKlingtDoppelKlick) {
         kug->AddStossEnergie(1.0);
         if (urheber != 0) kug->SetzUrsprungId(urheber);
         g->AddTreffer(kug->GibId());
-        g->BewegungsPhase(&pause, &zerfall);
+        g->BewegungsPhase(pause, &zerfall);
         ASSERT_LT(g->GibZustand(), 0.015);
     }
     ASSERT_EQ(krach->namen.size(), 1u);

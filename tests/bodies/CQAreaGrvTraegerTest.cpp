@@ -22,7 +22,7 @@ protected:
         ASSERT_EQ(a->GibTraeger(), traeger);
     }
     static constexpr double kPi = 3.14159265358979323846;
-    const uint8_t pause = 0;
+    const bool pause = false;
     uint32_t zerfall = 0;
     CQAreaGrv* traeger = nullptr;
     CQAreaGrv* a = nullptr;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GetrageneKoerper, ZerfallZerstoertAlleGetragenen) {
     a->SetzeZerstoert(true);
-    a->BewegungsPhase(&pause, &zerfall);
+    a->BewegungsPhase(pause, &zerfall);
     EXPECT_EQ(traeger->GibKoppelung(), nullptr);
     EXPECT_TRUE(b->IstZerstoert());
     EXPECT_TRUE(a->IstExodus());
@@ -41,7 +41,7 @@ TEST_F(GetrageneKoerper, ZerfallZerstoertAlleGetragenen) {
 
 TEST_F(GetrageneKoerper, ExodusionNimmtAlleGetragenenMit) {
     a->SetzeExodusion(true);
-    a->BewegungsPhase(&pause, &zerfall);
+    a->BewegungsPhase(pause, &zerfall);
     EXPECT_EQ(traeger->GibKoppelung(), nullptr);
     EXPECT_TRUE(b->IstExodusion());
     EXPECT_TRUE(a->IstExodus());
@@ -50,7 +50,7 @@ TEST_F(GetrageneKoerper, ExodusionNimmtAlleGetragenenMit) {
 TEST_F(GetrageneKoerper, FreierKoerperLaesstDieEinheitStehen) {
     CQAreaGrv* frei = Asteroid(2000.0, 2000.0);
     frei->SetzeExodusion(true);
-    frei->BewegungsPhase(&pause, &zerfall);
+    frei->BewegungsPhase(pause, &zerfall);
     EXPECT_NE(traeger->GibKoppelung(), nullptr);
     EXPECT_FALSE(b->IstExodusion());
 }

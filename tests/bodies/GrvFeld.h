@@ -31,7 +31,6 @@ protected:
     // Steps the body until its second step counter passes 255, where the
     // movement phase starts serving requests.
     static void Altere(CQAreaGrv* g) {
-        const uint8_t lauf = 0;
-        while (g->GibAlter() <= 255) g->CQMobile::Schritt(&lauf);
+        while (g->GibAlter() <= 255) g->CQMobile::Schritt(false);
     }
 };

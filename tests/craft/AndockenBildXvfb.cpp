@@ -90,8 +90,8 @@ TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {
     werft->Aktualisiere(&aus, &aus);
     schiff->Aktualisiere(&aus, &aus);
     welt->ZeichnenRuecksetzen();
-    werft->Zeichne(&aus);
-    schiff->Zeichne(&aus);
+    werft->Zeichne(false);
+    schiff->Zeichne(false);
     EXPECT_TRUE(welt->GibZeichnen()->ZeichneFrame());
     const sf::Image bild = Bildschirmfoto();
     EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/andocken.png"));

@@ -366,13 +366,13 @@ protected:
     }
     // Frames until the first projectile leaves; -1 when none within n.
     int Laufe(int n) {
-        const uint8_t pause = 0;
+        const bool pause = false;
         for (int i = 0; i < n; ++i) {
-            schuetze->Schritt(&pause);
+            schuetze->Schritt(pause);
             schuetze->SteuereKampfTuerme();
             schuetze->SteuereFeuer();
             // The drawing pass lowers the fire cool-down.
-            schuetze->Zeichne(&pause);
+            schuetze->Zeichne(pause);
             if (Teilchen() > 0) return i;
         }
         return -1;

@@ -85,10 +85,10 @@ class EigenKuehlung : public EigenFeld, public ::testing::WithParamInterface<Kue
 
 TEST_F(Eigen, SchrittOhneFahrzeugOderBeimZielKreisNichts) {
     CQAreaMblEigen los;
-    los.Schritt(nullptr);
+    los.Schritt(false);
     mbl->SetzeTemperatur(5000.0);
     mbl->SetzTypus(CQMobGeo::TypZielKreis);
-    mbl->GibEigen()->Schritt(nullptr);
+    mbl->GibEigen()->Schritt(false);
     EXPECT_EQ(mbl->GibTemperatur(), 5000.0);
     EXPECT_EQ(mbl->GibAnzeigeModus(), 0);
 }
@@ -96,8 +96,8 @@ TEST_F(Eigen, SchrittOhneFahrzeugOderBeimZielKreisNichts) {
 TEST_P(EigenKuehlung, VerliertHoechstensDenKuehlAnteil) {
     const double t = GetParam().temperatur;
     mbl->SetzeTemperatur(t);
-    const uint8_t laeuft = 0;
-    mbl->GibEigen()->Schritt(&laeuft);
+    const bool laeuft = false;
+    mbl->GibEigen()->Schritt(laeuft);
     const double m = mbl->GibMasse();
     const double c = mbl->GibWaermeKapazitaet();
     ASSERT_GT(m, 0.0);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Temperaturen, EigenKuehlung,
                          [](const auto& info) { return FallName(info.param.name); });
 
 TEST_F(Eigen, TemperaturNullBleibtNull) {
-    mbl->GibEigen()->Schritt(nullptr);
+    mbl->GibEigen()->Schritt(false);
     EXPECT_EQ(mbl->GibTemperatur(), 0.0);
     EXPECT_EQ(mbl->GibTemperaturGanz(), 0);
 }
@@ -128,8 +128,8 @@ TEST_F(Eigen, PauseOhneReparaturUndKuehlung) {
     const double zustand = mbl->GibZustand();
     mbl->SetzeTemperatur(900.0);
     mbl->SetzeRadarZeit(4);
-    const uint8_t pause = 1;
-    mbl->GibEigen()->Schritt(&pause);
+    const bool pause = true;
+    mbl->GibEigen()->Schritt(pause);
     EXPECT_EQ(mbl->GibTemperatur(), 900.0);
     EXPECT_EQ(mbl->GibZustand(), zustand);
     // the display follows the view while paused
@@ -148,8 +148,8 @@ TEST_F(Eigen, ReparaturAnDerWerftSchneller) {
     }
     const double vorher = mbl->GibZustand();
     ASSERT_EQ(frei->GibZustand(), vorher);
-    mbl->GibEigen()->Schritt(nullptr);
-    frei->GibEigen()->Schritt(nullptr);
+    mbl->GibEigen()->Schritt(false);
+    frei->GibEigen()->Schritt(false);
     EXPECT_GT(frei->GibZustand(), vorher);
     EXPECT_GT(mbl->GibZustand() - vorher, frei->GibZustand() - vorher);
 }
@@ -160,7 +160,7 @@ TEST_F(Eigen, OhneTeilerKeineKuehlung) {
     const auto kuehlt = [&eigen](CQAreaMbl& m) {
         eigen.SetzeAreaMbl(&m);
         m.SetzeTemperatur(900.0);
-        eigen.Schritt(nullptr);
+        eigen.Schritt(false);
         return m.GibTemperatur() != 900.0;
     };
     ASSERT_TRUE(kuehlt(*mbl));
@@ -216,7 +216,7 @@ TEST_P(EigenAnzeige, StufeUndFarbe) {
     mbl->SetzeAreaMobil(f.spieler);
     mbl->SetzeRadarZeit(f.radarZeit);
     mbl->SetzeGekoppelt(f.geschleppt);
-    mbl->GibEigen()->Schritt(nullptr);
+    mbl->GibEigen()->Schritt(false);
     EXPECT_EQ(mbl->GibAnzeigeModus(), f.stufe);
     const uint8_t farbe = f.stufe < 2 ? 2 : 173;
     EXPECT_EQ(mbl->GibFarbe(), farbe);
@@ -432,8 +432,8 @@ protected:
 TEST_F(WerftAnzeige, TextNurFuerDasErsteFahrzeug) {
     erstes->SetzeZustand(-0.5);
     zweites->SetzeZustand(-0.25);
-    const uint8_t laeuft = 0;
-    werft->GibEigen()->ZeigeWerftReparatur(&laeuft);
+    const bool laeuft = false;
+    werft->GibEigen()->ZeigeWerftReparatur(laeuft);
     const auto texte = Texte();
     ASSERT_EQ(texte.size(), 1u);
     ASSERT_NE(texte[0]->Text, nullptr);
@@ -448,7 +448,7 @@ TEST_F(WerftAnzeige, TextNurFuerDasErsteFahrzeug) {
     EXPECT_GT(std::fabs(y - werft->GibBildPunkt().y), std::fabs(yMbl - werft->GibBildPunkt().y));
     werft->SetzePositionUndBild(CQPunkt(500.0, 200.0));
     welt->GibZeichnen()->RuckSetzen();
-    werft->GibEigen()->ZeigeWerftReparatur(&laeuft);
+    werft->GibEigen()->ZeigeWerftReparatur(laeuft);
     ASSERT_EQ(Texte().size(), 1u);
     EXPECT_DOUBLE_EQ(std::fabs(Texte()[0]->Punkt1->y - y),
                      4.0 * area->GibMassstab() * erstes->GibRadiusAussenBild());
@@ -473,19 +473,19 @@ TEST_F(WerftAnzeige, HeilesFahrzeugDrehtSichWeg) {
     erstes->SetzeDrehDxDirekt(0.05);
     const double weg = werft->GibPosition().Winkel(erstes->GibPosition());
     const double vorher = std::fabs(WinkelDiffVz(weg, erstes->GibWinkel()));
-    const uint8_t pause = 1;
-    werft->GibEigen()->ZeigeWerftReparatur(&pause);
+    const bool pause = true;
+    werft->GibEigen()->ZeigeWerftReparatur(pause);
     EXPECT_EQ(erstes->GibWinkel(), 0.0);
     const auto kreise = Kreise();
     ASSERT_EQ(kreise.size(), 3u);
     EXPECT_EQ(kreise[0]->Farbe, 237);
-    werft->GibEigen()->ZeigeWerftReparatur(nullptr);
+    werft->GibEigen()->ZeigeWerftReparatur(false);
     EXPECT_LT(std::fabs(WinkelDiffVz(weg, erstes->GibWinkel())), vorher);
     EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lAnzahl, 0);
 }
 
 TEST_F(WerftAnzeige, FreieWerftZeigtNichts) {
     werft->SetzeErreicht(true);
-    werft->GibEigen()->ZeigeWerftReparatur(nullptr);
+    werft->GibEigen()->ZeigeWerftReparatur(false);
     EXPECT_TRUE(Auftraege().empty());
 }

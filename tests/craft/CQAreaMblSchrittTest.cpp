@@ -40,8 +40,8 @@ protected:
         m->lAlter = 300;
     }
     bool Schritt(bool pausiert = false) {
-        const uint8_t pause = pausiert ? 1 : 0;
-        return m->Schritt(&pause);
+        const bool pause = pausiert;
+        return m->Schritt(pause);
     }
     bool SystemeLiefen() const { return m->GibWaffen()->GibLetzterVorhalt() != kUnberuehrt; }
 

@@ -473,8 +473,7 @@ TEST_P(KeineMunition, BeimZeichnenGemeldet) {
     }
     area->SetzZeigHullKreise(f.hullKreise);
     mbl->SetzeAnzeigeModus(f.anzeigeModus);
-    const uint8_t aus = 0;
-    mbl->Zeichne(&aus);
+    mbl->Zeichne(false);
     EXPECT_EQ(area->HolAreaObj()->IstKeineMunition(), f.gesetzt);
 }
 

@@ -38,10 +38,10 @@ protected:
     // One drawn frame of the shipyard: the docking, then the drawing's
     // countdown.
     void GezeichnetesFrame(bool pausiert = false) {
-        const uint8_t pause = pausiert ? 1 : 0;
+        const bool pause = pausiert;
         welt->GibZeichnen()->RuckSetzen();
-        s->Andocken(c, &pause);
-        s->CQMobile::Zeichne(&pause);
+        s->Andocken(c, pause);
+        s->CQMobile::Zeichne(pause);
     }
     // The display colour, read from the label circle; -1 when nothing shows.
     int32_t Farbe() const { return KreisFarbe(kDockEbene, s, kLabelRadius); }
@@ -333,8 +333,8 @@ TEST_P(TraktorHalten, ZahltOderLoest) {
     m->Kopple(ast, false, false, false, true, true, 1.0);
     m->GibKoppelung()->SetzeTraktor(true);
     m->GibKraftWerk()->SetzeLadung(f.ladung);
-    const uint8_t pause = f.pausiert ? 1 : 0;
-    m->HalteTraktor(&pause);
+    const bool pause = f.pausiert;
+    m->HalteTraktor(pause);
     EXPECT_EQ(m->IstTraeger(), f.gehalten);
     EXPECT_NEAR(Ladung(), f.ladungDanach, 1e-12);
     const std::vector<std::string> erwartet =

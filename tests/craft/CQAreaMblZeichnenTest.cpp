@@ -218,7 +218,7 @@ TEST_F(MblZeichnen, VerschwundenerPartnerLoestDieVerbindungImNaechstenBild) {
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
     ZeichenMbl* partner = Verbinde(spieler);
     Leere();
-    spieler->Zeichne(&aus);
+    spieler->Zeichne(false);
     EXPECT_EQ(spieler->GibPartner(), static_cast<int32_t>(partner->GibId()));
     EXPECT_TRUE(spieler->IstVerbindungAktiv());
     // a = 20 · 0.5 = 10: circles of 13.5 and 15 about the craft, 2 at M and P.
@@ -231,7 +231,7 @@ TEST_F(MblZeichnen, VerschwundenerPartnerLoestDieVerbindungImNaechstenBild) {
     ASSERT_TRUE(reg->EntferneMbl(id));
     spieler->GibNaheObjekte()->lNaechsterMbl = 0;
     Leere();
-    spieler->Zeichne(&aus);
+    spieler->Zeichne(false);
     EXPECT_EQ(spieler->GibPartner(), 0);
     EXPECT_FALSE(spieler->IstVerbindungAktiv());
     EXPECT_TRUE(Kreise(spieler->GibId(), 500).empty());
@@ -327,14 +327,14 @@ TEST_F(MblZeichnen, LandeBeineNurGelandetUndMitKraftUndTreibWerk) {
     m->SetzeKraftWerk(new CQAreaMblKraftWerk());
     Leere();
     m->SetzGelandetAuf(77);
-    m->Zeichne(&aus);
+    m->Zeichne(false);
     EXPECT_TRUE(Kreise(m->GibId(), 20).empty());
     m->SetzeTreibWerk(new CQAreaMblTreibWerk(m));
     m->SetzGelandetAuf(0);
-    m->Zeichne(&aus);
+    m->Zeichne(false);
     EXPECT_TRUE(Kreise(m->GibId(), 20).empty());
     m->SetzGelandetAuf(77);
-    m->Zeichne(&aus);
+    m->Zeichne(false);
     EXPECT_EQ(Kreise(m->GibId(), 20).size(), 7u);
 }
 
@@ -359,9 +359,9 @@ TEST_P(RuhenderTurm, DrehtZumTraeger) {
     turm->SetzeAusrichtung(0.0);
     turm->SetzeZeit1(f.countdown);
     turm->SetzeZiel(f.ziel);
-    const uint8_t pause = f.pause ? 1 : 0;
+    const bool pause = f.pause;
     welt->bPause = f.pause;
-    turm->Zeichne(&pause);
+    turm->Zeichne(pause);
     EXPECT_EQ(turm->GibWinkel() > 0.0, f.dreht);
     EXPECT_LT(turm->GibWinkel(), 1.0);
 }
@@ -393,7 +393,7 @@ TEST_P(Beschriftung, NachZustandUndAbstand) {
     m->GibMark()->bMarkiert = f.markiert;
     m->GibMark()->bBeschriftung = !f.schild;
     m->SetzeZustand(-f.zustand);
-    m->Zeichne(&aus);
+    m->Zeichne(false);
     EXPECT_EQ(m->GibMark()->bBeschriftung, f.schild);
 }
 
@@ -411,10 +411,10 @@ TEST_F(MblZeichnen, PauseZeigtNamensSchilder) {
     ZeichenMbl* spieler = NeuerSpieler(CQPunkt(100.0, 100.0));
     Verbinde(spieler);
     Leere();
-    spieler->Zeichne(&aus);
+    spieler->Zeichne(false);
     EXPECT_TRUE(Texte(spieler->GibId()).empty());
     welt->bPause = true;
-    spieler->Zeichne(&an);
+    spieler->Zeichne(true);
     const auto texte = Texte(spieler->GibId());
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(std::string(texte[0]->Text->GibText()), "SCHIFF");
@@ -480,9 +480,9 @@ TEST_P(SchleppZeichnen, ZahltNurImLaufendenSpiel) {
     m->GibKoppelung()->SetzeTraktor(true);
     area->SetzTraktorModus(f.traktorModus);
     welt->bPause = f.pausiert;
-    const uint8_t pause = f.pausiert ? 1 : 0;
+    const bool pause = f.pausiert;
     welt->GibZeichnen()->RuckSetzen();
-    m->Zeichne(&pause);
+    m->Zeichne(pause);
     EXPECT_EQ(m->GibKraftWerk()->GibLadung() < 10.0, f.zahlt);
     EXPECT_EQ(!Zeichnungen(20, ast).empty(), f.strahl);
 }
@@ -547,11 +547,11 @@ TEST_P(SchubFlammen, LeckUndQualm) {
     }
     m->SetzeZeigeSchub(f.zeigeSchub);
     welt->bPause = f.pausiert;
-    const uint8_t pause = f.pausiert ? 1 : 0;
+    const bool pause = f.pausiert;
     const size_t vorher = reg->GibKugListe().size();
     Leere();
     // A few frames, so that the leak's and the flame's chances come up.
-    for (int i = 0; i < 20; ++i) m->Zeichne(&pause);
+    for (int i = 0; i < 20; ++i) m->Zeichne(pause);
     EXPECT_EQ(Flammen() > 0, f.flammen);
     EXPECT_EQ(reg->GibKugListe().size() > vorher, f.teilchen);
 }

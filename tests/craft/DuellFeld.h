@@ -91,14 +91,14 @@ inline const CQAreaGrv* Schrott(const CQTamerixAreaObj& reg) {
 
 // One frame; true when projectiles were in flight after the fire control.
 inline bool Frame(CQTamerixWelt& welt, CQTamerixArea& area) {
-    const uint8_t pause = 0;
+    const bool pause = false;
     CQTamerixAreaObj& reg = *area.HolAreaObj();
     reg.FuehreKoppelAuftraegeAus();
     reg.Kollisionen();
     for (CQAreaMbl* m : reg.GibMblListe())
-        if (!m->IstExodus() && m->GibHyperRaumZeit() == 0) m->Schritt(&pause);
+        if (!m->IstExodus() && m->GibHyperRaumZeit() == 0) m->Schritt(pause);
     for (CQAreaKug* k : reg.GibKugListe())
-        if (!k->IstExodus()) k->Schritt(&pause);
+        if (!k->IstExodus()) k->Schritt(pause);
     for (CQAreaMbl* m : reg.GibMblListe()) {
         if (m->IstExodus()) continue;
         m->SteuereKampfTuerme();
@@ -113,11 +113,11 @@ inline bool Frame(CQTamerixWelt& welt, CQTamerixArea& area) {
     area.FrameSchritt(false);
     welt.ZeichnenRuecksetzen();
     for (CQAreaMbl* m : reg.GibMblListe())
-        if (!m->IstExodus()) m->Zeichne(&pause);
+        if (!m->IstExodus()) m->Zeichne(pause);
     for (CQAreaGrv* g : reg.GibGrvListe())
-        if (!g->IstExodus()) g->Zeichne(&pause);
+        if (!g->IstExodus()) g->Zeichne(pause);
     for (CQAreaKug* k : reg.GibKugListe())
-        if (!k->IstExodus()) k->Zeichne(&pause);
+        if (!k->IstExodus()) k->Zeichne(pause);
     return imFlug;
 }
 

@@ -52,8 +52,8 @@ protected:
         ASSERT_NE(kraft, nullptr);
     }
     void Schritte(int n) {
-        const uint8_t laeuft = 0;
-        for (int i = 0; i < n; ++i) mbl->Schritt(&laeuft);
+        const bool laeuft = false;
+        for (int i = 0; i < n; ++i) mbl->Schritt(laeuft);
     }
     bool Endlich() const {
         return std::isfinite(werk->GibTemperatur()) && std::isfinite(kraft->GibTemperatur()) &&

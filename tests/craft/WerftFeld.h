@@ -118,14 +118,14 @@ protected:
     // One frame as the area runs it: the pre-step's coupling requests, the
     // pair walk, the step of every craft, then the drawing of every craft.
     void Frame(bool pausiert = false) {
-        const uint8_t pause = pausiert ? 1 : 0;
+        const bool pause = pausiert;
         reg->FuehreKoppelAuftraegeAus();
         reg->Kollisionen();
         for (CQAreaMbl* m : reg->GibMblListe())
-            if (!m->IstExodus()) m->Schritt(&pause);
+            if (!m->IstExodus()) m->Schritt(pause);
         welt->GibZeichnen()->RuckSetzen();
         for (CQAreaMbl* m : reg->GibMblListe())
-            if (!m->IstExodus()) m->Zeichne(&pause);
+            if (!m->IstExodus()) m->Zeichne(pause);
     }
 
     // The requests of the plane tagged with the object's id.

@@ -83,7 +83,7 @@ public:
     explicit ZaehlFeld(CQTamerixWelt* welt)
         : CQTamerixSpielFeld(welt, true, 1.0, CQPunkt(0.0, 0.0), CQPunkt(100.0, 100.0),
                              CQPunkt(0.0, 0.0), CQPunkt(100.0, 100.0), CQString()) {}
-    bool FrameSchritt(const bool& ruhig) override {
+    bool FrameSchritt(bool ruhig) override {
         ++Schritte;
         LetztesRuhig = ruhig;
         return true;

@@ -279,7 +279,7 @@ TEST_P(RandLauf, DreissigKoerperBleibenZehntausendFramesInnen) {
     for (int frame = 0; frame < 10000 && fehler == 0; ++frame) {
         for (auto& m : koerper) {
             m->BehandleRand();
-            m->Schritt(nullptr);
+            m->Schritt(false);
             const CQPunkt& p = m->GibPosition();
             if (p.X() < 0.0 || p.X() > 1000.0 || p.Y() < 0.0 || p.Y() > 1000.0 || m->IstExodus())
                 ++fehler;

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Feldgrenze,
 TEST_F(Bewegung, ZaehlerUeberspringenNullNachIhremLetztenWert) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeZaehler(0xFFFFFFFFu);
-    m->Schritt(nullptr);
+    m->Schritt(false);
     EXPECT_EQ(m->GibSchrittZahl(), 1u);
     EXPECT_EQ(m->GibAlter(), 1u);
 }
@@ -143,15 +143,15 @@ TEST_F(Bewegung, BewegtSichNurBewegtUndFreiUmSeineGeschwindigkeit) {
     auto m = Neu(CQMobGeo::ArtMbl);
     m->SetzeRichtung(kPi / 2);
     m->SetzeGeschwindigkeit(4.0);
-    m->Schritt(nullptr);
+    m->Schritt(false);
     EXPECT_EQ(m->GibPosition().X(), 500.0);
     EXPECT_EQ(m->GibPosition().Y(), 404.0);
     EXPECT_EQ(m->GibWegSumme(), 4.0);
-    const uint8_t pause = 1;
-    m->Schritt(&pause);
+    const bool pause = true;
+    m->Schritt(pause);
     EXPECT_EQ(m->GibPosition().Y(), 404.0);
     m->SetzeBewegt(false);
-    m->Schritt(nullptr);
+    m->Schritt(false);
     EXPECT_EQ(m->GibPosition().Y(), 404.0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(Bewegung, VersagenderZustandZerstoertOhneBewegungDerGrundschrittLaeuft) {
     m->SetzeGeschwindigkeit(4.0);
     m->SetzeLebensDauer(5);
     const uint32_t schritt = m->GibSchrittZahl();
-    m->Schritt(nullptr);
+    m->Schritt(false);
     EXPECT_TRUE(m->IstZerstoert());
     EXPECT_EQ(m->GibPosition().X(), 500.0);
     EXPECT_EQ(m->GibSchrittZahl(), schritt);
@@ -173,7 +173,7 @@ TEST_F(Bewegung, BedrohungLaeuftDieNotlisteUndGibtDieEigeneZurueck) {
     auto m = Neu(CQMobGeo::ArtMbl);
     CQAufgaben* eigene = m->GibAufgaben();
     m->SetzeBedrohung(3);
-    m->Schritt(nullptr);
+    m->Schritt(false);
     CQAufgaben* notfall = m->HolAufgaben();
     ASSERT_NE(notfall, eigene);
     EXPECT_EQ(m->HolAufgabenRuhend(), eigene);
@@ -184,10 +184,10 @@ TEST_F(Bewegung, BedrohungLaeuftDieNotlisteUndGibtDieEigeneZurueck) {
     ASSERT_EQ(notfall->GibAnzahl(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(notfall->GibAufgabe(i)->Art, arten[i]) << i;
     EXPECT_NE(notfall->GibAktuell(), nullptr);  // it ran
-    m->Schritt(nullptr);                        // still threatened: kept
+    m->Schritt(false);                        // still threatened: kept
     EXPECT_EQ(m->HolAufgaben(), notfall);
     m->SetzeBedrohung(2);
-    m->Schritt(nullptr);
+    m->Schritt(false);
     EXPECT_EQ(m->HolAufgaben(), eigene);
     EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
 }

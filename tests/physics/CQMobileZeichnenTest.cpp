@@ -175,7 +175,7 @@ TEST_P(MobileUhren, FallenNurWennNichtsRuht) {
     m->SetzeUnfallStufe(2);
     welt->SetzPause(f.weltPause);
     welt->SetzEinzelSchritt(f.einzelSchritt);
-    m->Zeichne(f.pauseZeiger ? &f.pause : nullptr);
+    m->Zeichne(f.pauseZeiger && f.pause != 0);
     EXPECT_EQ(m->lZeit1, f.faellt ? 2 : 3);
     EXPECT_EQ(m->lZeit2, 0);
     EXPECT_EQ(m->lZeit3, f.faellt ? 0 : 1);
@@ -219,7 +219,7 @@ protected:
 
 TEST_F(MobileSpur, WoherSpurInDerFarbeDerMarke) {
     mark->bWoher = true;
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lSpur, 1);
     EXPECT_EQ(Aufrufe().cFarbe, 40);
     EXPECT_EQ(Aufrufe().lSpurRelativ, 0);
@@ -228,13 +228,13 @@ TEST_F(MobileSpur, WoherSpurInDerFarbeDerMarke) {
 TEST_F(MobileSpur, NurMarkiertImRadarUndMitAnzeige) {
     mark->bWoher = true;
     mark->bMarkiert = false;
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     mark->bMarkiert = true;
     area->SetzMarkierung(false);
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     area->SetzMarkierung(true);
     k->SetzeImRadar(false);
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lSpur, 0);
 }
 
@@ -242,7 +242,7 @@ TEST_F(MobileSpur, MitBezugRelativUndNichtFuerDenBezugSelbst) {
     mark->bWoher = mark->bWohin = true;
     Koerper* bezug = NeuerKoerper();
     reg->SetzZentrum(bezug);
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lSpur, 0);
     EXPECT_EQ(Aufrufe().lSpurRelativ, 1);
     EXPECT_EQ(Aufrufe().lBeschriftet, 1);
@@ -251,14 +251,14 @@ TEST_F(MobileSpur, MitBezugRelativUndNichtFuerDenBezugSelbst) {
     EXPECT_EQ(Aufrufe().lGefahr, 0);
 
     reg->SetzZentrum(k);
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lSpurRelativ, 1);
     EXPECT_EQ(Aufrufe().lBeschriftet, 2);
 }
 
 TEST_F(MobileSpur, UmlaufBahnZeigtDieRingeEinesKoerpers) {
     mark->bUmlaufBahn = true;
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lGravRinge, 1);
 }
 
@@ -274,7 +274,7 @@ TEST_P(MobileVorschau, FarbeNachGeschwindigkeit) {
     mark->bWohin = true;
     spur->bVorschau = GetParam().vorschau ? 1 : 0;
     k->SetzeGeschwindigkeit(GetParam().geschw);
-    k->Zeichne(&aus);
+    k->Zeichne(false);
     EXPECT_EQ(Aufrufe().lVorschau, GetParam().aufrufe);
     if (GetParam().aufrufe > 0) {
         EXPECT_EQ(Aufrufe().cFarbe, GetParam().farbe);

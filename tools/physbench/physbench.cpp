@@ -1,8 +1,10 @@
 // Benchmark of the gravity and collision phase: N asteroids in a bouncing
-// field whose side grows with the root of N, K frames of the registry's pair
-// walks, edge handling and steps per body. Headless; prints one line per N.
-// With --baseline a plain loop over arrays does the same per-pair arithmetic
-// on the same bodies, as a yardstick in the same run. --dump writes every
+// field whose side grows with the root of N, K frames of the area's frame
+// step. Headless; prints one line per N. The times are those of the pair
+// walks as the collision phase measures them; with --frame those of whole
+// frame steps, drawn into a scene manager that keeps the requests. With
+// --baseline a plain loop over arrays does the same per-pair arithmetic on
+// the same bodies, as a yardstick in the same run. --dump writes every
 // body's state after the last frame, to compare two builds.
 
 #include <cmath>
@@ -20,6 +22,8 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "draw/CQSfmlWindow.h"
+#include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
@@ -41,6 +45,7 @@ struct Optionen {
     int32_t kugeln = 0;
     bool csv = false;
     bool baseline = false;
+    bool frame = false;  // whole frame steps with drawing
     const char* dump = nullptr;  // file for the bodies' end state
 };
 
@@ -62,7 +67,7 @@ private:
 void Hilfe() {
     std::fprintf(stderr,
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
-                 "          [--craft M] [--kugeln P] [--csv] [--baseline] [--dump FILE]\n");
+                 "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--dump FILE]\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -104,6 +109,8 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.csv = true;
         } else if (!std::strcmp(a, "--baseline")) {
             o.baseline = true;
+        } else if (!std::strcmp(a, "--frame")) {
+            o.frame = true;
         } else if (!std::strcmp(a, "--dump") && wert) {
             o.dump = argv[++i];
         } else {
@@ -111,15 +118,6 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
         }
     }
     return true;
-}
-
-template <class Liste>
-void BewegeAlle(const Liste& liste) {
-    for (auto* m : liste) {
-        if (!m->IstAktiv()) continue;
-        m->BehandleRand();
-        if (m->IstAktiv()) m->Schritt(nullptr);
-    }
 }
 
 struct Zeile {
@@ -132,7 +130,20 @@ struct Zeile {
     double pruefsumme = 0.0;
     int32_t uebrig = 0;
     double nsJePaarSchlicht = 0.0;  // the plain loop, with --baseline
+    double zeichenJeFrame = 0.0;    // drawing requests kept, with --frame
 };
+
+// A window without a render window, as the world draws into it headless:
+// its scene manager keeps every request.
+CQSfmlWindow* KopflosesFenster(int32_t breite, int32_t hoehe) {
+    auto* fenster = new CQSfmlWindow(nullptr, CQString(""), breite, hoehe, 0);
+    fenster->Breite = breite;
+    fenster->Hoehe = hoehe;
+    fenster->Diagonale = std::sqrt(static_cast<double>(breite) * breite + static_cast<double>(hoehe) * hoehe);
+    fenster->SetzeGroesse(CQPkt(breite, hoehe));
+    fenster->BaueStandardPalette();
+    return fenster;
+}
 
 // The bodies of the plain loop, one array per quantity.
 struct Felder {
@@ -231,11 +242,15 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     Zeile zeile;
     zeile.n = n;
     const double seite = kSeiteJeWurzel * std::sqrt(static_cast<double>(n));
-    auto welt = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
-    auto area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0, 0), CQPunkt(seite, seite),
-                                                CQPunkt(0, 0), CQPunkt(800, 600), CQString());
+    // The world owns the window.
+    auto welt = std::make_unique<CQTamerixWelt>(o.frame ? KopflosesFenster(800, 600) : nullptr, CQString("#1"));
+    // A level's area: it runs.
+    auto area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0, 0), CQPunkt(seite, seite),
+                                                CQPunkt(0, 0), CQPunkt(800, 600), CQString(), false, false, 0.0);
     CQTamerixAreaObj* reg = area->HolAreaObj();
     if (!reg) return zeile;
+    // The collision phase times its own walks.
+    area->SetzZeitStatistik(!o.frame);
     area->SetzRandArt(kRandAbprallen);
     area->SetzGravitation(true);
     area->SetzMaterie(o.materie);
@@ -249,7 +264,7 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     const double rand = 30.0;  // keeps new bodies off the edges
     for (int32_t i = 0; i < n; ++i) {
         const double r = zufall.Gleich(8.0, 24.0);
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 1.0);
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.TYP015"), r, 1.0);
         g->SetzeTypus(CQMobGeo::TypAsteroid);
         g->SetzeRadius(r);
         const double volumen = 4.0 / 3.0 * kPi * r * r * r;
@@ -275,18 +290,25 @@ Zeile Lauf(const Optionen& o, int32_t n) {
                       zufall.Gleich(0.0, 2.0 * kPi), zufall.Gleich(0.0, vMax), -1);
     }
 
+    CQZeichnen* zeichnen = welt->GibZeichnen();
     int64_t paare = 0;
     int64_t kontakte = 0;
-    const double start = UhrLies();
+    double zeichen = 0.0;
+    double ms = 0.0;
+    // The first frame after a level start has no collision phase.
+    area->FrameSchritt(false);
     for (int32_t f = 0; f < o.frames; ++f) {
-        reg->Kollisionen();
+        const double start = UhrLies();
+        area->FrameSchritt(false);
+        ms += o.frame ? UhrLies() - start : reg->GibLoopG();
         paare += reg->GibPaarZahl();
         kontakte += reg->GibKontaktZahl();
-        BewegeAlle(reg->GibGrvListe());
-        BewegeAlle(reg->GibMblListe());
-        BewegeAlle(reg->GibKugListe());
+        if (zeichnen) {
+            zeichen += zeichnen->GibZeichenZahl();
+            welt->ZeichnenRuecksetzen();
+        }
     }
-    const double ms = UhrLies() - start;
+    zeile.zeichenJeFrame = zeichen / o.frames;
 
     zeile.paareJeFrame = static_cast<double>(paare) / o.frames;
     zeile.kontakteJeFrame = static_cast<double>(kontakte) / o.frames;
@@ -325,8 +347,9 @@ int main(int argc, char** argv) {
     }
     RegistriereAlleKlassen();
 
-    std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d\n", Bauart(),
-                o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln);
+    std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d, timed %s\n",
+                Bauart(), o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln,
+                o.frame ? "whole frame steps" : "pair walks");
 #ifdef TAMERIX_PHYSBENCH_SANITIZE
     std::fprintf(stderr, "physbench: warning: built with sanitizers, times are not representative\n");
 #endif
@@ -334,12 +357,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "physbench: warning: built without optimisation, times are not representative\n");
 #endif
     if (o.csv)
-        std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum%s\n",
-                    o.baseline ? ",plain_ns_per_pair,ratio" : "");
+        std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum%s%s\n",
+                    o.baseline ? ",plain_ns_per_pair,ratio" : "", o.frame ? ",draws_per_frame" : "");
     else
-        std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s%s\n", "N", "pairs/frame", "contacts", "fps",
+        std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s%s%s\n", "N", "pairs/frame", "contacts", "fps",
                     "ms/frame", "ns/pair", "exponent", "left", "checksum",
-                    o.baseline ? "   plain ns    ratio" : "");
+                    o.baseline ? "   plain ns    ratio" : "", o.frame ? "      draws" : "");
 
     Zeile vorige;
     for (int32_t n : o.n) {
@@ -358,10 +381,12 @@ int main(int argc, char** argv) {
             std::printf("%d,%.1f,%.2f,%.1f,%.3f,%.1f,%s,%d,%.6f", z.n, z.paareJeFrame, z.kontakteJeFrame, z.fps,
                         z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
             if (o.baseline) std::printf(",%.2f,%.2f", z.nsJePaarSchlicht, verhaeltnis);
+            if (o.frame) std::printf(",%.1f", z.zeichenJeFrame);
         } else {
             std::printf("%6d %12.1f %10.2f %10.1f %10.3f %10.1f %8s %6d %20.6f", z.n, z.paareJeFrame,
                         z.kontakteJeFrame, z.fps, z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
             if (o.baseline) std::printf(" %10.2f %8.2f", z.nsJePaarSchlicht, verhaeltnis);
+            if (o.frame) std::printf(" %10.1f", z.zeichenJeFrame);
         }
         std::printf("\n");
         std::fflush(stdout);
