@@ -40,9 +40,7 @@ protected:
         FeldWeltTest::SetUp();
         Baue();
         ASSERT_NE(area, nullptr);
-        area->SetzSRT(false);
-        area->SetzGraviImpulsSRT(false);
-        area->SetzStossImpulsSRT(false);
+        OhneRelativitaet(*area);
         area->SetzMaterie(false);
         area->SetzGravitation(true);
         reg = area->HolAreaObj();

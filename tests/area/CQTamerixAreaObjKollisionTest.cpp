@@ -31,9 +31,7 @@ protected:
     void Bereich(double seite) {
         area.reset();
         area = NeueArea(1.0, CQPunkt(seite, seite), kUrsprung, CQPunkt(800.0, 600.0));
-        area->SetzSRT(false);
-        area->SetzGraviImpulsSRT(false);
-        area->SetzStossImpulsSRT(false);
+        OhneRelativitaet(*area);
         area->SetzMaterie(false);
         area->SetzGravitation(true);
         reg = area->HolAreaObj();

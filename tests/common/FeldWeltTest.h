@@ -99,6 +99,13 @@ protected:
         return alle;
     }
 
+    // Classical mechanics: no relativity in motion, gravity or impacts.
+    static void OhneRelativitaet(CQTamerixArea& a) {
+        a.SetzSRT(false);
+        a.SetzGraviImpulsSRT(false);
+        a.SetzStossImpulsSRT(false);
+    }
+
     static inline const CQPunkt kUrsprung{0.0, 0.0};
 
     std::unique_ptr<CQTamerixWelt> welt;

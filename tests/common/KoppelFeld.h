@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        area->SetzSRT(false);
-        area->SetzGraviImpulsSRT(false);
-        area->SetzStossImpulsSRT(false);
+        OhneRelativitaet(*area);
         // A world without window has no random ring; percentages are then 0.
         if (welt->HolZufall()) welt->HolZufall()->Saeen(1);
         reg = area->HolAreaObj();

@@ -53,9 +53,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         ASSERT_TRUE(BaueWelt(1000, 750, 1.0, CQPunkt(10000.0, 10000.0)));
-        area->SetzSRT(false);
-        area->SetzGraviImpulsSRT(false);
-        area->SetzStossImpulsSRT(false);
+        OhneRelativitaet(*area);
         reg = area->HolAreaObj();
         ASSERT_NE(reg, nullptr);
         ASSERT_NE(welt->HolInfo(), nullptr);

@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(100000.0, 100000.0));
-        area->SetzSRT(false);
-        area->SetzGraviImpulsSRT(false);
-        area->SetzStossImpulsSRT(false);
+        OhneRelativitaet(*area);
         area->SetzMaterie(false);
     }
     std::unique_ptr<Koerper> Neu(int32_t art, int32_t typus, double x, double y,

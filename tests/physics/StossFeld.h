@@ -15,9 +15,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true, CQPunkt(1600.0, 1200.0));
-        area->SetzSRT(false);
-        area->SetzStossImpulsSRT(false);
-        area->SetzGraviImpulsSRT(false);
+        OhneRelativitaet(*area);
         // Craft of no built-in type, so that they carry no systems.
         TrageTypEin(*area, "MOBIL", 0);
     }
