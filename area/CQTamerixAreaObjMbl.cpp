@@ -86,12 +86,8 @@ CQAreaMbl* CQTamerixAreaObj::AddAreaMbl(int32_t partei, const CQString& typ, con
         ort.Setze(mitte.X() + position.X(), mitte.Y() + position.Y(), mitte.Z() + position.Z());
         ort.RundeAufInt();
     }
+    // Placed outside the field it is gone; the housekeeping removes it.
     mbl->SetzePositionUndBild(ort);
-    // Placed outside the field: gone at once, so the caller gets nothing.
-    if (IstFort(mbl)) {
-        if (!EntferneMblObjekt(mbl)) delete mbl;
-        return nullptr;
-    }
     if (CQKoppelung* koppelung = mbl->GibKoppelung(); koppelung && mbl->IstGekoppelt()) {
         // The coupled bodies stand at their places from the first frame.
         koppelung->SetzeAnker(mbl->GibPosition(), pBesitzer->FeldZuBildKopie(mbl->GibPosition()));

@@ -168,8 +168,11 @@ TEST_F(KmmndStart, UnbekannterTypHinterlaesstNichts) {
 
 TEST_F(KmmndStart, AusserhalbDesFeldesHinterlaesstNichts) {
     const size_t vorher = reg->GibMblListe().size();
-    EXPECT_EQ(reg->AddAreaMbl(1, CQString("RAKETE"), CQString("Weg"), false, CQPunkt(-500.0, 300.0), 0.0, 0.0, 0),
-              nullptr);
+    CQAreaMbl* weg =
+        reg->AddAreaMbl(1, CQString("RAKETE"), CQString("Weg"), false, CQPunkt(-500.0, 300.0), 0.0, 0.0, 0);
+    ASSERT_NE(weg, nullptr);
+    EXPECT_TRUE(weg->IstExodus());
+    reg->Aufraeumen(false, false);
     EXPECT_EQ(reg->GibMblListe().size(), vorher);
 }
 

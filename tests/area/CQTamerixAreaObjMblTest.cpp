@@ -97,13 +97,15 @@ TEST_F(MblStart, StartVersatzHaeltZurueck) {
     EXPECT_TRUE(frueh->IstAktivSchalter());
 }
 
-// A craft that is gone after its making (unknown type) or its placing
-// (outside the field) gives null and leaves the living craft that carries
-// the same id (the counter started again) registered.
+// A craft that is gone after its making (unknown type) gives null; one gone
+// by its placing (outside the field) comes back gone and goes with the next
+// housekeeping. Either leaves the living craft that carries the same id (the
+// counter started again) registered.
 struct FortFall {
     const char* name;
     const char* typ;
     double x;
+    bool zurueck;
 };
 
 class MblFort : public MblStart, public ::testing::WithParamInterface<FortFall> {};
@@ -115,16 +117,21 @@ TEST_P(MblFort, EntferntNichtDenLebendenMitGleicherId) {
     // the living one.
     area->RuecksetzIds();
     for (uint32_t id = 256; id < lebend->GibId(); ++id) area->HolNeueId();
-    EXPECT_EQ(Mbl(1, CQPunkt(GetParam().x, 100.0), false, 0, GetParam().typ), nullptr);
+    CQAreaMbl* fort = Mbl(1, CQPunkt(GetParam().x, 100.0), false, 0, GetParam().typ);
+    ASSERT_EQ(fort != nullptr, GetParam().zurueck);
+    if (fort) {
+        EXPECT_TRUE(fort->IstExodus());
+    }
     ASSERT_EQ(area->GibLetzteId(), lebend->GibId());
+    reg->Aufraeumen(false, false);
     EXPECT_EQ(reg->FindeMbl(lebend->GibId()), lebend);
     ASSERT_EQ(reg->GibMblListe().size(), 1u);
     EXPECT_TRUE(lebend->IstAktiv());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, MblFort,
-                         ::testing::Values(FortFall{"UnbekannterTyp", "GIBTSNICHT", 100.0},
-                                           FortFall{"AusserhalbDesFeldes", kTyp, -500.0}),
+                         ::testing::Values(FortFall{"UnbekannterTyp", "GIBTSNICHT", 100.0, false},
+                                           FortFall{"AusserhalbDesFeldes", kTyp, -500.0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- the player's craft ---
