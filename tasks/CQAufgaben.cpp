@@ -152,9 +152,6 @@ void CQAufgaben::SolangeBisEnde(const CQAfgb_SolangeBis_E& ende) {
     }
 }
 
-void CQAufgaben::ListenText(const CQPunkt& /*punkt*/, CQZeichnen* /*zeichnen*/, int32_t /*ebene*/,
-                            int32_t /*layer*/) {}
-
 void CQAufgaben::Anhaengen(CQAfgb* aufgabe) {
     ++NaechsteNr;
     aufgabe->Nr = static_cast<uint32_t>(NaechsteNr);
