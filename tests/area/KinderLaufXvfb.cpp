@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -187,6 +188,29 @@ TEST_F(KinderLauf, DreihundertFramesUndEinBild) {
     };
     EXPECT_GT(gezeichnetUm(spieler->GibPosition(), 12), 3);
     EXPECT_GT(gezeichnetUm(planet->GibPosition(), 20), 20);
+}
+
+// The housekeeping hides the sprites that nothing placed this frame: those
+// still at the window corner, with a position radius below 1.
+TEST_F(KinderLauf, NichtPlatzierteSpritesVerborgen) {
+    CQSprite* sprites = welt->GibZeichnen()->GibSprites();
+    ASSERT_NE(sprites, nullptr);
+    const sf::Texture textur;
+    CQPunkt platziert(100.0, 100.0);
+    platziert.SetzeRadius(1.0);
+    const uint32_t ecke =
+        sprites->SetzeSprite(10, 0, 9001, CQString("A"), &textur, sf::Color::White, CQPunkt(), 4.0, 1.0, 0.0);
+    const uint32_t frei =
+        sprites->SetzeSprite(10, 0, 9002, CQString("B"), &textur, sf::Color::White, platziert, 4.0, 1.0, 0.0);
+    ASSERT_NE(sprites->Finde(ecke), nullptr);
+    ASSERT_NE(sprites->Finde(frei), nullptr);
+    sprites->Finde(ecke)->Sichtbar = true;
+    sprites->Finde(frei)->Sichtbar = true;
+    area->FrameSchritt(true);
+    EXPECT_FALSE(sprites->Finde(ecke)->Sichtbar);
+    EXPECT_TRUE(sprites->Finde(frei)->Sichtbar);
+    sprites->Entferne(ecke);
+    sprites->Entferne(frei);
 }
 
 }  // namespace
