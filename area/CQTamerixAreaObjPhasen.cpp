@@ -472,6 +472,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         ++bojen;
     }
 
+    // The gravity-field display is not kept, so it draws nothing here.
     if (pAnimCo && pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
 
     // Loose traces fade only while the game runs: a paused game keeps them.
@@ -493,6 +494,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
     }
 
+    // Bearing measurements are not kept, so no bearing window shows.
     dAreaMasse = masse;
     dWirkMasse = wirkMasse;
     std::copy(std::begin(sicht), std::end(sicht), aSichtBox);
