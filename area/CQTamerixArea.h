@@ -61,10 +61,10 @@ public:
     CQEingaben* GibEingaben() override { return pEingaben; }
     // Head-up display: crosshair with scale circles, the tool in use while
     // paused, and in the world's first frames the switched-off physics.
-    void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) override;
+    void ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) override;
     // The field edges in view with the bands outside them, the grid, and in
     // border mode 5 the doubling of a field whose edge came into view.
-    void Zeichne(CQZeichnen* zeichnen, const bool& ruhig) override;
+    void Zeichne(CQZeichnen* zeichnen, bool ruhig) override;
     // The registry's neighbour pass and its result; false without a
     // registry.
     bool Wechselwirkung() override;

@@ -447,6 +447,15 @@ public:
     // Stands in for forgetting the centre object and every Z-mark: does
     // nothing.
     void LoescheMarken() {}
+    // Stands in for the connection lines between the predicted paths of
+    // marked bodies: draws nothing and returns false; counts its calls.
+    bool ZeichneSpurVerbindungen(int32_t depotWahl, int32_t spielerSchalter) {
+        (void)depotWahl;
+        (void)spielerSchalter;
+        ++lSpurVerbindungen;
+        return false;
+    }
+    int32_t GibSpurVerbindungsAufrufe() const { return lSpurVerbindungen; }
 
     // --- marked bodies ---
     // The marked craft and bodies, as the pre-step counts them.
@@ -505,6 +514,10 @@ private:
     // LeereKatalog, then the root.
     void LoescheMblKatalog();
     void HaengeBesitzerAn();
+    // A stowed craft at the end of its countdown comes back.
+    void TauchtAuf(CQAreaMbl* mbl);
+    // A gone body lowers the throw count of the body it was thrown from.
+    void GibAuswurfFrei(const CQAreaGrv* grv);
     // Drops every remembered pointer to the object, the coupling entries
     // of every unit included.
     void Vergiss(const CQMobile* objekt);
@@ -558,6 +571,7 @@ private:
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;
+    int32_t lSpurVerbindungen = 0;  // calls of the connection hook; not stored
     int32_t lEntfernZahl = 0;
     int32_t lExodusAstr = 0;
     int32_t lExodusPlan = 0;

@@ -17,6 +17,8 @@
 #include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "draw/CQSpriteVrw.h"
+#include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
@@ -34,6 +36,11 @@ constexpr uint32_t kSpurVerblassen = 25;
 constexpr int32_t kAnimLast = 7;
 // Under the random cut a particle ends when a random percentage is above this.
 constexpr int32_t kZufallsSchnitt = 66;
+// A sprite placed nearer than this to the window corner was never put
+// anywhere this frame.
+constexpr double kSpriteMinRadius = 1.0;
+// The marks keep no value of their own for the connection lines.
+constexpr int32_t kVerbindungsWert = 0;
 
 bool IstGezeigtUndAktiv(const CQMobGeo* m) {
     return m->IstSichtbar() && m->IstAktivSchalter();
@@ -232,12 +239,7 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
             const int32_t rest = m->GibHyperRaumZeit() - 1;
             // A negative count from a damaged save must not hide the craft for good.
             m->SetzeHyperRaumZeit(rest > 0 ? rest : 0);
-            if (rest <= 0 && !m->GibSprung()) {
-                m->SetzAktiv(true);
-                m->SetzeSichtbar(true);
-            }
-            // A craft with a jump drive reappears only through a pending
-            // jump, which the stand-in drive never has.
+            if (rest <= 0) TauchtAuf(m);
         }
     }
 
@@ -251,6 +253,24 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
 
     if (zeitMessen) dLoopB = pZeitPhase->GibVergangen();
     return true;
+}
+
+// A stowed craft whose countdown ran out: without a jump drive it is back
+// where it was; with one only a pending jump brings it out, at the target.
+void CQTamerixAreaObj::TauchtAuf(CQAreaMbl* mbl) {
+    CQSprung* sprung = mbl->GibSprung();
+    if (!sprung) {
+        mbl->SetzAktiv(true);
+        mbl->SetzeSichtbar(true);
+        return;
+    }
+    if (!sprung->IstAnstehend()) return;
+    sprung->SetzeAnstehend(false);
+    CQMobile* ziel = sprung->GibMobil() ? sprung->GibMobil() : mbl;
+    ziel->SetzAktiv(true);
+    ziel->SetzeSichtbar(true);
+    ziel->SetzePosition(sprung->GibZielPunkt());
+    if (CQXploCo* xplo = pBesitzer ? pBesitzer->HolXploCo() : nullptr) xplo->ExplosionFE(ziel);
 }
 
 // ---------------------------------------------------------------- craft systems
@@ -269,8 +289,13 @@ bool CQTamerixAreaObj::Subsysteme() {
         m->SetzeZaehlerFrame(0);
         if (!IstVerstaut(m) && m->IstFrei()) m->AktualisiereSpur();
     }
-    // Bearing measurements, the gravity look-ahead and body observation have
-    // no steps of their own.
+    // Bearing measurements and the gravity look-ahead are not kept.
+    // The centre body is observed by the view instead.
+    for (CQAreaGrv* g : Grv.GibListe()) {
+        if (g->IstExodus()) continue;
+        const CQMark* mark = g->GibMark();
+        if (!mark || !mark->IstMarkierungAktiv()) g->BeobachtungsSchritt();
+    }
     for (CQAreaMbl* m : Mbl.GibListe()) {
         if (m->IstExodus()) continue;
         m->SteuereKampfTuerme();
@@ -288,6 +313,18 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         pZeitPhase->Start();
     else
         dLoopZ = 0.0;
+
+    // A sprite left at the window corner was not placed this frame.
+    CQTamerixWelt* welt = pBesitzer ? pBesitzer->HolWelt() : nullptr;
+    if (CQSprite* sprites = welt && welt->GibZeichnen() ? welt->GibZeichnen()->GibSprites() : nullptr) {
+        for (SpriteInstanz* s : sprites->GibInstanzen())
+            if (s->Position.dRadius < kSpriteMinRadius) s->Sichtbar = false;
+    }
+
+    // Connection lines between the predicted paths of marked bodies; the
+    // gravity look-ahead, which would draw its own, is not kept.
+    if (pMarks && pBesitzer && pBesitzer->IstMarkierungAn() && pMarks->IstSpur() && pMarks->IstWohin())
+        ZeichneSpurVerbindungen(pZentrum ? 1 : 0, kVerbindungsWert);
 
     // Start values.
     double masse = 0.0, wirkMasse = 0.0, momentX = 0.0, momentY = 0.0;
@@ -344,7 +381,10 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     const auto& mblListe = Mbl.GibListe();
     for (auto it = mblListe.begin(); it != mblListe.end();) {
         CQAreaMbl* m = *it++;
-        if (IstVerstaut(m)) continue;  // a stowed player's jump text has no drive to ask
+        if (IstVerstaut(m)) {
+            if (m->IstAreaMobil() && m->GibSprung()) m->GibSprung()->HyperRaumZeitText();
+            continue;
+        }
         if (m->IstExodus()) {
             behalteSpur(m);
             EntferneMblObjekt(m);
@@ -372,11 +412,12 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     for (auto it = grvListe.begin(); it != grvListe.end();) {
         CQAreaGrv* g = *it++;
         if (g->IstExodus()) {
+            GibAuswurfFrei(g);
             behalteSpur(g);
             EntferneGrvObjekt(g);
             continue;
         }
-        summiere(g, true);
+        if (g->IstAktiv() && !IstPassagier(g)) summiere(g, true);
         int32_t art = -1;
         switch (g->GibTypus()) {
         case CQMobGeo::TypAsteroid: ++astr; art = 0; break;
@@ -385,7 +426,9 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         case CQMobGeo::TypMegaGravitator: ++mega; art = 3; break;
         default: break;
         }
-        if (IstGezeigtUndAktiv(g) && g->IstImRadar()) {
+        // Suns are seen from afar, radar or not.
+        const bool sonne = g->GibArt() == CQMobGeo::ArtGrv && (art == 2 || art == 3);
+        if (IstGezeigtUndAktiv(g) && (g->IstImRadar() || sonne)) {
             g->Zeichne(pause);
             ++lGezeichnet;
             if (art >= 0) ++aGezeichnetArt[art];
@@ -407,9 +450,11 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
         ++kugeln;
         k->Zeichne(pause);
-        if (!mitDuennung || !k->IstPartikel() || static_cast<int32_t>(k->GibAlter()) < 0) continue;
+        // A particle without a running lifetime never ends, so it is not thinned.
+        if (!mitDuennung || !k->IstPartikel() || k->GibLebensDauer() <= 0) continue;
         if (duennung.zufall) {
-            if (zufall && zufall->Naechster() > kZufallsSchnitt) k->SetzeLebensDauer(0);
+            // One frame left: it ends at its next step (0 would mean endless).
+            if (zufall && zufall->Naechster() > kZufallsSchnitt) k->SetzeLebensDauer(1);
         } else if (k->GibAlter() % duennung.jederNte == 1u) {
             const int32_t leben = k->GibLebensDauer();
             k->SetzeLebensDauer(leben - leben / 4);
@@ -427,6 +472,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         ++bojen;
     }
 
+    // The gravity-field display is not kept, so it draws nothing here.
     if (pAnimCo && pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
 
     // Loose traces fade only while the game runs: a paused game keeps them.
@@ -448,6 +494,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
     }
 
+    // Bearing measurements are not kept, so no bearing window shows.
     dAreaMasse = masse;
     dWirkMasse = wirkMasse;
     std::copy(std::begin(sicht), std::end(sicht), aSichtBox);
@@ -483,6 +530,17 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
 
     if (zeitMessen) dLoopZ = pZeitPhase->GibVergangen();
     return true;
+}
+
+// A gone body that was thrown from another gives that one back its
+// throw.
+void CQTamerixAreaObj::GibAuswurfFrei(const CQAreaGrv* grv) {
+    const CQAreaGrvEigen* eigen = grv->GibEigen();
+    if (!eigen || eigen->GibAuswurfZaehler() <= 0 || grv->GibUrsprungId() == 0) return;
+    CQAreaGrv* eltern = Grv.Finde(grv->GibUrsprungId());
+    if (!eltern || !eltern->GibEigen()) return;
+    CQAreaGrvEigen* elternEigen = eltern->GibEigen();
+    elternEigen->SetzeAuswurfZaehler(std::max(elternEigen->GibAuswurfZaehler() - 1, int32_t{0}));
 }
 
 // ---------------------------------------------------------------- neighbours

@@ -63,7 +63,7 @@ int32_t CQTamerixArea::GibDarstellungsTyp() const {
     return lDarstellungsTyp;
 }
 
-void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) {
+void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) {
     if (!zeichnen) return;
     const bool pixel = zeichnen->PixelFlag();
     const double z = dMassstab;
@@ -140,7 +140,7 @@ void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig) {
     }
 }
 
-void CQTamerixArea::Zeichne(CQZeichnen* zeichnen, const bool& /*ruhig*/) {
+void CQTamerixArea::Zeichne(CQZeichnen* zeichnen, bool /*ruhig*/) {
     if (!zeichnen || !(dMassstab > 0.0)) return;
     const double z = dMassstab;
     const double fx = ptFeldUrsprung.X();

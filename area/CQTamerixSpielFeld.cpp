@@ -102,9 +102,9 @@ CQEingaben* CQTamerixSpielFeld::GibEingaben() {
     return nullptr;
 }
 
-void CQTamerixSpielFeld::ZeichneInfo(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
+void CQTamerixSpielFeld::ZeichneInfo(CQZeichnen* /*zeichnen*/, bool /*ruhig*/) {}
 
-void CQTamerixSpielFeld::Zeichne(CQZeichnen* /*zeichnen*/, const bool& /*ruhig*/) {}
+void CQTamerixSpielFeld::Zeichne(CQZeichnen* /*zeichnen*/, bool /*ruhig*/) {}
 
 bool CQTamerixSpielFeld::Wechselwirkung() {
     return true;

@@ -35,8 +35,8 @@ public:
     // The editor panels; none here.
     virtual CQEingaben* GibEingaben();
     // Head-up texts, the field itself, the interaction pass: nothing here.
-    virtual void ZeichneInfo(CQZeichnen* zeichnen, const bool& ruhig);
-    virtual void Zeichne(CQZeichnen* zeichnen, const bool& ruhig);
+    virtual void ZeichneInfo(CQZeichnen* zeichnen, bool ruhig);
+    virtual void Zeichne(CQZeichnen* zeichnen, bool ruhig);
     virtual bool Wechselwirkung();
     // 0: the ordinary view.
     virtual int32_t GibDarstellungsTyp() const;

@@ -70,6 +70,8 @@ public:
     // Clears the collision counters and every request of the frame; 0.
     int32_t LoescheKollisionsZustand() override;
     bool AktualisiereSpur() override { return CQMobile::AktualisiereSpur(); }
+    // The orbit observation of one unpaused frame; nothing is observed yet.
+    void BeobachtungsSchritt() {}
 
     // Landing (abheben false): tankers 1014-1016 never land. Take-off: true
     // even when the craft was not on the list.
@@ -143,6 +145,9 @@ public:
     void SetzeFragmentGeneration(int32_t n) { lFragmentGeneration = n; }
     uint32_t GibFormAlter() const { return lFormAlter; }
     void SetzeFormAlter(uint32_t alter) { lFormAlter = alter; }
+    // The body this one was thrown from, 0 for none; not stored.
+    uint32_t GibUrsprungId() const { return lUrsprungId; }
+    void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
     int32_t GibFusionId() const { return lFusionId; }
     void SetzeFusionId(int32_t id) { lFusionId = id; }
     int32_t GibAustauschMblId() const { return lAustauschMblId; }
@@ -238,6 +243,7 @@ private:
     uint8_t bMaterieAustausch = 0;
     uint8_t bEreignisJetzt = 0;          // the next regeneration runs at once
     int32_t lFusionId = 0;
+    uint32_t lUrsprungId = 0;
     int32_t lAustauschMblId = 0;
     int32_t lGroessenKlasse = 0;
     int32_t lEcken = 0;                  // 0: round

@@ -3,6 +3,7 @@
 // mass and stored energy (both 0); it does not jump.
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
 class CQMobile;
 
@@ -28,9 +29,21 @@ public:
     // show nothing.
     void InfoText() const {}
     void PruefText() const {}
+    // The time left in hyperspace beside the stowed player's craft; shows
+    // nothing.
+    void HyperRaumZeitText() const {}
+
+    // A jump waiting for the stow countdown to end; the craft then comes
+    // out at the target point. Not stored: the stand-in never starts one.
+    bool IstAnstehend() const { return bAnstehend; }
+    void SetzeAnstehend(bool an) { bAnstehend = an; }
+    const CQPunkt& GibZielPunkt() const { return ptZiel; }
+    void SetzeZielPunkt(const CQPunkt& ziel) { ptZiel = ziel; }
 
 private:
     CQMobile* pMobil = nullptr;  // not owned, not stored
     double dMasse = 0.0;
     double dEnergie = 0.0;
+    bool bAnstehend = false;
+    CQPunkt ptZiel;
 };

@@ -62,12 +62,18 @@ protected:
 
 TEST_F(DuellBild, SchuesseImFlug) {
     // The first frame with a shot in flight after the first hit fell.
+    // The housekeeping removes a loser, so the craft are held by id.
+    const CQTamerixAreaObj& reg = *area->HolAreaObj();
+    const uint32_t idA = a->GibId();
+    const uint32_t idB = b->GibId();
     int32_t n = 0;
     bool bereit = false;
-    while (!bereit && n < 2500 && !a->IstExodus() && !b->IstExodus()) {
+    while (!bereit && n < 2500) {
         const bool imFlug = duell::Frame(*welt, *area);
-        bereit = imFlug && a->GibTrefferZahl() + b->GibTrefferZahl() > 0 &&
-                 duell::Geschosse(*area->HolAreaObj()) > 0;
+        const CQAreaMbl* ea = duell::Lebend(reg, idA);
+        const CQAreaMbl* eb = duell::Lebend(reg, idB);
+        if (!ea || !eb) break;
+        bereit = imFlug && ea->GibTrefferZahl() + eb->GibTrefferZahl() > 0;
         ++n;
     }
     ASSERT_TRUE(bereit);

@@ -1,17 +1,14 @@
 #pragma once
 // Two hostile armed craft of one type facing each other, each with hull,
 // fusion plant, engine, heavy crew compartments and a weapon bay of three
-// cannons, computer-steered and aimed at the other. A frame runs in the
-// order of the area's phases: pre-step, pair walk, craft steps, projectile
-// steps, fire control, removal of gone projectiles, due commands, then the
-// drawing of craft, bodies and projectiles.
+// cannons, computer-steered and aimed at the other. The area runs as a
+// level's area: a frame is the area's own frame step, which also removes
+// what is gone, the loser included, so the tests hold the craft by id.
 
 #include <cstdint>
-#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
-#include "area/CQaKmmnds.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
@@ -54,6 +51,7 @@ inline void TrageTypEin(CQTamerixArea& area) {
     TrageTypEin(area, def);
     area.SetzFrieden(false);
     area.SetzMaterie(true);
+    area.SetzLaeuft(true);
 }
 
 // A craft of the party at the point, facing the heading, old enough to
@@ -89,36 +87,19 @@ inline const CQAreaGrv* Schrott(const CQTamerixAreaObj& reg) {
     return nullptr;
 }
 
-// One frame; true when projectiles were in flight after the fire control.
+// The craft of the id while the registry holds it, else null.
+inline CQAreaMbl* Lebend(const CQTamerixAreaObj& reg, uint32_t id) {
+    return reg.FindeMbl(id);
+}
+
+// One frame of a running game: the world's game frame (due commands count
+// in it) and the area's frame step; true when projectiles are in flight
+// after it.
 inline bool Frame(CQTamerixWelt& welt, CQTamerixArea& area) {
-    const bool pause = false;
-    CQTamerixAreaObj& reg = *area.HolAreaObj();
-    reg.FuehreKoppelAuftraegeAus();
-    reg.Kollisionen();
-    for (CQAreaMbl* m : reg.GibMblListe())
-        if (!m->IstExodus() && m->GibHyperRaumZeit() == 0) m->Schritt(pause);
-    for (CQAreaKug* k : reg.GibKugListe())
-        if (!k->IstExodus()) k->Schritt(pause);
-    for (CQAreaMbl* m : reg.GibMblListe()) {
-        if (m->IstExodus()) continue;
-        m->SteuereKampfTuerme();
-        m->SteuereFeuer();
-    }
-    const bool imFlug = Geschosse(reg) > 0;
-    std::vector<CQAreaKug*> fort;
-    for (CQAreaKug* k : reg.GibKugListe())
-        if (k->IstExodus()) fort.push_back(k);
-    for (CQAreaKug* k : fort) reg.EntferneKugObjekt(k);
-    if (CQaKmmnds* kmmnds = reg.HolKmmnds()) kmmnds->FuehreFaelligeAus(area.GibFrameZahl());
-    area.FrameSchritt(false);
     welt.ZeichnenRuecksetzen();
-    for (CQAreaMbl* m : reg.GibMblListe())
-        if (!m->IstExodus()) m->Zeichne(pause);
-    for (CQAreaGrv* g : reg.GibGrvListe())
-        if (!g->IstExodus()) g->Zeichne(pause);
-    for (CQAreaKug* k : reg.GibKugListe())
-        if (!k->IstExodus()) k->Zeichne(pause);
-    return imFlug;
+    if (++welt.lSpielFrames == 0) welt.lSpielFrames = 1;
+    area.FrameSchritt(false);
+    return Geschosse(*area.HolAreaObj()) > 0;
 }
 
 }  // namespace duell

@@ -1,0 +1,231 @@
+// Parts of the registry's frame phases around the walks: craft coming back
+// from hyperspace, a thrown body giving its thrower back the throw, the
+// connection hook, suns drawn without radar and the random cut of
+// particles.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvEigen.h"
+#include "bodies/CQAreaKug.h"
+#include "craft/CQAreaMbl.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQMark.h"
+#include "physics/CQSprung.h"
+#include "tests/common/FeldWeltTest.h"
+
+namespace {
+
+constexpr double kSeite = 10000.0;
+constexpr double kMitte = kSeite / 2.0;
+
+// A running level area on a world without window; relativity and matter
+// off, so bodies keep their masses.
+class Phasen : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        Baue();
+        ASSERT_NE(area, nullptr);
+        OhneRelativitaet(*area);
+        area->SetzMaterie(false);
+        reg = area->HolAreaObj();
+        ASSERT_NE(reg, nullptr);
+        ASSERT_TRUE(area->IstLaeuft());
+        ASSERT_TRUE(area->IstAktiv());
+    }
+    virtual void Baue() { BaueFensterloseWelt(CQPunkt(kSeite, kSeite), true); }
+
+    CQAreaGrv* Koerper(double x, double y, int32_t typus = CQMobGeo::TypAsteroid) {
+        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 10.0, 1.0);
+        g->SetzeTypus(typus);
+        g->SetzeRadius(10.0);
+        g->SetzeMassen(1e3, 1e3);
+        g->SetzePosition(CQPunkt(x, y));
+        g->SetzeStartGeschwindigkeit(0.0);
+        return g;
+    }
+    CQAreaMbl* Craft(double x, double y) {
+        auto* m = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
+        m->SetzeTypus(1001);
+        m->SetzeRadius(6.0);
+        m->SetzeMassen(900.0, 900.0);
+        m->SetzePosition(CQPunkt(x, y));
+        return m;
+    }
+    // A craft in hyperspace for the frames, hidden and off.
+    CQAreaMbl* Verstaut(int32_t frames) {
+        CQAreaMbl* m = Craft(kMitte, kMitte);
+        m->SetzeHyperRaumZeit(frames);
+        m->SetzAktiv(false);
+        m->SetzeSichtbar(false);
+        return m;
+    }
+    bool Frame(bool ruhig) { return area->FrameSchritt(ruhig); }
+
+    CQTamerixAreaObj* reg = nullptr;
+};
+
+// ---- back from hyperspace ---------------------------------------------------
+
+TEST_F(Phasen, VerstautesFahrzeugOhneSprungTauchtAmAltenOrtAuf) {
+    CQAreaMbl* m = Verstaut(2);
+    Frame(true);
+    EXPECT_EQ(m->GibHyperRaumZeit(), 2) << "a paused game counts hyperspace down";
+    Frame(false);
+    EXPECT_EQ(m->GibHyperRaumZeit(), 1);
+    EXPECT_FALSE(m->IstSichtbar());
+    Frame(false);
+    EXPECT_EQ(m->GibHyperRaumZeit(), 0);
+    EXPECT_TRUE(m->IstSichtbar());
+    EXPECT_TRUE(m->IstAktivSchalter());
+    EXPECT_EQ(m->GibPosition().X(), kMitte);
+}
+
+TEST_F(Phasen, AnstehenderSprungBringtDasFahrzeugAnsZiel) {
+    CQAreaMbl* m = Verstaut(1);
+    CQSprung* sprung = m->ErzeugeSprung();
+    sprung->SetzeAnstehend(true);
+    sprung->SetzeZielPunkt(CQPunkt(1000.0, 2000.0));
+    Frame(false);
+    EXPECT_EQ(m->GibHyperRaumZeit(), 0);
+    EXPECT_FALSE(sprung->IstAnstehend());
+    EXPECT_TRUE(m->IstSichtbar());
+    EXPECT_TRUE(m->IstAktivSchalter());
+    EXPECT_EQ(m->GibPosition().X(), 1000.0);
+    EXPECT_EQ(m->GibPosition().Y(), 2000.0);
+}
+
+TEST_F(Phasen, SprungOhneAuftragLaesstDasFahrzeugVerborgen) {
+    CQAreaMbl* m = Verstaut(1);
+    m->ErzeugeSprung();
+    Frame(false);
+    Frame(false);
+    EXPECT_EQ(m->GibHyperRaumZeit(), 0);
+    EXPECT_FALSE(m->IstSichtbar());
+    EXPECT_EQ(m->GibPosition().X(), kMitte);
+}
+
+// ---- a thrown body leaves -----------------------------------------------------
+
+struct WurfFall {
+    const char* name;
+    int32_t zaehlerKind;   // the thrown body's throw count
+    bool mitEltern;        // it names its thrower
+    int32_t zaehlerEltern;
+    int32_t danach;        // the thrower's count after the housekeeping
+};
+class WurfFrei : public Phasen, public ::testing::WithParamInterface<WurfFall> {};
+
+TEST_P(WurfFrei, ElternZaehlerSinkt) {
+    const WurfFall& f = GetParam();
+    CQAreaGrv* eltern = Koerper(kMitte, kMitte);
+    CQAreaGrv* kind = Koerper(kMitte + 500.0, kMitte);
+    ASSERT_NE(eltern->GibEigen(), nullptr);
+    ASSERT_NE(kind->GibEigen(), nullptr);
+    eltern->GibEigen()->SetzeAuswurfZaehler(f.zaehlerEltern);
+    kind->GibEigen()->SetzeAuswurfZaehler(f.zaehlerKind);
+    if (f.mitEltern) kind->SetzUrsprungId(eltern->GibId());
+    const uint32_t kindId = kind->GibId();
+    kind->SetzeExodus(true);
+    Frame(false);
+    EXPECT_EQ(reg->FindeGrv(kindId), nullptr);
+    EXPECT_EQ(eltern->GibEigen()->GibAuswurfZaehler(), f.danach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WurfFrei,
+                         ::testing::Values(WurfFall{"Geworfen", 1, true, 1, 0},
+                                           WurfFall{"NieUnterNull", 2, true, 0, 0},
+                                           WurfFall{"OhneZaehler", 0, true, 1, 1},
+                                           WurfFall{"OhneEltern", 1, false, 1, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Phasen, ElternSchonFortZaehltNichts) {
+    CQAreaGrv* kind = Koerper(kMitte, kMitte);
+    kind->GibEigen()->SetzeAuswurfZaehler(1);
+    kind->SetzUrsprungId(4000000000u);  // no body of that id
+    kind->SetzeExodus(true);
+    Frame(false);
+    EXPECT_EQ(reg->GibGrvListe().size(), 0u);
+}
+
+// ---- connection lines -----------------------------------------------------------
+
+TEST_F(Phasen, VerbindungenNurMitMarkierungSpurUndWohin) {
+    ASSERT_NE(reg->HolMarks(), nullptr);
+    Koerper(kMitte, kMitte);
+    area->SetzMarkierung(true);
+    reg->HolMarks()->SetzeSpur(true);
+    Frame(false);
+    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 0) << "without where-to";
+    reg->HolMarks()->SetzeWohin(true);
+    Frame(false);
+    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 1);
+    Frame(true);
+    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 2) << "paused frames draw them too";
+    area->SetzMarkierung(false);
+    Frame(false);
+    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 2);
+}
+
+// ---- drawing without radar --------------------------------------------------------
+
+TEST_F(Phasen, SonnenAuchOhneRadarGezeichnet) {
+    for (int32_t typus : {CQMobGeo::TypAsteroid, CQMobGeo::TypPlanet, CQMobGeo::TypGravitator,
+                          CQMobGeo::TypMegaGravitator}) {
+        CQAreaGrv* g = Koerper(kMitte + 200.0 * typus, kMitte, typus);
+        g->SetzAktiv(true);
+        g->SetzeSichtbar(true);
+        g->SetzeImRadar(false);
+    }
+    reg->Aufraeumen(false, true);
+    EXPECT_EQ(reg->GibGezeichnetZahl(), 2);
+}
+
+// ---- the random cut -----------------------------------------------------------------
+
+// On a headless window, which brings the world's random ring.
+class PhasenFenster : public Phasen {
+protected:
+    void Baue() override { ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(kSeite, kSeite), true)); }
+};
+
+TEST_F(PhasenFenster, ZufallsSchnittBeendetPartikelImNaechstenSchritt) {
+    ASSERT_NE(welt->HolZufall(), nullptr);
+    welt->HolZufall()->Saeen(4711);
+    std::vector<CQAreaKug*> partikel;
+    for (int i = 0; i < 40; ++i) {
+        auto* k = new CQAreaKug(area.get(), 10000, CQPunkt(100.0 + i * 200.0, 100.0), 0.0, 0.0, 1000);
+        k->SetzeLebensDauer(1000);
+        partikel.push_back(k);
+    }
+    auto* endlos = new CQAreaKug(area.get(), 10000, CQPunkt(100.0, 900.0), 0.0, 0.0, -1);
+    endlos->SetzeLebensDauer(-1);
+    const uint32_t endlosId = endlos->GibId();
+    Frame(false);
+    // Far behind: no table row holds, so the random cut thins.
+    area->MessLast(-20, 40.0, 0u);
+    Frame(false);
+    int32_t geschnitten = 0;
+    for (const CQAreaKug* k : partikel) geschnitten += k->GibLebensDauer() == 1 ? 1 : 0;
+    EXPECT_GT(geschnitten, 0);
+    EXPECT_LT(geschnitten, 40);
+    EXPECT_EQ(endlos->GibLebensDauer(), -1) << "an endless particle is never cut";
+    // The cut ones end in the next step and leave with its housekeeping.
+    area->MessLast(5, 40.0, 0u);
+    Frame(false);
+    EXPECT_EQ(reg->GibKugListe().size(), static_cast<size_t>(41 - geschnitten));
+    bool endlosDa = false;
+    for (const CQAreaKug* k : reg->GibKugListe()) endlosDa = endlosDa || k->GibId() == endlosId;
+    EXPECT_TRUE(endlosDa);
+}
+
+}  // namespace
