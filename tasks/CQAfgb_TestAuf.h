@@ -12,7 +12,7 @@ class CQMobile;
 class CQAfgb_TestAuf : public CQAfgb {
 public:
     // Condition codes with a name of their own in the code.
-    enum Bedingung : int32_t {
+    enum : int32_t {
         BedZufall = 1001,
         BedDefault = 1002,
         BedNicht = 1003,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <string>
 
@@ -374,4 +375,16 @@ TEST_F(BedingungsWelt, SolangeBlockWartetAufDasTreibwerk) {
     l->Schritt();  // running: the block is done
     EXPECT_EQ(zustand(), "00");
     EXPECT_STREQ(dynamic_cast<CQAfgb_SolangeBis_B*>(l->GibAufgabe(0))->GesamtText().CStr(), "(1.0==1.0)");
+}
+
+// A decimal comma locale does not reach the comparison texts.
+TEST(BedingungsTextGebietsschema, SchreibtImmerMitPunkt) {
+    const std::string alt = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale";
+    CQString text;
+    const bool gilt = CQAfgb_TestAuf::BedingungsText("<", 2.5, 3.25, text);
+    std::setlocale(LC_NUMERIC, alt.c_str());
+    EXPECT_TRUE(gilt);
+    EXPECT_STREQ(text.CStr(), "(2.5<3.2)");
 }
