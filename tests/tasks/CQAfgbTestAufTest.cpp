@@ -10,6 +10,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAreaGrv.h"
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -36,6 +37,7 @@ struct Umgebung {
     CQAufgaben* liste = nullptr;  // the owner's list
     CQTamerixAreaObj* reg = nullptr;
     CQTamerixWelt* welt = nullptr;
+    CQTamerixArea* area = nullptr;
 };
 using Vorbereitung = void (*)(Umgebung&);
 
@@ -63,6 +65,7 @@ protected:
         BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
         u.reg = area->HolAreaObj();
         u.welt = welt.get();
+        u.area = area.get();
         CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
         RuesteFliegerAus(def);
         TrageTypEin(*area, def);
@@ -147,6 +150,14 @@ void GleicheNote(Umgebung& u) {
     u.mbl->SetzeNote("C4");
     u.zweiter->SetzeNote("C4");
 }
+// A moving planet of the name: found by name, but no craft.
+void PlanetErde(Umgebung& u) {
+    auto* p = new CQAreaGrv(u.area, CQString("PLANET.ERDE"), 0.0, 0.0);
+    p->SetzeName("Erde");
+    p->SetzePosition(CQPunkt(8000.0, 2000.0));
+    p->SetzeStartGeschwindigkeit(3.0);
+    if (u.reg->FindeObjekt("Erde") != p) ADD_FAILURE() << "planet not in the registry";
+}
 void Inaktiv(Umgebung& u) { u.mbl->SetzAktiv(false); }
 // The counts come from the housekeeping pass.
 void Gezaehlt(Umgebung& u) { u.reg->Aufraeumen(true, false); }
@@ -178,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Named craft: measured instead of the owner; a missing one measures 0.
         BedingungsFall{"BenanntesFahrzeug", 1005, ZweiterSchnell, "=", 1.5, "Zweiter", false, true, "(1.5==1.5)", 0},
         BedingungsFall{"FehlendesFahrzeug", 1005, Langsam, "=", 0.0, "Keiner", false, true, "(0.0==0.0)", 0},
+        BedingungsFall{"KoerperIstKeinFahrzeug", 1005, PlanetErde, "=", 0.0, "Erde", false, true, "(0.0==0.0)", 0},
         BedingungsFall{"FehlendesZaehltObjekte", 1049, Gezaehlt, "=", 2.0, "Keiner", false, true, "(2.0==2.0)", 0},
         BedingungsFall{"ZaehltFahrzeuge", 1051, Gezaehlt, "=", 2.0, "", false, true, "(2.0==2.0)", 0},
         BedingungsFall{"StatusDesBenannten", 1020, ZweiterZiel, "=", 1.0, "Zweiter", false, true, "(1.0==1.0)", 0},
