@@ -250,6 +250,7 @@ public:
     void SetzeFormNeu(bool an) { bFormNeu = an ? 1 : 0; }
     bool IstFormNeu() const { return bFormNeu != 0; }
     void SetzeInUmlaufBahn(bool an) { bInUmlaufBahn = an ? 1 : 0; }
+    bool IstInUmlaufBahn() const { return bInUmlaufBahn != 0; }
     void SetzeVariante(bool an) { bVariante = an ? 1 : 0; }
     int32_t GibGelandetAuf() const { return teile.lGelandetAuf; }
     void SetzGelandetAuf(int32_t id) { teile.lGelandetAuf = id; }

@@ -1,6 +1,6 @@
 #pragma once
-// Condition tasks: the base that measures and compares, and the while block
-// SOLANGEBIS_B ... SOLANGEBIS_E.
+// Condition tasks: the base that measures and compares, the conditional
+// jump GEHZUWENN and the while block SOLANGEBIS_B ... SOLANGEBIS_E.
 
 #include <cstdint>
 
@@ -11,6 +11,16 @@ class CQMobile;
 
 class CQAfgb_TestAuf : public CQAfgb {
 public:
+    // Condition codes with a name of their own in the code.
+    enum : int32_t {
+        BedZufall = 1001,
+        BedDefault = 1002,
+        BedNicht = 1003,
+        BedWartenAufFeind = 1022,
+        BedErste = 1001,
+        BedLetzte = 1061
+    };
+
     CQAfgb_TestAuf() { KlassenName = "CQAfgb_TestAuf"; }
 
     // Base record, PruefText1, PruefText2.
@@ -18,9 +28,10 @@ public:
     void Laden(CQBinIStream& is) override;
 
     // True when both comparisons of the measured value hold; rebuilds the two
-    // texts. The owner is measured through the status table of its running
-    // list (none: nothing measured). Only condition 1022 (enemy found) is
-    // measured so far, and only on the owner; every other case measures 0.0.
+    // texts. The measured body is the owner, or with a name the craft of
+    // that name in the owner's area (none when it is missing or no craft).
+    // The owner's status table is the one of liste when given, else of the
+    // owner's own list; a named craft's is its own list's.
     bool Pruefe(const CQAfgb& aufgabe, CQMobile* besitzer, const CQAufgaben* liste, int32_t bedingung,
                 const CQString& vergleich1, double wert1, const CQString& vergleich2, double wert2,
                 const CQString& objektName);
@@ -29,9 +40,46 @@ public:
     // "(%s&&%s)", one of the two, or empty.
     CQString GesamtText() const;
 
+    // The message beep of codes without a measurement; it must not wait for
+    // the tone, as it may sound every frame. Returns the one it replaces.
+    using PiepFunktion = void (*)(int32_t art);
+    static PiepFunktion SetzePiep(PiepFunktion piep);
+
     CQString PruefText1;
     CQString PruefText2;
     CQString PruefObjekt;  // not stored
+};
+
+// The jump to Marke when the condition holds.
+class CQAfgb_GehZuWenn : public CQAfgb_TestAuf {
+public:
+    CQAfgb_GehZuWenn();
+    // Stores the arguments and evaluates once with them, the craft name
+    // included, to fill the two texts.
+    CQAfgb_GehZuWenn(CQMobile* besitzer, const CQAufgaben* liste, const CQString& marke, int32_t bedingung,
+                     const CQString& vergleich1, double wert1, const CQString& vergleich2, double wert2,
+                     const CQString& objektName);
+
+    // Base record of CQAfgb, Bedingung, Reserve, Wert1, Wert2, Marke,
+    // Vergleich1, Vergleich2, ObjektName.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // Variant N.
+    void SchrittFertig() override;
+    void Neustart() override { Aktiv = 1; }
+
+    // The condition with the task's own fields.
+    bool PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste);
+
+    int32_t Bedingung = 0;
+    double Reserve = 0.0;  // stored, unused
+    double Wert1 = 0.0;
+    double Wert2 = 0.0;
+    CQString Marke;        // the label to jump to
+    CQString Vergleich1;
+    CQString Vergleich2;
+    CQString ObjektName;   // empty = the owner
 };
 
 class CQAfgb_SolangeBis_B : public CQAfgb_TestAuf {

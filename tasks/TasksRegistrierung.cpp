@@ -18,4 +18,7 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_WartenAufFeind>("CQAfgb_WartenAufFeind");
     RegistriereKlasse<CQAfgb_JagerAngriffMitKanonenAuf>("CQAfgb_JagerAngriffMitKanonenAuf");
     RegistriereKlasse<CQLeitLinie>("CQLeitLinie");
+
+    // Condition tasks.
+    RegistriereKlasse<CQAfgb_GehZuWenn>("CQAfgb_GehZuWenn");
 }
