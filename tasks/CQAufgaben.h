@@ -56,6 +56,7 @@ public:
     // put a counter in. Returns the one it replaced.
     using PiepFunktion = void (*)(int32_t frequenz, int32_t dauerMs);
     static PiepFunktion SetzePiep(PiepFunktion piep);
+
     // Stands in for the list's text beside its body; draws nothing.
     void ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer);
 
@@ -72,6 +73,7 @@ public:
     // Closes the innermost open block; with none open, the label of the last
     // block opened; adds nothing while no label is known.
     void NeuWiederholeEnde();
+    // Defined with the classes of the condition and control tasks.
     void NeuGehZuWenn(const CQString& marke, int32_t bedingung, const CQString& vergleich1, double wert1,
                       const CQString& vergleich2, double wert2, const CQString& objektName);
     void NeuLevelFertig(int32_t code);
