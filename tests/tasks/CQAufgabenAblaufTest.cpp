@@ -95,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                      l.NeuGehZu("X");
                  },
                  7, "1 2 3 2 3 2 3"},
+        ZeitFall{"SprungLaedtDieWarteZeitNeu",
+                 [](CQAufgaben& l) {
+                     l.NeuMarke("X");
+                     l.NeuWarten(2);
+                     l.NeuGehZu("X");
+                 },
+                 7, "1 2 2 3 2 2 3"},
         ZeitFall{"WiederholeDreimal",
                  [](CQAufgaben& l) {
                      l.NeuWiederholeAnfang(3);
