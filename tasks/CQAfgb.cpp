@@ -26,6 +26,15 @@ void CQAfgb::ZaehleSchritt() {
     Schritte = Schritte == INT_MAX ? 0 : Schritte + 1;
 }
 
+void CQAfgb::ZaehleRunter(int32_t& rest) {
+    if (rest != 0) {
+        if (rest == 1) Aktiv = 0;
+        // A negative rest from a save counts on down and wraps, never overflows.
+        rest = static_cast<int32_t>(static_cast<uint32_t>(rest) - 1u);
+    }
+    ZaehleSchritt();
+}
+
 void CQAfgb::SchrittFertig() {
     ZaehleSchritt();
 }

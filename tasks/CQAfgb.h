@@ -8,13 +8,26 @@
 
 class CQAfgb : public CQObjekt {
 public:
-    // Type ids of the kinds the list builds itself (the interpreter dispatches on them).
+    // Type ids of the kinds (the interpreter dispatches on them; stored in saves).
     enum : int32_t {
         ArtVonVorne = 1,
+        ArtMarke = 2,
+        ArtLevelFertig = 3,
+        ArtGehZu = 4,
+        ArtGehZuWenn = 5,
+        ArtWiederholeAnfang = 6,
+        ArtWiederholeEnde = 7,
         ArtSolangeBisAnfang = 8,
         ArtSolangeBisEnde = 9,
+        ArtWarten = 10,
         ArtWartenAufFeind = 28,
         ArtJagerAngriffMitKanonenAuf = 31,
+        ArtExodus = 64,
+        ArtExodusion = 65,
+        ArtZerstorung = 69,
+        ArtUmkreisung = 70,
+        ArtDialogStarten = 76,
+        ArtBefehl = 77,
         ArtLeitLinie = 79,
         ArtAnzahl = 82  // status entries 0..81
     };
@@ -43,11 +56,21 @@ public:
 protected:
     // Schritte + 1; INT_MAX wraps to 0.
     void ZaehleSchritt();
+    // The countdown of the waits: a rest of 0 never ends; the last frame
+    // (rest 1) ends the task. Counts the step either way.
+    void ZaehleRunter(int32_t& rest);
 };
 
 // Variant N of the task kinds: ends the task and counts the step.
 class CQAfgbNormal : public CQAfgb {
 public:
     void SchrittFertig() override;
+    void Neustart() override { Aktiv = 1; }
+};
+
+// Variant A: ends without counting the step.
+class CQAfgbNurAus : public CQAfgb {
+public:
+    void SchrittFertig() override { Aktiv = 0; }
     void Neustart() override { Aktiv = 1; }
 };

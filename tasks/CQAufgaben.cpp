@@ -5,17 +5,28 @@
 #include "physics/CQMobGeo.h"
 #include "physics/CQMobile.h"
 #include "platform/Ton.h"
+#include "tasks/AufgabenSchritte.h"
+#include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 
 namespace {
-// Lists of celestial bodies are not run; they only beep (Hz, ms).
+// Lists of celestial bodies are not run; they beep once (Hz, ms).
 constexpr int32_t kPiepFrequenz = 220;
 constexpr int32_t kPiepDauer = 500;
-// The emergency list waits for any enemy (condition 1022) and attacks it.
-constexpr int32_t kBedingungWartenAufFeind = 1022;
+
+CQAufgaben::PiepFunktion piepFunktion = TonPiepNebenbei;
+
+// A label is known once it has two characters.
+bool MarkeBekannt(const CQString& marke) { return marke.GetLength() >= 2; }
 }  // namespace
+
+CQAufgaben::PiepFunktion CQAufgaben::SetzePiep(PiepFunktion piep) {
+    PiepFunktion alt = piepFunktion;
+    piepFunktion = piep;
+    return alt;
+}
 
 CQAufgaben::CQAufgaben(CQMobile* besitzer) {
     Init();
@@ -40,6 +51,8 @@ void CQAufgaben::Init() {
     Aktuell = nullptr;
     Besitzer = nullptr;
     Liste.clear();
+    OffeneWiederholungen.clear();
+    Gepiept = false;
     for (CQAfgbStatus& s : Status) s = CQAfgbStatus();
 }
 
@@ -91,7 +104,9 @@ void CQAufgaben::Schritt() {
     Aktuell = nullptr;
     if (!Besitzer) return;
     if (Besitzer->GibArt() == CQMobGeo::ArtGrv) {
-        TonPiep(kPiepFrequenz, kPiepDauer);
+        // A blocking beep every frame would stall the game; once is enough.
+        if (!Gepiept && piepFunktion) piepFunktion(kPiepFrequenz, kPiepDauer);
+        Gepiept = true;
         return;
     }
     if (!Besitzer->IstAktivSchalter()) return;
@@ -100,17 +115,40 @@ void CQAufgaben::Schritt() {
         if (!t || t->Aktiv != 1) continue;
         Aktuell = t;
         AktuelleNr = static_cast<int32_t>(t->Nr);
-        if (t->Art > 0 && t->Art < CQAfgb::ArtAnzahl) Status[t->Art] = CQAfgbStatus{0, 0, 0};
+        // An Art from a save outside the table has no entry.
+        if (t->Art >= 0 && t->Art < CQAfgb::ArtAnzahl) Status[t->Art] = CQAfgbStatus{0, 0, 0};
+        // A loaded record may carry a kind that is not its class: the casts
+        // check, and a mismatch ends the task the plain way.
         switch (t->Art) {
             case CQAfgb::ArtVonVorne:
                 VonVorne();
                 break;
-            case CQAfgb::ArtSolangeBisEnde:
-                // A loaded record may carry a kind that is not its class.
-                if (auto* ende = dynamic_cast<CQAfgb_SolangeBis_E*>(t))
-                    SolangeBisEnde(*ende);
+            case CQAfgb::ArtGehZu:
+                if (auto* g = dynamic_cast<CQAfgb_GehZu*>(t))
+                    SpringeZuMarke(g->Marke);
                 else
                     t->SchrittFertig();
+                break;
+            case CQAfgb::ArtWiederholeEnde:
+                if (auto* e = dynamic_cast<CQAfgb_Wiederhole_E*>(t))
+                    WiederholeEnde(*e);
+                else
+                    t->SchrittFertig();
+                break;
+            case CQAfgb::ArtSolangeBisEnde:
+                if (auto* e = dynamic_cast<CQAfgb_SolangeBis_E*>(t))
+                    SolangeBisEnde(*e);
+                else
+                    t->SchrittFertig();
+                break;
+            case CQAfgb::ArtLevelFertig:
+            case CQAfgb::ArtExodus:
+            case CQAfgb::ArtExodusion:
+            case CQAfgb::ArtZerstorung:
+            case CQAfgb::ArtUmkreisung:
+            case CQAfgb::ArtDialogStarten:
+            case CQAfgb::ArtBefehl:
+                if (!SteuerSchritt(*this, *t)) t->SchrittFertig();
                 break;
             case CQAfgb::ArtWartenAufFeind:
             case CQAfgb::ArtJagerAngriffMitKanonenAuf:
@@ -118,6 +156,8 @@ void CQAufgaben::Schritt() {
                 // with no enemy in sight.
                 break;
             default:
+                // Marks, block openings and waits end or count down; so does
+                // every kind without a step of its own.
                 t->SchrittFertig();
                 break;
         }
@@ -130,32 +170,118 @@ void CQAufgaben::VonVorne() {
         if (t) t->Neustart();
 }
 
+void CQAufgaben::SpringeZuMarke(const CQString& marke) {
+    bool gefunden = false;
+    for (CQAfgb* t : Liste) {
+        if (!t) continue;
+        if (gefunden) {
+            t->Neustart();
+            continue;
+        }
+        auto* m = t->Art == CQAfgb::ArtMarke ? dynamic_cast<CQAfgb_Marke*>(t) : nullptr;
+        if (m && m->Marke == marke) {
+            gefunden = true;
+            t->Neustart();
+        }
+        t->Aktiv = 0;
+    }
+}
+
+void CQAufgaben::WiederholeEnde(const CQAfgb_Wiederhole_E& ende) {
+    bool wiederholen = false;
+    int32_t treffer = 0;
+    for (CQAfgb* t : Liste) {
+        if (!t) continue;
+        auto* anfang = t->Art == CQAfgb::ArtWiederholeAnfang ? dynamic_cast<CQAfgb_Wiederhole_B*>(t) : nullptr;
+        if (anfang && anfang->Marke == ende.Marke) {
+            ++treffer;
+            // Unsigned: a Rest of 0 wraps to 4294967295.
+            --anfang->Rest;
+            if (anfang->Rest != 0) {
+                t->Neustart();
+                wiederholen = true;
+            } else {
+                anfang->Rest = anfang->Anzahl;
+                t->Aktiv = 0;
+                wiederholen = false;
+            }
+        } else if (wiederholen) {
+            t->Neustart();
+        } else {
+            t->Aktiv = 0;
+        }
+        auto* schluss = t->Art == CQAfgb::ArtWiederholeEnde ? dynamic_cast<CQAfgb_Wiederhole_E*>(t) : nullptr;
+        if (schluss && schluss->Marke == ende.Marke) ++treffer;
+        if (treffer > 1) break;
+    }
+}
+
 void CQAufgaben::SolangeBisEnde(const CQAfgb_SolangeBis_E& ende) {
     bool wiederholen = false;
     int32_t treffer = 0;
     for (CQAfgb* t : Liste) {
         if (!t) continue;
-        auto* anfang = dynamic_cast<CQAfgb_SolangeBis_B*>(t);
-        if (anfang && t->Art == CQAfgb::ArtSolangeBisAnfang) {
-            if (anfang->Marke == ende.Marke) {
-                wiederholen = !anfang->PruefeBedingung(Besitzer, this);
-                ++treffer;
-            }
+        auto* anfang = t->Art == CQAfgb::ArtSolangeBisAnfang ? dynamic_cast<CQAfgb_SolangeBis_B*>(t) : nullptr;
+        if (anfang && anfang->Marke == ende.Marke) {
+            wiederholen = !anfang->PruefeBedingung(Besitzer, this);
+            ++treffer;
         }
         if (wiederholen)
             t->Neustart();
         else
             t->Aktiv = 0;
-        auto* schluss = dynamic_cast<CQAfgb_SolangeBis_E*>(t);
-        if (schluss && t->Art == CQAfgb::ArtSolangeBisEnde && schluss->Marke == ende.Marke) ++treffer;
+        auto* schluss = t->Art == CQAfgb::ArtSolangeBisEnde ? dynamic_cast<CQAfgb_SolangeBis_E*>(t) : nullptr;
+        if (schluss && schluss->Marke == ende.Marke) ++treffer;
         if (treffer > 1) break;
     }
 }
 
 void CQAufgaben::Anhaengen(CQAfgb* aufgabe) {
-    ++NaechsteNr;
+    // A number from a save at INT_MAX wraps instead of overflowing.
+    NaechsteNr = static_cast<int32_t>(static_cast<uint32_t>(NaechsteNr) + 1u);
     aufgabe->Nr = static_cast<uint32_t>(NaechsteNr);
     Liste.push_back(aufgabe);
+}
+
+void CQAufgaben::NeuWarten(int32_t schritte) {
+    auto* t = new CQAfgb_Warten();
+    t->WarteSchritte = schritte;
+    t->WarteRest = schritte;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuMarke(const CQString& marke) {
+    auto* t = new CQAfgb_Marke();
+    t->Marke = marke;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuGehZu(const CQString& marke) {
+    auto* t = new CQAfgb_GehZu();
+    t->Marke = marke;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuWiederholeAnfang(int32_t anzahl) {
+    auto* t = new CQAfgb_Wiederhole_B();
+    t->Anzahl = static_cast<uint32_t>(anzahl);
+    t->Rest = t->Anzahl;
+    Anhaengen(t);
+    t->Marke.Format("%d.Wiederhole", static_cast<int32_t>(t->Nr));
+    WiederholeMarke = t->Marke;
+    OffeneWiederholungen.push_back(t->Marke);
+}
+
+void CQAufgaben::NeuWiederholeEnde() {
+    CQString marke = WiederholeMarke;
+    if (!OffeneWiederholungen.empty()) {
+        marke = OffeneWiederholungen.back();
+        OffeneWiederholungen.pop_back();
+    }
+    if (!MarkeBekannt(marke)) return;
+    auto* t = new CQAfgb_Wiederhole_E();
+    t->Marke = marke;
+    Anhaengen(t);
 }
 
 CQString CQAufgaben::NeuSolangeBisAnfang(int32_t bedingung, const CQString& vergleich1, double wert1,
@@ -169,7 +295,7 @@ CQString CQAufgaben::NeuSolangeBisAnfang(int32_t bedingung, const CQString& verg
 
 void CQAufgaben::NeuSolangeBisEnde(const CQString& marke) {
     if (marke.GetLength() > 0) LetzteMarke = marke;
-    if (LetzteMarke.GetLength() < 2) return;
+    if (!MarkeBekannt(LetzteMarke)) return;
     auto* t = new CQAfgb_SolangeBis_E();
     t->Marke = LetzteMarke;
     Anhaengen(t);
@@ -198,12 +324,8 @@ void CQAufgaben::NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse
     Anhaengen(t);
 }
 
-CQAufgaben* CQAufgaben::NotfallListe(CQMobile* besitzer) {
-    auto* liste = new CQAufgaben(besitzer);
-    liste->NeuSolangeBisAnfang(kBedingungWartenAufFeind, "=", 1.0, "TRUE", 0.0, CQString());
-    liste->NeuWartenAufFeind(CQString(), 0, 1);
-    liste->NeuSolangeBisEnde(CQString());
-    liste->Anhaengen(new CQAfgb_JagerAngriffMitKanonenAuf(0, 0, 2, 2));
-    liste->NeuVonVorne();
-    return liste;
+CQAufgaben* CQAufgaben::NotfallListe(CQMobile* /*besitzer*/) {
+    // Its enemy wait and cannon attack have no steps yet; a list of them
+    // would only hold the craft in place.
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 class CQMobile;
 class CQZeichnen;
 class CQAfgb_SolangeBis_E;
+class CQAfgb_Wiederhole_E;
 
 // Outcome of the last step of a kind.
 struct CQAfgbStatus {
@@ -36,15 +37,53 @@ public:
     // Appends to the tasks already held; an unknown class exits with 1002.
     void Laden(CQBinIStream& is) override;
 
-    // One interpreter step: the first pending task runs.
+    // One interpreter step: the first pending task runs. A celestial owner's
+    // list is not run; it beeps once.
     void Schritt();
+    // Every task up to the first MARKE of the label is done, every task
+    // behind it pending again; no such mark finishes the list.
+    void SpringeZuMarke(const CQString& marke);
+    // The end of a counted repeat: the block runs again while passes remain.
+    void WiederholeEnde(const CQAfgb_Wiederhole_E& ende);
+    // The end of a while block: the block runs again while its condition fails.
+    void SolangeBisEnde(const CQAfgb_SolangeBis_E& ende);
+
+    // The script keyword of a type id or a condition code; "UNBEKANNT" for
+    // any other value.
+    static CQString KennwortVonArt(int32_t code);
+
+    // The beep of a celestial owner's list (frequency Hz, duration ms); tests
+    // put a counter in. Returns the one it replaced.
+    using PiepFunktion = void (*)(int32_t frequenz, int32_t dauerMs);
+    static PiepFunktion SetzePiep(PiepFunktion piep);
+
     // Stands in for the list's text beside its body; draws nothing.
     void ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer);
 
-    // The emergency list of a threatened craft, owned by the caller.
+    // The emergency list of a threatened craft, owned by the caller. Null
+    // while the fight tasks it needs cannot run: the craft keeps its own list.
     static CQAufgaben* NotfallListe(CQMobile* besitzer);
 
     // Add operations: each appends one task with the next Nr.
+    void NeuWarten(int32_t schritte);
+    void NeuMarke(const CQString& marke);
+    void NeuGehZu(const CQString& marke);
+    // Labels the block "%d.Wiederhole" with its Nr.
+    void NeuWiederholeAnfang(int32_t anzahl);
+    // Closes the innermost open block; with none open, the label of the last
+    // block opened; adds nothing while no label is known.
+    void NeuWiederholeEnde();
+    // Defined with the classes of the condition and control tasks.
+    void NeuGehZuWenn(const CQString& marke, int32_t bedingung, const CQString& vergleich1, double wert1,
+                      const CQString& vergleich2, double wert2, const CQString& objektName);
+    void NeuLevelFertig(int32_t code);
+    void NeuDialogStarten(int32_t dialogNr, const CQString& text);
+    void NeuBefehl(int32_t befehlNr);
+    void NeuExodus(const CQString& name);
+    void NeuExodusion(const CQString& name);
+    void NeuZerstorung(const CQString& name);
+    void NeuUmkreisung(const CQString& name, const CQString& zentralName, double radius, double winkel,
+                       double geschw);
     CQString NeuSolangeBisAnfang(int32_t bedingung, const CQString& vergleich1, double wert1,
                                  const CQString& vergleich2, double wert2, const CQString& objektName);
     // Adds nothing while no label of at least 2 characters is known.
@@ -58,6 +97,8 @@ public:
     CQString GibSchrittText(const CQString& standard) const;
     void SetzeSchrittText(const CQString& text) { SchrittText = text; }
     CQString GibLetzteMarke() const { return LetzteMarke; }
+    CQString GibWiederholeMarke() const { return WiederholeMarke; }
+    int32_t GibNaechsteNr() const { return NaechsteNr; }
 
     CQMobile* GibBesitzer() const { return Besitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { Besitzer = besitzer; }
@@ -69,8 +110,8 @@ public:
     int32_t GibAktuelleNr() const { return AktuelleNr; }
 
 private:
+    // Gives the task the next Nr and appends it.
     void Anhaengen(CQAfgb* aufgabe);
-    void SolangeBisEnde(const CQAfgb_SolangeBis_E& ende);
     void VonVorne();
 
     CQAfgbStatus Status[CQAfgb::ArtAnzahl];
@@ -84,4 +125,8 @@ private:
     int32_t NaechsteNr = 0;
     int32_t AktuelleNr = 0;
     uint8_t ListeSichtbar = 1;
+    // Labels of the counted repeats opened and not yet closed while tasks are
+    // added, innermost last, so nested blocks pair; not stored.
+    std::vector<CQString> OffeneWiederholungen;
+    bool Gepiept = false;  // a celestial owner's list beeps once; not stored
 };

@@ -1,7 +1,6 @@
 #include "base/CQKlassenFabrik.h"
-
-#include "base/CQKlassenFabrik.h"
 #include "tasks/CQAfgb.h"
+#include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
@@ -15,6 +14,11 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_SolangeBis_B>("CQAfgb_SolangeBis_B");
     RegistriereKlasse<CQAfgb_SolangeBis_E>("CQAfgb_SolangeBis_E");
     RegistriereKlasse<CQAfgb_VonVorne>("CQAfgb_VonVorne");
+    RegistriereKlasse<CQAfgb_Marke>("CQAfgb_Marke");
+    RegistriereKlasse<CQAfgb_GehZu>("CQAfgb_GehZu");
+    RegistriereKlasse<CQAfgb_Wiederhole_B>("CQAfgb_Wiederhole_B");
+    RegistriereKlasse<CQAfgb_Wiederhole_E>("CQAfgb_Wiederhole_E");
+    RegistriereKlasse<CQAfgb_Warten>("CQAfgb_Warten");
     RegistriereKlasse<CQAfgb_WartenAufFeind>("CQAfgb_WartenAufFeind");
     RegistriereKlasse<CQAfgb_JagerAngriffMitKanonenAuf>("CQAfgb_JagerAngriffMitKanonenAuf");
     RegistriereKlasse<CQLeitLinie>("CQLeitLinie");

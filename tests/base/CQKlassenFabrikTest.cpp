@@ -113,6 +113,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",
+    "CQAfgb_Marke", "CQAfgb_GehZu", "CQAfgb_Wiederhole_B", "CQAfgb_Wiederhole_E", "CQAfgb_Warten",
     "CQAfgb_WartenAufFeind", "CQAfgb_JagerAngriffMitKanonenAuf", "CQLeitLinie", "CQAfgb_GehZuWenn",
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
 };

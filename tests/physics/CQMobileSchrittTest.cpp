@@ -168,24 +168,17 @@ TEST_F(Bewegung, VersagenderZustandZerstoertOhneBewegungDerGrundschrittLaeuft) {
     EXPECT_EQ(m->GibLebensDauer(), 4);
 }
 
-TEST_F(Bewegung, BedrohungLaeuftDieNotlisteUndGibtDieEigeneZurueck) {
+TEST_F(Bewegung, BedrohungOhneNotlisteLaesstDieEigeneLaufen) {
     area.SetzFrameZahl(10);
     auto m = Neu(CQMobGeo::ArtMbl);
     CQAufgaben* eigene = m->GibAufgaben();
+    eigene->NeuVonVorne();
     m->SetzeBedrohung(3);
     m->Schritt(false);
-    CQAufgaben* notfall = m->HolAufgaben();
-    ASSERT_NE(notfall, eigene);
-    EXPECT_EQ(m->HolAufgabenRuhend(), eigene);
-    // SOLANGEBIS_B, WARTENAUFFEIND, SOLANGEBIS_E, JAGERANGRIFFMITKANONENAUF, VONVORNE
-    const int32_t arten[] = {CQAfgb::ArtSolangeBisAnfang, CQAfgb::ArtWartenAufFeind,
-                             CQAfgb::ArtSolangeBisEnde, CQAfgb::ArtJagerAngriffMitKanonenAuf,
-                             CQAfgb::ArtVonVorne};
-    ASSERT_EQ(notfall->GibAnzahl(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(notfall->GibAufgabe(i)->Art, arten[i]) << i;
-    EXPECT_NE(notfall->GibAktuell(), nullptr);  // it ran
-    m->Schritt(false);                        // still threatened: kept
-    EXPECT_EQ(m->HolAufgaben(), notfall);
+    // No emergency list can be built: nothing is stashed and the own list runs.
+    EXPECT_EQ(m->HolAufgaben(), eigene);
+    EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
+    EXPECT_NE(eigene->GibAktuell(), nullptr);
     m->SetzeBedrohung(2);
     m->Schritt(false);
     EXPECT_EQ(m->HolAufgaben(), eigene);

@@ -70,8 +70,18 @@ TEST_F(Aufgaben, AufgabenRecordsInIhrerOrdnung) {
                                    Ganz(2), Ganz(0), {0, 0, 0, 0, 0, 0, 0xF0, 0xBF}, Text("")}));
 }
 
-TEST_F(Aufgaben, NotfallListeUeberstehtSpeichernUndLaden) {
-    CQAufgaben* n = CQAufgaben::NotfallListe(&koerper);
+TEST_F(Aufgaben, NotfallListeBautNichtsUndDerKoerperBehaeltSeine) {
+    EXPECT_EQ(CQAufgaben::NotfallListe(&koerper), nullptr);
+}
+
+TEST_F(Aufgaben, KampfListeUeberstehtSpeichernUndLaden) {
+    // The emergency list's make-up, built by its add operations.
+    auto* n = new CQAufgaben(&koerper);
+    n->NeuSolangeBisAnfang(1022, "=", 1.0, "TRUE", 0.0, CQString());
+    n->NeuWartenAufFeind(CQString(), 0, 1);
+    n->NeuSolangeBisEnde(CQString());
+    n->NeuJagerAngriffMitKanonenAuf(0, 2, CQString());
+    n->NeuVonVorne();
     n->SetzeStatus(28, 1, 300);
     Bytes record = RecordVon(*n);
     delete n;
