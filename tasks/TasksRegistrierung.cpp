@@ -18,4 +18,13 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_WartenAufFeind>("CQAfgb_WartenAufFeind");
     RegistriereKlasse<CQAfgb_JagerAngriffMitKanonenAuf>("CQAfgb_JagerAngriffMitKanonenAuf");
     RegistriereKlasse<CQLeitLinie>("CQLeitLinie");
+
+    // Control and level tasks.
+    RegistriereKlasse<CQAfgb_LevelFertig>("CQAfgb_LevelFertig");
+    RegistriereKlasse<CQAfgb_Exodus>("CQAfgb_Exodus");
+    RegistriereKlasse<CQAfgb_Exodusion>("CQAfgb_Exodusion");
+    RegistriereKlasse<CQAfgb_Zerstorung>("CQAfgb_Zerstorung");
+    RegistriereKlasse<CQAfgb_Umkreisung>("CQAfgb_Umkreisung");
+    RegistriereKlasse<CQAfgb_DialogStarten>("CQAfgb_DialogStarten");
+    RegistriereKlasse<CQAfgb_Befehl>("CQAfgb_Befehl");
 }
