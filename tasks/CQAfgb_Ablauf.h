@@ -1,10 +1,11 @@
 #pragma once
 // Stands in for the list's own flow tasks (labels, jumps, counted repeats,
 // plain waits) until they come with the interpreter: only what the list
-// text reads of them. Not registered, no record, no step.
+// text reads of them, with their records. Not registered, no step.
 
 #include <cstdint>
 
+#include "base/CQBinStream.h"
 #include "tasks/CQAfgb.h"
 
 class CQAfgb_Marke : public CQAfgbNormal {
@@ -14,6 +15,14 @@ public:
         Kennwort = "Marke";
         Art = 2;
         Aktiv = 1;
+    }
+    void Speichern(CQBinOStream& os) const override {
+        CQAfgb::Speichern(os);
+        Marke.Speichern(os);
+    }
+    void Laden(CQBinIStream& is) override {
+        CQAfgb::Laden(is);
+        Marke.Laden(is);
     }
     CQString Marke;
 };
@@ -26,6 +35,14 @@ public:
         Art = 4;
         Aktiv = 1;
     }
+    void Speichern(CQBinOStream& os) const override {
+        CQAfgb::Speichern(os);
+        Marke.Speichern(os);
+    }
+    void Laden(CQBinIStream& is) override {
+        CQAfgb::Laden(is);
+        Marke.Laden(is);
+    }
     CQString Marke;
 };
 
@@ -36,6 +53,18 @@ public:
         Kennwort = "Wiederhole";
         Art = 6;
         Aktiv = 1;
+    }
+    void Speichern(CQBinOStream& os) const override {
+        CQAfgb::Speichern(os);
+        Schreibe(os, Anzahl);
+        Schreibe(os, Rest);
+        Marke.Speichern(os);
+    }
+    void Laden(CQBinIStream& is) override {
+        CQAfgb::Laden(is);
+        Lese(is, Anzahl);
+        Lese(is, Rest);
+        Marke.Laden(is);
     }
     uint32_t Anzahl = 0;
     uint32_t Rest = 0;
@@ -50,6 +79,14 @@ public:
         Art = 7;
         Aktiv = 1;
     }
+    void Speichern(CQBinOStream& os) const override {
+        CQAfgb::Speichern(os);
+        Marke.Speichern(os);
+    }
+    void Laden(CQBinIStream& is) override {
+        CQAfgb::Laden(is);
+        Marke.Laden(is);
+    }
     CQString Marke;
 };
 
@@ -60,6 +97,16 @@ public:
         Kennwort = "Warten";
         Art = 10;
         Aktiv = 1;
+    }
+    void Speichern(CQBinOStream& os) const override {
+        CQAfgb::Speichern(os);
+        Schreibe(os, WarteSchritte);
+        Schreibe(os, WarteRest);
+    }
+    void Laden(CQBinIStream& is) override {
+        CQAfgb::Laden(is);
+        Lese(is, WarteSchritte);
+        Lese(is, WarteRest);
     }
     int32_t WarteSchritte = 0;
     int32_t WarteRest = 0;
