@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the list's own flow tasks (labels, jumps, counted repeats,
-// plain waits) until they come with the interpreter: only what the list
-// text reads of them, with their records. Not registered, no step.
+// plain waits): the fields the list text reads, and their records. Not
+// registered, no step.
 
 #include <cstdint>
 

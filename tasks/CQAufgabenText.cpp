@@ -47,8 +47,8 @@ const char kLeer[kMaxEinrueckung + 1] = "                                       
 
 constexpr size_t kPuffer = 4096;
 
-// Stands in for the keyword of a condition code until the list's keyword
-// table is joined to the column.
+// Stands in for the list's keyword of a condition code: "UNBEKANNT" for
+// every code.
 const char* Kennwort(int32_t /*code*/) { return "UNBEKANNT"; }
 
 const char* Name(const CQString& s) { return s.CStr(); }
