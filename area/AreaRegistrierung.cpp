@@ -1,6 +1,7 @@
 #include "area/CQAuswahl.h"
 #include "area/CQKmmnd.h"
 #include "area/CQKmmndAufgabe.h"
+#include "area/CQKmmndBefehl.h"
 #include "area/CQKmmndMbl.h"
 #include "area/CQKmmnds.h"
 #include "area/CQTamerixArea.h"
@@ -22,6 +23,7 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQKmmndAufgabeGehZumZiel>("CQKmmndAufgabeGehZumZiel");
     RegistriereKlasse<CQKmmndAufgabeGehZumHandler>("CQKmmndAufgabeGehZumHandler");
     RegistriereKlasse<CQKmmndAufgabeHandelMit>("CQKmmndAufgabeHandelMit");
+    RegistriereKlasse<CQKmmndBefehl>("CQKmmndBefehl");
     RegistriereKlasse<CQwKmmnds>("CQwKmmnds");
     RegistriereKlasse<CQaKmmnd>("CQaKmmnd");
     RegistriereKlasse<CQaKmmnds>("CQaKmmnds");

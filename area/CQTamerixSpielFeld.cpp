@@ -49,6 +49,13 @@ CQTamerixSpielFeld::~CQTamerixSpielFeld() {
     pLevelDialoge = nullptr;
 }
 
+void CQTamerixSpielFeld::SetzLevelDialoge(CQLevelDialogs* dialoge) {
+    if (dialoge == pLevelDialoge) return;
+    delete pLevelDialoge;
+    pLevelDialoge = dialoge;
+    if (pLevelDialoge) pLevelDialoge->SetzWelt(pWelt);
+}
+
 void CQTamerixSpielFeld::Initialisiere() {
     InitialisiereSpielFeld();
 }

@@ -121,6 +121,8 @@ public:
     int32_t GibLayerNr() const { return lLayerNr; }
     void SetzLayerNr(int32_t nr) { lLayerNr = nr; }
     CQLevelDialogs* HolLevelDialoge() const { return pLevelDialoge; }
+    // Takes the list (owned from now on) in place of the old one, which goes.
+    void SetzLevelDialoge(CQLevelDialogs* dialoge);
 
     bool IstAktuell() const { return bAktuell != 0; }
     void SetzAktuell(bool an) { bAktuell = an ? 1 : 0; }

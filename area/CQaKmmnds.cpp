@@ -1,6 +1,7 @@
 #include "area/CQaKmmnds.h"
 
 #include "area/CQKmmnd.h"
+#include "area/CQKmmndBefehl.h"
 #include "area/CQKmmndMbl.h"
 
 CQaKmmnds::CQaKmmnds() {
@@ -26,4 +27,10 @@ void CQaKmmnds::Fuehre(CQKmmnd& kommando) {
 
 void CQaKmmnds::AddStartTreibWerk(uint32_t faellig, uint32_t mblId, const CQString& name) {
     FuegeEin(new CQKmmndStartTreibWerkMbl(faellig, mblId, name));
+}
+
+void CQaKmmnds::AddBefehl(uint32_t faellig, int32_t befehlNr) {
+    auto* kommando = new CQKmmndBefehl(faellig, befehlNr);
+    kommando->SetzCode(CQKmmndBefehl::kCodeSkript);
+    FuegeEin(kommando);
 }

@@ -22,6 +22,9 @@ public:
     // Queues the engine start of the craft of that id, or of that name
     // when the name is not empty.
     void AddStartTreibWerk(uint32_t faellig, uint32_t mblId, const CQString& name);
+    // Queues the press of an input slot (code 1003); a slot outside the
+    // table is queued as given and does nothing when it runs.
+    void AddBefehl(uint32_t faellig, int32_t befehlNr);
 
 protected:
     void Fuehre(CQKmmnd& kommando) override;

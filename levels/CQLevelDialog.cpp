@@ -1,5 +1,10 @@
 #include "levels/CQLevelDialog.h"
 
+namespace {
+// Starts from here on wait for the level's end.
+constexpr int32_t kEndeStart = 1000000;
+}  // namespace
+
 CQLevelDialog::CQLevelDialog() { Init(); }
 
 CQLevelDialog::~CQLevelDialog() {
@@ -42,6 +47,12 @@ void CQLevelDialog::UebersetzeSkript() {
     }
 }
 
+void CQLevelDialog::SetzeDialog(const CQString& zustand) {
+    if (!Variablen) return;
+    Variablen->SetAt("DIALOG", zustand);
+    if (zustand.EqualsNoCase("WARTEND")) Variablen->SetAt("OKBUTTON", "FALSE");
+}
+
 CQLevelDialogs::CQLevelDialogs() { KlassenName = "CQLevelDialogs"; }
 
 CQLevelDialogs::~CQLevelDialogs() {
@@ -69,4 +80,12 @@ void CQLevelDialogs::NimmDialog(const CQString& name, int32_t start, int32_t dau
 CQLevelDialog* CQLevelDialogs::GibDialog(int32_t index) const {
     if (index < 0 || index >= GibAnzahl()) return nullptr;
     return LevelDialoge[static_cast<std::size_t>(index)];
+}
+
+void CQLevelDialogs::SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer) {
+    CQLevelDialog* dialog = GibDialog(index);
+    if (!dialog || dialog->GibStart() >= kEndeStart) return;
+    dialog->SetzeDialog(zustand);
+    if (start >= 0) dialog->SetzeStart(start);
+    if (dauer >= 0) dialog->SetzeDauer(dauer);
 }

@@ -31,6 +31,9 @@ public:
     void SetzeName(const CQString& name) { Name = name; }
     void SetzeStart(int32_t start) { Start = start; }
     void SetzeDauer(int32_t dauer) { Dauer = dauer; }
+    // The state ("DIALOG") when the table exists; "WARTEND" (any case) also
+    // takes the OK button back.
+    void SetzeDialog(const CQString& zustand);
 
     const CQString& GibName() const { return Name; }
     int32_t GibStart() const { return Start; }
@@ -67,6 +70,12 @@ public:
     int32_t GibAnzahl() const { return static_cast<int32_t>(LevelDialoge.size()); }
     // Null for an index outside the list.
     CQLevelDialog* GibDialog(int32_t index) const;
+
+    // The dialog at index gets the state; a start of 0 or more and a
+    // duration of 0 or more replace its own. Dialogs that wait for the
+    // level's end (start 1000000 or more) and indexes outside the list are
+    // left alone.
+    void SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer);
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
 

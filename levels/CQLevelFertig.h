@@ -34,11 +34,16 @@ public:
     // The player closed the properties window (a completion condition).
     bool IstEigenschaftenZu() const { return EigenschaftenZu != 0; }
     void SetzEigenschaftenZu(bool zu) { EigenschaftenZu = zu ? 1 : 0; }
+    // A level-end request of a script: 0 none, positive ends the level with
+    // the area's success byte, negative as a failure.
+    int32_t GibVorgabe() const { return Vorgabe; }
+    void SetzVorgabe(int32_t code) { Vorgabe = code; }
 
 private:
     CQTamerixFeld* pFeld = nullptr;  // not owned
     int32_t Abspann = 0;
     int32_t Ergebnis = 0;
+    int32_t Vorgabe = 0;
     uint8_t Beendet = 0;
     uint8_t Erfolg = 0;
     uint8_t EigenschaftenZu = 0;

@@ -129,6 +129,12 @@ void CQAufgaben::Schritt() {
                 else
                     t->SchrittFertig();
                 break;
+            case CQAfgb::ArtGehZuWenn:
+                if (auto* g = dynamic_cast<CQAfgb_GehZuWenn*>(t); g && g->PruefeBedingung(Besitzer, this))
+                    SpringeZuMarke(g->Marke);
+                else
+                    t->SchrittFertig();
+                break;
             case CQAfgb::ArtWiederholeEnde:
                 if (auto* e = dynamic_cast<CQAfgb_Wiederhole_E*>(t))
                     WiederholeEnde(*e);

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "tasks/BedingungsNamen.h"
+
 namespace {
 
 // Script keywords by type id 0..81; null where the kind has none.
@@ -23,31 +25,10 @@ const char* const kArtWorte[] = {
 };
 static_assert(std::size(kArtWorte) == CQAfgb::ArtAnzahl, "one keyword per type id");
 
-// Keywords of the condition codes from 1001 on.
-constexpr int32_t kErsteBedingung = 1001;
-const char* const kBedingungsWorte[] = {
-    "ZUFALL", "DEFAULT", "NICHT", "FELDLOOP", "AKTV", "TWSTOPP", "TWSTART", "AKKUHALBVOLL", "KWTANKHALBVOLL",
-    "TWTANKHALBVOLL", "MUNLAGERHALBVOLL", "AKKUVOLL", "KWTANKVOLL", "TWTANKVOLL", "MUNLAGERVOLL", "VORHALTRI",
-    "OBJEKTAKTIV", "OBJEKTFERTIG", "INUMLAUFBAHN", "AMZIEL", "AUSWEICHMANOVER", "WARTENAUFFEIND",
-    "JAGERANGRIFFMITRAKETEAUF", "JAGERANGRIFFMITKANONENAUF", nullptr, nullptr, "KEINERAKETENMEHR",
-    "MARK_MAUSAKTIV", "ZOOMGRENZ", "UBSFENZEIGA1", "AREAMITTEAREAMBL", "SPRUNGZIEL",
-    "MARK_MBLS_ALLE_SICHTBAREN", "MARK_ASTE_ALLE_SICHTBAREN", "MARK_PLAN_ALLE_SICHTBAREN",
-    "MARK_GRAV_ALLE_SICHTBAREN", "ZMARK_GRAV_MAX", "MARK_GESAMTINFO", "MARK_OBJEKTINFO", "_MARK_INFOKURZ",
-    "MARK_INFOLANG", "MARK_GEO_SPR_EA", "MARK_GEO_WOHER_EA", "MARK_GEO_WOHIN_EA", "GEO_WOHIN_ZIVM",
-    "GEO_WOHIN_ZIVP", "GEO_UMLFR_EA", "PEILMESSUNG", "ANZAHL_OBJK", "ANZAHL_GRVS", "ANZAHL_MBLS",
-    "ANZAHL_KUGL", "ANZAHL_BOJS", "ANZAHL_MEGAGRAV", "ANZAHL_PLAN", "ANZAHL_GRAV", "ANZAHL_ASTR",
-    "ANZAHL_KMTN", "ANZAHL_FOMBLS", "ANZAHL_ZKRS", "GLEICHER_TON"
-};
-static_assert(std::size(kBedingungsWorte) == 61, "condition codes 1001 to 1061");
-
 }  // namespace
 
 CQString CQAufgaben::KennwortVonArt(int32_t code) {
-    const char* wort = nullptr;
-    if (code >= 0 && code < CQAfgb::ArtAnzahl)
-        wort = kArtWorte[code];
-    else if (code >= kErsteBedingung &&
-             code - kErsteBedingung < static_cast<int32_t>(std::size(kBedingungsWorte)))
-        wort = kBedingungsWorte[code - kErsteBedingung];
-    return CQString(wort ? wort : "UNBEKANNT");
+    if (code >= 0 && code < CQAfgb::ArtAnzahl) return CQString(kArtWorte[code] ? kArtWorte[code] : "UNBEKANNT");
+    // Condition codes from 1001 on, and "UNBEKANNT" beyond.
+    return CQString(GibBedingungsKennwort(code));
 }

@@ -1,4 +1,168 @@
+// The list's text column beside its body: a heading and one line per task.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "draw/CQZeichnen.h"
+#include "physics/CQMark.h"
+#include "physics/CQMobile.h"
+#include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/BedingungsNamen.h"
 #include "tasks/CQAufgaben.h"
 
-void CQAufgaben::ListenText(const CQPunkt& /*punkt*/, CQZeichnen* /*zeichnen*/, int32_t /*ebene*/,
-                            int32_t /*layer*/) {}
+namespace {
+
+constexpr int32_t kKennung = 127;
+constexpr uint8_t kGroesse = 9;
+constexpr uint8_t kStil = 3;
+constexpr uint8_t kFarbeLaeuft = 185;
+constexpr uint8_t kFarbeOffen = 177;
+constexpr uint8_t kFarbeFertig = 169;
+constexpr double kZeilenAbstand = 14.0;
+constexpr double kAbstand = 14.0;
+constexpr double kAbstandMarkiert = 40.0;
+constexpr double kKopfAbstand = 21.0;
+
+
+// Indentation deeper than this is drawn at this depth; the count goes on.
+constexpr int32_t kMaxEinrueckung = 64;
+const char kLeer[kMaxEinrueckung + 1] = "                                                                ";
+
+constexpr size_t kPuffer = 4096;
+
+const char* Name(const CQString& s) { return s.CStr(); }
+
+template <class T>
+const T* Als(const CQAfgb& t) {
+    return dynamic_cast<const T*>(&t);
+}
+
+// The kind's text into puffer (empty for kinds without one), its marker.
+const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
+    puffer[0] = '\0';
+    const char* marker = "";
+    switch (t.Art) {
+        case CQAfgb::ArtVonVorne:
+            std::snprintf(puffer, kPuffer, "VonVorne()");
+            marker = " >";
+            break;
+        case CQAfgb::ArtMarke:
+            marker = " <";
+            if (auto* m = Als<CQAfgb_Marke>(t)) std::snprintf(puffer, kPuffer, "Marke(%s)", Name(m->Marke));
+            break;
+        case CQAfgb::ArtLevelFertig:
+            if (auto* l = Als<CQAfgb_LevelFertig>(t)) std::snprintf(puffer, kPuffer, "LevelFertig(%d)", l->FertigCode);
+            break;
+        case CQAfgb::ArtGehZu:
+            marker = " >";
+            if (auto* g = Als<CQAfgb_GehZu>(t)) std::snprintf(puffer, kPuffer, "GeheZu(%s)", Name(g->Marke));
+            break;
+        case CQAfgb::ArtGehZuWenn:
+            marker = " >";
+            if (auto* g = Als<CQAfgb_GehZuWenn>(t))
+                std::snprintf(puffer, kPuffer, "GehZuWenn(%s:<%s>[%s])", Name(g->GesamtText()), Name(g->Marke),
+                              GibBedingungsKennwort(g->Bedingung));
+            break;
+        case CQAfgb::ArtWiederholeAnfang:
+            if (auto* w = Als<CQAfgb_Wiederhole_B>(t))
+                std::snprintf(puffer, kPuffer, "Wiederhole_B(%d)", static_cast<int32_t>(w->Rest));
+            break;
+        case CQAfgb::ArtWiederholeEnde:
+            std::snprintf(puffer, kPuffer, "Wiederhole_E");
+            break;
+        case CQAfgb::ArtSolangeBisAnfang:
+            if (auto* s = Als<CQAfgb_SolangeBis_B>(t))
+                std::snprintf(puffer, kPuffer, "SolangeBis_B(%s[%s])", Name(s->GesamtText()), GibBedingungsKennwort(s->Bedingung));
+            break;
+        case CQAfgb::ArtSolangeBisEnde:
+            std::snprintf(puffer, kPuffer, "SolangeBis_E");
+            break;
+        case CQAfgb::ArtWarten:
+            if (auto* w = Als<CQAfgb_Warten>(t)) {
+                if (laeuft)
+                    std::snprintf(puffer, kPuffer, "(%d)", w->WarteRest);
+                else
+                    std::snprintf(puffer, kPuffer, "Warten(%d)", w->WarteSchritte);
+            }
+            break;
+        case CQAfgb::ArtWartenAufFeind:
+            if (auto* w = Als<CQAfgb_WartenAufFeind>(t)) std::snprintf(puffer, kPuffer, "WartenAufFeind(%d)", w->FeindId);
+            break;
+        case CQAfgb::ArtJagerAngriffMitKanonenAuf:
+            if (auto* j = Als<CQAfgb_JagerAngriffMitKanonenAuf>(t))
+                std::snprintf(puffer, kPuffer, "JagerAngriffMitKanonenAuf(%d)", j->ZielId);
+            break;
+        case CQAfgb::ArtExodus:
+            if (auto* e = Als<CQAfgb_Exodus>(t)) std::snprintf(puffer, kPuffer, "Exodus(%s)", Name(e->ObjektName));
+            break;
+        case CQAfgb::ArtExodusion:
+            if (auto* e = Als<CQAfgb_Exodusion>(t)) std::snprintf(puffer, kPuffer, "Exodusion(%s)", Name(e->ObjektName));
+            break;
+        case CQAfgb::ArtZerstorung:
+            if (auto* z = Als<CQAfgb_Zerstorung>(t)) std::snprintf(puffer, kPuffer, "Zerstorung(%s)", Name(z->ObjektName));
+            break;
+        case CQAfgb::ArtUmkreisung:
+            if (auto* u = Als<CQAfgb_Umkreisung>(t))
+                std::snprintf(puffer, kPuffer, "Umkreisung(%s(%s))", Name(u->ObjektName), Name(u->ZentralName));
+            break;
+        case CQAfgb::ArtDialogStarten:
+            if (auto* d = Als<CQAfgb_DialogStarten>(t)) std::snprintf(puffer, kPuffer, "DialogStarten(%d)", d->DialogNr);
+            break;
+        case CQAfgb::ArtBefehl:
+            if (auto* b = Als<CQAfgb_Befehl>(t)) std::snprintf(puffer, kPuffer, "Befehl(%d)", b->BefehlNr);
+            break;
+        default:
+            break;
+    }
+    return marker;
+}
+
+}  // namespace
+
+void CQAufgaben::ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer) {
+    Einrueckung.Empty();
+    if (!zeichnen) return;
+    static const CQString kLinksOben("LO");
+    static const CQString kKopf("AufgabenListe:");
+
+    CQPunkt p(punkt);
+    double rechts = kAbstand;
+    if (Besitzer) {
+        double radius = Besitzer->GibRadius();
+        const CQMark* mark = Besitzer->GibMark();
+        if (mark && mark->IstAusgewaehlt()) {
+            radius = std::max(Besitzer->GibRandRadius(), radius);
+            rechts = kAbstandMarkiert;
+        }
+        rechts += radius * Besitzer->GibBildMassstab();
+    }
+    p.Verschiebe(rechts, kKopfAbstand);
+    zeichnen->Text(zeichnen->PixelFlag(), ebene, layer, kKennung, kKopf, kLinksOben, p, kGroesse, kFarbeFertig,
+                   kStil);
+    p.Verschiebe(0.0, kZeilenAbstand);
+
+    char text[kPuffer];
+    char zeile[kPuffer];
+    int32_t tiefe = 0;  // blanks of indentation
+    for (const CQAfgb* t : Liste) {
+        if (!t) continue;
+        if ((t->Art == CQAfgb::ArtWiederholeEnde || t->Art == CQAfgb::ArtSolangeBisEnde) && tiefe >= 2) tiefe -= 2;
+        const bool laeuft = static_cast<int32_t>(t->Nr) == AktuelleNr && t->Aktiv == 1;
+        const char* marker = KindText(*t, laeuft, text);
+        uint8_t farbe = t->Aktiv == 1 ? kFarbeOffen : kFarbeFertig;
+        if (laeuft) {
+            marker = " >>> ";
+            farbe = kFarbeLaeuft;
+        }
+        std::snprintf(zeile, sizeof zeile, "%3d:%.*s%s %s", static_cast<int32_t>(t->Nr),
+                      std::min(tiefe, kMaxEinrueckung), kLeer, marker, text);
+        zeichnen->TextStandard(ebene, layer, kKennung, CQString(zeile), kLinksOben, p, kGroesse, farbe, kStil);
+        p.Verschiebe(0.0, kZeilenAbstand);
+        if (t->Art == CQAfgb::ArtWiederholeAnfang || t->Art == CQAfgb::ArtSolangeBisAnfang) tiefe += 2;
+    }
+    // What is still open at the end stays in the list's indentation.
+    if (tiefe > 0) Einrueckung = CQString(std::string(static_cast<size_t>(tiefe), ' '));
+}

@@ -25,4 +25,13 @@ void RegistriereTasksKlassen() {
 
     // Condition tasks.
     RegistriereKlasse<CQAfgb_GehZuWenn>("CQAfgb_GehZuWenn");
+
+    // Control and level tasks.
+    RegistriereKlasse<CQAfgb_LevelFertig>("CQAfgb_LevelFertig");
+    RegistriereKlasse<CQAfgb_Exodus>("CQAfgb_Exodus");
+    RegistriereKlasse<CQAfgb_Exodusion>("CQAfgb_Exodusion");
+    RegistriereKlasse<CQAfgb_Zerstorung>("CQAfgb_Zerstorung");
+    RegistriereKlasse<CQAfgb_Umkreisung>("CQAfgb_Umkreisung");
+    RegistriereKlasse<CQAfgb_DialogStarten>("CQAfgb_DialogStarten");
+    RegistriereKlasse<CQAfgb_Befehl>("CQAfgb_Befehl");
 }

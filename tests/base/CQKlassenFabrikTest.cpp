@@ -100,7 +100,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
     "CQKmmndAddAreaMbl", "CQKmmndStartTreibWerkMbl", "CQKmmndAufgabeRakete", "CQKmmndAufgabeGehZumZiel",
-    "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit",
+    "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit", "CQKmmndBefehl",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
@@ -115,6 +115,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",
     "CQAfgb_Marke", "CQAfgb_GehZu", "CQAfgb_Wiederhole_B", "CQAfgb_Wiederhole_E", "CQAfgb_Warten",
     "CQAfgb_WartenAufFeind", "CQAfgb_JagerAngriffMitKanonenAuf", "CQLeitLinie", "CQAfgb_GehZuWenn",
+    "CQAfgb_LevelFertig", "CQAfgb_Exodus", "CQAfgb_Exodusion", "CQAfgb_Zerstorung", "CQAfgb_Umkreisung",
+    "CQAfgb_DialogStarten", "CQAfgb_Befehl",
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
 };
 

@@ -119,7 +119,7 @@ TEST_F(Andocken, AktiverZugFuehrtZumPort) {
 }
 
 // Inside the capture radius but outside the arrival square the pull is
-// (K/H)·L, at least 0.01 c: 3 units a frame here.
+// (K/H) * L, at least 0.01 c: 3 units a frame here.
 TEST_F(Andocken, ZugInnerhalbDesFangRadius) {
     Abstand(10.0);
     GezeichnetesFrame();

@@ -1,6 +1,4 @@
-// Add operations of the kinds whose classes come with the control and the
-// condition tasks. Not built from this folder: it moves to tasks/ when those
-// classes are at hand.
+// Add operations of the control, level and condition tasks.
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAufgaben.h"
@@ -59,17 +57,3 @@ void CQAufgaben::NeuUmkreisung(const CQString& name, const CQString& zentralName
     t->BahnGeschw = geschw;
     Anhaengen(t);
 }
-
-// The jump of GEHZUWENN, for the dispatch of CQAufgaben::Schritt in place of
-// its plain end of ArtGehZuWenn:
-//
-//            case CQAfgb::ArtGehZuWenn:
-//                if (auto* g = dynamic_cast<CQAfgb_GehZuWenn*>(t)) {
-//                    if (g->PruefeBedingung(Besitzer, this))
-//                        SpringeZuMarke(g->Marke);
-//                    else
-//                        t->SchrittFertig();
-//                } else {
-//                    t->SchrittFertig();
-//                }
-//                break;
