@@ -117,6 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                      l.NeuSolangeBisEnde("");
                  },
                  4, "1 2 3 -"},
+        ZeitFall{"GehZuWennWahrSpringt",
+                 [](CQAufgaben& l) {
+                     l.NeuGehZuWenn("X", 1049, "TRUE", 0.0, "TRUE", 0.0, "");
+                     l.NeuMarke("a");
+                     l.NeuMarke("X");
+                     l.NeuMarke("b");
+                 },
+                 3, "1 4 -"},
+        ZeitFall{"GehZuWennFalschGehtWeiter",
+                 [](CQAufgaben& l) {
+                     // Without an area nothing is counted: 0 > 5 fails.
+                     l.NeuGehZuWenn("X", 1049, ">", 5.0, "", 0.0, "");
+                     l.NeuMarke("a");
+                     l.NeuMarke("X");
+                     l.NeuMarke("b");
+                 },
+                 5, "1 2 3 4 -"},
         ZeitFall{"WartenZweiVonVorneAlleDreiFrames",
                  [](CQAufgaben& l) {
                      l.NeuWarten(2);
