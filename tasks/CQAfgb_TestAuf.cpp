@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kArtGehZuWenn = 5;
 // Status entries of the kinds whose outcome the conditions read.
 constexpr int32_t kArtGehZumZiel = 26;
 constexpr int32_t kArtAusweichManover = 27;
@@ -269,10 +268,50 @@ CQString CQAfgb_TestAuf::GesamtText() const {
     return text;
 }
 
+bool CQAfgb_Bedingt::PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste) {
+    return Pruefe(*this, besitzer, liste, Bedingung, Vergleich1, Wert1, Vergleich2, Wert2, ObjektName);
+}
+
+void CQAfgb_Bedingt::SetzeBedingung(int32_t bedingung, const CQString& vergleich1, double wert1,
+                                    const CQString& vergleich2, double wert2, const CQString& objektName) {
+    Bedingung = bedingung;
+    Vergleich1 = vergleich1;
+    Wert1 = wert1;
+    Vergleich2 = vergleich2;
+    Wert2 = wert2;
+    ObjektName = objektName;
+}
+
+void CQAfgb_Bedingt::SpeichereBedingung(CQBinOStream& os, bool markeZuerst) const {
+    CQAfgb::Speichern(os);
+    Schreibe(os, Bedingung);
+    Schreibe(os, Reserve);
+    Schreibe(os, Wert1);
+    Schreibe(os, Wert2);
+    if (markeZuerst) Marke.Speichern(os);
+    Vergleich1.Speichern(os);
+    Vergleich2.Speichern(os);
+    if (!markeZuerst) Marke.Speichern(os);
+    ObjektName.Speichern(os);
+}
+
+void CQAfgb_Bedingt::LadeBedingung(CQBinIStream& is, bool markeZuerst) {
+    CQAfgb::Laden(is);
+    Lese(is, Bedingung);
+    Lese(is, Reserve);
+    Lese(is, Wert1);
+    Lese(is, Wert2);
+    if (markeZuerst) Marke.Laden(is);
+    Vergleich1.Laden(is);
+    Vergleich2.Laden(is);
+    if (!markeZuerst) Marke.Laden(is);
+    ObjektName.Laden(is);
+}
+
 CQAfgb_GehZuWenn::CQAfgb_GehZuWenn() {
     KlassenName = "CQAfgb_GehZuWenn";
     Kennwort = "GehZuWenn";
-    Art = kArtGehZuWenn;
+    Art = ArtGehZuWenn;
     Aktiv = 1;
 }
 
@@ -281,46 +320,13 @@ CQAfgb_GehZuWenn::CQAfgb_GehZuWenn(CQMobile* besitzer, const CQAufgaben* liste, 
                                    const CQString& vergleich2, double wert2, const CQString& objektName)
     : CQAfgb_GehZuWenn() {
     Marke = marke;
-    Bedingung = bedingung;
-    Vergleich1 = vergleich1;
-    Wert1 = wert1;
-    Vergleich2 = vergleich2;
-    Wert2 = wert2;
-    ObjektName = objektName;
+    SetzeBedingung(bedingung, vergleich1, wert1, vergleich2, wert2, objektName);
     PruefeBedingung(besitzer, liste);
 }
 
 void CQAfgb_GehZuWenn::SchrittFertig() {
     Aktiv = 0;
     ZaehleSchritt();
-}
-
-bool CQAfgb_GehZuWenn::PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste) {
-    return Pruefe(*this, besitzer, liste, Bedingung, Vergleich1, Wert1, Vergleich2, Wert2, ObjektName);
-}
-
-void CQAfgb_GehZuWenn::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, Bedingung);
-    Schreibe(os, Reserve);
-    Schreibe(os, Wert1);
-    Schreibe(os, Wert2);
-    Marke.Speichern(os);
-    Vergleich1.Speichern(os);
-    Vergleich2.Speichern(os);
-    ObjektName.Speichern(os);
-}
-
-void CQAfgb_GehZuWenn::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, Bedingung);
-    Lese(is, Reserve);
-    Lese(is, Wert1);
-    Lese(is, Wert2);
-    Marke.Laden(is);
-    Vergleich1.Laden(is);
-    Vergleich2.Laden(is);
-    ObjektName.Laden(is);
 }
 
 CQAfgb_SolangeBis_B::CQAfgb_SolangeBis_B() {
@@ -334,42 +340,9 @@ CQAfgb_SolangeBis_B::CQAfgb_SolangeBis_B(CQMobile* besitzer, const CQAufgaben* l
                                          const CQString& vergleich1, double wert1, const CQString& vergleich2,
                                          double wert2, const CQString& objektName)
     : CQAfgb_SolangeBis_B() {
-    Bedingung = bedingung;
-    Vergleich1 = vergleich1;
-    Wert1 = wert1;
-    Vergleich2 = vergleich2;
-    Wert2 = wert2;
-    ObjektName = objektName;
+    SetzeBedingung(bedingung, vergleich1, wert1, vergleich2, wert2, objektName);
     // The first evaluation measures the owner, whatever craft is named.
     Pruefe(*this, besitzer, liste, Bedingung, Vergleich1, Wert1, Vergleich2, Wert2, CQString());
-}
-
-bool CQAfgb_SolangeBis_B::PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste) {
-    return Pruefe(*this, besitzer, liste, Bedingung, Vergleich1, Wert1, Vergleich2, Wert2, ObjektName);
-}
-
-void CQAfgb_SolangeBis_B::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, Bedingung);
-    Schreibe(os, Reserve);
-    Schreibe(os, Wert1);
-    Schreibe(os, Wert2);
-    Vergleich1.Speichern(os);
-    Vergleich2.Speichern(os);
-    Marke.Speichern(os);
-    ObjektName.Speichern(os);
-}
-
-void CQAfgb_SolangeBis_B::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, Bedingung);
-    Lese(is, Reserve);
-    Lese(is, Wert1);
-    Lese(is, Wert2);
-    Vergleich1.Laden(is);
-    Vergleich2.Laden(is);
-    Marke.Laden(is);
-    ObjektName.Laden(is);
 }
 
 CQAfgb_SolangeBis_E::CQAfgb_SolangeBis_E() {

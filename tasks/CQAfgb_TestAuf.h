@@ -50,8 +50,33 @@ public:
     CQString PruefObjekt;  // not stored
 };
 
+// A task that carries its own condition: code, two comparisons, the
+// measured craft's name and a label.
+class CQAfgb_Bedingt : public CQAfgb_TestAuf {
+public:
+    // The condition with the task's own fields.
+    bool PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste);
+
+    int32_t Bedingung = 0;
+    double Reserve = 0.0;  // stored, unused
+    double Wert1 = 0.0;
+    double Wert2 = 0.0;
+    CQString Vergleich1;
+    CQString Vergleich2;
+    CQString Marke;
+    CQString ObjektName;   // empty = the owner
+
+protected:
+    void SetzeBedingung(int32_t bedingung, const CQString& vergleich1, double wert1, const CQString& vergleich2,
+                        double wert2, const CQString& objektName);
+    // Base record of CQAfgb, Bedingung, Reserve, Wert1, Wert2, then
+    // Vergleich1, Vergleich2 and ObjektName with Marke first or third.
+    void SpeichereBedingung(CQBinOStream& os, bool markeZuerst) const;
+    void LadeBedingung(CQBinIStream& is, bool markeZuerst);
+};
+
 // The jump to Marke when the condition holds.
-class CQAfgb_GehZuWenn : public CQAfgb_TestAuf {
+class CQAfgb_GehZuWenn : public CQAfgb_Bedingt {
 public:
     CQAfgb_GehZuWenn();
     // Stores the arguments and evaluates once with them, the craft name
@@ -60,29 +85,17 @@ public:
                      const CQString& vergleich1, double wert1, const CQString& vergleich2, double wert2,
                      const CQString& objektName);
 
-    // Base record of CQAfgb, Bedingung, Reserve, Wert1, Wert2, Marke,
-    // Vergleich1, Vergleich2, ObjektName.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Marke before the comparisons.
+    void Speichern(CQBinOStream& os) const override { SpeichereBedingung(os, true); }
+    void Laden(CQBinIStream& is) override { LadeBedingung(is, true); }
 
     // Variant N.
     void SchrittFertig() override;
     void Neustart() override { Aktiv = 1; }
-
-    // The condition with the task's own fields.
-    bool PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste);
-
-    int32_t Bedingung = 0;
-    double Reserve = 0.0;  // stored, unused
-    double Wert1 = 0.0;
-    double Wert2 = 0.0;
-    CQString Marke;        // the label to jump to
-    CQString Vergleich1;
-    CQString Vergleich2;
-    CQString ObjektName;   // empty = the owner
 };
 
-class CQAfgb_SolangeBis_B : public CQAfgb_TestAuf {
+// Opens the while block; Marke is "%d.SolangeBis".
+class CQAfgb_SolangeBis_B : public CQAfgb_Bedingt {
 public:
     CQAfgb_SolangeBis_B();
     // Stores the arguments and evaluates once with the owner measured
@@ -90,26 +103,13 @@ public:
     CQAfgb_SolangeBis_B(CQMobile* besitzer, const CQAufgaben* liste, int32_t bedingung, const CQString& vergleich1,
                         double wert1, const CQString& vergleich2, double wert2, const CQString& objektName);
 
-    // Base record of CQAfgb, Bedingung, Reserve, Wert1, Wert2, Vergleich1,
-    // Vergleich2, Marke, ObjektName.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Marke after the comparisons.
+    void Speichern(CQBinOStream& os) const override { SpeichereBedingung(os, false); }
+    void Laden(CQBinIStream& is) override { LadeBedingung(is, false); }
 
     // Variant A: ends without counting.
     void SchrittFertig() override { Aktiv = 0; }
     void Neustart() override { Aktiv = 1; }
-
-    // The condition with the task's own fields.
-    bool PruefeBedingung(CQMobile* besitzer, const CQAufgaben* liste);
-
-    int32_t Bedingung = 0;
-    double Reserve = 0.0;  // stored, unused
-    double Wert1 = 0.0;
-    double Wert2 = 0.0;
-    CQString Vergleich1;
-    CQString Vergleich2;
-    CQString Marke;        // "%d.SolangeBis"
-    CQString ObjektName;   // empty = the owner
 };
 
 class CQAfgb_SolangeBis_E : public CQAfgbNormal {
