@@ -25,6 +25,7 @@
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
@@ -260,6 +261,8 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     area->SetzFrieden(false);
 
     Zufall zufall(o.seed + static_cast<uint32_t>(n));
+    // The world's ring too, so that a run can be repeated.
+    if (welt->HolZufall()) welt->HolZufall()->Saeen(o.seed + static_cast<uint32_t>(n));
     const double vMax = 0.01 * area->GibC();
     const double rand = 30.0;  // keeps new bodies off the edges
     for (int32_t i = 0; i < n; ++i) {
