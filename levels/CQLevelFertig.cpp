@@ -1,7 +1,76 @@
 #include "levels/CQLevelFertig.h"
 
+#include <cstdlib>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "game/CQSpieler.h"
+#include "game/CQTamerixWelt.h"
+
+namespace {
+
+using Obj = CQTamerixAreaObj;
+
+// The whole-number value at the start of the text (blanks and a sign
+// allowed); 0 when it does not start with a number. Never overflows.
+int32_t GanzZahl(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
+    int64_t wert = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        wert = wert * 10 + (text[i] - '0');
+        if (wert > 2147483647LL) wert = 2147483647LL;
+    }
+    return static_cast<int32_t>(negativ ? -wert : wert);
+}
+
+std::string Getrimmt(const std::string& text) {
+    const char* leer = " \t\r\n";
+    const size_t a = text.find_first_not_of(leer);
+    if (a == std::string::npos) return std::string();
+    const size_t e = text.find_last_not_of(leer);
+    return text.substr(a, e - a + 1);
+}
+
+void BonusAendern(CQTamerixArea* area, int32_t punkte) {
+    CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
+    CQSpieler* spieler = welt ? welt->HolSpieler() : nullptr;
+    if (spieler) spieler->AddBonus(punkte);
+}
+
+}  // namespace
+
+CQLvlFtg::CQLvlFtg() {
+    KlassenName = "CQLvlFtg";
+}
+
+CQLvlFtg::CQLvlFtg(int32_t code, int32_t objektNr, int32_t anzahl) : CQLvlFtg() {
+    Code = code;
+    ObjektNr = objektNr;
+    Anzahl = anzahl;
+}
+
+void CQLvlFtg::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, ObjektNr);
+    Schreibe(os, Code);
+    Schreibe(os, Anzahl);
+}
+
+void CQLvlFtg::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, ObjektNr);
+    Lese(is, Code);
+    Lese(is, Anzahl);
+}
+
 CQLevelFertig::CQLevelFertig() {
     KlassenName = "CQLevelFertig";
+    pBedingungen = new std::list<CQLvlFtg*>();
 }
 
 CQLevelFertig::CQLevelFertig(CQTamerixFeld* feld) : CQLevelFertig() {
@@ -10,8 +79,241 @@ CQLevelFertig::CQLevelFertig(CQTamerixFeld* feld) : CQLevelFertig() {
 
 CQLevelFertig::~CQLevelFertig() {
     pFeld = nullptr;
+    Leere();
+}
+
+void CQLevelFertig::Leere() {
+    if (!pBedingungen) return;
+    for (CQLvlFtg* b : *pBedingungen) delete b;
+    delete pBedingungen;
+    pBedingungen = nullptr;
+}
+
+const std::list<CQLvlFtg*>& CQLevelFertig::GibBedingungen() const {
+    static const std::list<CQLvlFtg*> leer;
+    return pBedingungen ? *pBedingungen : leer;
+}
+
+void CQLevelFertig::AddBedingung(int32_t code, int32_t objektNr, int32_t anzahl) {
+    if (!pBedingungen) return;
+    pBedingungen->push_front(new CQLvlFtg(code, objektNr, anzahl));
+}
+
+void CQLevelFertig::AddTreibWerkTanken(int32_t prozent) {
+    if (prozent == 50) {
+        AddBedingung(56);
+        ZielTreibWerk = 50;
+    } else {
+        AddBedingung(54);
+        ZielTreibWerk = 100;
+    }
+}
+
+void CQLevelFertig::AddKraftWerkTanken(int32_t prozent) {
+    if (prozent == 50) {
+        AddBedingung(57);
+        ZielKraftWerk = 50;
+    } else {
+        AddBedingung(55);
+        ZielKraftWerk = 100;
+    }
+}
+
+void CQLevelFertig::LeseText(const std::string& text) {
+    std::string rest = Getrimmt(text);
+    while (!rest.empty()) {
+        const size_t komma = rest.find(',');
+        std::string eintrag = Getrimmt(rest.substr(0, komma));
+        rest = komma == std::string::npos ? std::string() : Getrimmt(rest.substr(komma + 1));
+        if (eintrag.empty()) continue;
+        const int32_t code = GanzZahl(eintrag);
+        const size_t doppel = eintrag.find(':');
+        const int32_t wert =
+            doppel != std::string::npos && doppel > 0 ? GanzZahl(eintrag.substr(doppel + 1)) : 0;
+        if (code == 9) {
+            AddBedingung(code, wert, 0);
+        } else if (code >= 15 && code <= 20) {
+            AddBedingung(code, 0, wert);
+        } else if ((code >= 1 && code <= 53) || code == 58 || code == 60 || code == 61 ||
+                   code == 62) {
+            AddBedingung(code);
+        } else if (code == 54) {
+            AddTreibWerkTanken(100);
+        } else if (code == 56) {
+            AddTreibWerkTanken(50);
+        } else if (code == 55) {
+            AddKraftWerkTanken(100);
+        } else if (code == 57) {
+            AddKraftWerkTanken(50);
+        }
+    }
+}
+
+CQTamerixArea* CQLevelFertig::HolArea() const {
+    return dynamic_cast<CQTamerixArea*>(pFeld);
+}
+
+bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
+    endet = true;
+    erfolg = true;
+    CQTamerixArea* area = HolArea();
+    CQTamerixAreaObj* o = area ? area->HolAreaObj() : nullptr;
+    if (!o) return false;
+    const int32_t code = b.GibCode();
+    // Visible counts are not kept by the registry yet: they read 0.
+    const int32_t sichtbar = 0;
+    if (code >= 15 && code <= 20) {
+        const int32_t grenze = std::abs(b.GibAnzahl());
+        erfolg = b.GibAnzahl() >= 0;
+        int32_t zahl = 0;
+        switch (code) {
+            case 15: zahl = o->GibObjektZahl() - o->GibKuglZahl(); break;
+            case 16: zahl = sichtbar; break;
+            case 17: zahl = o->GibGravZahl(); break;
+            case 18: zahl = o->GibPlanZahl(); break;
+            case 19: zahl = o->GibAstrZahl(); break;
+            default: zahl = o->GibMobiKlammerZahl(); break;
+        }
+        return zahl < grenze;
+    }
+    if (code >= 34 && code <= 49) erfolg = false;
+    if (code == 52 || code == 58) erfolg = false;
+    const uint32_t frame = area->HolWelt() ? area->HolWelt()->GibFrameZahl() : 0;
+    switch (code) {
+        case 1: return o->GibObjektZahl() < 1;
+        case 2:
+            return o->GibAstrZahl() + o->GibPlanZahl() + o->GibGravZahl() + o->GibMegaZahl() < 1;
+        case 3:
+        case 8: return o->GibMobiKlammerZahl() < 1;
+        case 4: return o->GibAstrZahl() < 1;
+        case 5: return o->GibPlanZahl() < 1;
+        case 6: return o->GibGravZahl() < 1;
+        case 7: return o->GibMegaZahl() < 1;
+        case 9: {
+            const int32_t id = b.GibObjektNr();
+            return id > 0 && o->FindeMblOderGrv(static_cast<uint32_t>(id)) != nullptr;
+        }
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14: return sichtbar < 1;
+        case 21: return area->HatUbsFenster() && !area->IstUbsFensterAktiv();
+        case 22: return o->GibSchalter(Obj::SchKollision);
+        case 23: return o->GibSchalter(Obj::SchKollisionAstr);
+        case 24: return o->GibSchalter(Obj::SchKollisionPlan);
+        case 25: return o->GibSchalter(Obj::SchKollisionGrav);
+        case 26: return o->GibSchalter(Obj::SchKollisionMbl);
+        case 27: return o->GibSchalter(Obj::SchKollisionAreaMobil);
+        case 28: return o->GibSchalter(Obj::SchKollisionAndereMbl);
+        case 29:
+        case 30: {
+            endet = false;
+            const bool an =
+                o->GibSchalter(code == 29 ? Obj::SchKollisionAreaMobil : Obj::SchKollisionAndereMbl);
+            if (an) BonusAendern(area, code == 29 ? -100 : -75);
+            return an;
+        }
+        case 31: endet = false; return false;
+        case 32: return o->GibZkrsZahl() > 0 && o->GibSchalter(Obj::SchKeinZielKreisAn);
+        case 33: return o->GibZkrsZahl() > 0 && o->GibSchalter(Obj::SchAlleZielKreise);
+        case 44: return o->GibSchalter(Obj::SchExodusAreaMobil);
+        case 45: return o->GibSchalter(Obj::SchExodusAndereMbl);
+        case 46: return o->GibSchalter(Obj::SchExodusAstr);
+        case 47: return o->GibSchalter(Obj::SchExodusPlan);
+        case 48: return o->GibSchalter(Obj::SchExodusGrav);
+        case 52: return o->GibExodusAstr() > 0;
+        case 51: endet = false; return false;
+        case 53: {
+            endet = false;
+            const bool an = o->GibExodusAstr() > 0;
+            if (an) BonusAendern(area, -1);
+            return an;
+        }
+        case 58: return o->IstKeineMunition();
+        case 60: {
+            endet = false;
+            const bool an = frame >= 2 && o->GibSchalter(Obj::SchKollision);
+            if (an) area->SetzFrieden(false);
+            return an;
+        }
+        case 61: {
+            endet = false;
+            const bool an = frame >= 2 && o->GibSchalter(Obj::SchExodusAndereMbl);
+            if (an) {
+                area->SetzFrieden(true);
+                area->SetzNeutralePartei(0);
+            }
+            return an;
+        }
+        case 62: return o->GibSchalter(Obj::SchAlleBenanntenZielKreise);
+        default:
+            // Collisions of the player's and other craft by kind, the radar,
+            // ram and refuelling values are not kept by the registry yet.
+            return false;
+    }
+}
+
+bool CQLevelFertig::TesteBedingungen(bool& erfolg) {
+    if (!pBedingungen) return false;
+    for (const CQLvlFtg* b : *pBedingungen) {
+        bool endet = true;
+        bool gut = true;
+        if (IstErledigt(b->GibCode())) {
+            erfolg = true;
+            return true;
+        }
+        if (Teste(*b, endet, gut) && endet) {
+            erfolg = gut;
+            return true;
+        }
+    }
+    return false;
 }
 
 int32_t CQLevelFertig::Pruefe(bool /*ruhig*/) {
     return 0;
+}
+
+void CQLevelFertig::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    if (!pBedingungen) return;
+    Schreibe(os, ErledigtZahl);
+    for (uint8_t b : Erledigt) Schreibe(os, b);
+    Schreibe(os, static_cast<int32_t>(pBedingungen->size()));
+    for (const CQLvlFtg* b : *pBedingungen) SpeichereObjekt(os, b);
+    Schreibe(os, Erfolg);
+    Schreibe(os, Beendet);
+    Schreibe(os, Vorgabe);
+    Schreibe(os, ZielKraftWerk);
+    Schreibe(os, ZielTreibWerk);
+    Schreibe(os, Abspann);
+}
+
+void CQLevelFertig::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    int32_t bytes = 0;
+    Lese(is, bytes);
+    // Every stored byte is read so the stream stays aligned; only the first
+    // 62 are kept.
+    for (int32_t i = 0; i < bytes && !is.Fail(); ++i) {
+        uint8_t b = 0;
+        Lese(is, b);
+        if (i < ErledigtZahl) Erledigt[i] = b;
+    }
+    Leere();
+    pBedingungen = new std::list<CQLvlFtg*>();
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        CQLvlFtg* b = nullptr;
+        LadeObjekt(is, b);
+        if (b) pBedingungen->push_back(b);
+    }
+    Lese(is, Erfolg);
+    Lese(is, Beendet);
+    Lese(is, Vorgabe);
+    Lese(is, ZielKraftWerk);
+    Lese(is, ZielTreibWerk);
+    Lese(is, Abspann);
 }

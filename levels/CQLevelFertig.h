@@ -1,20 +1,73 @@
 #pragma once
-// Stands in for the completion conditions of a play field: the check
-// reports "not ended" and the object keeps the switches the world reads.
+// The completion conditions of a play field: a list of coded tests read
+// from the level's completion text, the level-end request of scripts and
+// the state of the level-end wait.
 
 #include <cstdint>
+#include <list>
+#include <string>
 
 #include "base/CQObjekt.h"
 
+class CQTamerixArea;
 class CQTamerixFeld;
+
+// One completion condition.
+class CQLvlFtg : public CQObjekt {
+public:
+    CQLvlFtg();
+    CQLvlFtg(int32_t code, int32_t objektNr, int32_t anzahl);
+
+    // ObjektNr, Code, Anzahl.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    int32_t GibCode() const { return Code; }
+    int32_t GibObjektNr() const { return ObjektNr; }
+    int32_t GibAnzahl() const { return Anzahl; }
+
+private:
+    int32_t ObjektNr = 0;  // the id of code 9
+    int32_t Anzahl = 0;    // threshold of codes 15 to 20; its sign: success or failure
+    int32_t Code = 0;
+};
 
 class CQLevelFertig : public CQObjekt {
 public:
+    // Bytes of Erledigt: one per code 0 ... 61.
+    static constexpr int32_t ErledigtZahl = 62;
+
     CQLevelFertig();
     explicit CQLevelFertig(CQTamerixFeld* feld);
     ~CQLevelFertig() override;
     CQLevelFertig(const CQLevelFertig&) = delete;
     CQLevelFertig& operator=(const CQLevelFertig&) = delete;
+
+    // Nothing without a list; otherwise the 62 done bytes, the conditions,
+    // Erfolg, Beendet, Vorgabe, both refuelling targets and Abspann.
+    void Speichern(CQBinOStream& os) const override;
+    // A stored byte count above 62 is read whole and the excess dropped.
+    void Laden(CQBinIStream& is) override;
+
+    // Parses a completion text ("33, 45", "19:-2", ...). Each new condition
+    // goes to the front, so the list runs opposite to the text.
+    void LeseText(const std::string& text);
+
+    // A condition with its code at the front; nothing without a list.
+    void AddBedingung(int32_t code, int32_t objektNr = 0, int32_t anzahl = 0);
+    // 50: the half-full code and target 50; else the full code and 100.
+    void AddTreibWerkTanken(int32_t prozent);
+    void AddKraftWerkTanken(int32_t prozent);
+    // Deletes every condition and the list.
+    void Leere();
+
+    // Tests the conditions in list order; the first met one that ends the
+    // level decides. True then, with erfolg set. Conditions that only act
+    // run their action and go on.
+    bool TesteBedingungen(bool& erfolg);
+    // One condition: true when met; endet false for those that never end
+    // the level, erfolg the outcome.
+    bool Teste(const CQLvlFtg& bedingung, bool& endet, bool& erfolg);
 
     // Once per world step; ruhig: the game stands still. 1 on the one frame
     // on which the level's end wait runs out, else 0. Without conditions: 0.
@@ -23,8 +76,21 @@ public:
     void SetzFeld(CQTamerixFeld* feld) { pFeld = feld; }
     CQTamerixFeld* HolFeld() const { return pFeld; }
 
+    bool HatListe() const { return pBedingungen != nullptr; }
+    // Empty when there is no list.
+    const std::list<CQLvlFtg*>& GibBedingungen() const;
+
+    bool IstErledigt(int32_t code) const {
+        return code >= 0 && code < ErledigtZahl && Erledigt[code] != 0;
+    }
+    void SetzErledigt(int32_t code, bool an) {
+        if (code >= 0 && code < ErledigtZahl) Erledigt[code] = an ? 1 : 0;
+    }
+
     bool IstBeendet() const { return Beendet != 0; }
+    void SetzBeendet(bool an) { Beendet = an ? 1 : 0; }
     bool IstErfolg() const { return Erfolg != 0; }
+    void SetzErfolg(bool an) { Erfolg = an ? 1 : 0; }
     // The level's result value; -1: the player's craft is lost. Not stored.
     int32_t GibErgebnis() const { return Ergebnis; }
     void SetzErgebnis(int32_t wert) { Ergebnis = wert; }
@@ -38,13 +104,21 @@ public:
     // the area's success byte, negative as a failure.
     int32_t GibVorgabe() const { return Vorgabe; }
     void SetzVorgabe(int32_t code) { Vorgabe = code; }
+    int32_t GibZielKraftWerk() const { return ZielKraftWerk; }
+    int32_t GibZielTreibWerk() const { return ZielTreibWerk; }
 
 private:
-    CQTamerixFeld* pFeld = nullptr;  // not owned
-    int32_t Abspann = 0;
-    int32_t Ergebnis = 0;
+    CQTamerixArea* HolArea() const;
+
+    CQTamerixFeld* pFeld = nullptr;               // not owned
+    std::list<CQLvlFtg*>* pBedingungen = nullptr;  // owned, with its conditions
+    uint8_t Erledigt[ErledigtZahl] = {};
     int32_t Vorgabe = 0;
+    int32_t ZielKraftWerk = 0;
+    int32_t ZielTreibWerk = 0;
+    int32_t Abspann = 0;
     uint8_t Beendet = 0;
     uint8_t Erfolg = 0;
+    int32_t Ergebnis = 0;
     uint8_t EigenschaftenZu = 0;
 };

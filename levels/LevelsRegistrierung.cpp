@@ -2,5 +2,6 @@
 #include "levels/CQLevelFertig.h"
 
 void RegistriereLevelsKlassen() {
+    RegistriereKlasse<CQLvlFtg>("CQLvlFtg");
     RegistriereKlasse<CQLevelFertig>("CQLevelFertig");
 }

@@ -103,7 +103,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit", "CQKmmndBefehl",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
-    "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLevelFertig", "CQElemente",
+    "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLvlFtg", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",
     "CQDefAreaGrv", "CQDefAreaMbl",
