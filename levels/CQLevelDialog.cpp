@@ -1,20 +1,72 @@
 #include "levels/CQLevelDialog.h"
 
+#include "base/CQArchivHilfen.h"
+
 namespace {
 // Starts from here on wait for the level's end.
 constexpr int32_t kEndeStart = 1000000;
+
+bool BeginntMit(const CQString& zeile, const char* wort) {
+    return zeile.GibText().compare(0, std::char_traits<char>::length(wort), wort) == 0;
+}
+
+// The text inside the brackets of "WORT(...)": from the first "(" to the
+// line's last ")". Texts may hold brackets themselves, so the last one closes.
+CQString Klammerinhalt(const CQString& zeile) {
+    const std::string& t = zeile.GibText();
+    std::size_t auf = t.find('(');
+    if (auf == std::string::npos) return CQString();
+    std::size_t zu = t.rfind(')');
+    if (zu == std::string::npos || zu <= auf) return CQString(t.substr(auf + 1));
+    return CQString(t.substr(auf + 1, zu - auf - 1));
+}
+
+// Blanks off both ends; a text of blanks only becomes empty, so that a blank
+// name counts as none.
+CQString Getrimmt(const std::string& t) {
+    std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return CQString();
+    return CQString(t.substr(a, t.find_last_not_of(' ') - a + 1));
+}
+
+// Parts between "|", each trimmed; missing parts are empty.
+std::vector<CQString> Teile(const CQString& text, std::size_t anzahl) {
+    std::vector<CQString> teile(anzahl);
+    const std::string& t = text.GibText();
+    std::size_t ab = 0;
+    for (std::size_t i = 0; i < anzahl && ab <= t.size(); ++i) {
+        std::size_t bis = t.find('|', ab);
+        if (i + 1 == anzahl || bis == std::string::npos) bis = t.size();
+        teile[i] = Getrimmt(t.substr(ab, bis - ab));
+        ab = bis + 1;
+    }
+    return teile;
+}
+
+// "name:length" into its two parts, trimmed.
+void TeileNamen(const CQString& text, CQString& name, CQString& laenge) {
+    int32_t doppelpunkt = text.Find(":");
+    name = Getrimmt((doppelpunkt < 0 ? text : text.Left(doppelpunkt)).GibText());
+    laenge = Getrimmt(doppelpunkt < 0 ? std::string() : text.Mid(doppelpunkt + 1).GibText());
+}
+
+bool EndetMitS(const CQString& text) {
+    return text.GetLength() > 0 && text.GibText().back() == 's';
+}
 }  // namespace
 
 CQLevelDialog::CQLevelDialog() { Init(); }
 
 CQLevelDialog::~CQLevelDialog() {
     LoescheSkriptZeilen();
+    LoescheDialogZeilen();
     delete Variablen;
 }
 
 void CQLevelDialog::Init() {
     KlassenName = "CQLevelDialog";
     LoescheSkriptZeilen();
+    LoescheDialogZeilen();
     delete Variablen;
     Variablen = nullptr;
     Name.Empty();
@@ -32,19 +84,122 @@ void CQLevelDialog::AddSkriptZeile(const CQString& zeile) {
     SkriptZeilen.push_back(new CQString(zeile));
 }
 
+void CQLevelDialog::LoescheDialogZeilen() { LoescheListe(DialogZeilen); }
+
+void CQLevelDialog::AddDialogZeile(const CQString& zeile) {
+    if (zeile.GetLength() == 0) return;
+    DialogZeilen.push_back(new CQString(zeile));
+}
+
 void CQLevelDialog::UebersetzeSkript() {
     if (SkriptZeilen.empty()) return;
     if (!Variablen) Variablen = new CQMapStringToString();
-    Variablen->SetAt("PAUSE", "FALSE");
-    Variablen->SetAt("OKBUTTON", "FALSE");
-    Variablen->SetAt("DIALOG", "WARTEND");
-    for (const CQString* zeile : SkriptZeilen) {
-        if (zeile->Equals("PAUSE"))
-            Variablen->SetAt("PAUSE", "TRUE");
-        else if (zeile->Equals("OKBUTTON"))
-            Variablen->SetAt("OKBUTTON", "TRUE");
-        // WENN, HINWEIS, SCHALTER, FRAGE and LERNEN lines are skipped: no dialog elements.
+    CQMapStringToString& v = *Variablen;
+    v.SetAt("PAUSE", "FALSE");
+    v.SetAt("OKBUTTON", "FALSE");
+    v.SetAt("DIALOG", "WARTEND");
+    // The two lines after a WENN are its two branches.
+    int32_t zaehler = 2;
+    for (const CQString* zeilePtr : SkriptZeilen) {
+        const CQString& zeile = *zeilePtr;
+        ++zaehler;
+        const CQString suffix = zaehler == 1 ? "#1" : zaehler == 2 ? "#2" : "#0";
+        if (zeile.Equals("PAUSE")) {
+            v.SetAt("PAUSE", "TRUE");
+        } else if (zeile.Equals("OKBUTTON")) {
+            v.SetAt("OKBUTTON", "TRUE");
+        } else if (BeginntMit(zeile, "WENN(")) {
+            // Two-character operators first, so ">=" is not read as ">".
+            static const char* const operatoren[] = {"==", "!=", ">=", "<=", ">", "<"};
+            const CQString innen = zeile.Mid(5, zeile.GetLength() - 6);
+            for (const char* op : operatoren) {
+                int32_t pos = innen.Find(op);
+                if (pos < 0) continue;
+                const CQString variable = Getrimmt(innen.Left(pos).GibText());
+                const CQString wert =
+                    Getrimmt(innen.Mid(pos + static_cast<int32_t>(std::char_traits<char>::length(op))).GibText());
+                AddDialogZeile("WENN:" + variable);
+                v.SetAt("WENN:" + variable, op);
+                v.SetAt("WENN." + variable, wert);
+                zaehler = 0;
+                break;
+            }
+        } else if (BeginntMit(zeile, "HINWEIS(")) {
+            const CQString innen = Klammerinhalt(zeile);
+            int32_t strich = innen.Find("|");
+            const CQString id = Getrimmt((strich < 0 ? innen : innen.Left(strich)).GibText());
+            CQString text;
+            if (strich >= 0) {
+                text = innen.Mid(strich + 1);
+                int32_t zweiter = text.Find("|");
+                if (zweiter >= 0) text = text.Left(zweiter);
+                // Trailing blanks off (all of them, when there is nothing
+                // else), then the blank after "|".
+                const std::string& t = text.GibText();
+                std::size_t ende = t.find_last_not_of(' ');
+                text = ende == std::string::npos ? CQString() : CQString(t.substr(0, ende + 1));
+                if (text.GetLength() > 0) text = text.Mid(1);
+            }
+            v.SetAt(id + suffix, text);
+            AddDialogZeile("HINWEIS:" + id + suffix);
+        } else if (BeginntMit(zeile, "SCHALTER(")) {
+            std::vector<CQString> t = Teile(Klammerinhalt(zeile), 3);
+            if (t[0].GetLength() > 0) {
+                v.SetAt(t[0] + suffix, t[1]);
+                v.SetAt(t[0], t[2]);
+                AddDialogZeile("SCHALTER:" + t[0] + suffix);
+            }
+        } else if (BeginntMit(zeile, "FRAGE(")) {
+            std::vector<CQString> t = Teile(Klammerinhalt(zeile), 3);
+            CQString variable, laenge;
+            TeileNamen(t[0], variable, laenge);
+            v.SetAt(variable, "");
+            v.SetAt(variable + "@LNG", laenge);
+            CQString vorgabe = t[2];
+            CQString gefunden;
+            if (!BeginntMit(vorgabe, "'") && v.Lookup(vorgabe, gefunden) && gefunden.GetLength() > 0)
+                vorgabe = gefunden;
+            v.SetAt(variable + "@DEFAULT", vorgabe);
+            v.SetAt(variable + suffix, t[1]);
+            AddDialogZeile("FRAGE:" + variable + suffix);
+        } else if (BeginntMit(zeile, "LERNEN(")) {
+            std::vector<CQString> t = Teile(Klammerinhalt(zeile), 4);
+            CQString variable, laenge;
+            TeileNamen(t[0], variable, laenge);
+            v.SetAt(variable, "");
+            const CQString k = variable + suffix;
+            CQString limit = t[3];
+            if (EndetMitS(limit)) limit.Format("%d", limit.ToLong() * 25);
+            v.SetAt(k + "@Frage", t[1]);
+            v.SetAt(k + "@Antwort", t[2]);
+            v.SetAt(k + "@Limit", limit);
+            v.SetAt(k + "@LNG", laenge);
+            AddDialogZeile("LERNEN:" + k);
+        }
     }
+}
+
+void CQLevelDialog::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Name.Speichern(os);
+    Schreibe(os, Start);
+    Schreibe(os, Dauer);
+    SpeichereListe(os, DialogZeilen);
+    SpeichereObjekt(os, Variablen);
+    // The dialog elements are built again from the lines; none are kept yet.
+    Schreibe(os, int32_t{0});
+}
+
+void CQLevelDialog::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Name.Laden(is);
+    Lese(is, Start);
+    Lese(is, Dauer);
+    LoescheDialogZeilen();
+    LadeListe(is, DialogZeilen);
+    LadeObjekt(is, Variablen);
+    int32_t elemente = 0;
+    Lese(is, elemente);
 }
 
 void CQLevelDialog::SetzeDialog(const CQString& zustand) {
@@ -88,4 +243,15 @@ void CQLevelDialogs::SetzLevelDialog(int32_t index, const CQString& zustand, int
     dialog->SetzeDialog(zustand);
     if (start >= 0) dialog->SetzeStart(start);
     if (dauer >= 0) dialog->SetzeDauer(dauer);
+}
+
+void CQLevelDialogs::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    SpeichereListe(os, LevelDialoge);
+}
+
+void CQLevelDialogs::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    LoescheListe(LevelDialoge);
+    LadeListe(is, LevelDialoge);
 }

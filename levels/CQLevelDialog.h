@@ -25,8 +25,15 @@ public:
 
     // Keeps a copy of a non-empty line.
     void AddSkriptZeile(const CQString& zeile);
-    // Builds the state table from the script lines; nothing without lines.
+    // Builds the state table and the dialog lines from the script lines;
+    // nothing without lines.
     void UebersetzeSkript();
+    // Keeps a copy of a non-empty line.
+    void AddDialogZeile(const CQString& zeile);
+    void LoescheDialogZeilen();
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
     void SetzeName(const CQString& name) { Name = name; }
     void SetzeStart(int32_t start) { Start = start; }
@@ -39,6 +46,8 @@ public:
     int32_t GibStart() const { return Start; }
     int32_t GibDauer() const { return Dauer; }
     const std::vector<CQString*>& GibSkriptZeilen() const { return SkriptZeilen; }
+    // Each a command word, ":" and a key.
+    const std::vector<CQString*>& GibDialogZeilen() const { return DialogZeilen; }
     // Null until UebersetzeSkript ran on a dialog with lines.
     const CQMapStringToString* GibVariablen() const { return Variablen; }
 
@@ -46,6 +55,7 @@ private:
     void LoescheSkriptZeilen();
 
     std::vector<CQString*> SkriptZeilen;        // the block's lines as written; owned, not stored
+    std::vector<CQString*> DialogZeilen;        // owned
     CQMapStringToString* Variablen = nullptr;   // state and texts; owned
     CQString Name;                              // from the DIALOG( line; the window title
     // Play-field frame from which the dialog may show; 1000001 after a
@@ -78,6 +88,9 @@ public:
     void SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer);
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
 private:
     std::vector<CQLevelDialog*> LevelDialoge;   // in block order; owned

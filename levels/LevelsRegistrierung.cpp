@@ -1,6 +1,10 @@
 #include "base/CQKlassenFabrik.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 
 void RegistriereLevelsKlassen() {
     RegistriereKlasse<CQLevelFertig>("CQLevelFertig");
+    // Level dialogs
+    RegistriereKlasse<CQLevelDialog>("CQLevelDialog");
+    RegistriereKlasse<CQLevelDialogs>("CQLevelDialogs");
 }

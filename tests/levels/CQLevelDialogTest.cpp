@@ -125,3 +125,214 @@ TEST(CQLevelDialog, SetzeDialogNurMitTabelle) {
     EXPECT_EQ(Variable(mit, "OKBUTTON"), CQString("TRUE"));
     EXPECT_EQ(Variable(mit, "DIALOG"), CQString("FERTIG"));
 }
+
+// ---- compiling the block lines ----
+
+#include <string>
+
+#include "base/CQArchivHilfen.h"
+#include "base/CQTxtLeser.h"
+#include "tests/common/SpeicherStream.h"
+
+namespace {
+
+CQLevelDialog* Uebersetzt(CQLevelDialog& d, std::initializer_list<const char*> zeilen) {
+    for (const char* z : zeilen) d.AddSkriptZeile(z);
+    d.UebersetzeSkript();
+    return &d;
+}
+
+std::vector<std::string> DialogZeilenVon(const CQLevelDialog& d) {
+    std::vector<std::string> t;
+    for (const CQString* z : d.GibDialogZeilen()) t.push_back(z->GibText());
+    return t;
+}
+
+}  // namespace
+
+TEST(CQLevelDialog, KopfMitSekundenUndDauer) {
+    CQLevelDialogs dialoge;
+    CQTxtLeser leser;
+    leser.SetzDialoge(&dialoge);
+    std::vector<CQString*> roh;
+    for (const char* z : {"DIALOG(X, 2s, 50005)", "HINWEIS(a | Text)", "DIALOG()"}) roh.push_back(new CQString(z));
+    leser.Zerlege(roh);
+    for (CQString* z : roh) delete z;
+    leser.SetzDialoge(nullptr);
+    ASSERT_EQ(dialoge.GibAnzahl(), 1);
+    EXPECT_EQ(dialoge.GibDialog(0)->GibName(), CQString("X"));
+    EXPECT_EQ(dialoge.GibDialog(0)->GibStart(), 50);
+    EXPECT_EQ(dialoge.GibDialog(0)->GibDauer(), 50005);
+    EXPECT_EQ(DialogZeilenVon(*dialoge.GibDialog(0)), std::vector<std::string>({"HINWEIS:a#0"}));
+}
+
+// The two lines after a WENN are its branches; the third is plain again.
+TEST(CQLevelDialog, WennGibtZweiZweige) {
+    CQLevelDialog d;
+    Uebersetzt(d, {"WENN(ANREDE==0)", "SCHALTER(S1 | Eins | 1)", "HINWEIS(h2 | Zwei)", "HINWEIS(h3 | Drei)",
+                   "WENN(Kein Vergleich)", "HINWEIS(h4 | Vier)"});
+    EXPECT_EQ(DialogZeilenVon(d), std::vector<std::string>({"WENN:ANREDE", "SCHALTER:S1#1", "HINWEIS:h2#2",
+                                                            "HINWEIS:h3#0", "HINWEIS:h4#0"}));
+    EXPECT_EQ(Variable(d, "WENN:ANREDE"), CQString("=="));
+    EXPECT_EQ(Variable(d, "WENN.ANREDE"), CQString("0"));
+    EXPECT_EQ(Variable(d, "S1#1"), CQString("Eins"));
+    EXPECT_EQ(Variable(d, "S1"), CQString("1"));
+    EXPECT_EQ(Variable(d, "h2#2"), CQString("Zwei"));
+    EXPECT_EQ(Variable(d, "h3#0"), CQString("Drei"));
+}
+
+struct WennFall {
+    const char* name;
+    const char* zeile;
+    const char* variable;
+    const char* op;
+    const char* wert;
+};
+
+class WennOperator : public ::testing::TestWithParam<WennFall> {};
+
+TEST_P(WennOperator, ZweiZeichenVorEinem) {
+    const WennFall& f = GetParam();
+    CQLevelDialog d;
+    Uebersetzt(d, {f.zeile});
+    EXPECT_EQ(DialogZeilenVon(d), std::vector<std::string>({std::string("WENN:") + f.variable}));
+    EXPECT_EQ(Variable(d, (std::string("WENN:") + f.variable).c_str()), CQString(f.op));
+    EXPECT_EQ(Variable(d, (std::string("WENN.") + f.variable).c_str()), CQString(f.wert));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operatoren, WennOperator,
+    ::testing::Values(WennFall{"GroesserGleich", "WENN(PUNKTE >= 10)", "PUNKTE", ">=", "10"},
+                      WennFall{"KleinerGleich", "WENN(A<=3)", "A", "<=", "3"},
+                      WennFall{"Ungleich", "WENN(A != x)", "A", "!=", "x"},
+                      WennFall{"Groesser", "WENN(A>7)", "A", ">", "7"},
+                      WennFall{"Kleiner", "WENN(A <-2)", "A", "<", "-2"}),
+    [](const ::testing::TestParamInfo<WennFall>& info) { return std::string(info.param.name); });
+
+TEST(CQLevelDialog, HinweisTexte) {
+    CQLevelDialog d;
+    Uebersetzt(d, {"HINWEIS(hw02 |  Starte mit 'W'.  )", "HINWEIS(leer |)", "HINWEIS(blank |   )", "HINWEIS(k1 | (* Klammer *):))",
+                   "HINWEIS(zwei | vorn | hinten)", "HINWEIS(doppelt | erst)", "HINWEIS(doppelt | dann)"});
+    EXPECT_EQ(Variable(d, "hw02#0"), CQString(" Starte mit 'W'."));
+    EXPECT_EQ(Variable(d, "leer#0"), CQString(""));
+    EXPECT_EQ(Variable(d, "blank#0"), CQString(""));
+    // Hint texts may hold brackets: the text runs to the line's last one.
+    EXPECT_EQ(Variable(d, "k1#0"), CQString("(* Klammer *):)"));
+    EXPECT_EQ(Variable(d, "zwei#0"), CQString("vorn"));
+    // A second line with the same id overwrites the text, both lines stay.
+    EXPECT_EQ(Variable(d, "doppelt#0"), CQString("dann"));
+    EXPECT_EQ(d.GibDialogZeilen().size(), 7u);
+}
+
+TEST(CQLevelDialog, SchalterFrageLernen) {
+    CQLevelDialog d;
+    Uebersetzt(d, {"SCHALTER( | leer | 1)", "SCHALTER(ANREDE | Du sagen | 1)",
+                   "FRAGE(SPIELERNAME:16 | Wie heisst du? | SPIELERNAME)", "FRAGE(B:4 | Was? | 'x)",
+                   "FRAGE(C:4 | Wie? | ANREDE)", "LERNEN(Q:3 | 3+4 | 7 | 30s)", "LERNEN(R:2 | 1+1 | 2 | 40)"});
+    EXPECT_EQ(DialogZeilenVon(d), std::vector<std::string>({"SCHALTER:ANREDE#0", "FRAGE:SPIELERNAME#0", "FRAGE:B#0",
+                                                            "FRAGE:C#0", "LERNEN:Q#0", "LERNEN:R#0"}));
+    EXPECT_EQ(Variable(d, "SPIELERNAME"), CQString(""));
+    EXPECT_EQ(Variable(d, "SPIELERNAME@LNG"), CQString("16"));
+    // No value under the default's name: the name stays for the elements.
+    EXPECT_EQ(Variable(d, "SPIELERNAME@DEFAULT"), CQString("SPIELERNAME"));
+    EXPECT_EQ(Variable(d, "SPIELERNAME#0"), CQString("Wie heisst du?"));
+    EXPECT_EQ(Variable(d, "B@DEFAULT"), CQString("'x"));
+    // A value in the table replaces the default's name.
+    EXPECT_EQ(Variable(d, "C@DEFAULT"), CQString("1"));
+    EXPECT_EQ(Variable(d, "Q"), CQString(""));
+    EXPECT_EQ(Variable(d, "Q#0@Frage"), CQString("3+4"));
+    EXPECT_EQ(Variable(d, "Q#0@Antwort"), CQString("7"));
+    EXPECT_EQ(Variable(d, "Q#0@Limit"), CQString("750"));
+    EXPECT_EQ(Variable(d, "Q#0@LNG"), CQString("3"));
+    EXPECT_EQ(Variable(d, "R#0@Limit"), CQString("40"));
+}
+
+TEST(CQLevelDialog, UnbekannteZeilenFallenWeg) {
+    CQLevelDialog d;
+    Uebersetzt(d, {"HINWEISE", "Wenn(A==1)", "FRAGE", "irgendwas"});
+    EXPECT_TRUE(d.GibDialogZeilen().empty());
+}
+
+// ---- records ----
+
+namespace {
+std::vector<uint8_t> Bytes(const CQObjekt& o) {
+    CQSpeicherOStream os;
+    o.Speichern(os);
+    return os.GibBytes();
+}
+
+void Int(std::vector<uint8_t>& b, int32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
+}
+
+void Text(std::vector<uint8_t>& b, const std::string& t) {
+    Int(b, static_cast<int32_t>(t.size()));
+    b.insert(b.end(), t.begin(), t.end());
+}
+}  // namespace
+
+TEST(CQLevelDialog, RecordByteGenau) {
+    CQLevelDialog d;
+    d.SetzeName("N");
+    d.SetzeStart(2);
+    d.SetzeDauer(75);
+    Uebersetzt(d, {"HINWEIS(h | T)"});
+    std::vector<uint8_t> soll;
+    Text(soll, "N");
+    Int(soll, 2);
+    Int(soll, 75);
+    Int(soll, 1);
+    Int(soll, 1);
+    Text(soll, "CQString");
+    Text(soll, "HINWEIS:h#0");
+    Int(soll, 1);
+    Text(soll, "CQMapStringToString");
+    Int(soll, 4);
+    std::vector<uint8_t> tabelle;
+    for (const auto& paar : *d.GibVariablen()) {
+        Text(tabelle, paar.first.GibText());
+        Text(tabelle, paar.second.GibText());
+    }
+    soll.insert(soll.end(), tabelle.begin(), tabelle.end());
+    Int(soll, 0);
+    EXPECT_EQ(Bytes(d), soll);
+
+    // Without table and lines.
+    CQLevelDialog leer;
+    std::vector<uint8_t> kurz;
+    Text(kurz, "");
+    Int(kurz, 0);
+    Int(kurz, 0);
+    Int(kurz, 0);
+    Int(kurz, 0);
+    Int(kurz, 0);
+    EXPECT_EQ(Bytes(leer), kurz);
+}
+
+TEST(CQLevelDialogs, SpeichernUndLadenGleicheBytes) {
+    RegistriereAlleKlassen();
+    CQLevelDialogs dialoge;
+    Uebersetzt(*dialoge.AddDialog("Aufgabe::X", 2, 50005), {"PAUSE", "WENN(A>=1)", "HINWEIS(a | x)", "FRAGE(F:3 | ? | 'y)"});
+    dialoge.AddDialog("Leer", 1000001, 0);
+    std::vector<uint8_t> bytes = Bytes(dialoge);
+    std::vector<uint8_t> kopf;
+    Int(kopf, 2);
+    Int(kopf, 1);
+    Text(kopf, "CQLevelDialog");
+    ASSERT_GE(bytes.size(), kopf.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(kopf.size())), kopf);
+
+    CQLevelDialogs geladen;
+    geladen.AddDialog("alt", 0, 0);
+    CQSpeicherIStream is(bytes);
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(is.GibRest(), 0u);
+    ASSERT_EQ(geladen.GibAnzahl(), 2);
+    EXPECT_EQ(geladen.GibDialog(0)->GibName(), CQString("Aufgabe::X"));
+    EXPECT_EQ(geladen.GibDialog(0)->GibDauer(), 50005);
+    EXPECT_EQ(Variable(*geladen.GibDialog(0), "WENN:A"), CQString(">="));
+    EXPECT_EQ(geladen.GibDialog(1)->GibStart(), 1000001);
+    EXPECT_EQ(Bytes(geladen), bytes);
+}
