@@ -1,6 +1,10 @@
 #include "levels/CQLevelDialog.h"
 
+#include <algorithm>
+
 #include "base/CQArchivHilfen.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
 
 namespace {
 // Starts from here on wait for the level's end.
@@ -61,6 +65,7 @@ CQLevelDialog::~CQLevelDialog() {
     LoescheSkriptZeilen();
     LoescheDialogZeilen();
     delete Variablen;
+    delete Dialoge;
 }
 
 void CQLevelDialog::Init() {
@@ -69,6 +74,8 @@ void CQLevelDialog::Init() {
     LoescheDialogZeilen();
     delete Variablen;
     Variablen = nullptr;
+    delete Dialoge;
+    Dialoge = nullptr;
     Name.Empty();
     Start = 0;
     Dauer = 0;
@@ -186,8 +193,7 @@ void CQLevelDialog::Speichern(CQBinOStream& os) const {
     Schreibe(os, Dauer);
     SpeichereListe(os, DialogZeilen);
     SpeichereObjekt(os, Variablen);
-    // The dialog elements are built again from the lines; none are kept yet.
-    Schreibe(os, int32_t{0});
+    SpeichereObjekt(os, Dialoge);
 }
 
 void CQLevelDialog::Laden(CQBinIStream& is) {
@@ -198,8 +204,100 @@ void CQLevelDialog::Laden(CQBinIStream& is) {
     LoescheDialogZeilen();
     LadeListe(is, DialogZeilen);
     LadeObjekt(is, Variablen);
-    int32_t elemente = 0;
-    Lese(is, elemente);
+    LadeObjekt(is, Dialoge);
+}
+
+void CQLevelDialog::LeseSkript(CQTamerixWelt* welt) {
+    if (!welt) return;
+    const CQSfmlWindow* fenster = welt->GibFenster();
+    LeseSkript(fenster ? fenster->GibBreite() : 0, fenster ? fenster->GibHoehe() : 0,
+               [welt](const CQString& name) { return welt->DialogVariable(name); });
+}
+
+void CQLevelDialog::LeseSkript(int32_t bildBreite, int32_t bildHoehe,
+                               const std::function<CQString(const CQString&)>& weltVariable) {
+    if (Name.GetLength() == 0 || !Variablen || SkriptZeilen.empty()) return;
+    const CQMapStringToString& v = *Variablen;
+    auto wert = [&v](const CQString& schluessel) {
+        CQString w;
+        v.Lookup(schluessel, w);
+        return w;
+    };
+    auto ohneSuffix = [](const CQString& k) { return k.GetLength() > 2 ? k.Left(k.GetLength() - 2) : CQString(); };
+
+    if (!Dialoge) Dialoge = new CQDialogVerw();
+    CQDialogFenster* fenster =
+        new CQDialogFenster(Name, Start, Dauer, 240, 120, 25, bildBreite / 2 - 120, bildHoehe / 2 - 60);
+    Dialoge->Add(fenster);
+    int32_t hoehe = fenster->GibTitelHoehe() + 6;
+    int32_t breite = 11 * Name.GetLength() + 11;
+    bool mitAntwort = false;
+
+    for (CQString* zeile : DialogZeilen) {
+        const std::string& t = zeile->GibText();
+        std::size_t d1 = t.find(':');
+        std::size_t d2 = d1 == std::string::npos ? std::string::npos : t.find(':', d1 + 1);
+        const CQString befehl = Getrimmt(t.substr(0, d1));
+        const CQString key =
+            d1 == std::string::npos ? CQString() : Getrimmt(t.substr(d1 + 1, d2 == std::string::npos ? d2 : d2 - d1 - 1));
+        // Only what followed a further ":" stays in the line.
+        *zeile = d2 == std::string::npos ? CQString() : CQString(t.substr(d2 + 1));
+
+        if (befehl.Equals("WENN")) {
+            Dialoge->Add(new CQDialogWenn(key, wert("WENN:" + key), wert("WENN." + key)));
+            hoehe -= 25;
+        } else if (befehl.Equals("HINWEIS")) {
+            CQString text = wert(key);
+            if (text.GetLength() == 0) text = "Hinweis";
+            Dialoge->Add(new CQDialogHinweis(text, 220, 21));
+            breite = std::max(breite, 8 * text.GetLength() + 8);
+            hoehe += 25;
+        } else if (befehl.Equals("SCHALTER")) {
+            const CQString variable = ohneSuffix(key);
+            if (variable.GetLength() > 0) {
+                const CQString text = wert(key);
+                Dialoge->NeuerSchalter(text, variable, wert(variable));
+                breite = std::max(breite, 8 * text.GetLength() + 8 + 6 + 21);
+                hoehe += 25;
+            }
+        } else if (befehl.Equals("FRAGE")) {
+            const CQString variable = ohneSuffix(key);
+            const int32_t laenge = wert(variable + "@LNG").ToLong();
+            CQString vorgabe = wert(variable + "@DEFAULT");
+            if (!BeginntMit(vorgabe, "'") && weltVariable) vorgabe = weltVariable(vorgabe);
+            const CQString frage = wert(key);
+            Dialoge->Add(new CQDialogFrage(frage, variable, laenge, vorgabe));
+            breite = std::max(breite, 8 * (laenge + frage.GetLength()) + 6);
+            hoehe += 25;
+            mitAntwort = true;
+        } else if (befehl.Equals("LERNEN")) {
+            const int32_t laenge = wert(key + "@LNG").ToLong();
+            Dialoge->NeuesLernen(wert(key + "@Frage"), wert(key + "@Antwort"), wert(key + "@Limit"),
+                                 ohneSuffix(key), laenge);
+            breite = std::max(breite, 8 * laenge + 6);
+            hoehe += 25;
+            mitAntwort = true;
+        }
+    }
+
+    Dialoge->NeuesOk();
+    hoehe += 25 + 12;
+    if (breite > 0) {
+        breite += 22;
+        fenster->SetzeGroesse(breite, hoehe);
+        int32_t x = 210;
+        int32_t y = 210;
+        if (bildBreite < breite + 210) x = std::max(0, bildBreite - breite);
+        if (bildHoehe < hoehe + 210) y = std::max(0, bildHoehe - hoehe);
+        fenster->SetzePosition(x, y);
+        fenster->SetzeOkSchalter(!mitAntwort);
+    }
+}
+
+void CQLevelDialog::SetzeStartMitFenster(int32_t start) {
+    Start = start;
+    if (CQDialogFenster* fenster = Dialoge ? dynamic_cast<CQDialogFenster*>(Dialoge->Erster()) : nullptr)
+        fenster->SetzeStart(start);
 }
 
 void CQLevelDialog::SetzeDialog(const CQString& zustand) {
@@ -241,8 +339,14 @@ void CQLevelDialogs::SetzLevelDialog(int32_t index, const CQString& zustand, int
     CQLevelDialog* dialog = GibDialog(index);
     if (!dialog || dialog->GibStart() >= kEndeStart) return;
     dialog->SetzeDialog(zustand);
-    if (start >= 0) dialog->SetzeStart(start);
+    if (start >= 0) dialog->SetzeStartMitFenster(start);
     if (dauer >= 0) dialog->SetzeDauer(dauer);
+}
+
+void CQLevelDialogs::SetzLevelDialogStart(int32_t index, int32_t start) {
+    CQLevelDialog* dialog = GibDialog(index);
+    if (!dialog || dialog->GibStart() >= kEndeStart || start < 0) return;
+    dialog->SetzeStartMitFenster(start);
 }
 
 void CQLevelDialogs::Speichern(CQBinOStream& os) const {

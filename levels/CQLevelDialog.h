@@ -4,12 +4,14 @@
 // it preprocesses the script (base/CQDialogSammlung.h).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/CQDialogSammlung.h"
 #include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
+#include "ui/CQDialogVerw.h"
 
 class CQTamerixWelt;
 
@@ -32,6 +34,14 @@ public:
     void AddDialogZeile(const CQString& zeile);
     void LoescheDialogZeilen();
 
+    // Builds the dialog elements from the dialog lines, laid out on the
+    // world's screen; nothing without world, name, table or script lines.
+    void LeseSkript(CQTamerixWelt* welt);
+    // The same on a screen of the given size; welt names the values that a
+    // question's default may name.
+    void LeseSkript(int32_t bildBreite, int32_t bildHoehe,
+                    const std::function<CQString(const CQString&)>& weltVariable);
+
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
@@ -50,6 +60,10 @@ public:
     const std::vector<CQString*>& GibDialogZeilen() const { return DialogZeilen; }
     // Null until UebersetzeSkript ran on a dialog with lines.
     const CQMapStringToString* GibVariablen() const { return Variablen; }
+    // Null until LeseSkript ran; the window comes first.
+    CQDialogVerw* GibDialoge() const { return Dialoge; }
+    // The dialog's start and its window's.
+    void SetzeStartMitFenster(int32_t start);
 
 private:
     void LoescheSkriptZeilen();
@@ -57,6 +71,7 @@ private:
     std::vector<CQString*> SkriptZeilen;        // the block's lines as written; owned, not stored
     std::vector<CQString*> DialogZeilen;        // owned
     CQMapStringToString* Variablen = nullptr;   // state and texts; owned
+    CQDialogVerw* Dialoge = nullptr;            // the elements; owned
     CQString Name;                              // from the DIALOG( line; the window title
     // Play-field frame from which the dialog may show; 1000001 after a
     // successful level end, 1000002 after a failed one.
@@ -86,6 +101,8 @@ public:
     // level's end (start 1000000 or more) and indexes outside the list are
     // left alone.
     void SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer);
+    // The start alone, under the same rules.
+    void SetzLevelDialogStart(int32_t index, int32_t start);
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
 

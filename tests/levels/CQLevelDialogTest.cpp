@@ -336,3 +336,144 @@ TEST(CQLevelDialogs, SpeichernUndLadenGleicheBytes) {
     EXPECT_EQ(geladen.GibDialog(1)->GibStart(), 1000001);
     EXPECT_EQ(Bytes(geladen), bytes);
 }
+
+// ---- dialog elements ----
+
+namespace {
+CQString WeltVariable(const CQString& name) {
+    if (name == "SPIELERNAME") return "Rita";
+    return "*Fehler*";
+}
+
+const CQDialogFenster& Fenster(const CQLevelDialog& d) {
+    return *dynamic_cast<const CQDialogFenster*>(d.GibDialoge()->Erster());
+}
+
+std::vector<std::string> ArtenVon(const CQLevelDialog& d) {
+    std::vector<std::string> t;
+    for (const CQDialogElement* e : d.GibDialoge()->GibElemente()) t.push_back(e->GibKlassenName());
+    return t;
+}
+}  // namespace
+
+TEST(CQLevelDialog, LeseSkriptBautElementeInZeilenReihenfolge) {
+    CQLevelDialog d;
+    d.SetzeName("Aufgabe");  // 7 characters: width from 88
+    d.SetzeStart(50);
+    d.SetzeDauer(100);
+    Uebersetzt(d, {"WENN(ANREDE==0)", "HINWEIS(h1 |)", "SCHALTER(S | Wahl | 1)", "FRAGE(SPIELERNAME:16 | Name? | SPIELERNAME)",
+                   "FRAGE(B:4 | Wer? | 'x)", "LERNEN(Q:3 | 3+4 | 7 | 2s)"});
+    d.LeseSkript(800, 600, WeltVariable);
+    ASSERT_NE(d.GibDialoge(), nullptr);
+    EXPECT_EQ(ArtenVon(d), std::vector<std::string>({"CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
+                                                     "CQDialogSchalter", "CQDialogFrage", "CQDialogFrage",
+                                                     "CQDialogLernen", "CQDialogOk"}));
+    const std::vector<CQDialogElement*>& e = d.GibDialoge()->GibElemente();
+    EXPECT_EQ(e[1]->GibTexte(), std::vector<CQString>({"ANREDE", "==", "0"}));
+    EXPECT_EQ(e[2]->GibTexte(), std::vector<CQString>({"Hinweis"}));
+    EXPECT_EQ(e[2]->GibZahlen(), std::vector<int32_t>({220, 21}));
+    EXPECT_EQ(e[3]->GibTexte(), std::vector<CQString>({"Wahl", "S", "1"}));
+    EXPECT_EQ(e[4]->GibTexte(), std::vector<CQString>({"Name?", "SPIELERNAME", "Rita"}));
+    EXPECT_EQ(e[4]->GibZahlen(), std::vector<int32_t>({16}));
+    EXPECT_EQ(e[5]->GibTexte(), std::vector<CQString>({"Wer?", "B", "'x"}));
+    EXPECT_EQ(e[6]->GibTexte(), std::vector<CQString>({"3+4", "7", "50", "Q"}));
+    EXPECT_EQ(e[6]->GibZahlen(), std::vector<int32_t>({3}));
+    EXPECT_EQ(e[7]->GibZahlen(), std::vector<int32_t>({220}));
+
+    // Height: 31, WENN -25, five lines +125, OK +37 = 168. Width: the first
+    // question, 8 * (16 + 5) + 6 = 174, + 22.
+    const CQDialogFenster& f = Fenster(d);
+    EXPECT_EQ(f.GibTitel(), CQString("Aufgabe"));
+    EXPECT_EQ(f.GibStart(), 50);
+    EXPECT_EQ(f.GibDauer(), 100);
+    EXPECT_EQ(f.GibBreite(), 196);
+    EXPECT_EQ(f.GibHoehe(), 168);
+    EXPECT_EQ(f.GibX(), 210);
+    EXPECT_EQ(f.GibY(), 210);
+    EXPECT_FALSE(f.GibOkSchalter());
+    // The lines are used up; what a save keeps of them is empty.
+    for (const CQString* z : d.GibDialogZeilen()) EXPECT_EQ(*z, CQString(""));
+}
+
+TEST(CQLevelDialog, LeseSkriptRuecktAnDenBildRand) {
+    CQLevelDialog d;
+    d.SetzeName("N");
+    Uebersetzt(d, {"HINWEIS(h | Ein ziemlich langer Hinweistext fuer das Fenster)"});
+    // A narrow screen: the window moves left so that it fits, not below 0.
+    d.LeseSkript(500, 300, WeltVariable);
+    const CQDialogFenster& f = Fenster(d);
+    // 8 * 48 + 8 + 22 = 414; height 31 + 25 + 37 = 93.
+    EXPECT_EQ(f.GibBreite(), 414);
+    EXPECT_EQ(f.GibHoehe(), 93);
+    EXPECT_EQ(f.GibX(), 86);
+    EXPECT_EQ(f.GibY(), 207);
+    EXPECT_TRUE(f.GibOkSchalter());
+
+    CQLevelDialog schmal;
+    schmal.SetzeName("N");
+    Uebersetzt(schmal, {"HINWEIS(h | Ein ziemlich langer Hinweistext fuer das Fenster)"});
+    schmal.LeseSkript(100, 50, WeltVariable);
+    EXPECT_EQ(Fenster(schmal).GibX(), 0);
+    EXPECT_EQ(Fenster(schmal).GibY(), 0);
+}
+
+TEST(CQLevelDialog, LeseSkriptOhneNameOderZeilenBautNichts) {
+    CQLevelDialog ohneName;
+    Uebersetzt(ohneName, {"HINWEIS(h | x)"});
+    ohneName.LeseSkript(800, 600, WeltVariable);
+    EXPECT_EQ(ohneName.GibDialoge(), nullptr);
+    CQLevelDialog ohneZeilen;
+    ohneZeilen.SetzeName("N");
+    ohneZeilen.LeseSkript(800, 600, WeltVariable);
+    EXPECT_EQ(ohneZeilen.GibDialoge(), nullptr);
+    ohneZeilen.LeseSkript(nullptr);
+    EXPECT_EQ(ohneZeilen.GibDialoge(), nullptr);
+}
+
+TEST(CQLevelDialogs, SetzLevelDialogVerschiebtAuchDasFenster) {
+    CQLevelDialogs dialoge;
+    CQLevelDialog* d = dialoge.AddDialog("N", 40, 0);
+    CQLevelDialog* ende = dialoge.AddDialog("E", 1000002, 0);
+    for (CQLevelDialog* x : {d, ende}) {
+        Uebersetzt(*x, {"HINWEIS(h | x)"});
+        x->LeseSkript(800, 600, WeltVariable);
+    }
+    dialoge.SetzLevelDialog(0, "WARTEND", 300, -1);
+    EXPECT_EQ(Fenster(*d).GibStart(), 300);
+    dialoge.SetzLevelDialogStart(0, 20);
+    EXPECT_EQ(d->GibStart(), 20);
+    EXPECT_EQ(Fenster(*d).GibStart(), 20);
+    dialoge.SetzLevelDialogStart(1, 20);
+    EXPECT_EQ(ende->GibStart(), 1000002);
+    EXPECT_EQ(Fenster(*ende).GibStart(), 1000002);
+}
+
+TEST(CQLevelDialogs, ElementeUeberlebenSpeichernUndLaden) {
+    RegistriereAlleKlassen();
+    CQLevelDialogs dialoge;
+    CQLevelDialog* d = dialoge.AddDialog("Aufgabe::X", 2, 0);
+    Uebersetzt(*d, {"WENN(A>=1)", "HINWEIS(a | x)", "FRAGE(F:3 | ? | 'y)", "LERNEN(Q:3 | 1+1 | 2 | 3s)"});
+    d->LeseSkript(800, 600, WeltVariable);
+    std::vector<uint8_t> bytes = Bytes(dialoge);
+    CQLevelDialogs geladen;
+    CQSpeicherIStream is(bytes);
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(is.GibRest(), 0u);
+    ASSERT_EQ(geladen.GibAnzahl(), 1);
+    ASSERT_NE(geladen.GibDialog(0)->GibDialoge(), nullptr);
+    EXPECT_EQ(ArtenVon(*geladen.GibDialog(0)), ArtenVon(*d));
+    EXPECT_EQ(Fenster(*geladen.GibDialog(0)).GibHoehe(), Fenster(*d).GibHoehe());
+    EXPECT_EQ(Bytes(geladen), bytes);
+}
+
+// The window's record: title, then its eight numbers.
+TEST(CQDialogFenster, RecordByteGenau) {
+    CQDialogFenster f("T", 1, 2, 3, 4, 5, 6, 7);
+    std::vector<uint8_t> soll;
+    Int(soll, 1);
+    Text(soll, "T");
+    Int(soll, 8);
+    for (int32_t z : {1, 2, 3, 4, 5, 6, 7, 1}) Int(soll, z);
+    EXPECT_EQ(Bytes(f), soll);
+}
