@@ -4,12 +4,14 @@
 // it preprocesses the script (base/CQDialogSammlung.h).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/CQDialogSammlung.h"
 #include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
+#include "ui/CQDialogVerw.h"
 
 class CQTamerixWelt;
 
@@ -25,8 +27,23 @@ public:
 
     // Keeps a copy of a non-empty line.
     void AddSkriptZeile(const CQString& zeile);
-    // Builds the state table from the script lines; nothing without lines.
+    // Builds the state table and the dialog lines from the script lines;
+    // nothing without lines.
     void UebersetzeSkript();
+    // Keeps a copy of a non-empty line.
+    void AddDialogZeile(const CQString& zeile);
+    void LoescheDialogZeilen();
+
+    // Builds the dialog elements from the dialog lines, laid out on the
+    // world's screen; nothing without world, name, table or script lines.
+    void LeseSkript(CQTamerixWelt* welt);
+    // The same on a screen of the given size; welt names the values that a
+    // question's default may name.
+    void LeseSkript(int32_t bildBreite, int32_t bildHoehe,
+                    const std::function<CQString(const CQString&)>& weltVariable);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
     void SetzeName(const CQString& name) { Name = name; }
     void SetzeStart(int32_t start) { Start = start; }
@@ -39,14 +56,22 @@ public:
     int32_t GibStart() const { return Start; }
     int32_t GibDauer() const { return Dauer; }
     const std::vector<CQString*>& GibSkriptZeilen() const { return SkriptZeilen; }
+    // Each a command word, ":" and a key.
+    const std::vector<CQString*>& GibDialogZeilen() const { return DialogZeilen; }
     // Null until UebersetzeSkript ran on a dialog with lines.
     const CQMapStringToString* GibVariablen() const { return Variablen; }
+    // Null until LeseSkript ran; the window comes first.
+    CQDialogVerw* GibDialoge() const { return Dialoge; }
+    // The dialog's start and its window's.
+    void SetzeStartMitFenster(int32_t start);
 
 private:
     void LoescheSkriptZeilen();
 
     std::vector<CQString*> SkriptZeilen;        // the block's lines as written; owned, not stored
+    std::vector<CQString*> DialogZeilen;        // owned
     CQMapStringToString* Variablen = nullptr;   // state and texts; owned
+    CQDialogVerw* Dialoge = nullptr;            // the elements; owned
     CQString Name;                              // from the DIALOG( line; the window title
     // Play-field frame from which the dialog may show; 1000001 after a
     // successful level end, 1000002 after a failed one.
@@ -76,8 +101,13 @@ public:
     // level's end (start 1000000 or more) and indexes outside the list are
     // left alone.
     void SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer);
+    // The start alone, under the same rules.
+    void SetzLevelDialogStart(int32_t index, int32_t start);
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
 private:
     std::vector<CQLevelDialog*> LevelDialoge;   // in block order; owned

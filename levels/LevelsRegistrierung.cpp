@@ -1,7 +1,11 @@
 #include "base/CQKlassenFabrik.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 
 void RegistriereLevelsKlassen() {
     RegistriereKlasse<CQLvlFtg>("CQLvlFtg");
     RegistriereKlasse<CQLevelFertig>("CQLevelFertig");
+    // Level dialogs
+    RegistriereKlasse<CQLevelDialog>("CQLevelDialog");
+    RegistriereKlasse<CQLevelDialogs>("CQLevelDialogs");
 }

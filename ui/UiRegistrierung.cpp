@@ -1,6 +1,16 @@
 #include "base/CQKlassenFabrik.h"
+#include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
 
 void RegistriereUiKlassen() {
     RegistriereKlasse<CQInfo>("CQInfo");
+    // Level dialog elements
+    RegistriereKlasse<CQDialogVerw>("CQDialogVerw");
+    RegistriereKlasse<CQDialogFenster>("CQDialogFenster");
+    RegistriereKlasse<CQDialogWenn>("CQDialogWenn");
+    RegistriereKlasse<CQDialogHinweis>("CQDialogHinweis");
+    RegistriereKlasse<CQDialogFrage>("CQDialogFrage");
+    RegistriereKlasse<CQDialogSchalter>("CQDialogSchalter");
+    RegistriereKlasse<CQDialogLernen>("CQDialogLernen");
+    RegistriereKlasse<CQDialogOk>("CQDialogOk");
 }

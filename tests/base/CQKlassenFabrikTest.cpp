@@ -118,6 +118,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_LevelFertig", "CQAfgb_Exodus", "CQAfgb_Exodusion", "CQAfgb_Zerstorung", "CQAfgb_Umkreisung",
     "CQAfgb_DialogStarten", "CQAfgb_Befehl",
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
+    "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
+    "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
 };
 
 class KlassenFabrik : public ::testing::Test {
