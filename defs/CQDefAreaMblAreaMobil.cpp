@@ -99,17 +99,10 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
     SetzText(def, &CQDefAreaMbl::SetzKraftWerkBild, "KAreaMobilKraftWerkAM_340_340_2560");
     SetzWert(def, &CQDefAreaMbl::SetzTreibWerkTyp, 1);
 
-    CQPkListe* kreise = new CQPkListe();
-    CQPunktFolge* kraftWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* akkuPunkte = new CQPunktFolge;
-    CQPunktFolge* treibWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* tankPunkte = new CQPunktFolge;
+    CQSystemListen listen;
+    auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
+           akkuNamen, treibWerkNamen, tankNamen] = listen;
     CQPunktFolge* waffenPunkte = new CQPunktFolge;
-    CQTextVektor* teileNamen = new CQTextVektor;
-    CQTextVektor* kraftWerkNamen = new CQTextVektor;
-    CQTextVektor* akkuNamen = new CQTextVektor;
-    CQTextVektor* treibWerkNamen = new CQTextVektor;
-    CQTextVektor* tankNamen = new CQTextVektor;
     CQTextVektor* waffenNamen = new CQTextVektor;
 
     def->lHulleTyp = 7;
@@ -207,16 +200,7 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
         if (turm.typ == def->GibTyp())
             def->AddAnbau(kTurmX * s, 0.0, CQString(turm.typName), CQString(turm.name), 1, 0.0);
 
-    def->SetzHuellKreise(kreise);
-    def->SetzKraftWerkPunkte(kraftWerkPunkte);
-    def->SetzAkkuPunkte(akkuPunkte);
-    def->SetzTreibWerkPunkte(treibWerkPunkte);
-    def->SetzTankPunkte(tankPunkte);
+    listen.Uebergib(def);
     def->SetzWaffenPunkte(waffenPunkte);
-    def->SetzTeileNamen(teileNamen);
-    def->SetzKraftWerkNamen(kraftWerkNamen);
-    def->SetzAkkuNamen(akkuNamen);
-    def->SetzTreibWerkNamen(treibWerkNamen);
-    def->SetzTankNamen(tankNamen);
     def->SetzWaffenNamen(waffenNamen);
 }

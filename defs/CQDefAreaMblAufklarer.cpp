@@ -169,18 +169,11 @@ void CQDefAreaMblAufklarer::BaueTeile(CQDefAreaMbl* def) {
     const int32_t waffenTyp = WaffenTypVon(def->GibTyp());
     const CQGeschuetzModell* modell = GibGeschuetzModell(waffenTyp);
 
-    CQPkListe* kreise = new CQPkListe();
-    CQPunktFolge* kraftWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* akkuPunkte = new CQPunktFolge;
-    CQPunktFolge* treibWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* tankPunkte = new CQPunktFolge;
+    CQSystemListen listen;
+    auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
+           akkuNamen, treibWerkNamen, tankNamen] = listen;
     CQPunktFolge* waffenPunkte = new CQPunktFolge;
     CQPunktFolge* zusatzPunkte = new CQPunktFolge;
-    CQTextVektor* teileNamen = new CQTextVektor;
-    CQTextVektor* kraftWerkNamen = new CQTextVektor;
-    CQTextVektor* akkuNamen = new CQTextVektor;
-    CQTextVektor* treibWerkNamen = new CQTextVektor;
-    CQTextVektor* tankNamen = new CQTextVektor;
     CQTextVektor* waffenNamen = new CQTextVektor;
     CQTextVektor* zusatzNamen = new CQTextVektor;
 
@@ -340,18 +333,9 @@ void CQDefAreaMblAufklarer::BaueTeile(CQDefAreaMbl* def) {
         def->AddAnbau(kKraftWerkX * s, 0.0, CQString("KAMPFTURM1BG_AUFKLARER"),
                       CQString("KampfTurm1bgM"), 1, 0.0);
 
-    def->SetzHuellKreise(kreise);
-    def->SetzKraftWerkPunkte(kraftWerkPunkte);
-    def->SetzAkkuPunkte(akkuPunkte);
-    def->SetzTreibWerkPunkte(treibWerkPunkte);
-    def->SetzTankPunkte(tankPunkte);
+    listen.Uebergib(def);
     def->SetzWaffenPunkte(waffenPunkte);
     def->SetzZusatzPunkte(zusatzPunkte);
-    def->SetzTeileNamen(teileNamen);
-    def->SetzKraftWerkNamen(kraftWerkNamen);
-    def->SetzAkkuNamen(akkuNamen);
-    def->SetzTreibWerkNamen(treibWerkNamen);
-    def->SetzTankNamen(tankNamen);
     def->SetzWaffenNamen(waffenNamen);
     def->SetzZusatzNamen(zusatzNamen);
 }

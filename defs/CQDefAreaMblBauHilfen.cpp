@@ -3,6 +3,31 @@
 #include "base/CQPkListe.h"
 #include "defs/CQDefAreaMbl.h"
 
+CQSystemListen::CQSystemListen()
+    : kreise(new CQPkListe()),
+      kraftWerkPunkte(new CQPunktFolge),
+      akkuPunkte(new CQPunktFolge),
+      treibWerkPunkte(new CQPunktFolge),
+      tankPunkte(new CQPunktFolge),
+      teileNamen(new CQTextVektor),
+      kraftWerkNamen(new CQTextVektor),
+      akkuNamen(new CQTextVektor),
+      treibWerkNamen(new CQTextVektor),
+      tankNamen(new CQTextVektor) {}
+
+void CQSystemListen::Uebergib(CQDefAreaMbl* def) {
+    def->SetzHuellKreise(kreise);
+    def->SetzKraftWerkPunkte(kraftWerkPunkte);
+    def->SetzAkkuPunkte(akkuPunkte);
+    def->SetzTreibWerkPunkte(treibWerkPunkte);
+    def->SetzTankPunkte(tankPunkte);
+    def->SetzTeileNamen(teileNamen);
+    def->SetzKraftWerkNamen(kraftWerkNamen);
+    def->SetzAkkuNamen(akkuNamen);
+    def->SetzTreibWerkNamen(treibWerkNamen);
+    def->SetzTankNamen(tankNamen);
+}
+
 void AddKreis(CQPkListe* kreise, double x, double y, double radius, int32_t nr) {
     if (!kreise) return;
     CQPunkt* kreis = new CQPunkt(x, y);

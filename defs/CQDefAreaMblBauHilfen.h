@@ -74,6 +74,25 @@ inline void SetzText(CQDefAreaMbl* def, void (CQDefAreaMbl::*setz)(const CQStrin
     (def->*setz)(&wert);
 }
 
+// The collision circles and the mount points and picture names of the
+// five systems a full craft has, made empty; Uebergib hands them to the
+// definition, which owns them from then on.
+struct CQSystemListen {
+    CQSystemListen();
+    void Uebergib(CQDefAreaMbl* def);
+
+    CQPkListe* kreise;
+    CQPunktFolge* kraftWerkPunkte;
+    CQPunktFolge* akkuPunkte;
+    CQPunktFolge* treibWerkPunkte;
+    CQPunktFolge* tankPunkte;
+    CQTextVektor* teileNamen;
+    CQTextVektor* kraftWerkNamen;
+    CQTextVektor* akkuNamen;
+    CQTextVektor* treibWerkNamen;
+    CQTextVektor* tankNamen;
+};
+
 // Appends a circle at (x, y) of the radius with the number; field units.
 // A null list is left alone.
 void AddKreis(CQPkListe* kreise, double x, double y, double radius, int32_t nr);

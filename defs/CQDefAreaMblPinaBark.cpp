@@ -88,16 +88,9 @@ void CQDefAreaMblPinaBark::BaueTeile(CQDefAreaMbl* def) {
     const double s = def->dRadius;
     const double s3 = s * s * s;
 
-    CQPkListe* kreise = new CQPkListe();
-    CQPunktFolge* kraftWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* akkuPunkte = new CQPunktFolge;
-    CQPunktFolge* treibWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* tankPunkte = new CQPunktFolge;
-    CQDefAreaMbl::TextFolge* teileNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* kraftWerkNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* akkuNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* treibWerkNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* tankNamen = new CQDefAreaMbl::TextFolge;
+    CQSystemListen listen;
+    auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
+           akkuNamen, treibWerkNamen, tankNamen] = listen;
 
     def->lHulleTyp = 5;
     SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.695652 * s);
@@ -159,14 +152,5 @@ void CQDefAreaMblPinaBark::BaueTeile(CQDefAreaMbl* def) {
             AddKreis(kreise, k.kreis.x * s, k.kreis.y * s, k.kreis.radius * s, k.nr);
     }
 
-    def->SetzHuellKreise(kreise);
-    def->SetzKraftWerkPunkte(kraftWerkPunkte);
-    def->SetzAkkuPunkte(akkuPunkte);
-    def->SetzTreibWerkPunkte(treibWerkPunkte);
-    def->SetzTankPunkte(tankPunkte);
-    def->SetzTeileNamen(teileNamen);
-    def->SetzKraftWerkNamen(kraftWerkNamen);
-    def->SetzAkkuNamen(akkuNamen);
-    def->SetzTreibWerkNamen(treibWerkNamen);
-    def->SetzTankNamen(tankNamen);
+    listen.Uebergib(def);
 }

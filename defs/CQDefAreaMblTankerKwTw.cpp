@@ -96,16 +96,9 @@ void CQDefAreaMblTankerKwTw::BaueTeile(CQDefAreaMbl* def) {
     const double s = def->dRadius;
     const double s3 = s * s * s;
 
-    CQPkListe* kreise = new CQPkListe();
-    CQPunktFolge* kraftWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* akkuPunkte = new CQPunktFolge;
-    CQPunktFolge* treibWerkPunkte = new CQPunktFolge;
-    CQPunktFolge* tankPunkte = new CQPunktFolge;
-    CQDefAreaMbl::TextFolge* teileNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* kraftWerkNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* akkuNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* treibWerkNamen = new CQDefAreaMbl::TextFolge;
-    CQDefAreaMbl::TextFolge* tankNamen = new CQDefAreaMbl::TextFolge;
+    CQSystemListen listen;
+    auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
+           akkuNamen, treibWerkNamen, tankNamen] = listen;
 
     def->lHulleTyp = 7;
     SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.001942 * s);
@@ -176,14 +169,5 @@ void CQDefAreaMblTankerKwTw::BaueTeile(CQDefAreaMbl* def) {
             AddKreis(kreise, k.x * s, k.y * s, k.radius * s, nr++);
     }
 
-    def->SetzHuellKreise(kreise);
-    def->SetzKraftWerkPunkte(kraftWerkPunkte);
-    def->SetzAkkuPunkte(akkuPunkte);
-    def->SetzTreibWerkPunkte(treibWerkPunkte);
-    def->SetzTankPunkte(tankPunkte);
-    def->SetzTeileNamen(teileNamen);
-    def->SetzKraftWerkNamen(kraftWerkNamen);
-    def->SetzAkkuNamen(akkuNamen);
-    def->SetzTreibWerkNamen(treibWerkNamen);
-    def->SetzTankNamen(tankNamen);
+    listen.Uebergib(def);
 }
