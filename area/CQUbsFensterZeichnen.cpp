@@ -253,7 +253,7 @@ void CQUbsFenster::ZeichnePfeil(CQZeichnen* zeichnen) {
     }
     const double form[6][2] = {{0.0, 0.0},          {-60.0 * k, 0.0}, {-120.0 * k, -120.0 * k},
                                {200.0 * k, 0.0},    {-120.0 * k, 120.0 * k}, {-60.0 * k, 0.0}};
-    // The same six points every frame: set in place once they exist.
+    // The kept list of six points is written in place.
     for (int i = 0; i < 6; ++i) {
         const CQPunkt punkt(form[i][0], form[i][1]);
         if (aPfeil.HolListe()->size() > static_cast<size_t>(i))

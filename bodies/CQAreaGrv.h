@@ -70,7 +70,8 @@ public:
     // Clears the collision counters and every request of the frame; 0.
     int32_t LoescheKollisionsZustand() override;
     bool AktualisiereSpur() override { return CQMobile::AktualisiereSpur(); }
-    // The orbit observation of one unpaused frame; nothing is observed yet.
+    // Stands in for the orbit observation of one unpaused frame: observes
+    // nothing.
     void BeobachtungsSchritt() {}
 
     // Landing (abheben false): tankers 1014-1016 never land. Take-off: true

@@ -160,7 +160,7 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
     CQTamerixAreaObj* o = area ? area->HolAreaObj() : nullptr;
     if (!o) return false;
     const int32_t code = b.GibCode();
-    // Visible counts are not kept by the registry yet: they read 0.
+    // The registry keeps no visible counts: they read 0.
     const int32_t sichtbar = 0;
     if (code >= 15 && code <= 20) {
         const int32_t grenze = std::abs(b.GibAnzahl());
@@ -248,8 +248,8 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
         }
         case 62: return o->GibSchalter(Obj::SchAlleBenanntenZielKreise);
         default:
-            // Collisions of the player's and other craft by kind, the radar,
-            // ram and refuelling values are not kept by the registry yet.
+            // The registry keeps no collisions of craft by kind and no radar,
+            // ram or refuelling values: never met.
             return false;
     }
 }

@@ -331,7 +331,8 @@ void CQAufgaben::NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse
 }
 
 CQAufgaben* CQAufgaben::NotfallListe(CQMobile* /*besitzer*/) {
-    // Its enemy wait and cannon attack have no steps yet; a list of them
-    // would only hold the craft in place.
+    // Stands in for the emergency list: the enemy wait and cannon attack
+    // have no steps, so a list of them would only hold the craft in place;
+    // the craft keeps its own list.
     return nullptr;
 }

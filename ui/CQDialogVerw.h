@@ -1,7 +1,7 @@
 #pragma once
-// The elements of a level dialog and their owner. For now each element
-// keeps the values it was built with and stores them; drawing and answering
-// come with the dialog runner.
+// Stand-ins for the elements of a level dialog and their owner: each
+// element keeps the values it was built with and stores them; nothing is
+// drawn or answered.
 
 #include <cstdint>
 #include <vector>
@@ -109,7 +109,8 @@ public:
     CQDialogElement* Erster() const { return Elemente.empty() ? nullptr : Elemente.front(); }
     void Leere();
 
-    // Runs the dialog for one step; 1 while it is shown. Nothing is shown yet.
+    // Stands in for one step of the dialog (1 while it is shown): shows
+    // nothing and returns 0.
     int32_t DialogAblauf(int32_t frame, CQMapStringToString* variablen);
 
     const std::vector<CQDialogElement*>& GibElemente() const { return Elemente; }
