@@ -179,6 +179,20 @@ CQPunkt* ArmPunktVon(double x, double y, double radius) {
     return p;
 }
 
+// Type code and texts of a planet generator or target circle, on the plane
+// and layer of such objects, in full condition.
+void SetzeSonderTyp(CQDefAreaMbl* def, int32_t typ, const CQString& typName, const CQString& info1,
+                    const CQString& info2, const CQString& name) {
+    def->lTyp = typ;
+    def->SetzTypName(&typName);
+    def->SetzInfo1(&info1);
+    def->SetzInfo2(&info2);
+    def->SetzName(&name);
+    def->lEbene = kEbene;
+    def->lLayer = kLayerSonder;
+    def->dZustand = 1.0;
+}
+
 }  // namespace
 
 void CQDefAreaMbl::BaueKatalog() {
@@ -292,14 +306,7 @@ void CQDefAreaMbl::BaueUmriss(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def, const
     def->dDrehDx = kPi / 1800.0;
     def->lKraftWerkTyp = -1;
     def->lTreibWerkTyp = -1;
-    def->lTyp = 1034;
-    def->SetzTypName(&typName);
-    def->SetzInfo1(&info1);
-    def->SetzInfo2(&info2);
-    def->SetzName(&name);
-    def->lEbene = kEbene;
-    def->lLayer = kLayerSonder;
-    def->dZustand = 1.0;
+    SetzeSonderTyp(def, 1034, typName, info1, info2, name);
     def->dRadarRadiusPowFak = 10.0;
     def->dRadius = groesse;
     const double aussen = 1.2 * groesse;
@@ -341,14 +348,7 @@ void CQDefAreaMbl::BaueZielKreis(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def, co
     def->lKraftWerkTyp = -1;
     def->lTreibWerkTyp = -1;
     def->bBeschaedigbar = 0;
-    def->lTyp = 1035;
-    def->SetzTypName(&typName);
-    def->SetzInfo1(&info1);
-    def->SetzInfo2(&info2);
-    def->SetzName(&name);
-    def->lEbene = kEbene;
-    def->lLayer = kLayerSonder;
-    def->dZustand = 1.0;
+    SetzeSonderTyp(def, 1035, typName, info1, info2, name);
     def->dRadarRadiusPowFak = 0.0;
     def->dTrefferEffekt = 0.0;
     def->dAutoReparatur = 0.0;
