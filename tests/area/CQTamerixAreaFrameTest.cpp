@@ -23,61 +23,17 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobGravImp.h"
+#include "tests/area/AreaFrameFeld.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
 
-constexpr double kSeite = 10000.0;
-constexpr double kMitte = kSeite / 2.0;
+using frame::kMitte;
+using frame::kSeite;
 
 using S = CQTamerixAreaObj::Schalter;
 
-// A running level area on a world without window; relativity and matter
-// off, so that bodies keep their masses.
-class AreaFrame : public FeldWeltTest {
-protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        Baue();
-        ASSERT_NE(area, nullptr);
-        OhneRelativitaet(*area);
-        area->SetzMaterie(false);
-        area->SetzGravitation(true);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        ASSERT_TRUE(area->IstLaeuft());
-        ASSERT_TRUE(area->IstAktiv());
-    }
-
-    CQAreaGrv* Koerper(double x, double y, int32_t typus = CQMobGeo::TypAsteroid, double r = 10.0,
-                       double masse = 1e3) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeRadius(r);
-        g->SetzeMassen(masse, masse);
-        g->SetzePosition(CQPunkt(x, y));
-        g->SetzeStartGeschwindigkeit(0.0);
-        return g;
-    }
-    CQAreaMbl* Craft(double x, double y, int32_t partei = 1) {
-        auto* m = new CQAreaMbl(area.get(), partei, CQString("AREAMOBIL"));
-        m->SetzeTypus(1001);
-        m->SetzeRadius(6.0);
-        m->SetzeMassen(900.0, 900.0);
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
-    // A particle with a fixed lifetime (the constructor draws a share).
-    CQAreaKug* Partikel(double x, double y, int32_t leben) {
-        auto* k = new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, leben);
-        k->SetzeLebensDauer(leben);
-        return k;
-    }
-    virtual void Baue() { BaueFensterloseWelt(CQPunkt(kSeite, kSeite), true); }
-    bool Frame(bool ruhig) { return area->FrameSchritt(ruhig); }
-
-    CQTamerixAreaObj* reg = nullptr;
-};
+class AreaFrame : public AreaFrameFeld {};
 
 }  // namespace
 

@@ -20,47 +20,16 @@
 #include "game/CQZufall.h"
 #include "physics/CQMark.h"
 #include "physics/CQSprung.h"
+#include "tests/area/AreaFrameFeld.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
 
-constexpr double kSeite = 10000.0;
-constexpr double kMitte = kSeite / 2.0;
+using frame::kMitte;
+using frame::kSeite;
 
-// A running level area on a world without window; relativity and matter
-// off, so bodies keep their masses.
-class Phasen : public FeldWeltTest {
+class Phasen : public AreaFrameFeld {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        Baue();
-        ASSERT_NE(area, nullptr);
-        OhneRelativitaet(*area);
-        area->SetzMaterie(false);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        ASSERT_TRUE(area->IstLaeuft());
-        ASSERT_TRUE(area->IstAktiv());
-    }
-    virtual void Baue() { BaueFensterloseWelt(CQPunkt(kSeite, kSeite), true); }
-
-    CQAreaGrv* Koerper(double x, double y, int32_t typus = CQMobGeo::TypAsteroid) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 10.0, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeRadius(10.0);
-        g->SetzeMassen(1e3, 1e3);
-        g->SetzePosition(CQPunkt(x, y));
-        g->SetzeStartGeschwindigkeit(0.0);
-        return g;
-    }
-    CQAreaMbl* Craft(double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
-        m->SetzeTypus(1001);
-        m->SetzeRadius(6.0);
-        m->SetzeMassen(900.0, 900.0);
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
     // A craft in hyperspace for the frames, hidden and off.
     CQAreaMbl* Verstaut(int32_t frames) {
         CQAreaMbl* m = Craft(kMitte, kMitte);
@@ -69,9 +38,6 @@ protected:
         m->SetzeSichtbar(false);
         return m;
     }
-    bool Frame(bool ruhig) { return area->FrameSchritt(ruhig); }
-
-    CQTamerixAreaObj* reg = nullptr;
 };
 
 // ---- back from hyperspace ---------------------------------------------------
