@@ -132,6 +132,7 @@ void CQTamerixAreaObj::RuecksetzStatistik() {
         pBesitzer->SetzVergroesserungen(0);
     }
     bAktiv = 1;
+    bLevelErfolg = 1;
     dLoopG = 0.0;
     dLoopB = 0.0;
     dLoopZ = 0.0;

@@ -322,6 +322,11 @@ public:
     // Set when an armed craft is drawn with no round left; not stored.
     void SetzeKeineMunition() { bKeineMunition = true; }
     bool IstKeineMunition() const { return bKeineMunition; }
+    // The level-success flag: 1 once the area is set up; waits that end with
+    // their outcome fold it in, a wait whose time runs out clears it.
+    bool IstLevelErfolg() const { return bLevelErfolg != 0; }
+    void SetzLevelErfolg(bool an) { bLevelErfolg = an ? 1 : 0; }
+    void UndLevelErfolg(bool erfolg) { bLevelErfolg = bLevelErfolg && erfolg ? 1 : 0; }
     // A body event of strength k: below 7 the load becomes max(load + 1, k).
     void ErhoeheEffektLast(int32_t k) {
         if (lEffektLast < 7) lEffektLast = lEffektLast + 1 > k ? lEffektLast + 1 : k;
@@ -567,6 +572,7 @@ private:
     int32_t lEffektLast = 0;
     int32_t lVerlustZahl = 0;
     bool bKeineMunition = false;
+    uint8_t bLevelErfolg = 1;  // not stored
     int32_t lPartikelZahl = 0;
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;

@@ -68,9 +68,8 @@ CQTamerixFeld::CQTamerixFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
         ptSichtEcke.Setze(ptMitte.X() - ptSichtGroesse.X() / 2.0,
                           ptMitte.Y() - ptSichtGroesse.Y() / 2.0);
     }
-    // The completion text is not read: the check object starts without conditions.
-    (void)fertigText;
     pLevelFertig = new CQLevelFertig(this);
+    pLevelFertig->LeseText(fertigText.GibText());
 }
 
 CQTamerixFeld::~CQTamerixFeld() {

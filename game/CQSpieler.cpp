@@ -1,5 +1,7 @@
 #include "game/CQSpieler.h"
 
+#include "game/CQTamerixWelt.h"
+
 CQSpieler::CQSpieler() { Initialisiere(); }
 
 CQSpieler::CQSpieler(CQTamerixWelt* welt, const CQString& anrede, const CQString& name) {
@@ -18,4 +20,14 @@ void CQSpieler::Initialisiere() {
     strAnrede = ".";
     strName = ".";
     bEigenschaftenZeigen = 0;
+}
+
+void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
+    if (!erfolg || !pWelt) return;
+    const int32_t nummer = pWelt->GibLevelNummer();
+    if (nummer >= 0 && nummer < LevelRekorde) ++aGeloest[nummer];
+}
+
+int32_t CQSpieler::GibGeloest(int32_t nummer) const {
+    return nummer >= 0 && nummer < LevelRekorde ? aGeloest[nummer] : 0;
 }

@@ -30,7 +30,7 @@ public:
     // Level results back to their start values.
     void LoescheErgebnisse() {}
     // Points of the current level back to their start value.
-    void LoescheLevelPunkte() {}
+    void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
     // The player's record from the high-score list (only while online).
     void HoleOnlineDaten() {}
     // The properties window of one frame.
@@ -43,6 +43,17 @@ public:
     // The level line and the result block beside the player's craft.
     void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
+
+    // Stands in for the running level points: they stay at their start
+    // value, so no level fails for want of points.
+    int32_t GibLevelPunkte() const { return lPunkte; }
+    // Records a finished level of the world's level number: a solved level
+    // below 31 counts once more. The high-score lists are not touched.
+    void SpeichereLevelErgebnis(uint8_t erfolg);
+    // How often the level of the number was solved; 0 outside 0 ... 30.
+    int32_t GibGeloest(int32_t nummer) const;
+    // Stands in for dropping the fetched high-score tables: there are none.
+    void LoescheHighScoreTabellen() {}
 
     // Bonus points of the level; never below 0, not stored.
     void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
@@ -63,4 +74,9 @@ public:
     // The high-score server answered; never stored. No client sets it: off.
     uint8_t bOnline = 0;
     int32_t lBonus = 0;
+
+    static constexpr int32_t LevelPunkteStart = 1000;
+    static constexpr int32_t LevelRekorde = 31;  // level numbers 0 ... 30
+    int32_t lPunkte = LevelPunkteStart;          // running points of the level; not stored
+    int32_t aGeloest[LevelRekorde] = {};         // not stored
 };

@@ -14,6 +14,7 @@
 #include "draw/CQZeigFarbTab.h"
 #include "game/CQWeltZustand.h"
 
+struct CQAreaEinstellungen;
 class CQBefehle;
 class CQInfo;
 class CQSfmlWindow;
@@ -21,6 +22,7 @@ class CQSpieler;
 class CQSprache;
 class CQTamerixHauptMenu;
 class CQTamerixOptnnMenu;
+class CQTamerixArea;
 class CQTamerixSpielFeld;
 class CQTamerixStartMenu;
 class CQTamerixStatistik;
@@ -70,6 +72,9 @@ public:
     // Carries out a load or level-start request: 1 when the level could not
     // be read, else 0.
     int32_t StarteLevel();
+    // A level's play area from the settings of its [SPIELFELD] section, made
+    // current, with the player's craft when one is requested.
+    CQTamerixArea* NeueArea(const CQAreaEinstellungen& werte);
     // With a field: adds it (current when none is); with none: deletes all.
     void SetzSpielFeld(CQTamerixSpielFeld* feld);
     void SetzStartName(const CQString& name);

@@ -28,6 +28,9 @@ public:
     // Stops every sound, or only the marked ones; optionally clears their
     // active flags.
     virtual void StoppAlle(bool /*nurMarkierte*/, bool /*aktiveLoeschen*/) {}
+    // Starts the piece of the name as the music; stops the music.
+    virtual void SpielMusik(const CQString& /*name*/) {}
+    virtual void StoppeMusik() {}
     // Per-frame playlist step: the next piece when the current one ended.
     virtual void MusikWeiter() {}
 };
