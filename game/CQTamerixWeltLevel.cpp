@@ -14,7 +14,10 @@ CQTamerixArea* CQTamerixWelt::NeueArea(const CQAreaEinstellungen& werte) {
                                    werte.bUnTreibstoff, werte.bUnMunition, 0.0);
     CQTamerixAreaObj* obj = area->HolAreaObj();
     if (obj) {
-        if (werte.bNeu || !pSpielFelder) SetzSpielFeld(nullptr);
+        if (!pSpielFelder)
+            pSpielFelder = new CQSpielFeldListe;
+        else if (werte.bNeu)
+            SetzSpielFeld(nullptr);
         SetzSpielFeld(area);
         SetzSpielFeld(area);
     }
