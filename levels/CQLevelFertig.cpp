@@ -1,13 +1,20 @@
 #include "levels/CQLevelFertig.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTamerixSpielFeld.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQString.h"
+#include "draw/CQSfmlWindow.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
 
 namespace {
 
@@ -256,6 +263,8 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
 
 bool CQLevelFertig::TesteBedingungen(bool& erfolg) {
     if (!pBedingungen) return false;
+    const auto* spielFeld = dynamic_cast<const CQTamerixSpielFeld*>(pFeld);
+    const bool levelFeld = !spielFeld || spielFeld->GibFeldNummer() == 0;
     for (const CQLvlFtg* b : *pBedingungen) {
         bool endet = true;
         bool gut = true;
@@ -263,6 +272,7 @@ bool CQLevelFertig::TesteBedingungen(bool& erfolg) {
             erfolg = true;
             return true;
         }
+        if (!levelFeld) continue;
         if (Teste(*b, endet, gut) && endet) {
             erfolg = gut;
             return true;
@@ -271,8 +281,121 @@ bool CQLevelFertig::TesteBedingungen(bool& erfolg) {
     return false;
 }
 
-int32_t CQLevelFertig::Pruefe(bool /*ruhig*/) {
-    return 0;
+CQString CQLevelFertig::EndBild(int32_t levelNummer) {
+    const char* name = "Ende_TamerixLevel_11.png";
+    if (levelNummer == 10) name = "Ende_TamerixLevelGruppe1.png";
+    else if (levelNummer == 20) name = "Ende_TamerixLevelGruppe2.png";
+    else if (levelNummer == 30) name = "Ende_TamerixLevelGrupp3.png";
+    else if (levelNummer < 8) name = "Ende_TamerixLevel.png";
+    else if (levelNummer <= 10) name = "Ende_TamerixLevel_8.png";
+    CQString spec(name);
+    // Tinted to a faint veil; the key grey stays transparent.
+    spec += "|200,200,200,60,192,192,192";
+    return spec;
+}
+
+bool CQLevelFertig::IstLevelZuEnde(CQTamerixWelt& welt, int32_t punkte, bool& erfolg) {
+    CQTamerixArea* area = HolArea();
+    const CQTamerixAreaObj* o = area ? area->HolAreaObj() : nullptr;
+    const bool gut = o && o->IstLevelErfolg();
+    erfolg = false;
+    if (Vorgabe != 0) {
+        erfolg = Vorgabe > 0 && gut;
+        return true;
+    }
+    const int32_t n = welt.GibLevelNummer();
+    const int32_t zeit = welt.lSpielZeit2;
+    const bool pruefen = (n >= 1 && n <= 999 && punkte != 0 && zeit != 0) || n >= 1000 ||
+                         (n <= 0 && zeit != 0);
+    if (pruefen) {
+        bool art = false;
+        if (!TesteBedingungen(art)) return false;
+        erfolg = art && gut;
+        return true;
+    }
+    CQInfo* info = welt.HolInfo();
+    if (n >= 1 && info) {
+        const CQString rand(":");
+        if (zeit == 0) {
+            info->NeueMeldung(rand);
+            info->NeueMeldung(welt.HolText("00085", CQString()));
+            info->NeueMeldung(rand);
+        }
+        if (punkte == 0) {
+            info->NeueMeldung(rand);
+            info->NeueMeldung(welt.HolText("00086", CQString()));
+            info->NeueMeldung(rand);
+        }
+    }
+    return true;
+}
+
+void CQLevelFertig::ZeigeAbspann(CQTamerixWelt& welt, CQSpieler& spieler, bool erfolg) {
+    welt.SchaltFilm(false);
+    Abspann = AbspannSchritte;
+    Beendet = 1;
+    Erfolg = erfolg ? 1 : 0;
+    spieler.SpeichereLevelErgebnis(Erfolg);
+    // The world's music switch toggles the manager: only ask for one when
+    // there is none.
+    if (!welt.HolMusik()) welt.SchaltMusik(true);
+    if (CQTxMusik* musik = welt.HolMusik()) {
+        musik->StoppAlle(false, true);
+        musik->SpielMusik(CQString(erfolg ? "LeierMusik21" : "LeierMusik19"));
+    }
+    spieler.LoescheHighScoreTabellen();
+    welt.bHighScores = true;
+    auto* spielFeld = dynamic_cast<CQTamerixSpielFeld*>(pFeld);
+    if (!spielFeld) return;
+    spielFeld->SetzVordergrund(EndBild(welt.GibLevelNummer()));
+    CQSfmlWindow* fenster = welt.GibFenster();
+    spielFeld->SetzZeigeVordergrund(fenster && fenster->ZeigeVordergrund(true));
+}
+
+int32_t CQLevelFertig::Pruefe(bool ruhig) {
+    CQTamerixWelt* welt = pFeld ? pFeld->HolWelt() : nullptr;
+    CQSpieler* spieler = welt ? welt->HolSpieler() : nullptr;
+    if (!spieler) return 0;
+    const int32_t n = welt->GibLevelNummer();
+    bool zuEnde = false;
+    bool erfolg = false;
+    if (Abspann == 0 && pBedingungen && !ruhig)
+        zuEnde = IstLevelZuEnde(*welt, spieler->GibLevelPunkte(), erfolg);
+
+    if (n <= 0) {
+        // No end screen: the level is marked done and reports once the
+        // remaining time (at most the end wait) has passed.
+        if (Abspann == 0 && zuEnde) {
+            Beendet = 1;
+            Erfolg = 1;
+            const int64_t zeit = welt->lSpielZeit2;
+            if (zeit != 0)
+                Abspann = static_cast<int32_t>(std::min<int64_t>(zeit + 1, AbspannSchritte));
+            return 0;
+        }
+        if (Abspann > 1) {
+            if (!ruhig) --Abspann;
+            if (Abspann == 1) {
+                Abspann = 0;
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+    if (Abspann == 0) {
+        if (zuEnde) ZeigeAbspann(*welt, *spieler, erfolg);
+        return 0;
+    }
+    if (Abspann <= 1) return 0;
+    if (ruhig) return 0;
+    --Abspann;
+    CQBefehle* befehle = welt->HolBefehle();
+    if (befehle && befehle->NimmBefehl(AbspannBefehl) && Abspann > AbspannKurz)
+        Abspann = AbspannKurz;
+    if (Abspann != 1) return 0;
+    if (CQTxMusik* musik = welt->HolMusik()) musik->StoppeMusik();
+    return 1;
 }
 
 void CQLevelFertig::Speichern(CQBinOStream& os) const {

@@ -9,8 +9,11 @@
 
 #include "base/CQObjekt.h"
 
+class CQSpieler;
+class CQString;
 class CQTamerixArea;
 class CQTamerixFeld;
+class CQTamerixWelt;
 
 // One completion condition.
 class CQLvlFtg : public CQObjekt {
@@ -62,16 +65,31 @@ public:
     void Leere();
 
     // Tests the conditions in list order; the first met one that ends the
-    // level decides. True then, with erfolg set. Conditions that only act
-    // run their action and go on.
+    // level decides. True then, with erfolg set (a condition marked done
+    // counts as a success). Conditions that only act run their action and go
+    // on. On a play field other than a level's own (field number not 0) only
+    // the done marks count.
     bool TesteBedingungen(bool& erfolg);
     // One condition: true when met; endet false for those that never end
     // the level, erfolg the outcome.
     bool Teste(const CQLvlFtg& bedingung, bool& endet, bool& erfolg);
 
-    // Once per world step; ruhig: the game stands still. 1 on the one frame
-    // on which the level's end wait runs out, else 0. Without conditions: 0.
+    // Once per world step; ruhig: the game is paused with no single steps
+    // pending (nothing is tested, the end wait stands). 1 on the one step on
+    // which the world is to act on the finished level, else 0. A numbered
+    // level shows its end screen for 75 steps first; a level without number
+    // reports after at most 75 steps and then runs on.
     int32_t Pruefe(bool ruhig);
+
+    // Steps of the level-end wait.
+    static constexpr int32_t AbspannSchritte = 75;
+    // The end wait after the skip key: at most this many steps.
+    static constexpr int32_t AbspannKurz = 25;
+    // The input slot that skips the end wait.
+    static constexpr int32_t AbspannBefehl = 15;
+    // The end picture of a numbered level, as a picture spec with its colour
+    // values.
+    static CQString EndBild(int32_t levelNummer);
 
     void SetzFeld(CQTamerixFeld* feld) { pFeld = feld; }
     CQTamerixFeld* HolFeld() const { return pFeld; }
@@ -109,6 +127,11 @@ public:
 
 private:
     CQTamerixArea* HolArea() const;
+    // Whether the level has ended in this step and how; the time-out and
+    // zero-points lines go to the message log.
+    bool IstLevelZuEnde(CQTamerixWelt& welt, int32_t punkte, bool& erfolg);
+    // The end screen of a numbered level: film off, result, music, picture.
+    void ZeigeAbspann(CQTamerixWelt& welt, CQSpieler& spieler, bool erfolg);
 
     CQTamerixFeld* pFeld = nullptr;               // not owned
     std::list<CQLvlFtg*>* pBedingungen = nullptr;  // owned, with its conditions
