@@ -1,5 +1,6 @@
 // bildmaler ORDNER
 // bildmaler --cursor ORDNER
+// bildmaler --ende ORDNER
 // The first form writes the built-in sprite pictures into the textures folder ORDNER (made
 // when missing): the two pixel sheets, the standard body pictures, the craft
 // part, scrap, body and editor pictures, each under the file name the scene
@@ -9,8 +10,10 @@
 // back to (JPEG noise would spoil the key). The same input gives the same
 // files. The pixel sheet "$Pixel1$.png" is written last, so it stands only
 // after a complete run. The second form writes the game's eleven mouse
-// cursors as ".cur" files into ORDNER, "vschieber.cur" last. Exit 1 when a
-// file cannot be written.
+// cursors as ".cur" files into ORDNER, "vschieber.cur" last. The third form
+// writes the six level-end cards ("Ende_TamerixLevel*.png") into the
+// foreground picture folder ORDNER, "Ende_TamerixLevel.png" last. Exit 1
+// when a file cannot be written.
 
 #include <algorithm>
 #include <atomic>
@@ -687,14 +690,153 @@ bool SchreibeCursor(const std::filesystem::path& ordner) {
     return true;
 }
 
+// ---- the level-end pictures ----
+
+// Drawn on the key grey, which the level-end spec masks out; the picture is
+// laid over the finished level as a faint veil, so the shapes are large and
+// plain.
+constexpr unsigned EndeBreite = 1600, EndeHoehe = 1200;
+
+const sf::Color EndeGold(225, 185, 85);
+const sf::Color EndeBlau(90, 140, 230);
+
+// Even-odd fill of a polygon, only over its bounding box.
+void Vieleck(sf::Image& bild, const std::vector<std::pair<double, double>>& e, sf::Color farbe) {
+    if (e.size() < 3) return;
+    double x0 = e[0].first, x1 = x0, y0 = e[0].second, y1 = y0;
+    for (const auto& [x, y] : e) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    const auto groesse = bild.getSize();
+    const unsigned xa = static_cast<unsigned>(std::max(0.0, x0));
+    const unsigned ya = static_cast<unsigned>(std::max(0.0, y0));
+    const unsigned xe = static_cast<unsigned>(std::clamp(x1 + 1, 0.0, double(groesse.x)));
+    const unsigned ye = static_cast<unsigned>(std::clamp(y1 + 1, 0.0, double(groesse.y)));
+    for (unsigned py = ya; py < ye; ++py) {
+        for (unsigned px = xa; px < xe; ++px) {
+            const double x = px + 0.5, y = py + 0.5;
+            bool innen = false;
+            for (std::size_t i = 0, j = e.size() - 1; i < e.size(); j = i++) {
+                if ((e[i].second > y) != (e[j].second > y) &&
+                    x < e[j].first + (e[i].first - e[j].first) * (y - e[j].second) / (e[i].second - e[j].second))
+                    innen = !innen;
+            }
+            if (innen) Setze(bild, px, py, farbe);
+        }
+    }
+}
+
+// A star of n points around (mx, my), one point straight up.
+void Stern(sf::Image& bild, double mx, double my, double r, int n, sf::Color farbe) {
+    std::vector<std::pair<double, double>> ecken;
+    for (int i = 0; i < 2 * n; ++i) {
+        const double w = -Pi / 2 + i * Pi / n;
+        const double ri = i % 2 == 0 ? r : r * 0.42;
+        ecken.emplace_back(mx + std::cos(w) * ri, my + std::sin(w) * ri);
+    }
+    Vieleck(bild, ecken, farbe);
+}
+
+// An elliptic band round (mx, my); nurVorn: only its lower half, the part in
+// front of a body at its centre.
+void Band(sf::Image& bild, double mx, double my, double hx, double hy, double dicke, bool nurVorn,
+          sf::Color farbe) {
+    const auto groesse = bild.getSize();
+    for (unsigned y = 0; y < groesse.y; ++y) {
+        if (nurVorn && y + 0.5 < my) continue;
+        for (unsigned x = 0; x < groesse.x; ++x) {
+            const double dx = (x + 0.5 - mx) / hx, dy = (y + 0.5 - my) / hy;
+            const double q = std::sqrt(dx * dx + dy * dy);
+            if (q <= 1.0 && q > 1.0 - dicke / hy) Setze(bild, x, y, farbe);
+        }
+    }
+}
+
+// A cup on a foot, the bowl's rim at y0.
+void Pokal(sf::Image& bild, double mx, double y0, sf::Color farbe) {
+    Vieleck(bild, {{mx - 230, y0}, {mx + 230, y0}, {mx + 190, y0 + 150}, {mx + 110, y0 + 250},
+                   {mx + 40, y0 + 290}, {mx - 40, y0 + 290}, {mx - 110, y0 + 250}, {mx - 190, y0 + 150}},
+            farbe);
+    // Handles: rings at the sides of the bowl.
+    Band(bild, mx - 230, y0 + 95, 80, 95, 26, false, farbe);
+    Band(bild, mx + 230, y0 + 95, 80, 95, 26, false, farbe);
+    Vieleck(bild, {{mx - 35, y0 + 285}, {mx + 35, y0 + 285}, {mx + 35, y0 + 400}, {mx - 35, y0 + 400}},
+            Hell(farbe, 0.85));
+    Vieleck(bild, {{mx - 170, y0 + 400}, {mx + 170, y0 + 400}, {mx + 200, y0 + 470}, {mx - 200, y0 + 470}},
+            Hell(farbe, 0.75));
+}
+
+// One level-end card: a double frame and an emblem of its own.
+sf::Image EndeBild(const std::string& name) {
+    sf::Image bild = Leer(EndeBreite, EndeHoehe);
+    const double mx = EndeBreite / 2.0, my = EndeHoehe / 2.0;
+    Umriss aussen;
+    aussen.form = Form::Rechteck;
+    aussen.hx = mx - 20;
+    aussen.hy = my - 20;
+    Rand(bild, aussen, 26, EndeGold);
+    Umriss innen = aussen;
+    innen.hx -= 50;
+    innen.hy -= 50;
+    Rand(bild, innen, 8, EndeGold);
+    Zufall zufall(name);
+    if (name == "Ende_TamerixLevel_8.png") {
+        // A ringed planet.
+        Band(bild, mx, my, 430, 120, 30, false, Hell(EndeGold, 0.8));
+        Kugel(bild, mx, my, 230, EndeBlau, zufall, 0, 7);
+        Band(bild, mx, my, 430, 120, 30, true, Hell(EndeGold, 0.8));
+    } else if (name == "Ende_TamerixLevel_11.png") {
+        // A craft rising on its flame.
+        Vieleck(bild, {{mx, my - 360}, {mx + 90, my - 180}, {mx + 90, my + 140}, {mx + 190, my + 260},
+                       {mx - 190, my + 260}, {mx - 90, my + 140}, {mx - 90, my - 180}},
+                sf::Color(185, 200, 225));
+        Sonne(bild, mx, my - 120, 50, sf::Color(230, 245, 255), EndeBlau);
+        Vieleck(bild, {{mx - 70, my + 270}, {mx + 70, my + 270}, {mx, my + 470}}, sf::Color(255, 150, 40));
+    } else if (Enthaelt(name, "LevelGrupp")) {
+        // A cup with one star per group.
+        const int sterne = name.find('3') != std::string::npos ? 3 : name.find('2') != std::string::npos ? 2 : 1;
+        Pokal(bild, mx, my - 150, EndeGold);
+        for (int i = 0; i < sterne; ++i)
+            Stern(bild, mx + (i - (sterne - 1) / 2.0) * 200, my - 300, 80, 5, sf::Color(255, 235, 150));
+    } else {
+        // A star in a ring.
+        Umriss ring;
+        ring.hx = ring.hy = 380;
+        Rand(bild, ring, 30, EndeGold);
+        Stern(bild, mx, my + 20, 320, 5, sf::Color(255, 225, 110));
+    }
+    return bild;
+}
+
+// "Ende_TamerixLevel.png" last: it stands only after a complete run.
+const char* const kEndeBilder[] = {"Ende_TamerixLevel_8.png",      "Ende_TamerixLevel_11.png",
+                                   "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
+                                   "Ende_TamerixLevelGrupp3.png",  "Ende_TamerixLevel.png"};
+
+bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
+    for (const char* name : kEndeBilder) {
+        const std::filesystem::path pfad = ordner / name;
+        if (!EndeBild(name).saveToFile(pfad.string())) {
+            std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool cursor = argc == 3 && std::string(argv[1]) == "--cursor";
+    const bool ende = argc == 3 && std::string(argv[1]) == "--ende";
     // A folder named like a switch is a mistyped call.
-    if ((argc != 2 && !cursor) || argv[argc - 1][0] == '\0' || argv[argc - 1][0] == '-') {
-        std::fprintf(stderr, "Aufruf: %s ORDNER\n       %s --cursor ORDNER\n", argc > 0 ? argv[0] : "bildmaler",
-                     argc > 0 ? argv[0] : "bildmaler");
+    if ((argc != 2 && !cursor && !ende) || argv[argc - 1][0] == '\0' || argv[argc - 1][0] == '-') {
+        const char* selbst = argc > 0 ? argv[0] : "bildmaler";
+        std::fprintf(stderr, "Aufruf: %s ORDNER\n       %s --cursor ORDNER\n       %s --ende ORDNER\n",
+                     selbst, selbst, selbst);
         return 2;
     }
     const char* ordnerName = argv[argc - 1];
@@ -707,6 +849,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cursor) return SchreibeCursor(ordner) ? 0 : 1;
+    if (ende) return SchreibeEndeBilder(ordner) ? 0 : 1;
     // The pictures are independent: a few threads draw and write them, each
     // taking the next of the list, largest first. The first entry, the sheet
     // "$Pixel1$.png", is written alone at the end.

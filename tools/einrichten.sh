@@ -103,10 +103,10 @@ tamerix_bauen() {
 # Lays out the data folder the programs run in (default build/daten): the two
 # fonts from Debian's Liberation fonts (not kept in the repository), the
 # language files from data/Txt, the type definition files from data/Ini, the
-# built-in sprite pictures in ./Texturen and the mouse cursors (".cur") in
-# the folder itself, both drawn by the picture generator of BUILD_DIR
-# (default build), and the empty folders the game reads and writes. Saves
-# already there are kept.
+# built-in sprite pictures in ./Texturen, the mouse cursors (".cur") in the
+# folder itself and the level-end pictures in ./FilmUndBild/VgBilder, all
+# drawn by the picture generator of BUILD_DIR (default build), and the empty
+# folders the game reads and writes. Saves already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
     local bau="${2:-build}"
@@ -129,5 +129,9 @@ tamerix_daten_anlegen() {
     # Likewise the cursors, "vschieber.cur" written last.
     if [ ! "$ziel/vschieber.cur" -nt "$maler" ]; then
         "$maler" --cursor "$ziel" || return 1
+    fi
+    # And the level-end pictures, "Ende_TamerixLevel.png" written last.
+    if [ ! "$ziel/FilmUndBild/VgBilder/Ende_TamerixLevel.png" -nt "$maler" ]; then
+        "$maler" --ende "$ziel/FilmUndBild/VgBilder" || return 1
     fi
 }

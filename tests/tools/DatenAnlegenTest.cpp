@@ -38,6 +38,10 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
         ASSERT_FALSE(soll.empty()) << datei;
         EXPECT_EQ(Inhalt(ordner / "daten" / datei), soll) << datei;
     }
+    for (const char* bild : {"Ende_TamerixLevel.png", "Ende_TamerixLevel_8.png", "Ende_TamerixLevel_11.png",
+                             "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
+                             "Ende_TamerixLevelGrupp3.png"})
+        EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
 }
 
 }  // namespace

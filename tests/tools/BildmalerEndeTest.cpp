@@ -1,0 +1,70 @@
+// The level-end pictures of the picture generator: the six cards the
+// level-end screen asks for, each its own, on the transparent key grey.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "base/CQString.h"
+#include "levels/CQLevelFertig.h"
+#include "tests/common/DatenOrdner.h"
+
+namespace {
+
+class BildmalerEnde : public DatenOrdnerTest {};
+
+// The file part of the end picture spec of a level number.
+std::string Datei(int32_t nummer) {
+    const std::string spec = CQLevelFertig::EndBild(nummer).GibText();
+    return spec.substr(0, spec.find('|'));
+}
+
+TEST_F(BildmalerEnde, SechsVerschiedeneKarten) {
+    const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --ende VgBilder >/dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+
+    // One picture per group of level numbers, by the names the check uses.
+    std::vector<sf::Image> bilder;
+    for (int32_t nummer : {1, 8, 10, 11, 20, 30}) {
+        const std::filesystem::path pfad = std::filesystem::path("VgBilder") / Datei(nummer);
+        sf::Image bild;
+        ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
+        ASSERT_EQ(bild.getSize(), sf::Vector2u(1600, 1200)) << pfad;
+        // The corner shows the play field through the key grey; the centre
+        // holds the emblem.
+        EXPECT_EQ(bild.getPixel(2, 2), sf::Color(192, 192, 192)) << pfad;
+        bool emblem = false;
+        for (unsigned y = 400; y < 800 && !emblem; y += 4)
+            for (unsigned x = 600; x < 1000 && !emblem; x += 4)
+                emblem = bild.getPixel(x, y) != sf::Color(192, 192, 192);
+        EXPECT_TRUE(emblem) << pfad;
+        bilder.push_back(bild);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("VgBilder"),
+                            std::filesystem::directory_iterator()),
+              6);
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+        for (std::size_t j = i + 1; j < bilder.size(); ++j) {
+            const std::size_t laenge = 1600u * 1200u * 4u;
+            EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), laenge), 0)
+                << i << " " << j;
+        }
+}
+
+TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
+    const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --ende >/dev/null 2>&1";
+    const int rc = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 2);
+}
+
+}  // namespace
