@@ -1,8 +1,6 @@
 // The world's side of a level: creating its play area from the settings of
 // the [SPIELFELD] section, and what follows once the level has ended.
 
-#include <algorithm>
-
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "game/CQAreaEinstellungen.h"
