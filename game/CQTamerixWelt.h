@@ -61,6 +61,9 @@ public:
     int32_t Schritt();
     // Draws and steps the play fields; the mouse hit test's result.
     bool SpielFelderSchritt(bool ruhig);
+    // The level dialogs of the current play field in list order, up to the
+    // first one shown; true when one was.
+    bool LevelDialogSchritt();
     // The message-log step; always true.
     bool ZeigInfo(bool ruhig);
     // Puts the frame on the screen; always true.
@@ -88,7 +91,17 @@ public:
     bool SichereSpielUndOptionen();
     bool LadeOptionen();
     bool SichereOptionen();
+    // Once per step: the level-end check of the current play field and what
+    // follows a finished level. 1 ends the program.
     int32_t PrufLevelFertig();
+    // What follows a finished level, by the next level's name, the repeat
+    // answer and whether the level failed.
+    enum class LevelFolge : int32_t { Bleiben = 0, Nochmal = 1, Beenden = 2, Weiter = 3 };
+    static LevelFolge LevelEndeFolge(const CQString& weiter, const CQString& wiederholung,
+                                     bool gescheitert);
+    // Carries out what follows the level's end; the repeat answer goes back
+    // to "Nein". 1 ends the program.
+    int32_t LevelBeendet(bool gescheitert);
     // erstes: 1 the "_Fu" picture, 0 the "_Fn" picture.
     bool SchnappSchuss(uint8_t erstes, int32_t frameNr, const CQString& ordner);
     void NotenSpiel();

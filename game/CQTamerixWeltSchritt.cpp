@@ -12,6 +12,7 @@
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "levels/CQLevelDialog.h"
 #include "platform/Uhr.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -104,7 +105,8 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // Stands in for the level dialogs: reads the pause again.
+            LevelDialogSchritt();
+            // A dialog may have paused the game or let it run.
             ruhig = bPause && lEinzelSchritte == 0;
             if (CQEingaben* panels = pSpielFeld->GibEingaben()) {
                 panels->Verarbeite();
@@ -124,6 +126,22 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Schritt);
     return 0;
+}
+
+bool CQTamerixWelt::LevelDialogSchritt() {
+    CQLevelDialogs* dialoge = pSpielFeld ? pSpielFeld->HolLevelDialoge() : nullptr;
+    if (!dialoge) return false;
+    const int32_t frame = static_cast<int32_t>(pSpielFeld->GibFrameZahl());
+    for (int32_t i = 0; i < dialoge->GibAnzahl(); ++i) {
+        CQLevelDialog* dialog = dialoge->GibDialog(i);
+        CQDialogVerw* verw = dialog ? dialog->GibDialoge() : nullptr;
+        if (!verw || verw->GibElemente().empty()) continue;
+        // The runner moves the dialog's state through its own map.
+        auto* variablen = const_cast<CQMapStringToString*>(dialog->GibVariablen());
+        // At most one dialog is shown per step.
+        if (verw->DialogAblauf(frame, variablen) == 1) return true;
+    }
+    return false;
 }
 
 void CQTamerixWelt::PruefeEinfrierTaste() {

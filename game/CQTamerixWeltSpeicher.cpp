@@ -1,6 +1,6 @@
-// Stand-ins for the world's saves, options, pictures, level-end check and
-// note game: no save file is read or written, the options keep their
-// defaults, no picture is taken and no level ends.
+// Stand-ins for the world's saves, options, pictures and note game: no save
+// file is read or written, the options keep their defaults and no picture is
+// taken.
 
 #include "game/CQTamerixWelt.h"
 
@@ -28,8 +28,6 @@ bool CQTamerixWelt::LadeOptionen() {
 }
 
 bool CQTamerixWelt::SichereOptionen() { return false; }
-
-int32_t CQTamerixWelt::PrufLevelFertig() { return 0; }
 
 bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
                                   const CQString& /*ordner*/) {
