@@ -120,6 +120,14 @@ TEST_F(LevelDateiText, CrLfDateiLiestSichWieLf) {
     ASSERT_TRUE(crlf.IstGelesen());
     EXPECT_EQ(ZeilenVon(crlf), ZeilenVon(lf));
     EXPECT_EQ(ZeilenVon(crlf)[1], "LEVELNAME= M\xFC" "hle");
+
+    // A number-coded file whose number lines end in CR LF.
+    std::string kodiert;
+    for (char c : VrsKodiere(zeilen)) kodiert += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    SchreibeText("Lvl/CrLf.lvl", kodiert);
+    CQLevelLeser zahlen{CQString("./Lvl/CrLf.lvl")};
+    ASSERT_TRUE(zahlen.IstGelesen());
+    EXPECT_EQ(ZeilenVon(zahlen), ZeilenVon(lf));
 }
 
 // ---- reading a level into the world ------------------------------------------
@@ -336,6 +344,17 @@ TEST_F(LevelLeser, WeltStartetLevelAusDemLevelOrdner) {
     EXPECT_EQ(welt->StarteLevel(), 0);
     EXPECT_EQ(welt->sLevelName.GibText(), "Probe");
     EXPECT_EQ(welt->GibLevelNummer(), 1001);
+}
+
+TEST_F(LevelLeser, WeltFindetKlartextImOrdnerDerGruppeUndSprache) {
+    StartSprache = "de";
+    // Asked for as ".lvl", found as ".lvx" in the group and language folder.
+    SchreibeText("Lvl/Grp1/de/Tief.lvx", Verbinde(Level({"LEVELNAME= Tief"})));
+    welt->sStartName = "Tief";
+    welt->bLevelStart = true;
+    EXPECT_EQ(welt->StarteLevel(), 0);
+    EXPECT_EQ(welt->sLevelName.GibText(), "Tief");
+    EXPECT_EQ(welt->lLevelGruppe, 1);
 }
 
 }  // namespace
