@@ -41,16 +41,6 @@ std::string NormalPfad(const std::string& pfad) {
     return ergebnis;
 }
 
-// Include names come from level files that players may download: only names
-// below the level folder are taken.
-bool IstSichererName(const CQString& name) {
-    const std::string& n = name.GibText();
-    if (n.empty()) return false;
-    if (n[0] == '/' || n[0] == '\\') return false;
-    if (n.size() >= 2 && n[1] == ':') return false;  // drive prefix
-    return n.find("..") == std::string::npos;
-}
-
 // atol of a dialog head number; a trailing "s" means whole seconds, 25 frames
 // each. Clamped to 32 bits.
 int32_t DialogZahl(const CQString& text) {
@@ -62,6 +52,18 @@ int32_t DialogZahl(const CQString& text) {
 }
 
 }  // namespace
+
+bool IstSichererLevelName(const CQString& name) {
+    const std::string& n = name.GibText();
+    if (n.empty()) return false;
+    if (n[0] == '/' || n[0] == '\\') return false;
+    if (n.size() >= 2 && n[1] == ':') return false;
+    for (char c : n) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return false;
+    }
+    return n.find("..") == std::string::npos;
+}
 
 CQTxtLeser::CQTxtLeser() { Leere(); }
 
@@ -147,7 +149,7 @@ void CQTxtLeser::BindeEin(const CQString& zeile) {
     // The character after "#Lade" is skipped, whatever it is.
     CQString name = zeile.Mid(6);
     name.TrimRight();
-    if (!IstSichererName(name)) return;
+    if (!IstSichererLevelName(name)) return;
     CQString pfad;
     pfad.Format("%s/%s", LvlOrdner.CStr(), name.CStr());
     pfad.TrimRight();

@@ -16,6 +16,12 @@ class CQDialogSammlung;
 class CQMeldungen;
 class CQTamerixWelt;
 
+// Level and include names come from the command line and from level files
+// that players may download: a name must stay inside the level folder. False
+// for an empty name, one holding "..", beginning with "/" or "\", with a
+// drive prefix ("C:") or holding a control character.
+bool IstSichererLevelName(const CQString& name);
+
 class CQTxtLeser {
 public:
     CQTxtLeser();

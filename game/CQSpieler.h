@@ -29,6 +29,8 @@ public:
     // properties window; they do nothing.
     // Level results back to their start values.
     void LoescheErgebnisse() {}
+    // The results of one level group (1 to 3) back to their start values.
+    void LoescheGruppe(int32_t /*gruppe*/) {}
     // Points of the current level back to their start value.
     void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
     // The player's record from the high-score list (only while online).

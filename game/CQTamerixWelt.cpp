@@ -10,6 +10,7 @@
 #include "area/CQwKmmnds.h"
 #include "base/CQSprache.h"
 #include "base/CQStdioFile.h"
+#include "base/CQTxtLeser.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQSpriteVrw.h"
@@ -35,14 +36,6 @@ namespace {
 constexpr int32_t kZufallsWerte = 2400;
 
 const char* const kSchnellSpeicherName = "QS_Tamerix";
-
-// A level name that comes from the command line or a level script must not
-// lead the file name out of the level folder.
-bool IstSichererLevelName(const CQString& name) {
-    if (name.GetLength() == 0) return false;
-    const std::string& text = name.GibText();
-    return text.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
 
 template <class T>
 void Loesche(T*& p) {
