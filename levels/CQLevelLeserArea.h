@@ -1,7 +1,7 @@
 #pragma once
 // The reader of a level script's [SPIELFELD] and [OBJEKTE] sections: it
-// collects the play-field settings, lets the world create the play area and
-// then builds the level's bodies line by line.
+// collects the play-field settings, lets the world create the play area,
+// sets it up and hands the object lines to their line kinds.
 
 #include <cstddef>
 #include <cstdint>
