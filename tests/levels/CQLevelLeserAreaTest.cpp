@@ -398,6 +398,22 @@ TEST(LevelLeserArea, SpielFensterSichtbarNurAbZweiterDatei) {
     EXPECT_TRUE(LeseAbschnitt({"SPIELFENSTER= VERSTECKT"}, 1)->GibWerte().bSichtbar);
 }
 
+TEST(LevelLeserArea, DefinitionenErsetzenWerte) {
+    CQMapStringToString definitionen;
+    definitionen.SetAt("@_FELD", "2000, 1000");
+    definitionen.SetAt("@_START", "%%1 050 050");
+    Zeilen z{"[SPIELFELD]", "SPIELFELD= @_FELD", "AREAMOBILSTARTPK= @_START", "RANDART= @_FEHLT",
+             "[]"};
+    CQLevelLeserArea leser;
+    leser.SetzTextTabelle(&definitionen);
+    std::size_t zeile = 0;
+    ASSERT_TRUE(leser.LeseSpielFeld(nullptr, z.Liste(), zeile, 1, kBild));
+    ErwartePunkt(leser.GibWerte().ptFeldGroesse, 2000.0, 1500.0);
+    EXPECT_EQ(leser.GibWerte().lStartPosition, 200000000 + 1000 * 10000 + 750);
+    // An undefined name reads as empty, so as 0.
+    EXPECT_EQ(leser.GibWerte().lRandArt, 0u);
+}
+
 // ------------------------------------------------------------ handing over
 
 TEST(LevelLeserArea, EinstellungenNehmenVierWerteDesLevelLesers) {
