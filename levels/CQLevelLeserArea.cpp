@@ -355,9 +355,12 @@ void CQLevelLeserArea::LeseFeldGroesse(const CQString& zeile) {
     if (BeginntMit(v, "*")) {
         double f = ZuDouble(Teil(v, 1));
         if (!(f >= 1.0)) f = 1.0;
-        if (std::fabs(f - 1.0) <= 1e-6 || !std::isfinite(f)) return;
+        if (std::fabs(f - 1.0) <= 1e-6) return;
         const CQPunkt& basis = bFeldPunktGelesen ? Werte.ptFeldGroesse : ptBild;
-        Werte.ptFeldGroesse = CQPunkt(basis.X() * f, basis.Y() * f);
+        const double w = basis.X() * f;
+        const double h = basis.Y() * f;
+        if (!std::isfinite(w) || !std::isfinite(h)) return;
+        Werte.ptFeldGroesse = CQPunkt(w, h);
     } else {
         const CQPunkt punkt = HolePunkt(zeile);
         const double breite = Werte.ptFensterGroesse.X();
@@ -365,12 +368,13 @@ void CQLevelLeserArea::LeseFeldGroesse(const CQString& zeile) {
         // The field takes the play window's aspect: without a window area
         // there is none, and the size stays.
         if (!(breite > 0.0 && hoehe > 0.0)) return;
-        if (!std::isfinite(punkt.X()) || !std::isfinite(punkt.Y())) return;
         const bool negativ = punkt.X() < 0.0 || punkt.Y() < 0.0;
         double w = std::fabs(punkt.X());
         double h = std::fabs(punkt.Y());
         if (w / breite > h / hoehe) h = w / (breite / hoehe);
         else w = (breite / hoehe) * h;
+        // A size beyond any number keeps the old one.
+        if (!std::isfinite(w) || !std::isfinite(h)) return;
         Werte.ptFeldGroesse = CQPunkt(w, h);
         const double g = std::fmax(h / hoehe, w / breite);
         if ((g > 1.0 || negativ) && g > 0.0) Werte.dMassstab /= g;
