@@ -415,6 +415,13 @@ public:
     int32_t GibGrvZahl() const { return lGrvZahl; }
     int32_t GibMegaZahl() const { return lMegaZahl; }
     int32_t GibGezeichnetZahl() const { return lGezeichnet; }
+    // Bodies drawn by the last housekeeping of one kind: 0 asteroids,
+    // 1 planets, 2 gravitators, 3 megagravs.
+    int32_t GibGezeichnetArt(int32_t art) const {
+        return art >= 0 && art < 4 ? aGezeichnetArt[art] : 0;
+    }
+    // Craft other than target circles drawn by the last housekeeping.
+    int32_t GibGezeichnetMbl() const { return lGezeichnetMbl; }
     double GibLoopGravFeld() const { return dLoopGravFeld; }
 
     // --- collision and gravitation phase ---
@@ -636,6 +643,7 @@ private:
     size_t lTestProzentPos = 0;
     int32_t lGezeichnet = 0;   // not stored; objects drawn by the last housekeeping
     int32_t aGezeichnetArt[4] = {};  // not stored; drawn bodies by kind
+    int32_t lGezeichnetMbl = 0;      // not stored; drawn craft, target circles not counted
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored

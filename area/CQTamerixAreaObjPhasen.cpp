@@ -342,6 +342,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     int32_t astr = 0, plan = 0, grav = 0, mega = 0, traeger = 0, mobi = 0, zkrs = 0, bojen = 0,
             kugeln = 0;
     lGezeichnet = 0;
+    lGezeichnetMbl = 0;
     for (int32_t& n : aGezeichnetArt) n = 0;
     SetzSchalter(SchKeinZielKreisAn, true);
     SetzSchalter(SchAlleZielKreise, true);
@@ -405,7 +406,10 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
                 if (IstGezeigtUndAktiv(m)) ++lGezeichnet;
             }
         }
-        if (IstGezeigtUndAktiv(m) && (m->IstImRadar() || (zielKreis && !m->IstErreicht()))) m->Zeichne(pause);
+        if (IstGezeigtUndAktiv(m) && (m->IstImRadar() || (zielKreis && !m->IstErreicht()))) {
+            m->Zeichne(pause);
+            if (!zielKreis) ++lGezeichnetMbl;
+        }
     }
 
     const auto& grvListe = Grv.GibListe();

@@ -136,10 +136,8 @@ bool CQTamerixWelt::LevelDialogSchritt() {
         CQLevelDialog* dialog = dialoge->GibDialog(i);
         CQDialogVerw* verw = dialog ? dialog->GibDialoge() : nullptr;
         if (!verw || verw->GibElemente().empty()) continue;
-        // The runner moves the dialog's state through its own map.
-        auto* variablen = const_cast<CQMapStringToString*>(dialog->GibVariablen());
         // At most one dialog is shown per step.
-        if (verw->DialogAblauf(frame, variablen) == 1) return true;
+        if (verw->DialogAblauf(frame, dialog->HolVariablen()) == 1) return true;
     }
     return false;
 }

@@ -60,6 +60,8 @@ public:
     const std::vector<CQString*>& GibDialogZeilen() const { return DialogZeilen; }
     // Null until UebersetzeSkript ran on a dialog with lines.
     const CQMapStringToString* GibVariablen() const { return Variablen; }
+    // The runner moves the dialog's state through it.
+    CQMapStringToString* HolVariablen() { return Variablen; }
     // Null until LeseSkript ran; the window comes first.
     CQDialogVerw* GibDialoge() const { return Dialoge; }
     // The dialog's start and its window's.

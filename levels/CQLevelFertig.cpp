@@ -167,8 +167,10 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
     CQTamerixAreaObj* o = area ? area->HolAreaObj() : nullptr;
     if (!o) return false;
     const int32_t code = b.GibCode();
-    // The registry keeps no visible counts: they read 0.
-    const int32_t sichtbar = 0;
+    // Visible: drawn by the last housekeeping.
+    const int32_t sichtbar = o->GibGezeichnetArt(0) + o->GibGezeichnetArt(1) +
+                             o->GibGezeichnetArt(2) + o->GibGezeichnetArt(3) +
+                             o->GibGezeichnetMbl();
     if (code >= 15 && code <= 20) {
         const int32_t grenze = std::abs(b.GibAnzahl());
         erfolg = b.GibAnzahl() >= 0;
@@ -200,11 +202,11 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
             const int32_t id = b.GibObjektNr();
             return id > 0 && o->FindeMblOderGrv(static_cast<uint32_t>(id)) != nullptr;
         }
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14: return sichtbar < 1;
+        case 10: return o->GibGezeichnetArt(0) < 1;
+        case 11: return o->GibGezeichnetArt(1) < 1;
+        case 12: return o->GibGezeichnetArt(2) < 1;
+        case 13: return o->GibGezeichnetArt(3) < 1;
+        case 14: return o->GibGezeichnetMbl() < 1;
         case 21: return area->HatUbsFenster() && !area->IstUbsFensterAktiv();
         case 22: return o->GibSchalter(Obj::SchKollision);
         case 23: return o->GibSchalter(Obj::SchKollisionAstr);

@@ -279,3 +279,18 @@ TEST_F(LevelFertigFeld, ObjektMitNummer) {
     ASSERT_TRUE(obj->EntferneGrv(grv->GibId()));
     EXPECT_EQ(Ergebnis("9:" + nr), 0);
 }
+
+// Visible means drawn by the last housekeeping; craft other than target
+// circles count for code 14.
+TEST_F(LevelFertigFeld, SichtbareZahlenAusDemAufraeumen) {
+    ASSERT_NE(obj->AddAreaGrv(CQString("ASTEROID.FELS"), CQString("Fels"), 1,
+                              CQPunkt(500.0, 500.0), 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0),
+              nullptr);
+    for (int32_t i = 0; i < 4; ++i) area->FrameSchritt(false);
+    ASSERT_EQ(obj->GibGezeichnetArt(0), 1);
+    EXPECT_EQ(Ergebnis("10"), 0);
+    EXPECT_EQ(Ergebnis("11"), 1);
+    EXPECT_EQ(Ergebnis("14"), 1);
+    EXPECT_EQ(Ergebnis("16:1"), 0);
+    EXPECT_EQ(Ergebnis("16:2"), 1);
+}
