@@ -20,8 +20,7 @@ class ErzeugenImDatenOrdner : public FeldWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
-        std::filesystem::create_directories("Ini");
-        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
+        KopiereFahrzeugDatei();
         BaueFensterloseWelt(CQPunkt(2000.0, 2000.0), true);
         reg = area->HolAreaObj();
         welt->bMitAreaMobil = true;

@@ -7,6 +7,7 @@
 // next to the built-in ones.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,13 @@ protected:
             for (const CQZnLayer* layer : ebene->Layers)
                 for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
         return alle;
+    }
+
+    // The game's craft file in the data folder, for craft made from their
+    // type name ("AREAMOBIL" among them).
+    static void KopiereFahrzeugDatei() {
+        std::filesystem::create_directories("Ini");
+        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
     }
 
     // Classical mechanics: no relativity in motion, gravity or impacts.

@@ -369,8 +369,7 @@ class WeltLevelMobil : public WeltLevel {
 protected:
     void SetUp() override {
         WeltLevel::SetUp();
-        std::filesystem::create_directories("Ini");
-        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
+        KopiereFahrzeugDatei();
     }
 };
 
