@@ -138,4 +138,8 @@ private:
     CQSpielFeldLesung Feld;
     CQPunkt ptBild;                 // drawing window, pixels
     bool bFeldPunktGelesen = false; // a SPIELFELD= point line came before
+
+    // Task lines: the labels of the while blocks opened and not yet closed
+    // in this reading, the last opened at the back; shared by all bodies.
+    std::vector<CQString> SolangeBisStapel;
 };
