@@ -300,7 +300,7 @@ TEST_F(LevelLeserAreaAufgaben, ZeilenOhneWirkung) {
         "BEFEHL= A, PAUSE",
         "UNBEKANNT= A, 1",
         "WARTEN= C, 5",            // C does not exist yet
-        "ZIELKREIS= A, Z, VERFOLGUNG",
+        "ZIELKREIS= A, Z, BLINKEN",
         "ANWEISUNGANMBL= A, B, SETZ_NICHTS, 1",
         "WARTEN",
     });
