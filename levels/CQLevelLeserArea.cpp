@@ -545,19 +545,15 @@ CQObjektZeile CQLevelLeserArea::ObjektZeileVon(const CQString& zeile) {
 
 void CQLevelLeserArea::LeseObjektZeile(const CQString& zeile) {
     switch (ObjektZeileVon(zeile)) {
-        // Stand-in for the readers of craft, body groups, single bodies,
-        // task, equipment, navigation and body-setting lines: each kind is
-        // told apart and its line skipped.
-        case CQObjektZeile::Mobil:
-        case CQObjektZeile::PolarGruppe:
-        case CQObjektZeile::FeldGruppe:
-        case CQObjektZeile::Koerper:
-        case CQObjektZeile::Aufgabe:
-        case CQObjektZeile::Ruestung:
-        case CQObjektZeile::Navigation:
-        case CQObjektZeile::Eigen:
-        case CQObjektZeile::Keine:
-            break;
+        case CQObjektZeile::Mobil: LeseMobilZeile(zeile); break;
+        case CQObjektZeile::PolarGruppe: LesePolarGruppe(zeile); break;
+        case CQObjektZeile::FeldGruppe: LeseFeldGruppe(zeile); break;
+        case CQObjektZeile::Koerper: LeseKoerperZeile(zeile); break;
+        case CQObjektZeile::Aufgabe: LeseAufgabenZeile(zeile); break;
+        case CQObjektZeile::Ruestung: LeseRuestungsZeile(zeile); break;
+        case CQObjektZeile::Navigation: LeseNavigationsZeile(zeile); break;
+        case CQObjektZeile::Eigen: LeseEigenZeile(zeile); break;
+        case CQObjektZeile::Keine: break;
     }
 }
 

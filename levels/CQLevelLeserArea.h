@@ -113,6 +113,19 @@ private:
     void SchliesseAb(CQTamerixArea* area);
     void LeseObjektZeile(const CQString& zeile);
 
+    // The line kinds of [OBJEKTE]; each is given a line of its kind.
+    // Craft, body groups and single bodies (CQLevelLeserAreaObjekte.cpp).
+    void LeseMobilZeile(const CQString& zeile);
+    void LesePolarGruppe(const CQString& zeile);
+    void LeseFeldGruppe(const CQString& zeile);
+    void LeseKoerperZeile(const CQString& zeile);
+    // Task lines (CQLevelLeserAreaAufgaben.cpp).
+    void LeseAufgabenZeile(const CQString& zeile);
+    // Equipment, navigation and body-setting lines (CQLevelLeserAreaRuestung.cpp).
+    void LeseRuestungsZeile(const CQString& zeile);
+    void LeseNavigationsZeile(const CQString& zeile);
+    void LeseEigenZeile(const CQString& zeile);
+
     void LeseFeldGroesse(const CQString& zeile);
     void LeseMitte(const CQString& zeile);
     void LeseStartPosition(const CQString& zeile);
@@ -125,4 +138,8 @@ private:
     CQSpielFeldLesung Feld;
     CQPunkt ptBild;                 // drawing window, pixels
     bool bFeldPunktGelesen = false; // a SPIELFELD= point line came before
+
+    // Task lines: the labels of the while blocks opened and not yet closed
+    // in this reading, the last opened at the back; shared by all bodies.
+    std::vector<CQString> SolangeBisStapel;
 };

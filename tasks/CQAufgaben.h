@@ -92,6 +92,52 @@ public:
     void NeuWartenAufFeind(const CQString& feindName, int32_t erkennSchritte, int32_t zeitGrenze);
     void NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse, const CQString& zielName);
 
+    // Target circles (tasks/CQAufgabenNeuZielKreis.cpp).
+    void NeuZielKreis(const CQString& name, uint8_t ein);
+    void NeuZielKreisMitModus(const CQString& name, const CQString& modus, const CQString& art,
+                              int32_t menge);
+    void NeuZielKreisFertig(const CQString& name);
+    // Waits on positions and objects (tasks/CQAufgabenNeuZielKreis.cpp).
+    void NeuWartenAufInnerhalb(const CQString& name, int32_t halteSchritte, int32_t treibWerkTankMin,
+                               int32_t kraftWerkTankMin, int32_t waffenLagerMin, uint8_t erfolg);
+    void NeuWartenAufAusserhalb(const CQString& name, int32_t halteSchritte, uint8_t erfolg);
+    void NeuWartenAufImA1Radar(const CQString& name, int32_t halteSchritte);
+    void NeuWartenAufKollision(const CQString& name);
+    void NeuWartenAufKKugTreffer(const CQString& name, int32_t treffer);
+    void NeuWartenAufObjektZahl(const CQString& kategorie, int32_t zahl);
+    void NeuWartenAufKeineObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
+                                           uint8_t erfolg);
+    void NeuWartenAufObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
+                                      uint8_t erfolg);
+    void NeuWartenAufObjekteAusserhalb(const CQString& klassenWort, int32_t halteSchritte,
+                                       uint8_t erfolg);
+    // Instructions, effects and scores (tasks/CQAufgabenNeuAnweisung.cpp).
+    void NeuZielKreisInInfo2(const CQString& name, const CQString& modus);
+    void NeuMachKrach(const CQString& klangName);
+    void NeuExplosion(const CQString& name);
+    void NeuAnweisungPosVekRi(const CQString& name, const CQString& zielName, const CQPunkt& punkt,
+                              double richtung, double geschw, int32_t faellig);
+    void NeuAnweisungPos1VekRi(const CQString& name, const CQString& zielName, double richtung,
+                               double geschw, int32_t faellig);
+    void NeuAnweisungPosZVekRi(const CQString& name, const CQString& zielName, double richtung,
+                               double geschw, int32_t faellig);
+    void NeuAnweisungSetzTon(const CQString& name, const CQString& zielName, const CQString& ton);
+    void NeuAnweisungSetzInfo(const CQString& name, const CQString& zielName, int32_t infoNr,
+                              const CQString& text);
+    void NeuObjekteStoppenAuf(const CQString& klassenWort, double geschw);
+    void NeuObjekteTeleport(const CQString& klassenWort);
+    void NeuMarkObjekt(const CQString& name, int32_t markCode);
+    void NeuBonus(const CQString& name, int32_t punkte);
+    void NeuMalus(const CQString& name, int32_t punkte);
+    // Notes (tasks/CQAufgabenNeuNoten.cpp).
+    void NeuSpielNote(const CQString& note);
+    void NeuSpielNoten(int32_t takt, const CQString& noten, double zeitWert, int32_t zahlA,
+                       int32_t zahlB, const CQPunkt& notenPunkt);
+    void NeuSpielNotenAdd(const CQString& noten);
+    void NeuSpielNotenWieder(int32_t wiederholung);
+    void NeuSpielNotenWiederAdd(int32_t wiederholung);
+    void NeuSpielNotenAktivierung(const CQString& noten);
+
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;
     CQString GibSchrittText(const CQString& standard) const;
