@@ -1,7 +1,5 @@
 #pragma once
-// Stands in for the play area's gravity look-ahead list: it keeps the
-// watched bodies and its monitoring switch as it is given them, stored in
-// the list's record; it predicts no path.
+// Stands in for the gravity look-ahead list: keeps the watched bodies as given, predicts no path.
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,5 @@
 #pragma once
-// Stands in for the play area's bearing measurements: it keeps the measured
-// pairs (at most six) and its display switches as it is given them; it
-// measures and draws nothing, and its record stores no pair.
+// Stands in for the bearing measurements: keeps up to six pairs as given, measures nothing.
 
 #include <cstdint>
 #include <vector>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQKmmndAufgabe.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQaKmmnds.h"
 #include "bodies/CQAreaGrv.h"
@@ -218,13 +219,34 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(t.mbl->IstTreibWerkAn());
                       }},
         RuestungsFall{"GehZumZielMitFahrt", {"RUSTUNG.GEHZUMZIEL= Flieger, 5, Erde, 40, %10, 0.5, 1"},
-                      [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 1); }},
+                      [](RuestungsZeilen& t) {
+                          ASSERT_EQ(t.Befehle(), 1);
+                          auto* k = dynamic_cast<const CQKmmndAufgabeGehZumZiel*>(
+                              t.reg->HolKmmnds()->GibBefehle().front());
+                          ASSERT_NE(k, nullptr);
+                          EXPECT_EQ(k->GibFaellig(), 5u);
+                          EXPECT_EQ(k->GibZielId(), t.mbl->GibId());
+                          EXPECT_EQ(std::string(k->GibZiele().CStr()), "Erde");
+                          EXPECT_DOUBLE_EQ(k->GibWerte().dA, 40.0);
+                          EXPECT_NEAR(k->GibWerte().dB, 0.1 * t.a->GibMaxVg(), 1e-12);
+                          EXPECT_DOUBLE_EQ(k->GibWerte().dC, 0.5);
+                          EXPECT_EQ(k->GibWerte().lN, 1);
+                      }},
         RuestungsFall{"GehZumZielOhneFahrt", {"RUSTUNG.GEHZUMZIEL= Flieger, 5, Erde, 40, 0, 0.5, 1"},
                       [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 0); }},
         RuestungsFall{"GehZumHandler", {"RUSTUNG.GEHZUMHANDLER= Flieger, 5, Erde, 40, %10, 0.5, AreaMobil, 1"},
                       [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 1); }},
         RuestungsFall{"HandelMit", {"RUSTUNG.HANDELMIT= Flieger, 5, 102, AreaMobil, 3"},
-                      [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 1); }},
+                      [](RuestungsZeilen& t) {
+                          ASSERT_EQ(t.Befehle(), 1);
+                          auto* k = dynamic_cast<const CQKmmndAufgabeHandelMit*>(
+                              t.reg->HolKmmnds()->GibBefehle().front());
+                          ASSERT_NE(k, nullptr);
+                          EXPECT_EQ(k->GibFaellig(), 5u);
+                          EXPECT_EQ(std::string(k->GibPartner().CStr()), "AreaMobil");
+                          EXPECT_EQ(k->GibHandel(), 102);
+                          EXPECT_EQ(k->GibWarten(), 3);
+                      }},
         RuestungsFall{"MachJagdAufOhneWirkung", {"RUSTUNG.MACHJAGDAUF= Flieger, 5, AreaMobil, 1, 2, 3"},
                       [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 0); }},
         RuestungsFall{"SprungSpuleOhneSprungAntrieb", {"RUSTUNG.GRAVSPRUNGSPULE= Flieger, %50"},
