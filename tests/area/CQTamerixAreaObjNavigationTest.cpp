@@ -12,7 +12,9 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/SpeicherStream.h"
 #include "ui/CQInfo.h"
 
 namespace {
@@ -89,6 +91,37 @@ TEST_F(VorausListe, ZweiteFuellungErneuertDieListe) {
 TEST_F(VorausListe, OhneKoerperNichtsHinzugefuegt) {
     EXPECT_FALSE(reg->FuelleGravVorausListe());
     EXPECT_TRUE(reg->GibGrvFlugbahn()->GibEintraege().empty());
+}
+
+TEST_F(VorausListe, GespeichertUndGeladenMitDerRegistrierung) {
+    CQAreaGrv* sonne = Koerper("GRAVITATOR.SONNE", "Sonne", 300.0);
+    CQAreaGrv* erde = Koerper("PLANET.ERDE", "Erde", 800.0);
+    reg->GibGrvFlugbahn()->UmschaltenObjekt(sonne->GibId(), 1, true, true, 0);
+    reg->GibPeilMessung()->Umschalte(sonne->GibId(), 1, erde->GibId(), 1);
+    reg->GibPeilMessung()->SetzeAnzeige(true);
+
+    CQTamerixAreaObj geladen;
+    CQSpeicherIStream is(RecordVon(*reg));
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    CQGrvFlugbahn* flugbahn = geladen.GibGrvFlugbahn();
+    EXPECT_EQ(flugbahn->pAreaObj, &geladen);
+    EXPECT_TRUE(flugbahn->IstAktiv());
+    EXPECT_TRUE(flugbahn->IstUeberwacht(sonne->GibId()));
+    // The stand-in keeps no pair in its record.
+    EXPECT_TRUE(geladen.GibPeilMessung()->IstAnzeige());
+    EXPECT_TRUE(geladen.GibPeilMessung()->GibPaare().empty());
+}
+
+TEST(GrvFlugbahnRecord, EintragAlsFlgbahnByteGenau) {
+    CQGrvFlugbahn f;
+    f.UmschaltenObjekt(300, 2, true, true, 7);
+    const Bytes punkt = RecordVon(CQPunkt());
+    Bytes erwartet = Folge({Ganz(1), Ganz(1), Text("CQFlgbahn"), {1, 1}, Ganz(2), Ganz(300), Ganz(7),
+                            Ganz(0), {1}, Ganz(0)});
+    Haenge(erwartet, punkt);
+    Haenge(erwartet, punkt);
+    EXPECT_EQ(RecordVon(f), erwartet);
 }
 
 }  // namespace
