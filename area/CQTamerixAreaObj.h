@@ -23,9 +23,11 @@ class CQAuswahl;
 class CQBefehle;
 class CQDefAreaGrv;
 class CQDefAreaMbl;
+class CQGrvFlugbahn;
 class CQMarks;
 class CQMobGeo;
 class CQMobile;
+class CQPeilMessung;
 class CQTamerixArea;
 class CQTxGeoSpr;
 class CQZeit;
@@ -278,6 +280,17 @@ public:
     CQDefAreaGrv* HolDefAreaGrv() const { return pDefAreaGrv; }
     CQDefAreaMbl* HolDefAreaMbl() const { return pDefAreaMbl; }
     CQObjekt* HolGravFeld() const { return pGravFeld; }
+
+    // --- gravity look-ahead and bearing measurements ---
+    // Created on first use, with this registry as owner.
+    CQGrvFlugbahn* GibGrvFlugbahn();
+    CQPeilMessung* GibPeilMessung();
+    // Deletes the look-ahead list when there is one.
+    void LoescheGrvFlugbahn();
+    // A new look-ahead list of the gravitators and megagravs, the bodies that
+    // pull hard on the player's craft and the shown marked ones, with the
+    // player's craft; true when objects were added.
+    bool FuelleGravVorausListe();
 
     // --- radar ---
     // Enters a copy of the craft's position as a radar source when the craft

@@ -25,6 +25,8 @@ public:
     CQMobile* GibMobil() const { return pMobil; }
     double GibMasse() const { return dMasse; }
     double GibEnergie() const { return dEnergie; }
+    // Energy as a share of the maximum; the stand-in has none and keeps 0.
+    void SetzeLadung(double) {}
     // The jump drive's state and check texts beside the player's craft; they
     // show nothing.
     void InfoText() const {}

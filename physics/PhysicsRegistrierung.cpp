@@ -1,4 +1,5 @@
 #include "base/CQKlassenFabrik.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
@@ -7,6 +8,7 @@
 #include "physics/CQMobile.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
+#include "physics/CQPeilMessung.h"
 #include "physics/CQReiseDiag.h"
 #include "physics/CQSpielPhysik.h"
 #include "physics/CQSprung.h"
@@ -25,4 +27,6 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQLandung>("CQLandung");
     RegistriereKlasse<CQReiseDiag>("CQReiseDiag");
     RegistriereKlasse<CQSprung>("CQSprung");
+    RegistriereKlasse<CQGrvFlugbahn>("CQGrvFlugbahn");
+    RegistriereKlasse<CQPeilMessung>("CQPeilMessung");
 }

@@ -120,6 +120,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
     "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
     "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
+    "CQGrvFlugbahn", "CQPeilMessung",
 };
 
 class KlassenFabrik : public ::testing::Test {
