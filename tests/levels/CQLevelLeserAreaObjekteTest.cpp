@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "game/CQZufall.h"
@@ -428,6 +430,51 @@ TEST_F(ObjektZeilen, PolarGruppeAufUmlaufbahnenUmDenBezug) {
         ASSERT_NE(g->GibMark(), nullptr);
         EXPECT_TRUE(g->GibMark()->IstMarkiert()) << name;
     }
+}
+
+TEST_F(ObjektZeilen, PolarGruppeRadialAusDerMitteInProzent) {
+    // Centre at 50 % of the field; "UMLAUF" sends each body out along its
+    // bearing from the centre.
+    ASSERT_TRUE(LeseGross({"ASTEROIDEN.POLAR= TYP015, 4, 0, <360, 100, 100, 0.2, 0.2, UMLAUF, 0, %50, %50"}));
+    ASSERT_EQ(ZaehleGrv("TYP015"), 4);
+    const CQPunkt mitte(800.0, 600.0);
+    for (const CQAreaGrv* g : Reg()->GibGrvListe()) {
+        EXPECT_NEAR(g->GibPosition().Abstand(mitte), 100.0, 1e-6);
+        EXPECT_NEAR(g->GibGeschwindigkeit(), 0.2, 1e-12);
+        EXPECT_NEAR(WinkelDiffVz(g->GibRichtung(), mitte.Winkel(g->GibPosition())), 0.0, 1e-9);
+    }
+}
+
+TEST_F(ObjektZeilen, PolarGruppeZufallsAnzahlZwischenZweiUndFuenfzig) {
+    ASSERT_TRUE(LeseGross({"ASTEROIDEN.POLAR= TYP015, ZUFALL, 0, <360, 100, 150, 0, 0.5, 0, 0, 800, 600"}));
+    const int n = ZaehleGrv("TYP015");
+    EXPECT_GE(n, 2);
+    EXPECT_LE(n, 50);
+}
+
+TEST_F(ObjektZeilen, PolarGruppeMinmalGehtAnDenTyp) {
+    ASSERT_TRUE(LeseGross({"ASTEROIDEN.POLAR= MINMAL_, 3, 0, <360, 100, 150, 0, 0.5, 0, 0, 800, 600"}));
+    int n = 0;
+    for (const CQAreaGrv* g : Reg()->GibGrvListe())
+        if (g->IstAktiv() && g->GibTypName() == CQString("ASTEROID.MINMAL")) ++n;
+    EXPECT_EQ(n, 3);
+    ASSERT_NE(Grv("1"), nullptr);
+    EXPECT_EQ(Grv("1")->GibGroessenKlasse(), static_cast<int32_t>(CQAreaGrv::KlasseMinmal));
+}
+
+TEST_F(ObjektZeilen, EnergieKugelnDerPolarGruppe) {
+    ASSERT_TRUE(LeseGross({"EKUGELEN.POLAR= K, 3, 0, <360, 100, 150, 0.1, 0.5, 0, 0, 800, 600"}));
+    int n = 0;
+    for (const CQAreaKug* k : Reg()->GibKugListe())
+        if (k->GibName().GibText().rfind("K", 0) == 0) ++n;
+    EXPECT_EQ(n, 3);
+}
+
+TEST_F(ObjektZeilen, LeerzeichenVorDemGleichGehoertZumTyp) {
+    ASSERT_TRUE(LeseGross({"MOBIL.ZIELKREIS75 = 0, Z, 0, 0, 300, 300"}));
+    EXPECT_EQ(Mbl("Z"), nullptr);
+    ASSERT_TRUE(LeseGross({"MOBIL.ZIELKREIS75= 0, Z, 0, 0, 300, 300"}));
+    EXPECT_NE(Mbl("Z"), nullptr);
 }
 
 TEST_F(ObjektZeilen, FeldGruppeImRechteckUmDieMitte) {
