@@ -244,6 +244,26 @@ TEST_F(ObjektZeilen, ZufallsProzentSpiegelt) {
     EXPECT_NEAR(Mbl("S")->GibPosition().Y(), 600.0, 1e-9);
 }
 
+TEST_F(ObjektZeilen, TraegerNimmtSeinenTurmMit) {
+    ASSERT_TRUE(LeseGross({"GRAVITATOR.TYP050= Sonne, 0, 0, 800, 600",
+                           "MOBIL.AREAMOBIL1KTRD= 1, Traeger, 0, 0, 300, 300",
+                           "MOBIL.AREAMOBIL1KTRD= 1, Kreiser, UMLAUFBAHN.Sonne, 0, 400"}));
+    for (const char* name : {"Traeger", "Kreiser"}) {
+        CQAreaMbl* traeger = Mbl(name);
+        ASSERT_NE(traeger, nullptr);
+        ASSERT_TRUE(traeger->IstTraeger());
+        // The turret stands on its carrier, not where the carrier was made.
+        int tuerme = 0;
+        for (const CQAreaMbl* m : Reg()->GibMblListe()) {
+            if (m == traeger || m->GibTraeger() != traeger) continue;
+            ++tuerme;
+            EXPECT_LT(m->GibPosition().Abstand(traeger->GibPosition()), 60.0) << name;
+        }
+        EXPECT_EQ(tuerme, 1) << name;
+    }
+    EXPECT_NEAR(Mbl("Kreiser")->GibPosition().X(), 1200.0, 1e-6);
+}
+
 // ----------------------------------------------------------------- orbits
 
 struct BahnFall {
