@@ -300,6 +300,16 @@ INSTANTIATE_TEST_SUITE_P(Abstaende, ObjektZeilenBahn,
                                            BahnFall{"NeunzigGradMinus", "<90, -400", 800.0, 200.0, -1.0, 0.0}),
                          [](const ::testing::TestParamInfo<BahnFall>& i) { return std::string(i.param.name); });
 
+TEST_F(ObjektZeilen, ExzentrischeBahnMitPerihelGeschwindigkeit) {
+    ASSERT_TRUE(LeseGross({"GRAVITATOR.TYP050= Sonne, 0, 0, 800, 600",
+                           "MOBIL.ZIELKREIS75= 1, E, UMLAUFBAHN.Sonne, 0, 400, 0.5"}));
+    ASSERT_NE(Mbl("E"), nullptr);
+    ASSERT_NE(Grv("Sonne"), nullptr);
+    const double s = Aktuelle()->HolSpielPhysik()->PerihelGeschw(Grv("Sonne")->GibMasse(), 400.0, 0.5);
+    EXPECT_NEAR(Mbl("E")->GibGeschwindigkeit(), s, 1e-9);
+    EXPECT_NEAR(Mbl("E")->GibRichtung(), kPiHalbe, 1e-9);
+}
+
 struct OhneBahnFall {
     const char* name;
     const char* zeile;
