@@ -31,9 +31,7 @@ class LevelLeserAreaAufgaben : public FeldWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
-        // The craft type "AREAMOBIL" comes from the craft file.
-        std::filesystem::create_directories("Ini");
-        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
+        KopiereFahrzeugDatei();
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
                                                CQString("#1"));
         texte.SetAt("@_W", "A, 50");

@@ -38,9 +38,7 @@ class RuestungsZeilen : public FeldWeltTest {
 public:
     void SetUp() override {
         FeldWeltTest::SetUp();
-        // The player's craft type "AREAMOBIL" comes from the craft file.
-        std::filesystem::create_directories("Ini");
-        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
+        KopiereFahrzeugDatei();
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
                                                CQString("#1"));
         LeseZeilen({"[SPIELFELD]", "SPIELFELD= 1600, 1200", "AREAMOBIL= EIN", "AREAMOBILSTARTPK= MITTE",
