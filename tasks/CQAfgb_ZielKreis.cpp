@@ -75,11 +75,10 @@ void CQAfgb_ZielKreis::Ausfuhren(CQMobile* besitzer) {
                 CQAfgb* t = liste->GibAufgabe(i);
                 if (!t || t->Art != ZaehlerArt) continue;
                 if (auto* w = dynamic_cast<CQAfgb_WartenAufInnerhalb*>(t)) {
-                    // Unsigned and without wrap: never past the hold count.
-                    const uint64_t summe = uint64_t{static_cast<uint32_t>(w->HalteRest)} +
-                                           uint64_t{static_cast<uint32_t>(ZaehlerPlus)};
-                    const uint64_t grenze = static_cast<uint32_t>(w->HalteSchritte);
-                    w->HalteRest = static_cast<int32_t>(static_cast<uint32_t>(std::min(summe, grenze)));
+                    // Unsigned 32 bits, never past the hold count: a negative
+                    // amount that fits takes steps off.
+                    const uint32_t summe = static_cast<uint32_t>(w->HalteRest) + static_cast<uint32_t>(ZaehlerPlus);
+                    w->HalteRest = static_cast<int32_t>(std::min(summe, static_cast<uint32_t>(w->HalteSchritte)));
                 }
                 break;
             }
