@@ -58,7 +58,7 @@ void Befehl(CQAfgb_Befehl& t, CQMobile& besitzer) {
 // The step of a task of class T; waits with a display text leave it as the
 // list's step text.
 template <class T>
-bool Warte(CQAufgaben& liste, CQAfgb& aufgabe) {
+bool KlassenSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
     auto* t = dynamic_cast<T*>(&aufgabe);
     if (!t) return false;
     t->Ausfuhren(liste.GibBesitzer());
@@ -119,27 +119,27 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return false;
         // Target circles and the waits on positions and objects.
         case CQAfgb_ZielKreis::ArtId:
-            return Warte<CQAfgb_ZielKreis>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_ZielKreis>(liste, aufgabe);
         case CQAfgb_ZielKreisFertig::ArtId:
-            return Warte<CQAfgb_ZielKreisFertig>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_ZielKreisFertig>(liste, aufgabe);
         case CQAfgb_WartenAufKollision::ArtId:
-            return Warte<CQAfgb_WartenAufKollision>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufKollision>(liste, aufgabe);
         case CQAfgb_WartenAufInnerhalb::ArtId:
-            return Warte<CQAfgb_WartenAufInnerhalb>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufInnerhalb>(liste, aufgabe);
         case CQAfgb_WartenAufImA1Radar::ArtId:
-            return Warte<CQAfgb_WartenAufImA1Radar>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufImA1Radar>(liste, aufgabe);
         case CQAfgb_WartenAufAusserhalb::ArtId:
-            return Warte<CQAfgb_WartenAufAusserhalb>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufAusserhalb>(liste, aufgabe);
         case CQAfgb_WartenAufObjekteInnerhalb::ArtId:
-            return Warte<CQAfgb_WartenAufObjekteInnerhalb>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufObjekteInnerhalb>(liste, aufgabe);
         case CQAfgb_WartenAufKeineObjekteInnerhalb::ArtId:
-            return Warte<CQAfgb_WartenAufKeineObjekteInnerhalb>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufKeineObjekteInnerhalb>(liste, aufgabe);
         case CQAfgb_WartenAufObjekteAusserhalb::ArtId:
-            return Warte<CQAfgb_WartenAufObjekteAusserhalb>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufObjekteAusserhalb>(liste, aufgabe);
         case CQAfgb_WartenAufKKugTreffer::ArtId:
-            return Warte<CQAfgb_WartenAufKKugTreffer>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufKKugTreffer>(liste, aufgabe);
         case CQAfgb_WartenAufObjektZahl::ArtId:
-            return Warte<CQAfgb_WartenAufObjektZahl>(liste, aufgabe);
+            return KlassenSchritt<CQAfgb_WartenAufObjektZahl>(liste, aufgabe);
         default:
             return false;
     }
