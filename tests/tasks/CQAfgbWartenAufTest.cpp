@@ -513,7 +513,7 @@ TEST_P(WartenKollision, SchnellesZielBeruehrtFrueher) {
     const double summe = kreis->GibRadius() + pilot->GibRadius();
     pilot->SetzePosition(CQPunkt(1000.0 + summe + f.luecke, 1000.0));
     kreis->GibAufgaben()->NeuWartenAufKollision("Pilot");
-    reg->SetzLevelErfolg(true);
+    kreis->GibAufgaben()->GibAufgabe(0)->Erfolg = 0;  // a touch ends it without its outcome
     EXPECT_EQ(Schritte(kreis, 1) == 1, f.endet);
     EXPECT_TRUE(reg->IstLevelErfolg());
 }
@@ -536,6 +536,13 @@ TEST_F(WartenImFeld, TrefferZeigenDenRest) {
     kreis->GibAufgaben()->NeuWartenAufKKugTreffer("Pilot", 3);
     EXPECT_EQ(Schritte(kreis, 2), -1);
     EXPECT_EQ(kreis->GibAufgaben()->GibSchrittText(""), CQString("<<3>>                <<3>>\n\n\nZiel"));
+
+    // Hits end the wait without its outcome.
+    kreis->GibAufgaben()->GibAufgabe(0)->Erfolg = 0;
+    pilot->ErhoeheTrefferZahl(5);
+    EXPECT_EQ(Schritte(kreis, 1), 1);
+    EXPECT_EQ(kreis->GibAufgaben()->GibSchrittText(""), CQString("<<-2>>                <<-2>>\n\n\nZiel"));
+    EXPECT_TRUE(reg->IstLevelErfolg());
 
     CQAufgaben* ohne = NeuerKreis("Z2", CQPunkt(500.0, 500.0))->GibAufgaben();
     ohne->NeuWartenAufKKugTreffer("Pilot", 0);
