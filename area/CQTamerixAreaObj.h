@@ -340,6 +340,30 @@ public:
     bool IstLevelErfolg() const { return bLevelErfolg != 0; }
     void SetzLevelErfolg(bool an) { bLevelErfolg = an ? 1 : 0; }
     void UndLevelErfolg(bool erfolg) { bLevelErfolg = bLevelErfolg && erfolg ? 1 : 0; }
+    // --- zone searches and the remembered object ---
+    // Class 2 craft, 1 celestial bodies, -1 craft (no target circles) and
+    // then bodies; kind -1 is any, and bodies of kind 2 take megagravs too.
+    // Only living objects count, and no craft whose jump countdown runs.
+    // True for the first whose centre lies within the radius of the point;
+    // it becomes the remembered object with set flag 1. False for any other
+    // class.
+    bool FindeInnerhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
+    // Classes 1 and 2 as above: true when none lies within the radius; true
+    // for any other class. The one found goes to a second slot.
+    bool KeinesInnerhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
+    // As FindeInnerhalb at a centre distance of at least the radius; class
+    // -1 counts target circles as well.
+    bool FindeAusserhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
+    // The remembered object, for the tasks that take a body found by
+    // another; the movement phase lowers the set flag once a frame and
+    // forgets the object when the flag is already 0. Not stored.
+    void MerkeObjekt(CQMobile* objekt, int32_t flag) {
+        pSuche1 = objekt;
+        lSuche1Frames = flag;
+    }
+    CQMobile* HolGemerktesObjekt() const { return pSuche1; }
+    int32_t GibGemerktFlag() const { return lSuche1Frames; }
+    void VergissGemerktesObjekt() { MerkeObjekt(nullptr, 0); }
     // A body event of strength k: below 7 the load becomes max(load + 1, k).
     void ErhoeheEffektLast(int32_t k) {
         if (lEffektLast < 7) lEffektLast = lEffektLast + 1 > k ? lEffektLast + 1 : k;

@@ -33,6 +33,10 @@ bool CQEdition::ZeichneZielKreis(CQAreaMblEigen&) const {
     return false;
 }
 
+bool CQEdition::MitFrachtKreisen() const {
+    return true;
+}
+
 const CQEdition& GibEdition() {
     return aktuelleEdition ? *aktuelleEdition : Grundedition();
 }

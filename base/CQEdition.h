@@ -24,6 +24,10 @@ public:
     virtual const CQEingabeFormen* GibEingabeFormen() const;
     // Draws a target circle the edition's way; false: the engine's drawing.
     virtual bool ZeichneZielKreis(CQAreaMblEigen& eigen) const;
+    // Whether cargo circles (target circles named "__...__") work their
+    // cargo: the guide line to a body named "aa...aa", the drop of a tow
+    // and the delivery of the matching body.
+    virtual bool MitFrachtKreisen() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

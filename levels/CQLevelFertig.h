@@ -124,6 +124,9 @@ public:
     void SetzVorgabe(int32_t code) { Vorgabe = code; }
     int32_t GibZielKraftWerk() const { return ZielKraftWerk; }
     int32_t GibZielTreibWerk() const { return ZielTreibWerk; }
+    // The fill minimums (percent) a target circle asks of the craft.
+    void SetzZielKraftWerk(int32_t prozent) { ZielKraftWerk = prozent; }
+    void SetzZielTreibWerk(int32_t prozent) { ZielTreibWerk = prozent; }
 
 private:
     CQTamerixArea* HolArea() const;

@@ -237,8 +237,10 @@ public:
     int32_t GibUnfallStufe() const { return lUnfallStufe; }
     void SetzeUnfallStufe(int32_t stufe) { lUnfallStufe = stufe; }
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
-    // The on switch; StoppeBewegung sets it.
+    // The task switch: the body's task list runs only while it is on; on
+    // from the start, StoppeBewegung sets it.
     bool IstAnzeigen() const { return bAnzeigen != 0; }
+    void SetzeAnzeigen(bool an) { bAnzeigen = an ? 1 : 0; }
     bool IstBewegt() const { return bBewegt != 0; }
     void SetzeBewegt(bool an) { bBewegt = an ? 1 : 0; }
     void SetzeRichtung(const double& r) { geschw.SetzeRichtung(r); }

@@ -1,5 +1,7 @@
 #include "tasks/AufgabenSchritte.h"
 
+#include <type_traits>
+
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQaKmmnds.h"
@@ -7,6 +9,8 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -49,6 +53,21 @@ void Befehl(CQAfgb_Befehl& t, CQMobile& besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
     if (reg && reg->HolKmmnds()) reg->HolKmmnds()->AddBefehl(0, t.BefehlNr);
     t.SchrittFertig();
+}
+
+// The step of a task of class T; waits with a display text leave it as the
+// list's step text.
+template <class T>
+bool KlassenSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
+    auto* t = dynamic_cast<T*>(&aufgabe);
+    if (!t) return false;
+    t->Ausfuhren(liste.GibBesitzer());
+    if constexpr (std::is_same_v<T, CQAfgb_WartenAufObjektZahl>)
+        liste.SetzeSchrittText(t->Kategorie);
+    else if constexpr (!std::is_same_v<T, CQAfgb_WartenAufKollision> && !std::is_same_v<T, CQAfgb_ZielKreis> &&
+                       !std::is_same_v<T, CQAfgb_ZielKreisFertig>)
+        liste.SetzeSchrittText(t->InfoText);
+    return true;
 }
 
 }  // namespace
@@ -98,6 +117,29 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
                 return true;
             }
             return false;
+        // Target circles and the waits on positions and objects.
+        case CQAfgb_ZielKreis::ArtId:
+            return KlassenSchritt<CQAfgb_ZielKreis>(liste, aufgabe);
+        case CQAfgb_ZielKreisFertig::ArtId:
+            return KlassenSchritt<CQAfgb_ZielKreisFertig>(liste, aufgabe);
+        case CQAfgb_WartenAufKollision::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufKollision>(liste, aufgabe);
+        case CQAfgb_WartenAufInnerhalb::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufInnerhalb>(liste, aufgabe);
+        case CQAfgb_WartenAufImA1Radar::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufImA1Radar>(liste, aufgabe);
+        case CQAfgb_WartenAufAusserhalb::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufAusserhalb>(liste, aufgabe);
+        case CQAfgb_WartenAufObjekteInnerhalb::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufObjekteInnerhalb>(liste, aufgabe);
+        case CQAfgb_WartenAufKeineObjekteInnerhalb::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufKeineObjekteInnerhalb>(liste, aufgabe);
+        case CQAfgb_WartenAufObjekteAusserhalb::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufObjekteAusserhalb>(liste, aufgabe);
+        case CQAfgb_WartenAufKKugTreffer::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufKKugTreffer>(liste, aufgabe);
+        case CQAfgb_WartenAufObjektZahl::ArtId:
+            return KlassenSchritt<CQAfgb_WartenAufObjektZahl>(liste, aufgabe);
         default:
             return false;
     }

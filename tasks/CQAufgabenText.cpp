@@ -10,6 +10,8 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/BedingungsNamen.h"
 #include "tasks/CQAufgaben.h"
 
@@ -113,6 +115,50 @@ const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
             break;
         case CQAfgb::ArtBefehl:
             if (auto* b = Als<CQAfgb_Befehl>(t)) std::snprintf(puffer, kPuffer, "Befehl(%d)", b->BefehlNr);
+            break;
+        // Target circles and the waits on positions and objects.
+        case CQAfgb_WartenAufObjektZahl::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufObjektZahl>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufObjektZahl::%s", Name(w->Kategorie));
+            break;
+        case CQAfgb_WartenAufKollision::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufKollision>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufKollision(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufInnerhalb::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufInnerhalb>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufInnerhalb(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufImA1Radar::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufImA1Radar>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufImA1Radar(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufAusserhalb::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufAusserhalb>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufAusserhalb(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_ZielKreis::ArtId:
+            if (auto* z = Als<CQAfgb_ZielKreis>(t))
+                std::snprintf(puffer, kPuffer, z->Ein == 1 ? "ZielKreis(%s)::EIN" : "ZielKreis(%s)::AUS",
+                              Name(z->ObjektName));
+            break;
+        case CQAfgb_ZielKreisFertig::ArtId:
+            if (auto* z = Als<CQAfgb_ZielKreisFertig>(t))
+                std::snprintf(puffer, kPuffer, "ZielKreisFertig(%s)", Name(z->ObjektName));
+            break;
+        case CQAfgb_WartenAufKeineObjekteInnerhalb::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufKeineObjekteInnerhalb>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufKeineObjekteInnerhalb(%s)", Name(w->KlassenWort));
+            break;
+        case CQAfgb_WartenAufObjekteAusserhalb::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufObjekteAusserhalb>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufObjekteAusserhalb(%s)", Name(w->KlassenWort));
+            break;
+        case CQAfgb_WartenAufKKugTreffer::ArtId:
+            if (auto* w = Als<CQAfgb_WartenAufKKugTreffer>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufKKugTreffer(%s<%d>)", Name(w->ObjektName),
+                              static_cast<int32_t>(static_cast<uint32_t>(w->TrefferZahl) -
+                                                   static_cast<uint32_t>(w->TrefferBisher)));
             break;
         default:
             break;

@@ -4,6 +4,8 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAufgaben.h"
 #include "tasks/CQLeitLinie.h"
 
@@ -34,4 +36,17 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_Umkreisung>("CQAfgb_Umkreisung");
     RegistriereKlasse<CQAfgb_DialogStarten>("CQAfgb_DialogStarten");
     RegistriereKlasse<CQAfgb_Befehl>("CQAfgb_Befehl");
+
+    // Target circles and the waits on positions and objects.
+    RegistriereKlasse<CQAfgb_ZielKreis>("CQAfgb_ZielKreis");
+    RegistriereKlasse<CQAfgb_ZielKreisFertig>("CQAfgb_ZielKreisFertig");
+    RegistriereKlasse<CQAfgb_WartenAufKollision>("CQAfgb_WartenAufKollision");
+    RegistriereKlasse<CQAfgb_WartenAufInnerhalb>("CQAfgb_WartenAufInnerhalb");
+    RegistriereKlasse<CQAfgb_WartenAufImA1Radar>("CQAfgb_WartenAufImA1Radar");
+    RegistriereKlasse<CQAfgb_WartenAufAusserhalb>("CQAfgb_WartenAufAusserhalb");
+    RegistriereKlasse<CQAfgb_WartenAufObjekteInnerhalb>("CQAfgb_WartenAufObjekteInnerhalb");
+    RegistriereKlasse<CQAfgb_WartenAufKeineObjekteInnerhalb>("CQAfgb_WartenAufKeineObjekteInnerhalb");
+    RegistriereKlasse<CQAfgb_WartenAufObjekteAusserhalb>("CQAfgb_WartenAufObjekteAusserhalb");
+    RegistriereKlasse<CQAfgb_WartenAufKKugTreffer>("CQAfgb_WartenAufKKugTreffer");
+    RegistriereKlasse<CQAfgb_WartenAufObjektZahl>("CQAfgb_WartenAufObjektZahl");
 }

@@ -11,3 +11,7 @@ CQString CQEditionBahn::GibSpeicherEndung() const {
 double CQEditionBahn::GibStrukturMassFaktor() const {
     return 1.0;
 }
+
+bool CQEditionBahn::MitFrachtKreisen() const {
+    return false;
+}

@@ -8,4 +8,6 @@ public:
     CQString GibName() const override;
     CQString GibSpeicherEndung() const override;
     double GibStrukturMassFaktor() const override;
+    // The level game has no cargo circles.
+    bool MitFrachtKreisen() const override;
 };

@@ -256,7 +256,7 @@ TEST_F(Ablauf, SolangeEndeMitMarkeBehaeltSie) {
 }
 
 TEST_F(Ablauf, OhneAufgabenSchalterBleibenDieSchritte) {
-    koerper.SetzAktiv(false);
+    koerper.SetzeAnzeigen(false);
     CQAufgaben l(&koerper);
     l.NeuWarten(3);
     Lauf(l, 2);

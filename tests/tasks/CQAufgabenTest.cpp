@@ -182,7 +182,7 @@ TEST_F(Aufgaben, VonVorneStartetDieListeNeu) {
 }
 
 TEST_F(Aufgaben, OhneAufgabenSchalterLaeuftNichts) {
-    koerper.SetzAktiv(false);
+    koerper.SetzeAnzeigen(false);
     CQAufgaben l(&koerper);
     l.NeuSolangeBisAnfang(1, "TRUE", 0.0, "TRUE", 0.0, "");
     l.Schritt();

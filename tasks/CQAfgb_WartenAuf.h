@@ -1,0 +1,199 @@
+#pragma once
+// The waits on positions and objects: a body has left another's circle,
+// shows on the radar, touches, has taken hits, has come into the owner's
+// circle, objects of a class are (not) inside or outside the owner's
+// circle, or a count of the area has a value.
+
+#include <cstdint>
+
+#include "tasks/CQAfgb.h"
+
+class CQMobile;
+
+// Fields shared by the waits on one named body that hold for a number of
+// steps (kinds 46 and 47).
+class CQAfgbWartenAbstand : public CQAfgbNormal {
+public:
+    // Base record, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    CQString ObjektName;
+    CQString InfoText;
+    uint32_t ObjektId = 0;      // found from the name once; then kept
+    int32_t HalteSchritte = 1;  // further steps the condition must hold
+    int32_t HalteRest = 1;
+
+protected:
+    void Grundwerte();
+};
+
+// WARTENAUFAUSSERHALB: until the owner is clear of the body's circle.
+class CQAfgb_WartenAufAusserhalb : public CQAfgbWartenAbstand {
+public:
+    static constexpr int32_t ArtId = 47;
+    CQAfgb_WartenAufAusserhalb() { Initialisiere(); }
+    void Initialisiere();
+    void Ausfuhren(CQMobile* besitzer);
+};
+
+// WARTENAUFIMA1RADAR: until the body shows on the radar.
+class CQAfgb_WartenAufImA1Radar : public CQAfgbWartenAbstand {
+public:
+    static constexpr int32_t ArtId = 46;
+    CQAfgb_WartenAufImA1Radar() { Initialisiere(); }
+    void Initialisiere();
+    void Ausfuhren(CQMobile* besitzer);
+};
+
+// WARTENAUFKKUGTREFFER: until the body has taken a number of hits.
+class CQAfgb_WartenAufKKugTreffer : public CQAfgbNormal {
+public:
+    static constexpr int32_t ArtId = 55;
+    CQAfgb_WartenAufKKugTreffer() { Initialisiere(); }
+    void Initialisiere();
+
+    // Base record, ObjektName, InfoText, TrefferZahl, TrefferBisher, ObjektId.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQString ObjektName;
+    CQString InfoText;
+    int32_t TrefferZahl = 0;
+    int32_t TrefferBisher = 0;  // the body's hit count at the last step
+    uint32_t ObjektId = 0;
+};
+
+// WARTENAUFKOLLISION: until the owner and the body touch.
+class CQAfgb_WartenAufKollision : public CQAfgbNormal {
+public:
+    static constexpr int32_t ArtId = 44;
+    CQAfgb_WartenAufKollision() { Initialisiere(); }
+    void Initialisiere();
+
+    // Base record, ObjektName, ObjektId.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQString ObjektName;
+    uint32_t ObjektId = 0;
+};
+
+// WARTENAUFINNERHALB: until the body has come into the owner's circle, with
+// the fill minimums, the note of a note circle and the cargo of a cargo
+// circle.
+class CQAfgb_WartenAufInnerhalb : public CQAfgbNormal {
+public:
+    static constexpr int32_t ArtId = 45;
+    CQAfgb_WartenAufInnerhalb() { Initialisiere(); }
+    void Initialisiere();
+
+    // Base record, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest,
+    // TreibWerkTankMin, KraftWerkTankMin, WaffenLagerMin, Bereit.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQString ObjektName;
+    CQString InfoText;
+    uint32_t ObjektId = 0;
+    int32_t HalteSchritte = 1;
+    int32_t HalteRest = 1;
+    int32_t TreibWerkTankMin = 0;  // percent; 0: no minimum
+    int32_t KraftWerkTankMin = 0;  // percent
+    int32_t WaffenLagerMin = 0;    // rounds
+    uint8_t Bereit = 0;            // the entering craft meets the minimums
+};
+
+// Fields shared by the waits on objects of a class in the owner's zone
+// (kinds 51, 52 and 53).
+class CQAfgbWartenZone : public CQAfgbNormal {
+public:
+    // Base record, KlassenWort, InfoText, HalteSchritte, HalteRest,
+    // ObjektKlasse, ObjektArt, Ergebnis.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQString KlassenWort;
+    CQString InfoText;
+    int32_t HalteSchritte = 1;
+    int32_t HalteRest = 1;
+    int32_t ObjektKlasse = -1;  // 1 celestial bodies, 2 craft, -1 all
+    int32_t ObjektArt = -1;     // kind within the class, -1 any
+    uint8_t Ergebnis = 0;       // result of the last zone test
+
+protected:
+    void Grundwerte();
+    // From the script: the class word sets class and kind.
+    void Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
+    // The kind's zone test on the owner's circle.
+    virtual bool ZonenTest(CQMobile& besitzer) = 0;
+    // Kind 51 takes the cargo of a cargo circle before it ends.
+    virtual void VorDemEnde(CQMobile& besitzer) { (void)besitzer; }
+};
+
+// WARTENAUFOBJEKTEINNERHALB: until an object of the class is in the zone.
+class CQAfgb_WartenAufObjekteInnerhalb : public CQAfgbWartenZone {
+public:
+    static constexpr int32_t ArtId = 51;
+    CQAfgb_WartenAufObjekteInnerhalb() { Initialisiere(); }
+    CQAfgb_WartenAufObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
+    void Initialisiere();
+
+protected:
+    bool ZonenTest(CQMobile& besitzer) override;
+    void VorDemEnde(CQMobile& besitzer) override;
+};
+
+// WARTENAUFKEINEOBJEKTEINNERHALB: until no object of the class is in the zone.
+class CQAfgb_WartenAufKeineObjekteInnerhalb : public CQAfgbWartenZone {
+public:
+    static constexpr int32_t ArtId = 52;
+    CQAfgb_WartenAufKeineObjekteInnerhalb() { Initialisiere(); }
+    CQAfgb_WartenAufKeineObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
+                                          uint8_t erfolg);
+    void Initialisiere();
+
+protected:
+    bool ZonenTest(CQMobile& besitzer) override;
+};
+
+// WARTENAUFOBJEKTEAUSSERHALB: until an object of the class is outside the zone.
+class CQAfgb_WartenAufObjekteAusserhalb : public CQAfgbWartenZone {
+public:
+    static constexpr int32_t ArtId = 53;
+    CQAfgb_WartenAufObjekteAusserhalb() { Initialisiere(); }
+    CQAfgb_WartenAufObjekteAusserhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
+    void Initialisiere();
+
+protected:
+    bool ZonenTest(CQMobile& besitzer) override;
+};
+
+// The wait on a count of the area's objects.
+class CQAfgb_WartenAufObjektZahl : public CQAfgbNormal {
+public:
+    static constexpr int32_t ArtId = 21;
+    CQAfgb_WartenAufObjektZahl() { Initialisiere(); }
+    void Initialisiere();
+
+    // Base record, Kategorie, Zahl.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQString Kategorie;  // count keyword, case-sensitive
+    int32_t Zahl = 0;
+};
+
+// The area count of a count keyword; -1 for a word outside the table, and
+// without the owner's registry.
+int32_t GibObjektZahlNachKategorie(const CQMobile* besitzer, const CQString& kategorie);
