@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 // Process-wide switches: sound effects on until their check file is found
@@ -52,7 +53,26 @@ public:
     // Takes ownership; the former instrument is deleted.
     void SetzeInstrument(CQMusik* instrument);
 
+    // Plays the note of the name on the loaded instrument; nothing without
+    // one or for a name that is no note.
+    void SpielNotenName(const CQString& name);
+    // Staff point, the two integer and the real timing value, the melody
+    // text and the repeat value. The text "X" keeps the melody text,
+    // "NurKlavier" takes back the stored one.
+    void SetzeMelodie(const CQPunkt& punkt, int32_t zahl1, int32_t zahl2, double zeitWert,
+                      const CQString& melodie, int32_t wiederholung);
+
     CQString sAktuell;  // name of the current piece
+
+    // The melody of the note game. It stands in for the note player's
+    // melody: the values are kept, nothing is played from them.
+    CQString Melodie;           // notes separated by ","; "?" marks the active one, "!" the next ones
+    CQString GemerkteMelodie;   // the text that "NurKlavier" takes back
+    int32_t Wiederholung = 0;   // repeat value
+    CQPunkt NotenPunkt;         // staff position
+    int32_t Zahl1 = 0;
+    int32_t Zahl2 = 0;
+    double ZeitWert = 0.0;
 
 private:
     CQMusik* Instrument = nullptr;  // owned

@@ -7,6 +7,7 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -95,6 +96,43 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
         case CQAfgb::ArtBefehl:
             if (auto* t = dynamic_cast<CQAfgb_Befehl*>(&aufgabe)) {
                 if (besitzer) Befehl(*t, *besitzer);
+                return true;
+            }
+            return false;
+        // Note tasks.
+        case ArtSpielNote:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNote*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNoten:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNoten*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenAdd:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenAdd*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenWieder:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenWieder*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenWiederAdd:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenWiederAdd*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenAktivierung:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenAktivierung*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
                 return true;
             }
             return false;

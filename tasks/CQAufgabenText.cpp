@@ -8,6 +8,7 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/BedingungsNamen.h"
@@ -113,6 +114,29 @@ const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
             break;
         case CQAfgb::ArtBefehl:
             if (auto* b = Als<CQAfgb_Befehl>(t)) std::snprintf(puffer, kPuffer, "Befehl(%d)", b->BefehlNr);
+            break;
+        // Note tasks.
+        case ArtSpielNote:
+            if (auto* n = Als<CQAfgb_SpielNote>(t)) std::snprintf(puffer, kPuffer, "SpielNote(%s)", Name(n->Note));
+            break;
+        case ArtSpielNoten:
+            if (auto* n = Als<CQAfgb_SpielNoten>(t)) std::snprintf(puffer, kPuffer, "SpielNoten(%s)", Name(n->Noten));
+            break;
+        case ArtSpielNotenAdd:
+            if (auto* n = Als<CQAfgb_SpielNotenAdd>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenAdd(%s)", Name(n->Noten));
+            break;
+        case ArtSpielNotenWieder:
+            if (auto* n = Als<CQAfgb_SpielNotenWieder>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenWieder(%d)", n->Wiederholung);
+            break;
+        case ArtSpielNotenWiederAdd:
+            if (auto* n = Als<CQAfgb_SpielNotenWiederAdd>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenWiederAdd(%d)", n->Wiederholung);
+            break;
+        case ArtSpielNotenAktivierung:
+            if (auto* n = Als<CQAfgb_SpielNotenAktivierung>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenAktivierung(%s)", Name(n->Noten));
             break;
         default:
             break;

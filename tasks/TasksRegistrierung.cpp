@@ -2,6 +2,7 @@
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAufgaben.h"
@@ -34,4 +35,12 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_Umkreisung>("CQAfgb_Umkreisung");
     RegistriereKlasse<CQAfgb_DialogStarten>("CQAfgb_DialogStarten");
     RegistriereKlasse<CQAfgb_Befehl>("CQAfgb_Befehl");
+
+    // Note tasks.
+    RegistriereKlasse<CQAfgb_SpielNote>("CQAfgb_SpielNote");
+    RegistriereKlasse<CQAfgb_SpielNoten>("CQAfgb_SpielNoten");
+    RegistriereKlasse<CQAfgb_SpielNotenAdd>("CQAfgb_SpielNotenAdd");
+    RegistriereKlasse<CQAfgb_SpielNotenWieder>("CQAfgb_SpielNotenWieder");
+    RegistriereKlasse<CQAfgb_SpielNotenWiederAdd>("CQAfgb_SpielNotenWiederAdd");
+    RegistriereKlasse<CQAfgb_SpielNotenAktivierung>("CQAfgb_SpielNotenAktivierung");
 }

@@ -120,6 +120,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
     "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
     "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
+    "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
+    "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
 };
 
 class KlassenFabrik : public ::testing::Test {
