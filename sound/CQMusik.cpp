@@ -20,6 +20,30 @@ void CQMusik::SpielNote(const int32_t& index, const bool& /*neuStart*/, const bo
     if (!Bereit) return;
     if (index < 0 || index > 97) return;
     if (index >= GibTonZahl()) return;
+    Gespielt.push_back(index);
+}
+
+void CQTxMusik::SpielNotenName(const CQString& name) {
+    const int32_t index = NotenIndex(name);
+    if (index >= CQMusik::BankGroesse) return;
+    if (CQMusik* instrument = GeladenesInstrument(this)) instrument->SpielNote(index, true, false);
+}
+
+void CQTxMusik::SetzeMelodie(const CQPunkt& punkt, int32_t zahl1, int32_t zahl2, double zeitWert,
+                             const CQString& melodie, int32_t wiederholung) {
+    NotenPunkt = punkt;
+    Zahl1 = zahl1;
+    Zahl2 = zahl2;
+    ZeitWert = zeitWert;
+    Wiederholung = wiederholung;
+    if (melodie == CQString("X")) return;
+    Melodie = melodie == CQString("NurKlavier") ? GemerkteMelodie : melodie;
+}
+
+void NotenZerlegen(CQTxMusik* musik, const CQString& noten) {
+    if (!musik || noten.GetLength() == 0) return;
+    if (musik->Melodie.GetLength() > 0) musik->Melodie += ",";
+    musik->Melodie += noten;
 }
 
 namespace {

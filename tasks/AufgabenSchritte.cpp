@@ -11,6 +11,7 @@
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_ZielKreis.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -140,6 +141,43 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return KlassenSchritt<CQAfgb_WartenAufKKugTreffer>(liste, aufgabe);
         case CQAfgb_WartenAufObjektZahl::ArtId:
             return KlassenSchritt<CQAfgb_WartenAufObjektZahl>(liste, aufgabe);
+        // Note tasks.
+        case ArtSpielNote:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNote*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNoten:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNoten*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenAdd:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenAdd*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenWieder:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenWieder*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenWiederAdd:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenWiederAdd*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case ArtSpielNotenAktivierung:
+            if (auto* t = dynamic_cast<CQAfgb_SpielNotenAktivierung*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
         default:
             return false;
     }

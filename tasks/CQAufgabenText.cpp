@@ -8,6 +8,7 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
@@ -159,6 +160,29 @@ const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
                 std::snprintf(puffer, kPuffer, "WartenAufKKugTreffer(%s<%d>)", Name(w->ObjektName),
                               static_cast<int32_t>(static_cast<uint32_t>(w->TrefferZahl) -
                                                    static_cast<uint32_t>(w->TrefferBisher)));
+            break;
+        // Note tasks.
+        case ArtSpielNote:
+            if (auto* n = Als<CQAfgb_SpielNote>(t)) std::snprintf(puffer, kPuffer, "SpielNote(%s)", Name(n->Note));
+            break;
+        case ArtSpielNoten:
+            if (auto* n = Als<CQAfgb_SpielNoten>(t)) std::snprintf(puffer, kPuffer, "SpielNoten(%s)", Name(n->Noten));
+            break;
+        case ArtSpielNotenAdd:
+            if (auto* n = Als<CQAfgb_SpielNotenAdd>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenAdd(%s)", Name(n->Noten));
+            break;
+        case ArtSpielNotenWieder:
+            if (auto* n = Als<CQAfgb_SpielNotenWieder>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenWieder(%d)", n->Wiederholung);
+            break;
+        case ArtSpielNotenWiederAdd:
+            if (auto* n = Als<CQAfgb_SpielNotenWiederAdd>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenWiederAdd(%d)", n->Wiederholung);
+            break;
+        case ArtSpielNotenAktivierung:
+            if (auto* n = Als<CQAfgb_SpielNotenAktivierung>(t))
+                std::snprintf(puffer, kPuffer, "SpielNotenAktivierung(%s)", Name(n->Noten));
             break;
         default:
             break;

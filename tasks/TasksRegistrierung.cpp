@@ -2,6 +2,7 @@
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
@@ -49,4 +50,11 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_WartenAufObjekteAusserhalb>("CQAfgb_WartenAufObjekteAusserhalb");
     RegistriereKlasse<CQAfgb_WartenAufKKugTreffer>("CQAfgb_WartenAufKKugTreffer");
     RegistriereKlasse<CQAfgb_WartenAufObjektZahl>("CQAfgb_WartenAufObjektZahl");
+    // Note tasks.
+    RegistriereKlasse<CQAfgb_SpielNote>("CQAfgb_SpielNote");
+    RegistriereKlasse<CQAfgb_SpielNoten>("CQAfgb_SpielNoten");
+    RegistriereKlasse<CQAfgb_SpielNotenAdd>("CQAfgb_SpielNotenAdd");
+    RegistriereKlasse<CQAfgb_SpielNotenWieder>("CQAfgb_SpielNotenWieder");
+    RegistriereKlasse<CQAfgb_SpielNotenWiederAdd>("CQAfgb_SpielNotenWiederAdd");
+    RegistriereKlasse<CQAfgb_SpielNotenAktivierung>("CQAfgb_SpielNotenAktivierung");
 }

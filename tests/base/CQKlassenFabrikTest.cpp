@@ -125,6 +125,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
     "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
     "CQGrvFlugbahn", "CQPeilMessung",
+    "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
+    "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
 };
 
 class KlassenFabrik : public ::testing::Test {
