@@ -520,6 +520,22 @@ public:
     // collision pause; carried objects and the ignored one (by id) never.
     bool IstPunktBelegt(const CQPunkt& punkt, double rand, const CQMobGeo* ignorieren) const;
 
+    // --- speed by class and the remembered object, for the instruction tasks ---
+    // Selector 0, 1 or 2: every living body of exactly that kind; 4: every
+    // living craft that is not stowed. Each gets |geschw| as its speed, is
+    // turned about by pi when geschw is negative and asks for its explosion
+    // when |geschw| < 1e-6. Other selectors change nothing. True when any
+    // object was set.
+    bool SetzVgFuerArt(int32_t art, double geschw);
+    // The object the last distance search found (null when none) and its set
+    // flag, the hold countdown in frames; null clears both.
+    CQMobile* HolGemerktesObjekt() const { return pSuche1; }
+    int32_t GibGemerktFlag() const { return lSuche1Frames; }
+    void SetzGemerktesObjekt(CQMobile* objekt, int32_t flag) {
+        pSuche1 = objekt;
+        lSuche1Frames = objekt ? flag : 0;
+    }
+
 private:
     // Catalogues of body and craft types; they join with their types.
     void BaueKataloge();

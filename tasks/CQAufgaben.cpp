@@ -164,7 +164,7 @@ void CQAufgaben::Schritt() {
             default:
                 // Marks, block openings and waits end or count down; so does
                 // every kind without a step of its own.
-                t->SchrittFertig();
+                if (!SteuerSchritt(*this, *t)) t->SchrittFertig();
                 break;
         }
         return;
