@@ -1,9 +1,8 @@
 #include "tasks/CQAfgb_Anweisung.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cmath>
-#include <cstdlib>
 
 #include "area/CQKmmndMbl.h"
 #include "area/CQTamerixArea.h"
