@@ -162,8 +162,9 @@ void CQAufgaben::Schritt() {
                 // with no enemy in sight.
                 break;
             default:
-                // Marks, block openings and waits end or count down; so does
-                // every kind without a step of its own.
+                // Kinds with a step of their own run it; marks, block
+                // openings and waits end or count down, as does every kind
+                // without a step.
                 if (!SteuerSchritt(*this, *t)) t->SchrittFertig();
                 break;
         }

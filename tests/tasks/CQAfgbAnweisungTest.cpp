@@ -251,6 +251,39 @@ TEST(AnweisungNeu, FuelltDieFelderInDerReihe) {
     EXPECT_EQ(malus->ObjektName.GibText(), "A");
 }
 
+// A list of every kind written and read back: the same classes, fields and
+// order, and the numbering goes on.
+TEST(AnweisungListe, SpeichernUndLadenBehaeltJedeAufgabe) {
+    RegistriereAlleKlassen();
+    CQAufgaben l;
+    l.NeuZielKreisInInfo2("K", "STOPP");
+    l.NeuMachKrach("Ping");
+    l.NeuExplosion("B");
+    l.NeuAnweisungPosZVekRi("Q", "Z", 1.0, 2.0, 30);
+    l.NeuAnweisungSetzTon("Q", "Z", "D5");
+    l.NeuAnweisungSetzInfo("Q", "Z", 2, "Text");
+    l.NeuObjekteStoppenAuf("JEDEN", 0.5);
+    l.NeuObjekteTeleport("X");
+    l.NeuMarkObjekt("M", 125);
+    l.NeuBonus("A", -30);
+    l.NeuMalus("A", 50);
+    l.GibAufgabe(2)->Aktiv = 0;
+    l.GibAufgabe(2)->Schritte = 4;
+    const Bytes b = RecordVon(l);
+    CQAufgaben zurueck;
+    CQSpeicherIStream is(b);
+    zurueck.Laden(is);
+    EXPECT_EQ(is.GibPosition(), b.size());
+    ASSERT_EQ(zurueck.GibAnzahl(), l.GibAnzahl());
+    for (int32_t i = 0; i < l.GibAnzahl(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zurueck.GibAufgabe(i)->GibKlassenName(), l.GibAufgabe(i)->GibKlassenName());
+        EXPECT_EQ(RecordVon(*zurueck.GibAufgabe(i)), RecordVon(*l.GibAufgabe(i)));
+    }
+    EXPECT_EQ(zurueck.GibAufgabe(2)->Aktiv, 0);
+    EXPECT_EQ(zurueck.GibNaechsteNr(), 11);
+}
+
 namespace {
 
 // ------------------------------------------------------------------- steps
