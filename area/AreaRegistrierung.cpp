@@ -19,6 +19,7 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQKmmnds>("CQKmmnds");
     RegistriereKlasse<CQKmmndAddAreaMbl>("CQKmmndAddAreaMbl");
     RegistriereKlasse<CQKmmndStartTreibWerkMbl>("CQKmmndStartTreibWerkMbl");
+    RegistriereKlasse<CQKmmndPosVekMbl>("CQKmmndPosVekMbl");
     RegistriereKlasse<CQKmmndAufgabeRakete>("CQKmmndAufgabeRakete");
     RegistriereKlasse<CQKmmndAufgabeGehZumZiel>("CQKmmndAufgabeGehZumZiel");
     RegistriereKlasse<CQKmmndAufgabeGehZumHandler>("CQKmmndAufgabeGehZumHandler");

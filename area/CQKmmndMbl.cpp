@@ -1,9 +1,13 @@
 #include "area/CQKmmndMbl.h"
 
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
+#include "game/CQTamerixWelt.h"
 
 CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQString& name) {
     if (!areaObj) return nullptr;
@@ -95,4 +99,51 @@ void CQKmmndAddAreaMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaMbl* mbl = areaObj->AddAreaMbl(lPartei, sTyp, sName, bRelativ != 0, ptPosition, dRichtung,
                                          dGeschw, lStartVersatz);
     if (mbl) mbl->SetzeAusrichtung(dWinkel);
+}
+
+CQKmmndPosVekMbl::CQKmmndPosVekMbl() {
+    KlassenName = "CQKmmndPosVekMbl";
+    lCode = kCode;
+}
+
+CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig) : CQKmmndPosVekMbl() {
+    lFaellig = faellig;
+}
+
+CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
+                                   double richtung, double geschw)
+    : CQKmmndPosVekMbl(faellig) {
+    lZielId = mblId;
+    ptPosition = position;
+    dRichtung = richtung;
+    dGeschw = geschw;
+}
+
+void CQKmmndPosVekMbl::Speichern(CQBinOStream& os) const {
+    CQaKmmnd::Speichern(os);
+    Schreibe(os, lZielId);
+    Schreibe(os, dRichtung);
+    Schreibe(os, dGeschw);
+    ptPosition.Speichern(os);
+}
+
+void CQKmmndPosVekMbl::Laden(CQBinIStream& is) {
+    CQaKmmnd::Laden(is);
+    Lese(is, lZielId);
+    Lese(is, dRichtung);
+    Lese(is, dGeschw);
+    ptPosition.Laden(is);
+}
+
+void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = areaObj ? areaObj->FindeMbl(lZielId) : nullptr;
+    if (!mbl) return;
+    CQTamerixArea* area = areaObj->HolArea();
+    CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
+    const uint32_t frame = welt ? welt->lSpielFrames : lFaellig;
+    const double vergangen = static_cast<double>(frame - lFaellig);
+    VerschiebePolar(ptPosition, dRichtung, vergangen * dGeschw);
+    mbl->SetzePosition(ptPosition);
+    mbl->SetzeRichtung(dRichtung);
+    mbl->SetzeGeschwindigkeit(std::fabs(dGeschw));
 }

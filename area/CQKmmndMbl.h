@@ -1,7 +1,8 @@
 #pragma once
 // Area commands that act on one craft or create one. Stands in for the
-// craft commands: only the craft creation of launches and the engine start,
-// which a towed craft queues for itself and a launch for its rocket.
+// craft commands: only the craft creation of launches, the engine start,
+// which a towed craft queues for itself and a launch for its rocket, and the
+// position instruction of the scripts.
 
 #include <cstdint>
 
@@ -74,5 +75,38 @@ private:
     double dGeschw = 0.0;     // per frame
     CQString sTyp;
     CQString sName;
+    CQPunkt ptPosition;
+};
+
+// Places a craft and sets its motion: the position instruction of a script.
+// Run late, it places the craft as far along the direction as it would
+// have flown since its due frame.
+class CQKmmndPosVekMbl : public CQaKmmnd {
+public:
+    static constexpr int32_t kCode = 3002;
+
+    CQKmmndPosVekMbl();
+    explicit CQKmmndPosVekMbl(uint32_t faellig);
+    // Due at the game frame: craft id, position, direction (radians) and
+    // speed (per frame; its sign is dropped when it runs).
+    CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
+                     double geschw);
+
+    // Base record, craft id, direction, speed, position.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    // The stored position moves on by the frames since due x speed; the
+    // craft takes it, the direction and the absolute speed. No craft of the
+    // id: nothing.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+    const CQPunkt& GibPosition() const { return ptPosition; }
+    double GibRichtung() const { return dRichtung; }
+    double GibGeschw() const { return dGeschw; }
+
+private:
+    double dRichtung = 0.0;  // radians
+    double dGeschw = 0.0;    // per frame
     CQPunkt ptPosition;
 };

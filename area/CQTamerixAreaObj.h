@@ -356,10 +356,11 @@ public:
     bool FindeAusserhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
     // The remembered object, for the tasks that take a body found by
     // another; the movement phase lowers the set flag once a frame and
-    // forgets the object when the flag is already 0. Not stored.
+    // forgets the object when the flag is already 0; null clears both. Not
+    // stored.
     void MerkeObjekt(CQMobile* objekt, int32_t flag) {
         pSuche1 = objekt;
-        lSuche1Frames = flag;
+        lSuche1Frames = objekt ? flag : 0;
     }
     CQMobile* HolGemerktesObjekt() const { return pSuche1; }
     int32_t GibGemerktFlag() const { return lSuche1Frames; }
@@ -556,6 +557,14 @@ public:
     // plus the margin. Bodies count only when alive and out of their
     // collision pause; carried objects and the ignored one (by id) never.
     bool IstPunktBelegt(const CQPunkt& punkt, double rand, const CQMobGeo* ignorieren) const;
+
+    // --- speed by class, for the instruction tasks ---
+    // Selector 0, 1 or 2: every living body of exactly that kind; 4: every
+    // living craft that is not stowed. Each gets |geschw| as its speed, is
+    // turned about by pi when geschw is negative and asks for its explosion
+    // when |geschw| < 1e-6. Other selectors change nothing. True when any
+    // object was set.
+    bool SetzVgFuerArt(int32_t art, double geschw);
 
 private:
     // Catalogues of body and craft types; they join with their types.

@@ -8,6 +8,7 @@
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb.h"
+#include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_ZielKreis.h"
@@ -174,6 +175,73 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return false;
         case ArtSpielNotenAktivierung:
             if (auto* t = dynamic_cast<CQAfgb_SpielNotenAktivierung*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        // Instruction, effect and score tasks.
+        case CQAfgb_ZielKreis_In_Info2::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_ZielKreis_In_Info2*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_MachKrach::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_MachKrach*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_Explosion::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_Explosion*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_AnweisungAnMbl_PosVekRi::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_AnweisungAnMbl_PosVekRi*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_AnweisungAnMbl_Setz_Ton::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_AnweisungAnMbl_Setz_Ton*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_AnweisungAnMbl_Setz_Info::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_AnweisungAnMbl_Setz_Info*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_ObjekteStoppenAuf::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_ObjekteStoppenAuf*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_ObjekteTeleport::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_ObjekteTeleport*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_MarkObjekt::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_MarkObjekt*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_Bonus::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_Bonus*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_Malus::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_Malus*>(&aufgabe)) {
                 t->Ausfuhren(besitzer);
                 return true;
             }

@@ -6,6 +6,7 @@
 #include "draw/CQZeichnen.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
+#include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Noten.h"
@@ -183,6 +184,51 @@ const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
         case ArtSpielNotenAktivierung:
             if (auto* n = Als<CQAfgb_SpielNotenAktivierung>(t))
                 std::snprintf(puffer, kPuffer, "SpielNotenAktivierung(%s)", Name(n->Noten));
+            break;
+        // Instruction, effect and score tasks.
+        case CQAfgb_ZielKreis_In_Info2::kArt:
+            if (auto* a = Als<CQAfgb_ZielKreis_In_Info2>(t))
+                std::snprintf(puffer, kPuffer, "ZielKreis_In_Info2(%s)=%s", Name(a->ObjektName), Name(a->Modus));
+            break;
+        case CQAfgb_MachKrach::kArt:
+            if (auto* a = Als<CQAfgb_MachKrach>(t))
+                std::snprintf(puffer, kPuffer, "MachKrach(%s)", Name(a->KlangName));
+            break;
+        case CQAfgb_Explosion::kArt:
+            if (auto* a = Als<CQAfgb_Explosion>(t))
+                std::snprintf(puffer, kPuffer, "Explosion(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_AnweisungAnMbl_PosVekRi::kArt:
+            if (auto* a = Als<CQAfgb_AnweisungAnMbl_PosVekRi>(t))
+                std::snprintf(puffer, kPuffer, "AnweisungAnMbl_PosVekRi(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_AnweisungAnMbl_Setz_Ton::kArt:
+            if (auto* a = Als<CQAfgb_AnweisungAnMbl_Setz_Ton>(t))
+                std::snprintf(puffer, kPuffer, "AnweisungAnMbl_SetzTon(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_AnweisungAnMbl_Setz_Info::kArt:
+            if (auto* a = Als<CQAfgb_AnweisungAnMbl_Setz_Info>(t))
+                std::snprintf(puffer, kPuffer, "AnweisungAnMbl_SetzInfo(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_ObjekteStoppenAuf::kArt:
+            if (auto* a = Als<CQAfgb_ObjekteStoppenAuf>(t))
+                std::snprintf(puffer, kPuffer, "ObjekteStoppenAuf(%s)", Name(a->KlassenWort));
+            break;
+        case CQAfgb_ObjekteTeleport::kArt:
+            if (auto* a = Als<CQAfgb_ObjekteTeleport>(t))
+                std::snprintf(puffer, kPuffer, "ObjekteTeleport(%s)", Name(a->KlassenWort));
+            break;
+        case CQAfgb_MarkObjekt::kArt:
+            if (auto* a = Als<CQAfgb_MarkObjekt>(t))
+                std::snprintf(puffer, kPuffer, "MarkObjekt(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_Bonus::kArt:
+            if (auto* a = Als<CQAfgb_Bonus>(t))
+                std::snprintf(puffer, kPuffer, "Bonus(%s)", Name(a->ObjektName));
+            break;
+        case CQAfgb_Malus::kArt:
+            if (auto* a = Als<CQAfgb_Malus>(t))
+                std::snprintf(puffer, kPuffer, "Malus(0%s)", Name(a->ObjektName));
             break;
         default:
             break;

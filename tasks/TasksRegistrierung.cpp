@@ -1,6 +1,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
@@ -57,4 +58,16 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_SpielNotenWieder>("CQAfgb_SpielNotenWieder");
     RegistriereKlasse<CQAfgb_SpielNotenWiederAdd>("CQAfgb_SpielNotenWiederAdd");
     RegistriereKlasse<CQAfgb_SpielNotenAktivierung>("CQAfgb_SpielNotenAktivierung");
+    // Instruction, effect and score tasks.
+    RegistriereKlasse<CQAfgb_ZielKreis_In_Info2>("CQAfgb_ZielKreis_In_Info2");
+    RegistriereKlasse<CQAfgb_MachKrach>("CQAfgb_MachKrach");
+    RegistriereKlasse<CQAfgb_Explosion>("CQAfgb_Explosion");
+    RegistriereKlasse<CQAfgb_AnweisungAnMbl_PosVekRi>("CQAfgb_AnweisungAnMbl_PosVekRi");
+    RegistriereKlasse<CQAfgb_AnweisungAnMbl_Setz_Ton>("CQAfgb_AnweisungAnMbl_Setz_Ton");
+    RegistriereKlasse<CQAfgb_AnweisungAnMbl_Setz_Info>("CQAfgb_AnweisungAnMbl_Setz_Info");
+    RegistriereKlasse<CQAfgb_ObjekteStoppenAuf>("CQAfgb_ObjekteStoppenAuf");
+    RegistriereKlasse<CQAfgb_ObjekteTeleport>("CQAfgb_ObjekteTeleport");
+    RegistriereKlasse<CQAfgb_MarkObjekt>("CQAfgb_MarkObjekt");
+    RegistriereKlasse<CQAfgb_Bonus>("CQAfgb_Bonus");
+    RegistriereKlasse<CQAfgb_Malus>("CQAfgb_Malus");
 }
