@@ -16,6 +16,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "sound/CQKrachVrw.h"
+#include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -37,11 +38,6 @@ constexpr int32_t kArtMobile = 4;
 
 const char* const kAchtung = "Achtung";
 constexpr double kAchtungTonhoehe = 80000.0;
-
-CQTamerixAreaObj* Registry(const CQMobile* besitzer) {
-    CQTamerixArea* area = besitzer ? besitzer->HolArea() : nullptr;
-    return area ? area->HolAreaObj() : nullptr;
-}
 
 // An id of 0 takes that of the object of the name; false while it is 0.
 bool LoeseAuf(const CQTamerixAreaObj& reg, const CQString& name, uint32_t& id) {
@@ -137,7 +133,7 @@ void CQAfgb_AnweisungAnMbl_PosVekRi::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_AnweisungAnMbl_PosVekRi::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg) return;
     const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
     if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
@@ -197,7 +193,7 @@ void CQAfgb_AnweisungAnMbl_Setz_Ton::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_AnweisungAnMbl_Setz_Ton::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg) return;
     const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
     if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
@@ -247,7 +243,7 @@ void CQAfgb_AnweisungAnMbl_Setz_Info::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_AnweisungAnMbl_Setz_Info::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg) return;
     const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
     if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
@@ -292,16 +288,18 @@ void CQAfgb_Bonus::Initialisiere() {
     Aktiv = 1;
 }
 
-void CQAfgb_Bonus::Ausfuhren(CQMobile* besitzer) {
+void CQAfgbZahlObjekt::PunkteSchritt(CQMobile* besitzer, int32_t punkte, bool abziehen) {
     // Only a craft hands out points.
     if (!besitzer || besitzer->GibArt() != CQMobGeo::ArtMbl) return;
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg || !LoeseAuf(*reg, ObjektName, ObjektId)) return;
     const CQMobile* objekt = Finde(*reg, ObjektId);
     if (!objekt) return;
-    AendereBonus(*objekt, Punkte, false);
+    AendereBonus(*objekt, punkte, abziehen);
     SchrittFertig();
 }
+
+void CQAfgb_Bonus::Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, Punkte, false); }
 
 void CQAfgb_Malus::Initialisiere() {
     KlassenName = "CQAfgb_Malus";
@@ -313,15 +311,7 @@ void CQAfgb_Malus::Initialisiere() {
     Aktiv = 1;
 }
 
-void CQAfgb_Malus::Ausfuhren(CQMobile* besitzer) {
-    if (!besitzer || besitzer->GibArt() != CQMobGeo::ArtMbl) return;
-    CQTamerixAreaObj* reg = Registry(besitzer);
-    if (!reg || !LoeseAuf(*reg, ObjektName, ObjektId)) return;
-    const CQMobile* objekt = Finde(*reg, ObjektId);
-    if (!objekt) return;
-    AendereBonus(*objekt, Punkte, true);
-    SchrittFertig();
-}
+void CQAfgb_Malus::Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, Punkte, true); }
 
 void CQAfgb_MarkObjekt::Initialisiere() {
     KlassenName = "CQAfgb_MarkObjekt";
@@ -334,7 +324,7 @@ void CQAfgb_MarkObjekt::Initialisiere() {
 }
 
 void CQAfgb_MarkObjekt::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg || !LoeseAuf(*reg, ObjektName, ObjektId)) return;
     CQMobile* objekt = Finde(*reg, ObjektId);
     if (!objekt) return;
@@ -373,7 +363,7 @@ void CQAfgb_Explosion::Laden(CQBinIStream& is) {
 
 void CQAfgb_Explosion::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
-    const CQTamerixAreaObj* reg = Registry(besitzer);
+    const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg || !LoeseAuf(*reg, ObjektName, ObjektId)) {
         // Nobody of that name: the owner goes up itself.
         besitzer->SetzeExplosionsAnfrage(true);
@@ -437,7 +427,7 @@ void CQAfgb_ObjekteStoppenAuf::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_ObjekteStoppenAuf::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg) return;
     if (KlassenWort.EqualsNoCase("ASTEROIDEN")) {
         reg->SetzVgFuerArt(kArtAsteroiden, Geschwindigkeit);
@@ -478,7 +468,7 @@ void CQAfgb_ObjekteTeleport::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_ObjekteTeleport::Ausfuhren(CQMobile* besitzer) {
-    CQTamerixAreaObj* reg = Registry(besitzer);
+    CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg) return;
     CQMobile* objekt = reg->HolGemerktesObjekt();
     if (!objekt) return;
@@ -532,7 +522,7 @@ void CQAfgb_ZielKreis_In_Info2::Laden(CQBinIStream& is) {
 }
 
 void CQAfgb_ZielKreis_In_Info2::Ausfuhren(CQMobile* besitzer) {
-    const CQTamerixAreaObj* reg = Registry(besitzer);
+    const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     CQMobile* kreis = reg ? reg->FindeObjekt(besitzer->GibInfo2()) : nullptr;
     if (!kreis) return;
     // The words are compared as written: "fertig" is none of them.

@@ -100,6 +100,9 @@ protected:
     // Base record, the number, ObjektName, ObjektId.
     void SpeichereMit(CQBinOStream& os, int32_t zahl) const;
     void LadeMit(CQBinIStream& is, int32_t& zahl);
+    // The bonus step of a craft owner: the points go to the player of the
+    // named object's world, added or taken off.
+    void PunkteSchritt(CQMobile* besitzer, int32_t punkte, bool abziehen);
 };
 
 // BONUS: adds to the player's bonus points; a negative value sets them to

@@ -25,6 +25,7 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/common/ZeichenAuftraege.h"
+#include "tests/tasks/AfgbRecord.h"
 
 namespace {
 
@@ -60,22 +61,7 @@ protected:
 // their order and reads them back to the same bytes.
 TEST_P(NotenRecord, HinUndZurueckByteGenau) {
     const RecordFall& f = GetParam();
-    std::unique_ptr<CQObjekt> o(ErzeugeObjekt(f.klasse));
-    auto* t = dynamic_cast<CQAfgb*>(o.get());
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->GibKlassenName(), f.klasse);
-    t->Nr = 7;
-    t->Schritte = 3;
-    if (f.fuelle) f.fuelle(*t);
-    const Bytes b = RecordVon(*t);
-    EXPECT_EQ(b, f.erwartet);
-
-    std::unique_ptr<CQObjekt> zurueck(ErzeugeObjekt(f.klasse));
-    CQSpeicherIStream is(b);
-    zurueck->Laden(is);
-    EXPECT_EQ(is.GibPosition(), b.size());
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(RecordVon(*zurueck), b);
+    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,6 +28,7 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/KlangLog.h"
+#include "tests/tasks/AfgbRecord.h"
 
 namespace {
 
@@ -62,23 +63,7 @@ T& Als(CQAfgb& t) {
 // back to the same bytes.
 TEST_P(WartenRecord, HinUndZurueckByteGenau) {
     const RecordFall& f = GetParam();
-    std::unique_ptr<CQObjekt> o(ErzeugeObjekt(f.klasse));
-    auto* t = dynamic_cast<CQAfgb*>(o.get());
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->GibKlassenName(), f.klasse);
-    if (f.fuelle) {
-        t->Nr = 7;
-        t->Schritte = 3;
-        f.fuelle(*t);
-    }
-    const Bytes b = RecordVon(*t);
-    EXPECT_EQ(b, f.erwartet);
-
-    std::unique_ptr<CQObjekt> zurueck(ErzeugeObjekt(f.klasse));
-    CQSpeicherIStream is(b);
-    zurueck->Laden(is);
-    EXPECT_EQ(is.GibPosition(), b.size());
-    EXPECT_EQ(RecordVon(*zurueck), b);
+    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, f.fuelle != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

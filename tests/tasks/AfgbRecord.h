@@ -1,0 +1,36 @@
+#pragma once
+// The record check of one task kind: the task comes from the class factory
+// with its defaults, with nummern Nr 7 and Schritte 3, gets its fields,
+// writes the expected bytes and reads them back to the same bytes.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "base/CQKlassenFabrik.h"
+#include "base/CQObjekt.h"
+#include "tasks/CQAfgb.h"
+#include "tests/common/Bytes.h"
+#include "tests/common/SpeicherStream.h"
+
+inline void PruefeAfgbRecord(const char* klasse, const std::function<void(CQAfgb&)>& fuelle,
+                             const Bytes& erwartet, bool nummern = true) {
+    std::unique_ptr<CQObjekt> o(ErzeugeObjekt(klasse));
+    auto* t = dynamic_cast<CQAfgb*>(o.get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GibKlassenName(), klasse);
+    if (nummern) {
+        t->Nr = 7;
+        t->Schritte = 3;
+    }
+    if (fuelle) fuelle(*t);
+    const Bytes b = RecordVon(*t);
+    EXPECT_EQ(b, erwartet);
+
+    std::unique_ptr<CQObjekt> zurueck(ErzeugeObjekt(klasse));
+    CQSpeicherIStream is(b);
+    zurueck->Laden(is);
+    EXPECT_EQ(is.GibPosition(), b.size());
+    EXPECT_EQ(RecordVon(*zurueck), b);
+}
