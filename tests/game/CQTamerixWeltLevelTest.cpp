@@ -476,8 +476,9 @@ TEST_F(WeltLevel, ImErstenSchrittUndOhneEndeGehtEsWeiter) {
 
 // ---- level dialogs -------------------------------------------------------------
 
-// The dialog runner shows nothing yet, so the step can only show that it
-// walks a list with dialogs with and without elements and leaves them be.
+// The dialog runner is a stand-in that shows nothing, so the step can only
+// show that it walks a list with dialogs with and without elements and
+// leaves them be.
 TEST_F(WeltLevel, DialogeDesFeldesLaufenOhneAnzeige) {
     CQTamerixArea* a = welt->NeueArea(Grund());
     ASSERT_NE(a, nullptr);

@@ -457,7 +457,6 @@ class NeueAufgabenArt : public LevelLeserAreaAufgaben,
 TEST_P(NeueAufgabenArt, ErreichtIhreHinzufuegeOperation) {
     const NeueArtFall& f = GetParam();
     Lies({f.zeile});
-    if (Anzahl(a) == 0) GTEST_SKIP() << "the add operation adds nothing yet";
     ASSERT_EQ(Anzahl(a), 1);
     EXPECT_EQ(Letzte(a)->Art, f.art);
     if (f.erfolg >= 0) {
