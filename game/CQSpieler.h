@@ -61,6 +61,19 @@ public:
     void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
     int32_t GibBonus() const { return lBonus; }
 
+    // Learning scores of the dialogs' counting questions. Stands in for the
+    // properties record: keeps the last score of each property, not stored.
+    static constexpr int32_t EigenschaftDenken = 0;
+    static constexpr int32_t EigenschaftReagieren = 12;
+    static constexpr int32_t Eigenschaften = 18;
+    void BewerteLernErgebnis(int32_t eigenschaft, int32_t wert) {
+        if (eigenschaft >= 0 && eigenschaft < Eigenschaften) aLernErgebnis[eigenschaft] = wert;
+    }
+    int32_t GibLernErgebnis(int32_t eigenschaft) const {
+        return eigenschaft >= 0 && eigenschaft < Eigenschaften ? aLernErgebnis[eigenschaft] : 0;
+    }
+    int32_t aLernErgebnis[Eigenschaften] = {};
+
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }
     void SetzName(const CQString& name) { strName = name; }

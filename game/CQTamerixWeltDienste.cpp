@@ -10,6 +10,7 @@
 #include "draw/SpriteBilder.h"
 #include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
+#include "game/CQTamerixHighScore.h"
 #include "game/CQTamerixWelt.h"
 #include "game/Programm.h"
 #include "sound/CQKrachVrw.h"
@@ -195,8 +196,16 @@ void CQTamerixWelt::SetzWiederholung(const CQString& antwort) {
 
 void CQTamerixWelt::SetzSpielerName(const CQString& name) {
     // An online profile asks the high-score list whether another computer
-    // uses the name; without the client the profile is never online.
+    // uses the name, with the same cap on suffixes as the name question.
     sSpielerName = name;
+    if (pSpieler && pSpieler->IstOnline()) {
+        int32_t zusatz = 0;
+        sSpielerName = CQTamerixHighScore::FreierName(name, sKennung, zusatz);
+        if (zusatz > 0) {
+            if (pInfo) pInfo->NeueMeldung("Hinweis: <Spielername(" + name + ")> wird schon benutzt.");
+            if (pKrach) pKrach->SpielKrach("Warnung", 1);
+        }
+    }
     if (pSpieler && pSpieler->GibName() != sSpielerName) {
         pSpieler->SetzName(sSpielerName);
         pSpieler->LoescheErgebnisse();

@@ -131,13 +131,15 @@ int32_t CQTamerixWelt::Schritt() {
 bool CQTamerixWelt::LevelDialogSchritt() {
     CQLevelDialogs* dialoge = pSpielFeld ? pSpielFeld->HolLevelDialoge() : nullptr;
     if (!dialoge) return false;
-    const int32_t frame = static_cast<int32_t>(pSpielFeld->GibFrameZahl());
+    const uint32_t frame = pSpielFeld->GibFrameZahl();
     for (int32_t i = 0; i < dialoge->GibAnzahl(); ++i) {
         CQLevelDialog* dialog = dialoge->GibDialog(i);
         CQDialogVerw* verw = dialog ? dialog->GibDialoge() : nullptr;
         if (!verw || verw->GibElemente().empty()) continue;
+        // Elements read or loaded without a world get it here.
+        if (verw->GibWelt() != this) verw->SetzWelt(this);
         // At most one dialog is shown per step.
-        if (verw->DialogAblauf(frame, dialog->HolVariablen()) == 1) return true;
+        if (verw->DialogAblauf(frame, dialog->HolVariablen())) return true;
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #include "base/CQKlassenFabrik.h"
+#include "ui/CQKmmndSpielPause.h"
 #include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
 
@@ -13,4 +14,5 @@ void RegistriereUiKlassen() {
     RegistriereKlasse<CQDialogSchalter>("CQDialogSchalter");
     RegistriereKlasse<CQDialogLernen>("CQDialogLernen");
     RegistriereKlasse<CQDialogOk>("CQDialogOk");
+    RegistriereKlasse<CQKmmndSpielPause>("CQKmmndSpielPause");
 }

@@ -102,6 +102,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmndAddAreaMbl", "CQKmmndStartTreibWerkMbl", "CQKmmndAufgabeRakete", "CQKmmndAufgabeGehZumZiel",
     "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit", "CQKmmndBefehl",
     "CQKmmndPosVekMbl",
+    "CQKmmndSpielPause",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLvlFtg", "CQLevelFertig", "CQElemente",

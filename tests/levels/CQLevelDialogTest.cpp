@@ -466,14 +466,3 @@ TEST(CQLevelDialogs, ElementeUeberlebenSpeichernUndLaden) {
     EXPECT_EQ(Fenster(*geladen.GibDialog(0)).GibHoehe(), Fenster(*d).GibHoehe());
     EXPECT_EQ(Bytes(geladen), bytes);
 }
-
-// The window's record: title, then its eight numbers.
-TEST(CQDialogFenster, RecordByteGenau) {
-    CQDialogFenster f("T", 1, 2, 3, 4, 5, 6, 7);
-    std::vector<uint8_t> soll;
-    Int(soll, 1);
-    Text(soll, "T");
-    Int(soll, 8);
-    for (int32_t z : {1, 2, 3, 4, 5, 6, 7, 1}) Int(soll, z);
-    EXPECT_EQ(Bytes(f), soll);
-}

@@ -1,0 +1,28 @@
+#pragma once
+// Stands in for the online high-score client: every name is free. Tests put
+// a checker of their own in its place.
+
+#include <cstdint>
+#include <functional>
+
+#include "base/CQString.h"
+
+class CQTamerixHighScore {
+public:
+    // True when the name is registered for a computer other than kennung.
+    using Pruefer = std::function<bool(const CQString& name, const CQString& kennung)>;
+
+    // Every suffix is one request to the server; a server that calls every
+    // name taken must not hold the game.
+    static constexpr int32_t MaxNamensZusaetze = 99;
+
+    // The stand-in answers "not taken", as a failed request does.
+    static bool IstNameVergeben(const CQString& name, const CQString& kennung);
+    // An empty checker brings the stand-in back.
+    static void SetzPruefer(Pruefer pruefer);
+
+    // The name when it is free; else name1, name2 ... the first free one,
+    // with zusatz its number. After MaxNamensZusaetze taken suffixes the
+    // typed name, as for a failed request; zusatz is then 0.
+    static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz);
+};

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "game/CQSpieler.h"
+#include "game/CQTamerixHighScore.h"
+#include "tests/common/KrachLog.h"
+#include "tests/ui/DialogTest.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQDialogElemente.h"
+#include "ui/CQInfo.h"
+#include "ui/CQMausImSpiel.h"
+
+namespace {
+
+constexpr int32_t kLinksKlick = 8;
+
+// Texts of the frame that contain the part.
+int32_t Zaehle(const std::vector<std::string>& texte, const std::string& teil) {
+    return static_cast<int32_t>(std::count_if(texte.begin(), texte.end(),
+                                              [&](const std::string& t) { return t.find(teil) != std::string::npos; }));
+}
+
+}  // namespace
+
+// ---- conditions ----
+
+struct WennFall {
+    const char* name;
+    const char* op;
+    const char* vergleich;
+    const char* wert;
+    bool gilt;
+};
+void PrintTo(const WennFall& f, std::ostream* os) { *os << f.name; }
+
+class Wenn : public DialogTest, public ::testing::WithParamInterface<WennFall> {};
+
+TEST_P(Wenn, VergleichswertStehtLinksAlsText) {
+    const WennFall& f = GetParam();
+    CQDialogWenn wenn("X", f.op, f.vergleich);
+    wenn.SetzWelt(welt.get());
+    variablen.SetAt("X", f.wert);
+    EXPECT_EQ(wenn.Schritt(variablen), f.gilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operatoren, Wenn,
+    ::testing::Values(WennFall{"GroesserHaelt", ">", "5", "3", true}, WennFall{"GroesserNicht", ">", "5", "7", false},
+                      WennFall{"ZehnVorNeun", "<", "10", "9", true}, WennFall{"GleichGleich", "==", "ab", "ab", true},
+                      WennFall{"Ungleich", "!=", "ab", "ac", true}, WennFall{"GroesserGleich", ">=", "b", "b", true},
+                      WennFall{"KleinerGleich", "<=", "a", "b", true},
+                      WennFall{"EinGleichheitszeichenNie", "=", "a", "a", false},
+                      WennFall{"UnbekannterOperator", "=>", "b", "a", false},
+                      WennFall{"ObereBytesOhneVorzeichen", ">", "\xE4", "z", true}),
+    NachName());
+
+TEST_F(DialogTest, WennHoltAnredeUndSpielernameVonDerWelt) {
+    welt->sAnrede = welt->HolText("00005", "Sie");
+    welt->sSpielerName = "Rita";
+    CQDialogWenn anrede("ANREDE", "==", "0");
+    CQDialogWenn name("SPIELERNAME", "==", "Rita");
+    anrede.SetzWelt(welt.get());
+    name.SetzWelt(welt.get());
+    EXPECT_TRUE(anrede.Schritt(variablen));
+    EXPECT_TRUE(name.Schritt(variablen));
+    welt->sAnrede = "Du";
+    EXPECT_FALSE(anrede.Schritt(variablen));
+    // A value in the map comes first.
+    variablen.SetAt("ANREDE", "0");
+    EXPECT_TRUE(anrede.Schritt(variablen));
+}
+
+// ---- switch and OK button ----
+
+TEST_F(DialogTest, SchalterWechseltMitJedemKlick) {
+    auto* schalter = verw.NeuerSchalter("Laut", "TON", "1");
+    verw.NeuesOk();
+    variablen.SetAt("DIALOG", "AKTIV");
+    variablen.SetAt("TON", "0");
+    maus->Cursor = 5;
+    // The box sits in the first row, 21 wide, from the window's left edge + 10.
+    Maus(120, 148);
+    ASSERT_TRUE(Frame());
+    EXPECT_TRUE(static_cast<CQDialogSchalter*>(schalter)->MausDrauf);
+    EXPECT_EQ(maus->WunschCursor, 22);
+    for (const char* erwartet : {"1", "0"}) {
+        befehle->SetzeBefehl(kLinksKlick);
+        ASSERT_TRUE(Frame());
+        EXPECT_EQ(Var("TON"), CQString(erwartet));
+        // The click is taken once.
+        EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), 0);
+    }
+    // Off the box the saved cursor comes back.
+    Maus(500, 500);
+    Frame();
+    EXPECT_FALSE(static_cast<CQDialogSchalter*>(schalter)->MausDrauf);
+    EXPECT_EQ(maus->WunschCursor, 5);
+}
+
+TEST_F(DialogTest, SchalterOhneVariableBehaeltSeinenWert) {
+    auto* schalter = static_cast<CQDialogSchalter*>(verw.NeuerSchalter("Laut", "TON", "x"));
+    variablen.SetAt("DIALOG", "AKTIV");
+    Maus(120, 148);
+    Frame();
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
+    // Any text other than "0" is on: a click turns it off.
+    EXPECT_EQ(Var("TON"), CQString("0"));
+    EXPECT_EQ(schalter->Wert, CQString("0"));
+}
+
+struct OkFall {
+    const char* name;
+    double fensterBreite;
+    double breite;
+    double versatz;
+};
+void PrintTo(const OkFall& f, std::ostream* os) { *os << f.name; }
+class OkBreite : public DialogTest, public ::testing::WithParamInterface<OkFall> {};
+
+TEST_P(OkBreite, NachDerFensterBreite) {
+    CQDialogOk ok(220);
+    ok.SetzWelt(welt.get());
+    double w = GetParam().fensterBreite;
+    ok.ZeigeImFenster(variablen, CQPunkt(0, 50), w);
+    EXPECT_DOUBLE_EQ(ok.Breite, GetParam().breite);
+    EXPECT_DOUBLE_EQ(ok.Hoehe, 21.0);
+}
+INSTANTIATE_TEST_SUITE_P(Fenster, OkBreite,
+                         ::testing::Values(OkFall{"Breit240", 240, 109, 54.5}, OkFall{"Schmal150", 150, 84, 22},
+                                           OkFall{"OhneFensterBreite", 0, 220, 0}),
+                         NachName());
+
+TEST_F(DialogTest, OkKlickSchliesstAuchGedrueckt) {
+    verw.NeuesOk();
+    variablen.SetAt("DIALOG", "AKTIV");
+    variablen.SetAt("OKBUTTON", "FALSE");
+    // Row 1 of a 240 window at x 100: the 109-wide button from 164.5.
+    Maus(220, 148);
+    Frame();
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+}
+
+TEST_F(DialogTest, OhneFolgeLevelEndetJederKlickDasSpiel) {
+    verw.NeuesOk();
+    variablen.SetAt("DIALOG", "AKTIV");
+    welt->sLevelWeiter = "KEINER";
+    Maus(700, 500);
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
+    EXPECT_TRUE(welt->bBeenden);
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), 0);
+}
+
+// ---- window ----
+
+class SchliessTaste : public DialogTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SchliessTaste, SchliesstUndLoeschtAlleDrei) {
+    verw.Add(new CQDialogHinweis("Hallo", 220, 21));
+    variablen.SetAt("DIALOG", "AKTIV");
+    befehle->SetzeBefehl(GetParam());
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    for (int32_t nr : {10, 14, 15}) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+    // The rows are still drawn in that frame.
+    EXPECT_EQ(Zaehle(Texte(), "Hallo"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, SchliessTaste, ::testing::Values(10, 14, 15));
+
+TEST_F(DialogTest, FensterZeigtDenZeigerUndFordertDenCursor) {
+    welt->ZeigMaus(false);
+    maus->Zeiger = true;
+    variablen.SetAt("DIALOG", "AKTIV");
+    Maus(150, 150);
+    Frame();
+    EXPECT_TRUE(welt->bMausAn);
+    EXPECT_TRUE(fenster->MausDrauf);
+    EXPECT_EQ(maus->WunschCursor, 22);
+    Maus(700, 500);
+    Frame();
+    EXPECT_EQ(maus->WunschCursor, 24);
+}
+
+// ---- questions ----
+
+class FrageTest : public DialogTest {
+protected:
+    // A question row in the first row; the mouse over its input field.
+    CQDialogFrage* Frage(const char* variable, const char* vorgabe, int32_t laenge = 16) {
+        auto* f = new CQDialogFrage("Name?", variable, laenge, vorgabe);
+        verw.Add(f);
+        verw.NeuesOk();
+        variablen.SetAt("DIALOG", "AKTIV");
+        Maus(250, 148);
+        Frame();
+        return f;
+    }
+    void Tippe(const char* taste) {
+        Taste(taste);
+        Frame();
+        Taste("");
+    }
+    void TearDown() override {
+        CQTamerixHighScore::SetzPruefer(nullptr);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(FrageTest, VorgabeInHochkommasOhneSie) {
+    EXPECT_EQ(CQDialogFrage("F", "V", 4, "'abc'").Antwort, CQString("abc"));
+    EXPECT_EQ(CQDialogFrage("F", "V", 4, "'").Antwort, CQString(""));
+    EXPECT_EQ(CQDialogFrage("F", "V", 4, "abc").Antwort, CQString("abc"));
+}
+
+TEST_F(FrageTest, TippenRueckschrittUndReturn) {
+    CQDialogFrage* f = Frage("ORT", "", 3);
+    ASSERT_TRUE(f->MausDrauf);
+    EXPECT_EQ(Var("OKBUTTON"), CQString("FALSE"));
+    Tippe("a");
+    Tippe("bc");
+    EXPECT_EQ(Var("ORT"), CQString("abc"));
+    Tippe("d");  // at the length limit
+    EXPECT_EQ(f->Antwort, CQString("abc"));
+    EXPECT_EQ(Var("OKBUTTON"), CQString("TRUE"));
+    Tippe("^BACK");
+    EXPECT_EQ(f->Antwort, CQString("ab"));
+    EXPECT_EQ(Var("ORT"), CQString("abc"));  // Back does not write the map
+    Tippe("^RETURN");
+    EXPECT_EQ(Var("ORT"), CQString("ab"));
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+}
+
+TEST_F(FrageTest, OhneMausKeineTaste) {
+    CQDialogFrage* f = Frage("ORT", "");
+    Maus(700, 500);
+    Frame();
+    Tippe("a");
+    EXPECT_EQ(f->Antwort, CQString(""));
+}
+
+TEST_F(FrageTest, VergebenerNameBekommtEineNummer) {
+    const std::set<std::string> vergeben = {"Anna"};
+    CQTamerixHighScore::SetzPruefer(
+        [&](const CQString& name, const CQString&) { return vergeben.count(name.GibText()) > 0; });
+    KrachLog* krach = SetzeKrachLog(welt.get());
+    const int32_t zeilen = welt->HolInfo()->GibAnzahl();
+    CQDialogFrage* f = Frage("SPIELERNAME", "'Anna'");
+    Tippe("^RETURN");
+    EXPECT_EQ(f->Antwort, CQString("Anna1"));
+    EXPECT_EQ(Var("DIALOG"), CQString("WARTEND"));
+    EXPECT_EQ(welt->HolInfo()->GibAnzahl(), zeilen + 1);
+    EXPECT_EQ(krach->namen, std::vector<std::string>({"Warnung"}));
+    variablen.SetAt("DIALOG", "AKTIV");
+    Tippe("^RETURN");
+    EXPECT_EQ(Var("SPIELERNAME"), CQString("Anna1"));
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_EQ(krach->namen.size(), 1u);
+}
+
+TEST_F(FrageTest, ImmerVergebenHoertNach99ZusaetzenAufUndBehaeltDenNamen) {
+    int32_t anfragen = 0;
+    CQTamerixHighScore::SetzPruefer([&](const CQString&, const CQString&) {
+        ++anfragen;
+        return true;
+    });
+    KrachLog* krach = SetzeKrachLog(welt.get());
+    Frage("SPIELERNAME", "'Anna'");
+    Tippe("^RETURN");
+    EXPECT_EQ(anfragen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
+    EXPECT_EQ(Var("SPIELERNAME"), CQString("Anna"));
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_TRUE(krach->namen.empty());
+}
+
+TEST_F(FrageTest, WeltSpielerNameTeiltDieGrenze) {
+    int32_t anfragen = 0;
+    CQTamerixHighScore::SetzPruefer([&](const CQString& name, const CQString&) {
+        ++anfragen;
+        return name == "Bo";
+    });
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    welt->HolSpieler()->bOnline = 1;
+    welt->SetzSpielerName("Bo");
+    EXPECT_EQ(welt->sSpielerName, CQString("Bo1"));
+    CQTamerixHighScore::SetzPruefer([&](const CQString&, const CQString&) {
+        ++anfragen;
+        return true;
+    });
+    anfragen = 0;
+    welt->SetzSpielerName("Al");
+    EXPECT_EQ(welt->sSpielerName, CQString("Al"));
+    EXPECT_EQ(anfragen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
+}
+
+// ---- learning questions ----
+
+struct PruefFall {
+    const char* name;
+    const char* muster;
+    const char* wert;  // of "WORT"; null: absent
+    const char* antwort;
+    bool richtig;
+};
+void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
+class Pruefe : public DialogTest, public ::testing::WithParamInterface<PruefFall> {};
+
+TEST_P(Pruefe, Antwort) {
+    const PruefFall& f = GetParam();
+    welt->sSpielerName = "Bernd";
+    CQDialogLernen l("Wie viele?", f.muster, "500", "A", 3);
+    l.SetzWelt(welt.get());
+    if (f.wert) variablen.SetAt("WORT", f.wert);
+    EXPECT_EQ(l.PruefeAntwort(f.antwort, f.muster, variablen), f.richtig);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Muster, Pruefe,
+    ::testing::Values(PruefFall{"NameFuenf", "SLNG{SPIELERNAME}", nullptr, "5", true},
+                      PruefFall{"NameFuenfzehn", "SLNG{SPIELERNAME}", nullptr, "15", false},
+                      PruefFall{"AnnaZwei", "SLNV{WORT}", "Anna", "2", true},
+                      PruefFall{"VierVerschiedene", "SLNV{WORT}", "Bern", "4", true},
+                      PruefFall{"FuehrendeNull", "SLNG{WORT}", "abcdefg", "07", true},
+                      PruefFall{"ZahlDannBuchstabe", "SLNG{WORT}", "abcdefg", "7x", true},
+                      PruefFall{"BuchstabeZuerstIstNull", "SLNG{WORT}", "", "x", true},
+                      PruefFall{"LeerErwartetNullVerschieden", "SLNV{WORT}", "", "0", true},
+                      PruefFall{"UnbekanntesMuster", "XLNG{WORT}", "ab", "2", false},
+                      PruefFall{"NurVorsilbe", "SLNG{", nullptr, "0", true}),
+    NachName());
+
+struct PunkteFall {
+    const char* name;
+    int32_t rest;
+    int32_t gesamt;
+    int32_t punkte;
+};
+void PrintTo(const PunkteFall& f, std::ostream* os) { *os << f.name; }
+class Punkte : public ::testing::TestWithParam<PunkteFall> {};
+TEST_P(Punkte, NachDerRestZeit) {
+    EXPECT_EQ(CQDialogLernen::Punkte(GetParam().rest, GetParam().gesamt), GetParam().punkte);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Zeiten, Punkte,
+    ::testing::Values(PunkteFall{"Schnell", 460, 500, 100}, PunkteFall{"Mittel", 200, 500, 45},
+                      PunkteFall{"Langsam", 30, 500, 10}, PunkteFall{"Abgelaufen", 0, 500, 10},
+                      PunkteFall{"KurzeFrist", 0, 50, 100}, PunkteFall{"TeilerNull", 0, 57, 10}),
+    NachName());
+
+TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
+    welt->sSpielerName = "Bernd";
+    auto* l = static_cast<CQDialogLernen*>(verw.NeuesLernen("Wie viele?", "SLNG{SPIELERNAME}", "500", "LERN", 3));
+    verw.NeuesOk();
+    variablen.SetAt("DIALOG", "AKTIV");
+    Maus(250, 148);
+    Frame();
+    ASSERT_TRUE(l->MausDrauf);
+    Tippe("1");
+    EXPECT_EQ(Var("DIALOG"), CQString("AKTIV"));
+    Tippe("^BACK");
+    Tippe("5");
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    // Three frames with the rings drawn: 497 of 500 left.
+    EXPECT_EQ(l->RestZeit, 496);
+    EXPECT_EQ(Var("LERN"), CQString("100"));
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 100);
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftReagieren), 100);
+    EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
+}
+
+TEST_F(FrageTest, LernenReturnGibtAufOhnePunkte) {
+    auto* l = static_cast<CQDialogLernen*>(verw.NeuesLernen("Wie viele?", "SLNG{X}", "500", "LERN", 3));
+    (void)l;
+    variablen.SetAt("DIALOG", "AKTIV");
+    Maus(250, 148);
+    Frame();
+    Tippe("^RETURN");
+    EXPECT_EQ(Var("LERN"), CQString("0"));
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 0);
+    EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
+}
+
+TEST_F(DialogTest, LernenZeichnetVierRingeSolangeZeitBleibt) {
+    auto* l = static_cast<CQDialogLernen*>(verw.NeuesLernen("F?", "SLNG{X}", "2", "LERN", 3));
+    variablen.SetAt("DIALOG", "AKTIV");
+    auto ringe = [&] {
+        int32_t n = 0;
+        for (const CQZnEbene* e : welt->GibZeichnen()->GibEbenen())
+            if (e->Nr == 20)
+                for (const CQZnLayer* layer : e->Layers)
+                    if (layer->Nr == 107) n += static_cast<int32_t>(layer->Objekte.size());
+        return n;
+    };
+    Frame();
+    EXPECT_EQ(ringe(), 4);
+    Frame();
+    EXPECT_EQ(ringe(), 4);
+    EXPECT_EQ(l->RestZeit, 0);
+    Frame();
+    EXPECT_EQ(ringe(), 0);
+    EXPECT_EQ(l->RestZeit, 0);
+}

@@ -1,0 +1,284 @@
+#pragma once
+// The pieces of a level dialog: the window, conditions, hints, switches, the
+// OK button and the two typed-answer questions. Each frame an element builds
+// its one-frame widget, reads what it needs and deletes it again; what lasts
+// (position, drag and hover flags, answers) stays in its fields and in saves.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/CQMapStringToString.h"
+#include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+class CQBefehle;
+class CQTamerixWelt;
+
+class CQDialog : public CQObjekt {
+public:
+    CQDialog() { CQDialog::Ruecksetzen(); }
+    CQDialog(CQTamerixWelt* welt, const CQPunkt& grenze);
+    ~CQDialog() override { Welt = nullptr; }
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+
+    virtual void SetzeBreite(double) {}
+    virtual void SetzeHoehe(double) {}
+    virtual CQPunkt GibPosition() const { return CQPunkt(0, 0); }
+    virtual double GibBreite() const { return 0.0; }
+    virtual double GibHoehe() const { return 0.0; }
+    virtual double GibTitelHoehe() const { return 0.0; }
+    virtual bool IstBedingung() const { return false; }
+    // The element in its row; zeile is its top-left corner in window pixels.
+    virtual bool ZeigeImFenster(CQMapStringToString&, const CQPunkt& /*zeile*/, double& /*fensterBreite*/) {
+        return true;
+    }
+    virtual bool Schritt(CQMapStringToString&) { return true; }
+    virtual void Ruecksetzen();
+
+    // The values the element was built with, for inspection.
+    virtual std::vector<CQString> GibTexte() const { return {}; }
+    virtual std::vector<int32_t> GibZahlen() const { return {}; }
+
+    // The world comes back after a load; the drag bound is the game
+    // window's size unless a record brought one.
+    void SetzWelt(CQTamerixWelt* welt);
+    CQTamerixWelt* GibWelt() const { return Welt; }
+    const CQPunkt& GibGrenze() const { return Grenze; }
+
+protected:
+    // The world's input layer; null without world.
+    CQBefehle* Befehle() const;
+    // Hover cursor: saves the current id and asks for its own while the
+    // widget is active, gives the saved one back when it is left.
+    void HoverCursor(bool aktiv, bool& mausDrauf, int32_t& alterCursor, int32_t cursor) const;
+    // Takes the pending left click.
+    bool NimmKlick(bool aktiv) const;
+
+    CQTamerixWelt* Welt = nullptr;  // not owned, not stored
+    CQPunkt Grenze;
+};
+
+// Kept for the code that names the elements by their family.
+using CQDialogElement = CQDialog;
+
+class CQDialogFenster : public CQDialog {
+public:
+    CQDialogFenster() { CQDialogFenster::Ruecksetzen(); }
+    CQDialogFenster(const CQString& titel, int32_t start, int32_t dauer, int32_t breite, int32_t hoehe,
+                    int32_t titelHoehe, int32_t x, int32_t y);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    void SetzeHoehe(double h) override { Hoehe = h; }
+    CQPunkt GibPosition() const override { return Position; }
+    double GibBreite() const override { return Breite; }
+    double GibHoehe() const override { return Hoehe; }
+    double GibTitelHoehe() const override { return TitelHoehe; }
+    bool Schritt(CQMapStringToString& variablen) override;
+    void Ruecksetzen() override;
+
+    void SetzePosition(const CQPunkt& p) { Position = p; }
+    void SetzePosition(int32_t x, int32_t y) { Position = CQPunkt(x, y); }
+    void SetzeGroesse(int32_t breite, int32_t hoehe) { Breite = breite; Hoehe = hoehe; }
+    void SetzeOkSchalter(bool an) { OkFrei = an; }
+    void SetzeStart(int32_t start) { StartFrame = start; }
+
+    const CQString& GibTitel() const { return Titel; }
+    int32_t GibStart() const { return StartFrame; }
+    int32_t GibDauer() const { return WiederholAbstand; }
+    int32_t GibX() const { return Position.IntX(); }
+    int32_t GibY() const { return Position.IntY(); }
+    bool GibOkSchalter() const { return OkFrei; }
+
+    CQPunkt Position;
+    CQString Titel;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    double TitelHoehe = 0.0;
+    int32_t StartFrame = 0;        // play-field frame; 1000001/1000002: after a solved/failed end
+    int32_t WiederholAbstand = 0;  // frames; 0: the elements go when it ends
+    int32_t FuellWert = 0;
+    int32_t FuellArt = 0;
+    bool MitSchliessKnopf = false;
+    bool Sichtbar = true;
+    bool Fest = false;
+    bool Gezogen = false;
+    bool MausDrauf = false;
+    bool OkFrei = true;
+    uint8_t Schrift = 13;
+};
+
+// Selects the first of the two following elements when it holds, else the
+// second.
+class CQDialogWenn : public CQDialog {
+public:
+    CQDialogWenn() { CQDialogWenn::Ruecksetzen(); }
+    CQDialogWenn(const CQString& variable, const CQString& op, const CQString& wert);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    bool IstBedingung() const override { return true; }
+    bool Schritt(CQMapStringToString& variablen) override;
+    void Ruecksetzen() override;
+    std::vector<CQString> GibTexte() const override { return {Variable, Operator, Vergleichswert}; }
+
+    CQString Variable;
+    CQString Operator;
+    CQString Vergleichswert;
+};
+
+class CQDialogHinweis : public CQDialog {
+public:
+    CQDialogHinweis() { CQDialogHinweis::Ruecksetzen(); }
+    CQDialogHinweis(const CQString& text, int32_t breite, int32_t hoehe);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    void Ruecksetzen() override;
+    std::vector<CQString> GibTexte() const override { return {Text}; }
+    std::vector<int32_t> GibZahlen() const override {
+        return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
+    }
+
+    CQPunkt Position;
+    CQString Text;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;
+    uint8_t Schrift = 9;
+};
+
+// A check box bound to a dialog variable: "0" is off, any other text on.
+class CQDialogSchalter : public CQDialog {
+public:
+    CQDialogSchalter() { CQDialogSchalter::Ruecksetzen(); }
+    CQDialogSchalter(const CQString& text, const CQString& variable, const CQString& wert);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    void Ruecksetzen() override;
+    std::vector<CQString> GibTexte() const override { return {Text, Variable, Wert}; }
+    std::vector<int32_t> GibZahlen() const override {
+        return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
+    }
+
+    CQPunkt Position;
+    CQString Text;
+    CQString Variable;
+    CQString Wert;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t AlterCursor = 0;
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;
+    uint8_t Schrift = 9;
+};
+
+class CQDialogOk : public CQDialog {
+public:
+    CQDialogOk() { CQDialogOk::Ruecksetzen(); }
+    explicit CQDialogOk(int32_t breite);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    void Ruecksetzen() override;
+    std::vector<int32_t> GibZahlen() const override { return {static_cast<int32_t>(Breite)}; }
+
+    CQPunkt Position;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t AlterCursor = 0;
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;
+    uint8_t Schrift = 9;
+};
+
+// Asks for a text; for "SPIELERNAME" a name that another computer uses on
+// the high-score list gets a number.
+class CQDialogFrage : public CQDialog {
+public:
+    CQDialogFrage() { CQDialogFrage::Ruecksetzen(); }
+    CQDialogFrage(const CQString& frage, const CQString& variable, int32_t laenge, const CQString& vorgabe);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    void Ruecksetzen() override;
+    std::vector<CQString> GibTexte() const override { return {Frage, Variable, Vorgabe}; }
+    std::vector<int32_t> GibZahlen() const override { return {MaxLaenge}; }
+
+    bool IstNameVergeben() const;
+
+    CQPunkt Position;
+    CQString Frage;
+    CQString Variable;
+    CQString Antwort;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t MaxLaenge = 0;
+    int32_t AlterCursor = 0;
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;  // also the input field's focus
+    uint8_t Schrift = 9;
+    CQString Vorgabe;        // as built, quotes kept; not stored
+
+private:
+    void Taste(CQMapStringToString& variablen, CQString& k);
+};
+
+// A counting question about a dialog variable, scored by the time left.
+class CQDialogLernen : public CQDialog {
+public:
+    CQDialogLernen() { CQDialogLernen::Ruecksetzen(); }
+    CQDialogLernen(const CQString& frage, const CQString& muster, const CQString& limit,
+                   const CQString& variable, int32_t laenge);
+
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
+    void SetzeBreite(double b) override { Breite = b; }
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    void Ruecksetzen() override;
+    std::vector<CQString> GibTexte() const override { return {Frage, Muster, ZeitText, Variable}; }
+    std::vector<int32_t> GibZahlen() const override { return {MaxLaenge}; }
+
+    bool PruefeAntwort(const CQString& antwort, const CQString& muster, const CQMapStringToString& variablen) const;
+    // 10 ... 100: 100 within the first 57 frames, then by the share of time left.
+    static int32_t Punkte(int32_t restZeit, int32_t gesamtZeit);
+
+    CQPunkt Position;
+    CQString Frage;
+    CQString Muster;    // "SLNG{name}" letters, "SLNV{name}" different letters
+    CQString ZeitText;
+    CQString Variable;
+    CQString Antwort;
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t MaxLaenge = 0;
+    int32_t RestZeit = 0;    // frames
+    int32_t GesamtZeit = 0;  // frames
+    int32_t AlterCursor = 0;
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;
+    uint8_t Schrift = 9;
+
+private:
+    void Taste(CQMapStringToString& variablen, CQString& k);
+    void ZeichneRinge(const CQPunkt& ecke, double breite, double hoehe);
+};
