@@ -476,10 +476,9 @@ TEST_F(WeltLevel, ImErstenSchrittUndOhneEndeGehtEsWeiter) {
 
 // ---- level dialogs -------------------------------------------------------------
 
-// The dialog runner is a stand-in that shows nothing, so the step can only
-// show that it walks a list with dialogs with and without elements and
-// leaves them be.
-TEST_F(WeltLevel, DialogeDesFeldesLaufenOhneAnzeige) {
+// The step walks the list in order up to the first dialog shown: of two due
+// dialogs only the first; one without elements is passed over.
+TEST_F(WeltLevel, VonZweiFaelligenDialogenZeigtDerSchrittNurDenErsten) {
     CQTamerixArea* a = welt->NeueArea(Grund());
     ASSERT_NE(a, nullptr);
     auto* dialoge = new CQLevelDialogs;
@@ -493,8 +492,14 @@ TEST_F(WeltLevel, DialogeDesFeldesLaufenOhneAnzeige) {
     dialoge->AddDialog("OhneElemente", 0, 0);
     a->SetzLevelDialoge(dialoge);
 
+    for (int32_t i = 0; i < 2; ++i) dialoge->GibDialog(i)->HolVariablen()->SetAt("DIALOG", "WARTEND");
     welt->lFrameZahl = 3;
-    EXPECT_FALSE(welt->LevelDialogSchritt());
+    EXPECT_TRUE(welt->LevelDialogSchritt());
+    CQString erster, zweiter;
+    dialoge->GibDialog(0)->HolVariablen()->Lookup("DIALOG", erster);
+    dialoge->GibDialog(1)->HolVariablen()->Lookup("DIALOG", zweiter);
+    EXPECT_EQ(erster, CQString("AKTIV"));
+    EXPECT_EQ(zweiter, CQString("WARTEND"));
     EXPECT_EQ(welt->Schritt(), 0);
     ASSERT_EQ(a->HolLevelDialoge(), dialoge);
     EXPECT_EQ(dialoge->GibAnzahl(), 3);

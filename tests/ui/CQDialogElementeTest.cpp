@@ -27,19 +27,19 @@ int32_t Zaehle(const std::vector<std::string>& texte, const std::string& teil) {
 
 // ---- conditions ----
 
-struct WennFall {
+struct DialogWennFall {
     const char* name;
     const char* op;
     const char* vergleich;
     const char* wert;
     bool gilt;
 };
-void PrintTo(const WennFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const DialogWennFall& f, std::ostream* os) { *os << f.name; }
 
-class Wenn : public DialogTest, public ::testing::WithParamInterface<WennFall> {};
+class Wenn : public DialogTest, public ::testing::WithParamInterface<DialogWennFall> {};
 
 TEST_P(Wenn, VergleichswertStehtLinksAlsText) {
-    const WennFall& f = GetParam();
+    const DialogWennFall& f = GetParam();
     CQDialogWenn wenn("X", f.op, f.vergleich);
     wenn.SetzWelt(welt.get());
     variablen.SetAt("X", f.wert);
@@ -48,13 +48,13 @@ TEST_P(Wenn, VergleichswertStehtLinksAlsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operatoren, Wenn,
-    ::testing::Values(WennFall{"GroesserHaelt", ">", "5", "3", true}, WennFall{"GroesserNicht", ">", "5", "7", false},
-                      WennFall{"ZehnVorNeun", "<", "10", "9", true}, WennFall{"GleichGleich", "==", "ab", "ab", true},
-                      WennFall{"Ungleich", "!=", "ab", "ac", true}, WennFall{"GroesserGleich", ">=", "b", "b", true},
-                      WennFall{"KleinerGleich", "<=", "a", "b", true},
-                      WennFall{"EinGleichheitszeichenNie", "=", "a", "a", false},
-                      WennFall{"UnbekannterOperator", "=>", "b", "a", false},
-                      WennFall{"ObereBytesOhneVorzeichen", ">", "\xE4", "z", true}),
+    ::testing::Values(DialogWennFall{"GroesserHaelt", ">", "5", "3", true}, DialogWennFall{"GroesserNicht", ">", "5", "7", false},
+                      DialogWennFall{"ZehnVorNeun", "<", "10", "9", true}, DialogWennFall{"GleichGleich", "==", "ab", "ab", true},
+                      DialogWennFall{"Ungleich", "!=", "ab", "ac", true}, DialogWennFall{"GroesserGleich", ">=", "b", "b", true},
+                      DialogWennFall{"KleinerGleich", "<=", "a", "b", true},
+                      DialogWennFall{"EinGleichheitszeichenNie", "=", "a", "a", false},
+                      DialogWennFall{"UnbekannterOperator", "=>", "b", "a", false},
+                      DialogWennFall{"ObereBytesOhneVorzeichen", ">", "\xE4", "z", true}),
     NachName());
 
 TEST_F(DialogTest, WennHoltAnredeUndSpielernameVonDerWelt) {
@@ -112,14 +112,14 @@ TEST_F(DialogTest, SchalterOhneVariableBehaeltSeinenWert) {
     EXPECT_EQ(schalter->Wert, CQString("0"));
 }
 
-struct OkFall {
+struct DialogOkFall {
     const char* name;
     double fensterBreite;
     double breite;
     double versatz;
 };
-void PrintTo(const OkFall& f, std::ostream* os) { *os << f.name; }
-class OkBreite : public DialogTest, public ::testing::WithParamInterface<OkFall> {};
+void PrintTo(const DialogOkFall& f, std::ostream* os) { *os << f.name; }
+class OkBreite : public DialogTest, public ::testing::WithParamInterface<DialogOkFall> {};
 
 TEST_P(OkBreite, NachDerFensterBreite) {
     CQDialogOk ok(220);
@@ -130,8 +130,8 @@ TEST_P(OkBreite, NachDerFensterBreite) {
     EXPECT_DOUBLE_EQ(ok.Hoehe, 21.0);
 }
 INSTANTIATE_TEST_SUITE_P(Fenster, OkBreite,
-                         ::testing::Values(OkFall{"Breit240", 240, 109, 54.5}, OkFall{"Schmal150", 150, 84, 22},
-                                           OkFall{"OhneFensterBreite", 0, 220, 0}),
+                         ::testing::Values(DialogOkFall{"Breit240", 240, 109, 54.5}, DialogOkFall{"Schmal150", 150, 84, 22},
+                                           DialogOkFall{"OhneFensterBreite", 0, 220, 0}),
                          NachName());
 
 TEST_F(DialogTest, OkKlickSchliesstAuchGedrueckt) {
@@ -301,18 +301,18 @@ TEST_F(FrageTest, WeltSpielerNameTeiltDieGrenze) {
 
 // ---- learning questions ----
 
-struct PruefFall {
+struct DialogPruefFall {
     const char* name;
     const char* muster;
     const char* wert;  // of "WORT"; null: absent
     const char* antwort;
     bool richtig;
 };
-void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
-class Pruefe : public DialogTest, public ::testing::WithParamInterface<PruefFall> {};
+void PrintTo(const DialogPruefFall& f, std::ostream* os) { *os << f.name; }
+class Pruefe : public DialogTest, public ::testing::WithParamInterface<DialogPruefFall> {};
 
 TEST_P(Pruefe, Antwort) {
-    const PruefFall& f = GetParam();
+    const DialogPruefFall& f = GetParam();
     welt->sSpielerName = "Bernd";
     CQDialogLernen l("Wie viele?", f.muster, "500", "A", 3);
     l.SetzWelt(welt.get());
@@ -321,34 +321,34 @@ TEST_P(Pruefe, Antwort) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Muster, Pruefe,
-    ::testing::Values(PruefFall{"NameFuenf", "SLNG{SPIELERNAME}", nullptr, "5", true},
-                      PruefFall{"NameFuenfzehn", "SLNG{SPIELERNAME}", nullptr, "15", false},
-                      PruefFall{"AnnaZwei", "SLNV{WORT}", "Anna", "2", true},
-                      PruefFall{"VierVerschiedene", "SLNV{WORT}", "Bern", "4", true},
-                      PruefFall{"FuehrendeNull", "SLNG{WORT}", "abcdefg", "07", true},
-                      PruefFall{"ZahlDannBuchstabe", "SLNG{WORT}", "abcdefg", "7x", true},
-                      PruefFall{"BuchstabeZuerstIstNull", "SLNG{WORT}", "", "x", true},
-                      PruefFall{"LeerErwartetNullVerschieden", "SLNV{WORT}", "", "0", true},
-                      PruefFall{"UnbekanntesMuster", "XLNG{WORT}", "ab", "2", false},
-                      PruefFall{"NurVorsilbe", "SLNG{", nullptr, "0", true}),
+    ::testing::Values(DialogPruefFall{"NameFuenf", "SLNG{SPIELERNAME}", nullptr, "5", true},
+                      DialogPruefFall{"NameFuenfzehn", "SLNG{SPIELERNAME}", nullptr, "15", false},
+                      DialogPruefFall{"AnnaZwei", "SLNV{WORT}", "Anna", "2", true},
+                      DialogPruefFall{"VierVerschiedene", "SLNV{WORT}", "Bern", "4", true},
+                      DialogPruefFall{"FuehrendeNull", "SLNG{WORT}", "abcdefg", "07", true},
+                      DialogPruefFall{"ZahlDannBuchstabe", "SLNG{WORT}", "abcdefg", "7x", true},
+                      DialogPruefFall{"BuchstabeZuerstIstNull", "SLNG{WORT}", "", "x", true},
+                      DialogPruefFall{"LeerErwartetNullVerschieden", "SLNV{WORT}", "", "0", true},
+                      DialogPruefFall{"UnbekanntesMuster", "XLNG{WORT}", "ab", "2", false},
+                      DialogPruefFall{"NurVorsilbe", "SLNG{", nullptr, "0", true}),
     NachName());
 
-struct PunkteFall {
+struct DialogPunkteFall {
     const char* name;
     int32_t rest;
     int32_t gesamt;
     int32_t punkte;
 };
-void PrintTo(const PunkteFall& f, std::ostream* os) { *os << f.name; }
-class Punkte : public ::testing::TestWithParam<PunkteFall> {};
+void PrintTo(const DialogPunkteFall& f, std::ostream* os) { *os << f.name; }
+class Punkte : public ::testing::TestWithParam<DialogPunkteFall> {};
 TEST_P(Punkte, NachDerRestZeit) {
     EXPECT_EQ(CQDialogLernen::Punkte(GetParam().rest, GetParam().gesamt), GetParam().punkte);
 }
 INSTANTIATE_TEST_SUITE_P(
     Zeiten, Punkte,
-    ::testing::Values(PunkteFall{"Schnell", 460, 500, 100}, PunkteFall{"Mittel", 200, 500, 45},
-                      PunkteFall{"Langsam", 30, 500, 10}, PunkteFall{"Abgelaufen", 0, 500, 10},
-                      PunkteFall{"KurzeFrist", 0, 50, 100}, PunkteFall{"TeilerNull", 0, 57, 10}),
+    ::testing::Values(DialogPunkteFall{"Schnell", 460, 500, 100}, DialogPunkteFall{"Mittel", 200, 500, 45},
+                      DialogPunkteFall{"Langsam", 30, 500, 10}, DialogPunkteFall{"Abgelaufen", 0, 500, 10},
+                      DialogPunkteFall{"KurzeFrist", 0, 50, 100}, DialogPunkteFall{"TeilerNull", 0, 57, 10}),
     NachName());
 
 TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
