@@ -55,7 +55,7 @@ void EntferneLetztes(CQString& text) {
 
 bool IstZeichenTaste(const CQString& k) { return k.GetLength() > 0 && k.CStr()[0] != '^'; }
 
-// The players' properties window shows the learning result.
+// The player's properties window shows the learning result.
 void ZeigEigenschaften(CQTamerixWelt* welt) {
     if (welt && welt->HolSpieler()) welt->HolSpieler()->bEigenschaftenZeigen = 1;
 }

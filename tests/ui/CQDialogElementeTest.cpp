@@ -7,6 +7,7 @@
 #include "game/CQSpieler.h"
 #include "game/CQTamerixHighScore.h"
 #include "tests/common/KrachLog.h"
+#include "tests/common/SpeicherStream.h"
 #include "tests/ui/DialogTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDialogElemente.h"
@@ -116,7 +117,6 @@ struct DialogOkFall {
     const char* name;
     double fensterBreite;
     double breite;
-    double versatz;
 };
 void PrintTo(const DialogOkFall& f, std::ostream* os) { *os << f.name; }
 class OkBreite : public DialogTest, public ::testing::WithParamInterface<DialogOkFall> {};
@@ -130,8 +130,8 @@ TEST_P(OkBreite, NachDerFensterBreite) {
     EXPECT_DOUBLE_EQ(ok.Hoehe, 21.0);
 }
 INSTANTIATE_TEST_SUITE_P(Fenster, OkBreite,
-                         ::testing::Values(DialogOkFall{"Breit240", 240, 109, 54.5}, DialogOkFall{"Schmal150", 150, 84, 22},
-                                           DialogOkFall{"OhneFensterBreite", 0, 220, 0}),
+                         ::testing::Values(DialogOkFall{"Breit240", 240, 109}, DialogOkFall{"Schmal150", 150, 84},
+                                           DialogOkFall{"OhneFensterBreite", 0, 220}),
                          NachName());
 
 TEST_F(DialogTest, OkKlickSchliesstAuchGedrueckt) {
@@ -364,7 +364,7 @@ TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
     Tippe("^BACK");
     Tippe("5");
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
-    // Three frames with the rings drawn: 497 of 500 left.
+    // Four frames with the rings drawn.
     EXPECT_EQ(l->RestZeit, 496);
     EXPECT_EQ(Var("LERN"), CQString("100"));
     EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 100);
@@ -373,8 +373,7 @@ TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
 }
 
 TEST_F(FrageTest, LernenReturnGibtAufOhnePunkte) {
-    auto* l = static_cast<CQDialogLernen*>(verw.NeuesLernen("Wie viele?", "SLNG{X}", "500", "LERN", 3));
-    (void)l;
+    verw.NeuesLernen("Wie viele?", "SLNG{X}", "500", "LERN", 3);
     variablen.SetAt("DIALOG", "AKTIV");
     Maus(250, 148);
     Frame();
@@ -404,4 +403,38 @@ TEST_F(DialogTest, LernenZeichnetVierRingeSolangeZeitBleibt) {
     Frame();
     EXPECT_EQ(ringe(), 0);
     EXPECT_EQ(l->RestZeit, 0);
+}
+
+TEST_F(DialogTest, GezogenesFensterBehaeltSeinenPlatz) {
+    variablen.SetAt("DIALOG", "AKTIV");
+    befehle->SetzeBefehl(CQMausImSpiel::RechtsZiehen);
+    Maus(150, 150, CQMausImSpiel::RechtsZiehen, 20, 10);
+    Frame();
+    EXPECT_TRUE(fenster->Gezogen);
+    EXPECT_EQ(fenster->GibX(), 120);
+    EXPECT_EQ(fenster->GibY(), 110);
+    EXPECT_EQ(maus->WunschCursor, 28);
+    Maus(170, 160);
+    Frame();
+    EXPECT_FALSE(fenster->Gezogen);
+    EXPECT_EQ(fenster->GibX(), 120);
+    EXPECT_EQ(fenster->GibY(), 110);
+
+    CQSpeicherOStream os;
+    fenster->Speichern(os);
+    CQDialogFenster geladen;
+    CQSpeicherIStream is(os.GibBytes());
+    geladen.Laden(is);
+    EXPECT_EQ(geladen.GibX(), 120);
+    EXPECT_EQ(geladen.GibY(), 110);
+}
+
+TEST_F(DialogTest, FesterFensterZiehtNicht) {
+    fenster->Fest = true;
+    variablen.SetAt("DIALOG", "AKTIV");
+    befehle->SetzeBefehl(CQMausImSpiel::RechtsZiehen);
+    Maus(150, 150, CQMausImSpiel::RechtsZiehen, 20, 10);
+    Frame();
+    EXPECT_EQ(fenster->GibX(), 100);
+    EXPECT_EQ(fenster->GibY(), 100);
 }
