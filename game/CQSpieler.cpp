@@ -1,5 +1,6 @@
 #include "game/CQSpieler.h"
 
+#include "base/CQPunkt.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelSpiel.h"
 
@@ -21,6 +22,12 @@ void CQSpieler::SetzLevel(CQLevelSpiel* level) {
     if (level == pLevel) return;
     delete pLevel;
     pLevel = level;
+}
+
+void CQSpieler::ZeichneLevelStand(const CQPunkt& start, const CQMobile*) {
+    if (!pLevel) return;
+    CQPunkt unten;
+    pLevel->ZeichnePunkteSystem(unten, start, *this);
 }
 
 void CQSpieler::LoescheErgebnisse() {

@@ -40,8 +40,10 @@ public:
     // Level bookkeeping of one frame with the player's craft (none once the
     // level has ended).
     void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
-    // The level line and the result block beside the player's craft.
-    void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
+    // The level line beside the player's craft: the built-in level's points
+    // box; the line itself stands in empty.
+    void ZeichneLevelStand(const CQPunkt& start, const CQMobile*);
+    // The result block beside the player's craft.
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
     // Stands in for the running level points: they stay at their start

@@ -13,6 +13,7 @@
 #include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
+#include "tests/common/ZeichenAuftraege.h"
 #include "tests/levels/LevelSpielTest.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(LevelSpielStart, WiederholterErsterLevelWartetMitDemNamen) {
     const CQLevelDialogs* dialoge = welt->HolSpielFeld()->HolLevelDialoge();
     ASSERT_NE(dialoge, nullptr);
     EXPECT_EQ(dialoge->GibDialog(0)->GibStart(), 50005);
+}
+
+// The profile's level line begins with the points box of its container.
+TEST_F(LevelSpielStart, LevelStandZeigtDiePunkteBox) {
+    ASSERT_EQ(Starte("TamerixLevel_K3"), 0);
+    welt->sSpielerName = "Anna";
+    ASSERT_NE(welt->GibZeichnen(), nullptr);
+    welt->GibZeichnen()->RuckSetzen();
+    welt->HolSpieler()->ZeichneLevelStand(CQPunkt(10.0, 10.0), nullptr);
+    const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 20, 10001);
+    ASSERT_EQ(texte.size(), 9u);
+    EXPECT_EQ(texte[0].Text(), "Anna::Level::K 3-Punkte-System: ");
+    EXPECT_EQ(texte[1].Text(), "BasisPunkte =   150     ");
+
+    welt->HolSpieler()->SetzLevel(nullptr);
+    welt->GibZeichnen()->RuckSetzen();
+    welt->HolSpieler()->ZeichneLevelStand(CQPunkt(10.0, 10.0), nullptr);
+    EXPECT_TRUE(TextAuftraege(*welt->GibZeichnen(), 20, 10001).empty());
 }
 
 // A level file of another name leaves the profile without container.
