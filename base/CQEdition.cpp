@@ -37,6 +37,27 @@ bool CQEdition::MitFrachtKreisen() const {
     return true;
 }
 
+bool CQEdition::ErzeugeLevel(CQLevelSpiel&, int32_t) const {
+    return false;
+}
+
+bool CQEdition::AddStartDialog(CQLevelSpiel&, CQTamerixWelt*) const {
+    return false;
+}
+
+bool CQEdition::AddLevelDialog(CQLevelSpiel&, CQTamerixWelt*, const CQString&) const {
+    return false;
+}
+
+bool CQEdition::AddDialog1000001(CQLevelSpiel&, CQTamerixWelt*) const {
+    return false;
+}
+
+bool CQEdition::ZeichnePunkteSystem(const CQLevelSpiel&, CQPunkt&, const CQPunkt&,
+                                    const CQSpieler&) const {
+    return false;
+}
+
 const CQEdition& GibEdition() {
     return aktuelleEdition ? *aktuelleEdition : Grundedition();
 }

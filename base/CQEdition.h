@@ -4,10 +4,16 @@
 // reads it through GibEdition(). The base class holds the engine's own
 // defaults; editions derive and override.
 
+#include <cstdint>
+
+#include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 class CQAreaMblEigen;
 class CQEingabeFormen;
+class CQLevelSpiel;
+class CQSpieler;
+class CQTamerixWelt;
 
 class CQEdition {
 public:
@@ -28,6 +34,19 @@ public:
     // cargo: the guide line to a body named "aa...aa", the drop of a tow
     // and the delivery of the matching body.
     virtual bool MitFrachtKreisen() const;
+
+    // The level factory: builds the edition's built-in level of the number
+    // into the container (CQLevelSpiel::BaueLevel). False: no such level,
+    // the container is left as it is; the engine has none.
+    virtual bool ErzeugeLevel(CQLevelSpiel& level, int32_t nummer) const;
+    // The edition's forms of the standard dialog blocks of a built-in
+    // script and of the points box; false: the engine's own.
+    virtual bool AddStartDialog(CQLevelSpiel& level, CQTamerixWelt* welt) const;
+    virtual bool AddLevelDialog(CQLevelSpiel& level, CQTamerixWelt* welt,
+                                const CQString& optionen) const;
+    virtual bool AddDialog1000001(CQLevelSpiel& level, CQTamerixWelt* welt) const;
+    virtual bool ZeichnePunkteSystem(const CQLevelSpiel& level, CQPunkt& aus,
+                                     const CQPunkt& start, const CQSpieler& spieler) const;
 };
 
 // The edition in use: the one last set, else the base defaults.

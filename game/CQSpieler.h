@@ -1,7 +1,8 @@
 #pragma once
 // The player profile: name and form of address, owned by the world and
-// stored inside every save; it holds no learning values, level results,
-// points or high-score data.
+// stored inside every save; the container of the built-in level being
+// played. Its level results, bonus and learning scores are kept for the run
+// only; it holds no high-score data.
 
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "base/CQString.h"
 
 class CQAreaMbl;
+class CQLevelSpiel;
 class CQMobile;
 class CQPunkt;
 class CQTamerixWelt;
@@ -25,12 +27,8 @@ public:
     // Every field to its start value; name and form of address ".".
     void Initialisiere();
 
-    // Stand-ins for the world's hooks into results, high scores and the
-    // properties window; they do nothing.
-    // Level results back to their start values.
-    void LoescheErgebnisse() {}
-    // The results of one level group (1 to 3) back to their start values.
-    void LoescheGruppe(int32_t /*gruppe*/) {}
+    // Stand-ins for the world's hooks into high scores and the properties
+    // window; they do nothing.
     // Points of the current level back to their start value.
     void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
     // The player's record from the high-score list (only while online).
@@ -42,8 +40,10 @@ public:
     // Level bookkeeping of one frame with the player's craft (none once the
     // level has ended).
     void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
-    // The level line and the result block beside the player's craft.
-    void ZeichneLevelStand(const CQPunkt&, const CQMobile*) {}
+    // The level line beside the player's craft: the built-in level's points
+    // box; the line itself stands in empty.
+    void ZeichneLevelStand(const CQPunkt& start, const CQMobile*);
+    // The result block beside the player's craft.
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
     // Stands in for the running level points: they stay at their start
@@ -61,18 +61,26 @@ public:
     void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
     int32_t GibBonus() const { return lBonus; }
 
-    // Learning scores of the dialogs' counting questions. Stands in for the
-    // properties record: keeps the last score of each property, not stored.
+    // Stands in for the level results: the solved counts and the bonus
+    // points back to 0, of every level or from the first level of the
+    // group (1 to 3) on.
+    void LoescheErgebnisse();
+    void LoescheGruppe(int32_t gruppe);
+
+    // The container of the built-in level being played; the one held
+    // before is deleted. Null: none (a level file).
+    void SetzLevel(CQLevelSpiel* level);
+    CQLevelSpiel* GibLevel() const { return pLevel; }
+
+    // Learning properties ("DENKEN" 0 ... "REAGIEREN" 12 ... 17).
     static constexpr int32_t EigenschaftDenken = 0;
     static constexpr int32_t EigenschaftReagieren = 12;
-    static constexpr int32_t Eigenschaften = 18;
-    void BewerteLernErgebnis(int32_t eigenschaft, int32_t wert) {
-        if (eigenschaft >= 0 && eigenschaft < Eigenschaften) aLernErgebnis[eigenschaft] = wert;
-    }
-    int32_t GibLernErgebnis(int32_t eigenschaft) const {
-        return eigenschaft >= 0 && eigenschaft < Eigenschaften ? aLernErgebnis[eigenschaft] : 0;
-    }
-    int32_t aLernErgebnis[Eigenschaften] = {};
+    static constexpr int32_t LernEigenschaften = 18;
+    // Stands in for the learning record: keeps the last score of the
+    // property and counts the scores; other properties are ignored.
+    void BewerteLernErgebnis(int32_t eigenschaft, int32_t punkte);
+    int32_t GibLernErgebnis(int32_t eigenschaft) const;
+    int32_t GibLernZahl(int32_t eigenschaft) const;
 
     const CQString& GibName() const { return strName; }
     const CQString& GibAnrede() const { return strAnrede; }
@@ -94,4 +102,7 @@ public:
     static constexpr int32_t LevelRekorde = 31;  // level numbers 0 ... 30
     int32_t lPunkte = LevelPunkteStart;          // running points of the level; not stored
     int32_t aGeloest[LevelRekorde] = {};         // not stored
+    CQLevelSpiel* pLevel = nullptr;              // owned
+    int32_t aLernErgebnis[LernEigenschaften] = {};  // not stored
+    int32_t aLernZahl[LernEigenschaften] = {};      // not stored
 };

@@ -20,6 +20,7 @@
 #include "game/Programm.h"
 #include "game/ZeichenModus.h"
 #include "levels/CQLevelLeser.h"
+#include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -250,6 +251,10 @@ int32_t CQTamerixWelt::StarteLevel() {
         ErneuereBefehle();
         lSpielZeit = 0;
 
+        CQLevelLeser* leser = nullptr;
+        // A built-in level's container; the player profile takes it once the
+        // level has been read.
+        CQLevelSpiel* eingebaut = nullptr;
         if (sStartName.Left(13) == "TamerixLevel_") {
             bHighScores = false;
             if (pSpielFeld) {
@@ -260,11 +265,11 @@ int32_t CQTamerixWelt::StarteLevel() {
                 pFenster->HintergrundZeigen = false;
                 pFenster->VordergrundZeigen = false;
             }
-            // No built-in level holds script lines: the level files follow.
+            eingebaut = new CQLevelSpiel(this, sStartName);
+            if (eingebaut->GibZeilenZahl() > 0) leser = new CQLevelLeser(eingebaut->GibZeilen());
         }
 
-        CQLevelLeser* leser = nullptr;
-        if (IstSichererLevelName(sStartName)) {
+        if (!leser && IstSichererLevelName(sStartName)) {
             CQString namen[3];
             namen[0].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), "lvx");
             namen[1].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), sLevelEndung.CStr());
@@ -296,7 +301,14 @@ int32_t CQTamerixWelt::StarteLevel() {
             if (pKrach) pKrach->StoppAlle(true, false);
         }
         Loesche(leser);
-        if (!gelesen) return 1;
+        if (!gelesen) {
+            delete eingebaut;
+            return 1;
+        }
+        if (pSpieler)
+            pSpieler->SetzLevel(eingebaut);
+        else
+            delete eingebaut;
 
         bLevelStart = false;
         if (pSpielFeld) pSpielFeld->Wechselwirkung();

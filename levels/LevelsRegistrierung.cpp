@@ -1,6 +1,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
+#include "levels/CQLevelSpiel.h"
 
 void RegistriereLevelsKlassen() {
     RegistriereKlasse<CQLvlFtg>("CQLvlFtg");
@@ -8,4 +9,6 @@ void RegistriereLevelsKlassen() {
     // Level dialogs
     RegistriereKlasse<CQLevelDialog>("CQLevelDialog");
     RegistriereKlasse<CQLevelDialogs>("CQLevelDialogs");
+    // Built-in level container
+    RegistriereKlasse<CQLevelSpiel>("CQLevelSpiel");
 }

@@ -1,5 +1,7 @@
 #include "editions/kinder/CQEditionKinder.h"
 
+#include "editions/kinder/CQKinderLevels.h"
+
 CQString CQEditionKinder::GibName() const {
     return CQString("kinder");
 }
@@ -10,4 +12,11 @@ CQString CQEditionKinder::GibSpeicherEndung() const {
 
 double CQEditionKinder::GibStrukturMassFaktor() const {
     return 0.1;
+}
+
+bool CQEditionKinder::ErzeugeLevel(CQLevelSpiel& level, int32_t nummer) const {
+    const CQKinderLevel* eintrag = FindeKinderLevel(nummer);
+    if (!eintrag) return false;
+    return level.BaueLevel(Fuellung ? Fuellung : eintrag->Fuelle, eintrag->BasisPunkte,
+                           eintrag->TankReferenz, eintrag->NurWelt);
 }

@@ -132,6 +132,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQGrvFlugbahn", "CQPeilMessung",
     "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
     "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
+    "CQLevelSpiel",
 };
 
 class KlassenFabrik : public ::testing::Test {

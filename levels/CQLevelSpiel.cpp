@@ -1,0 +1,128 @@
+#include "levels/CQLevelSpiel.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "base/CQBinStream.h"
+#include "base/CQEdition.h"
+#include "game/CQTamerixWelt.h"
+
+CQLevelSpiel::FabrikZustand CQLevelSpiel::Fabrik;
+
+namespace {
+
+// Where the number starts in "TamerixLevel_KK10", "TamerixLevel_K7",
+// "TamerixLevel_5": after the 12 characters of "TamerixLevel" come "_KK",
+// "_K" or "_".
+int32_t NummernAnfang(const CQString& name) {
+    if (name.Mid(12, 3) == "_KK") return 15;
+    if (name.Mid(12, 2) == "_K") return 14;
+    return 13;
+}
+
+// As the C library's atol reads it: blanks, sign, digits up to the first
+// other character; none gives 0. Out of range saturates.
+int32_t LiesZahl(const CQString& name, int32_t ab) {
+    if (ab >= name.GetLength()) return 0;
+    const long wert = std::strtol(name.CStr() + ab, nullptr, 10);
+    if (wert > INT32_MAX) return INT32_MAX;
+    if (wert < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(wert);
+}
+
+}  // namespace
+
+CQLevelSpiel::CQLevelSpiel() { Init(); }
+
+CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt) {
+    Init();
+    Welt = welt;
+}
+
+CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt, const CQString& levelName) {
+    Init();
+    Welt = welt;
+    LevelNummer = LiesZahl(levelName, NummernAnfang(levelName));
+    if (Welt) Welt->SetzLevelNummer(LevelNummer);
+    ErzeugeLevel(LevelNummer);
+}
+
+CQLevelSpiel::~CQLevelSpiel() {
+    LoescheZeilen();
+    Welt = nullptr;
+}
+
+void CQLevelSpiel::Init() {
+    KlassenName = "CQLevelSpiel";
+    Welt = nullptr;
+    LoescheZeilen();
+    LevelNummer = -1;
+    ZeitPunkte = 0;
+    WegePunkte = 0;
+    TankPunkte = 0;
+    PunktSumme = 0;
+    BasisPunkte = 0;
+    TankReferenz = 0.0;
+}
+
+void CQLevelSpiel::LoescheZeilen() {
+    if (!Zeilen) return;
+    for (CQString* zeile : *Zeilen) delete zeile;
+    delete Zeilen;
+    Zeilen = nullptr;
+}
+
+void CQLevelSpiel::AddZeile(const CQString& zeile) {
+    if (!Zeilen) Zeilen = new std::vector<CQString*>;
+    if (zeile.GetLength() <= 0) return;
+    Zeilen->push_back(new CQString(zeile));
+}
+
+bool CQLevelSpiel::ErzeugeLevel(int32_t nummer) {
+    return GibEdition().ErzeugeLevel(*this, nummer);
+}
+
+bool CQLevelSpiel::BaueLevel(FuellFunktion fuelle, int32_t basisPunkte, double tankReferenz,
+                             bool nurWelt) {
+    if (!fuelle) return false;
+    CQLevelSpiel* level = new CQLevelSpiel(Welt);
+    if (!nurWelt) {
+        level->BasisPunkte = basisPunkte;
+        level->TankReferenz = tankReferenz;
+    }
+    fuelle(*level);
+    // The script is replaced, not merged.
+    LoescheZeilen();
+    Zeilen = level->Zeilen;
+    level->Zeilen = nullptr;
+    BasisPunkte = level->BasisPunkte;
+    ZeitPunkte = level->ZeitPunkte;
+    TankReferenz = level->TankReferenz;
+    WegePunkte = level->WegePunkte;
+    TankPunkte = level->TankPunkte;
+    PunktSumme = level->PunktSumme;
+    delete level;
+    return true;
+}
+
+void CQLevelSpiel::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, LevelNummer);
+    Schreibe(os, ZeitPunkte);
+    Schreibe(os, WegePunkte);
+    Schreibe(os, TankPunkte);
+    Schreibe(os, PunktSumme);
+    Schreibe(os, BasisPunkte);
+    Schreibe(os, TankReferenz);
+}
+
+void CQLevelSpiel::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, LevelNummer);
+    Lese(is, ZeitPunkte);
+    Lese(is, WegePunkte);
+    Lese(is, TankPunkte);
+    Lese(is, PunktSumme);
+    Lese(is, BasisPunkte);
+    Lese(is, TankReferenz);
+}
