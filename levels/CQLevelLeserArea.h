@@ -17,8 +17,8 @@ class CQLevelLeserLevl;
 class CQTamerixArea;
 class CQTamerixWelt;
 
-// What the reader applies itself once the play area exists; the values the
-// world takes go in the area settings record.
+// The settings the reader applies to the created play area itself; the
+// values the world takes go in the area settings record.
 struct CQSpielFeldLesung {
     CQPunkt ptProzentFeld{-1.0, -1.0};  // percentage reference field; width < 0: not set
     CQPunkt ptFeldGrenze;               // field limit; (0, 0): none
@@ -107,7 +107,7 @@ public:
     static double Winkel(const CQString& text);
 
 private:
-    // Steps once the play area exists, before and after its object lines.
+    // Steps on the created play area, before and after its object lines.
     void RichteAreaEin(CQTamerixWelt* welt, CQTamerixArea* area);
     void RichteAreaMobilEin(CQTamerixArea* area);
     void SchliesseAb(CQTamerixArea* area);

@@ -534,19 +534,30 @@ bool CQDialogFrage::IstNameVergeben() const {
     return CQTamerixHighScore::IstNameVergeben(Antwort, Welt ? Welt->sKennung : CQString());
 }
 
-bool CQDialogFrage::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) {
-    CQBefehle* b = Befehle();
-    if (!b) return true;
-    if (fensterBreite > 0) Breite = fensterBreite - kZeilenRand;
+template <class F>
+bool CQDialog::ZeigeFrageZeile(F& d, CQMapStringToString& variablen, const CQPunkt& zeile,
+                               double fensterBreite, CQPunkt& ecke, CQPunkt& groesse) {
+    CQBefehle* b = d.Befehle();
+    if (!b) return false;
+    if (fensterBreite > 0) d.Breite = fensterBreite - kZeilenRand;
     FrageZeile z;
-    if (!LegeFrageZeile(*this, Welt, b, Schrift, Frage, zeile, Breite, Hoehe, z)) return true;
-    CQEingabeFeld feld(Grenze, Welt, Schrift, MausDrauf, z.ort, Antwort, 0, z.breite, Hoehe, b, true);
-    if (MausDrauf) {
+    if (!LegeFrageZeile(d, d.Welt, b, d.Schrift, d.Frage, zeile, d.Breite, d.Hoehe, z)) return false;
+    CQEingabeFeld feld(d.Grenze, d.Welt, d.Schrift, d.MausDrauf, z.ort, d.Antwort, 0, z.breite, d.Hoehe,
+                       b, true);
+    if (d.MausDrauf) {
         CQString k = feld.TastenText;
-        Taste(variablen, k);
+        d.Taste(variablen, k);
     }
-    variablen.SetAt("OKBUTTON", Antwort.GetLength() > 0 ? "TRUE" : "FALSE");
-    HoverCursor(feld.IstAktiv(), MausDrauf, AlterCursor, kCursorKlick);
+    variablen.SetAt("OKBUTTON", d.Antwort.GetLength() > 0 ? "TRUE" : "FALSE");
+    d.HoverCursor(feld.IstAktiv(), d.MausDrauf, d.AlterCursor, kCursorKlick);
+    ecke = feld.ObenLinks;
+    groesse = CQPunkt(feld.CQRahmenWerte::Breite, feld.CQRahmenWerte::Hoehe);
+    return true;
+}
+
+bool CQDialogFrage::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) {
+    CQPunkt ecke, groesse;
+    ZeigeFrageZeile(*this, variablen, zeile, fensterBreite, ecke, groesse);
     return true;
 }
 
@@ -678,19 +689,9 @@ bool CQDialogLernen::PruefeAntwort(const CQString& antwort, const CQString& must
 }
 
 bool CQDialogLernen::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) {
-    CQBefehle* b = Befehle();
-    if (!b) return true;
-    if (fensterBreite > 0) Breite = fensterBreite - kZeilenRand;
-    FrageZeile z;
-    if (!LegeFrageZeile(*this, Welt, b, Schrift, Frage, zeile, Breite, Hoehe, z)) return true;
-    CQEingabeFeld feld(Grenze, Welt, Schrift, MausDrauf, z.ort, Antwort, 0, z.breite, Hoehe, b, true);
-    if (MausDrauf) {
-        CQString k = feld.TastenText;
-        Taste(variablen, k);
-    }
-    variablen.SetAt("OKBUTTON", Antwort.GetLength() > 0 ? "TRUE" : "FALSE");
-    HoverCursor(feld.IstAktiv(), MausDrauf, AlterCursor, kCursorKlick);
-    if (RestZeit >= 1) ZeichneRinge(feld.ObenLinks, feld.CQRahmenWerte::Breite, feld.CQRahmenWerte::Hoehe);
+    CQPunkt ecke, groesse;
+    if (ZeigeFrageZeile(*this, variablen, zeile, fensterBreite, ecke, groesse) && RestZeit >= 1)
+        ZeichneRinge(ecke, groesse.X(), groesse.Y());
     return true;
 }
 

@@ -56,6 +56,13 @@ protected:
     void HoverCursor(bool aktiv, bool& mausDrauf, int32_t& alterCursor, int32_t cursor) const;
     // Takes the pending left click.
     bool NimmKlick(bool aktiv) const;
+    // The row of a question element d: label, input field, the keys typed
+    // while the mouse rests on the field (d.Taste), the OK switch and the
+    // hover cursor; ecke and groesse get the field's corner and size. False
+    // without input layer or room for the field.
+    template <class F>
+    static bool ZeigeFrageZeile(F& d, CQMapStringToString& variablen, const CQPunkt& zeile,
+                                double fensterBreite, CQPunkt& ecke, CQPunkt& groesse);
 
     CQTamerixWelt* Welt = nullptr;  // not owned, not stored
     CQPunkt Grenze;
@@ -238,7 +245,6 @@ public:
     uint8_t Schrift = 9;
     CQString Vorgabe;        // as built, quotes kept; not stored
 
-private:
     void Taste(CQMapStringToString& variablen, CQString& k);
 };
 
@@ -278,7 +284,6 @@ public:
     bool MausDrauf = false;
     uint8_t Schrift = 9;
 
-private:
     void Taste(CQMapStringToString& variablen, CQString& k);
     void ZeichneRinge(const CQPunkt& ecke, double breite, double hoehe);
 };
