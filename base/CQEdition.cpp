@@ -66,3 +66,5 @@ void SetzeEdition(const CQEdition* edition) {
     aktuelleEdition = edition;
     EditionsKuerzel = GibEdition().GibSpeicherEndung();
 }
+
+bool CQEdition::InitMusik(CQMusik&) const { return false; }

@@ -12,6 +12,7 @@
 class CQAreaMblEigen;
 class CQEingabeFormen;
 class CQLevelSpiel;
+class CQMusik;
 class CQSpieler;
 class CQTamerixWelt;
 
@@ -47,6 +48,9 @@ public:
     virtual bool AddDialog1000001(CQLevelSpiel& level, CQTamerixWelt* welt) const;
     virtual bool ZeichnePunkteSystem(const CQLevelSpiel& level, CQPunkt& aus,
                                      const CQPunkt& start, const CQSpieler& spieler) const;
+    // The edition's set-up of a note instrument (class name, flags and
+    // frequency table); false: the engine's own (CQMusik::StandardInit).
+    virtual bool InitMusik(CQMusik& musik) const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -1,31 +1,30 @@
 #pragma once
-// One sound of the effect manager and the manager's entry for it. The sound
-// stands in for an audio source: it keeps the pitch and volume set on it
-// and counts its starts.
+// The sound holder: owns the sound buffers and the sound objects a sound set
+// has loaded and deletes them together.
 
-#include <cstdint>
+#include <vector>
 
 #include "base/CQObjekt.h"
+
+namespace sf {
+class Sound;
+class SoundBuffer;
+}  // namespace sf
 
 class CQKrach : public CQObjekt {
 public:
     CQKrach() { KlassenName = "CQKrach"; }
+    // Leeren.
+    ~CQKrach() override;
+    CQKrach(const CQKrach&) = delete;
+    CQKrach& operator=(const CQKrach&) = delete;
 
-    // Sets the pitch of the audio source.
-    void SetzeTonhoehe(double tonhoehe) { Tonhoehe = tonhoehe; }
+    // Takes ownership; null is ignored.
+    void AddPuffer(sf::SoundBuffer* puffer);
+    void AddKlang(sf::Sound* klang);
+    // Deletes every sound object and every buffer and empties both lists.
+    void Leeren();
 
-    double Tonhoehe = 1.0;
-    double Lautstaerke = 100.0;  // percent
-    int32_t Starts = 0;
-};
-
-// An effect by name: its stored pitch and its sound (may be absent; owned).
-struct CQKrachEintrag {
-    CQKrachEintrag() = default;
-    ~CQKrachEintrag() { delete Klang; }
-    CQKrachEintrag(const CQKrachEintrag&) = delete;
-    CQKrachEintrag& operator=(const CQKrachEintrag&) = delete;
-
-    double Tonhoehe = 0.0;
-    CQKrach* Klang = nullptr;
+    std::vector<sf::SoundBuffer*> Puffer;  // owned, in loading order
+    std::vector<sf::Sound*> Klaenge;       // owned, in creation order
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The sound managers as the world holds them: the game's sound effects
-// CQTxKrach and the music playlist CQTxMusik, both on CQKrachVrw. They
-// stand in for the sounds, playlists and note instruments: they play nothing.
+// The named-sound manager: loads a list of names from one folder below
+// "./Klang", plays, restarts and stops a sound by name, keeps a volume and
+// a pitch per sound, stores its sounds in a save and steps a simple music
+// playlist. The effect list CQTxKrach, the music list CQTxMusik and the note
+// instrument CQMusik derive from it.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/CQMapStringToPtr.h"
-#include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "sound/CQKrach.h"
@@ -18,91 +19,126 @@
 inline bool KrachAn = true;
 inline bool MusikAn = false;
 
-class CQKrachVrw : public CQObjekt {
-public:
-    CQKrachVrw() { KlassenName = "CQKrachVrw"; }
-    ~CQKrachVrw() override;
-    CQKrachVrw(const CQKrachVrw&) = delete;
-    CQKrachVrw& operator=(const CQKrachVrw&) = delete;
-
-    // Plays (1) or stops (0) the sound of the name.
-    virtual void SpielKrach(const CQString& /*name*/, uint8_t /*spielen*/) {}
-    // Volume (percent, at most 100) and pitch of the sound of the name, kept
-    // for its next start; a negative value keeps the sound's own.
-    virtual void SetzeKlang(const CQString& /*name*/, double /*lautstaerke*/, double /*tonhoehe*/) {}
-    // Stops every sound, or only the marked ones; optionally clears their
-    // active flags.
-    virtual void StoppAlle(bool /*nurMarkierte*/, bool /*aktiveLoeschen*/) {}
-    // Starts the piece of the name as the music; stops the music.
-    virtual void SpielMusik(const CQString& /*name*/) {}
-    virtual void StoppeMusik() {}
-    // Per-frame playlist step: the next piece when the current one ended.
-    virtual void MusikWeiter() {}
-    // Volume (0..100) of the effect of the name; nothing for a name it lacks.
-    virtual void SetzLautstarke(const CQString& name, int32_t lautstaerke);
-
-    // The effect of the name with a sound; an effect of that name already
-    // held takes the new pitch.
-    CQKrachEintrag* NeuerEffekt(const CQString& name, double tonhoehe);
-
-    // The effects by name; the entries belong to the manager.
-    CQMapStringToPtr Effekte;
-
-private:
-    std::vector<std::unique_ptr<CQKrachEintrag>> EigeneEffekte;
+// One named sound; the manager owns it, the holder owns buffer and sound.
+struct KrachEintrag {
+    CQString Name;                  // file name without extension
+    CQString Endung;                // ".ogg"
+    sf::SoundBuffer* Puffer = nullptr;
+    sf::Sound* Klang = nullptr;
+    uint8_t AktivBeimStart = 0;     // a start by name also sets MusikAktiv
+    uint8_t MusikAktiv = 0;         // the playlist step restarts it when silent
+    uint8_t StoppMarke = 0;         // stopped by StoppAlle(true, ...)
+    double StandardLautstarke = 100.0;
+    double Lautstarke = 50.0;       // percent 0 ... 100
+    double StandardTonhohe = 1.0;
+    double Tonhohe = 1.0;           // factor
 };
 
+class CQKrachVrw : public CQKrach {
+public:
+    CQKrachVrw();
+    ~CQKrachVrw() override;
+
+    // Loads every name of Namen from the folder below "./Klang" ("/_QKrach")
+    // as a plain sound at half its volume; the sound whose count (from 1)
+    // equals startNummer starts at once. Returns AllesGeladen.
+    bool LadeKrachListe(const CQString& ordner, int32_t& startNummer);
+
+    // The operations below are virtual so that tests can note the calls.
+    // Starts (again from the beginning) or stops the sound of the name.
+    virtual void SpielKrach(const CQString& name, bool start);
+    // Stops every sound, or only those with StoppMarke; optionally clears
+    // their MusikAktiv.
+    virtual void StoppAlle(bool nurMarkierte, bool aktiveLoeschen);
+    // StoppAlle(false, true).
+    virtual void StoppeMusik();
+    // Makes the sound of the name the running music piece; an empty name
+    // stops the music.
+    virtual void SpielMusik(const CQString& name);
+    // One playlist step: the next piece of Namen when the current one ended.
+    virtual void MusikWeiter();
+    // Volume rule: negative gives the entry's StandardLautstarke, above 100
+    // gives 100; nothing for a name the manager lacks.
+    virtual void SetzLautstarke(const CQString& name, double lautstaerke);
+    void SetzLautstarkeAlle(double lautstaerke);
+    // The volume rule and the pitch rule (negative keeps the current pitch)
+    // on the entry of the name, set on its sound at once: what callers do
+    // before a start with a volume or pitch of their own.
+    virtual void SetzeKlang(const CQString& name, double lautstaerke, double tonhoehe);
+    // The entry of the name, or null. "Diing1" to "Diing3" find "Diingg1" to
+    // "Diingg3" when no entry has the exact name.
+    KrachEintrag* HolEintrag(const CQString& name) const;
+    // Off (everything stopped) when on and fully loaded, else on and one
+    // playlist step.
+    void SchaltAnAus();
+
+    bool IstEingeschaltet() const { return Eingeschaltet != 0; }
+    bool IstAllesGeladen() const { return AllesGeladen != 0; }
+
+    void Speichern(CQBinOStream& os) const override;
+    // Replaces the entries by those of the record whose files load; a
+    // record of no entries keeps the current ones.
+    void Laden(CQBinIStream& is) override;
+
+    CQMapStringToPtr Eintraege;                 // name to owned KrachEintrag
+    std::unique_ptr<CQMapStringToPtr> Spielliste;  // name to entry, not owned
+    std::vector<CQString> Namen;                // load order, playlist order
+    CQString Ordner;                            // "./" until a list is loaded
+    uint8_t Eingeschaltet = 0;
+    uint8_t AllesGeladen = 0;
+
+protected:
+    // Deletes every entry (not the sounds).
+    void LoescheEintraege();
+};
+
+// The effect list: the game's 35 effects from "/_QKrach", loaded when
+// "/_QKrach/SoundLaden1.ogg" exists; "Warnung" sounds once on creation.
 class CQTxKrach : public CQKrachVrw {
 public:
-    CQTxKrach() { KlassenName = "CQTxKrach"; }
-};
-
-// The effect manager as tests install it: it notes every call in order, as
-// "Spiel:name:flag", "Stopp:nurMarkierte:aktiveLoeschen", "Musik:name",
-// "StoppeMusik", "Laut:name:volume", and counts the starts of its sounds.
-class CQKrachProtokoll : public CQTxKrach {
-public:
-    void SpielKrach(const CQString& name, uint8_t spielen) override;
-    void StoppAlle(bool nurMarkierte, bool aktiveLoeschen) override;
-    void SpielMusik(const CQString& name) override;
-    void StoppeMusik() override;
-    void SetzLautstarke(const CQString& name, int32_t lautstaerke) override;
-
-    std::vector<CQString> Aufrufe;
+    CQTxKrach();
 };
 
 class CQMusik;
 
+// The music list: four pieces from "/_QMusik" (none started), the note
+// instrument and the state of the note game.
 class CQTxMusik : public CQKrachVrw {
 public:
-    CQTxMusik() { KlassenName = "CQTxMusik"; }
+    CQTxMusik();
+    // Deletes the instrument.
     ~CQTxMusik() override;
 
     // The note instrument, or none.
     CQMusik* HolInstrument() const { return Instrument; }
     // Takes ownership; the former instrument is deleted.
     void SetzeInstrument(CQMusik* instrument);
+    // Make the instrument the piano or the sine tone; nothing when it is
+    // that one already.
+    void WaehleKlavier();
+    void WaehleSinus();
 
-    // Plays the note of the name on the loaded instrument; nothing without
-    // one or for a name that is no note.
+    // Plays the note of the name on the instrument; nothing without one,
+    // for a name that is no note or while its bank is not ready.
     void SpielNotenName(const CQString& name);
-    // Staff point, the two integer and the real timing value, the melody
-    // text and the repeat value. The text "X" keeps the melody text,
-    // "NurKlavier" takes back the stored one.
-    void SetzeMelodie(const CQPunkt& punkt, int32_t zahl1, int32_t zahl2, double zeitWert,
+    // Staff point, bars, beats, step width, the melody text and the repeat
+    // interval. The text "X" keeps the melody, "NurKlavier" makes the
+    // recording the melody.
+    void SetzeMelodie(const CQPunkt& punkt, int32_t takte, int32_t schlaege, double schrittweite,
                       const CQString& melodie, int32_t wiederholung);
 
-    CQString sAktuell;  // name of the current piece
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
-    // The melody of the note game. It stands in for the note player's
-    // melody: the values are kept, nothing is played from them.
-    CQString Melodie;           // notes separated by ","; "?" marks the active one, "!" the next ones
-    CQString GemerkteMelodie;   // the text that "NurKlavier" takes back
-    int32_t Wiederholung = 0;   // repeat value
     CQPunkt NotenPunkt;         // staff position
-    int32_t Zahl1 = 0;
-    int32_t Zahl2 = 0;
-    double ZeitWert = 0.0;
+    int32_t Takte = 0;          // bars drawn; 0 draws nothing
+    int32_t Schlaege = 0;       // beats per bar
+    int32_t Wiederholung = 0;   // repeat interval in game frames, 0 none
+    int32_t NotenZahl = 0;      // weighted notes placed in the last frame
+    double Schrittweite = 0.0;  // distance of two staff lines
+    CQString Melodie;           // notes separated by ","
+    CQString Aufnahme;          // the keyboard piano's recording
+    CQString sAktuell;          // current piece name, cleared at each level start
 
 private:
     CQMusik* Instrument = nullptr;  // owned

@@ -1,43 +1,49 @@
 #include "sound/CQMusik.h"
 
-#include <cstddef>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 
-CQTxMusik::~CQTxMusik() {
-    delete Instrument;
+#include "base/CQEdition.h"
+
+// Placeholder bodies: no sample is loaded until the note bank lands.
+
+CQMusik::CQMusik() : CQMusik(CQString("Klavier")) {}
+
+CQMusik::CQMusik(const CQString& instrumentName) {
+    Init();
+    LadeTonBank(instrumentName);
 }
 
-void CQTxMusik::SetzeInstrument(CQMusik* instrument) {
-    if (instrument == Instrument) return;
-    delete Instrument;
-    Instrument = instrument;
+CQMusik::~CQMusik() {
+    PruefKlang.reset();
+    PruefPuffer.reset();
 }
 
-CQMusik::CQMusik(const CQString& instrumentName) : CQMusik() {
+void CQMusik::Init() {
+    if (!GibEdition().InitMusik(*this)) StandardInit();
+}
+
+void CQMusik::StandardInit() {
+    KlassenName = "CQMusik";
+    Bereit = true;
+    IstSinus = false;
+    IstKlavier = true;
+}
+
+void CQMusik::LadeTonBank(const CQString& instrumentName) {
     InstrumentName = instrumentName;
+    Bereit = false;
 }
 
-void CQMusik::SpielNote(const int32_t& index, const bool& /*neuStart*/, const bool& /*nurWennStill*/) {
+void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& nurWennStill) {
     if (!Bereit) return;
     if (index < 0 || index > 97) return;
     if (index >= GibTonZahl()) return;
-    Gespielt.push_back(index);
-}
-
-void CQTxMusik::SpielNotenName(const CQString& name) {
-    const int32_t index = NotenIndex(name);
-    if (index >= CQMusik::BankGroesse) return;
-    if (CQMusik* instrument = GeladenesInstrument(this)) instrument->SpielNote(index, true, false);
-}
-
-void CQTxMusik::SetzeMelodie(const CQPunkt& punkt, int32_t zahl1, int32_t zahl2, double zeitWert,
-                             const CQString& melodie, int32_t wiederholung) {
-    NotenPunkt = punkt;
-    Zahl1 = zahl1;
-    Zahl2 = zahl2;
-    ZeitWert = zeitWert;
-    Wiederholung = wiederholung;
-    if (melodie == CQString("X")) return;
-    Melodie = melodie == CQString("NurKlavier") ? GemerkteMelodie : melodie;
+    sf::Sound* klang = Klaenge[static_cast<size_t>(index)];
+    const bool spielt = klang->getStatus() == sf::Sound::Playing;
+    if (nurWennStill && spielt) return;
+    if (neuStart && spielt) klang->stop();
+    klang->play();
 }
 
 void NotenZerlegen(CQTxMusik* musik, const CQString& noten) {
@@ -45,6 +51,8 @@ void NotenZerlegen(CQTxMusik* musik, const CQString& noten) {
     if (musik->Melodie.GetLength() > 0) musik->Melodie += ",";
     musik->Melodie += noten;
 }
+
+double NotenHoehe(const CQString& /*name*/, const double& abstand) { return -34.0 * abstand; }
 
 namespace {
 // Note names of one bank in index order; a slot may have two spellings.

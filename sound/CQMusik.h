@@ -1,10 +1,10 @@
 #pragma once
-// The note instrument: 98 note samples in two banks of 49 notes, A 220 Hz
-// to A 3520 Hz, played by note index. It stands in for the samples: it
-// loads none and notes the indices it is asked to play while its bank is
-// ready and holds them.
+// The note instrument: 98 note samples in two banks of the same 49 notes,
+// A 220 Hz to A 3520 Hz, played by note index; sound i of the holder is
+// note i. "Klavier" loads the piano samples, any other name the sine ones.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/CQString.h"
@@ -12,33 +12,50 @@
 
 class CQMusik : public CQKrachVrw {
 public:
-    CQMusik() { KlassenName = "CQMusik"; }
+    // The piano.
+    CQMusik();
     explicit CQMusik(const CQString& instrumentName);
+    ~CQMusik() override;
+
+    // Class name, flags and the frequency table; the edition may replace it
+    // (CQEdition::InitMusik), the engine's own form is StandardInit.
+    void Init();
+    void StandardInit();
+    // Loads the note samples below "./Klang/_QTon/" for the instrument
+    // name, a pitched sine reference for a note whose own file is missing.
+    void LadeTonBank(const CQString& instrumentName);
 
     // Plays note index (0..97) when the bank is ready; the arguments are
     // not changed.
     void SpielNote(const int32_t& index, const bool& neuStart, const bool& nurWennStill);
-    // Number of loaded note sounds.
-    int32_t GibTonZahl() const { return TonZahl; }
+    // Number of note sounds (a note that failed to load keeps its place as
+    // a sound that plays nothing).
+    int32_t GibTonZahl() const { return static_cast<int32_t>(Klaenge.size()); }
 
     static constexpr int32_t BankGroesse = 98;
 
-    bool Bereit = false;       // the sample bank is usable
+    std::unique_ptr<sf::SoundBuffer> PruefPuffer;  // the check sample
+    std::unique_ptr<sf::Sound> PruefKlang;         // declared after its buffer
+    bool Bereit = true;        // the sample bank is usable
+    bool IstSinus = false;
+    bool IstKlavier = true;
     uint8_t Ein = 0;           // note circles sound only while on
-    int32_t TonZahl = 0;       // loaded note sounds, at most BankGroesse
+    std::vector<float> Frequenzen;  // Hz per note index
     CQString InstrumentName;
-    std::vector<int32_t> Gespielt;  // indices played, oldest first
 };
 
 // Note index of a note name: 0..48 first bank, "$" in front for the second
 // bank (49..97); 98, or 147 with the marker, for a name that is no note.
 int32_t NotenIndex(const CQString& name);
 
-// Merges the notes of the text into the player's melody text. It stands in
-// for parsing the notes: the text is appended, after a "," when the melody
-// is not empty. Nothing without player.
+// Vertical place of a note name on the staff: (18 - natural steps) times
+// the spacing; a name that is no note gives -34 times the spacing.
+double NotenHoehe(const CQString& name, const double& abstand);
+
+// Merges the notes of the text into the player's melody text: appended,
+// after a "," when the melody is not empty. Nothing without player.
 void NotenZerlegen(CQTxMusik* musik, const CQString& noten);
 
-// The music list's instrument when its note bank is loaded, else none
+// The music list's instrument when its note bank is ready, else none
 // (also for no music list).
 CQMusik* GeladenesInstrument(const CQTxMusik* musik);

@@ -11,7 +11,7 @@
 
 class KrachLog : public CQTxKrach {
 public:
-    void SpielKrach(const CQString& name, uint8_t /*spielen*/) override { namen.push_back(name.CStr()); }
+    void SpielKrach(const CQString& name, bool /*spielen*/) override { namen.push_back(name.CStr()); }
     std::vector<std::string> namen;
 };
 

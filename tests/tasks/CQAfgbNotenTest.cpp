@@ -26,6 +26,7 @@
 #include "tests/common/SpeicherStream.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/common/NotenKlaenge.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ protected:
         welt->pMusik = musik;
         klavier = new CQMusik(CQString("Klavier"));
         klavier->Bereit = true;
-        klavier->TonZahl = CQMusik::BankGroesse;
+        FuelleNoten(klavier, CQMusik::BankGroesse);
         musik->SetzeInstrument(klavier);
         halter = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
         halter->SetzeName(CQString("Halter"));
@@ -212,9 +213,9 @@ TEST_F(Noten, Takt50WartetAufDasVielfache) {
     EXPECT_EQ(musik->NotenPunkt.X(), 10.0);
     EXPECT_EQ(musik->NotenPunkt.Y(), 20.0);
     // The second integer timing value goes first.
-    EXPECT_EQ(musik->Zahl1, 4);
-    EXPECT_EQ(musik->Zahl2, 3);
-    EXPECT_EQ(musik->ZeitWert, 2.5);
+    EXPECT_EQ(musik->Takte, 4);
+    EXPECT_EQ(musik->Schlaege, 3);
+    EXPECT_EQ(musik->Schrittweite, 2.5);
 }
 
 // Interval 1 runs at once and drops to 0; the list's restart brings the
@@ -266,14 +267,14 @@ class NotenMelodie : public Noten, public ::testing::WithParamInterface<MelodieF
 // stored one; the timing values and the repeat value are set either way.
 TEST_P(NotenMelodie, SetztDenMelodieText) {
     musik->Melodie = "C,D";
-    musik->GemerkteMelodie = "E,F,G";
+    musik->Aufnahme = "E,F,G";
     liste->NeuSpielNoten(5, CQString(GetParam().noten), 1.0, 2, 3, CQPunkt(7.0, 8.0));
     welt->lSpielFrames = 10;
     Schritt();
     EXPECT_EQ(Noten0()->Aktiv, 0);
     EXPECT_EQ(Melodie(), GetParam().melodie);
     EXPECT_EQ(musik->Wiederholung, 5);
-    EXPECT_EQ(musik->Zahl1, 3);
+    EXPECT_EQ(musik->Takte, 3);
     EXPECT_EQ(musik->NotenPunkt.X(), 7.0);
 }
 
@@ -312,7 +313,7 @@ TEST_F(Noten, AddFuegtDieNotenAn) {
 TEST_F(Noten, SpielNoteSpieltDenIndex) {
     for (const char* name : {"A", "$A4", "a", "X", "$", "A4 "}) liste->NeuSpielNote(CQString(name));
     for (int i = 0; i < 6; ++i) Schritt();
-    EXPECT_EQ(klavier->Gespielt, (std::vector<int32_t>{12, 97, 0}));
+    EXPECT_EQ(KlingendeNoten(klavier), (std::vector<int32_t>{0, 12, 97}));
     for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(Aufgabe(i)->Aktiv, 0);
 }
 
@@ -320,7 +321,7 @@ TEST_F(Noten, SpielNoteOhneGeladeneBankSpieltNichts) {
     klavier->Bereit = false;
     liste->NeuSpielNote(CQString("A"));
     Schritt();
-    EXPECT_TRUE(klavier->Gespielt.empty());
+    EXPECT_TRUE(KlingendeNoten(klavier).empty());
     EXPECT_EQ(Aufgabe(0)->Aktiv, 0);
 }
 

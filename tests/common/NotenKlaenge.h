@@ -1,0 +1,28 @@
+#pragma once
+// Note sounds for tests without sample files: an instrument filled with
+// sounds on one second of silence, and the note indices that are sounding.
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "sound/CQMusik.h"
+
+// Appends anzahl sounds on one shared buffer of one second of silence.
+inline void FuelleNoten(CQMusik* musik, int32_t anzahl) {
+    auto* puffer = new sf::SoundBuffer;
+    const std::vector<sf::Int16> stille(44100, 0);
+    puffer->loadFromSamples(stille.data(), stille.size(), 1, 44100);
+    musik->AddPuffer(puffer);
+    for (int32_t i = 0; i < anzahl; ++i) musik->AddKlang(new sf::Sound(*puffer));
+}
+
+// The indices of the instrument's sounds that are playing, ascending.
+inline std::vector<int32_t> KlingendeNoten(const CQMusik* musik) {
+    std::vector<int32_t> noten;
+    for (size_t i = 0; i < musik->Klaenge.size(); ++i)
+        if (musik->Klaenge[i]->getStatus() == sf::Sound::Playing) noten.push_back(static_cast<int32_t>(i));
+    return noten;
+}
