@@ -14,8 +14,8 @@ namespace {
 
 // Command slots the menu takes.
 constexpr int32_t kLinksKlick = CQMausImSpiel::LinksKlickCode;
-constexpr int32_t kOptionenBefehl = 17;
-constexpr int32_t kGravFeldBefehl = 156;
+constexpr int32_t kOptionenBefehl = 17;   // the key that opens this menu
+constexpr int32_t kGravFeldBefehl = 156;  // the gravity-field panel
 
 // Cursors: over the window, dragging it, beside it, dragging beside it.
 constexpr int32_t kCursorHammer = 22;
@@ -101,6 +101,9 @@ void CQTamerixOptnnMenu::FarbSchritt(CQBefehle& befehle) {
                      CQPunkt(static_cast<double>(g), 4.5 * g), GibTexte().Zurueck, kZurueckBreite,
                      kKnopfHoehe, nullptr, true);
     MausAuf[Zurueck] = zurueck.PruefeMaus(&befehle);
+    // The window is not shown: only the back bar counts as the menu under
+    // the mouse, so the view's own keys are not held back.
+    MausUeber = MausAuf[Zurueck];
 }
 
 void CQTamerixOptnnMenu::FensterSchritt(CQBefehle& befehle) {

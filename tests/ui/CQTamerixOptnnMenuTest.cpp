@@ -334,6 +334,11 @@ TEST_F(OptionenMenu, FarbAnsichtUndZurueck) {
     EXPECT_TRUE(Zeigt(" << OPTIONEN "));
     EXPECT_FALSE(Zeigt(" O P T I O N E N "));
     EXPECT_TRUE(HatRechtEck(31.0, 139.5, 159.0, 179.5));
+    // The click came from over the window; in the view only the back bar
+    // holds the keys back.
+    EXPECT_FALSE(welt->IstMenuOderDialogOffen());
+    Bild(95, 159);
+    EXPECT_TRUE(welt->IstMenuOderDialogOffen());
 
     befehle->SetzeBefehl(17);
     Klick(800, 700);
