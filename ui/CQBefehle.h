@@ -68,6 +68,13 @@ public:
     // frame so the freeze can be left. No key is bound: false.
     bool IstEinfrierTasteGedrueckt();
 
+    // The view of the world's current play field; nothing without one. Each
+    // clears the slots it acted on. Zoom steps and fixed views:
+    void ZoomAktionen();
+    // Field scaling, zoom on the mouse, centring on the player's craft and
+    // panning:
+    void SichtAktionen();
+
     CQTastaturImSpiel* GibTastatur() const { return Tastatur; }
     CQMausImSpiel* GibMaus() const { return Maus; }
     // Input seen in this frame (kept for the status overlay).
