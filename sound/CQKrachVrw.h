@@ -90,6 +90,13 @@ public:
 protected:
     // Deletes every entry (not the sounds).
     void LoescheEintraege();
+    // A buffer of the file, or null when it does not load (no message).
+    static sf::SoundBuffer* LadePuffer(const CQString& pfad);
+    // Takes the buffer, gives it a sound and files a fresh entry under the
+    // name; an entry of that name is deleted and leaves the playlist.
+    KrachEintrag* NeuerEintrag(const CQString& name, const CQString& endung, sf::SoundBuffer* puffer);
+    // The volume rule on the entry and its sound.
+    static void WendeLautstaerkeAn(KrachEintrag* eintrag, double lautstaerke);
 };
 
 // The effect list: the game's 35 effects from "/_QKrach", loaded when

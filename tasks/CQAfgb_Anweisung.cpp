@@ -530,7 +530,9 @@ void CQAfgb_ZielKreis_In_Info2::Ausfuhren(CQMobile* besitzer) {
         if (auto* mbl = dynamic_cast<CQAreaMbl*>(kreis)) mbl->SetzeErreicht(true);
         CQTamerixWelt* welt = besitzer->HolWelt();
         if (CQTxKrach* krach = welt ? welt->HolKrach() : nullptr) {
-            krach->SetzeKlang(kAchtung, -1.0, kAchtungTonhoehe);
+            // Only the pitch changes: the entry keeps its volume.
+            if (const KrachEintrag* e = krach->HolEintrag(kAchtung))
+                krach->SetzeKlang(kAchtung, e->Lautstarke, kAchtungTonhoehe);
             krach->SpielKrach(kAchtung, 1);
         }
     }

@@ -16,8 +16,6 @@ namespace {
 // The reached circle's sound and the pitch it is given.
 const char* const kFertigKlang = "Achtung";
 constexpr double kFertigTonhoehe = 80000.0;
-// A volume below 0 keeps the sound's own.
-constexpr double kLautstaerkeBleibt = -1.0;
 }  // namespace
 
 // -------------------------------------------------------------- ZIELKREIS
@@ -122,7 +120,9 @@ void CQAfgb_ZielKreisFertig::Ausfuhren(CQMobile* besitzer) {
     if (kreis->GibArt() == CQMobGeo::ArtMbl) static_cast<CQAreaMbl*>(kreis)->SetzeErreicht(true);
     CQTamerixWelt* welt = besitzer->HolWelt();
     if (CQTxKrach* krach = welt ? welt->HolKrach() : nullptr) {
-        krach->SetzeKlang(kFertigKlang, kLautstaerkeBleibt, kFertigTonhoehe);
+        // Only the pitch changes: the entry keeps its volume.
+        if (const KrachEintrag* e = krach->HolEintrag(kFertigKlang))
+            krach->SetzeKlang(kFertigKlang, e->Lautstarke, kFertigTonhoehe);
         krach->SpielKrach(kFertigKlang, 1);
     }
     SchrittFertig();

@@ -12,6 +12,16 @@
 class KrachLog : public CQTxKrach {
 public:
     void SpielKrach(const CQString& name, bool /*spielen*/) override { namen.push_back(name.CStr()); }
+    // An entry without a sound under the name, as a loaded list holds it, so
+    // that callers that look the entry up find it.
+    KrachEintrag* LegeAn(const char* name, double lautstaerke = 50.0) {
+        auto* e = new KrachEintrag;
+        e->Name = name;
+        e->Endung = ".ogg";
+        e->Lautstarke = lautstaerke;
+        Eintraege.SetAt(e->Name, e);
+        return e;
+    }
     std::vector<std::string> namen;
 };
 

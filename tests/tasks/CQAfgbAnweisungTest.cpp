@@ -852,11 +852,12 @@ public:
 };
 }  // namespace
 
-// FERTIG keeps the pitch 80000 for "Achtung", then plays it.
+// FERTIG gives "Achtung" the pitch 80000 at its own volume, then plays it.
 TEST_F(Anweisung, FertigStimmtAchtungUm) {
     auto* log = new KlangLog;
     delete welt->pKrach;
     welt->pKrach = log;
+    log->LegeAn("Achtung", 37.0);
     Craft("Kreis", 3000.0, 3000.0);
     halter->SetzeInfo2("Kreis");
     CQAfgb_ZielKreis_In_Info2 t;
@@ -865,7 +866,7 @@ TEST_F(Anweisung, FertigStimmtAchtungUm) {
     EXPECT_EQ(log->klaenge, (std::vector<std::string>{"Achtung"}));
     ASSERT_EQ(log->hoehe.size(), 1u);
     EXPECT_DOUBLE_EQ(log->hoehe[0], 80000.0);
-    EXPECT_LT(log->laut[0], 0.0) << "the volume stays";
+    EXPECT_DOUBLE_EQ(log->laut[0], 37.0) << "the volume stays";
     EXPECT_EQ(log->namen, (std::vector<std::string>{"Achtung"}));
 }
 

@@ -765,13 +765,14 @@ TEST_F(WartenImFeld, ZaehlerNurMitPassenderArt) {
 
 TEST_F(WartenImFeld, FertigMarkiertUndKlingt) {
     KlangLog* klang = SetzeKlangLog(welt.get());
+    klang->LegeAn("Achtung", 37.0);
     pilot->GibAufgaben()->NeuZielKreisFertig("Ziel");
     EXPECT_EQ(Schritte(pilot, 1), 1);
     EXPECT_TRUE(kreis->IstErreicht());
     ASSERT_EQ(klang->klaenge.size(), 1u);
     EXPECT_EQ(klang->klaenge[0].name, "Achtung");
     EXPECT_EQ(klang->klaenge[0].tonhoehe, 80000.0);
-    EXPECT_LT(klang->klaenge[0].lautstaerke, 0.0);
+    EXPECT_DOUBLE_EQ(klang->klaenge[0].lautstaerke, 37.0) << "the volume stays";
     EXPECT_EQ(klang->namen, (std::vector<std::string>{"Achtung"}));
 }
 

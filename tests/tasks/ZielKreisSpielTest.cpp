@@ -28,6 +28,7 @@ protected:
         ASSERT_NE(fertig, nullptr);
         fertig->LeseText("33");
         klang = SetzeKlangLog(welt.get());
+        klang->LegeAn("Achtung");
         kreis = reg->AddAreaMbl(0, CQString("ZIELKREIS75"), CQString("__ZIEL.1__"), false, CQPunkt(2000.0, 2000.0),
                                 0.0, 0.0, 0);
         pilot = reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString("Pilot"), false, CQPunkt(500.0, 500.0), 0.0,
