@@ -131,6 +131,9 @@ void CQDatVerw::ZeigeSpeichern(const CQPunkt& position, const CQString& titel,
     const CQPunkt grenze = FensterGrenze(welt);
     CQFenster fenster(grenze, welt, 9, true, true, position, titel, kSpeichernBreite,
                       kSpeichernHoehe, befehle, false);
+    // The save window lies over the list window: the mouse on it is on no
+    // row, or a click on the button would first empty the name.
+    if (fenster.MausDrauf) ZeileGewaehlt = false;
     if (fenster.MausAufKnopf) {
         if (Besitzer) Besitzer->MausAufSchliessen = true;
         MausUeberName = false;
