@@ -41,6 +41,22 @@ constexpr double kSpeichernHoehe = 84.0;
 
 CQPunkt Plus(const CQPunkt& p, double dx, double dy) { return CQPunkt(p.X() + dx, p.Y() + dy); }
 
+// The fixed texts, made once rather than in every frame.
+struct Texte {
+    CQString Titel{" H A U P T M E N \xDC "};
+    CQString Start{" <<  S T A R T M E N \xDC "};
+    CQString Speichern{" S P E I C H E R N "};
+    CQString Ende{" E N D E "};
+    CQString ListeLaden{" L A D E N "};
+    CQString ListeLevel{" L E V E L "};
+    CQString Spiele{"Sve"};
+    CQString Level{"Lvl"};
+};
+const Texte& MenuTexte() {
+    static const Texte texte;
+    return texte;
+}
+
 }  // namespace
 
 CQTamerixHauptMenu::CQTamerixHauptMenu(CQTamerixWelt* welt) : CQTamerixMenu(welt) {
@@ -111,9 +127,9 @@ void CQTamerixHauptMenu::Schritt() {
     CQMausImSpiel* maus = befehle->GibMaus();
     if (maus && cursor >= 0 && maus->WunschCursor != cursor) maus->WunschCursor = cursor;
 
-    CQFenster fenster(grenze, Welt, 13, true, true, Position,
-                      CQString(" H A U P T M E N \xDC "), Breite, Hoehe, befehle, false, 0.0, wert,
-                      art, false);
+    const Texte& texte = MenuTexte();
+    CQFenster fenster(grenze, Welt, 13, true, true, Position, texte.Titel, Breite, Hoehe, befehle,
+                      false, 0.0, wert, art, false);
     Gezogen = fenster.Gezogen;
     Position = fenster.ObenLinks;
     UntenRechts = Plus(Position, Breite, Hoehe);
@@ -128,15 +144,18 @@ void CQTamerixHauptMenu::Schritt() {
                         kEintragBreite, kEintragHoehe, nullptr, false);
         schalter = zeigbar && balken.PruefeMaus(befehle);
     };
-    eintrag(StartAb, 0, CQString(" <<  S T A R T M E N \xDC "), StartEintrag);
+    eintrag(StartAb, 0, texte.Start, StartEintrag);
     if (ListenPos > LadenAb) {
-        CQString laden;
-        laden.Format("%s(%d)", " L A D E N ", DatVerw ? DatVerw->GibSpielZahl() : 0);
-        eintrag(LadenAb, 1, laden, LadeEintrag);
-        if (!DatVerw || DatVerw->GibSpielZahl() <= 0) LadeEintrag = false;
+        const int32_t zahl = DatVerw ? DatVerw->GibSpielZahl() : 0;
+        if (zahl != LadeTextZahl) {
+            LadeText.Format("%s(%d)", " L A D E N ", zahl);
+            LadeTextZahl = zahl;
+        }
+        eintrag(LadenAb, 1, LadeText, LadeEintrag);
+        if (zahl <= 0) LadeEintrag = false;
     }
-    eintrag(SpeichernAb, 2, CQString(" S P E I C H E R N "), SpeichernEintrag);
-    eintrag(EndeAb, 3, CQString(" E N D E "), EndeEintrag);
+    eintrag(SpeichernAb, 2, texte.Speichern, SpeichernEintrag);
+    eintrag(EndeAb, 3, texte.Ende, EndeEintrag);
 
     if (ListeOffen) {
         ZeigeListen(befehle);
@@ -147,6 +166,7 @@ void CQTamerixHauptMenu::Schritt() {
 
 void CQTamerixHauptMenu::ZeigeListen(CQBefehle* befehle) {
     if (!DatVerw) return;
+    const Texte& texte = MenuTexte();
     const double r = UntenRechts.X();
     const double t = Position.Y();
     const CQPunkt listenOrt(r + 20.0, t);
@@ -175,16 +195,16 @@ void CQTamerixHauptMenu::ZeigeListen(CQBefehle* befehle) {
 
     if (LadeAnfrage) {
         verbinder(t + 120.0, DatVerw->GibSpielZahl(), true);
-        DatVerw->ZeigeListe(listenOrt, CQString(" L A D E N "), befehle, CQString("Sve"));
+        DatVerw->ZeigeListe(listenOrt, texte.ListeLaden, befehle, texte.Spiele);
     }
     if (LevelAnfrage) {
         verbinder(t + 240.0, DatVerw->GibLevelZahl(), true);
-        DatVerw->ZeigeListe(listenOrt, CQString(" L E V E L "), befehle, CQString("Lvl"));
+        DatVerw->ZeigeListe(listenOrt, texte.ListeLevel, befehle, texte.Level);
     }
     if (SpeichernAnfrage) {
         const CQPunkt s = Plus(UntenRechts, 20.0, -kSpeichernHoehe);
         const CQPunkt a = verbinder(t + 120.0, DatVerw->GibSpielZahl(), false);
-        DatVerw->ZeigeListe(listenOrt, CQString(" S P E I C H E R N "), befehle, CQString("Sve"));
+        DatVerw->ZeigeListe(listenOrt, texte.Speichern, befehle, texte.Spiele);
         const CQPunkt knick(a.X() + 30.0, a.Y());
         const CQPunkt unten(knick.X(), s.Y() + 40.0);
         linie(a, knick);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/CQPunkt.h"
+#include "base/CQString.h"
 #include "ui/CQTamerixMenu.h"
 
 class CQBefehle;
@@ -73,6 +74,8 @@ public:
     bool Gesperrt = false;          // list mode: the entries cannot be pointed at
 
 private:
+    CQString LadeText;         // the load entry's label for LadeTextZahl saves
+    int32_t LadeTextZahl = -1;
     // A row of the list of saved games was clicked in load mode.
     void LadeWahl();
 };

@@ -394,6 +394,29 @@ TEST_F(HauptMenuTest, SchliessKnopfUndStartMenu) {
     EXPECT_TRUE(welt->HolStartMenu()->IstOffen());
 }
 
+TEST_F(HauptMenuTest, GezogenesFensterBleibtWoEsWar) {
+    Oeffne();
+    Schritte(13);
+    maus->X = 700;
+    maus->Y = 470;
+    maus->Dx = -100;
+    maus->Dy = 50;
+    maus->EreignisCode = CQMausImSpiel::RechtsZiehen;
+    menu->Schritt();
+    maus->Dx = 0;
+    maus->Dy = 0;
+    EXPECT_EQ(menu->GibPosition().IntX(), 580);
+    EXPECT_EQ(menu->GibPosition().IntY(), 508);
+    EXPECT_EQ(menu->GibUntenRechts().IntX(), 820);
+    EXPECT_EQ(menu->GibUntenRechts().IntY(), 793);
+
+    welt->ZeigHauptMenu(false);
+    Oeffne();
+    Schritt(5, 5);
+    EXPECT_EQ(menu->GibPosition().IntX(), 580);
+    EXPECT_EQ(menu->GibPosition().IntY(), 508);
+}
+
 struct LevelFall {
     const char* name;
     int32_t gruppe;
