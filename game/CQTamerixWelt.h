@@ -196,6 +196,13 @@ public:
     CQSpielFeldListe* pSpielFelder = nullptr;  // owns its fields; may be absent
     CQTamerixSpielFeld* pSpielFeld = nullptr;  // one of the list, not owned here
 
+    // What the save stand-ins were handed, in call order: the names given to
+    // SichereSpielStand with the path each would go to, and the names given
+    // to LadeSpielStand.
+    std::vector<CQString> GesicherteNamen;
+    std::vector<CQString> GesichertePfade;
+    std::vector<CQString> GeladeneNamen;
+
 private:
     // Film frames and screenshots due in this draw (after the scene is shown).
     void BilderDesFrames();

@@ -1,10 +1,13 @@
 // Stand-ins for the world's saves, options, pictures and note game: no save
 // file is read or written, the options keep their defaults and no picture is
-// taken.
+// taken. The save and load stand-ins note the names they are handed on the
+// world.
 
+#include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
 
-bool CQTamerixWelt::LadeSpielStand(const CQString& /*name*/) {
+bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
+    GeladeneNamen.push_back(name);
     // Every call leaves the world in mode 0, so the start menu opens on the
     // next step.
     bLaden = true;
@@ -14,7 +17,12 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& /*name*/) {
     return bGeladen;
 }
 
-bool CQTamerixWelt::SichereSpielStand(const CQString& /*name*/) { return false; }
+bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
+    GesicherteNamen.push_back(name);
+    GesichertePfade.push_back(SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"),
+                                           sSpeicherEndung));
+    return false;
+}
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
     SichereOptionen();

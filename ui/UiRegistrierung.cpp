@@ -1,5 +1,6 @@
 #include "base/CQKlassenFabrik.h"
 #include "ui/CQKmmndSpielPause.h"
+#include "ui/CQKmmndSpielEnde.h"
 #include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
 
@@ -15,4 +16,5 @@ void RegistriereUiKlassen() {
     RegistriereKlasse<CQDialogLernen>("CQDialogLernen");
     RegistriereKlasse<CQDialogOk>("CQDialogOk");
     RegistriereKlasse<CQKmmndSpielPause>("CQKmmndSpielPause");
+    RegistriereKlasse<CQKmmndSpielEnde>("CQKmmndSpielEnde");
 }

@@ -103,6 +103,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit", "CQKmmndBefehl",
     "CQKmmndPosVekMbl",
     "CQKmmndSpielPause",
+    "CQKmmndSpielEnde",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
     "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLvlFtg", "CQLevelFertig", "CQElemente",

@@ -1,0 +1,25 @@
+#pragma once
+// Where a saved game lives. Player names come from the keyboard and from
+// file names, save names from the keyboard: every part passes one
+// sanitiser before it becomes part of a path, so nothing is written outside
+// the save folder. Stored names (titles, the player name) stay as typed.
+
+#include <cstdint>
+
+#include "base/CQString.h"
+
+// Longest name part in a path, bytes.
+constexpr int32_t MaxNamensTeil = 120;
+
+// "/", "\" and the bytes below 0x20 and 0x7F become "_", a leading "." gets
+// a "_" in front, the result is cut to MaxNamensTeil bytes. Bytes from 0x80
+// (Windows-1252 letters) stay. Applying it twice changes nothing more.
+CQString SichererNamensTeil(const CQString& teil);
+
+// "./Save/" + player + "#" + name + "." + extension, each part sanitised.
+CQString SpeicherPfad(const CQString& spieler, const CQString& name, const CQString& endung);
+
+// The same for a save name as the world hands it on: "player#name" splits
+// at its first "#"; a name without "#" (the quick-save) gives
+// "./Save/" + name + "." + extension.
+CQString SpeicherPfad(const CQString& spielName, const CQString& endung);

@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "area/CQwKmmnds.h"
+#include "base/CQStdioFile.h"
+#include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
+#include "game/CQSpeicherNamen.h"
+#include "game/CQTamerixWelt.h"
+#include "tests/common/FeldWeltTest.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQDatVerw.h"
+#include "ui/CQEingabeFeld.h"
+#include "ui/CQFenster.h"
+#include "ui/CQKmmndSpielEnde.h"
+#include "ui/CQListenFeld.h"
+#include "ui/CQMausImSpiel.h"
+#include "ui/CQRahmen.h"
+#include "ui/CQTamerixHauptMenu.h"
+#include "ui/CQTamerixStartMenu.h"
+#include "ui/CQTastaturImSpiel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kStart = " <<  S T A R T M E N \xDC ";
+const char* const kSpeichern = " S P E I C H E R N ";
+const char* const kEnde = " E N D E ";
+
+// The main menu of a world on a headless 1600 x 1200 window: the window sits
+// at (680, 458), its entries are centred at x 800 and y 523, 583, 643, 703.
+class HauptMenuTest : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        ASSERT_TRUE(BaueWelt(1600, 1200, 1.0, CQPunkt(1600.0, 1200.0)));
+        befehle = welt->HolBefehle();
+        ASSERT_NE(befehle, nullptr);
+        maus = befehle->GibMaus();
+        maus->Zeiger = true;
+        menu = welt->HolHauptMenu();
+        ASSERT_NE(menu, nullptr);
+        datVerw = menu->GibDatVerw();
+        ASSERT_NE(datVerw, nullptr);
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+        welt->sSpielerName = "Ich";
+        welt->sStartName = "Level_3";
+        fs::create_directories("Save");
+        // The world's start looks for the quick-save.
+        welt->GeladeneNamen.clear();
+    }
+
+    static void Lege(const std::string& pfad) {
+        fs::create_directories(fs::path(pfad).parent_path());
+        std::ofstream(pfad) << "x";
+    }
+    // As the H key in play opens it.
+    void Oeffne() {
+        datVerw->Aktualisiere();
+        welt->ZeigHauptMenu(true);
+    }
+    // One menu step with the pointer at (x, y); klick: a left click in it.
+    void Schritt(int32_t x, int32_t y, bool klick = false) {
+        welt->GibZeichnen()->RuckSetzen();
+        maus->X = x;
+        maus->Y = y;
+        maus->EreignisCode = klick ? CQMausImSpiel::LinksKlickCode : CQMausImSpiel::KeinEreignis;
+        if (klick) befehle->SetzeBefehl(CQMausImSpiel::LinksKlickCode);
+        menu->Schritt();
+        befehle->GibTastatur()->Text = CQString();
+    }
+    void Schritte(int32_t n) {
+        for (int32_t i = 0; i < n; ++i) Schritt(5, 5);
+    }
+    // Pointing first, then the click, as a hand does.
+    void Klicke(int32_t x, int32_t y) {
+        Schritt(x, y);
+        Schritt(x, y, true);
+    }
+    void Tippe(const char* taste, const CQPunkt& ort) {
+        befehle->GibTastatur()->Text = CQString(taste);
+        Schritt(ort.IntX(), ort.IntY());
+    }
+
+    std::vector<std::string> Texte() const {
+        std::vector<std::string> texte;
+        for (const CQZnObjekt* o : Widgets())
+            if (o->Art == CQZnObjekt::ArtText || o->Art == CQZnObjekt::ArtPixelText)
+                texte.push_back(o->Text->GibText());
+        return texte;
+    }
+    bool Zeigt(const std::string& text) const {
+        for (const std::string& t : Texte())
+            if (t == text) return true;
+        return false;
+    }
+    // A point inside the row of the cell that shows the text (its anchor is
+    // low in the row); (-1, -1) when no text is that.
+    CQPunkt TextOrt(const std::string& text) const {
+        for (const CQZnObjekt* o : Widgets())
+            if ((o->Art == CQZnObjekt::ArtText || o->Art == CQZnObjekt::ArtPixelText) &&
+                o->Text->GibText() == text)
+                return CQPunkt(o->Punkt1->X() + 4.0, o->Punkt1->Y() - 4.0);
+        return CQPunkt(-1.0, -1.0);
+    }
+    std::vector<const CQZnObjekt*> Widgets() const {
+        const CQZnLayer* layer =
+            welt->GibZeichnen()->FindeEbene(CQRahmen::Ebene)->FindeLayer(CQRahmen::Layer, false);
+        std::vector<const CQZnObjekt*> alle;
+        for (const CQZnObjekt* o : layer->Objekte) alle.push_back(o);
+        return alle;
+    }
+
+    // Opens the menu and switches to the list of the load (y 583) or save
+    // (y 643) entry.
+    void ListenModus(int32_t y) {
+        Oeffne();
+        Schritte(24);
+        Klicke(800, y);
+        ASSERT_TRUE(menu->IstListeOffen());
+        Schritt(5, 5);
+    }
+    // Points at the row of the file and clicks it.
+    void KlickeZeile(const std::string& datei) {
+        const CQPunkt ort = TextOrt(datei);
+        ASSERT_GE(ort.IntX(), 0) << datei;
+        Klicke(ort.IntX(), ort.IntY());
+    }
+
+    // The name field and the save button of the save window, where the
+    // pointer is put on them.
+    CQPunkt FeldOrt() const {
+        const CQPunkt s(menu->GibUntenRechts().X() + 20.0, menu->GibUntenRechts().Y() - 84.0);
+        CQFenster probe(grenze, nullptr, 9, true, false, s, CQString(), 426.0, 84.0, nullptr,
+                        false);
+        return CQPunkt(probe.InnenObenLinks.X() + 50.0,
+                       probe.InnenObenLinks.Y() + 2.0 * probe.Rand + probe.TitelHoehe + 10.0);
+    }
+    CQPunkt KnopfOrt() const {
+        const CQPunkt f = FeldOrt();
+        return CQPunkt(f.X() + 150.0, f.Y() + 24.0);
+    }
+
+    const CQPunkt grenze{1600.0, 1200.0};
+    CQBefehle* befehle = nullptr;
+    CQMausImSpiel* maus = nullptr;
+    CQTamerixHauptMenu* menu = nullptr;
+    CQDatVerw* datVerw = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HauptMenuTest, EintraegeKommenNach12_18_24_30Schritten) {
+    Lege("Save/Ich#A.tx3q");
+    Oeffne();
+    const std::vector<std::string> eintraege = {kStart, " L A D E N (1)", kSpeichern, kEnde};
+    std::vector<int32_t> ab(eintraege.size(), 0);
+    for (int32_t schritt = 1; schritt <= 31; ++schritt) {
+        Schritt(5, 5);
+        for (size_t i = 0; i < eintraege.size(); ++i)
+            if (ab[i] == 0 && Zeigt(eintraege[i])) ab[i] = schritt;
+    }
+    EXPECT_EQ(ab, (std::vector<int32_t>{13, 19, 25, 31}));
+    EXPECT_TRUE(Zeigt(" H A U P T M E N \xDC "));
+    EXPECT_EQ(menu->GibPosition().IntX(), 680);
+    EXPECT_EQ(menu->GibPosition().IntY(), 458);
+}
+
+TEST_F(HauptMenuTest, DreiSpielstaendeNummeriertMitDatumUndZeit) {
+    for (const char* datei : {"Ich#B.tx3q", "QS_Tamerix.tx3q", "Du#A.tx3q"}) Lege(std::string("Save/") + datei);
+    Lege("Save/fremd.txt");
+    Oeffne();
+    const std::vector<CQString>& zeilen = datVerw->GibSpielListe();
+    ASSERT_EQ(zeilen.size(), 3u);
+    const std::vector<std::string> namen = {"Du#A.tx3q", "Ich#B.tx3q", "QS_Tamerix.tx3q"};
+    for (size_t i = 0; i < namen.size(); ++i) {
+        SCOPED_TRACE(namen[i]);
+        const std::string zeit = DateiZeitText(CQString("./Save/" + namen[i]), "A").GibText();
+        ASSERT_EQ(zeit.size(), 19u);
+        EXPECT_EQ(zeilen[i].GibText(), "<R>," + std::to_string(i + 1) + ",<L>," + namen[i] +
+                                           ",<L>," + zeit.substr(0, 10) + ",<R>," + zeit.substr(11));
+    }
+    Schritte(19);
+    EXPECT_TRUE(Zeigt(" L A D E N (3)"));
+}
+
+TEST_F(HauptMenuTest, OhneSpielstandLaesstSichLadenNichtWaehlen) {
+    Oeffne();
+    Schritte(19);
+    EXPECT_TRUE(Zeigt(" L A D E N (0)"));
+    Klicke(800, 583);
+    EXPECT_FALSE(menu->IstListeOffen());
+    EXPECT_FALSE(menu->IstGesperrt());
+}
+
+struct LadeFall {
+    const char* name;
+    const char* datei;
+    const char* startVorher;
+    const char* spieler;
+    const char* start;
+    std::vector<std::string> gesichert;
+    std::vector<std::string> geladen;
+};
+
+class HauptMenuLaden : public HauptMenuTest, public ::testing::WithParamInterface<LadeFall> {};
+
+TEST_P(HauptMenuLaden, ZeileLaedtImNaechstenSchritt) {
+    const LadeFall& f = GetParam();
+    Lege(std::string("Save/") + f.datei);
+    welt->sStartName = f.startVorher;
+    ListenModus(583);
+    const CQPunkt ort = TextOrt(f.datei);
+    ASSERT_GE(ort.IntX(), 0);
+    Schritt(ort.IntX(), ort.IntY());
+    Schritt(ort.IntX(), ort.IntY());
+    EXPECT_EQ(datVerw->GibTitel().GibText(), std::string(" L A D E N  (") + f.datei + ") ");
+    Schritt(ort.IntX(), ort.IntY(), true);
+
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(befehle->BefehlZaehler(CQMausImSpiel::LinksKlickCode), 0);
+    EXPECT_EQ(welt->sSpielerName.GibText(), f.spieler);
+    EXPECT_EQ(welt->HolStartName().GibText(), f.start);
+    std::vector<std::string> gesichert;
+    for (const CQString& n : welt->GesicherteNamen) gesichert.push_back(n.GibText());
+    EXPECT_EQ(gesichert, f.gesichert);
+    EXPECT_TRUE(welt->GeladeneNamen.empty());
+
+    welt->Schritt();
+    std::vector<std::string> geladen;
+    for (const CQString& n : welt->GeladeneNamen) geladen.push_back(n.GibText());
+    EXPECT_EQ(geladen, f.geladen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, HauptMenuLaden,
+    ::testing::Values(
+        LadeFall{"Schnellspeicher", "QS_Tamerix.tx3q", "Level_3", "Ich", "QS_Tamerix",
+                 {"Ich#Level_3"}, {"Ich#QS_Tamerix", "QS_Tamerix"}},
+        LadeFall{"SchnellspeicherSchonGeladen", "QS_Tamerix.tx3q", "QS_Tamerix", "Ich",
+                 "QS_Tamerix", {}, {"Ich#QS_Tamerix", "QS_Tamerix"}},
+        LadeFall{"SchnellspeicherAndereSchreibung", "QS_Tamerix.tx3q", "qs_TAMERIX", "Ich",
+                 "QS_Tamerix", {}, {"Ich#QS_Tamerix", "QS_Tamerix"}},
+        LadeFall{"MitSpieler", "Spieler#Name.tx3q", "Level_3", "Spieler", "Name",
+                 {"Spieler#Level_3"}, {"Spieler#Name", "Name"}}),
+    [](const ::testing::TestParamInfo<LadeFall>& info) { return std::string(info.param.name); });
+
+TEST_F(HauptMenuTest, KlickNebenDieZeilenSchliesstDieListe) {
+    Lege("Save/Ich#A.tx3q");
+    ListenModus(583);
+    const CQPunkt ort = TextOrt("Ich#A.tx3q");
+    ASSERT_GE(ort.IntX(), 0);
+    // Well below the one row, still inside the list window.
+    Klicke(ort.IntX(), ort.IntY() + 200);
+    EXPECT_TRUE(menu->IstOffen());
+    EXPECT_FALSE(menu->IstListeOffen());
+    EXPECT_FALSE(menu->IstGesperrt());
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_TRUE(welt->GesicherteNamen.empty());
+}
+
+TEST_F(HauptMenuTest, NameFasst32ZeichenOhnePunktUndOrdnerZeichen) {
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    ASSERT_TRUE(datVerw->IstNameAktiv());
+    for (const char* taste : {"a", ".", "b", "/", "c", "\\", "d", ":", "e"}) Tippe(taste, feld);
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), "abcde");
+    for (int32_t i = 0; i < 40; ++i) Tippe(i % 2 ? "x" : "Y", feld);
+    const std::string erwartet = "abcde" + std::string("YxYxYxYxYxYxYxYxYxYxYxYxYxY");
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), erwartet);
+    EXPECT_EQ(datVerw->GibNamensText().GetLength(), CQDatVerw::MaxNamensLaenge);
+
+    Tippe("^RETURN", feld);
+    ASSERT_EQ(welt->GesicherteNamen.size(), 1u);
+    EXPECT_EQ(welt->GesicherteNamen[0].GibText(), "Ich#" + erwartet);
+    EXPECT_EQ(welt->HolStartName().GibText(), erwartet);
+    EXPECT_TRUE(menu->IstOffen());
+    EXPECT_FALSE(menu->IstListeOffen());
+    EXPECT_FALSE(menu->IstSpeichernAnfrage());
+    EXPECT_FALSE(menu->IstGesperrt());
+}
+
+TEST_F(HauptMenuTest, KnopfSpeichertGetipptenNamen) {
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    for (const char* taste : {"N", "e", "u"}) Tippe(taste, feld);
+    const CQPunkt knopf = KnopfOrt();
+    Klicke(knopf.IntX(), knopf.IntY());
+    ASSERT_EQ(welt->GesicherteNamen.size(), 1u);
+    EXPECT_EQ(welt->GesicherteNamen[0].GibText(), "Ich#Neu");
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/Ich#Neu.tx3q");
+}
+
+TEST_F(HauptMenuTest, LeererNameSpeichertNichts) {
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    Tippe("^RETURN", feld);
+    const CQPunkt knopf = KnopfOrt();
+    Klicke(knopf.IntX(), knopf.IntY());
+    EXPECT_TRUE(welt->GesicherteNamen.empty());
+    EXPECT_EQ(welt->HolStartName().GibText(), "Level_3");
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+}
+
+TEST_F(HauptMenuTest, SpielerAusDemOrdnerHinausBleibtInSave) {
+    welt->sSpielerName = "../x";
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    Tippe("S", feld);
+    Tippe("^RETURN", feld);
+    welt->SichereSpielStand("Ich#a/../../b");
+    ASSERT_EQ(welt->GesichertePfade.size(), 2u);
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/_.._x#S.tx3q");
+    for (const CQString& pfad : welt->GesichertePfade) {
+        SCOPED_TRACE(pfad.GibText());
+        EXPECT_EQ(fs::weakly_canonical(pfad.GibText()).parent_path(), fs::canonical("Save"));
+    }
+}
+
+TEST_F(HauptMenuTest, GeklickteZeileWiederGespeichertLaedtZurueck) {
+    Lege("Save/Ich#Alt.tx3q");
+    ListenModus(643);
+    KlickeZeile("Ich#Alt.tx3q");
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), "Alt");
+    EXPECT_TRUE(datVerw->IstNameAktiv());
+    const CQPunkt knopf = KnopfOrt();
+    Klicke(knopf.IntX(), knopf.IntY());
+    ASSERT_EQ(welt->GesichertePfade.size(), 1u);
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/Ich#Alt.tx3q");
+
+    // The same file is offered for loading and loads under that name.
+    welt->ZeigHauptMenu(false);
+    ListenModus(583);
+    ASSERT_EQ(datVerw->GibSpielZahl(), 1);
+    KlickeZeile("Ich#Alt.tx3q");
+    welt->Schritt();
+    ASSERT_FALSE(welt->GeladeneNamen.empty());
+    EXPECT_EQ(SpeicherPfad(welt->GeladeneNamen[0], welt->sSpeicherEndung),
+              welt->GesichertePfade[0]);
+}
+
+TEST(DatVerw, SpeicherNameOhneSpielerUndEndung) {
+    EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("Ich#Alt.tx3q").GibText(), "Alt");
+    EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("QS_Tamerix.tx3q").GibText(), "QS_Tamerix");
+    EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("a#b#c.d.tx3q").GibText(), "b#c");
+    EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("Ich#").GibText(), "");
+    EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("").GibText(), "");
+}
+
+TEST_F(HauptMenuTest, EndeBeendetDieWeltUeberIhrenBefehl) {
+    Oeffne();
+    Schritte(30);
+    Klicke(800, 703);
+    EXPECT_FALSE(menu->IstOffen());
+    ASSERT_NE(welt->HolKommandos(), nullptr);
+    int32_t ende = 0;
+    for (const CQKmmnd* k : welt->HolKommandos()->GibBefehle())
+        if (k->GibCode() == CQKmmndSpielEnde::Code && k->GibKlassenName() == "CQKmmndSpielEnde" &&
+            k->GibFaellig() == 0)
+            ++ende;
+    EXPECT_EQ(ende, 1);
+    EXPECT_FALSE(welt->bBeenden);
+    EXPECT_EQ(welt->Schritt(), 1);
+    EXPECT_TRUE(welt->bBeenden);
+}
+
+TEST_F(HauptMenuTest, SchliessKnopfUndStartMenu) {
+    Oeffne();
+    Schritte(13);
+    CQFenster probe(grenze, nullptr, 13, true, false, menu->GibPosition(), CQString(" H A U P T M E N \xDC "),
+                    240.0, 285.0, nullptr, false);
+    const CQPunkt knopf((probe.KnopfObenLinks.X() + probe.KnopfUntenRechts.X()) / 2,
+                        (probe.KnopfObenLinks.Y() + probe.KnopfUntenRechts.Y()) / 2);
+    Klicke(knopf.IntX(), knopf.IntY());
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+
+    Oeffne();
+    Schritte(13);
+    Klicke(800, 523);
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    EXPECT_TRUE(welt->HolStartMenu()->IstOffen());
+}
+
+TEST_F(HauptMenuTest, GezogenesFensterBleibtWoEsWar) {
+    Oeffne();
+    Schritte(13);
+    maus->X = 700;
+    maus->Y = 470;
+    maus->Dx = -100;
+    maus->Dy = 50;
+    maus->EreignisCode = CQMausImSpiel::RechtsZiehen;
+    menu->Schritt();
+    maus->Dx = 0;
+    maus->Dy = 0;
+    EXPECT_EQ(menu->GibPosition().IntX(), 580);
+    EXPECT_EQ(menu->GibPosition().IntY(), 508);
+    EXPECT_EQ(menu->GibUntenRechts().IntX(), 820);
+    EXPECT_EQ(menu->GibUntenRechts().IntY(), 793);
+
+    welt->ZeigHauptMenu(false);
+    Oeffne();
+    Schritt(5, 5);
+    EXPECT_EQ(menu->GibPosition().IntX(), 580);
+    EXPECT_EQ(menu->GibPosition().IntY(), 508);
+}
+
+struct LevelFall {
+    const char* name;
+    int32_t gruppe;
+    std::vector<std::string> dateien;
+    std::vector<std::string> erwartet;
+};
+
+class LevelListe : public HauptMenuTest, public ::testing::WithParamInterface<LevelFall> {};
+
+TEST_P(LevelListe, GruppenOrdnerDannLvxDannLvl) {
+    const LevelFall& f = GetParam();
+    for (const std::string& d : f.dateien) Lege(d);
+    welt->lLevelGruppe = f.gruppe;
+    datVerw->Aktualisiere();
+    std::vector<std::string> namen;
+    for (const CQString& z : datVerw->GibLevelListe()) namen.push_back(CQListenFeld::Eintrag(z, 3).GibText());
+    EXPECT_EQ(namen, f.erwartet);
+    EXPECT_EQ(datVerw->GibLevelZahl(), static_cast<int32_t>(f.erwartet.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LevelListe,
+    ::testing::Values(
+        LevelFall{"Gruppenordner", 1, {"Lvl/Grp1/de/L1.lvl", "Lvl/x.lvx", "Lvl/y.lvl"}, {"L1.lvl"}},
+        LevelFall{"NurLvx", 1, {"Lvl/x.lvx", "Lvl/y.lvl"}, {"x.lvx"}},
+        LevelFall{"NurLvl", 2, {"Lvl/y.lvl", "Lvl/Grp1/de/L1.lvl"}, {"y.lvl"}},
+        LevelFall{"OhneGruppe", 0, {"Lvl/a.lvl", "Lvl/b.lvx"}, {"a.lvl"}},
+        LevelFall{"Keine", 1, {}, {}}),
+    [](const ::testing::TestParamInfo<LevelFall>& info) { return std::string(info.param.name); });
