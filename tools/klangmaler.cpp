@@ -259,16 +259,25 @@ Proben Fanfare() {
 // delay line one period long, averaged on each round.
 Proben Zupfe(Zufall& z, double hz, double dauer, double hell) {
     Proben p(Anzahl(dauer));
-    // The averaging adds half a sample to the loop.
-    const std::size_t laenge = std::max<std::size_t>(2, static_cast<std::size_t>(std::lround(Rate / hz - 0.5)));
+    // A sample written back averages with the next one out, half a sample
+    // short of the line's length; an all-pass adds the fraction of a sample
+    // that the length cannot hold, so the string is in tune.
+    const double periode = Rate / hz + 0.5;
+    const std::size_t laenge = std::max<std::size_t>(2, static_cast<std::size_t>(periode));
+    const double bruch = std::clamp(periode - static_cast<double>(laenge), 0.0, 1.0);
+    const double c = (1.0 - bruch) / (1.0 + bruch);
     std::vector<double> linie(laenge);
     double y = 0.0;
     for (double& x : linie) x = y += hell * (z.Rauschen() - y);
+    double vorEin = 0.0, vorAus = 0.0;
     std::size_t k = 0;
     for (float& x : p) {
         const std::size_t n = (k + 1) % laenge;
         x = static_cast<float>(linie[k]);
-        linie[k] = 0.996 * 0.5 * (linie[k] + linie[n]);
+        const double mittel = 0.996 * 0.5 * (linie[k] + linie[n]);
+        vorAus = c * mittel + vorEin - c * vorAus;
+        vorEin = mittel;
+        linie[k] = vorAus;
         k = n;
     }
     Blende(p, 0.001, 0.05);
@@ -368,10 +377,11 @@ float NotenFrequenz(int n) {
     return f(n % 12) * faktor[n / 12];
 }
 
-// A pure tone with 5 ms fades.
+// A pure tone with 5 ms fades; a quarter of full scale sounds about as loud
+// as the piano's notes.
 Proben Sinus(double hz, double dauer) {
     Proben p(Anzahl(dauer));
-    for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<float>(0.5 * std::sin(2.0 * Pi * hz * Zeit(i)));
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<float>(0.25 * std::sin(2.0 * Pi * hz * Zeit(i)));
     Blende(p, 0.005, 0.005);
     return p;
 }
@@ -391,7 +401,7 @@ Proben Klavier(double hz, double dauer) {
         p[i] = static_cast<float>(s);
     }
     Blende(p, 0.004, 0.01);
-    NormiereSpitze(p, 0.5);
+    NormiereSpitze(p, 0.6);
     return p;
 }
 
