@@ -204,6 +204,44 @@ INSTANTIATE_TEST_SUITE_P(
                       TonFall{"Referenz3520", "3520/1000/A3520Sin1000.ogg", 3520.0}),
     [](const ::testing::TestParamInfo<TonFall>& info) { return std::string(info.param.name); });
 
+// Strength of the frequency hz in the sound, Hann-windowed between the fades.
+double Staerke(const sf::SoundBuffer& puffer, double hz) {
+    const sf::Int16* p = puffer.getSamples();
+    const std::size_t n = puffer.getSampleCount();
+    const std::size_t von = n * 3 / 100, bis = n - n * 3 / 100;
+    double re = 0.0, im = 0.0;
+    for (std::size_t i = von; i < bis; ++i) {
+        const double fenster = 0.5 - 0.5 * std::cos(2.0 * M_PI * (i - von) / (bis - von));
+        const double w = 2.0 * M_PI * hz * i / 44100.0;
+        re += fenster * p[i] * std::cos(w);
+        im += fenster * p[i] * std::sin(w);
+    }
+    return std::hypot(re, im);
+}
+
+class KlavierTon : public Klangmaler, public ::testing::WithParamInterface<TonFall> {};
+
+// The piano's harmonics stand on the table's frequency: it outweighs the
+// semitones beside it and the octave below.
+TEST_P(KlavierTon, GrundtonAufDerTabelle) {
+    sf::SoundBuffer puffer;
+    ASSERT_TRUE(puffer.loadFromFile((Klang() / "_QTon" / GetParam().datei).string()));
+    const double hz = GetParam().hz;
+    const double grundton = Staerke(puffer, hz);
+    const double halbton = std::pow(2.0, 1.0 / 12.0);
+    for (double daneben : {hz / halbton, hz * halbton, hz / 2.0})
+        EXPECT_GT(grundton, 4.0 * Staerke(puffer, daneben)) << daneben << " Hz";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klang, KlavierTon,
+    ::testing::Values(TonFall{"TiefesA", "0220/1000/A0Klv1000.ogg", 220.0},
+                      TonFall{"Fis", "0440/0333/FisKlv0333.ogg", 739.989},
+                      TonFall{"C2", "0880/1000/C2Klv1000.ogg", 1046.502},
+                      TonFall{"Gis3", "1760/0333/Gis3Klv0333.ogg", 3322.438},
+                      TonFall{"HohesA", "3520/1000/A4Klv1000.ogg", 3520.0}),
+    [](const ::testing::TestParamInfo<TonFall>& info) { return std::string(info.param.name); });
+
 // ---- the same bytes every time ----
 
 TEST_F(Klangmaler, ZweiterLaufGleicheBytes) {
