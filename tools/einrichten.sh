@@ -53,13 +53,14 @@ tamerix_ton_waehlen() {
 # True when the stamp of the last complete set-up (BUILD_DIR/.start-stempel)
 # is newer than every file and folder of the repository outside the build
 # folders (sources, CMake files, data/, tools/), and the program, the pixel
-# sheet and the fonts of BUILD_DIR/daten are there. A deleted file changes
-# its folder, so it counts too.
+# sheet, the sound files and the fonts of BUILD_DIR/daten are there. A
+# deleted file changes its folder, so it counts too.
 tamerix_stempel_aktuell() {
     local bau="$1" programm="$2"
     local stempel="$bau/.start-stempel"
     [ -f "$stempel" ] && [ -x "$bau/$programm" ] && [ -f "$bau/daten/Texturen/\$Pixel1\$.png" ] &&
-        [ -f "$bau/daten/Fonts/arial.ttf" ] && [ -f "$bau/daten/Fonts/courbd.ttf" ] || return 1
+        [ -f "$bau/daten/Klang/_QKrach/SoundLaden1.ogg" ] && [ -f "$bau/daten/Fonts/arial.ttf" ] &&
+        [ -f "$bau/daten/Fonts/courbd.ttf" ] || return 1
     [ -z "$(find . \( -path ./.git -o -path "./$bau" -o -path './build' -o -path './build-*' \) -prune -o \
         -newer "$stempel" -print -quit)" ]
 }
@@ -105,13 +106,15 @@ tamerix_bauen() {
 # language files from data/Txt, the type definition files from data/Ini, the
 # built-in sprite pictures in ./Texturen, the mouse cursors (".cur") in the
 # folder itself and the level-end pictures in ./FilmUndBild/VgBilder, all
-# drawn by the picture generator of BUILD_DIR (default build), and the empty
-# folders the game reads and writes. Saves already there are kept.
+# drawn by the picture generator of BUILD_DIR (default build), the effects,
+# music and note samples in ./Klang made by its sound generator, and the
+# empty folders the game reads and writes. Saves already there are kept.
 tamerix_daten_anlegen() {
     local ziel="${1:-build/daten}"
     local bau="${2:-build}"
     local schriften=/usr/share/fonts/truetype/liberation
     local maler="$bau/tools/bildmaler"
+    local klang="$bau/tools/klangmaler"
     mkdir -p "$ziel"/{Fonts,Txt,Save,Klang,Texturen,Ini,Lvl} "$ziel"/FilmUndBild/{HgBilder,VgBilder}
     cp -f "$schriften/LiberationSans-Regular.ttf" "$ziel/Fonts/arial.ttf"
     cp -f "$schriften/LiberationMono-Bold.ttf" "$ziel/Fonts/courbd.ttf"
@@ -119,6 +122,10 @@ tamerix_daten_anlegen() {
     cp -f data/Ini/* "$ziel/Ini/"
     if [ ! -x "$maler" ]; then
         echo "No picture generator at $maler: build first." >&2
+        return 1
+    fi
+    if [ ! -x "$klang" ]; then
+        echo "No sound generator at $klang: build first." >&2
         return 1
     fi
     # The generator writes the pixel sheet last; a sheet newer than the
@@ -133,5 +140,9 @@ tamerix_daten_anlegen() {
     # And the level-end pictures, "Ende_TamerixLevel.png" written last.
     if [ ! "$ziel/FilmUndBild/VgBilder/Ende_TamerixLevel.png" -nt "$maler" ]; then
         "$maler" --ende "$ziel/FilmUndBild/VgBilder" || return 1
+    fi
+    # The sounds, "_QKrach/SoundLaden1.ogg" written last.
+    if [ ! "$ziel/Klang/_QKrach/SoundLaden1.ogg" -nt "$klang" ]; then
+        "$klang" "$ziel/Klang" || return 1
     fi
 }

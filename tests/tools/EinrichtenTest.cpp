@@ -134,7 +134,8 @@ protected:
     void SetUp() override {
         DatenOrdnerTest::SetUp();
         for (const char* datei : {"quelle.cpp", "build/kinder", "build/daten/Texturen/$Pixel1$.png",
-                                  "build/daten/Fonts/arial.ttf", "build/daten/Fonts/courbd.ttf"}) {
+                                  "build/daten/Klang/_QKrach/SoundLaden1.ogg", "build/daten/Fonts/arial.ttf",
+                                  "build/daten/Fonts/courbd.ttf"}) {
             std::filesystem::create_directories(std::filesystem::path(datei).parent_path().empty()
                                                     ? std::filesystem::path(".")
                                                     : std::filesystem::path(datei).parent_path());
@@ -178,6 +179,11 @@ TEST_F(Stempel, FehlendesBildOderProgramm) {
     EXPECT_NE(Aktuell(), 0);
     std::ofstream("build/daten/Texturen/$Pixel1$.png") << "x";
     std::filesystem::remove("build/kinder");
+    EXPECT_NE(Aktuell(), 0);
+}
+
+TEST_F(Stempel, FehlendeKlaenge) {
+    std::filesystem::remove("build/daten/Klang/_QKrach/SoundLaden1.ogg");
     EXPECT_NE(Aktuell(), 0);
 }
 
