@@ -24,6 +24,9 @@ public:
     const CQString& GibTitel() const { return Titel; }
     const CQString& GibNamensText() const { return NamensText; }
     CQTamerixHauptMenu* GibBesitzer() const { return Besitzer; }
+    // The name field takes the typed keys.
+    bool IstNameAktiv() const { return NameAktiv; }
+    void SetzNameAktiv(bool aktiv) { NameAktiv = aktiv; }
 
 private:
     CQTamerixHauptMenu* Besitzer = nullptr;  // not owned

@@ -33,4 +33,8 @@ public:
     CQDatVerw* DatVerw = nullptr;   // owned
     int32_t ListenPos = 0;
     bool Auswahl = false;           // an entry's list is shown
+
+    // The save list and the save window are shown.
+    bool IstSpeicherAnfrage() const { return SpeicherAnfrage; }
+    bool SpeicherAnfrage = false;
 };
