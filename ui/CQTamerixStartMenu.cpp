@@ -89,10 +89,11 @@ void CQTamerixStartMenu::SchrittGrund() {
     CQMausImSpiel* maus = befehle->GibMaus();
     if (maus && maus->WunschCursor != cursor) maus->WunschCursor = cursor;
 
+    static const CQString titel("  TAMERIX-LEVELSPIEL  ");
     CQPunkt p;
     {
-        CQFenster fenster(grenze, Welt, 13, true, true, Position, CQString("  TAMERIX-LEVELSPIEL  "),
-                          Breite, h, befehle, false, 0.0, fuellWert, fuellArt, Gezogen);
+        CQFenster fenster(grenze, Welt, 13, true, true, Position, titel, Breite, h, befehle, false,
+                          0.0, fuellWert, fuellArt, Gezogen);
         Gezogen = fenster.Gezogen;
         Position = fenster.ObenLinks;
         p = CQPunkt(Position.X() + 20.0, Position.Y() + fenster.TitelHoehe + 20.0);
@@ -145,6 +146,7 @@ CQPunkt CQTamerixStartMenu::ZeigeLevelReihe(const CQPunkt& grenze, const CQPunkt
                                             int32_t ersterLevel) {
     const int32_t m = Welt ? Welt->lMaxLevelNummer : 0;
     CQPunkt q(start.X() - 2.0, start.Y());
+    static const CQString links("<L>");
     CQString nummer;
     for (int32_t i = ersterLevel; i < ersterLevel + 10; ++i) {
         const bool erreicht = m >= i;
@@ -158,7 +160,7 @@ CQPunkt CQTamerixStartMenu::ZeigeLevelReihe(const CQPunkt& grenze, const CQPunkt
         }
         nummer.Format("%d", i);
         CQTextFeld text(grenze, Welt, 9, erreicht, nummer, CQPunkt(q.X() + 15.0, q.Y()),
-                        CQString("<L>"), 0.0, 0.0, erreicht ? befehle : nullptr, true);
+                        links, 0.0, 0.0, erreicht ? befehle : nullptr, true);
         if (MausUeber && text.PruefeMaus(befehle)) {
             WahlGruppe = gruppe;
             WahlLevel = i;
