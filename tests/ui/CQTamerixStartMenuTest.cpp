@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Window/Keyboard.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/CQEdition.h"
 #include "base/Konstanten.h"
+#include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/common/SkriptEingabe.h"
 #include "tests/ui/WidgetTest.h"
 #include "ui/CQTamerixStartMenu.h"
+#include "ui/CQTastaturImSpiel.h"
 
 namespace {
 
@@ -55,6 +60,7 @@ protected:
     }
 
     CQTamerixStartMenu* menu = nullptr;
+    SkriptEingabe quelle;
 };
 
 // Placed at the centre of 800 x 600 for its height h: top-left (215, 300 - h/2);
@@ -247,3 +253,34 @@ TEST_F(StartMenuTest, EditionErsetztSchrittUndGruppenTitel) {
 }
 
 }  // namespace
+
+// Keys typed while the menu is open, through the world's step: Escape
+// closes it, H goes on to the main menu. The pointer rests beside the menu.
+struct TastenFall {
+    const char* name;
+    int32_t taste;
+    int32_t modus;
+};
+class StartMenuTasten : public StartMenuTest, public ::testing::WithParamInterface<TastenFall> {};
+
+TEST_P(StartMenuTasten, WirkenBeimLoslassen) {
+    befehle->GibTastatur()->SetzQuelle(&quelle);
+    befehle->GibMaus()->SetzQuelle(&quelle);
+    welt->GibFenster()->Fokus = true;
+    quelle.Position(10, 10);
+    welt->Schritt();
+    ASSERT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    welt->Schritt();
+    quelle.Tasten({GetParam().taste});
+    welt->Schritt();
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    quelle.Tasten({});
+    welt->Schritt();
+    EXPECT_EQ(welt->GibSpielModus(), GetParam().modus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, StartMenuTasten,
+    ::testing::Values(TastenFall{"Escape", sf::Keyboard::Escape, CQWeltZustand::ModusSpiel},
+                      TastenFall{"H", sf::Keyboard::H, CQWeltZustand::ModusHauptMenu}),
+    [](const auto& i) { return std::string(i.param.name); });
