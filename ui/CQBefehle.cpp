@@ -20,7 +20,7 @@ bool IstSlot(int32_t nr) {
     return nr >= 0 && nr < CQBefehle::BefehlZahl;
 }
 
-// Menu keys: Escape closes the menu, H (slot 18) goes on to the main menu,
+// Menu keys: Escape closes the menu, H goes on to the main menu,
 // Backspace on the colour view takes a screenshot.
 constexpr int32_t kSchliessen = 35;
 constexpr int32_t kHauptMenu = 18;
