@@ -68,3 +68,7 @@ void SetzeEdition(const CQEdition* edition) {
 }
 
 bool CQEdition::InitMusik(CQMusik&) const { return false; }
+
+bool CQEdition::StartMenuSchritt(CQTamerixStartMenu&) const { return false; }
+
+bool CQEdition::GruppenTitel(const CQTamerixWelt&, int32_t, CQString&) const { return false; }

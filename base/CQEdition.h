@@ -14,6 +14,7 @@ class CQEingabeFormen;
 class CQLevelSpiel;
 class CQMusik;
 class CQSpieler;
+class CQTamerixStartMenu;
 class CQTamerixWelt;
 
 class CQEdition {
@@ -51,6 +52,11 @@ public:
     // The edition's set-up of a note instrument (class name, flags and
     // frequency table); false: the engine's own (CQMusik::StandardInit).
     virtual bool InitMusik(CQMusik& musik) const;
+
+    // The edition's step of the open start menu and its title of a level
+    // group; false: the engine's own.
+    virtual bool StartMenuSchritt(CQTamerixStartMenu& menu) const;
+    virtual bool GruppenTitel(const CQTamerixWelt& welt, int32_t gruppe, CQString& titel) const;
 };
 
 // The edition in use: the one last set, else the base defaults.

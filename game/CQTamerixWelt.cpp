@@ -217,11 +217,18 @@ void CQTamerixWelt::NeuesSpiel() {
         sLevelName = StartLevelName;
         // The number after the 13 characters of "TamerixLevel_".
         SetzLevelNummer(sLevelName.Mid(13).ToLong());
+        if (bMenuLevelName) StartLevelName.Empty();
     }
+    bMenuLevelName = false;
     Loesche(pInfo);
     pInfo = new CQInfo(this);
     sSpielName = "Tamerix";
     if (!pSpieler) pSpieler = new CQSpieler(this, sAnrede, sSpielerName);
+}
+
+void CQTamerixWelt::SetzMenuLevelName(const CQString& name) {
+    StartLevelName = name;
+    bMenuLevelName = true;
 }
 
 int32_t CQTamerixWelt::StarteLevel() {

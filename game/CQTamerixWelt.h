@@ -177,6 +177,13 @@ public:
     // the first frame of the level.
     bool IstRuhig() const;
 
+    // --- start menu ---
+    // A level chosen from the start menu's rows: the level-name setting
+    // until the next NeuesSpiel has used it, so later openings show the
+    // menu again. A /LvlName= setting stays for the whole run.
+    void SetzMenuLevelName(const CQString& name);
+    bool bMenuLevelName = false;  // the level-name setting came from a row
+
     // Owned members, each deleted by the world only.
     CQSfmlWindow* pFenster = nullptr;
     CQTxCursor* pCursor = nullptr;

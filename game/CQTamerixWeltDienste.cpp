@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "area/CQTamerixSpielFeld.h"
+#include "base/CQEdition.h"
 #include "base/CQSprache.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -169,6 +170,8 @@ CQString CQTamerixWelt::GruppenOrdner() const {
 }
 
 CQString CQTamerixWelt::GruppenTitel(int32_t gruppe) const {
+    CQString eigener;
+    if (GibEdition().GruppenTitel(*this, gruppe, eigener)) return eigener;
     switch (gruppe) {
     case -1:
         return "Demo";

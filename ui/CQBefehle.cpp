@@ -9,12 +9,74 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "sound/CQKrachVrw.h"
+#include "platform/Ton.h"
+#include "ui/CQDatVerw.h"
 #include "ui/CQEingabeFormen.h"
+#include "ui/CQTamerixHauptMenu.h"
 
 namespace {
 
 bool IstSlot(int32_t nr) {
     return nr >= 0 && nr < CQBefehle::BefehlZahl;
+}
+
+// Menu keys: Escape closes the menu, H goes on to the main menu,
+// Backspace on the colour view takes a screenshot.
+constexpr int32_t kSchliessen = 35;
+constexpr int32_t kHauptMenu = 18;
+constexpr int32_t kBildschuss = 44;
+
+void MenuAktionen(CQBefehle& b, CQTamerixWelt& welt) {
+    switch (welt.GibSpielModus()) {
+    case CQTamerixWelt::ModusStartMenu:
+        if (!welt.HolStartMenu()) return;
+        if (b.BefehlZaehler(kSchliessen) != 0) {
+            welt.ZeigStartMenu(false);
+            b.LoescheBefehl(kSchliessen);
+        }
+        if (b.BefehlZaehler(kHauptMenu) != 0) {
+            welt.ZeigStartMenu(false);
+            welt.ZeigHauptMenu(true);
+            b.LoescheBefehl(kHauptMenu);
+        }
+        break;
+    case CQTamerixWelt::ModusHauptMenu: {
+        const CQTamerixHauptMenu* menu = welt.HolHauptMenu();
+        if (!menu) return;
+        if (b.BefehlZaehler(kSchliessen) != 0) {
+            welt.ZeigHauptMenu(false);
+            b.LoescheBefehl(kSchliessen);
+        }
+        // H is a letter of the name while the save window takes typing.
+        const CQDatVerw* dateien = menu->GibDatVerw();
+        const bool tippt = (dateien && dateien->IstNameAktiv()) || menu->IstSpeichernAnfrage();
+        if (!tippt && b.BefehlZaehler(kHauptMenu) != 0) {
+            welt.ZeigHauptMenu(false);
+            b.LoescheBefehl(kHauptMenu);
+        }
+        break;
+    }
+    case CQTamerixWelt::ModusOptionenMenu:
+        if (!welt.HolOptionenMenu()) return;
+        if (b.BefehlZaehler(kSchliessen) != 0) {
+            welt.ZeigOptionenMenu(false);
+            b.LoescheBefehl(kSchliessen);
+        }
+        if (b.BefehlZaehler(kHauptMenu) != 0) {
+            welt.ZeigOptionenMenu(false);
+            welt.ZeigHauptMenu(true);
+            b.LoescheBefehl(kHauptMenu);
+        }
+        break;
+    case CQTamerixWelt::ModusOptionenMenu2:
+        if (!welt.HolOptionenMenu() || b.BefehlZaehler(kBildschuss) == 0) return;
+        welt.bBildschuss = true;
+        b.LoescheBefehl(kBildschuss);
+        TonPiepNebenbei(440, 100);
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace
@@ -138,6 +200,7 @@ void CQBefehle::FuehreAus() {
     Neu = false;
     Ausfuehrungen += 1;
     for (int32_t nr = 0; nr < BefehlZahl; ++nr) AusgefuehrteStaende[nr] = Befehle[nr].Stand;
+    MenuAktionen(*this, *Welt);
 }
 
 bool CQBefehle::IstEinfrierTasteGedrueckt() {

@@ -59,9 +59,10 @@ public:
     // key was down or went up.
     bool SammleEingaben();
 
-    // Stands in for carrying out the raised slots (world, view and craft
-    // actions, menu keys): when a raise is new it takes the new flag, counts
-    // the run and keeps the slot states it was given.
+    // Carries out the raised slots when a raise is new: takes the new flag,
+    // counts the run, keeps the slot states it was given and acts on the
+    // menu keys of the menu modes. Stands in for the world, view and craft
+    // actions of play, which it does not carry out.
     void FuehreAus();
 
     // While the world is frozen it reads no other input: polled each frozen
