@@ -128,6 +128,11 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
             AddKlang(new sf::Sound);
         }
     }
+    // Gaps at the end need no place: an index beyond the list plays nothing.
+    while (!Klaenge.empty() && !Klaenge.back()->getBuffer()) {
+        delete Klaenge.back();
+        Klaenge.pop_back();
+    }
 }
 
 void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& nurWennStill) {
