@@ -113,7 +113,10 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
             geladen = puffer->loadFromFile(pfad.GibText());
             // A fresh sound's pitch is the library's 1; it is not asked back,
             // since without an audio device the sound reports nonsense.
-            const float hz = Frequenzen[static_cast<size_t>(i)] * 1.0f;
+            // An edition's own table may be short: such a note keeps the
+            // reference's pitch.
+            const float hz = static_cast<size_t>(i) < Frequenzen.size() ? Frequenzen[static_cast<size_t>(i)] * 1.0f
+                                                                       : static_cast<float>(block.referenzHz);
             tonhoehe = static_cast<float>(static_cast<double>(hz) / block.referenzHz);
         }
         if (geladen) {

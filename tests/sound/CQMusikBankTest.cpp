@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CQEdition.h"
 #include "sound/CQMusik.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/KlangDateien.h"
@@ -165,4 +166,29 @@ TEST_F(NotenOrdner, LueckeSpieltNichts) {
     EXPECT_EQ(m.Klaenge[3]->getStatus(), sf::Sound::Playing);
     EXPECT_EQ(m.Klaenge[5]->getStatus(), sf::Sound::Stopped);
     EXPECT_EQ(m.Klaenge[6]->getStatus(), sf::Sound::Playing);
+}
+
+namespace {
+// An edition with an instrument set-up of its own: no frequency table.
+class EigeneMusikEdition : public CQEdition {
+public:
+    bool InitMusik(CQMusik& musik) const override {
+        musik.Ein = 5;
+        return true;
+    }
+};
+}  // namespace
+
+// The edition's set-up replaces the engine's; the bank loads without table.
+TEST_F(NotenOrdner, EditionErsetztInit) {
+    LegePruefKlang();
+    LegeReferenzen("1000");
+    const EigeneMusikEdition edition;
+    SetzeEdition(&edition);
+    CQMusik m;
+    SetzeEdition(nullptr);
+    EXPECT_EQ(m.Ein, 5);
+    EXPECT_TRUE(m.Frequenzen.empty());
+    ASSERT_EQ(m.Klaenge.size(), 49u);
+    EXPECT_EQ(m.Klaenge[0]->getPitch(), 1.0f);
 }
