@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/CQEdition.h"
+#include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
 
 namespace {
@@ -34,6 +35,12 @@ constexpr TonBlock kBloecke[5] = {
     // The top A alone; it has no reference above it.
     {"3520/", {"A4"}, "A3520Sin", "3520/", 3520.0},
 };
+
+// A missing file is a plain failed load; asked first so the library does
+// not complain about each gap of a partial installation.
+bool LadeProbe(sf::SoundBuffer& puffer, const CQString& pfad) {
+    return DateiExistiert(pfad) && puffer.loadFromFile(pfad.GibText());
+}
 }  // namespace
 
 CQMusik::CQMusik() : CQMusik(CQString("Klavier")) {}
@@ -80,7 +87,7 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
 
     const CQString wurzel = KlangOrdner + "/_QTon/";
     auto pruef = std::make_unique<sf::SoundBuffer>();
-    if (!pruef->loadFromFile((wurzel + "Diingg1.ogg").GibText())) {
+    if (!LadeProbe(*pruef, wurzel + "Diingg1.ogg")) {
         Bereit = false;
         return;
     }
@@ -100,24 +107,23 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
         bool eigener = false;
         if (IstKlavier) {
             pfad.Format("%s%s%s/%sKlv%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
-            eigener = puffer->loadFromFile(pfad.GibText());
+            eigener = LadeProbe(*puffer, pfad);
         }
         if (!eigener && IstSinus) {
             pfad.Format("%s%s%s/%sSin%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
-            eigener = puffer->loadFromFile(pfad.GibText());
+            eigener = LadeProbe(*puffer, pfad);
         }
         float tonhoehe = 1.0f;
         bool geladen = eigener;
         if (!eigener) {
             pfad.Format("%s%s%s/%s%s.ogg", wurzel.CStr(), block.referenzOrdner, bank, block.referenz, bank);
-            geladen = puffer->loadFromFile(pfad.GibText());
-            // A fresh sound's pitch is the library's 1; it is not asked back,
-            // since without an audio device the sound reports nonsense.
-            // An edition's own table may be short: such a note keeps the
-            // reference's pitch.
-            const float hz = static_cast<size_t>(i) < Frequenzen.size() ? Frequenzen[static_cast<size_t>(i)] * 1.0f
-                                                                       : static_cast<float>(block.referenzHz);
-            tonhoehe = static_cast<float>(static_cast<double>(hz) / block.referenzHz);
+            geladen = LadeProbe(*puffer, pfad);
+            // A fresh sound's pitch is the library's 1, not asked back: without
+            // an audio device the sound reports nonsense. An edition's own
+            // table may be short; such a note keeps the reference's pitch.
+            const size_t k = static_cast<size_t>(i);
+            const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : block.referenzHz;
+            tonhoehe = static_cast<float>(hz / block.referenzHz);
         }
         if (geladen) {
             auto* klang = new sf::Sound(*puffer);
