@@ -43,4 +43,5 @@ void RegistriereAlleKlassen() {
     RegistriereDefsKlassen();
     RegistriereEditorKlassen();
     RegistriereLevelsKlassen();
+    RegistriereSoundKlassen();
 }

@@ -39,3 +39,4 @@ void RegistriereCraftKlassen();
 void RegistriereDefsKlassen();
 void RegistriereEditorKlassen();
 void RegistriereLevelsKlassen();
+void RegistriereSoundKlassen();

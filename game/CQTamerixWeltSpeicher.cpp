@@ -1,4 +1,4 @@
-// Stand-ins for the world's saves, options, pictures and note game: no save
+// Stand-ins for the world's saves, options and pictures: no save
 // file is read or written, the options keep their defaults and no picture is
 // taken. The save and load stand-ins note the names they are handed on the
 // world.
@@ -41,7 +41,5 @@ bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
                                   const CQString& /*ordner*/) {
     return false;
 }
-
-void CQTamerixWelt::NotenSpiel() {}
 
 void LoescheFilmBilder() {}

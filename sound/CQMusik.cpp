@@ -3,9 +3,45 @@
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 
-#include "base/CQEdition.h"
+#include <cmath>
 
-// Placeholder bodies: no sample is loaded until the note bank lands.
+#include "base/CQEdition.h"
+#include "base/CQStdioFile.h"
+#include "base/Konstanten.h"
+
+namespace {
+// Notes of one bank; the second bank starts after them.
+constexpr int32_t kBankGroesse = 49;
+constexpr int32_t kKeineNote = 98;
+
+// One octave block of the sample folders: its folder, the stems of its
+// notes, and the sine reference a missing note is pitched from.
+struct TonBlock {
+    const char* ordner;
+    const char* stamm[12];
+    const char* referenz;
+    const char* referenzOrdner;
+    double referenzHz;
+};
+
+constexpr TonBlock kBloecke[5] = {
+    {"0220/", {"A0", "Bb0", "B0", "C0", "Cis0", "D0", "Dis0", "E0", "F0", "Fis0", "G0", "Gis0"},
+     "A0440Sin", "0440/", 440.0},
+    {"0440/", {"A", "Bb", "B", "C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis"}, "A0880Sin", "0880/", 880.0},
+    {"0880/", {"A2", "Bb2", "B2", "C2", "Cis2", "D2", "Dis2", "E2", "F2", "Fis2", "G2", "Gis2"},
+     "A1760Sin", "1760/", 1760.0},
+    {"1760/", {"A3", "Bb3", "B3", "C3", "Cis3", "D3", "Dis3", "E3", "F3", "Fis3", "G3", "Gis3"},
+     "A3520Sin", "3520/", 3520.0},
+    // The top A alone; it has no reference above it.
+    {"3520/", {"A4"}, "A3520Sin", "3520/", 3520.0},
+};
+
+// A missing file is a plain failed load; asked first so the library does
+// not complain about each gap of a partial installation.
+bool LadeProbe(sf::SoundBuffer& puffer, const CQString& pfad) {
+    return DateiExistiert(pfad) && puffer.loadFromFile(pfad.GibText());
+}
+}  // namespace
 
 CQMusik::CQMusik() : CQMusik(CQString("Klavier")) {}
 
@@ -15,6 +51,9 @@ CQMusik::CQMusik(const CQString& instrumentName) {
 }
 
 CQMusik::~CQMusik() {
+    InstrumentName.Empty();
+    Frequenzen.clear();
+    // The check sound before its buffer; the note sounds go with the holder.
     PruefKlang.reset();
     PruefPuffer.reset();
 }
@@ -28,11 +67,81 @@ void CQMusik::StandardInit() {
     Bereit = true;
     IstSinus = false;
     IstKlavier = true;
+    // Equal temperament from A 440 Hz, each step rounded to float; the
+    // octaves are float products of it.
+    float halbton[13];
+    for (int k = 0; k <= 12; ++k)
+        halbton[k] = static_cast<float>(440.0 * std::pow(std::pow(2.0, k), 1.0 / 12.0));
+    const float oktave[4] = {0.5f, 1.0f, 2.0f, 4.0f};
+    Frequenzen.reserve(Frequenzen.size() + BankGroesse);
+    for (int bank = 0; bank < 2; ++bank) {
+        for (int n = 0; n < kBankGroesse - 1; ++n) Frequenzen.push_back(halbton[n % 12] * oktave[n / 12]);
+        Frequenzen.push_back(halbton[12] * 4.0f);
+    }
 }
 
 void CQMusik::LadeTonBank(const CQString& instrumentName) {
     InstrumentName = instrumentName;
-    Bereit = false;
+    IstKlavier = instrumentName == CQString("Klavier");
+    IstSinus = !IstKlavier;
+
+    const CQString wurzel = KlangOrdner + "/_QTon/";
+    auto pruef = std::make_unique<sf::SoundBuffer>();
+    if (!LadeProbe(*pruef, wurzel + "Diingg1.ogg")) {
+        Bereit = false;
+        return;
+    }
+    PruefKlang.reset();
+    PruefPuffer = std::move(pruef);
+    PruefKlang = std::make_unique<sf::Sound>(*PruefPuffer);
+    Bereit = true;
+
+    CQString pfad;
+    for (int32_t i = 0; i < BankGroesse; ++i) {
+        const char* bank = i < kBankGroesse ? "1000" : "0333";
+        const int32_t n = i % kBankGroesse;
+        const TonBlock& block = kBloecke[n / 12];
+        const char* stamm = block.stamm[n % 12];
+
+        auto* puffer = new sf::SoundBuffer;
+        bool eigener = false;
+        if (IstKlavier) {
+            pfad.Format("%s%s%s/%sKlv%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
+            eigener = LadeProbe(*puffer, pfad);
+        }
+        if (!eigener && IstSinus) {
+            pfad.Format("%s%s%s/%sSin%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
+            eigener = LadeProbe(*puffer, pfad);
+        }
+        float tonhoehe = 1.0f;
+        bool geladen = eigener;
+        if (!eigener) {
+            pfad.Format("%s%s%s/%s%s.ogg", wurzel.CStr(), block.referenzOrdner, bank, block.referenz, bank);
+            geladen = LadeProbe(*puffer, pfad);
+            // A fresh sound's pitch is the library's 1, not asked back: without
+            // an audio device the sound reports nonsense. An edition's own
+            // table may be short; such a note keeps the reference's pitch.
+            const size_t k = static_cast<size_t>(i);
+            const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : block.referenzHz;
+            tonhoehe = static_cast<float>(hz / block.referenzHz);
+        }
+        if (geladen) {
+            auto* klang = new sf::Sound(*puffer);
+            if (!eigener) klang->setPitch(tonhoehe);
+            AddPuffer(puffer);
+            AddKlang(klang);
+        } else {
+            // Keeps the later notes at their index; a sound without a
+            // buffer plays nothing.
+            delete puffer;
+            AddKlang(new sf::Sound);
+        }
+    }
+    // Gaps at the end need no place: an index beyond the list plays nothing.
+    while (!Klaenge.empty() && !Klaenge.back()->getBuffer()) {
+        delete Klaenge.back();
+        Klaenge.pop_back();
+    }
 }
 
 void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& nurWennStill) {
@@ -40,6 +149,7 @@ void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& 
     if (index < 0 || index > 97) return;
     if (index >= GibTonZahl()) return;
     sf::Sound* klang = Klaenge[static_cast<size_t>(index)];
+    if (!klang->getBuffer()) return;  // a note that failed to load
     const bool spielt = klang->getStatus() == sf::Sound::Playing;
     if (nurWennStill && spielt) return;
     if (neuStart && spielt) klang->stop();
@@ -51,8 +161,6 @@ void NotenZerlegen(CQTxMusik* musik, const CQString& noten) {
     if (musik->Melodie.GetLength() > 0) musik->Melodie += ",";
     musik->Melodie += noten;
 }
-
-double NotenHoehe(const CQString& /*name*/, const double& abstand) { return -34.0 * abstand; }
 
 namespace {
 // Note names of one bank in index order; a slot may have two spellings.
@@ -74,9 +182,6 @@ constexpr NotenName kNotenNamen[] = {
     {"Fis3", 45}, {"F#3", 45},  {"G3", 46},   {"Gis3", 47}, {"G#3", 47},  {"A4", 48},
 };
 
-// Notes of one bank; the second bank starts after them.
-constexpr int32_t kBankGroesse = 49;
-constexpr int32_t kKeineNote = 98;
 }  // namespace
 
 int32_t NotenIndex(const CQString& name) {
@@ -89,6 +194,29 @@ int32_t NotenIndex(const CQString& name) {
     for (const NotenName& n : kNotenNamen)
         if (rest == n.name) return n.index + versatz;
     return kKeineNote + versatz;
+}
+
+double NotenHoehe(const CQString& name, const double& abstand) {
+    int32_t n = NotenIndex(name);
+    if (name.GetLength() > 0 && name.GibText()[0] == '$') n -= kBankGroesse;
+    // Counts the natural notes below n; the flag follows where the white
+    // keys change parity (after E and after B).
+    int32_t e = 0;
+    bool gerade = false;
+    for (int32_t i = 0; i < n && i <= 97; ++i) {
+        if (i != 0 && (i % 2 == 1) == gerade) ++e;
+        if (i == 0 || i == 7 || i == 19 || i == 31 || i == 43) gerade = false;
+        if (i == 2 || i == 14 || i == 26 || i == 38) gerade = true;
+    }
+    // The sharps of the middle octaves stand on the natural note below.
+    switch (n) {
+    case 16: case 18: case 21: case 23: case 28: case 30: case 33: case 35:
+        --e;
+        break;
+    default:
+        break;
+    }
+    return static_cast<double>(18 - e) * abstand;
 }
 
 CQMusik* GeladenesInstrument(const CQTxMusik* musik) {

@@ -1,9 +1,20 @@
+#include "base/CQBinStream.h"
+#include "base/CQStdioFile.h"
+#include "base/Konstanten.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 
-// Placeholder bodies: no piece is loaded until the music list lands.
-
-CQTxMusik::CQTxMusik() { KlassenName = "CQTxMusik"; }
+CQTxMusik::CQTxMusik() {
+    KlassenName = "CQTxMusik";
+    Instrument = new CQMusik(CQString("Klavier"));
+    if (!DateiExistiert(KlangOrdner + "/_QMusik/LeierMusik05.ogg")) return;
+    AllesGeladen = 0;
+    for (const char* name : {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"})
+        Namen.emplace_back(name);
+    // No piece starts: the music is started from outside.
+    int32_t start = 0;
+    LadeKrachListe(CQString("/_QMusik"), start);
+}
 
 CQTxMusik::~CQTxMusik() { delete Instrument; }
 
@@ -13,8 +24,18 @@ void CQTxMusik::SetzeInstrument(CQMusik* instrument) {
     Instrument = instrument;
 }
 
-void CQTxMusik::WaehleKlavier() {}
-void CQTxMusik::WaehleSinus() {}
+namespace {
+// A new instrument unless the current one is already the named one.
+void WaehleInstrument(CQTxMusik& musik, const char* name) {
+    const CQMusik* jetzt = musik.HolInstrument();
+    if (jetzt && jetzt->InstrumentName.EqualsNoCase(CQString(name))) return;
+    musik.SetzeInstrument(nullptr);
+    musik.SetzeInstrument(new CQMusik(CQString(name)));
+}
+}  // namespace
+
+void CQTxMusik::WaehleKlavier() { WaehleInstrument(*this, "Klavier"); }
+void CQTxMusik::WaehleSinus() { WaehleInstrument(*this, "Sinus"); }
 
 void CQTxMusik::SpielNotenName(const CQString& name) {
     const int32_t index = NotenIndex(name);
@@ -33,5 +54,29 @@ void CQTxMusik::SetzeMelodie(const CQPunkt& punkt, int32_t takte, int32_t schlae
     Melodie = melodie == CQString("NurKlavier") ? Aufnahme : melodie;
 }
 
-void CQTxMusik::Speichern(CQBinOStream& os) const { CQKrachVrw::Speichern(os); }
-void CQTxMusik::Laden(CQBinIStream& is) { CQKrachVrw::Laden(is); }
+// The step width is in the record twice; the second one is the one kept.
+void CQTxMusik::Speichern(CQBinOStream& os) const {
+    CQKrachVrw::Speichern(os);
+    NotenPunkt.Speichern(os);
+    Melodie.Speichern(os);
+    Aufnahme.Speichern(os);
+    Schreibe(os, Schrittweite);
+    Schreibe(os, Takte);
+    Schreibe(os, Schlaege);
+    Schreibe(os, Schrittweite);
+    Schreibe(os, Wiederholung);
+    Schreibe(os, NotenZahl);
+}
+
+void CQTxMusik::Laden(CQBinIStream& is) {
+    CQKrachVrw::Laden(is);
+    NotenPunkt.Laden(is);
+    Melodie.Laden(is);
+    Aufnahme.Laden(is);
+    Lese(is, Schrittweite);
+    Lese(is, Takte);
+    Lese(is, Schlaege);
+    Lese(is, Schrittweite);
+    Lese(is, Wiederholung);
+    Lese(is, NotenZahl);
+}

@@ -134,6 +134,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
     "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
     "CQLevelSpiel",
+    "CQKrach", "CQKrachVrw", "CQTxKrach", "CQTxMusik", "CQMusik",
 };
 
 class KlassenFabrik : public ::testing::Test {

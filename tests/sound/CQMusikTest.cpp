@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "sound/CQMusik.h"
 
@@ -64,4 +66,50 @@ TEST(NotenInstrument, NotenAusserhalbDerBankSpielenNichts) {
         EXPECT_FALSE(still);
     }
     EXPECT_EQ(m.GibTonZahl(), 0);
+}
+
+namespace {
+
+struct HoeheFall {
+    std::string name;
+    int32_t stufen;  // staff steps, times the spacing
+};
+
+class NotenHoeheFall : public ::testing::TestWithParam<HoeheFall> {};
+
+}  // namespace
+
+TEST_P(NotenHoeheFall, StufenMalAbstand) {
+    const double abstand = 2.5;
+    EXPECT_DOUBLE_EQ(NotenHoehe(CQString(GetParam().name), abstand), GetParam().stufen * abstand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namen, NotenHoeheFall,
+    ::testing::Values(
+        // The lowest A and the B flat share the place of the B.
+        HoeheFall{"a", 18}, HoeheFall{"bb", 18}, HoeheFall{"b", 18}, HoeheFall{"c", 17},
+        // Low sharps stand on the note above, middle ones on the note below.
+        HoeheFall{"cis", 16}, HoeheFall{"d", 16}, HoeheFall{"gis", 12}, HoeheFall{"A", 12},
+        HoeheFall{"C", 10}, HoeheFall{"Cis", 10}, HoeheFall{"$Cis", 10}, HoeheFall{"Dis", 9},
+        HoeheFall{"Gis", 6}, HoeheFall{"H2", 4}, HoeheFall{"F2", 0}, HoeheFall{"Fis2", 0},
+        HoeheFall{"Gis2", -1}, HoeheFall{"Cis3", -5}, HoeheFall{"Gis3", -9}, HoeheFall{"A4", -9},
+        HoeheFall{"$A4", -9}, HoeheFall{"X", -34}, HoeheFall{"$X", -34}, HoeheFall{"", -34}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+TEST(NotenInstrument, FrequenzenZweiGleicheBaenke) {
+    // No sound folder here: the table is built all the same.
+    CQMusik m;
+    ASSERT_EQ(m.Frequenzen.size(), 98u);
+    for (size_t i = 0; i < 49; ++i) EXPECT_EQ(m.Frequenzen[i], m.Frequenzen[i + 49]) << i;
+    const std::pair<size_t, float> kFeste[] = {{0, 220.0f},   {12, 440.0f},  {24, 880.0f},
+                                               {36, 1760.0f}, {48, 3520.0f}, {97, 3520.0f}};
+    for (const auto& [index, hz] : kFeste) EXPECT_EQ(m.Frequenzen[index], hz) << index;
+    // Semitones are single-precision products of the rounded step.
+    EXPECT_EQ(m.Frequenzen[11], static_cast<float>(440.0 * std::pow(2.0, 11.0 / 12.0)) * 0.5f);
+    EXPECT_NEAR(m.Frequenzen[11], 415.305, 1e-3);
+    EXPECT_NEAR(m.Frequenzen[47], 3322.438, 1e-3);
+    EXPECT_EQ(m.GibKlassenName(), "CQMusik");
+    EXPECT_TRUE(m.IstKlavier);
+    EXPECT_FALSE(m.IstSinus);
 }
