@@ -50,15 +50,6 @@ protected:
     }
     static void LegeEffekte(const std::vector<std::string>& ohne = {}) { LegeAn("_QKrach", kEffekte, ohne); }
     static void LegeStuecke(const std::vector<std::string>& ohne = {}) { LegeAn("_QMusik", kStuecke, ohne); }
-    // The manager's loading is built apart from the lists; until it loads,
-    // what the lists hand it cannot be seen sounding.
-    static bool ManagerLaedt(const char* ordner, const char* name) {
-        CQKrachVrw v;
-        v.Namen.emplace_back(name);
-        int32_t start = 0;
-        v.LadeKrachListe(CQString(ordner), start);
-        return v.HolEintrag(CQString(name)) != nullptr;
-    }
 };
 
 }  // namespace
@@ -69,7 +60,6 @@ TEST_F(KlangListen, EffekteInIhrerReihenfolgeWarnungKlingt) {
     EXPECT_EQ(krach.GibKlassenName(), "CQTxKrach");
     EXPECT_EQ(Texte(krach.Namen), kEffekte);
     EXPECT_EQ(krach.Ordner.GibText(), "/_QKrach");
-    if (!ManagerLaedt("/_QKrach", "SoundLaden1")) GTEST_SKIP() << "the manager loads no sound";
     EXPECT_TRUE(krach.IstAllesGeladen());
     EXPECT_EQ(krach.Eintraege.GetCount(), 35);
     EXPECT_TRUE(Spielt(krach, "Warnung"));
@@ -100,7 +90,6 @@ TEST_F(KlangListen, MusikOhneEinStueckLaedtDieAnderenUndStartetKeines) {
     EXPECT_EQ(musik.HolInstrument()->InstrumentName.GibText(), "Klavier");
     EXPECT_EQ(musik.Takte, 0);
     EXPECT_EQ(musik.Schrittweite, 0.0);
-    if (!ManagerLaedt("/_QMusik", "LeierMusik05")) GTEST_SKIP() << "the manager loads no sound";
     EXPECT_FALSE(musik.IstAllesGeladen());
     EXPECT_EQ(musik.Eintraege.GetCount(), 3);
     EXPECT_EQ(musik.HolEintrag(CQString("LeierMusik19")), nullptr);

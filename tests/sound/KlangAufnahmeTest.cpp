@@ -1,4 +1,5 @@
-// A recorded run: a child program plays "Warnung" and the lowest note
+// A recorded run: a child program plays "Warnung", "Achtung" at pitch 80000
+// and the lowest note
 // through OpenAL Soft's wave driver; the recording must hold both, the
 // note at 220 Hz (the 440 Hz reference at pitch 0.5).
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,11 @@ double Frequenz(const Aufnahme& a, const Strecke& s) {
     return (static_cast<double>(wechsel - 1) / 2.0) * a.rate / static_cast<double>(letzter - erster);
 }
 
+std::string LeseText(const std::filesystem::path& pfad) {
+    std::ifstream f(pfad);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
 class KlangAufnahme : public DatenOrdnerTest {};
 
 }  // namespace
@@ -107,6 +114,7 @@ class KlangAufnahme : public DatenOrdnerTest {};
 TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     ASSERT_TRUE(SchreibeTon("Klang/_QKrach/SoundLaden1.ogg", 500.0, 0.05));
     ASSERT_TRUE(SchreibeTon("Klang/_QKrach/Warnung.ogg", kWarnungHz, 0.2));
+    ASSERT_TRUE(SchreibeTon("Klang/_QKrach/Achtung.ogg", 300.0, 2.0));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.05));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/0440/1000/A0440Sin1000.ogg", 440.0, 0.25));
     const std::string wav = (ordner / "rec.wav").string();
@@ -138,8 +146,12 @@ TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     EXPECT_NEAR(static_cast<double>(note.bis - note.von) / a.rate, 0.5, 0.1);
     EXPECT_NEAR(Frequenz(a, note), 220.0, 220.0 * 0.02);
 
-    if (!std::filesystem::exists(ordner / "warnung.txt")) GTEST_SKIP() << "the effect list loaded no sound";
-    ASSERT_GE(s.size(), 2u);
+    ASSERT_TRUE(std::filesystem::exists(ordner / "warnung.txt")) << "the effect list holds no Warnung";
+    ASSERT_EQ(s.size(), 3u) << "Warnung, the Achtung chirp and the note";
     EXPECT_NEAR(Frequenz(a, s.front()), kWarnungHz, kWarnungHz * 0.02);
+    // Two seconds of "Achtung" at pitch 80000 pass as a chirp far shorter
+    // than the file, and the stored pitch stays as written.
+    EXPECT_LT(static_cast<double>(s[1].bis - s[1].von) / a.rate, 0.5);
+    EXPECT_EQ(LeseText(ordner / "achtung.txt"), "80000.0");
     EXPECT_NEAR(static_cast<double>(s.front().bis - s.front().von) / a.rate, 0.2, 0.06);
 }

@@ -1,5 +1,6 @@
 // Test program: in the data folder given as its argument it makes the
-// effect list ("Warnung" sounds on creation) and a piano whose note 0 comes
+// effect list ("Warnung" sounds on creation), plays "Achtung" at pitch
+// 80000, makes a piano whose note 0 comes
 // from the 440 Hz reference, plays that note and waits until all is quiet.
 // Run under OpenAL Soft's wave driver it leaves a recording of both.
 
@@ -36,6 +37,21 @@ int main(int argc, char** argv) {
         if (warnung) {
             if (std::FILE* f = std::fopen("warnung.txt", "w")) std::fclose(f);
             WarteBisStill(warnung->Klang);
+        }
+        Pause();
+
+        // A pitch far above the usual, as the target-circle game stores it:
+        // a short high chirp that ends.
+        const CQString achtung("Achtung");
+        if (const KrachEintrag* e = krach.HolEintrag(achtung)) {
+            krach.SetzeKlang(achtung, e->Lautstarke, 80000.0);
+            krach.SpielKrach(achtung, true);
+            WarteBisStill(e->Klang);
+            if (e->Klang->getStatus() != sf::Sound::Playing)
+                if (std::FILE* f = std::fopen("achtung.txt", "w")) {
+                    std::fprintf(f, "%.1f", e->Tonhoehe);
+                    std::fclose(f);
+                }
         }
         Pause();
 
