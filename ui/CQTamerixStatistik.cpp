@@ -298,7 +298,8 @@ void CQTamerixStatistik::ZeichneArea(CQZeichnen& zeichnen, CQTamerixArea& area,
         DebugZeile(zeichnen, p, Zeilen[ZImpuls], kLayerFarbe);
     }
 
-    Zeile(ZObjektKopf, "Objekte/Grav/Plan/Astr/Mobi(...)/Kugl(...)/Zkrs/Bojs/   Max      >>DarTyp= %d.",
+    Zeile(ZObjektKopf,
+          "Objekte/Grav/Plan/Astr/Mobi(...)/Kugl(...)/Zkrs/Bojs/   Max      >>DarTyp= %d.",
           area.GibDarstellungsTyp());
     DebugZeile(zeichnen, p, Zeilen[ZObjektKopf], kLayerFarbe);
     MaxObjekte = std::max(MaxObjekte, reg.GibObjektZahl());
@@ -313,7 +314,8 @@ void CQTamerixStatistik::ZeichneArea(CQZeichnen& zeichnen, CQTamerixArea& area,
         Zeile(ZLoopZeiten, "LoopG/B/Z)         : %7.3f/ %7.3f/ %7.3f  >> %d", reg.GibLoopG(),
               reg.GibLoopB(), reg.GibLoopZ(), area.GibLastStufe());
         DebugZeile(zeichnen, p, Zeilen[ZLoopZeiten], LastFarbe(area.GibLastStufe()));
-        Zeile(ZLoopPaare, "LoopG:GrvGrv/GrvMbl/GrvKug/MblMbl/MblKug): %7.3f/ %7.3f/ %7.3f/ %7.3f/ %7.3f",
+        Zeile(ZLoopPaare,
+              "LoopG:GrvGrv/GrvMbl/GrvKug/MblMbl/MblKug): %7.3f/ %7.3f/ %7.3f/ %7.3f/ %7.3f",
               reg.GibLoopGrvGrv(), reg.GibLoopGrvMbl(), reg.GibLoopGrvKug(), reg.GibLoopMblMbl(),
               reg.GibLoopMblKug());
         DebugZeile(zeichnen, p, Zeilen[ZLoopPaare], kLayerFarbe, kAbsatz);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -15,10 +16,13 @@
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMobGeo.h"
 #include "sound/CQKrachVrw.h"
+#include "draw/CQSfmlWindow.h"
 #include "sound/CQMusik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQMausImSpiel.h"
 #include "ui/CQTamerixStatistik.h"
 
 namespace {
@@ -31,6 +35,7 @@ public:
     int32_t LevelEnden = 0;
 };
 
+constexpr double kGroesste = std::numeric_limits<double>::max();
 constexpr const char* kVersionsZeile = "Tamerix: 3.0.1-20L vom 16.01.2020";
 
 // The overlay on a running level's play area (800 x 600 field on an 800 x 600
@@ -248,7 +253,7 @@ TEST_F(Statistik, DebugBlockErstNach25FramesMinimumAusErsterMessung) {
         welt->lFrameZahl = frame;
         ASSERT_TRUE(DebugZeilen(Frame()).empty()) << "frame " << frame;
     }
-    EXPECT_EQ(statistik->GibMinimum(CQTamerixStatistik::Eingabe), std::numeric_limits<double>::max());
+    EXPECT_EQ(statistik->GibMinimum(CQTamerixStatistik::Eingabe), kGroesste);
     EXPECT_EQ(statistik->GibSumme(CQTamerixStatistik::Eingabe), 0.0);
 
     welt->lFrameZahl = 26;
@@ -276,7 +281,7 @@ TEST_F(Statistik, DebugBlockErstNach25FramesMinimumAusErsterMessung) {
     statistik->Ruecksetzen();
     EXPECT_EQ(welt->lFrameZahl, 0u);
     EXPECT_EQ(statistik->GibSumme(CQTamerixStatistik::Eingabe), 0.0);
-    EXPECT_EQ(statistik->GibMinimum(CQTamerixStatistik::Eingabe), std::numeric_limits<double>::max());
+    EXPECT_EQ(statistik->GibMinimum(CQTamerixStatistik::Eingabe), kGroesste);
 }
 
 TEST_F(Statistik, FremdeRateSteht) {
@@ -346,3 +351,42 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockFall{"MitMasse", 0, true, false, 19, "StartMasse(", true},
                       BlockFall{"MitZeitLinien", 0, false, true, 18, "Objekte/Grav", true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Statistik, EingabeFaerbtKopfMausImLoop) {
+    DebugAn();
+    CQBefehle* befehle = welt->HolBefehle();
+    ASSERT_NE(befehle, nullptr);
+    CQMausImSpiel* maus = befehle->GibMaus();
+    befehle->SetzAktivitaet(true);
+    maus->ImFeld = true;
+    maus->WeltPunkt = CQPunkt(123.7, 456.2);
+    const std::string system = welt->GibFenster()->GibZeichenSystem().GibText();
+
+    std::vector<ZeichenAuftrag> texte = Frame();
+    std::vector<std::string> zeilen = DebugZeilen(texte);
+    ASSERT_GE(zeilen.size(), 3u);
+    EXPECT_EQ(texte[0].objekt->Farbe, 222);
+    // The counts: the first line before the loop line, both after it.
+    EXPECT_EQ(zeilen[1], "Loop(" + system + "(1) Maus[X(123)Y(456)])");
+    EXPECT_EQ(zeilen[2],
+              "Z(  0.000 :  0.000 /  0.000) [ms] :: Objekte =     2/    2 :: Anims =     0/    0.");
+
+    // A point beyond the integers is cut to them; over the overview window
+    // the mouse part goes.
+    maus->WeltPunkt = CQPunkt(1e12, std::nan(""));
+    EXPECT_EQ(DebugZeilen(Frame())[1], "Loop(" + system + "(1) Maus[X(2147483647)Y(0)])");
+    maus->UeberFenster = true;
+    EXPECT_EQ(DebugZeilen(Frame())[1], "Loop(" + system + "(1))");
+}
+
+TEST_F(Statistik, WeltZeichnetSieImFeldDurchlauf) {
+    welt->lLevelGruppe = 0;
+    welt->lLevelNummer = 0;
+    welt->sSpielerName = "";
+    welt->bPause = true;
+    welt->GibZeichnen()->RuckSetzen();
+    welt->SpielFelderSchritt(true);
+    const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 20);
+    EXPECT_EQ(MitAnfang(texte, "Tamerix:"), std::vector<std::string>{kVersionsZeile});
+    EXPECT_EQ(MitAnfang(texte, "< "), std::vector<std::string>{"< P A U S E >"});
+}
