@@ -11,12 +11,12 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQSprache.h"
 #include "bodies/CQAreaGrv.h"
+#include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMobGeo.h"
 #include "sound/CQKrachVrw.h"
-#include "draw/CQSfmlWindow.h"
 #include "sound/CQMusik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
@@ -46,7 +46,8 @@ protected:
         FeldWeltTest::SetUp();
         vorherRate = FramesProSekunde;
         FramesProSekunde = 25;
-        BaueProtokollWelt();
+        welt = std::make_unique<ProtokollWelt>(KopflosesFenster(800, 600).release(),
+                                               CQString("#1"));
         // The world's first area goes; the test's area becomes the current
         // field, owned by the test.
         welt->SetzSpielFeld(nullptr);
@@ -69,10 +70,6 @@ protected:
         area.reset();
     }
 
-    void BaueProtokollWelt() {
-        welt = std::make_unique<ProtokollWelt>(KopflosesFenster(800, 600).release(),
-                                               CQString("#1"));
-    }
     ProtokollWelt& Protokoll() const { return static_cast<ProtokollWelt&>(*welt); }
 
     // One overlay frame on an emptied scene manager, paused as the world
