@@ -105,6 +105,9 @@ public:
     // erstes: 1 the "_Fu" picture, 0 the "_Fn" picture.
     bool SchnappSchuss(uint8_t erstes, int32_t frameNr, const CQString& ordner);
     void NotenSpiel();
+    // The level-end screen while its countdown runs and the game is not
+    // paused; called by the status overlay only.
+    virtual void ZeichneLevelEnde();
 
     // --- state and services ---
     void SetzPause(bool pause);

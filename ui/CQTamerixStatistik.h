@@ -1,11 +1,23 @@
 #pragma once
-// Status and timing overlay: four stopwatches the world starts and reads
-// around its step, input, play-field pass and draw, and the times they
-// measured. It shows no text.
+// Status and timing overlay: the version line, the mode label and, while
+// the current play field's debug or timing switch is on, the block of
+// diagnostic lines with the timing statistics of four phases of the frame.
+// The world starts and reads the four stopwatches around its step, input,
+// play-field pass and draw, and calls Zeichne last in its play-field pass.
 
 #include <cstdint>
+#include <string>
 
+#include "base/CQPunkt.h"
+#include "base/CQString.h"
+
+class CQSfmlWindow;
+class CQSprache;
+class CQTamerixArea;
+class CQTamerixAreaObj;
+class CQTamerixSpielFeld;
 class CQTamerixWelt;
+class CQZeichnen;
 class CQZeit;
 
 class CQTamerixStatistik {
@@ -13,6 +25,9 @@ public:
     // The four phases the world measures.
     enum Phase : int32_t { Schritt = 0, Eingabe = 1, Durchlauf = 2, Zeichnen = 3 };
     static constexpr int32_t PhasenZahl = 4;
+
+    // Frames after a reset in which the debug block stays hidden.
+    static constexpr uint32_t VorlaufFrames = 25;
 
     explicit CQTamerixStatistik(CQTamerixWelt* welt = nullptr);
     // Deletes the stopwatches.
@@ -31,8 +46,10 @@ public:
     // read) as its current value and returns it.
     double Stoppe(int32_t phase);
 
-    // Stands in for the overlay of one frame (ruhig: the game stands
-    // still); draws nothing.
+    // The overlay of one frame; ruhig: the game is paused with no single
+    // steps pending. Also draws the world's level-end screen while it is due
+    // and the game runs. Nothing without a current play field or scene
+    // manager.
     void Zeichne(bool ruhig);
 
     // Null for a phase outside 0 ... 3.
@@ -53,10 +70,66 @@ public:
 private:
     static bool Gueltig(int32_t phase) { return phase >= 0 && phase < PhasenZahl; }
 
+    void ZeichneVersion(CQZeichnen& zeichnen, double mitteX);
+    // abspann: frames left of the level-end countdown.
+    void ZeichneModus(CQZeichnen& zeichnen, int32_t abspann, double mitteX, bool ruhig);
+    void ZeichneDebug(CQZeichnen& zeichnen, CQTamerixSpielFeld& feld);
+    // After the phase lines, for a level's own play area: masses, objects,
+    // collision timing, physics switches and the mark panels.
+    void ZeichneArea(CQZeichnen& zeichnen, CQTamerixArea& area, CQTamerixAreaObj& reg,
+                     CQPunkt& p);
+    // Sums, maxima and minima take in the current values.
+    void Aktualisiere();
+
+    // Formats into the line buffer and leaves Zeilen[nr] as it is when the
+    // bytes did not change, so a steady line costs no new text.
+    const CQString& Zeile(int32_t nr, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+    // One debug line at p, then p moves down by abstand pixels.
+    void DebugZeile(CQZeichnen& zeichnen, CQPunkt& p, const CQString& text, uint8_t farbe,
+                    double abstand = 16.0);
+    // TausenderText of the value into the slot, formatted again only when
+    // the value changed.
+    const char* Tausender(int32_t slot, double wert, int32_t dezimalen);
+
     CQTamerixWelt* Welt = nullptr;                 // not owned
     CQZeit* Uhren[PhasenZahl] = {};                // owned: G, E, B, Z
     double Aktuell[PhasenZahl] = {};               // ms
     double Summe[PhasenZahl] = {};
     double Maximum[PhasenZahl] = {};
     double Minimum[PhasenZahl] = {};
+
+    // Running maxima of the whole run, never reset.
+    uint32_t MaxZeichenZahl = 0;
+    int32_t MaxAnims = 0;
+    double MaxMxA = 0.0;
+    int32_t MaxObjekte = 0;
+    uint32_t MaxKuglKlammer = 0;
+
+    // Lines kept between frames (slot by place in the overlay).
+    static constexpr int32_t ZeilenZahl = 24;
+    CQString Zeilen[ZeilenZahl];
+    char Puffer[512] = {};
+
+    // The version line and what it was built from; the language table is
+    // read once at start-up, so its texts need no comparison.
+    const CQSprache* VersionSprache = nullptr;
+    bool VersionGebaut = false;
+    std::string VersionSpieler;
+    std::string VersionAnrede;
+
+    // Number texts with the value they were made from.
+    static constexpr int32_t TausenderZahl = 11;
+    double TausenderWert[TausenderZahl] = {};
+    int32_t TausenderDezimalen[TausenderZahl] = {};
+    bool TausenderGueltig[TausenderZahl] = {};
+    std::string TausenderTexte[TausenderZahl];
+
+    // The drawing system's name, read again only for another window.
+    const CQSfmlWindow* SystemFenster = nullptr;
+    std::string SystemName;
+    // The border mode's name, read again only for another mode.
+    int32_t RandArt = -1;
+    const CQTamerixArea* RandArea = nullptr;
+    std::string RandName;
 };
