@@ -196,6 +196,7 @@ TEST_P(ModusLabel, ErsterPassenderFall) {
     if (f.musik != Musik::Keine) {
         delete welt->pMusik;
         auto* musik = new CQTxMusik;
+        if (f.musik == Musik::OhneInstrument) musik->SetzeInstrument(nullptr);
         if (f.musik == Musik::Sinus) musik->SetzeInstrument(new CQMusik(CQString("Sinus")));
         if (f.musik == Musik::Klavier) musik->SetzeInstrument(new CQMusik(CQString("KLAVIER")));
         welt->pMusik = musik;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
             WarteBisStill(e->Klang);
             if (e->Klang->getStatus() != sf::Sound::Playing)
                 if (std::FILE* f = std::fopen("achtung.txt", "w")) {
-                    std::fprintf(f, "%.1f", e->Tonhoehe);
+                    std::fprintf(f, "%.1f", e->Tonhohe);
                     std::fclose(f);
                 }
         }
