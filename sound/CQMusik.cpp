@@ -8,33 +8,12 @@
 #include "base/CQEdition.h"
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "sound/CQTonBank.h"
 
 namespace {
 // Notes of one bank; the second bank starts after them.
 constexpr int32_t kBankGroesse = 49;
 constexpr int32_t kKeineNote = 98;
-
-// One octave block of the sample folders: its folder, the stems of its
-// notes, and the sine reference a missing note is pitched from.
-struct TonBlock {
-    const char* ordner;
-    const char* stamm[12];
-    const char* referenz;
-    const char* referenzOrdner;
-    double referenzHz;
-};
-
-constexpr TonBlock kBloecke[5] = {
-    {"0220/", {"A0", "Bb0", "B0", "C0", "Cis0", "D0", "Dis0", "E0", "F0", "Fis0", "G0", "Gis0"},
-     "A0440Sin", "0440/", 440.0},
-    {"0440/", {"A", "Bb", "B", "C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis"}, "A0880Sin", "0880/", 880.0},
-    {"0880/", {"A2", "Bb2", "B2", "C2", "Cis2", "D2", "Dis2", "E2", "F2", "Fis2", "G2", "Gis2"},
-     "A1760Sin", "1760/", 1760.0},
-    {"1760/", {"A3", "Bb3", "B3", "C3", "Cis3", "D3", "Dis3", "E3", "F3", "Fis3", "G3", "Gis3"},
-     "A3520Sin", "3520/", 3520.0},
-    // The top A alone; it has no reference above it.
-    {"3520/", {"A4"}, "A3520Sin", "3520/", 3520.0},
-};
 
 // A missing file is a plain failed load; asked first so the library does
 // not complain about each gap of a partial installation.
@@ -67,17 +46,8 @@ void CQMusik::StandardInit() {
     Bereit = true;
     IstSinus = false;
     IstKlavier = true;
-    // Equal temperament from A 440 Hz, each step rounded to float; the
-    // octaves are float products of it.
-    float halbton[13];
-    for (int k = 0; k <= 12; ++k)
-        halbton[k] = static_cast<float>(440.0 * std::pow(std::pow(2.0, k), 1.0 / 12.0));
-    const float oktave[4] = {0.5f, 1.0f, 2.0f, 4.0f};
     Frequenzen.reserve(Frequenzen.size() + BankGroesse);
-    for (int bank = 0; bank < 2; ++bank) {
-        for (int n = 0; n < kBankGroesse - 1; ++n) Frequenzen.push_back(halbton[n % 12] * oktave[n / 12]);
-        Frequenzen.push_back(halbton[12] * 4.0f);
-    }
+    for (int32_t i = 0; i < BankGroesse; ++i) Frequenzen.push_back(TonBank::Frequenz(i % kBankGroesse));
 }
 
 void CQMusik::LadeTonBank(const CQString& instrumentName) {
@@ -98,32 +68,35 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
 
     CQString pfad;
     for (int32_t i = 0; i < BankGroesse; ++i) {
-        const char* bank = i < kBankGroesse ? "1000" : "0333";
+        const char* bank = TonBank::BankOrdner[i < kBankGroesse ? 0 : 1];
         const int32_t n = i % kBankGroesse;
-        const TonBlock& block = kBloecke[n / 12];
-        const char* stamm = block.stamm[n % 12];
+        const char* ordner = TonBank::BlockOrdner[n / 12];
+        const char* stamm = TonBank::Staemme[n];
+        const int referenz = TonBank::ReferenzBlock(n / 12);
+        const char* referenzOrdner = TonBank::BlockOrdner[referenz];
+        const double referenzHz = TonBank::BlockHz(referenz);
 
         auto* puffer = new sf::SoundBuffer;
         bool eigener = false;
         if (IstKlavier) {
-            pfad.Format("%s%s%s/%sKlv%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
+            pfad.Format("%s%s/%s/%sKlv%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
             eigener = LadeProbe(*puffer, pfad);
         }
         if (!eigener && IstSinus) {
-            pfad.Format("%s%s%s/%sSin%s.ogg", wurzel.CStr(), block.ordner, bank, stamm, bank);
+            pfad.Format("%s%s/%s/%sSin%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
             eigener = LadeProbe(*puffer, pfad);
         }
         float tonhoehe = 1.0f;
         bool geladen = eigener;
         if (!eigener) {
-            pfad.Format("%s%s%s/%s%s.ogg", wurzel.CStr(), block.referenzOrdner, bank, block.referenz, bank);
+            pfad.Format("%s%s/%s/A%sSin%s.ogg", wurzel.CStr(), referenzOrdner, bank, referenzOrdner, bank);
             geladen = LadeProbe(*puffer, pfad);
             // A fresh sound's pitch is the library's 1, not asked back: without
             // an audio device the sound reports nonsense. An edition's own
             // table may be short; such a note keeps the reference's pitch.
             const size_t k = static_cast<size_t>(i);
-            const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : block.referenzHz;
-            tonhoehe = static_cast<float>(hz / block.referenzHz);
+            const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : referenzHz;
+            tonhoehe = static_cast<float>(hz / referenzHz);
         }
         if (geladen) {
             auto* klang = new sf::Sound(*puffer);

@@ -30,6 +30,8 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
+#include "sound/CQTonBank.h"
+
 namespace {
 
 constexpr unsigned Rate = 44100;
@@ -359,24 +361,6 @@ Proben Musik(const Stueck& s) {
 
 // ---- notes ----
 
-const char* const Staemme[49] = {
-    "A0", "Bb0", "B0", "C0", "Cis0", "D0", "Dis0", "E0", "F0", "Fis0", "G0", "Gis0",
-    "A",  "Bb",  "B",  "C",  "Cis",  "D",  "Dis",  "E",  "F",  "Fis",  "G",  "Gis",
-    "A2", "Bb2", "B2", "C2", "Cis2", "D2", "Dis2", "E2", "F2", "Fis2", "G2", "Gis2",
-    "A3", "Bb3", "B3", "C3", "Cis3", "D3", "Dis3", "E3", "F3", "Fis3", "G3", "Gis3",
-    "A4"};
-
-const char* const BlockOrdner[5] = {"0220", "0440", "0880", "1760", "3520"};
-
-// The instrument's equal-temperament table, in the same single-precision
-// steps the game takes, so a file sounds the pitch the game expects.
-float NotenFrequenz(int n) {
-    auto f = [](int k) { return static_cast<float>(440.0 * std::pow(std::pow(2.0, k), 1.0 / 12.0)); };
-    if (n == 48) return f(12) * 4.0f;
-    static const float faktor[4] = {0.5f, 1.0f, 2.0f, 4.0f};
-    return f(n % 12) * faktor[n / 12];
-}
-
 // A pure tone with 5 ms fades; a quarter of full scale sounds about as loud
 // as the piano's notes.
 Proben Sinus(double hz, double dauer) {
@@ -469,19 +453,19 @@ std::vector<Auftrag> Auftraege() {
         const char* name;
         double dauer;
     };
-    for (const Bank& b : {Bank{"1000", 1.0}, Bank{"0333", 1.0 / 3.0}}) {
+    for (const Bank& b : {Bank{TonBank::BankOrdner[0], 1.0}, Bank{TonBank::BankOrdner[1], 1.0 / 3.0}}) {
         const std::string bank = b.name;
         const double dauer = b.dauer;
-        for (int n = 0; n < 49; ++n) {
-            const std::string ordner = std::string("_QTon/") + BlockOrdner[n / 12] + "/" + bank + "/";
-            const double hz = NotenFrequenz(n);
-            a.push_back({ordner + Staemme[n] + "Klv" + bank + ".ogg", [hz, dauer] { return Klavier(hz, dauer); }});
-            a.push_back({ordner + Staemme[n] + "Sin" + bank + ".ogg", [hz, dauer] { return Sinus(hz, dauer); }});
+        for (int n = 0; n < TonBank::NotenJeBank; ++n) {
+            const std::string ordner = std::string("_QTon/") + TonBank::BlockOrdner[n / 12] + "/" + bank + "/";
+            const double hz = TonBank::Frequenz(n);
+            a.push_back({ordner + TonBank::Staemme[n] + "Klv" + bank + ".ogg", [hz, dauer] { return Klavier(hz, dauer); }});
+            a.push_back({ordner + TonBank::Staemme[n] + "Sin" + bank + ".ogg", [hz, dauer] { return Sinus(hz, dauer); }});
         }
         for (int block = 1; block < 5; ++block) {
-            const std::string stamm = std::string("A") + BlockOrdner[block] + "Sin";
-            const double hz = 220.0 * (1 << block);
-            a.push_back({std::string("_QTon/") + BlockOrdner[block] + "/" + bank + "/" + stamm + bank + ".ogg",
+            const std::string stamm = std::string("A") + TonBank::BlockOrdner[block] + "Sin";
+            const double hz = TonBank::BlockHz(block);
+            a.push_back({std::string("_QTon/") + TonBank::BlockOrdner[block] + "/" + bank + "/" + stamm + bank + ".ogg",
                          [hz, dauer] { return Sinus(hz, dauer); }});
         }
     }
