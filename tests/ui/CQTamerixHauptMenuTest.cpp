@@ -12,7 +12,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
-#include "tests/common/FeldWeltTest.h"
+#include "tests/ui/MenuWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQEingabeFeld.h"
@@ -35,20 +35,15 @@ const char* const kEnde = " E N D E ";
 
 // The main menu of a world on a headless 1600 x 1200 window: the window sits
 // at (680, 458), its entries are centred at x 800 and y 523, 583, 643, 703.
-class HauptMenuTest : public FeldWeltTest {
+class HauptMenuTest : public MenuWeltTest {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        ASSERT_TRUE(BaueWelt(1600, 1200, 1.0, CQPunkt(1600.0, 1200.0)));
-        befehle = welt->HolBefehle();
-        ASSERT_NE(befehle, nullptr);
-        maus = befehle->GibMaus();
-        maus->Zeiger = true;
+        MenuWeltTest::SetUp();
+        if (HasFatalFailure()) return;
         menu = welt->HolHauptMenu();
         ASSERT_NE(menu, nullptr);
         datVerw = menu->GibDatVerw();
         ASSERT_NE(datVerw, nullptr);
-        welt->lSpielModus = CQWeltZustand::ModusSpiel;
         welt->sSpielerName = "Ich";
         welt->sStartName = "Level_3";
         fs::create_directories("Save");
@@ -148,8 +143,6 @@ protected:
     }
 
     const CQPunkt grenze{1600.0, 1200.0};
-    CQBefehle* befehle = nullptr;
-    CQMausImSpiel* maus = nullptr;
     CQTamerixHauptMenu* menu = nullptr;
     CQDatVerw* datVerw = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKrachVrw.h"
-#include "tests/common/FeldWeltTest.h"
+#include "tests/ui/MenuWeltTest.h"
 #include "tests/tasks/KlangLog.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
@@ -43,18 +43,13 @@ public:
 
 // The options menu of a world on a headless 1600 x 1200 window, opened from
 // play; each Bild is one frame of the menu with the mouse of that frame.
-class OptionenMenu : public FeldWeltTest {
+class OptionenMenu : public MenuWeltTest {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        ASSERT_TRUE(BaueWelt(1600, 1200, 1.0, CQPunkt(1600.0, 1200.0)));
-        befehle = welt->HolBefehle();
-        ASSERT_NE(befehle, nullptr);
-        maus = befehle->GibMaus();
+        MenuWeltTest::SetUp();
+        if (HasFatalFailure()) return;
         menu = welt->HolOptionenMenu();
         ASSERT_NE(menu, nullptr);
-        maus->Zeiger = true;
-        welt->lSpielModus = CQTamerixWelt::ModusSpiel;
         welt->ZeigOptionenMenu(true);
     }
 
@@ -103,8 +98,6 @@ protected:
     // and below it.
     static constexpr double kTitel = 25.0;
 
-    CQBefehle* befehle = nullptr;
-    CQMausImSpiel* maus = nullptr;
     CQTamerixOptnnMenu* menu = nullptr;
 };
 
