@@ -138,6 +138,22 @@ void CQBefehle::FuehreAus() {
     Neu = false;
     Ausfuehrungen += 1;
     for (int32_t nr = 0; nr < BefehlZahl; ++nr) AusgefuehrteStaende[nr] = Befehle[nr].Stand;
+    // Read once: the actions below may change the pause.
+    Pausiert = Welt->IstPauseOhneSchritte();
+    switch (Welt->GibSpielModus()) {
+    case CQTamerixWelt::ModusSpiel:
+        WeltAktionen();
+        break;
+    case CQTamerixWelt::ModusPeilWerkzeug:
+        PeilWerkzeug();
+        break;
+    case CQTamerixWelt::ModusFlugbahnWerkzeug:
+        FlugbahnWerkzeug();
+        break;
+    case CQTamerixWelt::ModusNotenSpiel:  // the keys play notes; the piano leaves the mode itself
+    default:
+        break;
+    }
 }
 
 bool CQBefehle::IstEinfrierTasteGedrueckt() {

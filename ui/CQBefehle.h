@@ -63,10 +63,27 @@ public:
     // actions, menu keys): when a raise is new it takes the new flag, counts
     // the run and keeps the slot states it was given.
     void FuehreAus();
+    // What the dispatch runs in play: menus, pause, sound, saves, steps and
+    // the displays of the current play field, then the view and, on the
+    // level's own field, the craft.
+    void WeltAktionen();
+    // The bearing and guide-line tool and the gravity flight-path tool:
+    // their switches, the picks by mouse click, then the view.
+    void PeilWerkzeug();
+    void FlugbahnWerkzeug();
+    // The player's craft, the marks and the observation tools.
+    void MobilAktionen();
 
     // While the world is frozen it reads no other input: polled each frozen
     // frame so the freeze can be left. No key is bound: false.
     bool IstEinfrierTasteGedrueckt();
+
+    // The view of the world's current play field; nothing without one. Each
+    // clears the slots it acted on. Zoom steps and fixed views:
+    void ZoomAktionen();
+    // Field scaling, zoom on the mouse, centring on the player's craft and
+    // panning:
+    void SichtAktionen();
 
     CQTastaturImSpiel* GibTastatur() const { return Tastatur; }
     CQMausImSpiel* GibMaus() const { return Maus; }
@@ -83,6 +100,7 @@ public:
     int32_t Ausfuehrungen = 0;
     int32_t AusgefuehrteStaende[BefehlZahl] = {};
     bool Neu = false;                        // a raise took effect since the last dispatch
+    bool Pausiert = false;                   // paused without pending steps when the dispatch began
     bool Aktiv = false;                      // input seen in this frame
     CQTamerixWelt* Welt = nullptr;           // not owned
     CQTastaturImSpiel* Tastatur = nullptr;   // owned
