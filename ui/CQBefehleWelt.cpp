@@ -131,7 +131,10 @@ void CQBefehle::WeltAktionen() {
 
     // Quit, restart, save.
     if (nimm(35)) Welt->bBeenden = true;
-    if (nimm(39) && Welt->bSpielGestartet && Welt->GibLevelNummer() > 0) Welt->bLevelNochmal = true;
+    if (an(39) && Welt->bSpielGestartet && Welt->GibLevelNummer() > 0) {
+        Welt->bLevelNochmal = true;
+        Befehle[39].Stand = 0;
+    }
     if (nimm(40)) Welt->bSichern = true;
 
     // Single steps while paused; while running they are cancelled and the
