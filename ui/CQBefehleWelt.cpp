@@ -2,19 +2,21 @@
 
 #include "ui/CQBefehle.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "area/CQAuswahl.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
-#include "physics/CQMobile.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
+#include "physics/CQMobile.h"
 #include "physics/CQPeilMessung.h"
 #include "sound/CQKrachVrw.h"
-#include "tasks/CQLeitLinie.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQInfo.h"
 #include "ui/CQTamerixHauptMenu.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-// The view an overview-window zoom step multiplies by.
+// Zoom factors of the overview window's zoom steps.
 constexpr double kUbsZoomEin = 1.25;
 constexpr double kUbsZoomAus = 0.8;
 constexpr int32_t kSchnellVorlauf = 2500;  // frames
@@ -40,6 +42,11 @@ void SchalteKlang(CQKrachVrw* vrw) {
     if (vrw->IstEingeschaltet()) vrw->MusikWeiter();
 }
 
+// Takes a raised slot; a blocked one stays blocked.
+void Nimm(CQBefehl& befehl) {
+    if (befehl.Stand > 0) befehl.Stand = 0;
+}
+
 void Melde(CQTamerixWelt* welt, const char* text) {
     if (welt->HolInfo()) welt->HolInfo()->NeueMeldung(CQString(text));
 }
@@ -52,9 +59,10 @@ void CQBefehle::WeltAktionen() {
     auto* area = dynamic_cast<CQTamerixArea*>(feld);
     CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
     CQUbsFenster* ubs = area ? area->HolUbsFenster() : nullptr;
-    auto an = [this](int32_t nr) { return Befehle[nr].Stand != 0; };
+    // A blocked slot (negative) is not pressed and stays blocked.
+    auto an = [this](int32_t nr) { return Befehle[nr].Stand > 0; };
     auto nimm = [this](int32_t nr) {
-        if (Befehle[nr].Stand == 0) return false;
+        if (Befehle[nr].Stand <= 0) return false;
         Befehle[nr].Stand = 0;
         return true;
     };
@@ -126,8 +134,8 @@ void CQBefehle::WeltAktionen() {
             if (an(37)) vrw->SetzLautstarkeAlle(50.0);
         }
     }
-    Befehle[36].Stand = 0;
-    Befehle[37].Stand = 0;
+    Nimm(Befehle[36]);
+    Nimm(Befehle[37]);
 
     // Quit, restart, save.
     if (nimm(35)) Welt->bBeenden = true;
@@ -246,11 +254,11 @@ void CQBefehle::PeilWerkzeug() {
     if (!reg || !reg->HolAuswahl()) return;
     CQAuswahl& auswahl = *reg->HolAuswahl();
 
-    if (Befehle[150].Stand != 0 || Befehle[34].Stand != 0 || Befehle[14].Stand != 0) {
+    if (Befehle[150].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
         auswahl.SchaltPeilMessung(0);
-        Befehle[150].Stand = 0;
+        Nimm(Befehle[150]);
     }
-    if (Befehle[35].Stand != 0) {
+    if (Befehle[35].Stand > 0) {
         Melde(Welt, "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht m\xF6glich.");
         Befehle[35].Stand = 0;
     }
@@ -284,7 +292,7 @@ void CQBefehle::PeilWerkzeug() {
     }
     if (Befehle[10].Stand > 0) {
         Befehle[10].Stand = 0;
-        Befehle[14].Stand = 0;
+        Nimm(Befehle[14]);
         if (IstMausZeigerSichtbar()) auswahl.EntferneUnterMaus();
     }
     ZoomAktionen();
@@ -297,11 +305,11 @@ void CQBefehle::FlugbahnWerkzeug() {
     if (!reg || !reg->HolAuswahl()) return;
     CQAuswahl& auswahl = *reg->HolAuswahl();
 
-    if (Befehle[141].Stand != 0 || Befehle[34].Stand != 0 || Befehle[14].Stand != 0) {
+    if (Befehle[141].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
         auswahl.SchaltGravFlugbahn(0);
-        Befehle[141].Stand = 0;
+        Nimm(Befehle[141]);
     }
-    if (Befehle[35].Stand != 0) {
+    if (Befehle[35].Stand > 0) {
         Melde(Welt, "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich.");
         Befehle[35].Stand = 0;
     }
@@ -322,7 +330,7 @@ void CQBefehle::FlugbahnWerkzeug() {
     }
     if (Befehle[10].Stand > 0) {
         Befehle[10].Stand = 0;
-        Befehle[14].Stand = 0;
+        Nimm(Befehle[14]);
         const uint32_t id = reg->GibMausObjekt();
         if (id != 0) reg->GibGrvFlugbahn()->EntferneObjekt(id);
         auswahl.SchaltGravFlugbahn(0);

@@ -217,6 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(w.bEingefroren);
                      },
                      {40, 44, 46}, {}},
+        DispatchFall{"GesperrterSlotWirktNichtUndBleibtGesperrt", kSpiel, true, {40},
+                     [](W& w, A&) { w.HolBefehle()->Befehle[35].Stand = -2; },
+                     [](const W& w, const A&) {
+                         EXPECT_FALSE(w.bBeenden);
+                         EXPECT_EQ(w.HolBefehle()->BefehlZaehler(35), -2);
+                     },
+                     {40}, {}},
         DispatchFall{"LautstaerkenOhneKlangGenommen", kSpiel, false, {36, 37, 38}, nullptr,
                      nullptr, {36, 37}, {38}},
         DispatchFall{"RadarNurOhneSpiel", kSpiel, false, {77, 76}, SpielLaeuft,
