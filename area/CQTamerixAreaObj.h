@@ -57,6 +57,7 @@ public:
     double GibLoopB() const { return dLoopB; }
     double GibLoopZ() const { return dLoopZ; }
     uint32_t GibMausObjekt() const { return lMausObjekt; }
+    void SetzMausObjekt(uint32_t id) { lMausObjekt = id; }
     bool IstAktiv() const { return bAktiv != 0; }
 
 protected:

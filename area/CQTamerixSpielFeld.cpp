@@ -86,7 +86,8 @@ void CQTamerixSpielFeld::InitialisiereSpielFeld() {
     bFadenKreuzText = 1;
     bInfoZeigen = 1;
     bRadar = 0;
-    bReserve = 0;
+    bRadar2 = 0;
+    lInfoStufe = 0;
 }
 
 void CQTamerixSpielFeld::SetzWelt(CQTamerixWelt* welt) {
@@ -199,7 +200,7 @@ void CQTamerixSpielFeld::Speichern(CQBinOStream& os) const {
     Schreibe(os, lAuswahlArt);
     for (uint8_t b : {bHatUbsFenster, bLaeuft, bAktuell, bZeigHullKreise, bVorSchrittFaellig,
                       bMarkierung, bDbgInfo, bZeitStatistik, bZeigeSpielZeit, bFadenKreuz,
-                      bFadenKreuzText, bInfoZeigen, bRadar, bReserve})
+                      bFadenKreuzText, bInfoZeigen, bRadar, bRadar2})
         Schreibe(os, b);
 }
 
@@ -218,7 +219,7 @@ void CQTamerixSpielFeld::Laden(CQBinIStream& is) {
     for (uint8_t* b : {&bHatUbsFenster, &bLaeuft, &bAktuell, &bZeigHullKreise,
                        &bVorSchrittFaellig, &bMarkierung, &bDbgInfo, &bZeitStatistik,
                        &bZeigeSpielZeit, &bFadenKreuz, &bFadenKreuzText, &bInfoZeigen, &bRadar,
-                       &bReserve})
+                       &bRadar2})
         Lese(is, *b);
 }
 

@@ -70,6 +70,10 @@ public:
     // zweiteBox, with a margin; with radar off around the bodies' centre of
     // mass, and not at all while there is no mass.
     void ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool& zweiteBox);
+    // The same on another view of this field (the overview window), which
+    // has no radar and no overview window of its own.
+    void ZeigeAlleObjekteAuf(CQTamerixFeld& sicht, CQTamerixAreaObj* areaObj,
+                             const bool& zweiteBox);
     // A view of w x h field units around (cx, cy).
     void SetzFeldGroesse(const double& breite, const double& hoehe, const double& mitteX,
                          const double& mitteY);
@@ -106,6 +110,7 @@ public:
     int32_t GibFadenKreuzFarbe() const { return lFadenKreuzFarbe; }
     void SetzFadenKreuzFarbe(int32_t farbe) { lFadenKreuzFarbe = farbe; }
     int32_t GibAuswahlArt() const { return lAuswahlArt; }
+    void SetzAuswahlArt(int32_t art) { lAuswahlArt = art; }
     int32_t GibUbsArt() const { return lUbsArt; }
     bool IstZeigHullKreise() const { return bZeigHullKreise != 0; }
     void SetzZeigHullKreise(bool an) { bZeigHullKreise = an ? 1 : 0; }
@@ -115,6 +120,12 @@ public:
     void SetzZeigeSpielZeit(bool an) { bZeigeSpielZeit = an ? 1 : 0; }
     bool IstRadarAn() const { return bRadar != 0; }
     void SetzRadar(bool an) { bRadar = an ? 1 : 0; }
+    // The radar circle drawn with its background.
+    bool IstRadar2An() const { return bRadar2 != 0; }
+    void SetzRadar2(bool an) { bRadar2 = an ? 1 : 0; }
+    // Detail of the info texts, 0 ... 3; not stored.
+    int32_t GibInfoStufe() const { return lInfoStufe; }
+    void SetzInfoStufe(int32_t stufe) { lInfoStufe = stufe < 0 ? 0 : (stufe > 3 ? 3 : stufe); }
     // Cursor id while the field is current (25 mouse on, 26 off).
     int32_t GibCursorId() const { return lPanelCursor; }
     void SetzCursorId(int32_t id) { lPanelCursor = id; }
@@ -175,7 +186,8 @@ protected:
     uint8_t bFadenKreuzText = 1;
     uint8_t bInfoZeigen = 1;
     uint8_t bRadar = 0;
-    uint8_t bReserve = 0;
+    uint8_t bRadar2 = 0;                      // kept in the spare switch byte of the record
+    int32_t lInfoStufe = 0;
 
     // The overview window that follows a scaled field; none here.
     virtual CQTamerixFeld* HolUbsFeld() { return nullptr; }

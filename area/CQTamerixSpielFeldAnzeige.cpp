@@ -107,11 +107,17 @@ void CQTamerixSpielFeld::ZeigeGanzesFeld(CQTamerixAreaObj* areaObj) {
 }
 
 void CQTamerixSpielFeld::ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool& zweiteBox) {
+    ZeigeAlleObjekteAuf(*this, areaObj, zweiteBox);
+}
+
+void CQTamerixSpielFeld::ZeigeAlleObjekteAuf(CQTamerixFeld& sicht, CQTamerixAreaObj* areaObj,
+                                             const bool& zweiteBox) {
     CQTamerixAreaObj* reg = AreaObjOderAktuelles(areaObj);
     if (!reg) return;
     reg->LoescheMarken();
-    const double bw = ptBildGroesse.X();
-    const double bh = ptBildGroesse.Y();
+    const bool eigene = &sicht == this;
+    const double bw = sicht.GibBildGroesse().X();
+    const double bh = sicht.GibBildGroesse().Y();
     if (!(bw > 0.0) || !(bh > 0.0)) return;
 
     const double* box = zweiteBox ? reg->GibMarkBox() : reg->GibSichtBox();
@@ -123,7 +129,8 @@ void CQTamerixSpielFeld::ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool&
     double cy = 0.0;
     double sx = 0.0;
     double sy = 0.0;
-    if (bRadar) {
+    // Another view has no radar switch of its own.
+    if (eigene && bRadar) {
         cx = (x0 + x1) / 2.0;
         cy = (y0 + y1) / 2.0;
         sx = x1 - x0;
@@ -162,7 +169,7 @@ void CQTamerixSpielFeld::ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool&
     if (cx + u / 2.0 > fx + fw) cx -= cx + u / 2.0 - (fx + fw);
     if (cy + v / 2.0 > fy + fh) cy -= cy + v / 2.0 - (fy + fh);
 
-    if (bHatUbsFenster) {
+    if (eigene && bHatUbsFenster) {
         if (const CQTamerixFeld* ubs = HolUbsFeld()) {
             const double anteil = zweiteBox ? kUbsZusatz / 2.0 : kUbsZusatz;
             u += anteil * ubs->GibBildGroesse().X() * cy / bh;
@@ -170,6 +177,12 @@ void CQTamerixSpielFeld::ZeigeAlleObjekte(CQTamerixAreaObj* areaObj, const bool&
         }
     }
     if (!(u > 0.0) || !(v > 0.0)) return;
+    if (!eigene) {
+        // Its zoom sets its extent.
+        sicht.SetzMitte(CQPunkt(cx, cy), false);
+        sicht.SetzMassstab(std::min(bw / u, bh / v));
+        return;
+    }
     ptSichtGroesse.Setze(u, v);
     SetzMitte(CQPunkt(cx, cy), false);
     PasseMassstabAnSicht();

@@ -12,6 +12,7 @@
 #include "platform/Ton.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQEingabeFormen.h"
+#include "ui/CQEingabeQuelle.h"
 #include "ui/CQTamerixHauptMenu.h"
 
 namespace {
@@ -200,11 +201,31 @@ void CQBefehle::FuehreAus() {
     Neu = false;
     Ausfuehrungen += 1;
     for (int32_t nr = 0; nr < BefehlZahl; ++nr) AusgefuehrteStaende[nr] = Befehle[nr].Stand;
-    MenuAktionen(*this, *Welt);
+    // Read once: the actions below may change the pause.
+    Pausiert = Welt->IstPauseOhneSchritte();
+    switch (Welt->GibSpielModus()) {
+    case CQTamerixWelt::ModusSpiel:
+        WeltAktionen();
+        break;
+    case CQTamerixWelt::ModusPeilWerkzeug:
+        PeilWerkzeug();
+        break;
+    case CQTamerixWelt::ModusFlugbahnWerkzeug:
+        FlugbahnWerkzeug();
+        break;
+    case CQTamerixWelt::ModusNotenSpiel:  // the keys play notes; the piano leaves the mode itself
+        break;
+    default:
+        MenuAktionen(*this, *Welt);
+        break;
+    }
 }
 
 bool CQBefehle::IstEinfrierTasteGedrueckt() {
-    return false;
+    if (!Tastatur || !Tastatur->GibQuelle()) return false;
+    bool unten[CQEingabeQuelle::TastenZahl] = {};
+    Tastatur->GibQuelle()->LiesTasten(unten);
+    return unten[sf::Keyboard::Backspace] && (unten[sf::Keyboard::LControl] || unten[sf::Keyboard::RControl]);
 }
 
 bool CQBefehle::IstMausZeigerSichtbar() const {

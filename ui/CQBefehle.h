@@ -60,13 +60,24 @@ public:
     bool SammleEingaben();
 
     // Carries out the raised slots when a raise is new: takes the new flag,
-    // counts the run, keeps the slot states it was given and acts on the
-    // menu keys of the menu modes. Stands in for the world, view and craft
-    // actions of play, which it does not carry out.
+    // counts the run, keeps the slot states it was given and acts by the
+    // world's mode: the world, view and craft actions in play, the tool's
+    // rules in the two tool modes, the menu keys in the menus.
     void FuehreAus();
+    // What the dispatch runs in play: menus, pause, sound, saves, steps and
+    // the displays of the current play field, then the view and, on the
+    // level's own field, the craft.
+    void WeltAktionen();
+    // The bearing and guide-line tool and the gravity flight-path tool:
+    // their switches, the picks by mouse click, then the view.
+    void PeilWerkzeug();
+    void FlugbahnWerkzeug();
+    // The player's craft, the marks and the observation tools.
+    void MobilAktionen();
 
     // While the world is frozen it reads no other input: polled each frozen
-    // frame so the freeze can be left. No key is bound: false.
+    // frame so the freeze can be left. Ctrl+Backspace, read from the key
+    // source directly.
     bool IstEinfrierTasteGedrueckt();
 
     // The view of the world's current play field; nothing without one. Each
@@ -91,6 +102,7 @@ public:
     int32_t Ausfuehrungen = 0;
     int32_t AusgefuehrteStaende[BefehlZahl] = {};
     bool Neu = false;                        // a raise took effect since the last dispatch
+    bool Pausiert = false;                   // paused without pending steps when the dispatch began
     bool Aktiv = false;                      // input seen in this frame
     CQTamerixWelt* Welt = nullptr;           // not owned
     CQTastaturImSpiel* Tastatur = nullptr;   // owned
