@@ -1,7 +1,8 @@
 #pragma once
 // Selection tools of an object registry; the tools join with the mouse input.
 // Stands in for the selection: an active switch and the selected ids, which
-// only a caller sets.
+// only a caller sets, and the switching of the bearing, guide-line and
+// gravity flight-path tools with the world's mode; it draws nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,45 @@ public:
     void AddId(uint32_t id) { aIds.push_back(id); }
     bool Enthaelt(uint32_t id) const { return std::find(aIds.begin(), aIds.end(), id) != aIds.end(); }
 
+    // Tool switches (1 on, anything else off). On: the world's mode 8
+    // (bearing, guide line) or 9 (flight path), the mouse pointer shown and
+    // the play field's selection setting 0, the earlier pointer switch and
+    // setting kept. Off: those back and mode 1. Only the tool's own state
+    // changes in an area without editor panels.
+    void SchaltPeilMessung(uint8_t an);
+    void SchaltLeitLinie(uint8_t an);
+    void SchaltGravFlugbahn(uint8_t an);
+    // Stands in for removing the guide line or bearing of the object under
+    // the mouse: does nothing.
+    void EntferneUnterMaus() {}
+
+    // Bearing and guide-line tool: 0 off, 1 choose the source, 2 the target.
+    int32_t GibSchritt() const { return lQuelleZiel; }
+    void SetzSchritt(int32_t schritt) { lQuelleZiel = schritt; }
+    bool IstLeitLinie() const { return bLeitLinie != 0; }
+    uint32_t GibQuelleId() const { return lQuelleId; }
+    void SetzQuelleId(uint32_t id) { lQuelleId = id; }
+    uint32_t GibZielId() const { return lZielId; }
+    void SetzZielId(uint32_t id) { lZielId = id; }
+    // Above 0 while the flight-path tool takes picks.
+    int32_t GibFlugbahnZahl() const { return lFlugbahnZahl; }
+    void SetzFlugbahnZahl(int32_t zahl) { lFlugbahnZahl = zahl; }
+    bool IstFadenkreuz() const { return bFadenkreuz != 0; }
+
 private:
+    // The switching shared by the tools, after their own state is set.
+    void Schalte(bool an, int32_t modus);
+
     CQTamerixAreaObj* pBesitzer = nullptr;  // not owned
     std::vector<uint32_t> aIds;             // not stored
     uint8_t bAktiv = 0;                     // not stored
+    uint8_t bCursorMerk = 0;                // pointer shown before a tool went on
+    uint8_t bFadenkreuz = 0;
+    uint8_t bPunkt1 = 0;
+    uint8_t bLeitLinie = 0;
+    int32_t lQuelleZiel = 0;
+    int32_t lFlugbahnZahl = 0;
+    int32_t lAuswahlMerk = 0;               // the field's selection setting before a tool went on
+    uint32_t lQuelleId = 0;
+    uint32_t lZielId = 0;
 };

@@ -74,6 +74,9 @@ public:
     // Field scaling, zoom on the mouse, centring on the player's craft and
     // panning:
     void SichtAktionen();
+    // The player's craft, the marks and the observation tools; on the
+    // level's own play field only. An edition may carry them out itself.
+    void MobilAktionen();
 
     CQTastaturImSpiel* GibTastatur() const { return Tastatur; }
     CQMausImSpiel* GibMaus() const { return Maus; }
@@ -90,6 +93,7 @@ public:
     int32_t Ausfuehrungen = 0;
     int32_t AusgefuehrteStaende[BefehlZahl] = {};
     bool Neu = false;                        // a raise took effect since the last dispatch
+    bool Pausiert = false;                   // paused without pending steps when the dispatch began
     bool Aktiv = false;                      // input seen in this frame
     CQTamerixWelt* Welt = nullptr;           // not owned
     CQTastaturImSpiel* Tastatur = nullptr;   // owned
