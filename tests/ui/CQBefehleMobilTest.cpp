@@ -15,6 +15,7 @@
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "levels/CQLevelDialog.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
 #include "tests/common/FallName.h"
@@ -635,4 +636,132 @@ TEST_F(Mobil, WerkzeugTastenBetretenIhrenModus) {
     EXPECT_TRUE(welt->bPause);
     EXPECT_EQ(welt->lSchnellVorlauf, 0);
     EXPECT_EQ(befehle->BefehlZaehler(141), 0);
+}
+
+// ------------------------------------------------------------ traces and their depots
+
+namespace {
+
+struct SpurFall {
+    const char* name;
+    int32_t nr;
+    bool (CQMark::*schalter)() const;
+};
+void PrintTo(const SpurFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class SpurTaste : public Mobil, public ::testing::WithParamInterface<SpurFall> {};
+
+}  // namespace
+
+// Switched on, a trace kind brings the trace and the marking with it, in
+// the settings and in the marked craft; switched off it leaves them.
+TEST_P(SpurTaste, SchaltetMitSpurUndMarkierung) {
+    const SpurFall& f = GetParam();
+    CQMark* markiert = MarkiertesMbl();
+    area->SetzMarkierung(false);
+    Slot(f.nr);
+    EXPECT_TRUE((marks->*f.schalter)());
+    EXPECT_TRUE(marks->IstSpur());
+    EXPECT_TRUE(area->IstMarkierungAn());
+    EXPECT_EQ((markiert->*f.schalter)(), f.nr != 135);  // the second where-to stays the area's
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+    Slot(f.nr);
+    EXPECT_FALSE((marks->*f.schalter)());
+    EXPECT_TRUE(marks->IstSpur());
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, SpurTaste,
+                         ::testing::Values(SpurFall{"StrgKomma", 134, &CQMark::IstWoher},
+                                           SpurFall{"Punkt", 136, &CQMark::IstWohin},
+                                           SpurFall{"Komma", 135, &CQMark::IstWohin2},
+                                           SpurFall{"UmschaltBindestrich", 131, &CQMark::IstNahSpur}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+TEST_F(Mobil, WoherPunkteGehenAnDieMarkierten) {
+    CQMark* markiert = MarkiertesMbl();
+    marks->lWoherPunkte = 1000;
+    Slot(138);
+    EXPECT_EQ(marks->lWoherPunkte, 995);
+    EXPECT_EQ(markiert->lWoherPunkte, 995);
+    Slot(140);
+    Slot(140);
+    EXPECT_EQ(marks->lWoherPunkte, 1005);
+    EXPECT_EQ(markiert->lWoherPunkte, 1005);
+}
+
+// ------------------------------------------------------------ info texts
+
+namespace {
+
+struct TextFall {
+    const char* name;
+    int32_t nr;
+    bool markierung;
+    bool kurz;
+    bool lang;
+};
+void PrintTo(const TextFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class TextTaste : public Mobil, public ::testing::WithParamInterface<TextFall> {};
+
+}  // namespace
+
+// The settings start marked with both texts off.
+TEST_P(TextTaste, NurBeiEingeschalteterMarkierung) {
+    const TextFall& f = GetParam();
+    CQMark* markiert = MarkiertesMbl();
+    marks->bMarkiert = true;
+    area->SetzMarkierung(f.markierung);
+    Slot(f.nr);
+    EXPECT_EQ(marks->IstInfoKurz(), f.kurz);
+    EXPECT_EQ(marks->IstInfoLang(), f.lang);
+    EXPECT_EQ(markiert->IstInfoKurz(), f.kurz);
+    EXPECT_EQ(markiert->IstInfoLang(), f.lang);
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, TextTaste,
+                         ::testing::Values(TextFall{"AltBindestrich", 133, true, true, true},
+                                           TextFall{"StrgI", 125, true, true, false},
+                                           TextFall{"AltI", 126, true, false, true},
+                                           TextFall{"AltBindestrichOhneMarkierung", 133, false, false, false},
+                                           TextFall{"StrgIOhneMarkierung", 125, false, false, false}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ cursor
+
+// End shows a hidden pointer and hides a shown one; the slot runs out by
+// itself.
+TEST_F(Mobil, EndeSchaltetDenZeiger) {
+    CQMausImSpiel* maus = befehle->GibMaus();
+    maus->ZeigCursor(false);
+    Slot(123);
+    EXPECT_TRUE(maus->IstCursorSichtbar());
+    EXPECT_EQ(befehle->BefehlZaehler(123), 1);
+    befehle->LoescheBefehl(123);
+    Slot(123);
+    EXPECT_FALSE(maus->IstCursorSichtbar());
+}
+
+// ------------------------------------------------------------ bearings and look-ahead
+
+TEST_F(Mobil, PeilAnzeigenUndGravVoraus) {
+    Slot(151);  // nothing to show yet
+    EXPECT_EQ(reg->HolPeilMessung(), nullptr);
+    CQPeilMessung* peilung = reg->GibPeilMessung();
+    Slot(151);
+    EXPECT_TRUE(peilung->IstAnzeige());
+    welt->lEinzelSchritte = 0;
+    Slot(153);
+    EXPECT_EQ(welt->lEinzelSchritte, 10);
+    Slot(152);
+    EXPECT_EQ(reg->HolPeilMessung(), nullptr);
+
+    CQGrvFlugbahn* flugbahn = reg->GibGrvFlugbahn();
+    ASSERT_FALSE(flugbahn->IstAktiv());
+    Slot(142);
+    EXPECT_TRUE(flugbahn->IstAktiv());
+    Slot(144);
+    EXPECT_EQ(LetzteMeldung(), "OT: Alle Objekte in der GravVorausListe gel\xF6scht!");
+    for (int32_t nr : {151, 152, 153, 142, 144}) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
 }
