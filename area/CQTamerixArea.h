@@ -186,6 +186,9 @@ public:
     void SetzTwTkAnpassung(bool an) { bTwTkAnpassung = an ? 1 : 0; }
     bool IstGravFeldAn() const { return bGravFeld != 0; }
     void SetzGravFeld(bool an) { bGravFeld = an ? 1 : 0; }
+    // The objects are drawn with the field; not stored.
+    bool IstObjekteZeichnen() const { return bObjekteZeichnen != 0; }
+    void SetzObjekteZeichnen(bool an) { bObjekteZeichnen = an ? 1 : 0; }
 
 protected:
     CQTamerixFeld* HolUbsFeld() override;
@@ -248,4 +251,5 @@ private:
     uint8_t bLandung = 1;
     uint8_t bTwTkAnpassung = 0;
     uint8_t bGravFeld = 0;
+    uint8_t bObjekteZeichnen = 1;
 };

@@ -508,6 +508,42 @@ public:
     }
     int32_t GibSpurVerbindungsAufrufe() const { return lSpurVerbindungen; }
 
+    // --- mark selection and mark switches (the player's mark keys) ---
+    // The mark-selection operations below stand in for choosing bodies by
+    // class (1 bodies, 2 craft) and kind (-1 any): each only notes its call
+    // and finds nothing.
+    enum MarkenWahlArt : int32_t { KeineWahl = 0, WahlWechsel = 1, WahlEMark = 2, WahlZMark = 3, WahlAlle = 4 };
+    struct MarkenWahl {
+        MarkenWahlArt art = KeineWahl;
+        int32_t klasse = 0;
+        int32_t typ = 0;
+        int32_t modus = 0;  // moving marks: 0 move, 1 add, 2 all
+    };
+    // Moves the mark forward or back; null.
+    CQMobile* WechsleMarke(bool vorwaerts, int32_t klasse, int32_t typ, int32_t modus, bool wert);
+    // The E-mark and the Z-mark (centre) by class and kind; null.
+    CQMobile* SetzEMark(int32_t klasse, int32_t typ);
+    CQMobile* SetzZMark(int32_t klasse, int32_t typ);
+    // Every mark of the class and kind on, or off when one is on.
+    void SchaltAlleMarken(int32_t klasse, int32_t typ);
+    const MarkenWahl& GibLetzteMarkenWahl() const { return letzteMarkenWahl; }
+    // The switch code with its value to the mark of every marked body, then
+    // of every marked craft (CQMark::SetzeSchalterNachCode).
+    void SetzMarkenSchalter(int32_t code, int32_t wert);
+    // Stands in for ending the system recognition of every body: counts its
+    // calls.
+    void BeendeSystemErkennung() { ++lSystemErkennungEnden; }
+    int32_t GibSystemErkennungEnden() const { return lSystemErkennungEnden; }
+
+    // --- bearing display and gravity look-ahead switch ---
+    // Toggles the bearing display when the measurements exist.
+    void SchaltPeilAnzeige();
+    // Deletes the bearing measurements when they exist, with a line in the
+    // message log.
+    void LoeschePeilMessung();
+    // Toggles the look-ahead monitoring when the list exists.
+    void SchaltGravVoraus();
+
     // --- marked bodies ---
     // The marked craft and bodies, as the pre-step counts them.
     void ZaehleMarken();
@@ -632,6 +668,8 @@ private:
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;
     int32_t lSpurVerbindungen = 0;  // calls of the connection hook; not stored
+    MarkenWahl letzteMarkenWahl;       // not stored
+    int32_t lSystemErkennungEnden = 0;  // not stored
     int32_t lEntfernZahl = 0;
     int32_t lExodusAstr = 0;
     int32_t lExodusPlan = 0;

@@ -37,6 +37,10 @@ bool CQEdition::MitFrachtKreisen() const {
     return true;
 }
 
+bool CQEdition::FuehreAusAreaMobil(CQBefehle& /*befehle*/) const {
+    return false;
+}
+
 bool CQEdition::ErzeugeLevel(CQLevelSpiel&, int32_t) const {
     return false;
 }

@@ -10,6 +10,7 @@
 #include "base/CQString.h"
 
 class CQAreaMblEigen;
+class CQBefehle;
 class CQEingabeFormen;
 class CQLevelSpiel;
 class CQMusik;
@@ -36,6 +37,9 @@ public:
     // cargo: the guide line to a body named "aa...aa", the drop of a tow
     // and the delivery of the matching body.
     virtual bool MitFrachtKreisen() const;
+    // The edition's craft, mark and observation keys of the command table;
+    // false: the engine's own (CQBefehle::MobilAktionen).
+    virtual bool FuehreAusAreaMobil(CQBefehle& befehle) const;
 
     // The level factory: builds the edition's built-in level of the number
     // into the container (CQLevelSpiel::BaueLevel). False: no such level,

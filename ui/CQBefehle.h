@@ -86,6 +86,9 @@ public:
     // Field scaling, zoom on the mouse, centring on the player's craft and
     // panning:
     void SichtAktionen();
+    // The player's craft, the marks and the observation tools; on the
+    // level's own play field only. An edition may carry them out itself.
+    void MobilAktionen();
 
     CQTastaturImSpiel* GibTastatur() const { return Tastatur; }
     CQMausImSpiel* GibMaus() const { return Maus; }

@@ -1,0 +1,767 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
+#include "base/Geometrie.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "levels/CQLevelDialog.h"
+#include "physics/CQGrvFlugbahn.h"
+#include "physics/CQMark.h"
+#include "physics/CQPeilMessung.h"
+#include "tests/common/FallName.h"
+#include "tests/common/SkriptEingabe.h"
+#include "tests/craft/SteuerFeld.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
+#include "ui/CQMausImSpiel.h"
+#include "ui/CQTastaturImSpiel.h"
+
+namespace {
+
+using K = sf::Keyboard;
+
+// The steering world in play on its level area (every key stage open), the
+// world's own command table reading keys from a script. Frame polls the
+// keys as the world's input pass does and then runs the craft actions with
+// the pause read as the dispatch reads it.
+class Mobil : public SteuerFeld {
+protected:
+    void SetUp() override {
+        SteuerFeld::SetUp();
+        welt->pSpielFeld = area.get();
+        ASSERT_EQ(welt->pBefehle, nullptr);
+        welt->pBefehle = new CQBefehle(welt.get());
+        befehle = welt->pBefehle;
+        befehle->GibTastatur()->SetzQuelle(&quelle);
+        befehle->GibMaus()->SetzQuelle(&quelle);
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+        welt->SetzLevelNummer(0);
+        marks = reg->HolMarks();
+        ASSERT_NE(marks, nullptr);
+        // A world without window has no message log of its own.
+        ASSERT_EQ(welt->pInfo, nullptr);
+        welt->pInfo = new CQInfo(welt.get());
+    }
+    void TearDown() override {
+        welt->pSpielFeld = nullptr;
+        SteuerFeld::TearDown();
+    }
+
+    void Aktionen() {
+        befehle->Pausiert = welt->IstPauseOhneSchritte();
+        befehle->MobilAktionen();
+    }
+    void Frame(std::initializer_list<int32_t> tasten) {
+        quelle.Tasten(tasten);
+        befehle->Durchgang();
+        Aktionen();
+    }
+    // A key tested on release: down with the modifiers, then up.
+    void Druecke(int32_t taste, const std::vector<int32_t>& mit = {}) {
+        quelle.Tasten({});
+        for (int32_t t : mit) quelle.Unten[t] = true;
+        quelle.Unten[taste] = true;
+        befehle->Durchgang();
+        Aktionen();
+        quelle.Unten[taste] = false;
+        befehle->Durchgang();
+        Aktionen();
+    }
+    void Slot(int32_t nr) {
+        befehle->SetzeBefehl(nr);
+        Aktionen();
+    }
+    void Pause() {
+        welt->bPause = true;
+        welt->lEinzelSchritte = 0;
+    }
+    // The player's craft with a full plant, an engine and a weapon bay.
+    ProbeMbl* Spieler() {
+        ProbeMbl* m = MitTreibWerk(werk);
+        Waffen(m, 500.0);
+        m->SetzeAreaMobil(true);
+        return m;
+    }
+    // A marked craft apart from the player's, whose mark takes the codes.
+    CQMark* MarkiertesMbl() {
+        ProbeMbl* m = Craft(2000.0, 2000.0);
+        CQMark* mark = m->ErzeugeMark();
+        mark->bMarkiert = true;
+        return mark;
+    }
+    std::string LetzteMeldung() const {
+        const CQInfo* info = welt->HolInfo();
+        const CQString* zeile = info && info->GibAnzahl() > 0 ? info->GibZeile(0) : nullptr;
+        return zeile ? zeile->CStr() : "";
+    }
+
+    SkriptEingabe quelle;
+    CQBefehle* befehle = nullptr;  // the world's
+    CQMarks* marks = nullptr;
+    CQAreaMblTreibWerk* werk = nullptr;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ throttle limits
+
+namespace {
+
+struct SchubFall {
+    const char* name;
+    int32_t ziffer;
+    double grenze;
+};
+void PrintTo(const SchubFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class SchubGrenze : public Mobil, public ::testing::WithParamInterface<SchubFall> {};
+
+}  // namespace
+
+// The limit is set again in every held frame, and plain W starts the engine
+// in the first one.
+TEST_P(SchubGrenze, JedenGehaltenenFrameUndDerMotorLaeuft) {
+    const SchubFall& f = GetParam();
+    Spieler();
+    ASSERT_FALSE(werk->IstAn());
+    for (int frame = 0; frame < 3; ++frame) {
+        werk->SchubGrenzeVoll(false);
+        werk->SchubGrenzeKlein(false);
+        werk->SchubGrenzeVoll(false);
+        Frame({K::W, static_cast<int32_t>(K::Num0) + f.ziffer});
+        EXPECT_DOUBLE_EQ(werk->GibGasZiel(), f.grenze) << "frame " << frame;
+        EXPECT_TRUE(werk->IstAn()) << "frame " << frame;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Ziffern, SchubGrenze,
+                         ::testing::Values(SchubFall{"Eins", 1, 0.03}, SchubFall{"Zwei", 2, 1.0 / 9},
+                                           SchubFall{"Fuenf", 5, 1.0 / 6}, SchubFall{"Acht", 8, 1.0 / 3},
+                                           SchubFall{"Neun", 9, 0.5}, SchubFall{"Null", 0, 1.0}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ turning and the pause
+
+namespace {
+
+struct DrehFall {
+    const char* name;
+    int32_t taste;
+    std::vector<int32_t> mit;
+    bool losgelassen;  // tested on release
+    bool entPausiert;
+    double winkel;     // orientation afterwards; the craft moves along pi / 2
+};
+void PrintTo(const DrehFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class DrehTaste : public Mobil, public ::testing::WithParamInterface<DrehFall> {};
+
+}  // namespace
+
+TEST_P(DrehTaste, LaesstDiePauseNurBeimDrehenLos) {
+    const DrehFall& f = GetParam();
+    ProbeMbl* a = Spieler();
+    a->SetzeRichtung(kPi / 2.0);
+    a->SetzeWinkelDirekt(1.0);
+    a->SetzeDrehDxDirekt(0.1);
+    Pause();
+    quelle.Tasten({});
+    for (int32_t t : f.mit) quelle.Unten[t] = true;
+    quelle.Unten[f.taste] = true;
+    befehle->Durchgang();
+    if (f.losgelassen) {
+        Aktionen();
+        quelle.Unten[f.taste] = false;
+        befehle->Durchgang();
+    }
+    Aktionen();
+    EXPECT_EQ(welt->bPause, !f.entPausiert);
+    EXPECT_FALSE(a->IstDreheZurBewegung());
+    if (f.winkel >= 0.0)
+        EXPECT_NEAR(a->GibWinkel(), f.winkel, 1e-9);
+    else
+        EXPECT_LT(a->GibWinkel(), 1.0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, DrehTaste,
+    ::testing::Values(DrehFall{"A", K::A, {}, false, true, -1.0},
+                      DrehFall{"Links", K::Left, {}, false, true, -1.0},
+                      DrehFall{"AltX", K::X, {K::LAlt}, true, false, kPi / 2.0},
+                      DrehFall{"StrgX", K::X, {K::LControl}, true, false, 3.0 * kPi / 2.0}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ fire groups
+
+namespace {
+
+struct FeuerFall {
+    const char* name;
+    std::vector<int32_t> tasten;
+    int32_t gruppe;      // the one fire command of the player's bay
+    int32_t getragene;   // fire commands of the carried craft
+};
+void PrintTo(const FeuerFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class FeuerTaste : public Mobil, public ::testing::WithParamInterface<FeuerFall> {};
+
+}  // namespace
+
+TEST_P(FeuerTaste, FeuertEineGruppeUndDieGetragenenNurMitLeertaste) {
+    const FeuerFall& f = GetParam();
+    ProbeMbl* a = Spieler();
+    ProbeMbl* c = Craft(520.0, 500.0);
+    Waffen(c, 500.0);
+    a->Kopple(c, true, false, false, false, false, 1.0);
+    ASSERT_NE(a->GibKoppelung(), nullptr);
+    quelle.Tasten({});
+    for (int32_t t : f.tasten) quelle.Unten[t] = true;
+    befehle->Durchgang();
+    Aktionen();
+    EXPECT_EQ(a->GibWaffen()->GibFeuerZahl(), 1);
+    EXPECT_EQ(a->GibWaffen()->GibFeuerGruppe(), f.gruppe);
+    EXPECT_EQ(c->GibWaffen()->GibFeuerZahl(), f.getragene);
+    for (int32_t nr = 108; nr <= 111; ++nr) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, FeuerTaste,
+                         ::testing::Values(FeuerFall{"Leertaste", {K::Space}, 0, 1},
+                                           FeuerFall{"V", {K::V}, 1, 0},
+                                           FeuerFall{"N", {K::N}, 2, 0},
+                                           FeuerFall{"B", {K::B}, 3, 0},
+                                           FeuerFall{"BMitV", {K::B, K::V}, 1, 0},
+                                           FeuerFall{"BMitN", {K::B, K::N}, 2, 0}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ without the player's craft
+
+// The craft keys wait for a craft: each keeps its slot (and the fast
+// forward runs on); with the craft each is taken and stops fast forward.
+TEST_F(Mobil, MblTastenOhneSpielerBleibenStehen) {
+    std::vector<int32_t> slots{161, 159, 160, 108, 109, 110, 111, 113, 114, 115};
+    for (int32_t nr = 47; nr <= 67; ++nr) slots.push_back(nr);
+    for (const bool mitSpieler : {false, true}) {
+        if (mitSpieler) Spieler();
+        for (int32_t nr : slots) {
+            SCOPED_TRACE(testing::Message() << "slot " << nr << (mitSpieler ? " with craft" : ""));
+            welt->lSchnellVorlauf = 2500;
+            befehle->LoescheAlleBefehle();
+            Slot(nr);
+            EXPECT_EQ(befehle->BefehlZaehler(nr), mitSpieler ? 0 : 1);
+            EXPECT_EQ(welt->lSchnellVorlauf, mitSpieler ? 0 : 2500);
+        }
+    }
+}
+
+// ------------------------------------------------------------ level dialogs
+
+namespace {
+
+struct DialogFall {
+    const char* name;
+    int32_t level;
+    int32_t ziffer;
+    int32_t dialog;
+};
+void PrintTo(const DialogFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFall> {};
+
+}  // namespace
+
+// Four finished dialogs; I with the digit puts one of them back to waiting.
+TEST_P(DialogTaste, ZeigtDenDialogDerZifferWieder) {
+    const DialogFall& f = GetParam();
+    auto* dialoge = new CQLevelDialogs;
+    for (int i = 0; i < 4; ++i) {
+        dialoge->NimmDialog(CQString("D"), 0, 0, {CQString("OKBUTTON")});
+        dialoge->GibDialog(i)->SetzeDialog(CQString("FERTIG"));
+    }
+    area->SetzLevelDialoge(dialoge);
+    welt->SetzLevelNummer(f.level);
+    Druecke(K::I, {static_cast<int32_t>(K::Num0) + f.ziffer});
+    for (int i = 0; i < 4; ++i) {
+        CQString zustand;
+        dialoge->GibDialog(i)->GibVariablen()->Lookup("DIALOG", zustand);
+        EXPECT_EQ(std::string(zustand.CStr()), i == f.dialog ? "WARTEND" : "FERTIG") << "dialog " << i;
+    }
+    for (int32_t nr = 24; nr <= 33; ++nr) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+}
+INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
+                         ::testing::Values(DialogFall{"Level11Null", 11, 0, 1},
+                                           DialogFall{"Level11Zwei", 11, 2, 3},
+                                           DialogFall{"Level1Null", 1, 0, 1},
+                                           DialogFall{"Level5Zwei", 5, 2, 2}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ system recognition
+
+namespace {
+
+struct SystemFall {
+    const char* name;
+    int32_t taste;
+    std::vector<int32_t> mit;
+    bool ellipseVorher;
+    const char* meldung;
+    bool ellipseNachher;
+    int32_t erkennungEnden;  // calls that end every body's recognition
+};
+void PrintTo(const SystemFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class SystemTaste : public Mobil, public ::testing::WithParamInterface<SystemFall> {};
+
+}  // namespace
+
+TEST_P(SystemTaste, MeldetUndSchaltet) {
+    const SystemFall& f = GetParam();
+    ASSERT_EQ(reg->GibZentrumId(), 0u);
+    marks->bEllipse = f.ellipseVorher;
+    Druecke(f.taste, f.mit);
+    EXPECT_EQ(LetzteMeldung(), f.meldung);
+    EXPECT_EQ(marks->IstEllipse(), f.ellipseNachher);
+    EXPECT_EQ(reg->GibSystemErkennungEnden(), f.erkennungEnden);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, SystemTaste,
+    ::testing::Values(
+        SystemFall{"OOhneZentrum", K::O, {}, false, "Kein Zentrum aktiv ==>> keine Systemerkennung.", false, 0},
+        SystemFall{"AltOAus", K::O, {K::LAlt}, true, "Systemerkennung: Umlaufbahn-Ellipse=AUS.", false, 1},
+        SystemFall{"AltOEinOhneZentrum", K::O, {K::LAlt}, false, "Systemerkennung: Kein Zentrum aktiv!", true, 0},
+        SystemFall{"UmschaltO", K::O, {K::LShift}, false, "Systemerkennung: Jahreszeiten=EIN.", false, 0},
+        SystemFall{"StrgO", K::O, {K::LControl}, false, "Systemerkennung: Aphel/Perihel-Achse=EIN.", false, 0}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// Without a centre and with recognition off, O changes no switch anywhere.
+TEST_F(Mobil, OOhneZentrumAendertNichts) {
+    CQMark* markiert = MarkiertesMbl();
+    Druecke(K::O);
+    EXPECT_FALSE(marks->IstSystem());
+    EXPECT_FALSE(marks->IstSystemZeigen());
+    EXPECT_FALSE(markiert->IstSystemZeigen());
+    EXPECT_EQ(befehle->BefehlZaehler(145), 0);
+}
+
+// ------------------------------------------------------------ info texts and traces
+
+// Four presses go round all four states; every press lets one frame run.
+TEST_F(Mobil, UmschaltIDurchlaeuftVierZustaendeMitEinemSchritt) {
+    CQMark* markiert = MarkiertesMbl();
+    area->SetzMarkierung(true);
+    Pause();
+    const bool zustaende[4][3] = {{true, false, false}, {true, true, false}, {true, true, true},
+                                  {false, false, false}};
+    for (const auto& z : zustaende) {
+        welt->lEinzelSchritte = 0;
+        Druecke(K::I, {K::LShift});
+        EXPECT_EQ(welt->lEinzelSchritte, 1);
+        EXPECT_EQ(marks->IstInfoText3(), z[0]);
+        EXPECT_EQ(marks->IstInfoText4(), z[1]);
+        EXPECT_EQ(marks->IstInfoText5(), z[2]);
+        EXPECT_EQ(markiert->IstInfoText3(), z[0]);
+        EXPECT_EQ(markiert->IstInfoText4(), z[1]);
+        EXPECT_EQ(markiert->IstInfoText5(), z[2]);
+    }
+}
+
+TEST_F(Mobil, UmschaltIOhneMarkierungNurDerSchritt) {
+    area->SetzMarkierung(false);
+    Pause();
+    Druecke(K::I, {K::LShift});
+    EXPECT_EQ(welt->lEinzelSchritte, 1);
+    EXPECT_FALSE(marks->IstInfoText3());
+    EXPECT_EQ(befehle->BefehlZaehler(127), 0);
+}
+
+// The trace key works with marking off and switches marking on with it.
+TEST_F(Mobil, BindestrichSchaltetSpurUndMarkierungEin) {
+    CQMark* markiert = MarkiertesMbl();
+    area->SetzMarkierung(false);
+    Druecke(K::Hyphen);
+    EXPECT_TRUE(marks->IstSpur());
+    EXPECT_TRUE(markiert->IstSpur());
+    EXPECT_TRUE(area->IstMarkierungAn());
+    Druecke(K::Hyphen);
+    EXPECT_FALSE(marks->IstSpur());
+    EXPECT_FALSE(markiert->IstSpur());
+    EXPECT_TRUE(area->IstMarkierungAn());
+}
+
+namespace {
+
+struct ZeitFall {
+    const char* name;
+    int32_t vorher;
+    bool pausiert;
+    int32_t nachher;
+    int32_t schritte;  // frames let run afterwards
+};
+void PrintTo(const ZeitFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class Semikolon : public Mobil, public ::testing::WithParamInterface<ZeitFall> {};
+
+}  // namespace
+
+TEST_P(Semikolon, PausiertUndSenktDenZeitWert) {
+    const ZeitFall& f = GetParam();
+    CQMark* markiert = MarkiertesMbl();
+    marks->lZeitWert = f.vorher;
+    if (f.pausiert) Pause();
+    befehle->SetzeBefehl(137);
+    Aktionen();
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(marks->lZeitWert, f.nachher);
+    EXPECT_EQ(markiert->lZeitWert, f.nachher);
+    EXPECT_EQ(welt->lEinzelSchritte, f.schritte);
+    EXPECT_EQ(befehle->BefehlZaehler(137), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Werte, Semikolon,
+                         ::testing::Values(ZeitFall{"Laufend", 50, false, 45, 0},
+                                           ZeitFall{"Pausiert", 50, true, 45, 10},
+                                           ZeitFall{"NichtUnterFuenf", 8, false, 5, 0},
+                                           ZeitFall{"AmBoden", 5, true, 5, 10}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ mark selection
+
+namespace {
+
+struct WahlFall {
+    const char* name;
+    int32_t nr;
+    CQTamerixAreaObj::MarkenWahlArt art;
+    int32_t klasse;
+    int32_t typ;
+    int32_t modus;
+};
+void PrintTo(const WahlFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class MarkenWahl : public Mobil, public ::testing::WithParamInterface<WahlFall> {};
+
+using W = CQTamerixAreaObj;
+
+}  // namespace
+
+TEST_P(MarkenWahl, RuftDieOperationMitKlasseUndArt) {
+    const WahlFall& f = GetParam();
+    Slot(f.nr);
+    const CQTamerixAreaObj::MarkenWahl& w = reg->GibLetzteMarkenWahl();
+    EXPECT_EQ(w.art, f.art);
+    EXPECT_EQ(w.klasse, f.klasse);
+    EXPECT_EQ(w.typ, f.typ);
+    EXPECT_EQ(w.modus, f.modus);
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, MarkenWahl,
+    ::testing::Values(WahlFall{"F5", 166, W::WahlWechsel, 2, -1, 0}, WahlFall{"F8", 169, W::WahlWechsel, 1, 2, 0},
+                      WahlFall{"UmschaltF5", 170, W::WahlWechsel, 2, -1, 1},
+                      WahlFall{"UmschaltF6", 171, W::WahlWechsel, 1, 0, 1},
+                      WahlFall{"StrgF5", 174, W::WahlEMark, 2, -1, 0}, WahlFall{"StrgF7", 176, W::WahlEMark, 1, 1, 0},
+                      WahlFall{"AltF5", 181, W::WahlZMark, 2, -1, 0}, WahlFall{"AltF6", 178, W::WahlZMark, 1, 0, 0},
+                      WahlFall{"AltF8", 180, W::WahlZMark, 1, 2, 0},
+                      WahlFall{"AltStrgF5", 182, W::WahlAlle, 2, -1, 0},
+                      WahlFall{"AltStrgF8", 185, W::WahlAlle, 1, 2, 0}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ tools
+
+TEST_F(Mobil, EckigeKlammerStartetDiePeilungOderLoeschtSie) {
+    welt->bPause = false;
+    welt->lSchnellVorlauf = 2500;
+    Slot(150);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->lSchnellVorlauf, 0);
+    EXPECT_EQ(welt->lSpielModus, 8);
+    EXPECT_EQ(befehle->BefehlZaehler(150), 0);
+
+    welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    reg->GibPeilMessung();
+    Slot(150);
+    EXPECT_EQ(reg->HolPeilMessung(), nullptr);
+    EXPECT_EQ(LetzteMeldung(), "OT: Alle Objekte in der PeilMessListe gel\xF6scht!");
+    EXPECT_EQ(welt->lSpielModus, CQWeltZustand::ModusSpiel);
+
+    // Without leave for bearings the key runs out by itself.
+    marks->bPeilungErlaubt = false;
+    Slot(150);
+    EXPECT_EQ(befehle->BefehlZaehler(150), 1);
+    EXPECT_EQ(welt->lSpielModus, CQWeltZustand::ModusSpiel);
+}
+
+TEST_F(Mobil, GSchaltetDasGravFeldUndAltGWartetAufEins) {
+    Slot(155);
+    EXPECT_TRUE(area->IstGravFeldAn());
+    Slot(155);
+    EXPECT_FALSE(area->IstGravFeldAn());
+    Slot(157);
+    EXPECT_EQ(befehle->BefehlZaehler(157), 1);
+}
+
+// ------------------------------------------------------------ the edition's own keys
+
+namespace {
+
+class EigeneTasten : public CQEdition {
+public:
+    bool FuehreAusAreaMobil(CQBefehle& befehle) const override {
+        ++aufrufe;
+        befehle.LoescheBefehl(155);
+        return true;
+    }
+    mutable int aufrufe = 0;
+};
+
+}  // namespace
+
+TEST_F(Mobil, EineEditionFuehrtDieTastenSelbstAus) {
+    EigeneTasten edition;
+    SetzeEdition(&edition);
+    befehle->SetzeBefehl(155);
+    befehle->SetzeBefehl(101);
+    Aktionen();
+    SetzeEdition(nullptr);
+    EXPECT_EQ(edition.aufrufe, 1);
+    EXPECT_FALSE(area->IstGravFeldAn());
+    EXPECT_EQ(befehle->BefehlZaehler(155), 0);
+    // Not even the view actions ran.
+    EXPECT_EQ(befehle->BefehlZaehler(101), 1);
+}
+
+// ------------------------------------------------------------ display rows
+
+namespace {
+
+struct AnzeigeFall {
+    const char* name;
+    int32_t nr;
+    int32_t typVorher;
+    int32_t typNachher;
+    int32_t schritte;
+    bool objekte;
+    bool hintergrund;
+    bool vordergrund;
+};
+void PrintTo(const AnzeigeFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class AnzeigeTaste : public Mobil, public ::testing::WithParamInterface<AnzeigeFall> {};
+
+}  // namespace
+
+TEST_P(AnzeigeTaste, SchaltetDieAnzeigeDesFeldes) {
+    const AnzeigeFall& f = GetParam();
+    area->SetzDarstellungsTyp(f.typVorher);
+    Pause();
+    Slot(f.nr);
+    EXPECT_EQ(area->GibDarstellungsTyp(), f.typNachher);
+    EXPECT_EQ(welt->lEinzelSchritte, f.schritte);
+    EXPECT_EQ(area->IstObjekteZeichnen(), f.objekte);
+    EXPECT_EQ(area->IstZeigeHintergrund(), f.hintergrund);
+    EXPECT_EQ(area->IstZeigeVordergrund(), f.vordergrund);
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Slots, AnzeigeTaste,
+    ::testing::Values(AnzeigeFall{"ObjekteAus", 71, 0, 0, 0, false, false, false},
+                      AnzeigeFall{"NaechsteDarstellung", 73, 1, 2, 1, true, false, false},
+                      AnzeigeFall{"NachVierWiederNull", 73, 4, 0, 1, true, false, false},
+                      AnzeigeFall{"GewoehnlicheDarstellung", 74, 3, 0, 0, true, false, false},
+                      AnzeigeFall{"Hintergrund", 72, 0, 0, 0, true, true, false},
+                      AnzeigeFall{"Vordergrund", 75, 0, 0, 0, true, false, true}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ the carried craft
+
+TEST_F(Mobil, GetragenesMblDrehtUndFeuertMitEigenerGruppe) {
+    ProbeMbl* a = Spieler();
+    ProbeMbl* c = Craft(520.0, 500.0);
+    KraftWerk(c, 1.0);
+    Waffen(c, 500.0);
+    c->SetzeDrehDxDirekt(0.1);
+    c->SetzeWinkelDirekt(1.0);
+    a->Kopple(c, true, false, false, false, false, 1.0);
+    Pause();
+    Slot(113);  // L
+    EXPECT_FALSE(welt->bPause);
+    EXPECT_FALSE(c->IstDreheZurBewegung());
+    EXPECT_LT(c->GibWinkel(), 1.0);
+    EXPECT_EQ(befehle->BefehlZaehler(113), 0);
+
+    Slot(114);  // Tilde
+    EXPECT_EQ(c->GibWaffen()->GibFeuerZahl(), 1);
+    EXPECT_EQ(c->GibWaffen()->GibFeuerGruppe(), 1);
+    EXPECT_EQ(c->GibZeit1(), 100);
+    EXPECT_EQ(a->GibWaffen()->GibFeuerZahl(), 0);
+}
+
+// Without anything carried the coupled-craft keys keep the pause.
+TEST_F(Mobil, OhneKoppelungBleibtDiePause) {
+    Spieler();
+    Pause();
+    Slot(113);
+    Slot(115);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(befehle->BefehlZaehler(113), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(115), 0);
+}
+
+// ------------------------------------------------------------ tool modes
+
+TEST_F(Mobil, WerkzeugTastenBetretenIhrenModus) {
+    Spieler();
+    Slot(149);  // RBracket: a guide line is drawn with the bearing tool
+    EXPECT_EQ(welt->lSpielModus, 8);
+    EXPECT_EQ(befehle->BefehlZaehler(149), 0);
+
+    welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    welt->bPause = false;
+    welt->lSchnellVorlauf = 2500;
+    Slot(141);  // Ctrl+Backslash
+    EXPECT_EQ(welt->lSpielModus, 9);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->lSchnellVorlauf, 0);
+    EXPECT_EQ(befehle->BefehlZaehler(141), 0);
+}
+
+// ------------------------------------------------------------ traces and their depots
+
+namespace {
+
+struct SpurFall {
+    const char* name;
+    int32_t nr;
+    bool (CQMark::*schalter)() const;
+};
+void PrintTo(const SpurFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class SpurTaste : public Mobil, public ::testing::WithParamInterface<SpurFall> {};
+
+}  // namespace
+
+// Switched on, a trace kind brings the trace and the marking with it, in
+// the settings and in the marked craft; switched off it leaves them.
+TEST_P(SpurTaste, SchaltetMitSpurUndMarkierung) {
+    const SpurFall& f = GetParam();
+    CQMark* markiert = MarkiertesMbl();
+    area->SetzMarkierung(false);
+    Slot(f.nr);
+    EXPECT_TRUE((marks->*f.schalter)());
+    EXPECT_TRUE(marks->IstSpur());
+    EXPECT_TRUE(area->IstMarkierungAn());
+    EXPECT_EQ((markiert->*f.schalter)(), f.nr != 135);  // the second where-to stays the area's
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+    Slot(f.nr);
+    EXPECT_FALSE((marks->*f.schalter)());
+    EXPECT_TRUE(marks->IstSpur());
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, SpurTaste,
+                         ::testing::Values(SpurFall{"StrgKomma", 134, &CQMark::IstWoher},
+                                           SpurFall{"Punkt", 136, &CQMark::IstWohin},
+                                           SpurFall{"Komma", 135, &CQMark::IstWohin2},
+                                           SpurFall{"UmschaltBindestrich", 131, &CQMark::IstNahSpur}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+TEST_F(Mobil, WoherPunkteGehenAnDieMarkierten) {
+    CQMark* markiert = MarkiertesMbl();
+    marks->lWoherPunkte = 1000;
+    Slot(138);
+    EXPECT_EQ(marks->lWoherPunkte, 995);
+    EXPECT_EQ(markiert->lWoherPunkte, 995);
+    Slot(140);
+    Slot(140);
+    EXPECT_EQ(marks->lWoherPunkte, 1005);
+    EXPECT_EQ(markiert->lWoherPunkte, 1005);
+}
+
+// ------------------------------------------------------------ info texts
+
+namespace {
+
+struct TextFall {
+    const char* name;
+    int32_t nr;
+    bool markierung;
+    bool kurz;
+    bool lang;
+};
+void PrintTo(const TextFall& f, std::ostream* os) {
+    *os << f.name;
+}
+class TextTaste : public Mobil, public ::testing::WithParamInterface<TextFall> {};
+
+}  // namespace
+
+// The settings start marked with both texts off.
+TEST_P(TextTaste, NurBeiEingeschalteterMarkierung) {
+    const TextFall& f = GetParam();
+    CQMark* markiert = MarkiertesMbl();
+    marks->bMarkiert = true;
+    area->SetzMarkierung(f.markierung);
+    Slot(f.nr);
+    EXPECT_EQ(marks->IstInfoKurz(), f.kurz);
+    EXPECT_EQ(marks->IstInfoLang(), f.lang);
+    EXPECT_EQ(markiert->IstInfoKurz(), f.kurz);
+    EXPECT_EQ(markiert->IstInfoLang(), f.lang);
+    EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Tasten, TextTaste,
+                         ::testing::Values(TextFall{"AltBindestrich", 133, true, true, true},
+                                           TextFall{"StrgI", 125, true, true, false},
+                                           TextFall{"AltI", 126, true, false, true},
+                                           TextFall{"AltBindestrichOhneMarkierung", 133, false, false, false},
+                                           TextFall{"StrgIOhneMarkierung", 125, false, false, false}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ cursor
+
+// End shows a hidden pointer and hides a shown one; the slot runs out by
+// itself.
+TEST_F(Mobil, EndeSchaltetDenZeiger) {
+    CQMausImSpiel* maus = befehle->GibMaus();
+    maus->ZeigCursor(false);
+    Slot(123);
+    EXPECT_TRUE(maus->IstCursorSichtbar());
+    EXPECT_EQ(befehle->BefehlZaehler(123), 1);
+    befehle->LoescheBefehl(123);
+    Slot(123);
+    EXPECT_FALSE(maus->IstCursorSichtbar());
+}
+
+// ------------------------------------------------------------ bearings and look-ahead
+
+TEST_F(Mobil, PeilAnzeigenUndGravVoraus) {
+    Slot(151);  // nothing to show yet
+    EXPECT_EQ(reg->HolPeilMessung(), nullptr);
+    CQPeilMessung* peilung = reg->GibPeilMessung();
+    Slot(151);
+    EXPECT_TRUE(peilung->IstAnzeige());
+    welt->lEinzelSchritte = 0;
+    Slot(153);
+    EXPECT_EQ(welt->lEinzelSchritte, 10);
+    Slot(152);
+    EXPECT_EQ(reg->HolPeilMessung(), nullptr);
+
+    CQGrvFlugbahn* flugbahn = reg->GibGrvFlugbahn();
+    ASSERT_FALSE(flugbahn->IstAktiv());
+    Slot(142);
+    EXPECT_TRUE(flugbahn->IstAktiv());
+    Slot(144);
+    EXPECT_EQ(LetzteMeldung(), "OT: Alle Objekte in der GravVorausListe gel\xF6scht!");
+    for (int32_t nr : {151, 152, 153, 142, 144}) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+}
