@@ -72,8 +72,6 @@ public:
     // their switches, the picks by mouse click, then the view.
     void PeilWerkzeug();
     void FlugbahnWerkzeug();
-    // The player's craft, the marks and the observation tools.
-    void MobilAktionen();
 
     // While the world is frozen it reads no other input: polled each frozen
     // frame so the freeze can be left. Ctrl+Backspace, read from the key
