@@ -207,14 +207,15 @@ TEST_F(Sicht, UeberDemUebersichtsFensterZoomtPlusNurDasFenster) {
     quelle.Position(101, 521);
     Frame({});
     ASSERT_TRUE(befehle->GibMaus()->UeberFenster);
+    const double fenster = ubs->GibMassstab();
 
+    // Keypad + raises the window's own zoom, a world action of the same
+    // dispatch; the play field keeps its zoom and no sound plays.
     Frame({K::Add});
     EXPECT_EQ(befehle->BefehlZaehler(90), 0);
-    EXPECT_EQ(befehle->BefehlZaehler(91), 1);
-    befehle->ZoomAktionen();
-    // The window's own zoom is a world action: the slot is left for it.
+    EXPECT_EQ(befehle->BefehlZaehler(91), 0);
+    EXPECT_DOUBLE_EQ(ubs->GibMassstab(), fenster * 1.25);
     EXPECT_EQ(area->GibMassstab(), kZoom);
-    EXPECT_EQ(befehle->BefehlZaehler(91), 1);
     EXPECT_TRUE(krach->namen.empty());
 }
 
