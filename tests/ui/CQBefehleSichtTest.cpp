@@ -14,9 +14,8 @@
 #include "area/CQUbsFenster.h"
 #include "craft/CQAreaMbl.h"
 #include "tests/common/FallName.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
-#include "tests/common/SkriptEingabe.h"
+#include "tests/ui/BefehlsWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
@@ -33,7 +32,7 @@ const Namen kFest{"RandZoom", "DoppelKlick"};
 // field is an area of 8000 x 6000 units on an 800 x 600 screen at zoom 0.48,
 // looking at (3000, 2000). The world's own command table reads keys and
 // mouse from a script; sounds go to a log.
-class Sicht : public FeldWeltTest {
+class Sicht : public BefehlsWeltTest {
 protected:
     static constexpr double kZoom = 0.48;
 
@@ -41,36 +40,14 @@ protected:
         FeldWeltTest::SetUp();
         BaueFensterloseWelt();
         area = NeueArea(kZoom, CQPunkt(8000.0, 6000.0), kUrsprung, CQPunkt(800.0, 600.0));
-        reg = area->HolAreaObj();
-        ubs = area->HolUbsFenster();
-        ASSERT_NE(reg, nullptr);
-        ASSERT_NE(ubs, nullptr);
-        welt->pSpielFeld = area.get();
-        // A world without window has no table of its own.
-        ASSERT_EQ(welt->pBefehle, nullptr);
-        welt->pBefehle = new CQBefehle(welt.get());
-        befehle = welt->pBefehle;
-        befehle->GibTastatur()->SetzQuelle(&quelle);
-        befehle->GibMaus()->SetzQuelle(&quelle);
-        quelle.Position(400, 300);
-        welt->lSpielModus = CQWeltZustand::ModusSpiel;
-        welt->SetzLevelNummer(0);
-        welt->bPause = false;
+        RichteBefehleEin();
+        if (HasFatalFailure()) return;
         krach = SetzeKrachLog(welt.get());
         area->SetzMitte(CQPunkt(3000.0, 2000.0), false);
         Frame({});
         krach->namen.clear();
     }
-    void TearDown() override {
-        welt->pSpielFeld = nullptr;
-        FeldWeltTest::TearDown();
-    }
 
-    // One frame of the world's input pass with exactly these keys down.
-    void Frame(std::initializer_list<int32_t> tasten) {
-        quelle.Tasten(tasten);
-        befehle->Durchgang();
-    }
     // Both action groups, as the tool modes run them.
     void Aktionen() {
         befehle->ZoomAktionen();
@@ -84,11 +61,7 @@ protected:
         return m;
     }
 
-    SkriptEingabe quelle;
-    CQBefehle* befehle = nullptr;  // the world's
-    KrachLog* krach = nullptr;     // the world's
-    CQTamerixAreaObj* reg = nullptr;
-    CQUbsFenster* ubs = nullptr;
+    KrachLog* krach = nullptr;  // the world's
 };
 
 }  // namespace

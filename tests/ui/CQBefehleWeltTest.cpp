@@ -19,9 +19,8 @@
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
 #include "tasks/CQLeitLinie.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
-#include "tests/common/SkriptEingabe.h"
+#include "tests/ui/BefehlsWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 #include "ui/CQMausImSpiel.h"
@@ -35,42 +34,21 @@ using K = sf::Keyboard;
 // paused) whose current field is a level's area of 8000 x 6000 units on an
 // 800 x 600 screen, with its overview window. The world's own command table
 // reads keys and mouse from a script.
-class Welt : public FeldWeltTest {
+class Welt : public BefehlsWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true);
-        reg = area->HolAreaObj();
-        ubs = area->HolUbsFenster();
-        ASSERT_NE(reg, nullptr);
-        ASSERT_NE(ubs, nullptr);
-        ASSERT_NE(reg->HolAuswahl(), nullptr);
-        ASSERT_NE(area->HolLevelFertig(), nullptr);
-        welt->pSpielFeld = area.get();
-        // A world without window has no message log, player or table of its own.
+        // A world without window has no message log or player of its own.
         if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
         if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
-        ASSERT_EQ(welt->pBefehle, nullptr);
-        welt->pBefehle = new CQBefehle(welt.get());
-        befehle = welt->pBefehle;
-        befehle->GibTastatur()->SetzQuelle(&quelle);
-        befehle->GibMaus()->SetzQuelle(&quelle);
-        quelle.Position(400, 300);
-        welt->lSpielModus = CQWeltZustand::ModusSpiel;
-        welt->SetzLevelNummer(0);
-        welt->bPause = false;
+        RichteBefehleEin();
+        if (HasFatalFailure()) return;
+        ASSERT_NE(reg->HolAuswahl(), nullptr);
+        ASSERT_NE(area->HolLevelFertig(), nullptr);
         Frame({});
     }
-    void TearDown() override {
-        welt->pSpielFeld = nullptr;
-        FeldWeltTest::TearDown();
-    }
 
-    // One frame of the world's input pass with exactly these keys down.
-    void Frame(std::initializer_list<int32_t> tasten) {
-        quelle.Tasten(tasten);
-        befehle->Durchgang();
-    }
     // Pressed in one frame, let go in the next.
     void Tippe(std::initializer_list<int32_t> gehalten, int32_t taste) {
         quelle.Tasten({});
@@ -102,10 +80,6 @@ protected:
         Dispatch({slot});
     }
 
-    SkriptEingabe quelle;
-    CQBefehle* befehle = nullptr;  // the world's
-    CQTamerixAreaObj* reg = nullptr;
-    CQUbsFenster* ubs = nullptr;
 };
 
 // ------------------------------------------------------------ one dispatch
