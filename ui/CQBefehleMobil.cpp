@@ -197,7 +197,12 @@ void CQBefehle::MobilAktionen() {
     m.spieler = m.reg ? m.reg->HolAreaMobil() : nullptr;
     m.marks = m.reg ? m.reg->HolMarks() : nullptr;
     m.pausiert = Pausiert;
-    auto gesetzt = [this](int32_t nr) { return BefehlZaehler(nr) != 0; };
+    // A blocked slot (negative) is not pressed, and only a raised slot is taken.
+    auto gesetzt = [this](int32_t nr) { return BefehlZaehler(nr) > 0; };
+    auto nimmGesetzte = [&](int32_t von, int32_t bis) {
+        for (int32_t nr = von; nr <= bis; ++nr)
+            if (gesetzt(nr)) LoescheBefehl(nr);
+    };
 
     // ---- display rows
     if (gesetzt(71)) {  // Shift+Slash: objects drawn or not
@@ -237,9 +242,7 @@ void CQBefehle::MobilAktionen() {
             Welt->SetzSchnellVorlauf(0);
             return true;
         };
-        auto loescheFeuer = [this] {
-            for (int32_t nr = 108; nr <= 111; ++nr) LoescheBefehl(nr);
-        };
+        auto loescheFeuer = [&] { nimmGesetzte(108, 111); };
         CQAreaMblWaffen* waffen = a->GibWaffen();
         CQKoppelung* koppelung = a->GibKoppelung();
         CQAreaMblTreibWerk* werk = a->GibTreibWerk();
@@ -348,7 +351,7 @@ void CQBefehle::MobilAktionen() {
             dialoge->SetzLevelDialog(n, "WARTEND", -1, -1);
             dialoge->SetzLevelDialogStart(n, -1);
         }
-        for (int32_t nr = 24; nr <= 33; ++nr) LoescheBefehl(nr);
+        nimmGesetzte(24, 33);
     }
 
     // ---- End: the cursor shown or hidden; the slot runs out by itself

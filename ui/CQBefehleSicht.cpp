@@ -179,7 +179,7 @@ void CQBefehle::ZoomAktionen() {
     CQTamerixSpielFeld& feld = *s.feld;
 
     for (const ZoomZeile& z : kZoomZeilen) {
-        if (BefehlZaehler(z.nr) == 0) continue;
+        if (BefehlZaehler(z.nr) <= 0) continue;
         feld.SetzMassstab(z.setzen ? z.faktor : feld.GibMassstab() * z.faktor);
         if (z.ohneHintergrund && Welt->GibFenster()) Welt->GibFenster()->LoescheHintergrund();
         NeuZeichnen(s);
@@ -187,7 +187,7 @@ void CQBefehle::ZoomAktionen() {
         LoescheBefehl(z.nr);
     }
     // keypad /: the whole field, in the overview window too
-    if (BefehlZaehler(97) != 0) {
+    if (BefehlZaehler(97) > 0) {
         feld.ZeigeGanzesFeld(nullptr);
         if (s.ubs && s.reg) UbsGanzesFeld(*s.ubs, *s.reg);
         NeuZeichnen(s);
@@ -195,7 +195,7 @@ void CQBefehle::ZoomAktionen() {
         LoescheBefehl(97);
     }
     // Shift+keypad /: the whole field in the overview window only
-    if (BefehlZaehler(98) != 0) {
+    if (BefehlZaehler(98) > 0) {
         if (s.ubs && s.reg) {
             UbsGanzesFeld(*s.ubs, *s.reg);
             NeuZeichnen(s);
@@ -205,7 +205,7 @@ void CQBefehle::ZoomAktionen() {
     }
     // keypad 0 and keypad 5: every object, of the shown and of the marked box
     for (const int32_t nr : {99, 116}) {
-        if (BefehlZaehler(nr) == 0) continue;
+        if (BefehlZaehler(nr) <= 0) continue;
         feld.ZeigeAlleObjekte(nullptr, nr == 116);
         NeuZeichnen(s);
         Klick(s, true);
@@ -219,12 +219,12 @@ void CQBefehle::SichtAktionen() {
     CQTamerixSpielFeld& feld = *s.feld;
 
     // Alt+keypad 5: the field twice as large around its centre
-    if (BefehlZaehler(118) != 0) {
+    if (BefehlZaehler(118) > 0) {
         feld.SkaliereFeld(2.0);
         LoescheBefehl(118);
     }
     // middle click on the field: the mouse point becomes the view centre
-    if (BefehlZaehler(78) != 0) {
+    if (BefehlZaehler(78) > 0) {
         BeginneSichtZeile(s);
         SetzVersatzZurueck(s);
         feld.ZoomeAufMaus(feld.GibMassstab());
@@ -232,7 +232,7 @@ void CQBefehle::SichtAktionen() {
         LoescheBefehl(78);
     }
     // middle click over the overview window: its view moves there
-    if (BefehlZaehler(79) != 0) {
+    if (BefehlZaehler(79) > 0) {
         if (s.ubs) {
             BeginneSichtZeile(s);
             s.ubs->ZoomeAufMaus(0.0);
@@ -242,7 +242,7 @@ void CQBefehle::SichtAktionen() {
     }
     // Ctrl+ and Alt+middle click: on the mouse at zoom 1 and one step in
     for (const int32_t nr : {80, 81}) {
-        if (BefehlZaehler(nr) == 0) continue;
+        if (BefehlZaehler(nr) <= 0) continue;
         BeginneSichtZeile(s);
         SetzVersatzZurueck(s);
         feld.ZoomeAufMaus(nr == 80 ? 1.0 : feld.GibMassstab() * 1.5);
@@ -250,7 +250,7 @@ void CQBefehle::SichtAktionen() {
         LoescheBefehl(nr);
     }
     for (const ZentrierZeile& z : kZentrierZeilen) {
-        if (BefehlZaehler(z.nr) == 0) continue;
+        if (BefehlZaehler(z.nr) <= 0) continue;
         BeginneSichtZeile(s);
         SetzVersatzZurueck(s);
         feld.ZentriereAufObjekt(s.reg ? s.reg->HolAreaMobil() : nullptr, z.zoom, true);
@@ -258,7 +258,7 @@ void CQBefehle::SichtAktionen() {
         LoescheBefehl(z.nr);
     }
     for (const PanZeile& p : kPanZeilen) {
-        if (BefehlZaehler(p.nr) == 0) continue;
+        if (BefehlZaehler(p.nr) <= 0) continue;
         Schwenke(s, p.dx, p.dy);
         LoescheBefehl(p.nr);
     }

@@ -765,3 +765,21 @@ TEST_F(Mobil, PeilAnzeigenUndGravVoraus) {
     EXPECT_EQ(LetzteMeldung(), "OT: Alle Objekte in der GravVorausListe gel\xF6scht!");
     for (int32_t nr : {151, 152, 153, 142, 144}) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
 }
+
+// A slot a script blocked is not pressed, and a neighbour's clearing keeps
+// the block: the engine stays off, no group fires but the raised one.
+TEST_F(Mobil, GesperrteSlotsWirkenNichtUndBleibenGesperrt) {
+    ProbeMbl* a = Spieler();
+    a->SetzeWinkelDirekt(1.0);
+    Pause();
+    for (int32_t nr : {55, 51, 109, 110, 24}) befehle->Befehle[nr].Stand = -3;
+    befehle->SetzeBefehl(108);
+    befehle->SetzeBefehl(27);
+    Aktionen();
+    EXPECT_FALSE(werk->IstAn());
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(a->GibWinkel(), 1.0);
+    EXPECT_EQ(befehle->BefehlZaehler(108), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(27), 0);
+    for (int32_t nr : {55, 51, 109, 110, 24}) EXPECT_EQ(befehle->BefehlZaehler(nr), -3) << "slot " << nr;
+}

@@ -377,3 +377,17 @@ TEST_F(Sicht, OhneSpielerBleibtDieSicht) {
     EXPECT_EQ(krach->namen, kStufe);
     EXPECT_EQ(befehle->BefehlZaehler(102), 0);
 }
+
+// A slot a script blocked is not pressed: the view stays and the block holds.
+TEST_F(Sicht, GesperrteSlotsWirkenNichtUndBleibenGesperrt) {
+    Spieler(5000.0, 4000.0);
+    const std::vector<int32_t> slots{86, 90, 94, 97, 99, 118, 78, 80, 101, 82, 83};
+    for (int32_t nr : slots) befehle->Befehle[nr].Stand = -3;
+    Aktionen();
+    EXPECT_EQ(area->GibMassstab(), kZoom);
+    EXPECT_DOUBLE_EQ(area->GibMitte().X(), 3000.0);
+    EXPECT_DOUBLE_EQ(area->GibMitte().Y(), 2000.0);
+    EXPECT_DOUBLE_EQ(area->GibFeldGroesse().X(), 8000.0);
+    EXPECT_TRUE(krach->namen.empty());
+    for (int32_t nr : slots) EXPECT_EQ(befehle->BefehlZaehler(nr), -3) << "slot " << nr;
+}
