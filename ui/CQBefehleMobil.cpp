@@ -339,13 +339,14 @@ void CQBefehle::MobilAktionen() {
     }
 
     // ---- level dialogs: I with a digit shows dialog n again
-    int32_t hoechster = -1;
-    for (int32_t nr = 24; nr <= 33; ++nr)
-        if (gesetzt(nr)) hoechster = nr;
-    if (hoechster >= 0) {
+    // I with 0 wins over the other digits; among those the highest counts.
+    int32_t ziffer = gesetzt(24) ? 0 : -1;
+    for (int32_t nr = 25; ziffer != 0 && nr <= 33; ++nr)
+        if (gesetzt(nr)) ziffer = nr - 24;
+    if (ziffer >= 0) {
         Welt->ZeichnenRuecksetzen();
         if (CQLevelDialogs* dialoge = m.feld->HolLevelDialoge()) {
-            int32_t n = hoechster - 24;
+            int32_t n = ziffer;
             const int32_t level = Welt->GibLevelNummer();
             if (level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) n += 1;
             dialoge->SetzLevelDialog(n, "WARTEND", -1, -1);

@@ -305,6 +305,26 @@ INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
                                            DialogFall{"Level5Zwei", 5, 2, 2}),
                          [](const auto& i) { return FallName(i.param.name); });
 
+// I with 0 wins over a higher digit raised in the same frame.
+TEST_F(Mobil, NullVorAnderenZiffern) {
+    auto* dialoge = new CQLevelDialogs;
+    for (int i = 0; i < 3; ++i) {
+        dialoge->NimmDialog(CQString("D"), 0, 0, {CQString("OKBUTTON")});
+        dialoge->GibDialog(i)->SetzeDialog(CQString("FERTIG"));
+    }
+    area->SetzLevelDialoge(dialoge);
+    welt->SetzLevelNummer(5);
+    befehle->SetzeBefehl(26);
+    Slot(24);
+    for (int i = 0; i < 3; ++i) {
+        CQString zustand;
+        dialoge->GibDialog(i)->GibVariablen()->Lookup("DIALOG", zustand);
+        EXPECT_EQ(std::string(zustand.CStr()), i == 0 ? "WARTEND" : "FERTIG") << "dialog " << i;
+    }
+    EXPECT_EQ(befehle->BefehlZaehler(24), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(26), 0);
+}
+
 // ------------------------------------------------------------ system recognition
 
 namespace {
