@@ -22,7 +22,8 @@ bool IstSlot(int32_t nr) {
 }
 
 // Menu keys: Escape closes the menu, H goes on to the main menu,
-// Backspace on the colour view takes a screenshot.
+// Backspace on the colour view takes a screenshot. A blocked slot is not
+// pressed.
 constexpr int32_t kSchliessen = 35;
 constexpr int32_t kHauptMenu = 18;
 constexpr int32_t kBildschuss = 44;
@@ -31,11 +32,11 @@ void MenuAktionen(CQBefehle& b, CQTamerixWelt& welt) {
     switch (welt.GibSpielModus()) {
     case CQTamerixWelt::ModusStartMenu:
         if (!welt.HolStartMenu()) return;
-        if (b.BefehlZaehler(kSchliessen) != 0) {
+        if (b.BefehlZaehler(kSchliessen) > 0) {
             welt.ZeigStartMenu(false);
             b.LoescheBefehl(kSchliessen);
         }
-        if (b.BefehlZaehler(kHauptMenu) != 0) {
+        if (b.BefehlZaehler(kHauptMenu) > 0) {
             welt.ZeigStartMenu(false);
             welt.ZeigHauptMenu(true);
             b.LoescheBefehl(kHauptMenu);
@@ -44,14 +45,14 @@ void MenuAktionen(CQBefehle& b, CQTamerixWelt& welt) {
     case CQTamerixWelt::ModusHauptMenu: {
         const CQTamerixHauptMenu* menu = welt.HolHauptMenu();
         if (!menu) return;
-        if (b.BefehlZaehler(kSchliessen) != 0) {
+        if (b.BefehlZaehler(kSchliessen) > 0) {
             welt.ZeigHauptMenu(false);
             b.LoescheBefehl(kSchliessen);
         }
         // H is a letter of the name while the save window takes typing.
         const CQDatVerw* dateien = menu->GibDatVerw();
         const bool tippt = (dateien && dateien->IstNameAktiv()) || menu->IstSpeichernAnfrage();
-        if (!tippt && b.BefehlZaehler(kHauptMenu) != 0) {
+        if (!tippt && b.BefehlZaehler(kHauptMenu) > 0) {
             welt.ZeigHauptMenu(false);
             b.LoescheBefehl(kHauptMenu);
         }
@@ -59,18 +60,18 @@ void MenuAktionen(CQBefehle& b, CQTamerixWelt& welt) {
     }
     case CQTamerixWelt::ModusOptionenMenu:
         if (!welt.HolOptionenMenu()) return;
-        if (b.BefehlZaehler(kSchliessen) != 0) {
+        if (b.BefehlZaehler(kSchliessen) > 0) {
             welt.ZeigOptionenMenu(false);
             b.LoescheBefehl(kSchliessen);
         }
-        if (b.BefehlZaehler(kHauptMenu) != 0) {
+        if (b.BefehlZaehler(kHauptMenu) > 0) {
             welt.ZeigOptionenMenu(false);
             welt.ZeigHauptMenu(true);
             b.LoescheBefehl(kHauptMenu);
         }
         break;
     case CQTamerixWelt::ModusOptionenMenu2:
-        if (!welt.HolOptionenMenu() || b.BefehlZaehler(kBildschuss) == 0) return;
+        if (!welt.HolOptionenMenu() || b.BefehlZaehler(kBildschuss) <= 0) return;
         welt.bBildschuss = true;
         b.LoescheBefehl(kBildschuss);
         TonPiepNebenbei(440, 100);

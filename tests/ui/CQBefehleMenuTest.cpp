@@ -107,6 +107,18 @@ TEST_F(WidgetTest, OhneStartMenuBleibtEscapeLiegen) {
     welt->pStartMenu = menu;
 }
 
+// A slot a script blocked is not pressed in the menus either, and stays blocked.
+TEST_F(WidgetTest, GesperrteMenuTasteWirktNicht) {
+    welt->ZeigStartMenu(true);
+    befehle->Befehle[35].Stand = -2;
+    befehle->Befehle[18].Stand = -2;
+    befehle->Neu = true;
+    befehle->FuehreAus();
+    EXPECT_EQ(welt->GibSpielModus(), W::ModusStartMenu);
+    EXPECT_EQ(befehle->BefehlZaehler(35), -2);
+    EXPECT_EQ(befehle->BefehlZaehler(18), -2);
+}
+
 // A raise acts once: a second dispatch without a new raise does nothing.
 TEST_F(WidgetTest, MenuTasteWirktNurNachNeuemHeben) {
     welt->ZeigStartMenu(true);
