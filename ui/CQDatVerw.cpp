@@ -189,6 +189,6 @@ CQString CQDatVerw::SpeicherNameVonDatei(const CQString& datei) {
 
 bool CQDatVerw::IstVerboteneTaste(const CQString& taste) {
     for (const char c : taste.GibText())
-        if (c == '.' || c == '/' || c == '\\' || c == ':') return true;
+        if (c == '.' || c == '/' || c == '\\' || c == ':' || c == ',') return true;
     return false;
 }

@@ -55,8 +55,8 @@ public:
     // before it and without the extension, so a save under it lands in the
     // same file again.
     static CQString SpeicherNameVonDatei(const CQString& datei);
-    // Keys the name field refuses: they would end the name early on loading
-    // or leave the save folder.
+    // Keys the name field refuses: they would end the name early on loading,
+    // split the list row's cells (",") or leave the save folder.
     static bool IstVerboteneTaste(const CQString& taste);
 
     CQTamerixHauptMenu* GibBesitzer() const { return Besitzer; }

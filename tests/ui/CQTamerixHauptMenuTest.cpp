@@ -343,6 +343,19 @@ TEST_F(HauptMenuTest, GeklickteZeileWiederGespeichertLaedtZurueck) {
               welt->GesichertePfade[0]);
 }
 
+// A comma splits the list row into cells: a name with one would be listed
+// under its first part and not load back.
+TEST_F(HauptMenuTest, KommaImNamenWirdNichtGetippt) {
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    for (const char* taste : {"a", ",", "b"}) Tippe(taste, feld);
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), "ab");
+    Tippe("^RETURN", feld);
+    ASSERT_EQ(welt->GesichertePfade.size(), 1u);
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/Ich#ab.tx3q");
+}
+
 TEST(DatVerw, SpeicherNameOhneSpielerUndEndung) {
     EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("Ich#Alt.tx3q").GibText(), "Alt");
     EXPECT_EQ(CQDatVerw::SpeicherNameVonDatei("QS_Tamerix.tx3q").GibText(), "QS_Tamerix");
