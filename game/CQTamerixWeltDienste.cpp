@@ -45,7 +45,9 @@ const char* const kTastenHilfe[] = {
 };
 
 // What closing does besides the common part.
-void SchliesseEigenes(CQTamerixStartMenu&) {}
+// The start menu keeps its shown flag; a closed menu lies under no mouse,
+// or the play keys would stay refused until it opens again.
+void SchliesseEigenes(CQTamerixStartMenu& menu) { menu.SetzMausUeber(false); }
 void SchliesseEigenes(CQTamerixHauptMenu& menu) {
     menu.LoescheSchalter();
     menu.SetzListenPos(0);

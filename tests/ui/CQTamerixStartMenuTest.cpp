@@ -125,6 +125,17 @@ TEST_F(StartMenuTest, MausUeberDemFensterAendertAussehenUndCursor) {
     EXPECT_EQ(maus->WunschCursor, 24);
 }
 
+// Closed however, for instance by a script while the mouse rests on it, the
+// menu no longer counts as under the mouse.
+TEST_F(StartMenuTest, GeschlossenNichtMehrUnterDerMaus) {
+    Stand(0, 0, false);
+    Schritt(400, 260);
+    ASSERT_TRUE(welt->IstMenuOderDialogOffen());
+    welt->ZeigStartMenu(false);
+    EXPECT_FALSE(welt->IstMenuOderDialogOffen());
+    EXPECT_TRUE(menu->IstOffen());
+}
+
 // Points in a window of g = 3, m = 30 with a loaded game (top-left
 // (215, 130)), or of g = 1, m = 3 without one (top-left (215, 240)).
 struct KlickFall {
