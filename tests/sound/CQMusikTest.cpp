@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "sound/CQMusik.h"
 
 #include "tests/common/FallName.h"
+#include "tests/common/NotenKlaenge.h"
 
 namespace {
 
@@ -56,16 +59,43 @@ TEST(NotenInstrument, NurEinBereitesInstrumentGiltAlsGeladen) {
     EXPECT_EQ(musik.HolInstrument()->InstrumentName, CQString("Sinus"));
 }
 
+// More sounds than notes, so only the index guards keep 98 and beyond silent.
 TEST(NotenInstrument, NotenAusserhalbDerBankSpielenNichts) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
     CQMusik m(CQString("Klavier"));
     m.Bereit = true;
-    for (int32_t index : {-1, 0, 97, 98, 300}) {
+    FuelleNoten(&m, 301);
+    for (int32_t index : {-1, 98, 300}) {
         bool neu = true, still = false;
         m.SpielNote(index, neu, still);
         EXPECT_TRUE(neu);
         EXPECT_FALSE(still);
     }
-    EXPECT_EQ(m.GibTonZahl(), 0);
+    EXPECT_TRUE(KlingendeNoten(&m).empty());
+    for (int32_t index : {0, 97}) m.SpielNote(index, true, false);
+    EXPECT_EQ(KlingendeNoten(&m), (std::vector<int32_t>{0, 97}));
+
+    m.Bereit = false;
+    m.SpielNote(12, false, false);
+    EXPECT_EQ(KlingendeNoten(&m), (std::vector<int32_t>{0, 97})) << "a bank that is not ready plays nothing";
+}
+
+// Only-if-silent leaves a sounding note where it is; restart begins again.
+TEST(NotenInstrument, NurWennStillUndNeustart) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    CQMusik m(CQString("Klavier"));
+    m.Bereit = true;
+    FuelleNoten(&m, 13);
+    sf::Sound* klang = m.Klaenge[12];
+    m.SpielNote(12, false, false);
+    ASSERT_EQ(klang->getStatus(), sf::Sound::Playing);
+    klang->setPlayingOffset(sf::seconds(0.6f));
+    m.SpielNote(12, true, true);
+    EXPECT_EQ(klang->getStatus(), sf::Sound::Playing);
+    EXPECT_GE(klang->getPlayingOffset().asSeconds(), 0.6f);
+    m.SpielNote(12, true, false);
+    EXPECT_EQ(klang->getStatus(), sf::Sound::Playing);
+    EXPECT_LT(klang->getPlayingOffset().asSeconds(), 0.5f);
 }
 
 namespace {
