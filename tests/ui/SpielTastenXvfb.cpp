@@ -32,6 +32,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "base/Konstanten.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "draw/CQSfmlWindow.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "game/CQTamerixWelt.h"
@@ -204,7 +205,7 @@ protected:
     CQZeit zeit;
 };
 
-TEST_F(SpielTasten, PauseSchubDrehenStoppBremseZoomUndEnde) {
+TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomUndEnde) {
     ASSERT_TRUE(WarteAufFokus());
     // The start menu starts the named level at once.
     for (int32_t i = 0; i < 20 && !Spieler(); ++i) ASSERT_EQ(Frame(), 0);
@@ -252,6 +253,14 @@ TEST_F(SpielTasten, PauseSchubDrehenStoppBremseZoomUndEnde) {
     for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(Frame(), 0);
     EXPECT_NEAR(spieler->GibGeschwindigkeit(), reise, reise * 1e-6);
     EXPECT_GT(reise, 0.0);
+
+    // Space fires every group.
+    const CQAreaMblWaffen* waffen = spieler->GibWaffen();
+    ASSERT_NE(waffen, nullptr);
+    const int32_t feuer = waffen->GibFeuerZahl();
+    Tippe(XK_space);
+    EXPECT_GT(waffen->GibFeuerZahl(), feuer);
+    EXPECT_EQ(waffen->GibFeuerGruppe(), 0);
 
     // X brakes.
     x.Taste(XK_x, true);
