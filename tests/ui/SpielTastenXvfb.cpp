@@ -58,13 +58,16 @@ constexpr int32_t kVersuche = 300;
 constexpr int32_t kGehalten = 25;
 
 // Windows-1252 bytes: an empty field without gravity, the player's craft on
-// the left looking right, a long play time, no completion condition.
+// the left looking right, a long play time, no completion condition. A level
+// number of 1 or more lets Tab pause and restart; this one is none of the
+// edition's own levels, which it would build in code instead.
 std::string ProbeLevel() {
     const std::vector<std::string> zeilen = {
         "[LEVEL]",
         "LEVELSPIELFELD= AREA",
         "STARTPAUSE= 0",
         "LEVELSPIELZEIT= 90000",
+        "LEVELNUMMER= 1001",
         "LEVELWEITER= SELBER",
         "[]",
         "[SPIELFELD]",
@@ -205,7 +208,7 @@ protected:
     CQZeit zeit;
 };
 
-TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomUndEnde) {
+TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
     ASSERT_TRUE(WarteAufFokus());
     // The start menu starts the named level at once.
     for (int32_t i = 0; i < 20 && !Spieler(); ++i) ASSERT_EQ(Frame(), 0);
@@ -279,6 +282,15 @@ TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomUndEnde) {
     const double faktor = Area()->GibMassstab() / massstab0;
     EXPECT_GE(faktor, std::pow(1.05, 10) * 0.999);
     EXPECT_LE(faktor, std::pow(1.05, 11) * 1.001);
+
+    // Tab pauses; Tab while paused starts the level again, the craft at rest.
+    Tippe(XK_Tab);
+    EXPECT_TRUE(welt->bPause);
+    Tippe(XK_Tab);
+    for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(Frame(), 0);
+    ASSERT_NE(Spieler(), nullptr);
+    EXPECT_EQ(Spieler()->GibGeschwindigkeit(), 0.0);
+    EXPECT_FALSE(welt->bPause);
 
     // Escape pauses; Escape while paused ends the program.
     Tippe(XK_Escape);
