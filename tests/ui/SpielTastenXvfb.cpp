@@ -1,0 +1,469 @@
+// A player at the keyboard of the children's program: a small level with the
+// player's craft, named as /LvlName= names it, so the start menu starts it at
+// once; keys pressed on the X server through XTest. The first test runs the
+// world in this process with the program's own frame sequence, so the
+// craft's speed and turn and the field's zoom can be read; the second starts
+// the real program in a data folder laid out by the set-up script and ends
+// it with two presses of Escape.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/Konstanten.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "draw/CQSfmlWindow.h"
+#include "editions/kinder/CQEditionKinder.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZeit.h"
+#include "sound/CQKrachVrw.h"
+#include "tests/common/FensterTest.h"
+#include "ui/CQBefehle.h"
+
+// After SFML: Xlib defines macros such as None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr double kZweiPi = 6.283185307179586;
+
+// Polls before a window event the X server already sent counts as missing;
+// each waits 10 ms.
+constexpr int32_t kVersuche = 300;
+// Frames a held key stays down.
+constexpr int32_t kGehalten = 25;
+
+// Windows-1252 bytes: an empty field without gravity, the player's craft on
+// the left looking right, a long play time, no completion condition. A level
+// number of 1 or more lets Tab pause and restart; this one is none of the
+// edition's own levels, which it would build in code instead.
+std::string ProbeLevel() {
+    const std::vector<std::string> zeilen = {
+        "[LEVEL]",
+        "LEVELSPIELFELD= AREA",
+        "STARTPAUSE= 0",
+        "LEVELSPIELZEIT= 90000",
+        "LEVELNUMMER= 1001",
+        "LEVELWEITER= SELBER",
+        "[]",
+        "[SPIELFELD]",
+        "DEFINITIONSFELD4PROZENTE= 1280, 1024",
+        "DEFINITIONSFELDNULLPUNKT= MITTE",
+        "SPIELFELD= 1280.0, 1024.0",
+        "ORGAZGMITTELPK= MITTE",
+        "UBSFENAKTIV= AUS",
+        "RANDART= 1",
+        "RADAR= AUS",
+        "AREAMOBIL= EIN",
+        "AREAMOBILTYP= AREAMOBIL",
+        "AREAMOBILSTARTPK= LI",
+        "AREAMOBILBLICKRICHTUNG= <0",
+        "AREAMOBILRAKETEN= AUS",
+        "AREAMOBILSONDEN= AUS",
+        "GRAVITATION= AUS",
+        "MATERIE= AUS",
+        "REGEN= AUS",
+        "LANDUNG= AUS",
+        "TRAKTOR= AUS",
+        "[]",
+        "[OBJEKTE]",
+        "RUSTUNG.KWTANKPROZENT= AreaMobil, 100",
+        "RUSTUNG.TWTANKPROZENT= AreaMobil, 100",
+        "[]",
+    };
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\n";
+    return text;
+}
+
+void SchreibeLevel(const std::filesystem::path& ordner) {
+    std::filesystem::create_directories(ordner / "Lvl");
+    std::ofstream((ordner / "Lvl" / "Probe.lvx").string(), std::ios::binary) << ProbeLevel();
+}
+
+// Angle difference folded into [0, pi].
+double Abweichung(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), kZweiPi);
+    return d > kZweiPi / 2.0 ? kZweiPi - d : d;
+}
+
+// Key presses through XTest on the display of the test.
+class Tastendruck {
+public:
+    Tastendruck() : anzeige(XOpenDisplay(nullptr)) {}
+    ~Tastendruck() {
+        if (anzeige) XCloseDisplay(anzeige);
+    }
+    Tastendruck(const Tastendruck&) = delete;
+    Tastendruck& operator=(const Tastendruck&) = delete;
+
+    bool IstBereit() {
+        int ereignis = 0, fehler = 0, haupt = 0, neben = 0;
+        return anzeige && XTestQueryExtension(anzeige, &ereignis, &fehler, &haupt, &neben);
+    }
+    void Taste(KeySym symbol, bool unten) {
+        XTestFakeKeyEvent(anzeige, XKeysymToKeycode(anzeige, symbol), unten ? True : False, CurrentTime);
+        XSync(anzeige, False);
+    }
+    void Fokus(Window fenster) {
+        XSetInputFocus(anzeige, fenster, RevertToParent, CurrentTime);
+        XSync(anzeige, False);
+    }
+    Display* Anzeige() { return anzeige; }
+
+private:
+    Display* anzeige = nullptr;
+};
+
+// The world of the children's program on its own window, in this process.
+class SpielTasten : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        SetzeEdition(&edition);
+        DatenOrdnerTest::SetUp();
+        if (!HatBildschirm()) GTEST_SKIP() << "no display";
+        if (!x.IstBereit()) GTEST_SKIP() << "the X server has no XTest";
+        RegistriereAlleKlassen();
+        KrachAn = false;
+        ASSERT_TRUE(LegeSchriftenAn());
+        std::filesystem::create_directories("Ini");
+        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
+        SchreibeLevel(ordner);
+        StartLevelName = "Probe";
+        renderFenster = std::make_unique<sf::RenderWindow>();
+        welt = std::make_unique<CQTamerixWelt>(
+            new CQSfmlWindow(renderFenster.get(), CQString("None"), 800, 600, 0), CQString("#1"));
+        ASSERT_NE(welt->HolBefehle(), nullptr);
+        zeit.SetzFokus(false);
+    }
+    void TearDown() override {
+        welt.reset();
+        renderFenster.reset();
+        StartLevelName.Empty();
+        DatenOrdnerTest::TearDown();
+        SetzeEdition(nullptr);
+    }
+
+    // One pass of the program's loop without its wait: the window's events,
+    // the world's step, a fixed slack of 10 ms, the drawing.
+    int32_t Frame() {
+        CQBefehle* b = welt->HolBefehle();
+        zeit.HoleEreignisse(renderFenster.get(), welt->GibFenster(), b->GibTastatur(), b->GibMaus());
+        const int32_t ende = welt->Schritt();
+        if (CQTamerixSpielFeld* feld = welt->HolSpielFeld()) feld->MessLast(10);
+        welt->Zeichne();
+        return ende;
+    }
+    bool WarteAufFokus() {
+        for (int32_t i = 0; i < kVersuche && !zeit.IstFokus(); ++i) {
+            renderFenster->requestFocus();
+            x.Fokus(renderFenster->getSystemHandle());
+            sf::sleep(sf::milliseconds(10));
+            CQBefehle* b = welt->HolBefehle();
+            zeit.HoleEreignisse(renderFenster.get(), welt->GibFenster(), b->GibTastatur(), b->GibMaus());
+        }
+        return zeit.IstFokus();
+    }
+    // Pressed in one frame, let go in the next: the release frame acts.
+    void Tippe(KeySym symbol) {
+        x.Taste(symbol, true);
+        ASSERT_EQ(Frame(), 0);
+        x.Taste(symbol, false);
+        ASSERT_EQ(Frame(), 0);
+    }
+    CQTamerixArea* Area() { return dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld()); }
+    CQAreaMbl* Spieler() {
+        CQTamerixArea* a = Area();
+        return a && a->HolAreaObj() ? a->HolAreaObj()->HolAreaMobil() : nullptr;
+    }
+
+    const CQEditionKinder edition;
+    Tastendruck x;
+    std::unique_ptr<sf::RenderWindow> renderFenster;
+    std::unique_ptr<CQTamerixWelt> welt;
+    CQZeit zeit;
+};
+
+TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
+    ASSERT_TRUE(WarteAufFokus());
+    // The start menu starts the named level at once.
+    for (int32_t i = 0; i < 20 && !Spieler(); ++i) ASSERT_EQ(Frame(), 0);
+    CQAreaMbl* spieler = Spieler();
+    ASSERT_NE(spieler, nullptr) << "the level did not start";
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusSpiel);
+    EXPECT_FALSE(welt->bPause);
+
+    // P pauses, P again resumes.
+    Tippe(XK_p);
+    EXPECT_TRUE(welt->bPause);
+    Tippe(XK_p);
+    EXPECT_FALSE(welt->bPause);
+
+    // W starts the engine; held, the craft gets faster frame by frame.
+    const double v0 = spieler->GibGeschwindigkeit();
+    x.Taste(XK_w, true);
+    ASSERT_EQ(Frame(), 0);
+    EXPECT_TRUE(spieler->IstTreibWerkAn());
+    double vorher = spieler->GibGeschwindigkeit();
+    int32_t schneller = 0;
+    for (int32_t i = 0; i < kGehalten; ++i) {
+        ASSERT_EQ(Frame(), 0);
+        if (spieler->GibGeschwindigkeit() > vorher) ++schneller;
+        vorher = spieler->GibGeschwindigkeit();
+    }
+    x.Taste(XK_w, false);
+    ASSERT_EQ(Frame(), 0);
+    EXPECT_GT(spieler->GibGeschwindigkeit(), v0);
+    EXPECT_GE(schneller, kGehalten / 2) << "the speed grew in too few frames";
+
+    // D turns the craft while held.
+    const double winkel0 = spieler->GibWinkel();
+    x.Taste(XK_d, true);
+    for (int32_t i = 0; i < kGehalten; ++i) ASSERT_EQ(Frame(), 0);
+    x.Taste(XK_d, false);
+    ASSERT_EQ(Frame(), 0);
+    EXPECT_GT(Abweichung(spieler->GibWinkel(), winkel0), 0.05);
+
+    // S stops the engine: in a field without gravity the craft coasts on.
+    Tippe(XK_s);
+    for (int32_t i = 0; i < 3; ++i) ASSERT_EQ(Frame(), 0);
+    EXPECT_FALSE(spieler->IstTreibWerkAn());
+    const double reise = spieler->GibGeschwindigkeit();
+    for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(Frame(), 0);
+    EXPECT_NEAR(spieler->GibGeschwindigkeit(), reise, reise * 1e-6);
+    EXPECT_GT(reise, 0.0);
+
+    // Space fires every group.
+    const CQAreaMblWaffen* waffen = spieler->GibWaffen();
+    ASSERT_NE(waffen, nullptr);
+    const int32_t feuer = waffen->GibFeuerZahl();
+    Tippe(XK_space);
+    EXPECT_GT(waffen->GibFeuerZahl(), feuer);
+    EXPECT_EQ(waffen->GibFeuerGruppe(), 0);
+
+    // X brakes.
+    x.Taste(XK_x, true);
+    for (int32_t i = 0; i < kGehalten; ++i) ASSERT_EQ(Frame(), 0);
+    x.Taste(XK_x, false);
+    ASSERT_EQ(Frame(), 0);
+    EXPECT_LT(spieler->GibGeschwindigkeit(), reise);
+
+    // Keypad + held zooms in.
+    const double massstab0 = Area()->GibMassstab();
+    x.Taste(XK_KP_Add, true);
+    for (int32_t i = 0; i < 10; ++i) ASSERT_EQ(Frame(), 0);
+    x.Taste(XK_KP_Add, false);
+    ASSERT_EQ(Frame(), 0);
+    // A step of 1.05 per frame held, the release frame included.
+    const double faktor = Area()->GibMassstab() / massstab0;
+    EXPECT_GE(faktor, std::pow(1.05, 10) * 0.999);
+    EXPECT_LE(faktor, std::pow(1.05, 11) * 1.001);
+
+    // Tab pauses; Tab while paused starts the level again, the craft at rest.
+    Tippe(XK_Tab);
+    EXPECT_TRUE(welt->bPause);
+    Tippe(XK_Tab);
+    for (int32_t i = 0; i < 5; ++i) ASSERT_EQ(Frame(), 0);
+    ASSERT_NE(Spieler(), nullptr);
+    EXPECT_EQ(Spieler()->GibGeschwindigkeit(), 0.0);
+    EXPECT_FALSE(welt->bPause);
+
+    // Escape pauses; Escape while paused ends the program.
+    Tippe(XK_Escape);
+    EXPECT_TRUE(welt->bPause);
+    x.Taste(XK_Escape, true);
+    int32_t ende = Frame();
+    x.Taste(XK_Escape, false);
+    for (int32_t i = 0; i < 10 && ende == 0; ++i) ende = Frame();
+    EXPECT_EQ(ende, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The real program.
+
+#ifdef TAMERIX_KINDER
+
+void Warte(int32_t polls = 1) {
+    for (int32_t i = 0; i < polls; ++i) sf::sleep(sf::milliseconds(10));
+}
+
+pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
+    std::vector<char*> argv{const_cast<char*>(TAMERIX_KINDER)};
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A full-screen window left behind would block every later window.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        if (chdir(ordner.c_str()) == 0) execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+class SpielTastenProgramm : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        if (!HatBildschirm()) GTEST_SKIP() << "no display";
+        if (!x.IstBereit()) GTEST_SKIP() << "the X server has no XTest";
+        XSetErrorHandler(MerkeFehler);
+        daten = ordner / "daten";
+        const std::string befehl = std::string("cd '") + TAMERIX_QUELLEN +
+                                   "' && . tools/einrichten.sh && tamerix_daten_anlegen '" + daten.string() +
+                                   "' '" + TAMERIX_BAU + "' >/dev/null";
+        ASSERT_EQ(std::system(("bash -c \"" + befehl + "\"").c_str()), 0);
+        SchreibeLevel(daten);
+    }
+    void TearDown() override {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        DatenOrdnerTest::TearDown();
+    }
+
+    // The program's viewable top-level window with this title, or 0.
+    Window SucheFenster(const char* titel) {
+        Display* d = x.Anzeige();
+        Window wurzel = 0, eltern = 0, gefunden = 0;
+        Window* unter = nullptr;
+        unsigned anzahl = 0;
+        if (!XQueryTree(d, DefaultRootWindow(d), &wurzel, &eltern, &unter, &anzahl)) return 0;
+        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
+            char* name = nullptr;
+            XWindowAttributes a{};
+            XClassHint klasse{};
+            const bool kinder = XGetClassHint(d, unter[i], &klasse) && klasse.res_name &&
+                                std::string(klasse.res_name) == "kinder";
+            if (klasse.res_name) XFree(klasse.res_name);
+            if (klasse.res_class) XFree(klasse.res_class);
+            if (kinder && XFetchName(d, unter[i], &name) && name && std::string(name) == titel &&
+                XGetWindowAttributes(d, unter[i], &a) && a.map_state == IsViewable)
+                gefunden = unter[i];
+            if (name) XFree(name);
+        }
+        if (unter) XFree(unter);
+        return gefunden;
+    }
+    // Polls for the window while the program runs; generous, as the
+    // sanitizer build starts slowly.
+    Window WarteAufFenster(const char* titel) {
+        for (int32_t i = 0; i < 6000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) {
+            if (Window w = SucheFenster(titel)) return w;
+            Warte();
+        }
+        return 0;
+    }
+    // The exit code, or -1 for a signal or no end within the polls.
+    int WarteAufEnde() {
+        for (int32_t i = 0; i < 6000; ++i) {
+            int status = 0;
+            const pid_t r = waitpid(pid, &status, WNOHANG);
+            if (r == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            if (r < 0) return -1;
+            Warte();
+        }
+        return -1;
+    }
+    // Held for some polls so the program's frames see it down and up.
+    void Tippe(Window fenster, KeySym symbol, int32_t polls = 10) {
+        x.Fokus(fenster);
+        x.Taste(symbol, true);
+        for (int32_t i = 0; i < polls; ++i) Warte();
+        x.Taste(symbol, false);
+        for (int32_t i = 0; i < 10; ++i) Warte();
+    }
+
+    // The window's pixels as the screen shows them; empty when unreadable.
+    std::vector<char> Foto(Window fenster) {
+        Display* d = x.Anzeige();
+        std::vector<char> bild;
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(d, fenster, &a) || a.width <= 0 || a.height <= 0) return bild;
+        XImage* i = XGetImage(d, fenster, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+        XSync(d, False);
+        if (!i) return bild;
+        bild.assign(i->data, i->data + static_cast<std::size_t>(i->bytes_per_line) * static_cast<std::size_t>(i->height));
+        XDestroyImage(i);
+        return bild;
+    }
+    bool LaeuftNoch() { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+    static int MerkeFehler(Display*, XErrorEvent*) { return 0; }
+
+    Tastendruck x;
+    std::filesystem::path daten;
+    pid_t pid = -1;
+};
+
+TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
+    pid = Starte(daten, {"/LvlName=Probe"});
+    ASSERT_GT(pid, 0);
+    // The start-up question names the level; Return confirms it.
+    const Window frage = WarteAufFenster("Tamerix3");
+    ASSERT_NE(frage, 0u) << "no confirmation box appeared";
+    Tippe(frage, XK_Return);
+    const Window fenster = WarteAufFenster("Tamerix");
+    ASSERT_NE(fenster, 0u) << "no game window appeared";
+    for (int32_t i = 0; i < 100; ++i) Warte();
+
+    // With the engine on the craft moves; paused, the picture stands still;
+    // resumed, it moves on.
+    Tippe(fenster, XK_w, 50);
+    const auto bewegt = [&] {
+        const std::vector<char> vorher = Foto(fenster);
+        Warte(30);
+        const std::vector<char> nachher = Foto(fenster);
+        EXPECT_FALSE(vorher.empty());
+        return vorher != nachher;
+    };
+    EXPECT_TRUE(bewegt()) << "nothing moved with the engine on";
+    Tippe(fenster, XK_p);
+    EXPECT_FALSE(bewegt()) << "the picture changed while paused";
+    Tippe(fenster, XK_p);
+    EXPECT_TRUE(bewegt()) << "nothing moved after the pause";
+    Tippe(fenster, XK_d, 30);
+    Tippe(fenster, XK_s);
+    Tippe(fenster, XK_KP_Add, 30);
+    ASSERT_TRUE(LaeuftNoch()) << "the program ended before Escape";
+    // The first Escape only pauses; the second ends the program.
+    Tippe(fenster, XK_Escape);
+    Warte(50);
+    ASSERT_TRUE(LaeuftNoch()) << "the first Escape ended the program";
+    Tippe(fenster, XK_Escape);
+    EXPECT_EQ(WarteAufEnde(), 0);
+}
+
+#endif
+
+}  // namespace
