@@ -2,6 +2,11 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Err.hpp>
+
+#include <sstream>
+
+#include "base/CQStdioFile.h"
 
 CQKrach::~CQKrach() { Leeren(); }
 
@@ -19,4 +24,15 @@ void CQKrach::Leeren() {
     Klaenge.clear();
     for (sf::SoundBuffer* puffer : Puffer) delete puffer;
     Puffer.clear();
+}
+
+bool CQKrach::LadeStill(sf::SoundBuffer& puffer, const CQString& pfad) {
+    // Asked first, so a partial installation does not report each gap.
+    if (!DateiExistiert(pfad)) return false;
+    std::ostringstream verworfen;
+    std::streambuf* alt = sf::err().rdbuf(verworfen.rdbuf());
+    const bool geladen = puffer.loadFromFile(pfad.GibText());
+    sf::err().rdbuf(alt);
+    sf::err().clear();
+    return geladen;
 }

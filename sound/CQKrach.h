@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/CQObjekt.h"
+#include "base/CQString.h"
 
 namespace sf {
 class Sound;
@@ -24,6 +25,9 @@ public:
     void AddKlang(sf::Sound* klang);
     // Deletes every sound object and every buffer and empties both lists.
     void Leeren();
+    // Loads the file into the buffer; a missing or unreadable file is a
+    // plain false, without a message from the library.
+    static bool LadeStill(sf::SoundBuffer& puffer, const CQString& pfad);
 
     std::vector<sf::SoundBuffer*> Puffer;  // owned, in loading order
     std::vector<sf::Sound*> Klaenge;       // owned, in creation order

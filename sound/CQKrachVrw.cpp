@@ -2,11 +2,9 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "base/CQBinStream.h"
 #include "base/Konstanten.h"
@@ -38,21 +36,6 @@ void StarteNeu(sf::Sound* klang) {
     klang->play();
 }
 
-// A missing file is no message: SFML's report is caught and dropped.
-class StilleFehler {
-public:
-    StilleFehler() : alt(sf::err().rdbuf(puffer.rdbuf())) {}
-    ~StilleFehler() {
-        sf::err().rdbuf(alt);
-        sf::err().clear();
-    }
-    StilleFehler(const StilleFehler&) = delete;
-    StilleFehler& operator=(const StilleFehler&) = delete;
-
-private:
-    std::ostringstream puffer;
-    std::streambuf* alt = nullptr;
-};
 
 // A stored name must stay a file of the sound folder.
 bool IstDateiName(const CQString& name, const CQString& endung) {
@@ -88,12 +71,7 @@ void CQKrachVrw::LoescheEintraege() {
 
 sf::SoundBuffer* CQKrachVrw::LadePuffer(const CQString& pfad) {
     auto* puffer = new sf::SoundBuffer;
-    bool geladen = false;
-    {
-        StilleFehler still;
-        geladen = puffer->loadFromFile(pfad.GibText());
-    }
-    if (geladen) return puffer;
+    if (LadeStill(*puffer, pfad)) return puffer;
     delete puffer;
     return nullptr;
 }

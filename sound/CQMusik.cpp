@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "base/CQEdition.h"
-#include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
 #include "sound/CQTonBank.h"
 
@@ -15,11 +14,6 @@ namespace {
 constexpr int32_t kBankGroesse = 49;
 constexpr int32_t kKeineNote = 98;
 
-// A missing file is a plain failed load; asked first so the library does
-// not complain about each gap of a partial installation.
-bool LadeProbe(sf::SoundBuffer& puffer, const CQString& pfad) {
-    return DateiExistiert(pfad) && puffer.loadFromFile(pfad.GibText());
-}
 }  // namespace
 
 CQMusik::CQMusik() : CQMusik(CQString("Klavier")) {}
@@ -57,7 +51,7 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
 
     const CQString wurzel = KlangOrdner + "/_QTon/";
     auto pruef = std::make_unique<sf::SoundBuffer>();
-    if (!LadeProbe(*pruef, wurzel + "Diingg1.ogg")) {
+    if (!LadeStill(*pruef, wurzel + "Diingg1.ogg")) {
         Bereit = false;
         return;
     }
@@ -80,17 +74,17 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
         bool eigener = false;
         if (IstKlavier) {
             pfad.Format("%s%s/%s/%sKlv%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
-            eigener = LadeProbe(*puffer, pfad);
+            eigener = LadeStill(*puffer, pfad);
         }
         if (!eigener && IstSinus) {
             pfad.Format("%s%s/%s/%sSin%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
-            eigener = LadeProbe(*puffer, pfad);
+            eigener = LadeStill(*puffer, pfad);
         }
         float tonhoehe = 1.0f;
         bool geladen = eigener;
         if (!eigener) {
             pfad.Format("%s%s/%s/A%sSin%s.ogg", wurzel.CStr(), referenzOrdner, bank, referenzOrdner, bank);
-            geladen = LadeProbe(*puffer, pfad);
+            geladen = LadeStill(*puffer, pfad);
             // A fresh sound's pitch is the library's 1, not asked back: without
             // an audio device the sound reports nonsense. An edition's own
             // table may be short; such a note keeps the reference's pitch.
