@@ -367,8 +367,9 @@ TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
     // Four frames with the rings drawn.
     EXPECT_EQ(l->RestZeit, 496);
     EXPECT_EQ(Var("LERN"), CQString("100"));
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 100);
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftReagieren), 100);
+    // 100 on a property of 50: the integer root of 5000.
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 70);
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftReagieren), 70);
     EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
 }
 
