@@ -14,6 +14,7 @@
 #include "game/CQTamerixHighScore.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelSpiel.h"
+#include "ui/CQInfo.h"
 
 namespace {
 
@@ -327,6 +328,18 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
     const int32_t punkte = summe < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
     pLevel->PunktSumme = punkte;
     lPunkte = punkte;
+}
+
+void CQSpieler::HoleOnlineDaten() {
+    if (!pWelt || !pWelt->bSpielGestartet) return;
+    lLevelBestPunkte = 0;
+    strBesterName.Empty();
+    strLevelBesterName.Empty();
+    // The server never answers: the profile stays offline, and the best
+    // values count as 0.
+    bOnline = 0;
+    lBestPunkte = 0;
+    if (pWelt->HolInfo()) pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
 }
 
 void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {

@@ -53,9 +53,10 @@ public:
 
     // Points of the current level back to their start value.
     void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
-    // Stands in for fetching the player's record from the high-score list;
-    // the client is offline, so it does nothing.
-    void HoleOnlineDaten() {}
+    // The best values of the online list and the player's own results,
+    // once a game has started. The client is offline: the values are
+    // cleared, the profile goes offline and the log says so.
+    void HoleOnlineDaten();
     // Stands in for the properties window of one frame; draws nothing.
     void EigenschaftenFenster() {}
     // Stands in for the high-score tables of one frame; draws nothing.

@@ -281,6 +281,24 @@ TEST_F(SpielerMitWelt, ErgebnisseNachGruppeDerWelt) {
     }
 }
 
+TEST_F(SpielerMitWelt, OnlineDatenOfflineNurNachSpielStart) {
+    for (bool gestartet : {false, true}) {
+        SCOPED_TRACE(gestartet);
+        welt->bSpielGestartet = gestartet;
+        Spieler().bOnline = 1;
+        Spieler().strBesterName = "Beste";
+        Spieler().lBestPunkte = 900;
+        Spieler().lLevelBestPunkte = 90;
+        Spieler().HoleOnlineDaten();
+        EXPECT_EQ(Spieler().IstOnline(), !gestartet);
+        EXPECT_EQ(Spieler().strBesterName, gestartet ? "" : "Beste");
+        EXPECT_EQ(Spieler().lBestPunkte, gestartet ? 0 : 900);
+        EXPECT_EQ(Spieler().lLevelBestPunkte, gestartet ? 0 : 90);
+        EXPECT_EQ(Meldungen(), gestartet ? std::vector<std::string>{"Hinweis: Kein Internet!"}
+                                         : std::vector<std::string>{});
+    }
+}
+
 // ---- learning
 
 struct LernFall {

@@ -381,7 +381,9 @@ TEST_F(FrageTest, LernenReturnGibtAufOhnePunkte) {
     Tippe("^RETURN");
     EXPECT_EQ(Var("LERN"), CQString("0"));
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 0);
+    // Nothing scored: the property keeps its start value.
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 50);
+    EXPECT_EQ(welt->HolSpieler()->GibLernZahl(CQSpieler::EigenschaftDenken), 0);
     EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
 }
 
