@@ -1,8 +1,78 @@
 #include "game/CQSpieler.h"
 
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
 #include "base/CQPunkt.h"
+#include "bodies/CQAreaBoj.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "game/CQTamerixHighScore.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelSpiel.h"
+#include "ui/CQInfo.h"
+
+namespace {
+
+const char* const kEigenschaftNamen[CQSpieler::LernEigenschaften] = {
+    "DENKEN",     "WISSEN",  "ALLGEMEIN",    "MATHE",      "GEOMETRIE", "PHYSIK",
+    "CHEMIE",     "BIOLOGIE", "ASTRONOMIE",  "TECHNIK",    "ORGANISATION", "DIPLOMATIE",
+    "REAGIEREN",  "ERFOLG",  "VERSAGEN",     "ERFAHRUNG",  "GESUNDHEIT", "GESAMT"};
+
+// Speech bubble of the countdown.
+constexpr int32_t kBlasenArt = 100004;
+constexpr int32_t kWarnZeit = 750;        // frames left: the 30-second warning
+constexpr int32_t kWarnDauer = 150;       // frames
+constexpr int32_t kZaehlBeginn = 250;     // frames left: counting down seconds
+constexpr int32_t kZaehlDauer = 50;       // frames
+constexpr int32_t kFramesJeSekunde = 25;
+
+// Fill of a tank in percent; a missing or empty tank counts as 0.
+double FuellProzent(const CQAreaMblTank* tank) {
+    if (!tank) return 0.0;
+    const double kapazitaet = tank->GibKapazitaet();
+    return kapazitaet > 0.0 ? tank->GibInhalt() / kapazitaet * 100.0 : 0.0;
+}
+
+// The text with its first "%d" replaced by the number; a language file's
+// text is never used as a format, so a stray "%s" cannot read past it.
+CQString MitZahl(const CQString& text, int32_t zahl) {
+    const std::string t = text.CStr();
+    const std::size_t stelle = t.find("%d");
+    if (stelle == std::string::npos) return text;
+    return CQString((t.substr(0, stelle) + std::to_string(zahl) + t.substr(stelle + 2)).c_str());
+}
+
+void LeseEigenschaften(CQBinIStream& is, int32_t anzahl, CQEigenschaft* ziel) {
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        int32_t wert = 0;
+        int32_t zahl = 0;
+        Lese(is, wert);
+        Lese(is, zahl);
+        if (is.Fail() || i >= CQSpieler::LernEigenschaften) continue;
+        ziel[i].lWert = wert;
+        ziel[i].lAnzahl = zahl;
+    }
+}
+
+void LeseErgebnis(CQBinIStream& is, CQLevelErgebnis& e) {
+    e.strName.Laden(is);
+    Lese(is, e.lMal);
+    Lese(is, e.lPunkte);
+    Lese(is, e.lLevel);
+    Lese(is, e.lPunkteAlt);
+}
+
+void LoescheTabelle(CQSpieler::Tabelle*& tabelle) {
+    delete tabelle;
+    tabelle = nullptr;
+}
+
+}  // namespace
 
 CQSpieler::CQSpieler() { Initialisiere(); }
 
@@ -14,8 +84,99 @@ CQSpieler::CQSpieler(CQTamerixWelt* welt, const CQString& anrede, const CQString
 }
 
 CQSpieler::~CQSpieler() {
-    SetzLevel(nullptr);
     pWelt = nullptr;
+    delete pHighScore;
+    pHighScore = nullptr;
+    SetzLevel(nullptr);
+    LoescheHighScoreTabellen();
+}
+
+void CQSpieler::Initialisiere() {
+    KlassenName = "CQSpieler";
+    pWelt = nullptr;
+    pLevel = nullptr;
+    // The high-score client is offline: the server never answers.
+    bOnline = 0;
+    strAnrede = ".";
+    strName = ".";
+    strBesterName.Empty();
+    strLevelBesterName.Empty();
+    bEigenschaftenZeigen = 0;
+    lReserve = 0;
+    lLevelMax = 0;
+    lBonus = 0;
+    LoescheErgebnisse();
+    for (int32_t i = 0; i < LernEigenschaften; ++i) {
+        aEigenschaften[i] = CQEigenschaft{};
+        aEigenschaften[i].strName = kEigenschaftNamen[i];
+        aEigenschaftenGesehen[i] = aEigenschaften[i];
+    }
+}
+
+void CQSpieler::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, LernEigenschaften);
+    for (const CQEigenschaft& e : aEigenschaften) {
+        Schreibe(os, e.lWert);
+        Schreibe(os, e.lAnzahl);
+    }
+    for (const CQEigenschaft& e : aEigenschaftenGesehen) {
+        Schreibe(os, e.lWert);
+        Schreibe(os, e.lAnzahl);
+    }
+    strAnrede.Speichern(os);
+    strName.Speichern(os);
+    strBesterName.Speichern(os);
+    strLevelBesterName.Speichern(os);
+    Schreibe(os, lBonus);
+    Schreibe(os, lLevelBestPunkte);
+    Schreibe(os, lReserve);
+    Schreibe(os, lLevelMax);
+    Schreibe(os, lPunkte);
+    Schreibe(os, lBestPunkte);
+    Schreibe(os, lPunkte01_10);
+    Schreibe(os, lPunkte11_20);
+    Schreibe(os, lPunkte21_30);
+    Schreibe(os, LevelRekorde);
+    for (const CQLevelErgebnis& e : aErgebnisse) {
+        e.strName.Speichern(os);
+        Schreibe(os, e.lMal);
+        Schreibe(os, e.lPunkte);
+        Schreibe(os, e.lLevel);
+        Schreibe(os, e.lPunkteAlt);
+    }
+    Schreibe(os, bEigenschaftenZeigen);
+    SpeichereObjekt(os, pLevel);
+}
+
+void CQSpieler::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    LeseEigenschaften(is, anzahl, aEigenschaften);
+    LeseEigenschaften(is, anzahl, aEigenschaftenGesehen);
+    strAnrede.Laden(is);
+    strName.Laden(is);
+    strBesterName.Laden(is);
+    strLevelBesterName.Laden(is);
+    Lese(is, lBonus);
+    Lese(is, lLevelBestPunkte);
+    Lese(is, lReserve);
+    Lese(is, lLevelMax);
+    Lese(is, lPunkte);
+    Lese(is, lBestPunkte);
+    Lese(is, lPunkte01_10);
+    Lese(is, lPunkte11_20);
+    Lese(is, lPunkte21_30);
+    int32_t rekorde = 0;
+    Lese(is, rekorde);
+    for (int32_t i = 0; i < rekorde && !is.Fail(); ++i) {
+        CQLevelErgebnis e;
+        LeseErgebnis(is, e);
+        if (!is.Fail() && i < LevelRekorde) aErgebnisse[i] = e;
+    }
+    Lese(is, bEigenschaftenZeigen);
+    LadeObjekt(is, pLevel);
 }
 
 void CQSpieler::SetzLevel(CQLevelSpiel* level) {
@@ -32,45 +193,161 @@ void CQSpieler::ZeichneLevelStand(const CQPunkt& start, const CQMobile*) {
 
 void CQSpieler::LoescheErgebnisse() {
     lBonus = 0;
-    for (int32_t& geloest : aGeloest) geloest = 0;
+    lPunkte01_10 = 0;
+    lPunkte11_20 = 0;
+    lPunkte21_30 = 0;
+    // Groups 2 and 3 build on the results of the groups before them.
+    if (pWelt && pWelt->lLevelGruppe != 1 && pWelt->lLevelGruppe != -1) return;
+    lPunkte = LevelPunkteStart;
+    for (CQLevelErgebnis& e : aErgebnisse) e = CQLevelErgebnis{};
+    aErgebnisse[0].strName = "GESAMT";
+    for (int32_t i = 1; i < LevelRekorde; ++i) aErgebnisse[i].strName = "LEER";
 }
 
 void CQSpieler::LoescheGruppe(int32_t gruppe) {
+    if (!pWelt) return;
     lBonus = 0;
-    // Ten levels a group: group 2 begins with level 11.
-    const int32_t ab = gruppe <= 1 ? 0 : (gruppe - 1) * 10 + 1;
-    for (int32_t nummer = ab; nummer < LevelRekorde; ++nummer) aGeloest[nummer] = 0;
+    int32_t erster = 0;
+    if (gruppe == 1) {
+        lPunkte01_10 = 0;
+        lPunkte11_20 = 0;
+        lPunkte21_30 = 0;
+        erster = 1;
+    } else if (gruppe == 2) {
+        lPunkte11_20 = 0;
+        lPunkte21_30 = 0;
+        erster = 11;
+    } else if (gruppe == 3) {
+        lPunkte21_30 = 0;
+        erster = 21;
+    }
+    if (erster > 0) {
+        for (int32_t i = erster; i < LevelRekorde; ++i) {
+            aErgebnisse[i] = CQLevelErgebnis{};
+            aErgebnisse[i].strName = "LEER";
+        }
+    }
+    int32_t summe = 0;
+    for (int32_t i = 1; i < LevelRekorde; ++i) summe += aErgebnisse[i].lPunkte;
+    aErgebnisse[0].lPunkte = summe;
+    lPunkte = summe;
+}
+
+void CQSpieler::LoescheHighScoreTabellen() {
+    LoescheTabelle(pTabelle01_10);
+    LoescheTabelle(pTabelle11_20);
+    LoescheTabelle(pTabelle21_30);
 }
 
 void CQSpieler::BewerteLernErgebnis(int32_t eigenschaft, int32_t punkte) {
+    // Negative indices are refused as well: they would address outside.
     if (eigenschaft < 0 || eigenschaft >= LernEigenschaften) return;
-    aLernErgebnis[eigenschaft] = punkte;
-    ++aLernZahl[eigenschaft];
+    // Geometric mean of old value and score, cut toward zero; the product
+    // in 64 bits and a negative one as 0, so odd scores cannot overflow or
+    // take the root of a negative number.
+    auto Mittel = [](int32_t a, int32_t b) {
+        const int64_t produkt = static_cast<int64_t>(a) * b;
+        return produkt > 0 ? static_cast<int32_t>(std::sqrt(static_cast<double>(produkt))) : 0;
+    };
+    CQEigenschaft& e = aEigenschaften[eigenschaft];
+    e.lWert = Mittel(e.lWert, punkte);
+    ++e.lAnzahl;
+    CQEigenschaft& folge = aEigenschaften[punkte >= 26 ? EigenschaftErfolg : EigenschaftVersagen];
+    folge.lWert = Mittel(punkte, folge.lWert);
+    ++folge.lAnzahl;
+    CQEigenschaft& erfahrung = aEigenschaften[EigenschaftErfahrung];
+    erfahrung.lWert = Mittel(aEigenschaften[EigenschaftGesamt].lWert, erfahrung.lWert);
+    ++erfahrung.lAnzahl;
+    BerechneGesamt();
+}
+
+int32_t CQSpieler::BerechneGesamt() {
+    double gewichte = 0.0;
+    double produkt = 0.0;
+    for (const CQEigenschaft& e : aEigenschaften) {
+        const double g = std::min(1.0 + e.lAnzahl / 100.0, 2.0);
+        gewichte += g;
+        const double p = std::pow(static_cast<double>(e.lWert), g);
+        produkt = produkt < 0.001 ? p : produkt * p;
+    }
+    int32_t wert = 0;
+    if (produkt > 0.0) wert = std::min(static_cast<int32_t>(std::pow(produkt, 1.0 / gewichte)) + 1, 100);
+    CQEigenschaft& gesamt = aEigenschaften[EigenschaftGesamt];
+    gesamt.lWert = wert;
+    ++gesamt.lAnzahl;
+    return wert;
 }
 
 int32_t CQSpieler::GibLernErgebnis(int32_t eigenschaft) const {
-    return eigenschaft >= 0 && eigenschaft < LernEigenschaften ? aLernErgebnis[eigenschaft] : 0;
+    return eigenschaft >= 0 && eigenschaft < LernEigenschaften ? aEigenschaften[eigenschaft].lWert : 0;
 }
 
 int32_t CQSpieler::GibLernZahl(int32_t eigenschaft) const {
-    return eigenschaft >= 0 && eigenschaft < LernEigenschaften ? aLernZahl[eigenschaft] : 0;
+    return eigenschaft >= 0 && eigenschaft < LernEigenschaften ? aEigenschaften[eigenschaft].lAnzahl : 0;
 }
 
-void CQSpieler::Initialisiere() {
-    KlassenName = "CQSpieler";
-    pWelt = nullptr;
+void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
+    if (level > lLevelMax) lLevelMax = level;
+    if (!mbl) return;
+    CQTamerixArea* area = mbl->HolArea();
+    const int32_t f = area ? static_cast<int32_t>(area->GibFrameZahl()) : 0;
+    const auto w = static_cast<int32_t>(mbl->GibWegSumme());
+    const double t = FuellProzent(mbl->GibKraftWerk()) + FuellProzent(mbl->GibTreibWerk());
+
+    // Without a time limit the time left is a stale value: no bubbles.
+    if (pWelt && pWelt->lSpielZeit != 0 && area && area->HolAreaObj()) {
+        const int32_t m = pWelt->lSpielZeit2;
+        const bool warnung = m == kWarnZeit;
+        const bool zaehlen = m <= kZaehlBeginn && m >= 0 && m % kFramesJeSekunde == 0;
+        if ((warnung || zaehlen) && m != lBlasenZeit) {
+            CQAreaBoj* boje = area->HolAreaObj()->AddBoje(mbl->GibPosition(), kBlasenArt,
+                                                          warnung ? kWarnDauer : kZaehlDauer);
+            if (boje && warnung) {
+                boje->SetzeZeile(0, pWelt->HolText(CQString("00087"), CQString()));
+                boje->SetzeZeile(1, MitZahl(pWelt->HolText(CQString("00088"), CQString()), 30));
+            } else if (boje) {
+                CQString zahl;
+                zahl.Format("%d", m / kFramesJeSekunde);
+                boje->SetzeZeile(0, zahl);
+            }
+        }
+        lBlasenZeit = m;
+    }
+
+    if (!pLevel) return;
+    if (f < 0) {
+        pLevel->PunktSumme = 0;
+        return;
+    }
+    pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
+    pLevel->WegePunkte = static_cast<int32_t>(-w * 0.025);
+    pLevel->TankPunkte =
+        pLevel->TankReferenz > 0.0 ? static_cast<int32_t>((t - pLevel->TankReferenz) * 30.0) : 0;
+    const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +
+                          pLevel->ZeitPunkte + pLevel->TankPunkte;
+    const int32_t punkte = summe < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
+    pLevel->PunktSumme = punkte;
+    lPunkte = punkte;
+}
+
+void CQSpieler::HoleOnlineDaten() {
+    if (!pWelt || !pWelt->bSpielGestartet) return;
+    lLevelBestPunkte = 0;
+    strBesterName.Empty();
+    strLevelBesterName.Empty();
+    // The server never answers: the profile stays offline, and the best
+    // values count as 0.
     bOnline = 0;
-    strAnrede = ".";
-    strName = ".";
-    bEigenschaftenZeigen = 0;
+    lBestPunkte = 0;
+    if (pWelt->HolInfo()) pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
 }
 
 void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
     if (!erfolg || !pWelt) return;
     const int32_t nummer = pWelt->GibLevelNummer();
-    if (nummer >= 0 && nummer < LevelRekorde) ++aGeloest[nummer];
+    if (nummer >= 1 && nummer < LevelRekorde) ++aErgebnisse[nummer].lMal;
 }
 
 int32_t CQSpieler::GibGeloest(int32_t nummer) const {
-    return nummer >= 0 && nummer < LevelRekorde ? aGeloest[nummer] : 0;
+    return nummer >= 1 && nummer < LevelRekorde ? aErgebnisse[nummer].lMal : 0;
 }

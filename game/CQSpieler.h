@@ -1,10 +1,12 @@
 #pragma once
-// The player profile: name and form of address, owned by the world and
-// stored inside every save; the container of the built-in level being
-// played. Its level results, bonus and learning scores are kept for the run
-// only; it holds no high-score data.
+// The player profile: name and form of address, eighteen learning
+// properties, the results of levels 1 to 30 with their total, the running
+// points of the current level, the bonus, the best values of the online
+// list and the built-in level being played. Owned by the world and stored
+// inside every save.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
@@ -13,7 +15,24 @@ class CQAreaMbl;
 class CQLevelSpiel;
 class CQMobile;
 class CQPunkt;
+class CQTamerixHighScore;
 class CQTamerixWelt;
+
+// One learning property: value 0 ... 100, how often it changed, its name.
+struct CQEigenschaft {
+    int32_t lWert = 50;
+    int32_t lAnzahl = 0;
+    CQString strName;
+};
+
+// The result of one level; record 0 holds the total of all levels.
+struct CQLevelErgebnis {
+    CQString strName;
+    int32_t lMal = 0;        // how often solved (total: how often a new best)
+    int32_t lPunkte = 0;     // best points (total: sum of the bests)
+    int32_t lLevel = 0;      // level number at the last recording
+    int32_t lPunkteAlt = 0;  // best points before the last recording
+};
 
 class CQSpieler : public CQObjekt {
 public:
@@ -27,44 +46,50 @@ public:
     // Every field to its start value; name and form of address ".".
     void Initialisiere();
 
-    // Stand-ins for the world's hooks into high scores and the properties
-    // window; they do nothing.
+    void Speichern(CQBinOStream& os) const override;
+    // Surplus properties and level records are read and dropped, so the
+    // fields after them stay in step.
+    void Laden(CQBinIStream& is) override;
+
     // Points of the current level back to their start value.
     void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
-    // The player's record from the high-score list (only while online).
-    void HoleOnlineDaten() {}
-    // The properties window of one frame.
+    // The best values of the online list and the player's own results,
+    // once a game has started. The client is offline: the values are
+    // cleared, the profile goes offline and the log says so.
+    void HoleOnlineDaten();
+    // Stands in for the properties window of one frame; draws nothing.
     void EigenschaftenFenster() {}
-    // The high-score tables of one frame for the level group.
+    // Stands in for the high-score tables of one frame; draws nothing.
     void HighScoreTabellen(bool, int32_t) {}
-    // Level bookkeeping of one frame with the player's craft (none once the
-    // level has ended).
-    void AktualisiereLevelPunkte(const CQAreaMbl*, int32_t) {}
+
+    // Per-frame running points of the built-in level with the player's
+    // craft (null once the level has failed), and the countdown bubbles.
+    void AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level);
     // The level line beside the player's craft: the built-in level's points
     // box; the line itself stands in empty.
     void ZeichneLevelStand(const CQPunkt& start, const CQMobile*);
     // The result block beside the player's craft.
     void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
 
-    // Stands in for the running level points: they stay at their start
-    // value, so no level fails for want of points.
     int32_t GibLevelPunkte() const { return lPunkte; }
-    // Records a finished level of the world's level number: a solved level
-    // below 31 counts once more. The high-score lists are not touched.
+    // Stands in for recording a finished level: a solved level of the
+    // world's number 1 ... 30 counts once more. The high-score lists are not
+    // touched.
     void SpeichereLevelErgebnis(uint8_t erfolg);
-    // How often the level of the number was solved; 0 outside 0 ... 30.
+    // How often the level of the number was solved; 0 outside 1 ... 30.
     int32_t GibGeloest(int32_t nummer) const;
-    // Stands in for dropping the fetched high-score tables: there are none.
-    void LoescheHighScoreTabellen() {}
+    // Deletes the fetched high-score tables with their rows.
+    void LoescheHighScoreTabellen();
 
-    // Bonus points of the level; never below 0, not stored.
+    // Bonus points of the level; never below 0.
     void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
     int32_t GibBonus() const { return lBonus; }
 
-    // Stands in for the level results: the solved counts and the bonus
-    // points back to 0, of every level or from the first level of the
-    // group (1 to 3) on.
+    // The level results back to the start: all of them, or with a world of
+    // group 2 or 3 the bonus and group sums only.
     void LoescheErgebnisse();
+    // The results from the first level of the group (1 to 3) on; nothing
+    // without a world.
     void LoescheGruppe(int32_t gruppe);
 
     // The container of the built-in level being played; the one held
@@ -72,13 +97,23 @@ public:
     void SetzLevel(CQLevelSpiel* level);
     CQLevelSpiel* GibLevel() const { return pLevel; }
 
-    // Learning properties ("DENKEN" 0 ... "REAGIEREN" 12 ... 17).
-    static constexpr int32_t EigenschaftDenken = 0;
-    static constexpr int32_t EigenschaftReagieren = 12;
+    // Learning properties, by the number learning dialogs pass.
+    enum Eigenschaft : int32_t {
+        EigenschaftDenken = 0,
+        EigenschaftReagieren = 12,
+        EigenschaftErfolg = 13,
+        EigenschaftVersagen = 14,
+        EigenschaftErfahrung = 15,
+        EigenschaftGesundheit = 16,
+        EigenschaftGesamt = 17,
+    };
     static constexpr int32_t LernEigenschaften = 18;
-    // Stands in for the learning record: keeps the last score of the
-    // property and counts the scores; other properties are ignored.
+    // Folds a score (0 ... 100) into the property, success or failure,
+    // experience and the overall value.
     void BewerteLernErgebnis(int32_t eigenschaft, int32_t punkte);
+    // Recomputes "GESAMT" from all properties; returns its new value.
+    int32_t BerechneGesamt();
+    // Value and change count of a property; 0 outside 0 ... 17.
     int32_t GibLernErgebnis(int32_t eigenschaft) const;
     int32_t GibLernZahl(int32_t eigenschaft) const;
 
@@ -90,19 +125,36 @@ public:
     void SetzWelt(CQTamerixWelt* welt) { pWelt = welt; }
     CQTamerixWelt* GibWelt() const { return pWelt; }
 
-    CQTamerixWelt* pWelt = nullptr;  // not owned
+    static constexpr int32_t LevelPunkteStart = 1000;
+    static constexpr int32_t LevelRekorde = 31;  // the total and levels 1 ... 30
+    using Tabelle = std::vector<CQString>;
+
+    CQTamerixWelt* pWelt = nullptr;             // not owned
+    CQTamerixHighScore* pHighScore = nullptr;   // owned; never stored
+    CQLevelSpiel* pLevel = nullptr;             // owned
+    Tabelle* pTabelle01_10 = nullptr;           // owned; never stored
+    Tabelle* pTabelle11_20 = nullptr;
+    Tabelle* pTabelle21_30 = nullptr;
+    CQEigenschaft aEigenschaften[LernEigenschaften];
+    CQEigenschaft aEigenschaftenGesehen[LernEigenschaften];
+    CQLevelErgebnis aErgebnisse[LevelRekorde];
     CQString strAnrede;
     CQString strName;
-    uint8_t bEigenschaftenZeigen = 0;
-    // The high-score server answered; never stored. No client sets it: off.
-    uint8_t bOnline = 0;
+    CQString strBesterName;
+    CQString strLevelBesterName;
     int32_t lBonus = 0;
+    int32_t lLevelBestPunkte = 0;
+    int32_t lReserve = 0;
+    int32_t lLevelMax = 0;
+    int32_t lPunkte = LevelPunkteStart;
+    int32_t lBestPunkte = 0;
+    int32_t lPunkte01_10 = 0;
+    int32_t lPunkte11_20 = 0;
+    int32_t lPunkte21_30 = 0;
+    uint8_t bEigenschaftenZeigen = 0;
+    uint8_t bOnline = 0;  // the high-score server answered; never stored
 
-    static constexpr int32_t LevelPunkteStart = 1000;
-    static constexpr int32_t LevelRekorde = 31;  // level numbers 0 ... 30
-    int32_t lPunkte = LevelPunkteStart;          // running points of the level; not stored
-    int32_t aGeloest[LevelRekorde] = {};         // not stored
-    CQLevelSpiel* pLevel = nullptr;              // owned
-    int32_t aLernErgebnis[LernEigenschaften] = {};  // not stored
-    int32_t aLernZahl[LernEigenschaften] = {};      // not stored
+    // Time left (frames) of the last countdown bubble, so a paused
+    // countdown shows it once; not stored.
+    int32_t lBlasenZeit = -1;
 };

@@ -31,7 +31,7 @@ TEST_P(GruppenStart, LoeschtAbDerGruppe) {
     delete welt->pSpieler;
     welt->pSpieler = spieler;
     const int32_t levels[] = {10, 11, 20, 21};
-    for (int32_t nummer : levels) spieler->aGeloest[nummer] = 2;
+    for (int32_t nummer : levels) spieler->aErgebnisse[nummer].lMal = 2;
     spieler->AddBonus(40);
 
     std::vector<CQString*> zeilen = {new CQString("[LEVEL]"),
@@ -49,13 +49,13 @@ TEST_P(GruppenStart, LoeschtAbDerGruppe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, GruppenStart,
-    ::testing::Values(GruppenFall{"Null", "0", 1, {0, 0, 0, 0}, 0},
+    ::testing::Values(GruppenFall{"Null", "0", 1, {2, 2, 2, 2}, 0},
                       GruppenFall{"Eins", "1", 1, {0, 0, 0, 0}, 0},
                       GruppenFall{"Zwei", "2", 1, {2, 0, 0, 0}, 0},
                       GruppenFall{"Drei", "3", 1, {2, 2, 2, 0}, 0},
                       GruppenFall{"Vier", "4", 1, {2, 2, 2, 2}, 40},
                       GruppenFall{"Negativ", "-1", 1, {2, 2, 2, 2}, 40},
-                      GruppenFall{"KeineZahl", "x", 1, {0, 0, 0, 0}, 0},
+                      GruppenFall{"KeineZahl", "x", 1, {2, 2, 2, 2}, 0},
                       GruppenFall{"ZweiterDurchgang", "0", 2, {2, 2, 2, 2}, 40}),
     [](const ::testing::TestParamInfo<GruppenFall>& i) { return std::string(i.param.fall); });
 
@@ -68,7 +68,8 @@ TEST(Spieler, HaeltDenContainerUndLernErgebnisse) {
     spieler.BewerteLernErgebnis(12, 100);
     spieler.BewerteLernErgebnis(18, 7);
     spieler.BewerteLernErgebnis(-1, 7);
-    EXPECT_EQ(spieler.GibLernErgebnis(12), 100);
+    // Geometric means of value and score: 50 and 45 give 47, 47 and 100 give 68.
+    EXPECT_EQ(spieler.GibLernErgebnis(12), 68);
     EXPECT_EQ(spieler.GibLernZahl(12), 2);
     EXPECT_EQ(spieler.GibLernZahl(0), 0);
     EXPECT_EQ(spieler.GibLernErgebnis(18), 0);

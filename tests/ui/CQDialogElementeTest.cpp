@@ -367,8 +367,9 @@ TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
     // Four frames with the rings drawn.
     EXPECT_EQ(l->RestZeit, 496);
     EXPECT_EQ(Var("LERN"), CQString("100"));
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 100);
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftReagieren), 100);
+    // 100 on a property of 50: the integer root of 5000.
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 70);
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftReagieren), 70);
     EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
 }
 
@@ -380,7 +381,9 @@ TEST_F(FrageTest, LernenReturnGibtAufOhnePunkte) {
     Tippe("^RETURN");
     EXPECT_EQ(Var("LERN"), CQString("0"));
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
-    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 0);
+    // Nothing scored: the property keeps its start value.
+    EXPECT_EQ(welt->HolSpieler()->GibLernErgebnis(CQSpieler::EigenschaftDenken), 50);
+    EXPECT_EQ(welt->HolSpieler()->GibLernZahl(CQSpieler::EigenschaftDenken), 0);
     EXPECT_EQ(welt->HolSpieler()->bEigenschaftenZeigen, 1);
 }
 

@@ -175,7 +175,7 @@ TEST_F(Ablauf, NachLevelEndeNurMitDemPassendenAusgang) {
 TEST_F(Ablauf, AufgabeNichtInEinemGeloestenLevel) {
     fenster->Titel = "Aufgabe: fliegen";
     welt->lLevelNummer = 3;
-    welt->HolSpieler()->aGeloest[3] = 1;
+    welt->HolSpieler()->aErgebnisse[3].lMal = 1;
     variablen.SetAt("DIALOG", "WARTEND");
     EXPECT_FALSE(Frame(0));
     EXPECT_EQ(Var("DIALOG"), CQString("WARTEND"));
