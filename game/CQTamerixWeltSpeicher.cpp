@@ -1,10 +1,65 @@
-// Stand-ins for the world's saves, options and pictures: no save
-// file is read or written, the options keep their defaults and no picture is
-// taken. The save and load stand-ins note the names they are handed on the
-// world.
+// The options file, and stand-ins for the saves and pictures: no save file
+// is read or written and no picture is taken. The save and load stand-ins
+// note the names they are handed on the world.
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/CQBinStream.h"
+#include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "platform/SichereDatei.h"
+
+namespace {
+
+const char* const kVersion = "3.0.1-17";
+// Two names and two numbers; anything larger is not an options file.
+constexpr std::size_t kMaxOptionenBytes = 1u << 16;
+
+// A record is built in memory and written in one piece, so a failed write
+// can be told apart and the old file kept.
+class SpeicherS : public CQBinOStream {
+public:
+    void Write(const void* daten, std::size_t anzahl) override {
+        const uint8_t* p = static_cast<const uint8_t*>(daten);
+        bytes.insert(bytes.end(), p, p + anzahl);
+    }
+    bool IsOpen() const override { return true; }
+    bool Fail() const override { return false; }
+    std::vector<uint8_t> bytes;
+};
+
+// Reads a file's bytes; a short read fills what is left and fails, as a
+// file stream does.
+class SpeicherL : public CQBinIStream {
+public:
+    explicit SpeicherL(const std::vector<uint8_t>& daten) : bytes(daten) {}
+    void Read(void* ziel, std::size_t anzahl) override {
+        const std::size_t rest = bytes.size() - pos;
+        const std::size_t n = anzahl < rest ? anzahl : rest;
+        if (n > 0) std::memcpy(ziel, bytes.data() + pos, n);
+        pos += n;
+        if (n < anzahl) fehler = true;
+    }
+    bool IsOpen() const override { return true; }
+    bool Fail() const override { return fehler; }
+    bool Eof() const override { return fehler; }
+    std::size_t GibRest() const override { return bytes.size() - pos; }
+
+private:
+    const std::vector<uint8_t>& bytes;
+    std::size_t pos = 0;
+    bool fehler = false;
+};
+
+bool IstVersion(const std::string& text) { return CQString(text).CompareNoCase(kVersion) == 0; }
+
+CQString OptionenPfad(const CQString& endung) { return SaveOrdner + "/Tamerix.opt" + endung; }
+
+}  // namespace
 
 bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     GeladeneNamen.push_back(name);
@@ -32,10 +87,35 @@ bool CQTamerixWelt::SichereSpielUndOptionen() {
 bool CQTamerixWelt::LadeOptionen() {
     sAnrede = HolText("00007", "Du");
     SetzSpielerName(HolText("00006", "DerNeue"));
+    std::vector<uint8_t> bytes;
+    if (!PfLeseGanzeDatei(OptionenPfad(sSpeicherEndung).CStr(), kMaxOptionenBytes, bytes)) return true;
+    SpeicherL is(bytes);
+    std::string version, name, anrede;
+    int32_t gruppe = 0, nummer = 0;
+    is.ReadString(version);
+    if (is.Fail() || !IstVersion(version)) return true;
+    is.ReadString(name);
+    is.ReadString(anrede);
+    Lese(is, gruppe);
+    Lese(is, nummer);
+    // A cut file keeps the defaults whole rather than half a record.
+    if (is.Fail()) return true;
+    sSpielerName = name;
+    sAnrede = anrede;
+    lMaxLevelGruppe = gruppe;
+    lMaxLevelNummer = nummer;
     return true;
 }
 
-bool CQTamerixWelt::SichereOptionen() { return false; }
+bool CQTamerixWelt::SichereOptionen() {
+    SpeicherS os;
+    os.WriteString(kVersion);
+    os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());
+    os.WriteString((pSpieler ? pSpieler->GibAnrede() : sAnrede).GibText());
+    Schreibe(os, lMaxLevelGruppe);
+    Schreibe(os, lMaxLevelNummer);
+    return PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size());
+}
 
 bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
                                   const CQString& /*ordner*/) {
