@@ -1,16 +1,23 @@
-// The options file, and stand-ins for the saves and pictures: no save file
-// is read or written and no picture is taken. The save and load stand-ins
+// The save file and the options file, and stand-ins for loading and the
+// pictures: no save is read and no picture is taken. Saving and loading
 // note the names they are handed on the world.
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQwKmmnds.h"
+#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQLevelFertig.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQInfo.h"
 #include "platform/SichereDatei.h"
 
 namespace {
@@ -73,10 +80,59 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
 }
 
 bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
+    const CQString pfad =
+        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
     GesicherteNamen.push_back(name);
-    GesichertePfade.push_back(SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"),
-                                           sSpeicherEndung));
-    return false;
+    GesichertePfade.push_back(pfad);
+
+    // An empty field or a failed level is not worth keeping over the last
+    // good save.
+    if (!pSpielFeld || !pSpielFelder) return false;
+    const CQTamerixArea* area = dynamic_cast<const CQTamerixArea*>(pSpielFeld);
+    const CQTamerixAreaObj* objekte = area ? area->HolAreaObj() : nullptr;
+    if (!objekte || objekte->GibObjektZahl() < 1) return false;
+    const CQLevelFertig* fertig = pSpielFeld->HolLevelFertig();
+    if (fertig && fertig->IstBeendet() && !fertig->IstErfolg()) return false;
+
+    SpeicherS os;
+    os.WriteString(kVersion);
+    Schreibe(os, bSpielGestartet);
+    Schreibe(os, bMitAreaMobil);
+    Schreibe(os, bLevelSchalter1);
+    Schreibe(os, bLevelSchalter2);
+    Schreibe(os, bLevelSchalter3);
+    Schreibe(os, bHighScores);
+    Schreibe(os, bInfoTexte);
+    Schreibe(os, bPause);
+    Schreibe(os, bMausAn);
+    Schreibe(os, bMausMerk);
+    Schreibe(os, lLevelGruppe);
+    Schreibe(os, lLevelNummer);
+    for (int32_t stufe : lStufe) Schreibe(os, stufe);
+    Schreibe(os, lLevelWert2);
+    Schreibe(os, lLevelWert1);
+    Schreibe(os, lSpielFrames);
+    Schreibe(os, lSpielZeit);
+    Schreibe(os, lSpielZeit2);
+    Schreibe(os, lCursorMerk);
+    Schreibe(os, lEinzelSchritte);
+    Schreibe(os, lFilmSchritt);
+    Schreibe(os, lFilmRest);
+    os.WriteString(sSpielName.GibText());
+    os.WriteString(sStartName.GibText());
+    os.WriteString(sLevelName.GibText());
+    os.WriteString(sLevelWeiter.GibText());
+    os.WriteString(sGruppenTitel.GibText());
+    SpeichereObjekt(os, pSpieler);
+    os.WriteString(sWiederholung.GibText());
+    ptInfo.Speichern(os);
+    SpeichereObjekt(os, pKommandos);
+    SpeichereObjekt(os, pInfo);
+    Schreibe(os, static_cast<int32_t>(pSpielFelder->size()));
+    for (const CQTamerixSpielFeld* feld : *pSpielFelder) SpeichereObjekt(os, feld);
+    SpeichereObjekt(os, pKrach);
+    SpeichereObjekt(os, pMusik);
+    return PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size());
 }
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
