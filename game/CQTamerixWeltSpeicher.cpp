@@ -1,6 +1,6 @@
-// The save file and the options file, and stand-ins for loading and the
-// pictures: no save is read and no picture is taken. Saving and loading
-// note the names they are handed on the world.
+// The save file and the options file, and stand-ins for the pictures: no
+// picture is taken. Saving and loading note the names they are handed on
+// the world.
 
 #include <cstring>
 #include <string>
@@ -18,7 +18,10 @@
 #include "levels/CQLevelFertig.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQInfo.h"
+#include "area/CQUbsFenster.h"
+#include "draw/CQSfmlWindow.h"
 #include "platform/SichereDatei.h"
+#include "platform/Ton.h"
 
 namespace {
 
@@ -62,6 +65,53 @@ private:
     bool fehler = false;
 };
 
+// A save holds every play field; far more than any level makes.
+constexpr std::size_t kMaxSpielStandBytes = std::size_t{256} << 20;
+
+// Reads one object block into an object of its own that is then dropped.
+void LeseUndVerwirf(CQBinIStream& is) {
+    std::string name;
+    if (!LeseObjektKopf(is, name)) return;
+    CQObjekt* o = ErzeugeGeladenes<CQObjekt>(name);
+    o->Laden(is);
+    delete o;
+}
+
+// The fields from the started switch to the group title, as stored.
+struct StandFelder {
+    bool schalter[10] = {};
+    int32_t zahlen[18] = {};
+    std::string texte[5];
+
+    void Lies(CQBinIStream& is) {
+        for (bool& b : schalter) Lese(is, b);
+        for (int32_t& z : zahlen) Lese(is, z);
+        for (std::string& t : texte) is.ReadString(t);
+    }
+};
+
+// Runs through the whole record after the version without touching the
+// world, so a cut or damaged file is found before anything is replaced.
+bool IstGanzerSpielStand(const std::vector<uint8_t>& bytes) {
+    SpeicherL is(bytes);
+    std::string text;
+    is.ReadString(text);
+    StandFelder felder;
+    felder.Lies(is);
+    LeseUndVerwirf(is);
+    is.ReadString(text);
+    CQPunkt punkt;
+    punkt.Laden(is);
+    LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    return !is.Fail();
+}
+
 bool IstVersion(const std::string& text) { return CQString(text).CompareNoCase(kVersion) == 0; }
 
 CQString OptionenPfad(const CQString& endung) { return SaveOrdner + "/Tamerix.opt" + endung; }
@@ -75,6 +125,109 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     bLaden = true;
     bGeladen = false;
     lSpielModus = ModusStartMenuOeffnen;
+    // bLaden is cleared on every return: the level start reads it as a
+    // pending load request.
+    if (StartLevelName.GetLength() > 0) {
+        bLaden = false;
+        return false;
+    }
+    const CQString pfad =
+        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
+    std::vector<uint8_t> bytes;
+    if (!PfLeseGanzeDatei(pfad.CStr(), kMaxSpielStandBytes, bytes)) {
+        bLaden = false;
+        return false;
+    }
+    SpeicherL is(bytes);
+    std::string version;
+    is.ReadString(version);
+    if (is.Fail() || !IstVersion(version)) {
+        TonSignal(3);
+        bLaden = false;
+        return false;
+    }
+    if (!IstGanzerSpielStand(bytes)) {
+        bLaden = false;
+        return false;
+    }
+
+    LoescheSpielFelder();
+    StandFelder f;
+    f.Lies(is);
+    bSpielGestartet = f.schalter[0];
+    bMitAreaMobil = f.schalter[1];
+    bLevelSchalter1 = f.schalter[2];
+    bLevelSchalter2 = f.schalter[3];
+    bLevelSchalter3 = f.schalter[4];
+    bHighScores = f.schalter[5];
+    bInfoTexte = f.schalter[6];
+    bPause = f.schalter[7];
+    bMausAn = f.schalter[8];
+    bMausMerk = f.schalter[9];
+    lLevelGruppe = f.zahlen[0];
+    lLevelNummer = f.zahlen[1];
+    for (int32_t i = 0; i < 7; ++i) lStufe[i] = f.zahlen[2 + i];
+    lLevelWert2 = f.zahlen[9];
+    lLevelWert1 = f.zahlen[10];
+    lSpielFrames = static_cast<uint32_t>(f.zahlen[11]);
+    lSpielZeit = f.zahlen[12];
+    lSpielZeit2 = f.zahlen[13];
+    lCursorMerk = f.zahlen[14];
+    lEinzelSchritte = f.zahlen[15];
+    lFilmSchritt = f.zahlen[16];
+    lFilmRest = f.zahlen[17];
+    sSpielName = f.texte[0];
+    sStartName = f.texte[1];
+    sLevelName = f.texte[2];
+    sLevelWeiter = f.texte[3];
+    sGruppenTitel = f.texte[4];
+
+    LadeObjekt(is, pSpieler);
+    if (pSpieler) {
+        // The name and salutation come from the options file, not the save.
+        pSpieler->SetzWelt(this);
+        pSpieler->SetzName(sSpielerName);
+        pSpieler->SetzAnrede(sAnrede);
+        pSpieler->HoleOnlineDaten();
+    }
+    std::string wiederholung;
+    is.ReadString(wiederholung);
+    sWiederholung = wiederholung;
+    ptInfo.Laden(is);
+    LadeObjekt(is, pKommandos);
+    if (pKommandos) pKommandos->SetzBesitzer(this);
+    LadeObjekt(is, pInfo);
+    if (pInfo) pInfo->SetzWelt(this);
+
+    pSpielFelder = new CQSpielFeldListe;
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        std::string klasse;
+        if (!LeseObjektKopf(is, klasse)) continue;
+        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(klasse);
+        feld->Laden(is);
+        feld->SetzWelt(this);
+        // Joining keeps the first field current; the last one read is.
+        SetzSpielFeld(feld);
+        if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
+            if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
+        }
+        const CQString hinten = feld->GibHintergrund();
+        const CQString vorn = feld->GibVordergrund();
+        feld->SetzHintergrund(hinten);
+        feld->SetzVordergrund(vorn);
+        if (pFenster) {
+            pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
+            pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
+        }
+    }
+    LadeObjekt(is, pKrach);
+    LadeObjekt(is, pMusik);
+    bGeladen = true;
+
+    // A finished game that names no next level is not taken up again.
+    if (lLevelNummer == 0 && sLevelWeiter == "KEINER") bGeladen = false;
     bLaden = false;
     return bGeladen;
 }

@@ -1,5 +1,5 @@
-// Writing a saved game: the refusals, the head of the record, and that a
-// refused or failed write leaves the last good save as it was.
+// Saved games: the refusals, the head of the record, the round trip, and
+// that a refused or failed write or a damaged file costs nothing.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "bodies/CQAreaGrv.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Konstanten.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/FeldWeltTest.h"
 
@@ -125,5 +126,134 @@ INSTANTIATE_TEST_SUITE_P(
                       StoerFall{"LevelGescheitert", Stoerung::LevelGescheitert},
                       StoerFall{"TempIstOrdner", Stoerung::TempIstOrdner}),
     [](const ::testing::TestParamInfo<StoerFall>& info) { return std::string(info.param.name); });
+
+// Loads the save "Anna#12" written from the current state, as the bytes
+// it was written with.
+class SpielStandLaden : public SpielStand {
+protected:
+    std::vector<uint8_t> Sichere() {
+        EXPECT_TRUE(welt->SichereSpielStand("Anna#12"));
+        return LeseDatei(kDatei);
+    }
+    static inline const char* const kDatei = "Save/Anna#12.tx3q";
+};
+
+TEST_F(SpielStandLaden, DreiFelderInIhrerReihenfolgeDasLetzteAktuell) {
+    MitKoerper();
+    std::vector<CQTamerixArea*> felder{feld};
+    for (double seite : {20000.0, 30000.0}) {
+        CQTamerixArea* neu = NeueLevelArea(CQPunkt(seite, seite), kUrsprung, CQPunkt(800.0, 600.0)).release();
+        welt->SetzSpielFeld(neu);
+        felder.push_back(neu);
+        auto* g = new CQAreaGrv(neu, CQString("ASTEROID.FELS"), 20.0, 1.0);
+        g->SetzePosition(CQPunkt(5000.0, 5000.0));
+        neu->HolAreaObj()->Aufraeumen(true, false);
+    }
+    ASSERT_EQ(welt->pSpielFeld, feld);
+    welt->lLevelNummer = 12;
+    welt->sStartName = "12";
+    Sichere();
+
+    welt->lLevelNummer = 3;
+    welt->sStartName = "anders";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->lLevelNummer, 12);
+    EXPECT_EQ(welt->sStartName.GibText(), "12");
+    ASSERT_EQ(welt->pSpielFelder->size(), 3u);
+    const double seiten[] = {10000.0, 20000.0, 30000.0};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ((*welt->pSpielFelder)[i]->GibFeldGroesse().X(), seiten[i]) << i;
+    EXPECT_EQ(welt->pSpielFeld, welt->pSpielFelder->back());
+}
+
+TEST_F(SpielStandLaden, EinFeldGehtHinUndZurueckBytegleich) {
+    MitKoerper();
+    welt->bSpielGestartet = true;
+    welt->lSpielFrames = 500;
+    welt->sLevelName = "L";
+    const std::vector<uint8_t> vorher = Sichere();
+    welt->bSpielGestartet = false;
+    welt->lSpielFrames = 0;
+    welt->sLevelName = "";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    ASSERT_EQ(welt->pSpielFelder->size(), 1u);
+    EXPECT_NE(welt->pSpielFeld, nullptr);
+    EXPECT_EQ(welt->pSpielFeld, welt->pSpielFelder->front());
+    EXPECT_TRUE(welt->bSpielGestartet);
+    EXPECT_EQ(welt->lSpielFrames, 500u);
+    EXPECT_EQ(welt->sLevelName.GibText(), "L");
+    // The body counts come from the field's housekeeping, which a load does
+    // not run.
+    auto* aktuell = dynamic_cast<CQTamerixArea*>(welt->pSpielFeld);
+    ASSERT_NE(aktuell, nullptr);
+    aktuell->HolAreaObj()->Aufraeumen(true, false);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+TEST_F(SpielStandLaden, AndereVersionLaesstDieWeltStehen) {
+    MitKoerper();
+    std::vector<uint8_t> bytes = Sichere();
+    bytes[11] = '8';
+    SchreibeDatei(kDatei, bytes);
+    welt->lSpielModus = CQTamerixWelt::ModusDialog;
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->lSpielModus, CQTamerixWelt::ModusStartMenuOeffnen);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+}
+
+TEST_F(SpielStandLaden, LevelNameDerKommandozeileLiestNichts) {
+    MitKoerper();
+    Sichere();
+    StartLevelName = "7";
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    StartLevelName = "";
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+}
+
+TEST_F(SpielStandLaden, UnbekannteKlasseBeendetMit1002) {
+    MitKoerper();
+    welt->sSpielName = welt->sStartName = welt->sLevelName = welt->sLevelWeiter = "";
+    welt->sGruppenTitel = "";
+    std::vector<uint8_t> bytes = Sichere();
+    bytes.resize(114);   // version, switches, numbers, five empty texts
+    const std::string block("\x01\0\0\0" "\x09\0\0\0" "Unbekannt", 17);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    SchreibeDatei(kDatei, bytes);
+    EXPECT_EXIT(welt->LadeSpielStand("Anna#12"), ::testing::ExitedWithCode(1002 & 0xFF), "");
+}
+
+// A file cut anywhere is a failed load that leaves the world as it was.
+struct SchnittFall {
+    const char* name;
+    std::size_t laenge;    // bytes kept; 0: all but the last
+};
+class AbgeschnittenerSpielStand : public SpielStandLaden,
+                                  public ::testing::WithParamInterface<SchnittFall> {};
+
+TEST_P(AbgeschnittenerSpielStand, LadenScheitertNichtsGeht) {
+    MitKoerper();
+    std::vector<uint8_t> bytes = Sichere();
+    const std::vector<uint8_t> vorher = bytes;
+    const std::size_t laenge = GetParam().laenge ? GetParam().laenge : bytes.size() - 1;
+    ASSERT_LT(laenge, bytes.size());
+    bytes.resize(laenge);
+    SchreibeDatei(kDatei, bytes);
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+    ASSERT_NE(welt->pSpielFelder, nullptr);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbgeschnittenerSpielStand,
+    ::testing::Values(SchnittFall{"InDerVersion", 6}, SchnittFall{"InEinemText", 100},
+                      SchnittFall{"ImProfil", 125}, SchnittFall{"ImFeld", 400},
+                      SchnittFall{"VorDemLetztenFeld", 0}),
+    [](const ::testing::TestParamInfo<SchnittFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
