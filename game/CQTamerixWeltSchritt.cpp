@@ -62,11 +62,13 @@ int32_t CQTamerixWelt::Schritt() {
         CQString name;
         name.Format("Tx_%d_Tamerix",
                     pSpielFeld ? static_cast<int32_t>(pSpielFeld->GibFrameZahl()) : 0);
-        SichereSpielStand(name);
+        const bool gesichert = SichereSpielStand(name);
         bSichern = false;
         if (pInfo) {
             CQString zeile;
-            zeile.Format("Spielstand sichern .. '%s' .. fertig.", name.CStr());
+            zeile.Format(gesichert ? "Spielstand sichern .. '%s' .. fertig."
+                                   : "Spielstand sichern .. '%s' .. Fehler!",
+                         name.CStr());
             pInfo->NeueMeldung(zeile);
         }
     }

@@ -1,10 +1,122 @@
-// Stand-ins for the world's saves, options and pictures: no save
-// file is read or written, the options keep their defaults and no picture is
-// taken. The save and load stand-ins note the names they are handed on the
-// world.
+// The save file and the options file, and stand-ins for the pictures: no
+// picture is taken. Saving and loading note the names they are handed on
+// the world.
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQwKmmnds.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQLevelFertig.h"
+#include "sound/CQKrachVrw.h"
+#include "ui/CQInfo.h"
+#include "area/CQUbsFenster.h"
+#include "draw/CQSfmlWindow.h"
+#include "platform/SichereDatei.h"
+#include "platform/Ton.h"
+
+namespace {
+
+const char* const kVersion = "3.0.1-17";
+// Two names and two numbers; anything larger is not an options file.
+constexpr std::size_t kMaxOptionenBytes = 1u << 16;
+
+// A record is built in memory and written in one piece, so a failed write
+// can be told apart and the old file kept.
+class SpeicherS : public CQBinOStream {
+public:
+    void Write(const void* daten, std::size_t anzahl) override {
+        const uint8_t* p = static_cast<const uint8_t*>(daten);
+        bytes.insert(bytes.end(), p, p + anzahl);
+    }
+    bool IsOpen() const override { return true; }
+    bool Fail() const override { return false; }
+    std::vector<uint8_t> bytes;
+};
+
+// Reads a file's bytes; a short read fills what is left and fails, as a
+// file stream does.
+class SpeicherL : public CQBinIStream {
+public:
+    explicit SpeicherL(const std::vector<uint8_t>& daten) : bytes(daten) {}
+    void Read(void* ziel, std::size_t anzahl) override {
+        const std::size_t rest = bytes.size() - pos;
+        const std::size_t n = anzahl < rest ? anzahl : rest;
+        if (n > 0) std::memcpy(ziel, bytes.data() + pos, n);
+        pos += n;
+        if (n < anzahl) fehler = true;
+    }
+    bool IsOpen() const override { return true; }
+    bool Fail() const override { return fehler; }
+    bool Eof() const override { return fehler; }
+    std::size_t GibRest() const override { return bytes.size() - pos; }
+
+private:
+    const std::vector<uint8_t>& bytes;
+    std::size_t pos = 0;
+    bool fehler = false;
+};
+
+// A save holds every play field; far more than any level makes.
+constexpr std::size_t kMaxSpielStandBytes = std::size_t{256} << 20;
+
+// Reads one object block into an object of its own that is then dropped.
+void LeseUndVerwirf(CQBinIStream& is) {
+    std::string name;
+    if (!LeseObjektKopf(is, name)) return;
+    CQObjekt* o = ErzeugeGeladenes<CQObjekt>(name);
+    o->Laden(is);
+    delete o;
+}
+
+// The fields from the started switch to the group title, as stored.
+struct StandFelder {
+    bool schalter[10] = {};
+    int32_t zahlen[18] = {};
+    std::string texte[5];
+
+    void Lies(CQBinIStream& is) {
+        for (bool& b : schalter) Lese(is, b);
+        for (int32_t& z : zahlen) Lese(is, z);
+        for (std::string& t : texte) is.ReadString(t);
+    }
+};
+
+// Runs through the whole record after the version without touching the
+// world, so a cut or damaged file is found before anything is replaced.
+bool IstGanzerSpielStand(const std::vector<uint8_t>& bytes) {
+    SpeicherL is(bytes);
+    std::string text;
+    is.ReadString(text);
+    StandFelder felder;
+    felder.Lies(is);
+    LeseUndVerwirf(is);
+    is.ReadString(text);
+    CQPunkt punkt;
+    punkt.Laden(is);
+    LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    LeseUndVerwirf(is);
+    return !is.Fail();
+}
+
+bool IstVersion(const std::string& text) { return CQString(text).CompareNoCase(kVersion) == 0; }
+
+CQString OptionenPfad(const CQString& endung) { return SaveOrdner + "/Tamerix.opt" + endung; }
+
+}  // namespace
 
 bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     GeladeneNamen.push_back(name);
@@ -13,15 +125,167 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     bLaden = true;
     bGeladen = false;
     lSpielModus = ModusStartMenuOeffnen;
+    // bLaden is cleared on every return: the level start reads it as a
+    // pending load request.
+    if (StartLevelName.GetLength() > 0) {
+        bLaden = false;
+        return false;
+    }
+    const CQString pfad =
+        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
+    std::vector<uint8_t> bytes;
+    if (!PfLeseGanzeDatei(pfad.CStr(), kMaxSpielStandBytes, bytes)) {
+        bLaden = false;
+        return false;
+    }
+    SpeicherL is(bytes);
+    std::string version;
+    is.ReadString(version);
+    if (is.Fail() || !IstVersion(version)) {
+        TonSignal(3);
+        bLaden = false;
+        return false;
+    }
+    if (!IstGanzerSpielStand(bytes)) {
+        bLaden = false;
+        return false;
+    }
+
+    LoescheSpielFelder();
+    StandFelder f;
+    f.Lies(is);
+    bSpielGestartet = f.schalter[0];
+    bMitAreaMobil = f.schalter[1];
+    bLevelSchalter1 = f.schalter[2];
+    bLevelSchalter2 = f.schalter[3];
+    bLevelSchalter3 = f.schalter[4];
+    bHighScores = f.schalter[5];
+    bInfoTexte = f.schalter[6];
+    bPause = f.schalter[7];
+    bMausAn = f.schalter[8];
+    bMausMerk = f.schalter[9];
+    lLevelGruppe = f.zahlen[0];
+    lLevelNummer = f.zahlen[1];
+    for (int32_t i = 0; i < 7; ++i) lStufe[i] = f.zahlen[2 + i];
+    lLevelWert2 = f.zahlen[9];
+    lLevelWert1 = f.zahlen[10];
+    lSpielFrames = static_cast<uint32_t>(f.zahlen[11]);
+    lSpielZeit = f.zahlen[12];
+    lSpielZeit2 = f.zahlen[13];
+    lCursorMerk = f.zahlen[14];
+    lEinzelSchritte = f.zahlen[15];
+    lFilmSchritt = f.zahlen[16];
+    lFilmRest = f.zahlen[17];
+    sSpielName = f.texte[0];
+    sStartName = f.texte[1];
+    sLevelName = f.texte[2];
+    sLevelWeiter = f.texte[3];
+    sGruppenTitel = f.texte[4];
+
+    LadeObjekt(is, pSpieler);
+    if (pSpieler) {
+        // The name and salutation come from the options file, not the save.
+        pSpieler->SetzWelt(this);
+        pSpieler->SetzName(sSpielerName);
+        pSpieler->SetzAnrede(sAnrede);
+        pSpieler->HoleOnlineDaten();
+    }
+    std::string wiederholung;
+    is.ReadString(wiederholung);
+    sWiederholung = wiederholung;
+    ptInfo.Laden(is);
+    LadeObjekt(is, pKommandos);
+    if (pKommandos) pKommandos->SetzBesitzer(this);
+    LadeObjekt(is, pInfo);
+    if (pInfo) pInfo->SetzWelt(this);
+
+    pSpielFelder = new CQSpielFeldListe;
+    int32_t anzahl = 0;
+    Lese(is, anzahl);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+        std::string klasse;
+        if (!LeseObjektKopf(is, klasse)) continue;
+        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(klasse);
+        feld->Laden(is);
+        feld->SetzWelt(this);
+        // Joining keeps the first field current; the last one read is.
+        SetzSpielFeld(feld);
+        if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
+            if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
+        }
+        const CQString hinten = feld->GibHintergrund();
+        const CQString vorn = feld->GibVordergrund();
+        feld->SetzHintergrund(hinten);
+        feld->SetzVordergrund(vorn);
+        if (pFenster) {
+            pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
+            pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
+        }
+    }
+    LadeObjekt(is, pKrach);
+    LadeObjekt(is, pMusik);
+    bGeladen = true;
+
+    // A finished game that names no next level is not taken up again.
+    if (lLevelNummer == 0 && sLevelWeiter == "KEINER") bGeladen = false;
     bLaden = false;
     return bGeladen;
 }
 
 bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
+    const CQString pfad =
+        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
     GesicherteNamen.push_back(name);
-    GesichertePfade.push_back(SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"),
-                                           sSpeicherEndung));
-    return false;
+    GesichertePfade.push_back(pfad);
+
+    // An empty field or a failed level is not worth keeping over the last
+    // good save.
+    if (!pSpielFeld || !pSpielFelder) return false;
+    const CQTamerixArea* area = dynamic_cast<const CQTamerixArea*>(pSpielFeld);
+    const CQTamerixAreaObj* objekte = area ? area->HolAreaObj() : nullptr;
+    if (!objekte || objekte->GibObjektZahl() < 1) return false;
+    const CQLevelFertig* fertig = pSpielFeld->HolLevelFertig();
+    if (fertig && fertig->IstBeendet() && !fertig->IstErfolg()) return false;
+
+    SpeicherS os;
+    os.WriteString(kVersion);
+    Schreibe(os, bSpielGestartet);
+    Schreibe(os, bMitAreaMobil);
+    Schreibe(os, bLevelSchalter1);
+    Schreibe(os, bLevelSchalter2);
+    Schreibe(os, bLevelSchalter3);
+    Schreibe(os, bHighScores);
+    Schreibe(os, bInfoTexte);
+    Schreibe(os, bPause);
+    Schreibe(os, bMausAn);
+    Schreibe(os, bMausMerk);
+    Schreibe(os, lLevelGruppe);
+    Schreibe(os, lLevelNummer);
+    for (int32_t stufe : lStufe) Schreibe(os, stufe);
+    Schreibe(os, lLevelWert2);
+    Schreibe(os, lLevelWert1);
+    Schreibe(os, lSpielFrames);
+    Schreibe(os, lSpielZeit);
+    Schreibe(os, lSpielZeit2);
+    Schreibe(os, lCursorMerk);
+    Schreibe(os, lEinzelSchritte);
+    Schreibe(os, lFilmSchritt);
+    Schreibe(os, lFilmRest);
+    os.WriteString(sSpielName.GibText());
+    os.WriteString(sStartName.GibText());
+    os.WriteString(sLevelName.GibText());
+    os.WriteString(sLevelWeiter.GibText());
+    os.WriteString(sGruppenTitel.GibText());
+    SpeichereObjekt(os, pSpieler);
+    os.WriteString(sWiederholung.GibText());
+    ptInfo.Speichern(os);
+    SpeichereObjekt(os, pKommandos);
+    SpeichereObjekt(os, pInfo);
+    Schreibe(os, static_cast<int32_t>(pSpielFelder->size()));
+    for (const CQTamerixSpielFeld* feld : *pSpielFelder) SpeichereObjekt(os, feld);
+    SpeichereObjekt(os, pKrach);
+    SpeichereObjekt(os, pMusik);
+    return PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size());
 }
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
@@ -32,10 +296,35 @@ bool CQTamerixWelt::SichereSpielUndOptionen() {
 bool CQTamerixWelt::LadeOptionen() {
     sAnrede = HolText("00007", "Du");
     SetzSpielerName(HolText("00006", "DerNeue"));
+    std::vector<uint8_t> bytes;
+    if (!PfLeseGanzeDatei(OptionenPfad(sSpeicherEndung).CStr(), kMaxOptionenBytes, bytes)) return true;
+    SpeicherL is(bytes);
+    std::string version, name, anrede;
+    int32_t gruppe = 0, nummer = 0;
+    is.ReadString(version);
+    if (is.Fail() || !IstVersion(version)) return true;
+    is.ReadString(name);
+    is.ReadString(anrede);
+    Lese(is, gruppe);
+    Lese(is, nummer);
+    // A cut file keeps the defaults whole rather than half a record.
+    if (is.Fail()) return true;
+    sSpielerName = name;
+    sAnrede = anrede;
+    lMaxLevelGruppe = gruppe;
+    lMaxLevelNummer = nummer;
     return true;
 }
 
-bool CQTamerixWelt::SichereOptionen() { return false; }
+bool CQTamerixWelt::SichereOptionen() {
+    SpeicherS os;
+    os.WriteString(kVersion);
+    os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());
+    os.WriteString((pSpieler ? pSpieler->GibAnrede() : sAnrede).GibText());
+    Schreibe(os, lMaxLevelGruppe);
+    Schreibe(os, lMaxLevelNummer);
+    return PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size());
+}
 
 bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
                                   const CQString& /*ordner*/) {

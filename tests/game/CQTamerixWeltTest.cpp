@@ -342,14 +342,25 @@ TEST_F(WeltTest, SchrittEndeDurchBeendenOderOhneSpielFeld) {
     EXPECT_EQ(w.Schritt(), 1);
 }
 
-TEST_F(WeltTest, NummerierteSicherungMeldetFertig) {
-    CQTamerixWelt& w = ImSpiel();
-    w.HolSpielFeld()->SetzFrameZahl(77);
-    w.bSichern = true;
-    EXPECT_EQ(w.Schritt(), 0);
-    EXPECT_FALSE(w.bSichern);
-    ASSERT_GE(w.HolInfo()->GibAnzahl(), 1);
-    EXPECT_EQ(*w.HolInfo()->GibZeile(0), "Spielstand sichern .. 'Tx_77_Tamerix' .. fertig.");
+// The line tells whether the save was written.
+TEST_F(WeltTest, NummerierteSicherungMeldetIhrErgebnis) {
+    for (bool mitOrdner : {false, true}) {
+        if (mitOrdner) std::filesystem::create_directories("Save");
+        CQTamerixWelt& w = ImSpiel();
+        w.HolSpielFeld()->SetzFrameZahl(77);
+        w.bSichern = true;
+        EXPECT_EQ(w.Schritt(), 0);
+        EXPECT_FALSE(w.bSichern);
+        ASSERT_GE(w.HolInfo()->GibAnzahl(), 1);
+        const bool da = std::filesystem::is_regular_file("Save/Tx_77_Tamerix.tx3q");
+        if (!mitOrdner) {
+            EXPECT_FALSE(da);
+        }
+        EXPECT_EQ(*w.HolInfo()->GibZeile(0),
+                  da ? "Spielstand sichern .. 'Tx_77_Tamerix' .. fertig."
+                     : "Spielstand sichern .. 'Tx_77_Tamerix' .. Fehler!");
+        welt.reset();
+    }
 }
 
 TEST_F(WeltTest, MeldungenRollenNurImLaufendenSpiel) {

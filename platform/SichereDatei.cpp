@@ -1,0 +1,58 @@
+#include "platform/SichereDatei.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl) {
+    const std::string temp = std::string(pfad) + ".tmp";
+    // O_EXCL would refuse a temp left by a crash; a plain create replaces
+    // it, and a folder or other non-file in the way makes open fail.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return false;
+    const char* p = static_cast<const char*>(daten);
+    std::size_t rest = anzahl;
+    bool gut = true;
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            gut = false;
+            break;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    if (gut && ::fsync(fd) != 0) gut = false;
+    if (::close(fd) != 0) gut = false;
+    if (gut && ::rename(temp.c_str(), pfad) != 0) gut = false;
+    if (!gut) ::unlink(temp.c_str());
+    return gut;
+}
+
+bool PfLeseGanzeDatei(const char* pfad, std::size_t maxBytes, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const int fd = ::open(pfad, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+               static_cast<uint64_t>(st.st_size) <= maxBytes;
+    if (gut) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t gelesen = 0;
+        while (gelesen < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                gut = false;
+                break;
+            }
+            gelesen += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (!gut) bytes.clear();
+    return gut;
+}

@@ -1,0 +1,259 @@
+// Saved games: the refusals, the head of the record, the round trip, and
+// that a refused or failed write or a damaged file costs nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bodies/CQAreaGrv.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/Konstanten.h"
+#include "levels/CQLevelFertig.h"
+#include "tests/common/FeldWeltTest.h"
+
+namespace {
+
+const char* const kAlt = "Save/Alt.tx3q";
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+class SpielStand : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        std::filesystem::create_directory("Save");
+        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0), true);
+        welt->pSpielFelder = new CQSpielFeldListe;
+        feld = area.release();
+        welt->SetzSpielFeld(feld);
+    }
+    // One body in the field, counted as the field's housekeeping counts it.
+    void MitKoerper() {
+        auto* g = new CQAreaGrv(feld, CQString("ASTEROID.FELS"), 20.0, 1.0);
+        g->SetzePosition(CQPunkt(5000.0, 5000.0));
+        feld->HolAreaObj()->Aufraeumen(true, false);
+        ASSERT_GE(feld->HolAreaObj()->GibObjektZahl(), 1);
+    }
+    static bool KeinTemp() { return !std::filesystem::exists(std::string(kAlt) + ".tmp"); }
+
+    CQTamerixArea* feld = nullptr;   // owned by the world
+    const std::vector<uint8_t> altesSpiel = Bytes("ein altes Spiel");
+};
+
+TEST_F(SpielStand, KopfDesRecords) {
+    MitKoerper();
+    welt->bSpielGestartet = true;
+    welt->bPause = false;
+    welt->lLevelGruppe = 2;
+    welt->lLevelNummer = 12;
+    for (int32_t i = 0; i < 7; ++i) welt->lStufe[i] = 10 + i;
+    welt->lLevelWert2 = -1;
+    welt->lLevelWert1 = 3;
+    welt->lSpielFrames = 500;
+    welt->lSpielZeit = 0;
+    welt->lSpielZeit2 = 7;
+    welt->lCursorMerk = 22;
+    welt->lEinzelSchritte = 0;
+    welt->lFilmSchritt = 5;
+    welt->lFilmRest = 100000;
+    welt->sSpielName = "Tamerix";
+    welt->sStartName = "12";
+    welt->sLevelName = "L";
+    welt->sLevelWeiter = "KEINER";
+    welt->sGruppenTitel = "";
+    ASSERT_TRUE(welt->SichereSpielStand("Anna#12"));
+    const std::string kopf(
+        "\x08\0\0\0" "3.0.1-17"
+        "\x01\0\0\0\0\0\x01\0\0\0"              // started, info texts on, not paused
+        "\x02\0\0\0" "\x0C\0\0\0"                // group, level
+        "\x0A\0\0\0\x0B\0\0\0\x0C\0\0\0\x0D\0\0\0\x0E\0\0\0\x0F\0\0\0\x10\0\0\0"
+        "\xFF\xFF\xFF\xFF" "\x03\0\0\0"          // the two set-up numbers
+        "\xF4\x01\0\0" "\0\0\0\0" "\x07\0\0\0"    // frames, limit, time left
+        "\x16\0\0\0" "\0\0\0\0" "\x05\0\0\0" "\xA0\x86\x01\0"
+        "\x07\0\0\0" "Tamerix" "\x02\0\0\0" "12" "\x01\0\0\0" "L" "\x06\0\0\0" "KEINER"
+        "\0\0\0\0"                               // group title
+        "\0\0\0\0",                              // no player profile
+        127);
+    std::vector<uint8_t> datei = LeseDatei("Save/Anna#12.tx3q");
+    ASSERT_GE(datei.size(), kopf.size());
+    datei.resize(kopf.size());
+    EXPECT_EQ(datei, Bytes(kopf));
+    EXPECT_FALSE(std::filesystem::exists("Save/Anna#12.tx3q.tmp"));
+}
+
+TEST_F(SpielStand, OhneNamenTamerix) {
+    MitKoerper();
+    EXPECT_TRUE(welt->SichereSpielStand(""));
+    EXPECT_TRUE(std::filesystem::is_regular_file("Save/Tamerix.tx3q"));
+}
+
+// Every refusal and a write that cannot finish keep the old file whole.
+enum class Stoerung { KeinFeld, LeeresFeld, LevelGescheitert, TempIstOrdner };
+struct StoerFall {
+    const char* name;
+    Stoerung art;
+};
+class SpielStandBleibt : public SpielStand, public ::testing::WithParamInterface<StoerFall> {};
+
+TEST_P(SpielStandBleibt, AlteDateiUnberuehrt) {
+    SchreibeDatei(kAlt, altesSpiel);
+    if (GetParam().art != Stoerung::LeeresFeld) MitKoerper();
+    switch (GetParam().art) {
+        case Stoerung::KeinFeld: welt->pSpielFeld = nullptr; break;
+        case Stoerung::LeeresFeld: break;
+        case Stoerung::LevelGescheitert:
+            ASSERT_NE(feld->HolLevelFertig(), nullptr);
+            feld->HolLevelFertig()->SetzBeendet(true);
+            feld->HolLevelFertig()->SetzErfolg(false);
+            break;
+        case Stoerung::TempIstOrdner: std::filesystem::create_directory(std::string(kAlt) + ".tmp"); break;
+    }
+    EXPECT_FALSE(welt->SichereSpielStand("Alt"));
+    EXPECT_EQ(LeseDatei(kAlt), altesSpiel);
+    if (GetParam().art == Stoerung::TempIstOrdner)
+        EXPECT_TRUE(std::filesystem::is_directory(std::string(kAlt) + ".tmp"));
+    else
+        EXPECT_TRUE(KeinTemp());
+    if (GetParam().art == Stoerung::KeinFeld) welt->SetzSpielFeld(feld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpielStandBleibt,
+    ::testing::Values(StoerFall{"KeinFeld", Stoerung::KeinFeld},
+                      StoerFall{"LeeresFeld", Stoerung::LeeresFeld},
+                      StoerFall{"LevelGescheitert", Stoerung::LevelGescheitert},
+                      StoerFall{"TempIstOrdner", Stoerung::TempIstOrdner}),
+    [](const ::testing::TestParamInfo<StoerFall>& info) { return std::string(info.param.name); });
+
+// Loads the save "Anna#12" written from the current state, as the bytes
+// it was written with.
+class SpielStandLaden : public SpielStand {
+protected:
+    std::vector<uint8_t> Sichere() {
+        EXPECT_TRUE(welt->SichereSpielStand("Anna#12"));
+        return LeseDatei(kDatei);
+    }
+    static inline const char* const kDatei = "Save/Anna#12.tx3q";
+};
+
+TEST_F(SpielStandLaden, DreiFelderInIhrerReihenfolgeDasLetzteAktuell) {
+    MitKoerper();
+    std::vector<CQTamerixArea*> felder{feld};
+    for (double seite : {20000.0, 30000.0}) {
+        CQTamerixArea* neu = NeueLevelArea(CQPunkt(seite, seite), kUrsprung, CQPunkt(800.0, 600.0)).release();
+        welt->SetzSpielFeld(neu);
+        felder.push_back(neu);
+        auto* g = new CQAreaGrv(neu, CQString("ASTEROID.FELS"), 20.0, 1.0);
+        g->SetzePosition(CQPunkt(5000.0, 5000.0));
+        neu->HolAreaObj()->Aufraeumen(true, false);
+    }
+    ASSERT_EQ(welt->pSpielFeld, feld);
+    welt->lLevelNummer = 12;
+    welt->sStartName = "12";
+    Sichere();
+
+    welt->lLevelNummer = 3;
+    welt->sStartName = "anders";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->lLevelNummer, 12);
+    EXPECT_EQ(welt->sStartName.GibText(), "12");
+    ASSERT_EQ(welt->pSpielFelder->size(), 3u);
+    const double seiten[] = {10000.0, 20000.0, 30000.0};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ((*welt->pSpielFelder)[i]->GibFeldGroesse().X(), seiten[i]) << i;
+    EXPECT_EQ(welt->pSpielFeld, welt->pSpielFelder->back());
+}
+
+TEST_F(SpielStandLaden, EinFeldGehtHinUndZurueckBytegleich) {
+    MitKoerper();
+    welt->bSpielGestartet = true;
+    welt->lSpielFrames = 500;
+    welt->sLevelName = "L";
+    const std::vector<uint8_t> vorher = Sichere();
+    welt->bSpielGestartet = false;
+    welt->lSpielFrames = 0;
+    welt->sLevelName = "";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    ASSERT_EQ(welt->pSpielFelder->size(), 1u);
+    EXPECT_NE(welt->pSpielFeld, nullptr);
+    EXPECT_EQ(welt->pSpielFeld, welt->pSpielFelder->front());
+    EXPECT_TRUE(welt->bSpielGestartet);
+    EXPECT_EQ(welt->lSpielFrames, 500u);
+    EXPECT_EQ(welt->sLevelName.GibText(), "L");
+    // The body counts come from the field's housekeeping, which a load does
+    // not run.
+    auto* aktuell = dynamic_cast<CQTamerixArea*>(welt->pSpielFeld);
+    ASSERT_NE(aktuell, nullptr);
+    aktuell->HolAreaObj()->Aufraeumen(true, false);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+TEST_F(SpielStandLaden, AndereVersionLaesstDieWeltStehen) {
+    MitKoerper();
+    std::vector<uint8_t> bytes = Sichere();
+    bytes[11] = '8';
+    SchreibeDatei(kDatei, bytes);
+    welt->lSpielModus = CQTamerixWelt::ModusDialog;
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->lSpielModus, CQTamerixWelt::ModusStartMenuOeffnen);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+}
+
+TEST_F(SpielStandLaden, LevelNameDerKommandozeileLiestNichts) {
+    MitKoerper();
+    Sichere();
+    StartLevelName = "7";
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    StartLevelName = "";
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+}
+
+TEST_F(SpielStandLaden, UnbekannteKlasseBeendetMit1002) {
+    MitKoerper();
+    welt->sSpielName = welt->sStartName = welt->sLevelName = welt->sLevelWeiter = "";
+    welt->sGruppenTitel = "";
+    std::vector<uint8_t> bytes = Sichere();
+    bytes.resize(114);   // version, switches, numbers, five empty texts
+    const std::string block("\x01\0\0\0" "\x09\0\0\0" "Unbekannt", 17);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    SchreibeDatei(kDatei, bytes);
+    EXPECT_EXIT(welt->LadeSpielStand("Anna#12"), ::testing::ExitedWithCode(1002 & 0xFF), "");
+}
+
+// A file cut anywhere is a failed load that leaves the world as it was.
+struct SchnittFall {
+    const char* name;
+    std::size_t laenge;    // bytes kept; 0: all but the last
+};
+class AbgeschnittenerSpielStand : public SpielStandLaden,
+                                  public ::testing::WithParamInterface<SchnittFall> {};
+
+TEST_P(AbgeschnittenerSpielStand, LadenScheitertNichtsGeht) {
+    MitKoerper();
+    std::vector<uint8_t> bytes = Sichere();
+    const std::vector<uint8_t> vorher = bytes;
+    const std::size_t laenge = GetParam().laenge ? GetParam().laenge : bytes.size() - 1;
+    ASSERT_LT(laenge, bytes.size());
+    bytes.resize(laenge);
+    SchreibeDatei(kDatei, bytes);
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+    ASSERT_NE(welt->pSpielFelder, nullptr);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbgeschnittenerSpielStand,
+    ::testing::Values(SchnittFall{"InDerVersion", 6}, SchnittFall{"InEinemText", 100},
+                      SchnittFall{"ImProfil", 125}, SchnittFall{"ImFeld", 400},
+                      SchnittFall{"VorDemLetztenFeld", 0}),
+    [](const ::testing::TestParamInfo<SchnittFall>& info) { return std::string(info.param.name); });
+
+}  // namespace
