@@ -36,10 +36,3 @@ bool CQTamerixWelt::LadeOptionen() {
 }
 
 bool CQTamerixWelt::SichereOptionen() { return false; }
-
-bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
-                                  const CQString& /*ordner*/) {
-    return false;
-}
-
-void LoescheFilmBilder() {}
