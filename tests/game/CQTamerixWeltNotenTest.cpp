@@ -81,13 +81,13 @@ protected:
     // A window world in the note game with a music list of the recording
     // and replay period; returns the help texts drawn on plane 20.
     std::vector<std::string> EinFrame(int32_t modus, const std::string& aufnahme,
-                                      int32_t wiederholung) {
+                                      int32_t wiederholung, bool vollBild = false) {
         EXPECT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(800.0, 600.0)));
         welt->SchaltMusik(false);
         welt->pMusik = new CQTxMusik();
         welt->pMusik->Aufnahme = CQString(aufnahme.c_str());
         welt->pMusik->Wiederholung = wiederholung;
-        welt->pFenster->VollBild = false;
+        welt->pFenster->VollBild = vollBild;
         welt->lSpielModus = modus;
         welt->NotenSpiel();
         std::vector<std::string> texte;
@@ -133,4 +133,12 @@ TEST_F(WeltNotenSpiel, AusserhalbDesNotenSpielsKeinTextAberKurzePeriodeFaellt) {
     EXPECT_TRUE(texte.empty());
     EXPECT_EQ(welt->pMusik->Wiederholung, 0);
     EXPECT_EQ(welt->pMusik->Melodie.GetLength(), 0);  // the recording is not copied
+}
+
+// In full screen the staff stands lower, still centred in the window.
+TEST_F(WeltNotenSpiel, VollBildStelltDasNotenSystemTiefer) {
+    EXPECT_EQ(EinFrame(CQWeltZustand::ModusNotenSpiel, "C", 0, true).size(), 1u);
+    EXPECT_EQ(welt->pMusik->NotenPunkt.X(), 0.0);
+    EXPECT_EQ(welt->pMusik->NotenPunkt.Y(), 0.0);
+    EXPECT_EQ(welt->pMusik->NotenPunkt.Z(), 200.0);
 }
