@@ -325,10 +325,3 @@ bool CQTamerixWelt::SichereOptionen() {
     Schreibe(os, lMaxLevelNummer);
     return PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size());
 }
-
-bool CQTamerixWelt::SchnappSchuss(uint8_t /*erstes*/, int32_t /*frameNr*/,
-                                  const CQString& /*ordner*/) {
-    return false;
-}
-
-void LoescheFilmBilder() {}

@@ -1,0 +1,83 @@
+// Picture file names and the clearing of the film folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/CQTamerixWeltBilder.h"
+#include "tests/common/FeldWeltTest.h"
+
+namespace {
+
+struct PfadFall {
+    std::string name;
+    std::string spielName;
+    int32_t frame;
+    std::string ordner;
+    bool erstes;
+    bool film;
+    std::string pfad;
+};
+
+class BildPfadFaelle : public ::testing::TestWithParam<PfadFall> {};
+
+class FilmOrdner : public FeldWeltTest {};
+
+}  // namespace
+
+TEST_P(BildPfadFaelle, NameNachOrdnerFrameUndFilm) {
+    const PfadFall& f = GetParam();
+    EXPECT_EQ(std::string(BildPfad(CQString(f.spielName.c_str()), f.frame,
+                                   CQString(f.ordner.c_str()), f.erstes, f.film)
+                              .CStr()),
+              f.pfad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BildPfadFaelle,
+    ::testing::Values(
+        PfadFall{"ErstesBild", "Tamerix", 123, "Bild", true, false,
+                 "./FilmUndBild/Bild/Tamerix_000123_Fu.png"},
+        PfadFall{"ZweitesBild", "Tamerix", 123, "Bild", false, false,
+                 "./FilmUndBild/Bild/Tamerix_000123_Fn.png"},
+        PfadFall{"FrameNullOhneNummer", "Tamerix", 0, "Bild", true, false,
+                 "./FilmUndBild/Bild/Tamerix_Fu.png"},
+        PfadFall{"FilmOhneSuffix", "Tamerix", 5, "Film", true, true,
+                 "./FilmUndBild/Film/Tamerix_000005.jpg"},
+        PfadFall{"FilmKleinGeschrieben", "Tamerix", 5, "film", true, true,
+                 "./FilmUndBild/film/Tamerix_000005.jpg"},
+        PfadFall{"BildWaehrendFilmIstJpg", "Tamerix", 7, "Bild", false, true,
+                 "./FilmUndBild/Bild/Tamerix_000007_Fn.jpg"},
+        PfadFall{"OrdnerMitSchraegstrich", "Tamerix", 0, "Film/", true, true,
+                 "./FilmUndBild/Film/Tamerix.jpg"},
+        PfadFall{"PunktIstKeinOrdner", "Tamerix", 0, ".", false, false,
+                 "./FilmUndBild//Tamerix_Fn.png"},
+        PfadFall{"SpielNameBereinigt", "Anna#../x", 1, "Bild", true, false,
+                 "./FilmUndBild/Bild/Anna#.._x_000001_Fu.png"},
+        PfadFall{"MehrAlsSechsStellen", "Tamerix", 1234567, "Bild", true, false,
+                 "./FilmUndBild/Bild/Tamerix_1234567_Fu.png"}),
+    [](const auto& i) { return i.param.name; });
+
+// Switching the film on clears the earlier frames, also while it runs;
+// other pictures of the folder stay.
+TEST_F(FilmOrdner, FilmStartLoeschtNurJpg) {
+    ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(800.0, 600.0)));
+    ASSERT_NE(welt->HolBefehle(), nullptr);
+    std::filesystem::create_directories("FilmUndBild/Film");
+    const auto lege = [](const char* name) { std::ofstream("FilmUndBild/Film/" + std::string(name)) << "x"; };
+    lege("Tamerix_000005.jpg");
+    lege("Alt.jpg");
+    lege("Bleibt.png");
+    welt->SchaltFilm(true);
+    EXPECT_FALSE(std::filesystem::exists("FilmUndBild/Film/Tamerix_000005.jpg"));
+    EXPECT_FALSE(std::filesystem::exists("FilmUndBild/Film/Alt.jpg"));
+    EXPECT_TRUE(std::filesystem::exists("FilmUndBild/Film/Bleibt.png"));
+
+    lege("Neu.jpg");
+    welt->SchaltFilm(true);
+    EXPECT_FALSE(std::filesystem::exists("FilmUndBild/Film/Neu.jpg"));
+    EXPECT_TRUE(std::filesystem::exists("FilmUndBild/Film/Bleibt.png"));
+    EXPECT_EQ(welt->lFilmRest, 100000);
+}
