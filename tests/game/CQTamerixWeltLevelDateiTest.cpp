@@ -15,6 +15,7 @@
 #include "game/CQTamerixWelt.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 
 namespace {
@@ -194,5 +195,16 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LevelMeldungen, ::testing::Values(
     MeldungsFall{"MitMobil", "AREAMOBIL= EIN", true},
     MeldungsFall{"OhneMobil", "", false}),
     [](const auto& i) { return std::string(i.param.fall); });
+
+// Keys held while the level was built do not act in its first frame.
+TEST_F(WeltLevelDatei, NachDemStartSindAlleBefehleNull) {
+    LegeLevelAn("Lvl/Probe.lvx", "Probe");
+    CQBefehle* befehle = welt->HolBefehle();
+    ASSERT_NE(befehle, nullptr);
+    for (int32_t nr : {0, 100, 223}) befehle->SetzeSkriptBefehl(nr);
+    ASSERT_EQ(befehle->BefehlZaehler(223), 2);
+    ASSERT_EQ(Starte("Probe"), 0);
+    for (int32_t nr = 0; nr < 224; ++nr) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+}
 
 }  // namespace
