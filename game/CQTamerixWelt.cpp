@@ -7,11 +7,15 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQSprache.h"
 #include "base/CQStdioFile.h"
 #include "base/CQTxtLeser.h"
 #include "base/Konstanten.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
@@ -37,6 +41,14 @@ namespace {
 constexpr int32_t kZufallsWerte = 2400;
 
 const char* const kSchnellSpeicherName = "QS_Tamerix";
+
+// A start name becomes part of a path below the level folder: it may name
+// neither a sub-folder nor a way out of it.
+bool IstLevelDateiName(const CQString& name) {
+    const std::string& n = name.GibText();
+    return IstSichererLevelName(name) && n.find('/') == std::string::npos &&
+           n.find('\\') == std::string::npos;
+}
 
 template <class T>
 void Loesche(T*& p) {
@@ -276,7 +288,7 @@ int32_t CQTamerixWelt::StarteLevel() {
             if (eingebaut->GibZeilenZahl() > 0) leser = new CQLevelLeser(eingebaut->GibZeilen());
         }
 
-        if (!leser && IstSichererLevelName(sStartName)) {
+        if (!leser && IstLevelDateiName(sStartName)) {
             CQString namen[3];
             namen[0].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), "lvx");
             namen[1].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), sLevelEndung.CStr());
@@ -294,7 +306,13 @@ int32_t CQTamerixWelt::StarteLevel() {
 
         const bool gelesen = leser && leser->Lese(this);
         if (gelesen) {
+            // A file level leaves the profile without container.
+            if (pSpieler) {
+                pSpieler->SetzLevel(eingebaut);
+                eingebaut = nullptr;
+            }
             if (pInfo) pInfo->Leere();
+            if (bSpielGestartet && pSpieler && pSpieler->IstOnline()) pSpieler->HoleOnlineDaten();
             if (pSpielFeld && pSpielFeld->GibDarstellungsTyp() == 0 && pSpieler) TastenHilfe();
             if (bSpielGestartet && lLevelNummer > 0) {
                 if (pInfo) pInfo->NeueMeldung(CQString());
@@ -306,16 +324,11 @@ int32_t CQTamerixWelt::StarteLevel() {
             }
             lSpielFrames = 0;
             if (pKrach) pKrach->StoppAlle(true, false);
+            MeldeAreaMobil();
         }
         Loesche(leser);
-        if (!gelesen) {
-            delete eingebaut;
-            return 1;
-        }
-        if (pSpieler)
-            pSpieler->SetzLevel(eingebaut);
-        else
-            delete eingebaut;
+        delete eingebaut;
+        if (!gelesen) return 1;
 
         bLevelStart = false;
         if (pSpielFeld) pSpielFeld->Wechselwirkung();
@@ -325,6 +338,31 @@ int32_t CQTamerixWelt::StarteLevel() {
     FeldAnpassen();
     if (pBefehle && pBefehle->GibTastatur()) pBefehle->GibTastatur()->LoescheTasten();
     return 0;
+}
+
+void CQTamerixWelt::MeldeAreaMobil() {
+    auto* area = dynamic_cast<CQTamerixArea*>(pSpielFeld);
+    CQTamerixAreaObj* obj = area ? area->HolAreaObj() : nullptr;
+    CQAreaMbl* mbl = obj ? obj->HolAreaMobil() : nullptr;
+    if (!mbl || !pInfo) return;
+    CQString zeile;
+    pInfo->NeueMeldung("AreaMobil:");
+    zeile.Format("Typ: %s (MaxMasse= %0.1fT)", mbl->GibTypName().CStr(),
+                 mbl->GibGesamtMasse() / 1000.0);
+    pInfo->NeueMeldung(zeile);
+    if (const CQAreaMblKraftWerk* werk = mbl->GibKraftWerk()) {
+        zeile.Format("KraftWerk: %s (Treibstoff: %s %0.1f)", werk->GibWerkName().CStr(),
+                     werk->GibNamensText(true).CStr(), werk->GibInhalt());
+        pInfo->NeueMeldung(zeile);
+    }
+    if (const CQAreaMblTreibWerk* werk = mbl->GibTreibWerk()) {
+        zeile.Format("TreibWerk: %s (Treibstoff: %s %0.1f)", werk->GibTreibWerkFormName().CStr(),
+                     werk->GibNamensText(true).CStr(), werk->GibInhalt());
+        pInfo->NeueMeldung(zeile);
+        // Thrust per frame, shown per second.
+        zeile.Format("MaxSchub : %0.4f/s)", werk->GibReserve() * 25.0);
+        pInfo->NeueMeldung(zeile);
+    }
 }
 
 void CQTamerixWelt::SetzSpielFeld(CQTamerixSpielFeld* feld) {

@@ -228,6 +228,9 @@ private:
     template <class M>
     void SchliesseMenu(M* menu);
     void StoppeKlaenge();
+    // The player's craft of the current play field into the message log:
+    // type and mass, power plant, engine.
+    void MeldeAreaMobil();
     void KlaengeWeiter();
     void SetzCursor(int32_t id);
     void SchaltMausEingabe(bool an);

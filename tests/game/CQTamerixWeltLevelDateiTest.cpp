@@ -1,0 +1,210 @@
+// Levels from the level folder: which of the three file names is read, which
+// start names are refused, and what a started file level leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Konstanten.h"
+#include "base/VrsKodierung.h"
+#include "game/CQSpieler.h"
+#include "game/CQTamerixWelt.h"
+#include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
+
+namespace {
+
+class WeltLevelDatei : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        StartSprache = "de";
+        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(),
+                                               CQString("#1"));
+    }
+    void TearDown() override {
+        StartSprache.Empty();
+        FeldWeltTest::TearDown();
+    }
+
+    int32_t Starte(const std::string& name, int32_t gruppe = 0) {
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+        welt->sStartName = name.c_str();
+        welt->lLevelGruppe = gruppe;
+        welt->bLevelStart = true;
+        return welt->StarteLevel();
+    }
+
+    static std::vector<std::string> Zeilen(const std::string& levelName,
+                                           const std::string& spielFeld = "") {
+        std::vector<std::string> z = {"[LEVEL]", "LEVELNAME= " + levelName, "[]",
+                                      "[SPIELFELD]", "SPIELFELD= 1600, 1200"};
+        if (!spielFeld.empty()) z.push_back(spielFeld);
+        z.push_back("[]");
+        return z;
+    }
+    // A plain-text level file, or with kodiert a number-coded one.
+    static void LegeLevelAn(const std::string& pfad, const std::string& levelName,
+                            bool kodiert = false, const std::string& spielFeld = "") {
+        const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+        if (!ordner.empty()) std::filesystem::create_directories(ordner);
+        const std::vector<std::string> zeilen = Zeilen(levelName, spielFeld);
+        std::string text;
+        if (kodiert) {
+            text = VrsKodiere(zeilen);
+        } else {
+            for (const std::string& z : zeilen) text += z + "\n";
+        }
+        SchreibeDatei(pfad, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+};
+
+// ---- the three file names ---------------------------------------------------
+
+struct OrdnungsFall {
+    const char* name;
+    bool klartext;  // Lvl/Probe.lvx
+    bool zahlen;    // Lvl/Probe.lvl
+    bool gruppe;    // Lvl/Grp1/de/Probe.lvl
+    const char* gelesen;  // the level name read; "" when the start fails
+};
+class LevelDateiOrdnung : public WeltLevelDatei,
+                          public ::testing::WithParamInterface<OrdnungsFall> {};
+
+TEST_P(LevelDateiOrdnung, ErsteLesbareDateiGilt) {
+    const OrdnungsFall& f = GetParam();
+    if (f.klartext) LegeLevelAn("Lvl/Probe.lvx", "Klartext");
+    if (f.zahlen) LegeLevelAn("Lvl/Probe.lvl", "Zahlen", true);
+    if (f.gruppe) LegeLevelAn("Lvl/Grp1/de/Probe.lvl", "Gruppe", true);
+    const bool erwartetGelesen = f.gelesen[0] != '\0';
+    ASSERT_EQ(Starte("Probe"), erwartetGelesen ? 0 : 1);
+    if (!erwartetGelesen) return;
+    EXPECT_EQ(welt->sLevelName, f.gelesen);
+    EXPECT_FALSE(welt->bLevelStart);
+    // A file level leaves the profile without a built-in level.
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    EXPECT_EQ(welt->HolSpieler()->GibLevel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelDateiOrdnung, ::testing::Values(
+    OrdnungsFall{"AlleDrei", true, true, true, "Klartext"},
+    OrdnungsFall{"OhneKlartext", false, true, true, "Zahlen"},
+    // Only with the group of 0 made group 1 is the group folder found.
+    OrdnungsFall{"NurGruppe", false, false, true, "Gruppe"},
+    OrdnungsFall{"Keine", false, false, false, ""}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(WeltLevelDatei, GruppeNullWirdVorDemGruppenOrdnerEins) {
+    LegeLevelAn("Lvl/Grp1/de/Probe.lvl", "Gruppe", true);
+    ASSERT_EQ(Starte("Probe", 0), 0);
+    EXPECT_EQ(welt->lLevelGruppe, 1);
+    // Group 2 looks in its own folder only.
+    EXPECT_EQ(Starte("Probe", 2), 1);
+}
+
+// ---- refused start names ----------------------------------------------------
+
+struct VerbotFall {
+    const char* fall;
+    const char* start;
+    const char* datei;  // where the name would lead
+};
+class LevelDateiVerbot : public WeltLevelDatei, public ::testing::WithParamInterface<VerbotFall> {};
+
+TEST_P(LevelDateiVerbot, StartNameAusserhalbDesOrdnersScheitert) {
+    const VerbotFall& f = GetParam();
+    LegeLevelAn(f.datei, "Fremd");
+    EXPECT_EQ(Starte(f.start), 1);
+    EXPECT_NE(welt->sLevelName, "Fremd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelDateiVerbot, ::testing::Values(
+    VerbotFall{"Hinauf", "../Probe", "Probe.lvx"},
+    VerbotFall{"Unterordner", "Unter/Probe", "Lvl/Unter/Probe.lvx"},
+    VerbotFall{"RueckStrich", "Unter\\Probe", "Lvl/Unter\\Probe.lvx"},
+    VerbotFall{"Absolut", "/tmp/Probe", "Lvl/tmp/Probe.lvx"}),
+    [](const auto& i) { return std::string(i.param.fall); });
+
+// ---- built-in or file -------------------------------------------------------
+
+struct EingebautFall {
+    const char* start;
+    bool container;  // the profile holds a built-in level's container
+};
+class LevelEingebaut : public WeltLevelDatei, public ::testing::WithParamInterface<EingebautFall> {};
+
+// Only the exact prefix names a built-in level; a container without script
+// lines falls back to the file of the same name.
+TEST_P(LevelEingebaut, NurDerGenaueVorsatz) {
+    const EingebautFall& f = GetParam();
+    LegeLevelAn(std::string("Lvl/") + f.start + ".lvx", "AusDatei");
+    ASSERT_EQ(Starte(f.start), 0);
+    EXPECT_EQ(welt->sLevelName, "AusDatei");
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    EXPECT_EQ(welt->HolSpieler()->GibLevel() != nullptr, f.container);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelEingebaut, ::testing::Values(
+    EingebautFall{"tamerixLevel_3", false}, EingebautFall{"TamerixLevel_3", true}),
+    [](const auto& i) { return FallName(i.param.start); });
+
+// ---- after the start --------------------------------------------------------
+
+struct MeldungsFall {
+    const char* fall;
+    const char* spielFeld;
+    bool mobil;
+};
+class LevelMeldungen : public WeltLevelDatei, public ::testing::WithParamInterface<MeldungsFall> {};
+
+// The old log is gone; the player's craft is described last, after the key
+// help.
+TEST_P(LevelMeldungen, AreaMobilZuletzt) {
+    const MeldungsFall& f = GetParam();
+    LegeLevelAn("Lvl/Probe.lvx", "Probe", false, f.spielFeld);
+    welt->HolInfo()->NeueMeldung("alt");
+    ASSERT_EQ(Starte("Probe"), 0);
+    EXPECT_EQ(welt->GibFrameZahl(), 0u);
+    const CQInfo* info = welt->HolInfo();
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> zeilen;  // oldest first
+    for (int32_t i = info->GibAnzahl() - 1; i >= 0; --i) zeilen.push_back(info->GibZeile(i)->GibText());
+    for (const std::string& z : zeilen) EXPECT_NE(z, "alt");
+    std::size_t kopf = zeilen.size();
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i] == "AreaMobil:") kopf = i;
+    if (!f.mobil) {
+        EXPECT_EQ(kopf, zeilen.size());
+        return;
+    }
+    // Type and mass, power plant, engine and its thrust, in this order.
+    ASSERT_EQ(zeilen.size() - kopf, 5u);
+    EXPECT_EQ(zeilen[kopf + 1].rfind("Typ: AREAMOBIL (MaxMasse= ", 0), 0u) << zeilen[kopf + 1];
+    EXPECT_EQ(zeilen[kopf + 2].rfind("KraftWerk: ", 0), 0u) << zeilen[kopf + 2];
+    EXPECT_EQ(zeilen[kopf + 3].rfind("TreibWerk: ", 0), 0u) << zeilen[kopf + 3];
+    EXPECT_EQ(zeilen[kopf + 4].rfind("MaxSchub : ", 0), 0u) << zeilen[kopf + 4];
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelMeldungen, ::testing::Values(
+    MeldungsFall{"MitMobil", "AREAMOBIL= EIN", true},
+    MeldungsFall{"OhneMobil", "", false}),
+    [](const auto& i) { return std::string(i.param.fall); });
+
+// Keys held while the level was built do not act in its first frame.
+TEST_F(WeltLevelDatei, NachDemStartSindAlleBefehleNull) {
+    LegeLevelAn("Lvl/Probe.lvx", "Probe");
+    CQBefehle* befehle = welt->HolBefehle();
+    ASSERT_NE(befehle, nullptr);
+    for (int32_t nr : {0, 100, 223}) befehle->SetzeSkriptBefehl(nr);
+    ASSERT_EQ(befehle->BefehlZaehler(223), 2);
+    ASSERT_EQ(Starte("Probe"), 0);
+    for (int32_t nr = 0; nr < 224; ++nr) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
+}
+
+}  // namespace
