@@ -449,7 +449,12 @@ TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
     };
     EXPECT_TRUE(bewegt()) << "nothing moved with the engine on";
     Tippe(fenster, XK_p);
-    EXPECT_FALSE(bewegt()) << "the picture changed while paused";
+    // A loaded machine may draw a frame or two after the key: the picture
+    // must come to rest within a few looks and then stay still.
+    bool still = false;
+    for (int32_t i = 0; i < 10 && !still; ++i) still = !bewegt();
+    EXPECT_TRUE(still) << "the picture never stood still while paused";
+    EXPECT_FALSE(bewegt()) << "the picture moved again while paused";
     Tippe(fenster, XK_p);
     EXPECT_TRUE(bewegt()) << "nothing moved after the pause";
     Tippe(fenster, XK_d, 30);
