@@ -158,8 +158,8 @@ public:
     uint8_t bEigenschaftenZeigen = 0;
     uint8_t bOnline = 0;  // the high-score server answered; never stored
 
-    // Rows of the properties window, kept so each frame reuses their
-    // buffers; not stored.
+    // Rows of the properties window's last frame, kept so the list is
+    // not allocated anew each frame; not stored.
     Tabelle aFensterZeilen;
     // First shown row of the high-score tables, from one frame to the
     // next; not stored.

@@ -21,9 +21,14 @@ constexpr uint8_t kFensterSchrift = 9;
 const CQPunkt kFensterEcke(40.0, 40.0);
 constexpr int32_t kFensterZeilen = CQSpieler::LernEigenschaften + 1;  // and an empty row
 constexpr double kKommentarHoehe = 21.0;
+const CQString kFensterTitel("Spieler-Eigenschaften:");
+const CQString kFensterKopf("Eigenschaft:, Wert:");
+const CQString kFensterAusrichtung("<L>,<R>");
+const CQString kFensterSpalten("140.0, 60.0");
 
-// High-score tables: 1300 pixels of columns with border and scroll area,
-// kept this far from the right edge and at least this far from the left.
+// High-score tables: room for 1300 pixels of columns with borders and
+// scroll area, kept this far from the right edge and at least this far
+// from the left one.
 constexpr uint8_t kTabellenSchrift = 13;
 constexpr int32_t kTabellenGroesse = 14;  // the widget's second size value
 constexpr double kTabellenBreite = 1328.0;
@@ -33,14 +38,13 @@ constexpr double kTabelleAllein = 350.0;    // one group's own table
 constexpr double kTabellenAbstand = 282.0;
 constexpr int32_t kTabellenZeilen = 10;
 
-const char* const kTabellenKopf[3] = {
+const CQString kTabellenKopf[3] = {
     "Name,Punkte,Datum,01,02,03,04,05,06,07,08,09,10,01_10",
     "Name,Punkte,Datum,11,12,13,14,15,16,17,18,19,20,11_20",
     "Name,Punkte,Datum,21,22,23,24,25,26,27,28,29,30,21_30"};
-const char* const kTabellenAusrichtung =
-    "<L>,<L>,<L>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<R>";
-const char* const kTabellenSpalten =
-    "200.0,90.0,120.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,90.0";
+const CQString kTabellenAusrichtung("<L>,<L>,<L>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<M>,<R>");
+const CQString kTabellenSpalten(
+    "200.0,90.0,120.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,80.0,90.0");
 
 CQPunkt FensterGroesse(const CQTamerixWelt& welt) {
     const CQSfmlWindow* fenster = welt.GibFenster();
@@ -55,7 +59,7 @@ void CQSpieler::EigenschaftenFenster() {
     if (!bEigenschaftenZeigen || !pWelt || !pWelt->GibZeichnen()) return;
 
     const CQString& name = pWelt->sSpielerName;
-    const CQString titel = name.GetLength() > 0 ? name : CQString("Spieler-Eigenschaften:");
+    const CQString& titel = name.GetLength() > 0 ? name : kFensterTitel;
     aFensterZeilen.resize(kFensterZeilen);
     bool geaendert = false;
     int32_t zeile = 0;
@@ -70,9 +74,8 @@ void CQSpieler::EigenschaftenFenster() {
 
     const CQPunkt grenze = FensterGroesse(*pWelt);
     CQTextListenFeld liste(grenze, pWelt, kFensterSchrift, true, true, kFensterEcke, titel, 0,
-                           CQString("Eigenschaft:, Wert:"), CQString("<L>,<R>"),
-                           CQString("140.0, 60.0"), aFensterZeilen, kFensterZeilen, 0, -1,
-                           pWelt->HolBefehle(), true);
+                           kFensterKopf, kFensterAusrichtung, kFensterSpalten, aFensterZeilen,
+                           kFensterZeilen, 0, -1, pWelt->HolBefehle(), true);
     if (liste.Geschlossen) {
         std::copy(std::begin(aEigenschaften), std::end(aEigenschaften), aEigenschaftenGesehen);
         bEigenschaftenZeigen = 0;
@@ -131,9 +134,9 @@ void CQSpieler::HighScoreTabellen(bool neuHolen, int32_t gruppe) {
         // The widget lives for this frame only; its scroll state goes on
         // to the next table and to the next frame.
         CQTextListenFeld liste(grenze, pWelt, kTabellenSchrift, false, true, CQPunkt(x, y), titel,
-                               kTabellenGroesse, CQString(kTabellenKopf[t]),
-                               CQString(kTabellenAusrichtung), CQString(kTabellenSpalten), zeilen,
-                               sichtbar, lTabellenZeile, -1, pWelt->HolBefehle(), true);
+                               kTabellenGroesse, kTabellenKopf[t], kTabellenAusrichtung,
+                               kTabellenSpalten, zeilen, sichtbar, lTabellenZeile, -1,
+                               pWelt->HolBefehle(), true);
         lTabellenZeile = liste.ErsteZeile;
     }
 }

@@ -357,3 +357,19 @@ TEST_F(SpielerTabellen, ErneuernHoltAlleNeuSonstBleibenSie) {
     spieler->HighScoreTabellen(true, 2);
     EXPECT_TRUE(spieler->pTabelle11_20->empty());
 }
+
+// Without a scene manager nothing is drawn, yet missing tables are fetched.
+TEST_F(SpielerTabellen, OhneZeichnenNurHolen) {
+    BaueFensterloseWelt();
+    ASSERT_EQ(welt->GibZeichnen(), nullptr);
+    CQSpieler ohneFenster(welt.get(), CQString("Du"), CQString("Anna"));
+    ohneFenster.bEigenschaftenZeigen = 1;
+    ohneFenster.aEigenschaften[kMathe].lWert = 70;
+    ohneFenster.EigenschaftenFenster();
+    EXPECT_EQ(ohneFenster.bEigenschaftenZeigen, 1);
+    ohneFenster.bOnline = 1;
+    ohneFenster.HighScoreTabellen(false, 0);
+    ASSERT_NE(ohneFenster.pTabelle01_10, nullptr);
+    EXPECT_TRUE(ohneFenster.pTabelle01_10->empty());
+    ASSERT_NE(ohneFenster.pTabelle21_30, nullptr);
+}
