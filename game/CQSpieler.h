@@ -57,10 +57,14 @@ public:
     // once a game has started. The client is offline: the values are
     // cleared, the profile goes offline and the log says so.
     void HoleOnlineDaten();
-    // Stands in for the properties window of one frame; draws nothing.
-    void EigenschaftenFenster() {}
-    // Stands in for the high-score tables of one frame; draws nothing.
-    void HighScoreTabellen(bool, int32_t) {}
+    // The properties window of one frame, while it is switched on: every
+    // property with its value, the changed ones between stars, and a
+    // comment on the overall value. Closing it marks the values as seen.
+    void EigenschaftenFenster();
+    // The high-score tables of one frame: all three for group 0, else the
+    // group's own. Offline the stored tables are dropped; a missing one or
+    // a refresh fetches all three anew.
+    void HighScoreTabellen(bool neuHolen, int32_t gruppe);
 
     // Per-frame running points of the built-in level with the player's
     // craft (null once the level has failed), and the countdown bubbles.
@@ -153,6 +157,13 @@ public:
     int32_t lPunkte21_30 = 0;
     uint8_t bEigenschaftenZeigen = 0;
     uint8_t bOnline = 0;  // the high-score server answered; never stored
+
+    // Rows of the properties window's last frame, kept so the list is
+    // not allocated anew each frame; not stored.
+    Tabelle aFensterZeilen;
+    // First shown row of the high-score tables, from one frame to the
+    // next; not stored.
+    int32_t lTabellenZeile = 0;
 
     // Time left (frames) of the last countdown bubble, so a paused
     // countdown shows it once; not stored.

@@ -27,3 +27,8 @@ CQString CQTamerixHighScore::FreierName(const CQString& name, const CQString& ke
     }
     return name;
 }
+
+int32_t CQTamerixHighScore::HoleBestPunkteListen(std::vector<CQString>&, std::vector<CQString>&,
+                                                 std::vector<CQString>&) {
+    return 0;
+}

@@ -1,9 +1,10 @@
 #pragma once
-// Stands in for the online high-score client: every name is free. Tests put
-// a checker of their own in its place.
+// Stands in for the online high-score client: every name is free and no
+// table comes back. Tests put a name checker of their own in its place.
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "base/CQString.h"
 
@@ -25,4 +26,11 @@ public:
     // with zusatz its number. After MaxNamensZusaetze taken suffixes the
     // typed name, as for a failed request; zusatz is then 0.
     static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz);
+
+    // The best-points rows of levels 1-10, 11-20 and 21-30, appended to the
+    // three lists; 1 when records came back. The stand-in reaches no server:
+    // 0, nothing appended.
+    static int32_t HoleBestPunkteListen(std::vector<CQString>& liste01_10,
+                                        std::vector<CQString>& liste11_20,
+                                        std::vector<CQString>& liste21_30);
 };
