@@ -122,7 +122,8 @@ public:
     void SetzName(const CQString& name) { strName = name; }
     void SetzAnrede(const CQString& anrede) { strAnrede = anrede; }
     bool IstOnline() const { return bOnline != 0; }
-    void SetzWelt(CQTamerixWelt* welt) { pWelt = welt; }
+    // The world of the profile and of its built-in level's container.
+    void SetzWelt(CQTamerixWelt* welt);
     CQTamerixWelt* GibWelt() const { return pWelt; }
 
     static constexpr int32_t LevelPunkteStart = 1000;
