@@ -51,8 +51,12 @@ public:
     // fields after them stay in step.
     void Laden(CQBinIStream& is) override;
 
-    // Points of the current level back to their start value.
-    void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
+    // Points of the current level back to their start value; the new
+    // level's countdown shows every bubble again.
+    void LoescheLevelPunkte() {
+        lPunkte = LevelPunkteStart;
+        lBlasenZeit = -1;
+    }
     // The best values of the online list and the player's own results,
     // once a game has started. The client is offline: the values are
     // cleared, the profile goes offline and the log says so.

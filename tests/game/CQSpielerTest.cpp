@@ -532,6 +532,14 @@ TEST_F(SpielerPunkte, BlasenZaehlenSekundenUndOhneZeitLimitKeine) {
     EXPECT_EQ(Blasen(*area->HolAreaObj()),
               (std::vector<std::vector<std::string>>{{"100004", "50", "2"}, {"100004", "50", "1"}}));
 
+    // A new level that starts at the time left where the last one stopped
+    // shows its bubble.
+    area->HolAreaObj()->LeereBoj();
+    Spieler().LoescheLevelPunkte();
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 1);
+    EXPECT_EQ(Blasen(*area->HolAreaObj()),
+              (std::vector<std::vector<std::string>>{{"100004", "50", "1"}}));
+
     area->HolAreaObj()->LeereBoj();
     welt->lSpielZeit = 0;
     welt->lSpielZeit2 = 750;
