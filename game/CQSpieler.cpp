@@ -179,6 +179,12 @@ void CQSpieler::Laden(CQBinIStream& is) {
     LadeObjekt(is, pLevel);
 }
 
+void CQSpieler::SetzWelt(CQTamerixWelt* welt) {
+    pWelt = welt;
+    // A container read from a save comes without its world.
+    if (pLevel) pLevel->Welt = welt;
+}
+
 void CQSpieler::SetzLevel(CQLevelSpiel* level) {
     if (level == pLevel) return;
     delete pLevel;

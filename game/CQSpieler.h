@@ -51,8 +51,12 @@ public:
     // fields after them stay in step.
     void Laden(CQBinIStream& is) override;
 
-    // Points of the current level back to their start value.
-    void LoescheLevelPunkte() { lPunkte = LevelPunkteStart; }
+    // Points of the current level back to their start value; the new
+    // level's countdown shows every bubble again.
+    void LoescheLevelPunkte() {
+        lPunkte = LevelPunkteStart;
+        lBlasenZeit = -1;
+    }
     // The best values of the online list and the player's own results,
     // once a game has started. The client is offline: the values are
     // cleared, the profile goes offline and the log says so.
@@ -126,7 +130,8 @@ public:
     void SetzName(const CQString& name) { strName = name; }
     void SetzAnrede(const CQString& anrede) { strAnrede = anrede; }
     bool IstOnline() const { return bOnline != 0; }
-    void SetzWelt(CQTamerixWelt* welt) { pWelt = welt; }
+    // The world of the profile and of its built-in level's container.
+    void SetzWelt(CQTamerixWelt* welt);
     CQTamerixWelt* GibWelt() const { return pWelt; }
 
     static constexpr int32_t LevelPunkteStart = 1000;

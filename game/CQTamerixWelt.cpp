@@ -56,6 +56,16 @@ void Loesche(T*& p) {
     p = nullptr;
 }
 
+// The kept object back into an empty slot; a slot that a failed load has
+// filled keeps what it read.
+template <class T>
+void ZurueckWennLeer(T*& p, T* alt) {
+    if (p)
+        delete alt;
+    else
+        p = alt;
+}
+
 }  // namespace
 
 CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
@@ -259,9 +269,26 @@ int32_t CQTamerixWelt::StarteLevel() {
     bHighScores = false;
 
     if (bLaden) {
-        LoescheSpielDaten();
-        if (!LadeSpielStand(sSpielerName + "#" + sStartName)) LadeSpielStand(sStartName);
+        // The save brings its own log, profile and command list; the old
+        // ones are kept aside so that a load that fails loses none of them.
+        CQInfo* altInfo = pInfo;
+        CQSpieler* altSpieler = pSpieler;
+        CQwKmmnds* altKommandos = pKommandos;
+        pInfo = nullptr;
+        pSpieler = nullptr;
+        pKommandos = nullptr;
+        const bool geladen =
+            LadeSpielStand(sSpielerName + "#" + sStartName) || LadeSpielStand(sStartName);
         bLaden = false;
+        if (geladen) {
+            delete altInfo;
+            delete altSpieler;
+            delete altKommandos;
+        } else {
+            ZurueckWennLeer(pInfo, altInfo);
+            ZurueckWennLeer(pSpieler, altSpieler);
+            ZurueckWennLeer(pKommandos, altKommandos);
+        }
     }
 
     if (bLevelStart) {

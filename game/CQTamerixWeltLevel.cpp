@@ -76,6 +76,9 @@ void UebernimmMarken(CQTamerixArea& area, CQMarks& m, const CQAreaEinstellungen&
         m.bSystemZeigen = true;
         m.bEllipse = true;
         area.SetzMarkierung(true);
+        // The player's craft copies the marks when it is added, and so
+        // starts marked with its short info.
+        if (m.SetzeMarkiert(true, nullptr)) m.bInfoKurz = true;
     } else {
         m.bSystem = w.bSystemErkennung;
         m.bSystemZeigen = w.bSystemErkennung && w.bSystemZeigen;

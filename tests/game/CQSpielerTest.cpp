@@ -281,6 +281,22 @@ TEST_F(SpielerMitWelt, ErgebnisseNachGruppeDerWelt) {
     }
 }
 
+// A loaded profile gets its world from the loader; its level container,
+// read without one, gets the same world.
+TEST_F(SpielerMitWelt, WeltReichtBisZumGeladenenLevel) {
+    RegistriereAlleKlassen();
+    CQSpieler alt;
+    Fuelle(alt);
+    CQSpieler neu;
+    CQSpeicherIStream is(RecordVon(alt));
+    neu.Laden(is);
+    ASSERT_NE(neu.GibLevel(), nullptr);
+    ASSERT_EQ(neu.GibLevel()->GibWelt(), nullptr);
+    neu.SetzWelt(welt.get());
+    EXPECT_EQ(neu.GibWelt(), welt.get());
+    EXPECT_EQ(neu.GibLevel()->GibWelt(), welt.get());
+}
+
 TEST_F(SpielerMitWelt, OnlineDatenOfflineNurNachSpielStart) {
     for (bool gestartet : {false, true}) {
         SCOPED_TRACE(gestartet);
@@ -515,6 +531,14 @@ TEST_F(SpielerPunkte, BlasenZaehlenSekundenUndOhneZeitLimitKeine) {
     }
     EXPECT_EQ(Blasen(*area->HolAreaObj()),
               (std::vector<std::vector<std::string>>{{"100004", "50", "2"}, {"100004", "50", "1"}}));
+
+    // A new level that starts at the time left where the last one stopped
+    // shows its bubble.
+    area->HolAreaObj()->LeereBoj();
+    Spieler().LoescheLevelPunkte();
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 1);
+    EXPECT_EQ(Blasen(*area->HolAreaObj()),
+              (std::vector<std::vector<std::string>>{{"100004", "50", "1"}}));
 
     area->HolAreaObj()->LeereBoj();
     welt->lSpielZeit = 0;

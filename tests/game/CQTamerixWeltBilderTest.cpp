@@ -8,6 +8,7 @@
 
 #include "game/CQTamerixWeltBilder.h"
 #include "tests/common/FeldWeltTest.h"
+#include "ui/CQInfo.h"
 
 namespace {
 
@@ -80,4 +81,15 @@ TEST_F(FilmOrdner, FilmStartLoeschtNurJpg) {
     EXPECT_FALSE(std::filesystem::exists("FilmUndBild/Film/Neu.jpg"));
     EXPECT_TRUE(std::filesystem::exists("FilmUndBild/Film/Bleibt.png"));
     EXPECT_EQ(welt->lFilmRest, 100000);
+}
+
+// A picture that cannot be written names its file in the log.
+TEST_F(FilmOrdner, FehlschlagNenntDieDatei) {
+    ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(800.0, 600.0)));
+    ASSERT_NE(welt->HolInfo(), nullptr);
+    EXPECT_FALSE(welt->SchnappSchuss(1, 12, CQString("Fehlt")));
+    ASSERT_GT(welt->HolInfo()->GibAnzahl(), 0);
+    EXPECT_EQ(std::string(welt->HolInfo()->GibZeile(0)->CStr()),
+              "SchnappSchuss: Fehler beim Erstellen einer Datei "
+              "\"./FilmUndBild/Fehlt/Tamerix_000012_Fu.png\".");
 }

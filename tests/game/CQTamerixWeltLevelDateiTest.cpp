@@ -196,6 +196,27 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LevelMeldungen, ::testing::Values(
     MeldungsFall{"OhneMobil", "", false}),
     [](const auto& i) { return std::string(i.param.fall); });
 
+// A load request for a game that cannot be read keeps the running game's
+// profile, log and world command list.
+TEST_F(WeltLevelDatei, FehlgeschlagenesLadenBehaeltSpielDaten) {
+    CQSpieler* spieler = welt->HolSpieler();
+    CQInfo* info = welt->HolInfo();
+    CQwKmmnds* kommandos = welt->HolKommandos();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(kommandos, nullptr);
+    spieler->aErgebnisse[4].lMal = 2;
+    welt->sSpielerName = "Anna";
+    welt->sStartName = "Fehlt";
+    welt->bLaden = true;
+    EXPECT_EQ(welt->StarteLevel(), 0);
+    EXPECT_FALSE(welt->bLaden);
+    ASSERT_EQ(welt->HolSpieler(), spieler);
+    EXPECT_EQ(spieler->aErgebnisse[4].lMal, 2);
+    EXPECT_EQ(welt->HolInfo(), info);
+    EXPECT_EQ(welt->HolKommandos(), kommandos);
+}
+
 // Keys held while the level was built do not act in its first frame.
 TEST_F(WeltLevelDatei, NachDemStartSindAlleBefehleNull) {
     LegeLevelAn("Lvl/Probe.lvx", "Probe");

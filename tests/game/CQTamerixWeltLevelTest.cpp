@@ -389,6 +389,40 @@ TEST_F(WeltLevelMobil, AnfrageErzeugtDasAreaMobil) {
     EXPECT_DOUBLE_EQ(mbl->GibPosition().Y(), a->GibFeldMitte().Y());
 }
 
+// "SYSTEM= SOFORT" starts the player's craft marked with its short info;
+// the other modes leave it unmarked with the level's short-info switch.
+struct SofortFall {
+    const char* name;
+    int32_t modus;
+    bool sollMarkiert;
+};
+
+class WeltLevelSofort : public WeltLevelMobil, public ::testing::WithParamInterface<SofortFall> {};
+
+TEST_P(WeltLevelSofort, MarkiertDasAreaMobil) {
+    const SofortFall& f = GetParam();
+    CQAreaEinstellungen w = Grund();
+    w.lAreaMobil = 1003;
+    w.lSystemModus = f.modus;
+    w.bInfoKurz = false;
+    CQTamerixArea* a = welt->NeueArea(w);
+    ASSERT_NE(a, nullptr);
+    const CQMarks* m = a->HolAreaObj()->HolMarks();
+    EXPECT_EQ(m->IstMarkiert(), f.sollMarkiert);
+    EXPECT_EQ(m->IstInfoKurz(), f.sollMarkiert);
+    const CQAreaMbl* mbl = a->HolAreaObj()->HolAreaMobil();
+    ASSERT_NE(mbl, nullptr);
+    ASSERT_NE(mbl->GibMark(), nullptr);
+    EXPECT_EQ(mbl->GibMark()->IstMarkiert(), f.sollMarkiert);
+    EXPECT_EQ(mbl->GibMark()->IstInfoKurz(), f.sollMarkiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, WeltLevelSofort,
+                         ::testing::Values(SofortFall{"Sofort", 2, true},
+                                           SofortFall{"Eins", 1, false},
+                                           SofortFall{"Nicht", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WeltLevelMobil, OhneAnfrageOderTypKeinAreaMobil) {
     CQAreaEinstellungen ohneAnfrage = Grund();
     CQTamerixArea* a = welt->NeueArea(ohneAnfrage);
