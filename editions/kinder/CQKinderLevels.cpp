@@ -74,4 +74,3 @@ void FuelleTamerixLevel_K27(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K28(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K29(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K30(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K1001(CQLevelSpiel&) {}
