@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <iterator>
@@ -18,12 +19,15 @@
 #include "base/CQString.h"
 #include "defs/CQDefAreaMbl.h"
 #include "editions/kinder/CQKinderLevels.h"
+#include "game/CQZufall.h"
 #include "tests/kinder/KinderSkript.h"
 
 namespace {
 
 // The level table: header values and completion codes in script order
-// (19:v with its value).
+// (19:v with its value); then the frame: background picture, start and
+// repeat of the task dialog and of the further-hints dialog, the options
+// of the commands dialog, and whether the fill draws from the random ring.
 struct LevelZeile {
     const char* name;
     int32_t nummer;
@@ -31,40 +35,57 @@ struct LevelZeile {
     int32_t spielZeit;  // frames
     const char* weiter;
     const char* fertig;  // codes separated by commas; empty: none
+    const char* bild;    // null: the end level's frame of its own
+    const char* aufgabe;  // start, repeat
+    const char* weitere;  // start, repeat
+    const char* optionen;
+    bool zufall;
 };
 
+constexpr const char* kKurz = "2, 50005";
+constexpr const char* kKurzWeiter = "22501, 50005";
+constexpr const char* kLang = "2, 225001";
+constexpr const char* kLangWeiter = "225001, 225001";
+
 constexpr LevelZeile kTabelle[] = {
-    {"K1", 1, 1, 22500, "TamerixLevel_K2", "33"},
-    {"K2", 2, 1, 22500, "TamerixLevel_K3", "33"},
-    {"K3", 3, 1, 22500, "TamerixLevel_K4", "33"},
-    {"K4", 4, 1, 22500, "TamerixLevel_K5", "33"},
-    {"K5", 5, 1, 22500, "TamerixLevel_K6", "33"},
-    {"K6", 6, 1, 22500, "TamerixLevel_K7", "33"},
-    {"K7", 7, 1, 22500, "TamerixLevel_K8", "33"},
-    {"K8", 8, 1, 22500, "TamerixLevel_K9", "33"},
-    {"K9", 9, 1, 22500, "TamerixLevel_K10", "33"},
-    {"K10", 10, 1, 22500, "TamerixLevel_K11", "62"},
-    {"K11", 11, 2, 22500, "TamerixLevel_K12", "62"},
-    {"K12", 12, 2, 22500, "TamerixLevel_K13", "62"},
-    {"K13", 13, 2, 22500, "TamerixLevel_K14", "62"},
-    {"K14", 14, 2, 22500, "TamerixLevel_K15", "62"},
-    {"K15", 15, 2, 22500, "TamerixLevel_K16", "62"},
-    {"K16", 16, 2, 22500, "TamerixLevel_K17", "62"},
-    {"K17", 17, 2, 22500, "TamerixLevel_K18", "62"},
-    {"K18", 18, 2, 22500, "TamerixLevel_K19", "62"},
-    {"K19", 19, 2, 22500, "TamerixLevel_K20", "62"},
-    {"K20", 20, 2, 22500, "TamerixLevel_K21", "62"},
-    {"K21", 21, 3, 22500, "TamerixLevel_K22", "33,45"},
-    {"K22", 22, 3, 22500, "TamerixLevel_K23", "33,45"},
-    {"K23", 23, 3, 22500, "TamerixLevel_K24", "33,45"},
-    {"K24", 24, 3, 22500, "TamerixLevel_K25", "33,45,35,36"},
-    {"K25", 25, 3, 22500, "TamerixLevel_K26", "33,45,35,36"},
-    {"K26", 26, 3, 22500, "TamerixLevel_K27", "33,45,35,36,37"},
-    {"K27", 27, 3, 22500, "TamerixLevel_K28", "33,45,35,36,37"},
-    {"K28", 28, 3, 22500, "TamerixLevel_K29", "33,45,35,36,37,19:-1"},
-    {"K29", 29, 3, 22500, "TamerixLevel_K30", "33,45,35,36,37,19:-2"},
-    {"K30", 30, 3, 22500, "TamerixLevel_K1001", "62,45,35,36,37,19:-1"},
-    {"K1001", 1001, 2, 7500, "KEINER", ""},
+    {"K1", 1, 1, 22500, "TamerixLevel_K2", "33", "TamerixLevel_K1.png", kKurz, kKurzWeiter, "F", false},
+    {"K2", 2, 1, 22500, "TamerixLevel_K3", "33", "TamerixLevel_K2.png", kKurz, kKurzWeiter, "F", false},
+    {"K3", 3, 1, 22500, "TamerixLevel_K4", "33", "TamerixLevel_K3.png", kKurz, kKurzWeiter, "F", false},
+    {"K4", 4, 1, 22500, "TamerixLevel_K5", "33", "TamerixLevel_K4.png", kKurz, kKurzWeiter, "F", false},
+    {"K5", 5, 1, 22500, "TamerixLevel_K6", "33", "TamerixLevel_K5.png", kKurz, kKurzWeiter, "F", false},
+    {"K6", 6, 1, 22500, "TamerixLevel_K7", "33", "TamerixLevel_K6.png", kKurz, kKurzWeiter, "F", false},
+    {"K7", 7, 1, 22500, "TamerixLevel_K8", "33", "TamerixLevel_K7.png", kKurz, kKurzWeiter, "F", false},
+    {"K8", 8, 1, 22500, "TamerixLevel_K9", "33", "TamerixLevel_K8.png", kKurz, kKurzWeiter, "F", false},
+    {"K9", 9, 1, 22500, "TamerixLevel_K10", "33", "TamerixLevel_K9.png", kLang, kLangWeiter, "F", false},
+    {"K10", 10, 1, 22500, "TamerixLevel_K11", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F", true},
+    {"K11", 11, 2, 22500, "TamerixLevel_K12", "62", "TamerixLevel_K11.png", kKurz, kKurzWeiter, "F T", false},
+    {"K12", 12, 2, 22500, "TamerixLevel_K13", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K13", 13, 2, 22500, "TamerixLevel_K14", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K14", 14, 2, 22500, "TamerixLevel_K15", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K15", 15, 2, 22500, "TamerixLevel_K16", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K16", 16, 2, 22500, "TamerixLevel_K17", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K17", 17, 2, 22500, "TamerixLevel_K18", "62", "TamerixLevel_Kxx.png", kLang, kLangWeiter, "F T", true},
+    {"K18", 18, 2, 22500, "TamerixLevel_K19", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K19", 19, 2, 22500, "TamerixLevel_K20", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K20", 20, 2, 22500, "TamerixLevel_K21", "62", "TamerixLevel_K10.png", kLang, kLangWeiter, "F T", true},
+    {"K21", 21, 3, 22500, "TamerixLevel_K22", "33,45", "TamerixLevel_K21.png", kKurz, kKurzWeiter, "F T", false},
+    {"K22", 22, 3, 22500, "TamerixLevel_K23", "33,45", "TamerixLevel_K22.png", kKurz, kKurzWeiter, "F T", false},
+    {"K23", 23, 3, 22500, "TamerixLevel_K24", "33,45", "TamerixLevel_K23.png", kKurz, kKurzWeiter, "F T", false},
+    {"K24", 24, 3, 22500, "TamerixLevel_K25", "33,45,35,36", "TamerixLevel_K24.png", kKurz, kKurzWeiter, "F T",
+     false},
+    {"K25", 25, 3, 22500, "TamerixLevel_K26", "33,45,35,36", "TamerixLevel_K25.png", kKurz, kKurzWeiter, "F T",
+     false},
+    {"K26", 26, 3, 22500, "TamerixLevel_K27", "33,45,35,36,37", "TamerixLevel_K26.png", kKurz, kKurzWeiter,
+     "F T", false},
+    {"K27", 27, 3, 22500, "TamerixLevel_K28", "33,45,35,36,37", "TamerixLevel_K27.png", kKurz, kKurzWeiter,
+     "F T", false},
+    {"K28", 28, 3, 22500, "TamerixLevel_K29", "33,45,35,36,37,19:-1", "TamerixLevel_K28.png", kKurz,
+     kKurzWeiter, "F T", false},
+    {"K29", 29, 3, 22500, "TamerixLevel_K30", "33,45,35,36,37,19:-2", "TamerixLevel_K29.png", kKurz,
+     kKurzWeiter, "F T", false},
+    {"K30", 30, 3, 22500, "TamerixLevel_K1001", "62,45,35,36,37,19:-1", "TamerixLevel_K29.png", kKurz,
+     kKurzWeiter, "F T Z", true},
+    {"K1001", 1001, 2, 7500, "KEINER", "", nullptr, nullptr, nullptr, nullptr, false},
 };
 
 std::string CodeName(const std::string& code) {
@@ -274,6 +295,81 @@ protected:
         }
     }
 
+    // The frame that K1 to K30 share around their own lines: the name
+    // dialog of the first level, the task and further-hints dialogs, the
+    // standard dialogs, the background picture and the craft equipment.
+    void PruefeRahmen(const LevelZeile& level, const SkriptZeilen& z) {
+        if (!level.bild) return;
+        const std::string k = "K" + std::to_string(level.nummer);
+        CQLevelSpiel definitionen(welt.get());
+        definitionen.AddDefinitionen();
+        size_t i = ZeilenVon(definitionen).size() + KopfZeilen(level).size();
+        if (level.nummer == 1) {
+            // Its first line holds the frame of the once-per-run question.
+            CQLevelSpiel start(welt.get());
+            start.AddStartDialog(welt.get());
+            const SkriptZeilen s = ZeilenVon(start);
+            ASSERT_GT(z.size(), i + s.size());
+            EXPECT_TRUE(Beginnt(z[i], "DIALOG(Name::Tamerix::Level::1, ")) << z[i];
+            EXPECT_TRUE(GleicheZeilen(Stueck(z, i + 1, s.size() - 1), Stueck(s, 1, s.size() - 1)));
+            i += s.size();
+        }
+        ASSERT_LT(i + 1, z.size());
+        EXPECT_EQ(z[i], "DIALOG(Aufgabe::Tamerix::Level::" + k + ", " + level.aufgabe + ")");
+        EXPECT_EQ(z[i + 1], "PAUSE");
+        const size_t aufgabeZu = Finde(z, "DIALOG()", i);
+        ASSERT_LT(aufgabeZu + 2, z.size());
+        EXPECT_EQ(z[aufgabeZu + 1], "DIALOG(Weitere Hinweise::Tamerix::Level::" + k + ", " + level.weitere + ")");
+        EXPECT_EQ(z[aufgabeZu + 2], "PAUSE");
+        const size_t weitereZu = Finde(z, "DIALOG()", aufgabeZu + 1);
+        ASSERT_LT(weitereZu, z.size());
+        CQLevelSpiel standard(welt.get());
+        standard.AddLevelDialog(welt.get(), CQString(level.optionen));
+        standard.AddDialog1000001(welt.get());
+        standard.AddDialog1000002(welt.get());
+        standard.AddZeile("[]");
+        standard.AddZeile("[SPIELFELD]");
+        const SkriptZeilen s = ZeilenVon(standard);
+        EXPECT_TRUE(GleicheZeilen(Stueck(z, weitereZu + 1, s.size()), s));
+
+        EXPECT_EQ(std::count(z.begin(), z.end(), std::string("HINTERGRUND= ") + level.bild + "|X,X,X,X,192,192,192"),
+                  1);
+        EXPECT_EQ(std::count(z.begin(), z.end(), "[]   //> Ende der SpielFeld-Definition:"), 1);
+
+        const SkriptZeilen ruestung = {
+            "RUSTUNG.KWTANKPROZENT= AreaMobil, 50",
+            "RUSTUNG.TWTANKPROZENT= AreaMobil, 50",
+            "NAVIGATION.+= AreaMobil, 24000",
+            level.nummer <= 20   ? "NAVIGATION.*= AreaMobil, 5"
+            : level.nummer <= 27 ? "NAVIGATION.^= AreaMobil, 10"
+                                 : "NAVIGATION.^= AreaMobil, 30",
+        };
+        const SkriptZeilen objekte = Objekte(z);
+        // Some levels of the third group mark further objects as well.
+        if (level.nummer >= 24 && level.nummer <= 29) {
+            size_t gefunden = 0;
+            for (const std::string& zeile : objekte)
+                if (gefunden < ruestung.size() && zeile == ruestung[gefunden]) ++gefunden;
+            EXPECT_EQ(gefunden, ruestung.size());
+        } else {
+            ASSERT_GE(objekte.size(), ruestung.size());
+            EXPECT_TRUE(GleicheZeilen(Stueck(objekte, objekte.size() - ruestung.size(), ruestung.size()), ruestung));
+        }
+    }
+
+    static SkriptZeilen Stueck(const SkriptZeilen& z, size_t ab, size_t n) {
+        if (ab >= z.size()) return {};
+        const size_t bis = ab + n < z.size() ? ab + n : z.size();
+        return SkriptZeilen(z.begin() + static_cast<long>(ab), z.begin() + static_cast<long>(bis));
+    }
+
+    // The index of the first such line from ab on; the size when none.
+    static size_t Finde(const SkriptZeilen& z, const std::string& zeile, size_t ab) {
+        for (size_t i = ab; i < z.size(); ++i)
+            if (z[i] == zeile) return i;
+        return z.size();
+    }
+
     // The task dialog's lines; empty without one.
     static SkriptZeilen AufgabenDialog(const SkriptZeilen& z) {
         for (const Dialog& d : Dialoge(z))
@@ -295,6 +391,8 @@ TEST_P(KinderLint, SkriptNachDenRegeln) {
     const SkriptZeilen ohneHilfe = Skript(level.nummer, schwelle);
     PruefeSkript(level, mitHilfe);
     PruefeSkript(level, ohneHilfe);
+    PruefeRahmen(level, mitHilfe);
+    PruefeRahmen(level, ohneHilfe);
 
     // The key help is the run that the later build lacks, just before the
     // points line.
@@ -313,6 +411,23 @@ TEST_P(KinderLint, SkriptNachDenRegeln) {
                         ")");
     }
     EXPECT_TRUE(GleicheZeilen(SkriptZeilen(mit.begin() + static_cast<long>(anfang), mit.end() - 1), hilfe));
+}
+
+// A level without random parts leaves the world's random ring where it was.
+TEST_P(KinderLint, RingBleibtOhneZufall) {
+    const LevelZeile& level = GetParam();
+    if (level.zufall) GTEST_SKIP() << "the level draws from the ring";
+    Baue();
+    CQZufall* ring = welt->HolZufall();
+    ASSERT_NE(ring, nullptr);
+    ring->Saeen(4711);
+    if (Skript(level.nummer, 0).empty()) GTEST_SKIP() << "the level writes no script yet";
+    std::vector<double> nachher;
+    for (int i = 0; i < 5; ++i) nachher.push_back(ring->Naechster());
+    ring->Saeen(4711);
+    std::vector<double> frisch;
+    for (int i = 0; i < 5; ++i) frisch.push_back(ring->Naechster());
+    EXPECT_EQ(nachher, frisch);
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleLevels, KinderLint, ::testing::ValuesIn(kTabelle),
