@@ -206,9 +206,10 @@ public:
     CQSpielFeldListe* pSpielFelder = nullptr;  // owns its fields; may be absent
     CQTamerixSpielFeld* pSpielFeld = nullptr;  // one of the list, not owned here
 
-    // What the save stand-ins were handed, in call order: the names given to
-    // SichereSpielStand with the path each would go to, and the names given
-    // to LadeSpielStand.
+    // A log of the save requests, in call order: every name handed to
+    // SichereSpielStand with the path of its file (refused saves included),
+    // and every name handed to LadeSpielStand; the menus and screens that
+    // ask for saves are checked by it.
     std::vector<CQString> GesicherteNamen;
     std::vector<CQString> GesichertePfade;
     std::vector<CQString> GeladeneNamen;

@@ -1,6 +1,6 @@
-// The save file and the options file, and stand-ins for the pictures: no
-// picture is taken. Saving and loading note the names they are handed on
-// the world.
+// The save file and the options file; pictures are taken in
+// CQTamerixWeltBilder.cpp. Saving and loading note the names they are handed
+// on the world.
 
 #include <cstring>
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
+#include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQInfo.h"
 #include "area/CQUbsFenster.h"
@@ -182,10 +183,15 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     sLevelWeiter = f.texte[3];
     sGruppenTitel = f.texte[4];
 
-    LadeObjekt(is, pSpieler);
-    if (pSpieler) {
+    // A save without a profile leaves the world's own one untouched.
+    std::string spielerKlasse;
+    if (LeseObjektKopf(is, spielerKlasse)) {
+        if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(spielerKlasse);
+        pSpieler->Laden(is);
         // The name and salutation come from the options file, not the save.
         pSpieler->SetzWelt(this);
+        // The factory builds the stored level object without a world.
+        if (CQLevelSpiel* level = pSpieler->GibLevel()) level->Welt = this;
         pSpieler->SetzName(sSpielerName);
         pSpieler->SetzAnrede(sAnrede);
         pSpieler->HoleOnlineDaten();

@@ -31,19 +31,18 @@ constexpr double SchlafScheibe = 1.0;
 // Wheel turns of one event beyond this are nonsense from the window system.
 constexpr double MaxRadSchritte = 1.0e6;
 
-// A log path taken from a save may only name a file below the working
-// directory: relative and without "..", so a save cannot truncate any other
-// file.
+// The game never opens a log itself, so a log path taken from a save is
+// reopened only when it is a plain file name ending in ".log": a save handed
+// on by someone else must not truncate a save or any other file.
+// Control bytes are refused too: the name is opened as a C string, so a zero
+// byte would cut the ".log" off.
 bool IstSichererLogPfad(const std::string& pfad) {
-    if (pfad.empty() || pfad[0] == '/' || pfad[0] == '\\') return false;
-    std::size_t anfang = 0;
-    while (anfang <= pfad.size()) {
-        std::size_t ende = pfad.find_first_of("/\\", anfang);
-        if (ende == std::string::npos) ende = pfad.size();
-        if (pfad.compare(anfang, ende - anfang, "..") == 0) return false;
-        anfang = ende + 1;
+    static const std::string endung = ".log";
+    if (pfad.size() < endung.size()) return false;
+    for (char c : pfad) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
     }
-    return true;
+    return pfad.compare(pfad.size() - endung.size(), endung.size(), endung) == 0;
 }
 
 }  // namespace

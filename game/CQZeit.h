@@ -32,8 +32,8 @@ public:
 
     // Log path (empty when none is open), then the log counter.
     void Speichern(CQBinOStream& os) const override;
-    // A named log is reopened (truncated) when the path lies below the
-    // working directory, and the log counter is set to 0.
+    // A named log is reopened (truncated) when the path is a plain file
+    // name ending in ".log", else ignored; the log counter is set to 0.
     void Laden(CQBinIStream& is) override;
 
     // start = now = a reading.

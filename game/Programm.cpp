@@ -7,6 +7,7 @@
 
 #include "area/CQTamerixSpielFeld.h"
 #include "base/CQEdition.h"
+#include "base/CQKlassenFabrik.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
@@ -261,6 +262,9 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     }
 
     LegeDatenOrdnerAn();
+    // The world reads the quick-save while it is built: every stored class
+    // must be known to the factory by then.
+    RegistriereAlleKlassen();
     Welt = new CQTamerixWelt(wrapper, kennung);
     Welt->dFrameDauer = FrameDauer;
     BeendenAngefordert = false;

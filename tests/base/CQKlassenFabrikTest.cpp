@@ -97,7 +97,7 @@ const std::set<std::string> kNichtPersistent = {"CQSpriteVrw", "CQSprite", "CQAr
 // Every class the subsystems register.
 const std::set<std::string> kBisherRegistriert = {
     "CQString", "CQMapStringToString", "CQPkt", "CQPunkt", "CQPkListe", "CQOrdnerOptionen", "CQOrdner",
-    "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit",
+    "CQOrdnerListe", "CQSatz", "CQSatzListe", "CQAuszug", "CQZeit", "CQSpieler",
     "CQKmmnd", "CQKmmnds", "CQwKmmnds", "CQaKmmnd", "CQaKmmnds", "CQwKmmnd", "CQInfo",
     "CQKmmndAddAreaMbl", "CQKmmndStartTreibWerkMbl", "CQKmmndAufgabeRakete", "CQKmmndAufgabeGehZumZiel",
     "CQKmmndAufgabeGehZumHandler", "CQKmmndAufgabeHandelMit", "CQKmmndBefehl",

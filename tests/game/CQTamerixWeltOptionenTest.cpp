@@ -117,4 +117,31 @@ INSTANTIATE_TEST_SUITE_P(
                       KaputtFall{"AndereVersion", 35, true}),
     [](const ::testing::TestParamInfo<KaputtFall>& info) { return std::string(info.param.name); });
 
+// Without an options file the name comes from the language file's "00006":
+// a text equal to its key means the default, a missing key an empty name.
+struct SprachNamenFall {
+    const char* name;
+    const char* zeilen;   // the German language file
+    const char* spieler;
+    const char* anrede;
+};
+class NameAusDerSprache : public Optionen, public ::testing::WithParamInterface<SprachNamenFall> {};
+
+TEST_P(NameAusDerSprache, OhneOptionsDatei) {
+    std::filesystem::create_directory("Txt");
+    SchreibeDatei("Txt/TextDaten.de", Bytes(GetParam().zeilen));
+    BaueWelt();
+    EXPECT_EQ(welt->sSpielerName.GibText(), GetParam().spieler);
+    EXPECT_EQ(welt->sAnrede.GibText(), GetParam().anrede);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, NameAusDerSprache,
+    ::testing::Values(SprachNamenFall{"TextIstDerSchluessel", "00006 \"00006\"\n00007 \"00007\"\n",
+                                      "DerNeue", "Du"},
+                      SprachNamenFall{"SchluesselFehlt", "00005 \"Tamerix\"\n", "", ""},
+                      SprachNamenFall{"EigenerText", "00006 \"Neuling\"\n00007 \"Ihr\"\n", "Neuling",
+                                      "Ihr"}),
+    [](const ::testing::TestParamInfo<SprachNamenFall>& info) { return std::string(info.param.name); });
+
 }  // namespace

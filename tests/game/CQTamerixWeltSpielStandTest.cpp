@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "bodies/CQAreaGrv.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Konstanten.h"
+#include "game/CQSpieler.h"
+#include "game/CQZeit.h"
 #include "levels/CQLevelFertig.h"
+#include "levels/CQLevelSpiel.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
@@ -255,5 +259,104 @@ INSTANTIATE_TEST_SUITE_P(
                       SchnittFall{"ImProfil", 125}, SchnittFall{"ImFeld", 400},
                       SchnittFall{"VorDemLetztenFeld", 0}),
     [](const ::testing::TestParamInfo<SchnittFall>& info) { return std::string(info.param.name); });
+
+// The profile comes back whole, linked to the world; its name and
+// salutation are the world's at the time of the load, not the stored ones.
+TEST_F(SpielStandLaden, ProfilGehtHinUndZurueck) {
+    MitKoerper();
+    welt->pSpieler = new CQSpieler(welt.get(), CQString("Sie"), CQString("Anna"));
+    welt->pSpieler->aErgebnisse[12].lMal = 2;
+    welt->pSpieler->aErgebnisse[12].lPunkte = 84;
+    welt->pSpieler->aEigenschaften[3].lWert = 70;
+    welt->pSpieler->lBonus = 25;
+    welt->pSpieler->lLevelMax = 12;
+    auto* level = new CQLevelSpiel(welt.get());
+    level->BasisPunkte = 2000;
+    welt->pSpieler->SetzLevel(level);
+    welt->sSpielerName = "Anna";
+    welt->sAnrede = "Sie";
+    const std::vector<uint8_t> vorher = Sichere();
+    delete welt->pSpieler;
+    welt->pSpieler = nullptr;
+
+    welt->sSpielerName = "Bert";
+    welt->sAnrede = "Du";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    const CQSpieler* spieler = welt->pSpieler;
+    ASSERT_NE(spieler, nullptr);
+    EXPECT_EQ(spieler->GibWelt(), welt.get());
+    EXPECT_EQ(spieler->GibName().GibText(), "Bert");
+    EXPECT_EQ(spieler->GibAnrede().GibText(), "Du");
+    EXPECT_EQ(spieler->aErgebnisse[12].lMal, 2);
+    EXPECT_EQ(spieler->aErgebnisse[12].lPunkte, 84);
+    EXPECT_EQ(spieler->aEigenschaften[3].lWert, 70);
+    EXPECT_EQ(spieler->lBonus, 25);
+    EXPECT_EQ(spieler->lLevelMax, 12);
+    ASSERT_NE(spieler->GibLevel(), nullptr);
+    EXPECT_EQ(spieler->GibLevel()->GibWelt(), welt.get());
+    EXPECT_EQ(spieler->GibLevel()->BasisPunkte, 2000);
+    welt->pSpieler->SetzName("Anna");
+    welt->pSpieler->SetzAnrede("Sie");
+    auto* aktuell = dynamic_cast<CQTamerixArea*>(welt->pSpielFeld);
+    ASSERT_NE(aktuell, nullptr);
+    aktuell->HolAreaObj()->Aufraeumen(true, false);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+// A save without a profile leaves the one the world has as it was.
+TEST_F(SpielStandLaden, OhneProfilBleibtDasAlte) {
+    MitKoerper();
+    Sichere();
+    auto* bert = new CQSpieler(nullptr, CQString("Du"), CQString("Bert"));
+    bert->lBonus = 7;
+    welt->pSpieler = bert;
+    welt->sSpielerName = "Anna";
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_EQ(welt->pSpieler, bert);
+    EXPECT_EQ(bert->GibName().GibText(), "Bert");
+    EXPECT_EQ(bert->GibWelt(), nullptr);
+    EXPECT_EQ(bert->lBonus, 7);
+}
+
+// A body holds, in its slot for sprites, a timer whose log path the save
+// carries. Loading reopens only a plain "*.log" name in the working folder;
+// any other path, a save of another player above all, is left alone.
+class LogKoerper : public CQAreaGrv {
+public:
+    LogKoerper(CQTamerixArea* area, CQZeit* zeit) : CQAreaGrv(area, CQString("ASTEROID.FELS"), 20.0, 1.0) {
+        pSprites = zeit;
+    }
+};
+struct LogFall {
+    const char* name;
+    const char* pfad;
+    bool neuGeoeffnet;
+};
+class SpielStandMitLog : public SpielStandLaden, public ::testing::WithParamInterface<LogFall> {};
+
+TEST_P(SpielStandMitLog, NurEinEinfacherLogWirdGeleert) {
+    const LogFall& f = GetParam();
+    auto* zeit = new CQZeit;
+    ASSERT_TRUE(zeit->OeffneLog(CQString(), CQString(f.pfad)));
+    auto* g = new LogKoerper(feld, zeit);
+    g->SetzePosition(CQPunkt(5000.0, 5000.0));
+    feld->HolAreaObj()->Aufraeumen(true, false);
+    ASSERT_GE(feld->HolAreaObj()->GibObjektZahl(), 1);
+    const std::vector<uint8_t> stand = Sichere();
+    const std::string pfad(f.pfad);
+    ASSERT_NE(std::search(stand.begin(), stand.end(), pfad.begin(), pfad.end()), stand.end());
+    const std::vector<uint8_t> inhalt = Bytes("Annas Spielstand");
+    SchreibeDatei(f.pfad, inhalt);
+
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_EQ(LeseDatei(f.pfad), f.neuGeoeffnet ? std::vector<uint8_t>{} : inhalt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpielStandMitLog,
+    ::testing::Values(LogFall{"SpielstandEinesAnderen", "Save/Anna.tx3q", false},
+                      LogFall{"LogImOrdner", "Save/zeit.log", false},
+                      LogFall{"EinfacherLog", "x.log", true}),
+    [](const ::testing::TestParamInfo<LogFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

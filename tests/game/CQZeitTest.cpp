@@ -412,14 +412,22 @@ TEST_F(ZeitLog, LadenOhnePfadBehaeltDenZaehler) {
     EXPECT_EQ(zeit.GibLogZaehler(), 9);
 }
 
-TEST_F(ZeitLog, LadenOeffnetNurPfadeUnterDemArbeitsOrdner) {
-    std::filesystem::create_directory("innen");
-    SchreibeDatei("opfer.txt", {'x'});
-    const std::string absolut = (ordner / "opfer.txt").string();
-    const char* faelle[] = {"../opfer.txt", "innen/../../opfer.txt", "..", absolut.c_str()};
+// A loaded log path that is not a plain "*.log" name is ignored: the file it
+// names, relative to the working folder "innen", stays as it was.
+struct FremderLogFall {
+    const char* name;
+    std::string pfad;   // empty: the absolute path of the victim
+    const char* opfer;  // below the test folder
+};
+class FremderLog : public ZeitLog, public ::testing::WithParamInterface<FremderLogFall> {};
+
+TEST_P(FremderLog, WirdNichtGeoeffnet) {
+    const FremderLogFall& f = GetParam();
+    std::filesystem::create_directories("innen/Save");
+    SchreibeDatei(f.opfer, {'x'});
+    const std::string pfad = f.pfad.empty() ? (ordner / f.opfer).string() : f.pfad;
     std::filesystem::current_path("innen");
-    for (const char* pfad : faelle) {
-        SCOPED_TRACE(pfad);
+    {
         CQZeit zeit;
         CQSpeicherIStream is(Folge({Text(pfad), Ganz(9)}));
         zeit.Laden(is);
@@ -427,8 +435,22 @@ TEST_F(ZeitLog, LadenOeffnetNurPfadeUnterDemArbeitsOrdner) {
         EXPECT_EQ(zeit.GibLogZaehler(), 0);
     }
     std::filesystem::current_path(ordner);
-    EXPECT_EQ(LeseDatei("opfer.txt"), (Bytes{'x'}));
+    EXPECT_EQ(LeseDatei(f.opfer), (Bytes{'x'}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FremderLog,
+    ::testing::Values(FremderLogFall{"Spielstand", "Anna.tx3q", "innen/Anna.tx3q"},
+                      FremderLogFall{"InEinemOrdner", "Save/Anna.log", "innen/Save/Anna.log"},
+                      FremderLogFall{"SpielstandImOrdner", "Save/Anna.tx3q", "innen/Save/Anna.tx3q"},
+                      FremderLogFall{"RueckStrich", "Save\\Anna.log", "innen/Save\\Anna.log"},
+                      FremderLogFall{"Hinauf", "../opfer.log", "opfer.log"},
+                      FremderLogFall{"HinaufDurchEinenOrdner", "Save/../../opfer.log", "opfer.log"},
+                      FremderLogFall{"Absolut", "", "opfer.log"},
+                      FremderLogFall{"PunktPunkt", "..", "opfer.log"},
+                      FremderLogFall{"NullByteVorDerEndung", std::string("Anna.tx3q\0.log", 14),
+                                     "innen/Anna.tx3q"}),
+    [](const ::testing::TestParamInfo<FremderLogFall>& info) { return std::string(info.param.name); });
 
 TEST_F(ZeitLog, KurzerRecordSchadetNicht) {
     const Bytes faelle[] = {{}, {5, 0, 0, 0, 'a'}, Text("z.log")};
