@@ -189,9 +189,9 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
         if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(spielerKlasse);
         pSpieler->Laden(is);
         // The name and salutation come from the options file, not the save.
+        // Links the stored level object as well, which the factory builds
+        // without a world.
         pSpieler->SetzWelt(this);
-        // The factory builds the stored level object without a world.
-        if (CQLevelSpiel* level = pSpieler->GibLevel()) level->Welt = this;
         pSpieler->SetzName(sSpielerName);
         pSpieler->SetzAnrede(sAnrede);
         pSpieler->HoleOnlineDaten();
