@@ -48,9 +48,8 @@ const CQKinderLevel* FindeKinderLevel(int32_t nummer) {
 
 int32_t KinderLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }
 
-// Stand-ins for the level pack's scripts: they append no line, so the world
-// looks for a level file of the level's name.
-void FuelleTamerixLevel_K1(CQLevelSpiel&) {}
+// Stand-ins for the levels without a script yet: they append no line, so
+// the world looks for a level file of the level's name.
 void FuelleTamerixLevel_K2(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K3(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K4(CQLevelSpiel&) {}

@@ -1,0 +1,181 @@
+#include "editions/kinder/CQKinderRahmen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "base/CQString.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+
+namespace {
+
+struct TastenZeile {
+    int32_t hinweis;         // the number after "hw"
+    const char* schluessel;  // language-table key
+};
+
+constexpr TastenZeile kFormA[] = {
+    {11, "01033"}, {12, "01017"}, {13, "01018"}, {14, "01019"}, {15, "01020"},
+    {16, "01021"}, {17, "01022"}, {18, "01023"}, {19, "01024"}, {20, "01025"},
+    {21, "01026"}, {22, "01027"}, {23, "01028"},
+};
+
+// With the tractor key after the path key; C adds the view keys.
+constexpr TastenZeile kFormC[] = {
+    {10, "01033"}, {11, "01017"}, {12, "01018"}, {13, "01019"}, {14, "01020"},
+    {15, "01021"}, {16, "01032"}, {17, "01022"}, {18, "01023"}, {19, "01024"},
+    {20, "01025"}, {21, "01026"}, {22, "01027"}, {23, "01028"}, {24, "01029"},
+    {25, "01030"}, {26, "01031"},
+};
+constexpr std::size_t kFormBZahl = 14;  // form C without the view keys
+
+void Zeile(CQLevelSpiel& level, const char* zeile) { level.AddZeile(CQString(zeile)); }
+
+}  // namespace
+
+void KinderZeilen(CQLevelSpiel& level, std::initializer_list<const char*> zeilen) {
+    for (const char* zeile : zeilen) Zeile(level, zeile);
+}
+
+void KinderKopf(CQLevelSpiel& level, int32_t gruppe, int32_t nummer, int32_t spielZeit,
+                const char* weiter, std::initializer_list<const char*> fertig) {
+    KinderZeilen(level, {"[LEVEL]", "LEVELSPIELFELD= AREA", "STARTPAUSE= 0"});
+    CQString zeile;
+    zeile.Format("LEVELSPIELZEIT= %d", spielZeit);
+    level.AddZeile(zeile);
+    zeile.Format("LEVELGRUPPE= %d", gruppe);
+    level.AddZeile(zeile);
+    zeile.Format("LEVELNUMMER= %d", nummer);
+    level.AddZeile(zeile);
+    level.AddZeile(CQString("LEVELWEITER= ") + weiter);
+    for (const char* code : fertig) level.AddZeile(CQString("LEVELFERTIG= ") + code);
+}
+
+void KinderTastenHilfe(CQLevelSpiel& level, KinderTastenForm form, int32_t schwelle) {
+    const CQTamerixWelt* welt = level.GibWelt();
+    const int32_t starts = welt ? welt->HolLevelStarts() : 0;
+    if (starts >= schwelle) return;
+    const TastenZeile* anfang = form == KinderTastenForm::A ? std::begin(kFormA) : std::begin(kFormC);
+    const TastenZeile* ende = form == KinderTastenForm::A   ? std::end(kFormA)
+                              : form == KinderTastenForm::B ? std::begin(kFormC) + kFormBZahl
+                                                            : std::end(kFormC);
+    for (const TastenZeile* t = anfang; t != ende; ++t) {
+        const CQString text = welt ? welt->HolText(CQString(t->schluessel), CQString()) : CQString();
+        CQString kopf;
+        kopf.Format("HINWEIS(hw%02d | ", t->hinweis);
+        level.AddZeile(kopf + text + ")");
+    }
+}
+
+void KinderAufgabenDialog(CQLevelSpiel& level, const char* kuerzel, int32_t start,
+                          int32_t wiederholung, std::initializer_list<const char*> hinweise,
+                          KinderTastenForm form, int32_t schwelle) {
+    CQString zeile;
+    zeile.Format("DIALOG(Aufgabe::Tamerix::Level::%s, %d, %d)", kuerzel, start, wiederholung);
+    level.AddZeile(zeile);
+    Zeile(level, "PAUSE");
+    KinderZeilen(level, hinweise);
+    KinderTastenHilfe(level, form, schwelle);
+    // The points line follows the last key line's number.
+    zeile.Format("HINWEIS(hw%d | PUNKTE: Aus ZEIT, WEG und TANK(KraftWerk+TreibWerk)!)",
+                 form == KinderTastenForm::C ? 27 : 24);
+    level.AddZeile(zeile);
+    Zeile(level, "DIALOG()");
+}
+
+void KinderWeitereHinweise(CQLevelSpiel& level, const char* kuerzel, int32_t start,
+                           int32_t wiederholung, std::initializer_list<const char*> hinweise) {
+    CQString zeile;
+    zeile.Format("DIALOG(Weitere Hinweise::Tamerix::Level::%s, %d, %d)", kuerzel, start,
+                 wiederholung);
+    level.AddZeile(zeile);
+    Zeile(level, "PAUSE");
+    KinderZeilen(level, hinweise);
+    Zeile(level, "DIALOG()");
+}
+
+void KinderStandardDialoge(CQLevelSpiel& level, const char* optionen) {
+    CQTamerixWelt* welt = level.GibWelt();
+    level.AddLevelDialog(welt, CQString(optionen));
+    level.AddDialog1000001(welt);
+    level.AddDialog1000002(welt);
+    Zeile(level, "[]");
+}
+
+namespace {
+
+void Setzung(CQLevelSpiel& level, const char* name, const char* wert) {
+    if (!wert) return;
+    level.AddZeile(CQString(name) + "= " + wert);
+}
+
+}  // namespace
+
+void KinderSpielfeld(CQLevelSpiel& level, const CQKinderSpielfeld& f) {
+    const bool grav = f.Gravitation;
+    const CQString hintergrund = CQString(f.Hintergrund) + "|X,X,X,X,192,192,192";
+    Zeile(level, "[SPIELFELD]");
+    Setzung(level, "DEFINITIONSFELD4PROZENTE", f.DefinitionsFeld);
+    Setzung(level, "DEFINITIONSFELDNULLPUNKT", "MITTE");
+    Setzung(level, "SPIELFELD", f.SpielFeld);
+    Setzung(level, "ORGAZGMITTELPK", "MITTE");
+    Setzung(level, "SPIELFELD", f.SpielFeldFaktor);
+    Setzung(level, "VARIA", f.Varia);
+    Setzung(level, "HINTERGRUND", hintergrund.CStr());
+    Setzung(level, "ZEIGHGBILD", f.ZeigHgBild);
+    Setzung(level, "UBSFENAKTIV", "AUS");
+    Setzung(level, "RANDART", f.RandArt);
+    if (!grav) {
+        Setzung(level, "MAUS", f.Maus);
+        Setzung(level, "RADAR", "AUS");
+    }
+    Setzung(level, "AREAMOBIL", f.AreaMobil);
+    Setzung(level, "AREAMOBILTYP", "AREAMOBIL");
+    if (f.BlickVorStart) Setzung(level, "AREAMOBILBLICKRICHTUNG", f.Blickrichtung);
+    Setzung(level, "AREAMOBILSTARTPK", f.StartPunkt);
+    if (!f.BlickVorStart) Setzung(level, "AREAMOBILBLICKRICHTUNG", f.Blickrichtung);
+    Setzung(level, "AREAMOBILRIVG", f.Rivg);
+    Setzung(level, "AREAMOBILTREIBWERKMITAKKU", "AUS");
+    Setzung(level, "AREAMOBILRAKETEN", "AUS");
+    Setzung(level, "AREAMOBILSONDEN", "AUS");
+    Setzung(level, "MAXVGFAK", f.MaxVgFak);
+    if (grav) Setzung(level, "MAUS", f.Maus);
+    Setzung(level, "INFOKURZ", "AUS");
+    Setzung(level, "GEOSPR", "AUS");
+    Setzung(level, "GEOWOHER", "AUS");
+    Setzung(level, "KWTWDIAGRAMM", "AUS");
+    Setzung(level, "FADENKREUZ", grav ? "EIN" : "AUS");
+    Setzung(level, "AREAZEIT", "AUS");
+    Setzung(level, "INFOTEXTE", "AUS");
+    if (grav) Setzung(level, "RADAR", "AUS");
+    Setzung(level, "GRAVITATION", grav ? "EIN" : "AUS");
+    Setzung(level, "MATERIE", "AUS");
+    Setzung(level, "REGEN", "AUS");
+    Setzung(level, "LANDUNG", "AUS");
+    Setzung(level, "TRAKTOR", f.Traktor);
+    Setzung(level, "GEOUMLAUFR", "AUS");
+    Setzung(level, "ROCHEGRZ", "AUS");
+    if (!grav) {
+        Setzung(level, "STOSSK_ASTEROIDEN", "1.0");
+        Setzung(level, "STOSSK_PLANETEN", "1.0");
+    }
+    Zeile(level, "[]   //> Ende der SpielFeld-Definition:");
+}
+
+void KinderRuestung(CQLevelSpiel& level, const char* navigation) {
+    KinderZeilen(level, {"RUSTUNG.KWTANKPROZENT= AreaMobil, 50",
+                         "RUSTUNG.TWTANKPROZENT= AreaMobil, 50", "NAVIGATION.+= AreaMobil, 24000"});
+    Zeile(level, navigation);
+}
+
+double ZufallsWertReal(CQZufall* ring, double bereich, double versatz) {
+    const double p = ring ? ring->Naechster() : 0.0;
+    return versatz + bereich * p / 100.0;
+}
+
+int32_t ZufallsWertGanz(CQZufall* ring, double bereich, double versatz) {
+    const double wert = std::floor(ZufallsWertReal(ring, bereich, versatz));
+    // Kept inside 32 bits so the conversion is defined for any range.
+    return static_cast<int32_t>(std::clamp(wert, -2147483648.0, 2147483647.0));
+}
