@@ -50,11 +50,6 @@ int32_t KinderLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }
 
 // Stand-ins for the levels without a script yet: they append no line, so
 // the world looks for a level file of the level's name.
-void FuelleTamerixLevel_K2(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K3(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K4(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K5(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K6(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K7(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K8(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K9(CQLevelSpiel&) {}
@@ -79,4 +74,3 @@ void FuelleTamerixLevel_K27(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K28(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K29(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K30(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K1001(CQLevelSpiel&) {}

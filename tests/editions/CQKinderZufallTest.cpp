@@ -116,8 +116,11 @@ TEST_P(KinderFuellungZieht, NichtsAusDemRing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gruppe1, KinderFuellungZieht,
-    ::testing::Values(FuellFall{"K1", &FuelleTamerixLevel_K1}),
+    Levels, KinderFuellungZieht,
+    ::testing::Values(FuellFall{"K1", &FuelleTamerixLevel_K1}, FuellFall{"K2", &FuelleTamerixLevel_K2},
+                      FuellFall{"K3", &FuelleTamerixLevel_K3}, FuellFall{"K4", &FuelleTamerixLevel_K4},
+                      FuellFall{"K5", &FuelleTamerixLevel_K5}, FuellFall{"K6", &FuelleTamerixLevel_K6},
+                      FuellFall{"K1001", &FuelleTamerixLevel_K1001}),
     [](const ::testing::TestParamInfo<FuellFall>& info) { return FallName(info.param.name); });
 
 }  // namespace
