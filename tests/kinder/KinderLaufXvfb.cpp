@@ -1,6 +1,8 @@
 // Whole runs of the children's program as a player plays them: the program
 // started with /LvlName=, so the start menu starts the level at once, dialogs
-// closed with Enter, the craft flown with the keys.
+// closed with Enter, the craft flown with the keys. Where a run needs a body
+// at a place, the test puts it there through the body's own setters between
+// frames.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQPunkt.h"
+#include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -66,6 +72,49 @@ protected:
         return fertig && fertig->IstBeendet();
     }
 
+    // Runs frames, closing dialogs, until the level with the object ziel has
+    // run a few frames and the game is not paused.
+    bool LevelLaeuft(const char* ziel) {
+        for (int32_t i = 0; i < kBisDialog; ++i) {
+            if (fahrer->IstDialog()) {
+                fahrer->SchliesseDialoge(kDialogTasten);
+                continue;
+            }
+            const CQTamerixWelt* welt = fahrer->Welt();
+            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
+            if (fahrer->Frame()) return false;
+        }
+        return false;
+    }
+    CQAreaMbl* Spieler() const {
+        CQTamerixArea* area = fahrer->Area();
+        return area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr;
+    }
+    bool IstBeendet() const {
+        const CQLevelFertig* fertig = fahrer->LevelFertig();
+        return fertig && fertig->IstBeendet();
+    }
+    // The player's craft held at rest at p for up to frames frames; the
+    // number of frames run until the level ended, or 0 when it did not.
+    int32_t HalteSpieler(const CQPunkt& p, int32_t frames) {
+        for (int32_t i = 1; i <= frames; ++i) {
+            CQAreaMbl* spieler = Spieler();
+            if (!spieler) return 0;
+            spieler->SetzePosition(p);
+            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return 0;
+            if (IstBeendet()) return i;
+        }
+        return 0;
+    }
+    // Runs frames until bedingung holds; false when the bound came first.
+    template <class B>
+    bool LaufeBis(B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i)
+            if (fahrer->Frame()) return false;
+        return bedingung();
+    }
+
     std::unique_ptr<Fahrer> fahrer;
 };
 
@@ -96,6 +145,98 @@ TEST_F(KinderLauf, K1MitWGewonnenDannK2) {
         ASSERT_FALSE(fahrer->Frame());
     EXPECT_EQ(welt->GibLevelNummer(), 2);
     EXPECT_NE(fahrer->Objekt("__X__"), nullptr);
+}
+
+// The craft must stay 250 frames in a row inside "__X__": a stay of 249
+// frames and a frame outside start the count again.
+TEST_F(KinderLauf, K2ZaehltDenAufenthaltNeu) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K2"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__X__"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 2);
+    const CQPunkt innen = fahrer->Objekt("__X__")->GibPosition();
+    const CQPunkt aussen(innen.X(), innen.Y() - 300.0);
+
+    EXPECT_EQ(HalteSpieler(innen, 249), 0) << "ended before 250 frames inside";
+    EXPECT_EQ(HalteSpieler(aussen, 1), 0);
+    // The circle's tasks after the wait and the bonus circles' removal take
+    // a few frames more.
+    const int32_t bisEnde = HalteSpieler(innen, 260);
+    EXPECT_GE(bisEnde, 250);
+    EXPECT_LE(bisEnde, 260);
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Objekt("BonusA(5)"), nullptr);
+    EXPECT_EQ(fahrer->Objekt("BonusB(5)"), nullptr);
+}
+
+// K5: the asteroid brought home through the bonus circle, or straight. The
+// target circle removes the bonus circle too, so a straight run ends as well.
+struct K5Fall {
+    const char* name;
+    bool durchBonus;
+    int32_t bonus;
+};
+
+class K5Lauf : public KinderLauf, public ::testing::WithParamInterface<K5Fall> {};
+
+TEST_P(K5Lauf, AsteroidImZielkreisGewinnt) {
+    const K5Fall& fall = GetParam();
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K5"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__A__"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 5);
+    ASSERT_NE(fahrer->Objekt("aaA1aa"), nullptr);
+    ASSERT_NE(fahrer->Objekt("BonusA(5)"), nullptr);
+    const CQPunkt ziel = fahrer->Objekt("__A__")->GibPosition();
+    if (fall.durchBonus) {
+        fahrer->Objekt("aaA1aa")->SetzePosition(fahrer->Objekt("BonusA(5)")->GibPosition());
+        ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt("BonusA(5)") == nullptr; }, 30));
+        EXPECT_FALSE(IstBeendet());
+    }
+    // Once inside its circle the asteroid is taken out of play: it is not
+    // touched after this.
+    CQMobile* asteroid = fahrer->Objekt("aaA1aa");
+    ASSERT_NE(asteroid, nullptr);
+    asteroid->SetzePosition(ziel);
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K5 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), fall.bonus);
+    EXPECT_EQ(fahrer->Objekt("aaA1aa"), nullptr);
+    EXPECT_EQ(fahrer->Objekt("BonusA(5)"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, K5Lauf,
+                         ::testing::Values(K5Fall{"DurchDenBonus", true, 5}, K5Fall{"Direkt", false, 0}),
+                         [](const ::testing::TestParamInfo<K5Fall>& info) { return std::string(info.param.name); });
+
+// The end level as K30's chain starts it: its dialog at once, then the start
+// menu after the craft's wait of 6 frames of play; its start is not counted.
+// The chain's request is the world's own level-end step with K30's next name.
+TEST_F(KinderLauf, K1001NachDerKetteDannStartMenu) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__ZIEL.1__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    const int32_t starts = welt->HolLevelStarts();
+    welt->sLevelWeiter = "TamerixLevel_K1001";
+    ASSERT_EQ(welt->LevelBeendet(false), 0);
+
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, 20)) << "no dialog";
+    EXPECT_EQ(welt->GibLevelNummer(), 0);
+    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K1001"));
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    // The start menu takes the run's /LvlName= level and starts it at once,
+    // so the menu shows as K1 starting again.
+    int32_t spiel = 0;
+    for (; spiel < 20 && welt->GibLevelNummer() == 0; ++spiel) {
+        EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
+    EXPECT_GE(spiel, 6);
+    EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
 }
 
 }  // namespace
