@@ -32,7 +32,7 @@ constexpr int32_t kBisDialog = 200;
 // The level-end countdown and the next level's build, with room to spare.
 constexpr int32_t kBisNaechsterLevel = 400;
 
-class KinderLauf : public DatenOrdnerTest {
+class KinderLevelLauf : public DatenOrdnerTest {
 protected:
     void SetUp() override {
         DatenOrdnerTest::SetUp();
@@ -63,13 +63,10 @@ protected:
             }
             if (!wUnten) fahrer->Taste(XK_w, true);
             wUnten = true;
-            if (fahrer->Frame()) break;
-            const CQLevelFertig* fertig = fahrer->LevelFertig();
-            if (fertig && fertig->IstBeendet()) break;
+            if (fahrer->Frame() || IstBeendet()) break;
         }
         if (wUnten) fahrer->Taste(XK_w, false);
-        const CQLevelFertig* fertig = fahrer->LevelFertig();
-        return fertig && fertig->IstBeendet();
+        return IstBeendet();
     }
 
     // Runs frames, closing dialogs, until the level with the object ziel has
@@ -118,7 +115,7 @@ protected:
     std::unique_ptr<Fahrer> fahrer;
 };
 
-TEST_F(KinderLauf, K1MitWGewonnenDannK2) {
+TEST_F(KinderLevelLauf, K1MitWGewonnenDannK2) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1"}, fehler)) << fehler;
     int32_t breite = 0, hoehe = 0;
@@ -149,7 +146,7 @@ TEST_F(KinderLauf, K1MitWGewonnenDannK2) {
 
 // The craft must stay 250 frames in a row inside "__X__": a stay of 249
 // frames and a frame outside start the count again.
-TEST_F(KinderLauf, K2ZaehltDenAufenthaltNeu) {
+TEST_F(KinderLevelLauf, K2ZaehltDenAufenthaltNeu) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K2"}, fehler)) << fehler;
     ASSERT_TRUE(LevelLaeuft("__X__"));
@@ -178,7 +175,7 @@ struct K5Fall {
     int32_t bonus;
 };
 
-class K5Lauf : public KinderLauf, public ::testing::WithParamInterface<K5Fall> {};
+class K5Lauf : public KinderLevelLauf, public ::testing::WithParamInterface<K5Fall> {};
 
 TEST_P(K5Lauf, AsteroidImZielkreisGewinnt) {
     const K5Fall& fall = GetParam();
@@ -213,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Wege, K5Lauf,
 // The end level as K30's chain starts it: its dialog at once, then the start
 // menu after the craft's wait of 6 frames of play; its start is not counted.
 // The chain's request is the world's own level-end step with K30's next name.
-TEST_F(KinderLauf, K1001NachDerKetteDannStartMenu) {
+TEST_F(KinderLevelLauf, K1001NachDerKetteDannStartMenu) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1"}, fehler)) << fehler;
     ASSERT_TRUE(LevelLaeuft("__ZIEL.1__"));
