@@ -114,7 +114,8 @@ TEST_F(LevelSpielStart, UnlesbarerLevelBehaeltDenAlten) {
 
 // Without script lines the level comes from the level folder by its name.
 TEST_F(LevelSpielStart, OhneZeilenAusDerLevelDatei) {
-    const CQEditionKinder kinder;
+    // A fill that appends nothing, with the level table's values.
+    const CQEditionKinder kinder{[](CQLevelSpiel&) {}};
     SetzeEdition(&kinder);
     std::filesystem::create_directories("Lvl");
     const std::string text =
