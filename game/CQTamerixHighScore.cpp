@@ -27,3 +27,7 @@ CQString CQTamerixHighScore::FreierName(const CQString& name, const CQString& ke
     }
     return name;
 }
+
+bool CQTamerixHighScore::MeldeLevelPunkte(const CQString&, const CQString&, int32_t, uint32_t) {
+    return false;
+}

@@ -3,6 +3,8 @@
 // line of the status overlay.
 
 #include "area/CQTamerixArea.h"
+#include "base/CQPunkt.h"
+#include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 
@@ -56,5 +58,19 @@ int32_t CQTamerixWelt::PrufLevelFertig() {
     return LevelBeendet(fertig->IstBeendet() && !fertig->IstErfolg());
 }
 
-// Stands in for the level-end line of the status overlay; draws nothing.
-void CQTamerixWelt::ZeichneLevelEnde() {}
+void CQTamerixWelt::ZeichneLevelEnde() {
+    if (!pZeichnen) return;
+    CQString text;
+    if (!sLevelWeiter.EqualsNoCase("KEINER")) {
+        const CQLevelFertig* fertig = pSpielFeld ? pSpielFeld->HolLevelFertig() : nullptr;
+        text = HolText(CQString(fertig && fertig->IstErfolg() ? "00047" : "00048"), CQString());
+    } else {
+        // The formal salutation thanks everyone, the familiar one the player.
+        const bool sie = sAnrede.EqualsNoCase(HolText(CQString("00005"), CQString("Sie")));
+        text = HolText(CQString(sie ? "00045" : "00046"), CQString());
+    }
+    const CQPunkt p(10.0, 260.0);
+    const CQPunkt ende(p.X() + 8.0 * text.GetLength(), p.Y() + 14.0);  // 8 pixels a character
+    pZeichnen->RechtEck(20, 0, 0, p, ende, 249, 249, 0, 0, 127);
+    pZeichnen->TextStandard(20, 0, 0, text, "LO", p, 9, 222, 3);
+}

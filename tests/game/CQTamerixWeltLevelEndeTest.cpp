@@ -10,8 +10,11 @@
 #include "game/CQAreaEinstellungen.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/ZeichenAuftraege.h"
 
 namespace {
 
@@ -146,6 +149,62 @@ TEST_F(WeltLevelEnde, GeloesterLevelFuehrtZumNaechsten) {
     EXPECT_EQ(welt->HolStartName(), CQString("K2"));
     const CQLevelErgebnis& k1 = welt->HolSpieler()->aErgebnisse[1];
     EXPECT_EQ(k1.lMal, 1);
+    EXPECT_EQ(k1.strName, CQString("K1"));
 }
+
+// ---- level-end line -----------------------------------------------------------
+
+struct EndZeilenFall {
+    const char* name;
+    const char* weiter;
+    bool erfolg;
+    const char* anrede;
+    const char* text;
+};
+
+class LevelEndZeile : public WeltLevelEnde, public ::testing::WithParamInterface<EndZeilenFall> {};
+
+TEST_P(LevelEndZeile, TextMitKasten) {
+    const EndZeilenFall& f = GetParam();
+    welt->sLevelWeiter = f.weiter;
+    welt->sAnrede = f.anrede;
+    fertig->SetzBeendet(true);
+    fertig->SetzErfolg(f.erfolg);
+    ASSERT_NE(welt->GibZeichnen(), nullptr);
+    welt->GibZeichnen()->RuckSetzen();
+
+    welt->ZeichneLevelEnde();
+
+    const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 20, 0);
+    const std::vector<ZeichenAuftrag> kaesten =
+        ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtRechtEck, 20, 0);
+    ASSERT_EQ(texte.size(), 1u);
+    ASSERT_EQ(kaesten.size(), 1u);
+    EXPECT_EQ(texte[0].Text(), f.text);
+    const CQZnObjekt& t = *texte[0].objekt;
+    EXPECT_EQ(t.Kennung, 0);
+    EXPECT_EQ(t.Farbe, 222);
+    EXPECT_EQ(t.Groesse, 9);
+    EXPECT_EQ(t.FuellFarbe, 3);
+    const CQZnObjekt& k = *kaesten[0].objekt;
+    EXPECT_EQ(k.Kennung, 0);
+    EXPECT_EQ(k.Farbe, 249);
+    EXPECT_EQ(k.FuellFarbe, 249);
+    EXPECT_EQ(k.Stil, 127);
+    EXPECT_DOUBLE_EQ(k.Punkt1->X(), 10.0);
+    EXPECT_DOUBLE_EQ(k.Punkt1->Y(), 260.0);
+    EXPECT_DOUBLE_EQ(k.Punkt2->X(), 10.0 + 8.0 * std::string(f.text).size());
+    EXPECT_DOUBLE_EQ(k.Punkt2->Y(), 274.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, LevelEndZeile,
+    ::testing::Values(
+        EndZeilenFall{"NaechsterGeloest", "K2", true, "Du", "Neuer Level .. neues Gl\xFC" "ck."},
+        EndZeilenFall{"NaechsterGescheitert", "K2", false, "Du", "Gleicher Level .. neues Gl\xFC" "ck."},
+        EndZeilenFall{"OhneNaechstenGeloest", "", true, "Du", "Neuer Level .. neues Gl\xFC" "ck."},
+        EndZeilenFall{"KeinerSie", "keiner", true, "sie", "Danke, dass IHR Tamerix gespielt habt."},
+        EndZeilenFall{"KeinerDu", "KEINER", false, "Du", "Danke, dass du Tamerix gespielt hast."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
