@@ -132,11 +132,11 @@ bool CQAreaMbl::Zeichne(bool pause) {
     CQTamerixWelt* welt = HolWelt();
     if (IstAreaMobil() && welt && welt->bLevelAnzeige && welt->GibLevelNummer() > 0 &&
         welt->HolSpieler()) {
-        welt->HolSpieler()->ZeichneLevelStand(ptBild, this);
+        const CQPunkt unten = welt->HolSpieler()->ZeichneLevelStand(this);
         const CQLevelFertig* fertig = pArea ? pArea->HolLevelFertig() : nullptr;
         if (fertig && fertig->IstBeendet())
-            welt->HolSpieler()->ZeichneLevelErgebnis(ptBild, fertig->IstErfolg(), welt->GibLevelNummer(),
-                                                    ptBild);
+            welt->HolSpieler()->ZeichneLevelErgebnis(fertig->IstErfolg(), welt->GibLevelNummer(),
+                                                    unten);
     }
     return ergebnis;
 }

@@ -191,12 +191,6 @@ void CQSpieler::SetzLevel(CQLevelSpiel* level) {
     pLevel = level;
 }
 
-void CQSpieler::ZeichneLevelStand(const CQPunkt& start, const CQMobile*) {
-    if (!pLevel) return;
-    CQPunkt unten;
-    pLevel->ZeichnePunkteSystem(unten, start, *this);
-}
-
 void CQSpieler::LoescheErgebnisse() {
     lBonus = 0;
     lPunkte01_10 = 0;
@@ -346,12 +340,6 @@ void CQSpieler::HoleOnlineDaten() {
     bOnline = 0;
     lBestPunkte = 0;
     if (pWelt->HolInfo()) pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
-}
-
-void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
-    if (!erfolg || !pWelt) return;
-    const int32_t nummer = pWelt->GibLevelNummer();
-    if (nummer >= 1 && nummer < LevelRekorde) ++aErgebnisse[nummer].lMal;
 }
 
 int32_t CQSpieler::GibGeloest(int32_t nummer) const {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 class CQAreaMbl;
 class CQLevelSpiel;
 class CQMobile;
-class CQPunkt;
 class CQTamerixHighScore;
 class CQTamerixWelt;
 
@@ -73,16 +73,16 @@ public:
     // Per-frame running points of the built-in level with the player's
     // craft (null once the level has failed), and the countdown bubbles.
     void AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level);
-    // The level line beside the player's craft: the built-in level's points
-    // box; the line itself stands in empty.
-    void ZeichneLevelStand(const CQPunkt& start, const CQMobile*);
-    // The result block beside the player's craft.
-    void ZeichneLevelErgebnis(const CQPunkt&, bool, int32_t, const CQPunkt&) {}
+    // The running level lines at the top left: the built-in level's points
+    // box, the total and, online, the best values. Returns the point below.
+    CQPunkt ZeichneLevelStand(const CQMobile* mobil);
+    // The result block below the running lines once the level has ended,
+    // and the bubbles of the end countdown. Returns the point below.
+    CQPunkt ZeichneLevelErgebnis(bool erfolg, int32_t level, const CQPunkt& start);
 
     int32_t GibLevelPunkte() const { return lPunkte; }
-    // Stands in for recording a finished level: a solved level of the
-    // world's number 1 ... 30 counts once more. The high-score lists are not
-    // touched.
+    // Records a solved level of the world's number 1 ... 30: how often, its
+    // best points and the total; a new best goes to the online list.
     void SpeichereLevelErgebnis(uint8_t erfolg);
     // How often the level of the number was solved; 0 outside 1 ... 30.
     int32_t GibGeloest(int32_t nummer) const;
@@ -173,4 +173,7 @@ public:
     // Time left (frames) of the last countdown bubble, so a paused
     // countdown shows it once; not stored.
     int32_t lBlasenZeit = -1;
+    // End countdown (frames) of the last result block, so a paused
+    // countdown adds its bubble once; not stored.
+    int32_t lAbspannBlase = -1;
 };

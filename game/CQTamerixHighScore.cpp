@@ -32,3 +32,7 @@ int32_t CQTamerixHighScore::HoleBestPunkteListen(std::vector<CQString>&, std::ve
                                                  std::vector<CQString>&) {
     return 0;
 }
+
+bool CQTamerixHighScore::MeldeLevelPunkte(const CQString&, const CQString&, int32_t, uint32_t) {
+    return false;
+}

@@ -19,6 +19,10 @@ public:
 
     // The stand-in answers "not taken", as a failed request does.
     static bool IstNameVergeben(const CQString& name, const CQString& kennung);
+    // Submits the best points of a level; true when the server took them.
+    // The stand-in answers as an unreachable server: false.
+    static bool MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level,
+                                 uint32_t punkte);
     // An empty checker brings the stand-in back.
     static void SetzPruefer(Pruefer pruefer);
 

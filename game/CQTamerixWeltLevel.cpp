@@ -1,12 +1,11 @@
 // The world's side of a level: creating its play area from the settings of
-// the [SPIELFELD] section, and what follows once the level has ended.
+// the [SPIELFELD] section.
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "game/CQAreaEinstellungen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
-#include "levels/CQLevelFertig.h"
 #include "physics/CQMark.h"
 
 namespace {
@@ -137,49 +136,4 @@ CQTamerixArea* CQTamerixWelt::NeueArea(const CQAreaEinstellungen& werte) {
     bMausAn = werte.bMaus;
     area->SetzCursorId(werte.bMaus ? kCursorKoordinaten : kCursorNull);
     return area;
-}
-
-CQTamerixWelt::LevelFolge CQTamerixWelt::LevelEndeFolge(const CQString& weiter,
-                                                        const CQString& wiederholung,
-                                                        bool gescheitert) {
-    if (weiter.GetLength() == 0 || weiter.EqualsNoCase("SELBER")) return LevelFolge::Bleiben;
-    if (wiederholung.EqualsNoCase("JA")) return LevelFolge::Nochmal;
-    if (weiter.EqualsNoCase("KEINER") || gescheitert) return LevelFolge::Beenden;
-    return LevelFolge::Weiter;
-}
-
-int32_t CQTamerixWelt::LevelBeendet(bool gescheitert) {
-    int32_t ergebnis = 0;
-    switch (LevelEndeFolge(sLevelWeiter, sWiederholung, gescheitert)) {
-    case LevelFolge::Bleiben:
-        break;
-    case LevelFolge::Nochmal:
-        // The start name still names the level that has just ended.
-        bLevelStart = true;
-        break;
-    case LevelFolge::Beenden:
-        bBeenden = true;
-        ergebnis = 1;
-        break;
-    case LevelFolge::Weiter:
-        SetzStartName(sLevelWeiter);
-        SetzLevelName(sLevelWeiter);
-        bLevelStart = true;
-        break;
-    }
-    sWiederholung = "Nein";
-    return ergebnis;
-}
-
-int32_t CQTamerixWelt::PrufLevelFertig() {
-    // The restart key holds the check for one step and starts the level again.
-    if (bLevelNochmal) {
-        bLevelNochmal = false;
-        bLevelStart = true;
-        return 0;
-    }
-    if (lFrameZahl == 0 || !pSpielFeld) return 0;
-    CQLevelFertig* fertig = pSpielFeld->HolLevelFertig();
-    if (!fertig || fertig->Pruefe(IstPauseOhneSchritte()) != 1) return 0;
-    return LevelBeendet(fertig->IstBeendet() && !fertig->IstErfolg());
 }

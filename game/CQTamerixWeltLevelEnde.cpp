@@ -1,5 +1,76 @@
-#include "game/CQTamerixWelt.h"
+// The world's side of a finished level: what follows it (the next level,
+// the same one again, nothing, or the end of the program) and the level-end
+// line of the status overlay.
 
-// Stands in for the level-end screen (result lines, the next level's text,
-// the closing texts); draws nothing.
-void CQTamerixWelt::ZeichneLevelEnde() {}
+#include "area/CQTamerixArea.h"
+#include "base/CQPunkt.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "levels/CQLevelFertig.h"
+
+CQTamerixWelt::LevelFolge CQTamerixWelt::LevelEndeFolge(const CQString& weiter,
+                                                        const CQString& wiederholung,
+                                                        bool gescheitert) {
+    if (weiter.GetLength() == 0 || weiter.EqualsNoCase("SELBER")) return LevelFolge::Bleiben;
+    if (wiederholung.EqualsNoCase("JA")) return LevelFolge::Nochmal;
+    if (weiter.EqualsNoCase("KEINER") || gescheitert) return LevelFolge::Beenden;
+    return LevelFolge::Weiter;
+}
+
+int32_t CQTamerixWelt::LevelBeendet(bool gescheitert) {
+    int32_t ergebnis = 0;
+    switch (LevelEndeFolge(sLevelWeiter, sWiederholung, gescheitert)) {
+    case LevelFolge::Bleiben:
+        break;
+    case LevelFolge::Nochmal:
+        // A level that came from a saved game starts fresh, not from the save.
+        SetzStartName(sLevelName);
+        bLevelStart = true;
+        break;
+    case LevelFolge::Beenden:
+        bBeenden = true;
+        ergebnis = 1;
+        break;
+    case LevelFolge::Weiter:
+        SetzStartName(sLevelWeiter);
+        SetzLevelName(sLevelWeiter);
+        bLevelStart = true;
+        break;
+    }
+    sWiederholung = "Nein";
+    return ergebnis;
+}
+
+int32_t CQTamerixWelt::PrufLevelFertig() {
+    // The restart key holds the check for one step and starts the level
+    // again from the same start name, so a saved game loads again.
+    if (bLevelNochmal) {
+        bLevelNochmal = false;
+        bLevelStart = true;
+        return 0;
+    }
+    if (lFrameZahl == 0 || !pSpielFeld) return 0;
+    CQLevelFertig* fertig = pSpielFeld->HolLevelFertig();
+    if (!fertig || fertig->Pruefe(IstPauseOhneSchritte()) != 1) return 0;
+    // Neither a film nor a frozen world carries over into what follows.
+    bFilm = false;
+    bEingefroren = false;
+    return LevelBeendet(fertig->IstBeendet() && !fertig->IstErfolg());
+}
+
+void CQTamerixWelt::ZeichneLevelEnde() {
+    if (!pZeichnen) return;
+    CQString text;
+    if (!sLevelWeiter.EqualsNoCase("KEINER")) {
+        const CQLevelFertig* fertig = pSpielFeld ? pSpielFeld->HolLevelFertig() : nullptr;
+        text = HolText(CQString(fertig && fertig->IstErfolg() ? "00047" : "00048"), CQString());
+    } else {
+        // The formal salutation thanks everyone, the familiar one the player.
+        const bool sie = sAnrede.EqualsNoCase(HolText(CQString("00005"), CQString("Sie")));
+        text = HolText(CQString(sie ? "00045" : "00046"), CQString());
+    }
+    const CQPunkt p(10.0, 260.0);
+    const CQPunkt ende(p.X() + 8.0 * text.GetLength(), p.Y() + 14.0);  // 8 pixels a character
+    pZeichnen->RechtEck(20, 0, 0, p, ende, 249, 249, 0, 0, 127);
+    pZeichnen->TextStandard(20, 0, 0, text, "LO", p, 9, 222, 3);
+}

@@ -75,12 +75,12 @@ void LegeDatenOrdnerAn() {
 
 // Keyboard and mouse of the world's input layer; both null without one.
 // Asked anew for every call: the world may replace its input layer.
-void GibEingabe(CQTastaturImSpiel*& tastatur, CQMausImSpiel*& maus) {
+void GibEingabe(const CQTamerixWelt& welt, CQTastaturImSpiel*& tastatur, CQMausImSpiel*& maus) {
     tastatur = nullptr;
     maus = nullptr;
-    if (Welt && Welt->HolBefehle()) {
-        tastatur = Welt->HolBefehle()->GibTastatur();
-        maus = Welt->HolBefehle()->GibMaus();
+    if (welt.HolBefehle()) {
+        tastatur = welt.HolBefehle()->GibTastatur();
+        maus = welt.HolBefehle()->GibMaus();
     }
 }
 
@@ -92,23 +92,9 @@ int32_t GanzeMs(double ms) {
 void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
     bool erster = true;
     bool gezeigt = false;
-    CQTastaturImSpiel* tastatur = nullptr;
-    CQMausImSpiel* maus = nullptr;
     while (fenster.isOpen() && !BeendenAngefordert) {
-        GibEingabe(tastatur, maus);
-        zeit.HoleEreignisse(&fenster, Welt->GibFenster(), tastatur, maus);
-        if (erster) {
-            Welt->ZeigMaus(true);
-            erster = false;
-        }
-        // The last frame is still waited for and drawn.
-        if (Welt->Schritt() == 1)
+        if (LaufeFrame(zeit, fenster, *Welt, erster))
             BeendenAngefordert = true;
-        GibEingabe(tastatur, maus);
-        const double schlupf = zeit.WarteFrame(&fenster, Welt->GibFenster(), tastatur, maus);
-        if (CQTamerixSpielFeld* feld = Welt->HolSpielFeld())
-            feld->MessLast(GanzeMs(schlupf));
-        Welt->Zeichne();
         // Once: start-up benchmarks watch for it.
         if (!gezeigt) {
             BsMeldeErstesBild(fenster.getSystemHandle());
@@ -118,6 +104,25 @@ void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
 }
 
 }  // namespace
+
+bool LaufeFrame(CQZeit& zeit, sf::RenderWindow& fenster, CQTamerixWelt& welt, bool& erster) {
+    CQTastaturImSpiel* tastatur = nullptr;
+    CQMausImSpiel* maus = nullptr;
+    GibEingabe(welt, tastatur, maus);
+    zeit.HoleEreignisse(&fenster, welt.GibFenster(), tastatur, maus);
+    if (erster) {
+        welt.ZeigMaus(true);
+        erster = false;
+    }
+    // The last frame is still waited for and drawn.
+    const bool ende = welt.Schritt() == 1;
+    GibEingabe(welt, tastatur, maus);
+    const double schlupf = zeit.WarteFrame(&fenster, welt.GibFenster(), tastatur, maus);
+    if (CQTamerixSpielFeld* feld = welt.HolSpielFeld())
+        feld->MessLast(GanzeMs(schlupf));
+    welt.Zeichne();
+    return ende;
+}
 
 void FilmFensterGroesse(int32_t bildschirmBreite, int32_t bildschirmHoehe, int32_t& breite,
                         int32_t& hoehe) {

@@ -6,8 +6,12 @@
 
 #include "base/CQString.h"
 
+namespace sf {
+class RenderWindow;
+}
 class CQEdition;
 class CQTamerixWelt;
+class CQZeit;
 
 // Process-wide values of the entry. The level name and the language code
 // of the command line live in StartLevelName and StartSprache (Konstanten.h).
@@ -48,6 +52,12 @@ CQString BestaetigungsText(CQStartWerte& werte);
 // while filming, else near the lower right corner.
 CQFensterPlatz FensterPlatz(int32_t filmAb, int32_t bildschirmBreite, int32_t bildschirmHoehe,
                             int32_t breite, int32_t hoehe);
+
+// One pass of the frame loop: the window's events, the world's step, the
+// wait for the rest of the frame with its slack fed to the current play
+// field as its load, and the drawing. On the first pass (erster, then
+// cleared) the mouse is shown. True when the world's step asked to end.
+bool LaufeFrame(CQZeit& zeit, sf::RenderWindow& fenster, CQTamerixWelt& welt, bool& erster);
 
 // Runs the game under the edition and returns the exit code: 0 after a
 // normal end, 2 when the start-up confirmation is cancelled.

@@ -1,6 +1,7 @@
 // bildmaler ORDNER
 // bildmaler --cursor ORDNER
 // bildmaler --ende ORDNER
+// bildmaler --hintergrund ORDNER
 // The first form writes the built-in sprite pictures into the textures folder ORDNER (made
 // when missing): the two pixel sheets, the standard body pictures, the craft
 // part, scrap, body and editor pictures, each under the file name the scene
@@ -11,9 +12,12 @@
 // files. The pixel sheet "$Pixel1$.png" is written last, so it stands only
 // after a complete run. The second form writes the game's eleven mouse
 // cursors as ".cur" files into ORDNER, "vschieber.cur" last. The third form
-// writes the six level-end cards ("Ende_TamerixLevel*.png") into the
-// foreground picture folder ORDNER, "Ende_TamerixLevel.png" last. Exit 1
-// when a file cannot be written.
+// writes the level-end cards and the end level's pictures
+// ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
+// "Ende_TamerixLevel.png" last. The fourth writes the background pictures
+// of the first six levels ("TamerixLevel_K1.png" to "TamerixLevel_K6.png")
+// into the background picture folder ORDNER, "TamerixLevel_K6.png" last.
+// Exit 1 when a file cannot be written.
 
 #include <algorithm>
 #include <atomic>
@@ -801,6 +805,13 @@ sf::Image EndeBild(const std::string& name) {
         Pokal(bild, mx, my - 150, EndeGold);
         for (int i = 0; i < sterne; ++i)
             Stern(bild, mx + (i - (sterne - 1) / 2.0) * 200, my - 300, 80, 5, sf::Color(255, 235, 150));
+        // The end level's card of the last group: a wreath of small stars
+        // round the cup, so it is not the group card of the same stars.
+        if (name == "Ende_TamerixLevelGruppe3.png")
+            for (int i = 0; i < 14; ++i) {
+                const double w = i * 2 * Pi / 14;
+                Stern(bild, mx + std::cos(w) * 520, my + 20 + std::sin(w) * 400, 36, 5, Hell(EndeGold, 1.1));
+            }
     } else {
         // A star in a ring.
         Umriss ring;
@@ -811,10 +822,12 @@ sf::Image EndeBild(const std::string& name) {
     return bild;
 }
 
-// "Ende_TamerixLevel.png" last: it stands only after a complete run.
+// "Ende_TamerixLevel.png" last: it stands only after a complete run. The
+// level-end screen names "...Grupp3", the end level "...Gruppe3".
 const char* const kEndeBilder[] = {"Ende_TamerixLevel_8.png",      "Ende_TamerixLevel_11.png",
                                    "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
-                                   "Ende_TamerixLevelGrupp3.png",  "Ende_TamerixLevel.png"};
+                                   "Ende_TamerixLevelGrupp3.png",  "Ende_TamerixLevelGruppe3.png",
+                                   "Ende_TamerixLevel.png"};
 
 bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
     for (const char* name : kEndeBilder) {
@@ -827,16 +840,76 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
     return true;
 }
 
+// The levels' backgrounds are as large as their field.
+constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
+constexpr int HgLevels = 6;
+
+// Deep space behind a level: a dark gradient, a nebula, a seeded star field
+// and a far planet; hue and places differ from level to level. Drawn only
+// through Setze, so no pixel is the key grey and the sky has no holes.
+sf::Image HintergrundBild(int nummer) {
+    const std::string name = "TamerixLevel_K" + std::to_string(nummer) + ".png";
+    sf::Image bild = Leer(HgBreite, HgHoehe);
+    Zufall zufall(name);
+    const sf::Color oben(5, 7, 20), unten(16, 10, 34);
+    static const sf::Color kNebel[HgLevels] = {{80, 45, 130}, {30, 85, 130}, {125, 40, 75},
+                                               {40, 110, 75}, {130, 85, 30}, {60, 65, 140}};
+    const sf::Color nebel = kNebel[(nummer - 1) % HgLevels];
+    const double nx = HgBreite * (0.2 + 0.6 * zufall.Zahl()), ny = HgHoehe * (0.2 + 0.6 * zufall.Zahl());
+    const double nr = 240.0 + 160.0 * zufall.Zahl();
+    for (unsigned y = 0; y < HgHoehe; ++y) {
+        const sf::Color himmel = Mische(oben, unten, double(y) / HgHoehe);
+        for (unsigned x = 0; x < HgBreite; ++x) {
+            const double dx = (x - nx) / nr, dy = (y - ny) / (nr * 0.7);
+            Setze(bild, x, y, Mische(himmel, nebel, 0.6 * std::exp(-1.6 * (dx * dx + dy * dy))));
+        }
+    }
+    for (int i = 0; i < 700; ++i) {
+        const unsigned x = static_cast<unsigned>(zufall.Zahl() * (HgBreite - 1));
+        const unsigned y = static_cast<unsigned>(zufall.Zahl() * (HgHoehe - 1));
+        const double hell = 0.35 + 0.65 * zufall.Zahl();
+        const sf::Color stern = Hell(sf::Color(235, 235, 255), hell);
+        Setze(bild, x, y, stern);
+        // The brightest few are crosses.
+        if (hell > 0.93) {
+            Setze(bild, x + 1, y, Hell(stern, 0.6));
+            Setze(bild, x, y + 1, Hell(stern, 0.6));
+            if (x > 0) Setze(bild, x - 1, y, Hell(stern, 0.6));
+            if (y > 0) Setze(bild, x, y - 1, Hell(stern, 0.6));
+        }
+    }
+    const double pr = 45.0 + 45.0 * zufall.Zahl();
+    const double px = zufall.Zahl() < 0.5 ? pr + 60.0 : HgBreite - pr - 60.0;
+    const double py = pr + 60.0 + zufall.Zahl() * (HgHoehe - 2 * pr - 120.0);
+    Kugel(bild, px, py, pr, Mische(nebel, sf::Color(210, 200, 190), 0.5), zufall, 3, nummer % 2 ? 5 : 0);
+    return bild;
+}
+
+bool SchreibeHintergruende(const std::filesystem::path& ordner) {
+    for (int nummer = 1; nummer <= HgLevels; ++nummer) {
+        const std::filesystem::path pfad = ordner / ("TamerixLevel_K" + std::to_string(nummer) + ".png");
+        if (!HintergrundBild(nummer).saveToFile(pfad.string())) {
+            std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool cursor = argc == 3 && std::string(argv[1]) == "--cursor";
     const bool ende = argc == 3 && std::string(argv[1]) == "--ende";
+    const bool hintergrund = argc == 3 && std::string(argv[1]) == "--hintergrund";
     // A folder named like a switch is a mistyped call.
-    if ((argc != 2 && !cursor && !ende) || argv[argc - 1][0] == '\0' || argv[argc - 1][0] == '-') {
+    if ((argc != 2 && !cursor && !ende && !hintergrund) || argv[argc - 1][0] == '\0' ||
+        argv[argc - 1][0] == '-') {
         const char* selbst = argc > 0 ? argv[0] : "bildmaler";
-        std::fprintf(stderr, "Aufruf: %s ORDNER\n       %s --cursor ORDNER\n       %s --ende ORDNER\n",
-                     selbst, selbst, selbst);
+        std::fprintf(stderr,
+                     "Aufruf: %s ORDNER\n       %s --cursor ORDNER\n       %s --ende ORDNER\n"
+                     "       %s --hintergrund ORDNER\n",
+                     selbst, selbst, selbst, selbst);
         return 2;
     }
     const char* ordnerName = argv[argc - 1];
@@ -850,6 +923,7 @@ int main(int argc, char** argv) {
     }
     if (cursor) return SchreibeCursor(ordner) ? 0 : 1;
     if (ende) return SchreibeEndeBilder(ordner) ? 0 : 1;
+    if (hintergrund) return SchreibeHintergruende(ordner) ? 0 : 1;
     // The pictures are independent: a few threads draw and write them, each
     // taking the next of the list, largest first. The first entry, the sheet
     // "$Pixel1$.png", is written alone at the end.

@@ -105,7 +105,8 @@ tamerix_bauen() {
 # fonts from Debian's Liberation fonts (not kept in the repository), the
 # language files from data/Txt, the type definition files from data/Ini, the
 # built-in sprite pictures in ./Texturen, the mouse cursors (".cur") in the
-# folder itself and the level-end pictures in ./FilmUndBild/VgBilder, all
+# folder itself, the level-end pictures in ./FilmUndBild/VgBilder and the
+# level backgrounds in ./FilmUndBild/HgBilder, all
 # drawn by the picture generator of BUILD_DIR (default build), the effects,
 # music and note samples in ./Klang made by its sound generator, and the
 # empty folders the game reads and writes. Saves already there are kept.
@@ -140,6 +141,10 @@ tamerix_daten_anlegen() {
     # And the level-end pictures, "Ende_TamerixLevel.png" written last.
     if [ ! "$ziel/FilmUndBild/VgBilder/Ende_TamerixLevel.png" -nt "$maler" ]; then
         "$maler" --ende "$ziel/FilmUndBild/VgBilder" || return 1
+    fi
+    # And the level backgrounds, "TamerixLevel_K6.png" written last.
+    if [ ! "$ziel/FilmUndBild/HgBilder/TamerixLevel_K6.png" -nt "$maler" ]; then
+        "$maler" --hintergrund "$ziel/FilmUndBild/HgBilder" || return 1
     fi
     # The sounds, "_QKrach/SoundLaden1.ogg" written last.
     if [ ! "$ziel/Klang/_QKrach/SoundLaden1.ogg" -nt "$klang" ]; then

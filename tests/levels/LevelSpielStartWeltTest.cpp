@@ -77,7 +77,7 @@ TEST_F(LevelSpielStart, LevelStandZeigtDiePunkteBox) {
     welt->sSpielerName = "Anna";
     ASSERT_NE(welt->GibZeichnen(), nullptr);
     welt->GibZeichnen()->RuckSetzen();
-    welt->HolSpieler()->ZeichneLevelStand(CQPunkt(10.0, 10.0), nullptr);
+    welt->HolSpieler()->ZeichneLevelStand(nullptr);
     const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 20, 10001);
     ASSERT_EQ(texte.size(), 9u);
     EXPECT_EQ(texte[0].Text(), "Anna::Level::K 3-Punkte-System: ");
@@ -85,7 +85,7 @@ TEST_F(LevelSpielStart, LevelStandZeigtDiePunkteBox) {
 
     welt->HolSpieler()->SetzLevel(nullptr);
     welt->GibZeichnen()->RuckSetzen();
-    welt->HolSpieler()->ZeichneLevelStand(CQPunkt(10.0, 10.0), nullptr);
+    welt->HolSpieler()->ZeichneLevelStand(nullptr);
     EXPECT_TRUE(TextAuftraege(*welt->GibZeichnen(), 20, 10001).empty());
 }
 

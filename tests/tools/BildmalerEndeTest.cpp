@@ -1,5 +1,6 @@
 // The level-end pictures of the picture generator: the six cards the
-// level-end screen asks for, each its own, on the transparent key grey.
+// level-end screen asks for and the end level's last card, each its own, on
+// the transparent key grey; and the level backgrounds, opaque skies.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,18 @@ std::string Datei(int32_t nummer) {
     return spec.substr(0, spec.find('|'));
 }
 
-TEST_F(BildmalerEnde, SechsVerschiedeneKarten) {
+TEST_F(BildmalerEnde, SiebenVerschiedeneKarten) {
     const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --ende VgBilder >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
 
-    // One picture per group of level numbers, by the names the check uses.
+    // One picture per group of level numbers, by the names the check uses,
+    // and the one the end level shows besides the group cards 1 and 2.
+    std::vector<std::string> namen;
+    for (int32_t nummer : {1, 8, 10, 11, 20, 30}) namen.push_back(Datei(nummer));
+    namen.push_back("Ende_TamerixLevelGruppe3.png");
     std::vector<sf::Image> bilder;
-    for (int32_t nummer : {1, 8, 10, 11, 20, 30}) {
-        const std::filesystem::path pfad = std::filesystem::path("VgBilder") / Datei(nummer);
+    for (const std::string& name : namen) {
+        const std::filesystem::path pfad = std::filesystem::path("VgBilder") / name;
         sf::Image bild;
         ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
         ASSERT_EQ(bild.getSize(), sf::Vector2u(1600, 1200)) << pfad;
@@ -51,7 +56,7 @@ TEST_F(BildmalerEnde, SechsVerschiedeneKarten) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("VgBilder"),
                             std::filesystem::directory_iterator()),
-              6);
+              7);
     for (std::size_t i = 0; i < bilder.size(); ++i)
         for (std::size_t j = i + 1; j < bilder.size(); ++j) {
             const std::size_t laenge = 1600u * 1200u * 4u;
@@ -61,10 +66,40 @@ TEST_F(BildmalerEnde, SechsVerschiedeneKarten) {
 }
 
 TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
-    const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --ende >/dev/null 2>&1";
-    const int rc = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 2);
+    for (const char* form : {"--ende", "--hintergrund"}) {
+        const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' " + form + " >/dev/null 2>&1";
+        const int rc = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << form;
+        EXPECT_EQ(WEXITSTATUS(rc), 2) << form;
+    }
+}
+
+// The backgrounds of levels 1 to 6, as large as their field: the key grey
+// would be cut out of the sky, so none of it may appear; each level its own.
+TEST_F(BildmalerEnde, SechsHintergruendeOhneLoecher) {
+    const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --hintergrund HgBilder >/dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    std::vector<sf::Image> bilder;
+    for (int nummer = 1; nummer <= 6; ++nummer) {
+        const std::filesystem::path pfad =
+            std::filesystem::path("HgBilder") / ("TamerixLevel_K" + std::to_string(nummer) + ".png");
+        sf::Image bild;
+        ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
+        ASSERT_EQ(bild.getSize(), sf::Vector2u(1280, 1024)) << pfad;
+        const sf::Uint8* p = bild.getPixelsPtr();
+        std::size_t grau = 0;
+        for (std::size_t i = 0; i < 1280u * 1024u; ++i, p += 4)
+            grau += p[0] == 192 && p[1] == 192 && p[2] == 192;
+        EXPECT_EQ(grau, 0u) << pfad;
+        bilder.push_back(bild);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("HgBilder"),
+                            std::filesystem::directory_iterator()),
+              6);
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+        for (std::size_t j = i + 1; j < bilder.size(); ++j)
+            EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), 1280u * 1024u * 4u), 0)
+                << i << " " << j;
 }
 
 }  // namespace

@@ -52,8 +52,12 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
     }
     for (const char* bild : {"Ende_TamerixLevel.png", "Ende_TamerixLevel_8.png", "Ende_TamerixLevel_11.png",
                              "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
-                             "Ende_TamerixLevelGrupp3.png"})
+                             "Ende_TamerixLevelGrupp3.png", "Ende_TamerixLevelGruppe3.png"})
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
+    for (int nummer = 1; nummer <= 6; ++nummer) {
+        const std::string bild = "TamerixLevel_K" + std::to_string(nummer) + ".png";
+        EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;
+    }
 }
 
 // The sounds are made once; a set older than the generator is made again.

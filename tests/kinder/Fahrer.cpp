@@ -1,0 +1,229 @@
+#include "tests/kinder/Fahrer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Sleep.hpp>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
+#include "base/CQKlassenFabrik.h"
+#include "base/Konstanten.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
+#include "game/Programm.h"
+#include "game/RechnerId.h"
+#include "platform/Bildschirm.h"
+#include "platform/Dateien.h"
+
+// After SFML and the game: Xlib defines macros such as None and Status.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+// Frames run while waiting for the pump to see the X focus; between them
+// the server gets 10 ms to deliver the focus event.
+constexpr int32_t kFokusFrames = 100;
+
+}  // namespace
+
+struct Fahrer::Tasten {
+    Display* anzeige = XOpenDisplay(nullptr);
+    ~Tasten() {
+        if (anzeige) XCloseDisplay(anzeige);
+    }
+    bool IstBereit() {
+        int ereignis = 0, fehler = 0, haupt = 0, neben = 0;
+        return anzeige && XTestQueryExtension(anzeige, &ereignis, &fehler, &haupt, &neben);
+    }
+};
+
+Fahrer::Fahrer() = default;
+
+Fahrer::~Fahrer() {
+    // The world writes its options and saves and deletes the window wrapper;
+    // the render window goes last, as at the program's end.
+    delete welt;
+    if (::Welt == welt) ::Welt = nullptr;
+    welt = nullptr;
+    delete fenster;
+    zeit.SetzUhr(nullptr);
+    StartLevelName.Empty();
+    StartSprache.Empty();
+    SetzeEdition(nullptr);
+}
+
+bool Fahrer::StarteBildschirm(std::string& fehler) {
+    static std::string anzeige;  // ":N" once the server runs
+    if (anzeige.empty()) {
+        int rohr[2];
+        if (pipe(rohr) != 0) {
+            fehler = "no pipe for the X server's display number";
+            return false;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The server goes with the test process.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(rohr[0]);
+            const int leer = open("/dev/null", O_RDWR);
+            if (leer >= 0) {
+                dup2(leer, 0);
+                dup2(leer, 1);
+                dup2(leer, 2);
+            }
+            const std::string fd = std::to_string(rohr[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(rohr[1]);
+        if (pid < 0) {
+            close(rohr[0]);
+            fehler = "cannot fork for Xvfb";
+            return false;
+        }
+        // The server writes its display number once it takes connections;
+        // a server that fails closes the pipe.
+        std::string nummer;
+        char c = 0;
+        while (read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
+        close(rohr[0]);
+        if (nummer.empty()) {
+            fehler = "Xvfb did not start (is the xvfb package installed?)";
+            return false;
+        }
+        anzeige = ":" + nummer;
+    }
+    setenv("DISPLAY", anzeige.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!BsIstBildschirmDa()) {
+        fehler = "no display at " + anzeige;
+        return false;
+    }
+    return true;
+}
+
+bool Fahrer::LegeDatenAn(std::string& fehler) {
+    const std::string ziel = std::filesystem::current_path().string();
+    const std::string befehl = std::string("cd '") + TAMERIX_QUELLEN +
+                               "' && . tools/einrichten.sh && tamerix_daten_anlegen '" + ziel + "' '" +
+                               TAMERIX_BAU + "' >/dev/null";
+    if (std::system(("bash -c \"" + befehl + "\"").c_str()) != 0) {
+        fehler = "the set-up script could not lay out " + ziel;
+        return false;
+    }
+    return true;
+}
+
+bool Fahrer::Starte(const std::vector<std::string>& kommandoZeile, std::string& fehler) {
+    x = std::make_unique<Tasten>();
+    if (!x->IstBereit()) {
+        fehler = "the X server has no XTest";
+        return false;
+    }
+    // As the program's main: the edition first, then the entry.
+    SetzeEdition(&edition);
+    RegistriereAlleKlassen();
+
+    std::vector<const char*> argumente{"kinder"};
+    for (const std::string& a : kommandoZeile) argumente.push_back(a.c_str());
+    int32_t bildschirmBreite = 0;
+    int32_t bildschirmHoehe = 0;
+    BsGibBildschirmGroesse(bildschirmBreite, bildschirmHoehe);
+    CQStartWerte werte = LeseKommandoZeile(static_cast<int>(argumente.size()), argumente.data(),
+                                           bildschirmBreite, bildschirmHoehe);
+    // The start-up question is answered yes.
+    BestaetigungsText(werte);
+    FilmAb = werte.FilmAb;
+    StartLevelName = werte.LvlName;
+    StartSprache = werte.SprachCode;
+
+    zeit.SetzUhr(&uhr);
+    zeit.Start();
+    zeit.SetzPeriode(FrameDauer);
+
+    fenster = new sf::RenderWindow;
+    CQSfmlWindow* wrapper =
+        werte.VollBild ? new CQSfmlWindow(fenster, "Tamerix", 0, 0, 0)
+                       : new CQSfmlWindow(fenster, "None", werte.FilmBreite, werte.FilmHoehe, 0);
+    PfErstelleOrdner(SaveOrdner.CStr());
+    PfErstelleOrdner((FilmUndBildOrdner + "/Bild").CStr());
+    PfErstelleOrdner((FilmUndBildOrdner + "/Film").CStr());
+    welt = new CQTamerixWelt(wrapper, ErmittleRechnerId());
+    ::Welt = welt;
+    welt->dFrameDauer = FrameDauer;
+    BeendenAngefordert = false;
+    if (!fenster->isOpen()) {
+        fehler = "the game window did not open";
+        return false;
+    }
+    fenster->requestFocus();
+    const bool fokus = fenster->hasFocus();
+    zeit.SetzFokus(fokus);
+    if (welt->GibFenster()) welt->GibFenster()->Fokus = fokus;
+
+    // No window manager runs: the test gives the focus as one would.
+    for (int32_t i = 0; i < kFokusFrames && !zeit.IstFokus(); ++i) {
+        XSetInputFocus(x->anzeige, fenster->getSystemHandle(), RevertToParent, CurrentTime);
+        XSync(x->anzeige, False);
+        sf::sleep(sf::milliseconds(10));
+        if (Frame()) break;
+    }
+    if (!zeit.IstFokus()) {
+        fehler = "the game window never got the focus";
+        return false;
+    }
+    return true;
+}
+
+bool Fahrer::Frame() {
+    ++frames;
+    return fenster && welt && LaufeFrame(zeit, *fenster, *welt, erster);
+}
+
+void Fahrer::Taste(unsigned long symbol, bool unten) {
+    if (!x || !x->anzeige) return;
+    XTestFakeKeyEvent(x->anzeige, XKeysymToKeycode(x->anzeige, symbol), unten ? True : False, CurrentTime);
+    XSync(x->anzeige, False);
+}
+
+bool Fahrer::Tippe(unsigned long symbol) {
+    Taste(symbol, true);
+    const bool ende = Frame();
+    Taste(symbol, false);
+    return Frame() || ende;
+}
+
+int32_t Fahrer::SchliesseDialoge(int32_t mal) {
+    int32_t n = 0;
+    for (; n < mal && IstDialog(); ++n)
+        if (Tippe(XK_Return)) break;
+    return n;
+}
+
+CQTamerixArea* Fahrer::Area() const {
+    return welt ? dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld()) : nullptr;
+}
+
+CQLevelFertig* Fahrer::LevelFertig() const {
+    return welt && welt->HolSpielFeld() ? welt->HolSpielFeld()->HolLevelFertig() : nullptr;
+}
+
+CQMobile* Fahrer::Objekt(const char* name) const {
+    CQTamerixArea* area = Area();
+    return area && area->HolAreaObj() ? area->HolAreaObj()->FindeObjekt(CQString(name)) : nullptr;
+}
+
+bool Fahrer::IstDialog() const {
+    return welt && welt->GibSpielModus() == CQWeltZustand::ModusDialog;
+}
