@@ -130,7 +130,7 @@ bool CQAreaMbl::Zeichne(bool pause) {
     SetzAktiv(aktiv);
 
     CQTamerixWelt* welt = HolWelt();
-    if (IstAreaMobil() && welt && welt->bLevelAnzeige && welt->GibLevelNummer() > 0 &&
+    if (IstAreaMobil() && welt && welt->bSpielGestartet && welt->GibLevelNummer() > 0 &&
         welt->HolSpieler()) {
         const CQPunkt unten = welt->HolSpieler()->ZeichneLevelStand(this);
         const CQLevelFertig* fertig = pArea ? pArea->HolLevelFertig() : nullptr;

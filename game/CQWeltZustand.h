@@ -44,7 +44,6 @@ struct CQWeltZustand {
     bool bLevelSchalter3 = false;
     bool bHighScores = false;
     bool bInfoTexte = true;
-    bool bLevelAnzeige = false;    // the level line beside the player's craft
     int32_t lPartei = 1;           // the player's party; craft of party code 5 or more join it
     int32_t lStartPosition = 0;    // start position code of the level's player craft
     int32_t lLevelGruppe = 0;

@@ -380,4 +380,30 @@ TEST_F(SpielerLevelEnde, OhneFahrzeugKeineBlase) {
     EXPECT_TRUE(Blasen().empty());
 }
 
+// The player's craft draws the running lines once a game has started, and
+// the result block below them once the level has ended.
+TEST_F(SpielerLevelEnde, FahrzeugZeichnetStandUndErgebnis) {
+    CQAreaMbl* mbl = feld->HolAreaObj()->HolAreaMobil();
+    spieler->aErgebnisse[0].lPunkte = 150;
+    welt->bSpielGestartet = false;
+    mbl->Zeichne(false);
+    EXPECT_TRUE(Texte(0).empty());
+
+    welt->bSpielGestartet = true;
+    welt->GibZeichnen()->RuckSetzen();
+    mbl->Zeichne(false);
+    EXPECT_EQ(Texte(0), (std::vector<std::string>{"Gesamt-Punkte-Stand: Anna(150) "}));
+    EXPECT_TRUE(Texte(10001).empty());
+
+    fertig->SetzBeendet(true);
+    fertig->SetzErfolg(true);
+    welt->GibZeichnen()->RuckSetzen();
+    mbl->Zeichne(false);
+    EXPECT_TRUE(Texte(0).empty());
+    const std::vector<ZeichenAuftrag> block = TextAuftraege(*welt->GibZeichnen(), 20, 10001);
+    ASSERT_EQ(block.size(), 2u);
+    // Below the point the running lines ended at: 10 + 7, then 21 down.
+    EXPECT_DOUBLE_EQ(block[0].objekt->Punkt1->Y(), 38.0 + kTextHoehe);
+}
+
 }  // namespace
