@@ -52,44 +52,16 @@ void FuelleTamerixLevel_K1(CQLevelSpiel& level) {
     feld.Blickrichtung = "<0";
     KinderSpielfeld(level, feld);
 
-    KinderZeilen(level, {
-        "[OBJEKTE]",
-        "MOBIL.ZIELKREIS300= 0, __ZIEL.1__, %0, <0, %24, %0, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
-        "AUFGABE.MACHKRACH= __ZIEL.1__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, AUS",
-        "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, FERTIG",
-        "AUFGABE.EXODUSION= __ZIEL.1__, BonusA(5)    ",
-        "AUFGABE.EXODUSION= __ZIEL.1__, BonusB(10)",
-        "AUFGABE.EXODUSION= __ZIEL.1__, BonusC(10)",
-        "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-5, %0, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusA(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), FERTIG",
-        "AUFGABE.EXODUSION= BonusA(5), BonusB(10)",
-        "AUFGABE.EXODUSION= BonusA(5), BonusC(10)",
-        "AUFGABE.EXODUSION= BonusA(5), BonusA(5)",
-        "MOBIL.ZIELKREIS30= 0, BonusB(10), %0, <0, %-7, %-7, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusB(10), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusB(10), AreaMobil, 10",
-        "AUFGABE.MACHKRACH= BonusB(10), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusB(10), BonusB(10), AUS",
-        "AUFGABE.ZIELKREIS= BonusB(10), BonusB(10), FERTIG",
-        "AUFGABE.EXODUSION= BonusB(10), BonusA(5)",
-        "AUFGABE.EXODUSION= BonusB(10), BonusC(10)",
-        "AUFGABE.EXODUSION= BonusB(10), BonusB(10)",
-        "MOBIL.ZIELKREIS30= 0, BonusC(10), %0, <0, %-7, %7, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusC(10), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusC(10), AreaMobil, 10",
-        "AUFGABE.MACHKRACH= BonusC(10), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusC(10), BonusC(10), AUS",
-        "AUFGABE.ZIELKREIS= BonusC(10), BonusC(10), FERTIG",
-        "AUFGABE.EXODUSION= BonusC(10), BonusA(5)",
-        "AUFGABE.EXODUSION= BonusC(10), BonusB(10)",
-        "AUFGABE.EXODUSION= BonusC(10), BonusC(10)",
-    });
+    KinderZeilen(level, {"[OBJEKTE]"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS300= 0, __ZIEL.1__, %0, <0, %24, %0, 0.0, EIN",
+                    "__ZIEL.1__", 0, {"BonusA(5)    ", "BonusB(10)", "BonusC(10)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-5, %0, 0.0, EIN",
+                     "BonusA(5)", 5, {"BonusB(10)", "BonusC(10)", "BonusA(5)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusB(10), %0, <0, %-7, %-7, 0.0, EIN",
+                     "BonusB(10)", 10, {"BonusA(5)", "BonusC(10)", "BonusB(10)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusC(10), %0, <0, %-7, %7, 0.0, EIN",
+                     "BonusC(10)", 10,
+                     {"BonusA(5)", "BonusB(10)", "BonusC(10)"});
     KinderRuestung(level, "NAVIGATION.*= AreaMobil, 5");
     KinderZeilen(level, {"[]"});
 }
@@ -119,32 +91,14 @@ void FuelleTamerixLevel_K2(CQLevelSpiel& level) {
     feld.Blickrichtung = "<0";
     KinderSpielfeld(level, feld);
 
-    KinderZeilen(level, {
-        "[OBJEKTE]",
-        "MOBIL.ZIELKREIS75= 0, __X__, %0, <0, %21, %0, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= __X__, AreaMobil, 250",
-        "AUFGABE.MACHKRACH= __X__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __X__, __X__, AUS",
-        "AUFGABE.ZIELKREIS= __X__, __X__, FERTIG",
-        "AUFGABE.EXODUSION= __X__, BonusA(5)    ",
-        "AUFGABE.EXODUSION= __X__, BonusB(5)",
-        "PLANET.(50, 100.0) = aaXaa, %0, <0,  %30, %0, 0, 0, %0.2",
-        "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-23, %00, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusA(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), FERTIG",
-        "AUFGABE.EXODUSION= BonusA(5), BonusA(5)",
-        "MOBIL.ZIELKREIS30= 0, BonusB(5), %0, <0, %4, %0, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusB(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusB(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusB(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusB(5), BonusB(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusB(5), BonusB(5), FERTIG",
-        "AUFGABE.EXODUSION= BonusB(5), BonusA(5)",
-        "AUFGABE.EXODUSION= BonusB(5), BonusB(5)",
-    });
+    KinderZeilen(level, {"[OBJEKTE]"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS75= 0, __X__, %0, <0, %21, %0, 0.0, EIN",
+                    "__X__", 250, {"BonusA(5)    ", "BonusB(5)"});
+    KinderZeilen(level, {"PLANET.(50, 100.0) = aaXaa, %0, <0,  %30, %0, 0, 0, %0.2"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-23, %00, 0.0, EIN",
+                     "BonusA(5)", 5, {"BonusA(5)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusB(5), %0, <0, %4, %0, 0.0, EIN",
+                     "BonusB(5)", 5, {"BonusA(5)", "BonusB(5)"});
     KinderRuestung(level, "NAVIGATION.*= AreaMobil, 5");
     KinderZeilen(level, {"[]"});
 }
@@ -174,33 +128,14 @@ void FuelleTamerixLevel_K3(CQLevelSpiel& level) {
     feld.Blickrichtung = "<0";
     KinderSpielfeld(level, feld);
 
-    KinderZeilen(level, {
-        "[OBJEKTE]",
-        "MOBIL.ZIELKREIS75= 0, __X__, %0, <0, %20, %0, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= __X__, AreaMobil, 250",
-        "AUFGABE.MACHKRACH= __X__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __X__, __X__, AUS",
-        "AUFGABE.ZIELKREIS= __X__, __X__, FERTIG",
-        "AUFGABE.EXODUSION= __X__, BonusA(5)    ",
-        "AUFGABE.EXODUSION= __X__, BonusB(5)",
-        "PLANET.(50, 100.0) = aaXaa, %0, <0,  %-10, %0, 0, 0, %0.2",
-        "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-10, %-10, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusA(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), FERTIG",
-        "AUFGABE.EXODUSION= BonusA(5), BonusB(5)",
-        "AUFGABE.EXODUSION= BonusA(5), BonusA(5)",
-        "MOBIL.ZIELKREIS30= 0, BonusB(5), %0, <0, %-10, %10, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusB(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusB(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusB(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusB(5), BonusB(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusB(5), BonusB(5), FERTIG",
-        "AUFGABE.EXODUSION= BonusB(5), BonusA(5)",
-        "AUFGABE.EXODUSION= BonusB(5), BonusB(5)",
-    });
+    KinderZeilen(level, {"[OBJEKTE]"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS75= 0, __X__, %0, <0, %20, %0, 0.0, EIN",
+                    "__X__", 250, {"BonusA(5)    ", "BonusB(5)"});
+    KinderZeilen(level, {"PLANET.(50, 100.0) = aaXaa, %0, <0,  %-10, %0, 0, 0, %0.2"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %-10, %-10, 0.0, EIN",
+                     "BonusA(5)", 5, {"BonusB(5)", "BonusA(5)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusB(5), %0, <0, %-10, %10, 0.0, EIN",
+                     "BonusB(5)", 5, {"BonusA(5)", "BonusB(5)"});
     KinderRuestung(level, "NAVIGATION.*= AreaMobil, 5");
     KinderZeilen(level, {"[]"});
 }
@@ -229,118 +164,44 @@ void FuelleTamerixLevel_K4(CQLevelSpiel& level) {
     feld.Blickrichtung = "<0";
     KinderSpielfeld(level, feld);
 
+    KinderZeilen(level, {"[OBJEKTE]"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS75= 0, __X1__, %0, <0, %33, %40, 0.0, EIN",
+                    "__X1__", 250, {"BonusA(5)"}, {"__X2__"});
+    KinderZeilen(level, {"PLANET.(60, 100.0) = aaX1aa, %0, <0,  %42, %42, 0, 0, %0.2"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS75= 0, __X2__, %0, <0, %-33, %20, 0.0, AUS",
+                    "__X2__", 250, {"BonusB(15)", "BonusA(5)"}, {"__X3__"});
+    KinderZeilen(level, {"PLANET.(60, 100.0) = aaX2aa, %0, <0,  %-42, %17, 0, 0, %-0.2"});
+    KinderZielKreis(level, "MOBIL.ZIELKREIS150= 0, __X3__, %0, <0, %20, %-20, 0.0, AUS",
+                    "__X3__", 250,
+                    {"BonusA(5)", "BonusB(15)", "BonusC(30)", "BonusD(30)", "BonusE(60)",
+                     "BonusF(60)", "BonusG(120)"});
     KinderZeilen(level, {
-        "[OBJEKTE]",
-        "MOBIL.ZIELKREIS75= 0, __X1__, %0, <0, %33, %40, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= __X1__, AreaMobil, 250",
-        "AUFGABE.MACHKRACH= __X1__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __X1__, __X1__, AUS",
-        "AUFGABE.ZIELKREIS= __X1__, __X1__, FERTIG",
-        "AUFGABE.ZIELKREIS= __X1__, __X2__, EIN",
-        "AUFGABE.EXODUSION= __X1__, BonusA(5)",
-        "PLANET.(60, 100.0) = aaX1aa, %0, <0,  %42, %42, 0, 0, %0.2",
-        "MOBIL.ZIELKREIS75= 0, __X2__, %0, <0, %-33, %20, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= __X2__, AreaMobil, 250",
-        "AUFGABE.MACHKRACH= __X2__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __X2__, __X2__, AUS",
-        "AUFGABE.ZIELKREIS= __X2__, __X2__, FERTIG",
-        "AUFGABE.ZIELKREIS= __X2__, __X3__, EIN",
-        "AUFGABE.EXODUSION= __X2__, BonusB(15)",
-        "AUFGABE.EXODUSION= __X2__, BonusA(5)",
-        "PLANET.(60, 100.0) = aaX2aa, %0, <0,  %-42, %17, 0, 0, %-0.2",
-        "MOBIL.ZIELKREIS150= 0, __X3__, %0, <0, %20, %-20, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= __X3__, AreaMobil, 250",
-        "AUFGABE.MACHKRACH= __X3__, Djjiieeeng",
-        "AUFGABE.ZIELKREIS= __X3__, __X3__, AUS",
-        "AUFGABE.ZIELKREIS= __X3__, __X3__, FERTIG",
-        "AUFGABE.EXODUSION= __X3__, BonusA(5)",
-        "AUFGABE.EXODUSION= __X3__, BonusB(15)",
-        "AUFGABE.EXODUSION= __X3__, BonusC(30)",
-        "AUFGABE.EXODUSION= __X3__, BonusD(30)",
-        "AUFGABE.EXODUSION= __X3__, BonusE(60)",
-        "AUFGABE.EXODUSION= __X3__, BonusF(60)",
-        "AUFGABE.EXODUSION= __X3__, BonusG(120)",
         "PLANET.(60, 100.0) = aaX30aa, %0, <0,  %-7, %0, 0, 0, %0.2",
         "PLANET.(60, 100.0) = aaX31aa, %0, <0,  %5, %-25, 0, 0, %-0.2",
         "PLANET.(60, 100.0) = aaX32aa, %0, <0,  %16, %-1, 0, 0, %-0.2",
         "PLANET.(60, 100.0) = aaX33aa, %0, <0,  %25, %-39, 0, 0, %0.2",
         "PLANET.(60, 100.0) = aaX34aa, %0, <0,  %35, %-15, 0, 0, %0.2",
-        "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %0, %40, 0.0, EIN",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(5), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(5), AreaMobil, 5",
-        "AUFGABE.MACHKRACH= BonusA(5), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), AUS",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusA(5), FERTIG",
-        "AUFGABE.ZIELKREIS= BonusA(5), BonusB(15), EIN",
-        "AUFGABE.EXODUSION= BonusA(5), BonusA(5)",
-        "MOBIL.ZIELKREIS30= 0, BonusB(15), %0, <0, %0, %30, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusB(15), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusB(15), AreaMobil, 15",
-        "AUFGABE.MACHKRACH= BonusB(15), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusB(15), AUS",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusB(15), FERTIG",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusC(30), EIN",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusD(30), EIN",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusE(60), EIN",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusF(60), EIN",
-        "AUFGABE.ZIELKREIS= BonusB(15), BonusG(120), EIN",
-        "AUFGABE.EXODUSION= BonusB(15), BonusB(15)",
-        "MOBIL.ZIELKREIS30= 0, BonusC(30), %0, <0, %-11, %-8, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusC(30), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusC(30), AreaMobil, 30",
-        "AUFGABE.MACHKRACH= BonusC(30), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusC(30), BonusC(30), AUS",
-        "AUFGABE.ZIELKREIS= BonusC(30), BonusC(30), FERTIG",
-        "AUFGABE.EXODUSION= BonusC(30), BonusD(30)",
-        "AUFGABE.EXODUSION= BonusC(30), BonusE(60)",
-        "AUFGABE.EXODUSION= BonusC(30), BonusF(60)",
-        "AUFGABE.EXODUSION= BonusC(30), BonusG(120)",
-        "AUFGABE.EXODUSION= BonusC(30), BonusC(30)",
-        "MOBIL.ZIELKREIS30= 0, BonusD(30), %0, <0, %-3, %8, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusD(30), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusD(30), AreaMobil, 30",
-        "AUFGABE.MACHKRACH= BonusD(30), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusD(30), BonusD(30), AUS",
-        "AUFGABE.ZIELKREIS= BonusD(30), BonusD(30), FERTIG",
-        "AUFGABE.EXODUSION= BonusD(30), BonusC(30)",
-        "AUFGABE.EXODUSION= BonusD(30), BonusE(60)",
-        "AUFGABE.EXODUSION= BonusD(30), BonusF(60)",
-        "AUFGABE.EXODUSION= BonusD(30), BonusG(120)",
-        "AUFGABE.EXODUSION= BonusD(30), BonusD(30)",
-        "MOBIL.ZIELKREIS50= 0, BonusE(60), %0, <0, %10, %-41, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusE(60), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusE(60), AreaMobil, 60",
-        "AUFGABE.MACHKRACH= BonusE(60), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusE(60), BonusE(60), AUS",
-        "AUFGABE.ZIELKREIS= BonusE(60), BonusE(60), FERTIG",
-        "AUFGABE.EXODUSION= BonusE(60), BonusC(30)",
-        "AUFGABE.EXODUSION= BonusE(60), BonusD(30)",
-        "AUFGABE.EXODUSION= BonusE(60), BonusF(60)",
-        "AUFGABE.EXODUSION= BonusE(60), BonusG(120)",
-        "AUFGABE.EXODUSION= BonusE(60), BonusE(60)",
-        "MOBIL.ZIELKREIS50= 0, BonusF(60), %0, <0, %30, %1, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusF(60), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusF(60), AreaMobil, 60",
-        "AUFGABE.MACHKRACH= BonusF(60), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusF(60), BonusF(60), AUS",
-        "AUFGABE.ZIELKREIS= BonusF(60), BonusF(60), FERTIG",
-        "AUFGABE.EXODUSION= BonusF(60), BonusC(30)",
-        "AUFGABE.EXODUSION= BonusF(60), BonusD(30)",
-        "AUFGABE.EXODUSION= BonusF(60), BonusE(60)",
-        "AUFGABE.EXODUSION= BonusF(60), BonusG(120)",
-        "AUFGABE.EXODUSION= BonusF(60), BonusF(60)",
-        "MOBIL.ZIELKREIS50= 0, BonusG(120), %0, <0, %37, %-33, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusG(120), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusG(120), AreaMobil, 120",
-        "AUFGABE.MACHKRACH= BonusG(120), WaffeLaden",
-        "AUFGABE.ZIELKREIS= BonusG(120), BonusG(120), AUS",
-        "AUFGABE.ZIELKREIS= BonusG(120), BonusG(120), FERTIG",
-        "AUFGABE.EXODUSION= BonusG(120), BonusC(30)",
-        "AUFGABE.EXODUSION= BonusG(120), BonusD(30)",
-        "AUFGABE.EXODUSION= BonusG(120), BonusE(60)",
-        "AUFGABE.EXODUSION= BonusG(120), BonusF(60)",
-        "AUFGABE.EXODUSION= BonusG(120), BonusG(120)",
     });
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusA(5), %0, <0, %0, %40, 0.0, EIN",
+                     "BonusA(5)", 5, {"BonusA(5)"}, {"BonusB(15)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusB(15), %0, <0, %0, %30, 0.0, AUS",
+                     "BonusB(15)", 15, {"BonusB(15)"},
+                     {"BonusC(30)", "BonusD(30)", "BonusE(60)", "BonusF(60)", "BonusG(120)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusC(30), %0, <0, %-11, %-8, 0.0, AUS",
+                     "BonusC(30)", 30,
+                     {"BonusD(30)", "BonusE(60)", "BonusF(60)", "BonusG(120)", "BonusC(30)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusD(30), %0, <0, %-3, %8, 0.0, AUS",
+                     "BonusD(30)", 30,
+                     {"BonusC(30)", "BonusE(60)", "BonusF(60)", "BonusG(120)", "BonusD(30)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS50= 0, BonusE(60), %0, <0, %10, %-41, 0.0, AUS",
+                     "BonusE(60)", 60,
+                     {"BonusC(30)", "BonusD(30)", "BonusF(60)", "BonusG(120)", "BonusE(60)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS50= 0, BonusF(60), %0, <0, %30, %1, 0.0, AUS",
+                     "BonusF(60)", 60,
+                     {"BonusC(30)", "BonusD(30)", "BonusE(60)", "BonusG(120)", "BonusF(60)"});
+    KinderBonusKreis(level, "MOBIL.ZIELKREIS50= 0, BonusG(120), %0, <0, %37, %-33, 0.0, AUS",
+                     "BonusG(120)", 120,
+                     {"BonusC(30)", "BonusD(30)", "BonusE(60)", "BonusF(60)", "BonusG(120)"});
     KinderRuestung(level, "NAVIGATION.*= AreaMobil, 5");
     KinderZeilen(level, {"[]"});
 }

@@ -68,6 +68,21 @@ struct CQKinderSpielfeld {
 // "[SPIELFELD]", the settings, "[]   //> Ende der SpielFeld-Definition:".
 void KinderSpielfeld(CQLevelSpiel& level, const CQKinderSpielfeld& feld);
 
+// A target circle the player's craft has to reach: the object line, the
+// wait for the craft inside (warteFrames in a row), "Djjiieeeng", the
+// circle off and finished, the circles it switches on, then one removal
+// per name. Names go into the lines as they stand, blanks included.
+void KinderZielKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,
+                     int32_t warteFrames, std::initializer_list<const char*> entfernt,
+                     std::initializer_list<const char*> ein = {});
+
+// A bonus circle: the object line, no wait, the points for the player's
+// craft, "WaffeLaden", off and finished, the circles it switches on, then
+// one removal per name (itself included where the level wants it).
+void KinderBonusKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,
+                      int32_t punkte, std::initializer_list<const char*> entfernt,
+                      std::initializer_list<const char*> ein = {});
+
 // Both tanks at 50 percent and the navigation lines of the player's craft;
 // the level closes the objects section itself.
 void KinderRuestung(CQLevelSpiel& level, const char* navigation);
