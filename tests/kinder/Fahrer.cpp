@@ -22,10 +22,8 @@
 #include "game/RechnerId.h"
 #include "platform/Bildschirm.h"
 #include "platform/Dateien.h"
+#include "tests/common/ProgrammFernsteuerung.h"
 
-// After SFML and the game: Xlib defines macros such as None and Status.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -35,17 +33,6 @@ namespace {
 constexpr int32_t kFokusFrames = 100;
 
 }  // namespace
-
-struct Fahrer::Tasten {
-    Display* anzeige = XOpenDisplay(nullptr);
-    ~Tasten() {
-        if (anzeige) XCloseDisplay(anzeige);
-    }
-    bool IstBereit() {
-        int ereignis = 0, fehler = 0, haupt = 0, neben = 0;
-        return anzeige && XTestQueryExtension(anzeige, &ereignis, &fehler, &haupt, &neben);
-    }
-};
 
 Fahrer::Fahrer() = default;
 
@@ -114,20 +101,17 @@ bool Fahrer::StarteBildschirm(std::string& fehler) {
 }
 
 bool Fahrer::LegeDatenAn(std::string& fehler) {
-    const std::string ziel = std::filesystem::current_path().string();
-    const std::string befehl = std::string("cd '") + TAMERIX_QUELLEN +
-                               "' && . tools/einrichten.sh && tamerix_daten_anlegen '" + ziel + "' '" +
-                               TAMERIX_BAU + "' >/dev/null";
-    if (std::system(("bash -c \"" + befehl + "\"").c_str()) != 0) {
-        fehler = "the set-up script could not lay out " + ziel;
+    const std::filesystem::path ziel = std::filesystem::current_path();
+    if (!LegeDatenOrdnerAn(ziel, TAMERIX_QUELLEN, TAMERIX_BAU)) {
+        fehler = "the set-up script could not lay out " + ziel.string();
         return false;
     }
     return true;
 }
 
 bool Fahrer::Starte(const std::vector<std::string>& kommandoZeile, std::string& fehler) {
-    x = std::make_unique<Tasten>();
-    if (!x->IstBereit()) {
+    x = std::make_unique<FernAnzeige>();
+    if (!x->HatXTest()) {
         fehler = "the X server has no XTest";
         return false;
     }
@@ -174,8 +158,7 @@ bool Fahrer::Starte(const std::vector<std::string>& kommandoZeile, std::string& 
 
     // No window manager runs: the test gives the focus as one would.
     for (int32_t i = 0; i < kFokusFrames && !zeit.IstFokus(); ++i) {
-        XSetInputFocus(x->anzeige, fenster->getSystemHandle(), RevertToParent, CurrentTime);
-        XSync(x->anzeige, False);
+        x->Fokus(fenster->getSystemHandle());
         sf::sleep(sf::milliseconds(10));
         if (Frame()) break;
     }
@@ -192,9 +175,7 @@ bool Fahrer::Frame() {
 }
 
 void Fahrer::Taste(unsigned long symbol, bool unten) {
-    if (!x || !x->anzeige) return;
-    XTestFakeKeyEvent(x->anzeige, XKeysymToKeycode(x->anzeige, symbol), unten ? True : False, CurrentTime);
-    XSync(x->anzeige, False);
+    if (x) x->Taste(symbol, unten);
 }
 
 bool Fahrer::Tippe(unsigned long symbol) {

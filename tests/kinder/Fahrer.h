@@ -22,6 +22,7 @@ class CQLevelFertig;
 class CQMobile;
 class CQTamerixArea;
 class CQTamerixWelt;
+class FernAnzeige;
 
 // Every reading moves the clock on by kProLesen ms, every sleep by the time
 // slept: the frame wait ends after a few pumps and no real time passes.
@@ -78,12 +79,10 @@ public:
     bool HatFokus() const { return zeit.IstFokus(); }
 
 private:
-    struct Tasten;
-
     const CQEditionKinder edition;
     FahrerUhr uhr;
     CQZeit zeit;
-    std::unique_ptr<Tasten> x;
+    std::unique_ptr<FernAnzeige> x;
     sf::RenderWindow* fenster = nullptr;  // owned; deleted after the world
     CQTamerixWelt* welt = nullptr;        // owned
     bool erster = true;

@@ -10,18 +10,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -39,12 +32,12 @@
 #include "game/CQZeit.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/FensterTest.h"
+#include "tests/common/ProgrammFernsteuerung.h"
 #include "ui/CQBefehle.h"
 
 // After SFML: Xlib defines macros such as None.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -111,34 +104,6 @@ double Abweichung(double a, double b) {
     return d > kZweiPi / 2.0 ? kZweiPi - d : d;
 }
 
-// Key presses through XTest on the display of the test.
-class Tastendruck {
-public:
-    Tastendruck() : anzeige(XOpenDisplay(nullptr)) {}
-    ~Tastendruck() {
-        if (anzeige) XCloseDisplay(anzeige);
-    }
-    Tastendruck(const Tastendruck&) = delete;
-    Tastendruck& operator=(const Tastendruck&) = delete;
-
-    bool IstBereit() {
-        int ereignis = 0, fehler = 0, haupt = 0, neben = 0;
-        return anzeige && XTestQueryExtension(anzeige, &ereignis, &fehler, &haupt, &neben);
-    }
-    void Taste(KeySym symbol, bool unten) {
-        XTestFakeKeyEvent(anzeige, XKeysymToKeycode(anzeige, symbol), unten ? True : False, CurrentTime);
-        XSync(anzeige, False);
-    }
-    void Fokus(Window fenster) {
-        XSetInputFocus(anzeige, fenster, RevertToParent, CurrentTime);
-        XSync(anzeige, False);
-    }
-    Display* Anzeige() { return anzeige; }
-
-private:
-    Display* anzeige = nullptr;
-};
-
 // The world of the children's program on its own window, in this process.
 class SpielTasten : public DatenOrdnerTest {
 protected:
@@ -146,7 +111,7 @@ protected:
         SetzeEdition(&edition);
         DatenOrdnerTest::SetUp();
         if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.IstBereit()) GTEST_SKIP() << "the X server has no XTest";
+        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
         RegistriereAlleKlassen();
         KrachAn = false;
         ASSERT_TRUE(LegeSchriftenAn());
@@ -202,7 +167,7 @@ protected:
     }
 
     const CQEditionKinder edition;
-    Tastendruck x;
+    FernAnzeige x;
     std::unique_ptr<sf::RenderWindow> renderFenster;
     std::unique_ptr<CQTamerixWelt> welt;
     CQZeit zeit;
@@ -307,101 +272,23 @@ TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
 
 #ifdef TAMERIX_KINDER
 
-void Warte(int32_t polls = 1) {
-    for (int32_t i = 0; i < polls; ++i) sf::sleep(sf::milliseconds(10));
-}
-
-pid_t Starte(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
-    std::vector<char*> argv{const_cast<char*>(TAMERIX_KINDER)};
-    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // A full-screen window left behind would block every later window.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        if (chdir(ordner.c_str()) == 0) execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 class SpielTastenProgramm : public DatenOrdnerTest {
 protected:
     void SetUp() override {
         DatenOrdnerTest::SetUp();
         if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.IstBereit()) GTEST_SKIP() << "the X server has no XTest";
-        XSetErrorHandler(MerkeFehler);
+        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
+        FernAnzeige::UebergeheFehler();
         daten = ordner / "daten";
-        const std::string befehl = std::string("cd '") + TAMERIX_QUELLEN +
-                                   "' && . tools/einrichten.sh && tamerix_daten_anlegen '" + daten.string() +
-                                   "' '" + TAMERIX_BAU + "' >/dev/null";
-        ASSERT_EQ(std::system(("bash -c \"" + befehl + "\"").c_str()), 0);
+        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
         SchreibeLevel(daten);
     }
     void TearDown() override {
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        programm.Beende();
         DatenOrdnerTest::TearDown();
     }
 
-    // The program's viewable top-level window with this title, or 0.
-    Window SucheFenster(const char* titel) {
-        Display* d = x.Anzeige();
-        Window wurzel = 0, eltern = 0, gefunden = 0;
-        Window* unter = nullptr;
-        unsigned anzahl = 0;
-        if (!XQueryTree(d, DefaultRootWindow(d), &wurzel, &eltern, &unter, &anzahl)) return 0;
-        for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
-            char* name = nullptr;
-            XWindowAttributes a{};
-            XClassHint klasse{};
-            const bool kinder = XGetClassHint(d, unter[i], &klasse) && klasse.res_name &&
-                                std::string(klasse.res_name) == "kinder";
-            if (klasse.res_name) XFree(klasse.res_name);
-            if (klasse.res_class) XFree(klasse.res_class);
-            if (kinder && XFetchName(d, unter[i], &name) && name && std::string(name) == titel &&
-                XGetWindowAttributes(d, unter[i], &a) && a.map_state == IsViewable)
-                gefunden = unter[i];
-            if (name) XFree(name);
-        }
-        if (unter) XFree(unter);
-        return gefunden;
-    }
-    // Polls for the window while the program runs; generous, as the
-    // sanitizer build starts slowly.
-    Window WarteAufFenster(const char* titel) {
-        for (int32_t i = 0; i < 6000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) {
-            if (Window w = SucheFenster(titel)) return w;
-            Warte();
-        }
-        return 0;
-    }
-    // The exit code, or -1 for a signal or no end within the polls.
-    int WarteAufEnde() {
-        for (int32_t i = 0; i < 6000; ++i) {
-            int status = 0;
-            const pid_t r = waitpid(pid, &status, WNOHANG);
-            if (r == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            if (r < 0) return -1;
-            Warte();
-        }
-        return -1;
-    }
-    // Held for some polls so the program's frames see it down and up.
-    void Tippe(Window fenster, KeySym symbol, int32_t polls = 10) {
-        x.Fokus(fenster);
-        x.Taste(symbol, true);
-        for (int32_t i = 0; i < polls; ++i) Warte();
-        x.Taste(symbol, false);
-        for (int32_t i = 0; i < 10; ++i) Warte();
-    }
+    unsigned long WarteAufFenster(const char* titel) { return x.WarteAufFenster(programm, "kinder", titel); }
 
     // The window's pixels as the screen shows them; empty when unreadable.
     std::vector<char> Foto(Window fenster) {
@@ -417,56 +304,52 @@ protected:
         XDestroyImage(i);
         return bild;
     }
-    bool LaeuftNoch() { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
-    static int MerkeFehler(Display*, XErrorEvent*) { return 0; }
-
-    Tastendruck x;
+    FernAnzeige x;
+    FernProgramm programm{TAMERIX_KINDER};
     std::filesystem::path daten;
-    pid_t pid = -1;
 };
 
 TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
-    pid = Starte(daten, {"/LvlName=Probe"});
-    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=Probe"}));
     // The start-up question names the level; Return confirms it.
-    const Window frage = WarteAufFenster("Tamerix3");
+    const unsigned long frage = WarteAufFenster("Tamerix3");
     ASSERT_NE(frage, 0u) << "no confirmation box appeared";
-    Tippe(frage, XK_Return);
-    const Window fenster = WarteAufFenster("Tamerix");
+    x.Tippe(frage, XK_Return);
+    const unsigned long fenster = WarteAufFenster("Tamerix");
     ASSERT_NE(fenster, 0u) << "no game window appeared";
-    for (int32_t i = 0; i < 100; ++i) Warte();
+    WartePolls(100);
 
     // With the engine on the craft moves; paused, the picture stands still;
     // resumed, it moves on.
-    Tippe(fenster, XK_w, 50);
+    x.Tippe(fenster, XK_w, 50);
     const auto bewegt = [&] {
         const std::vector<char> vorher = Foto(fenster);
-        Warte(30);
+        WartePolls(30);
         const std::vector<char> nachher = Foto(fenster);
         EXPECT_FALSE(vorher.empty());
         return vorher != nachher;
     };
     EXPECT_TRUE(bewegt()) << "nothing moved with the engine on";
-    Tippe(fenster, XK_p);
+    x.Tippe(fenster, XK_p);
     // A loaded machine may draw a frame or two after the key: the picture
     // must come to rest within a few looks and then stay still.
     bool still = false;
     for (int32_t i = 0; i < 10 && !still; ++i) still = !bewegt();
     EXPECT_TRUE(still) << "the picture never stood still while paused";
     EXPECT_FALSE(bewegt()) << "the picture moved again while paused";
-    Tippe(fenster, XK_p);
+    x.Tippe(fenster, XK_p);
     EXPECT_TRUE(bewegt()) << "nothing moved after the pause";
-    Tippe(fenster, XK_d, 30);
-    Tippe(fenster, XK_s);
-    Tippe(fenster, XK_KP_Add, 30);
-    ASSERT_TRUE(LaeuftNoch()) << "the program ended before Escape";
+    x.Tippe(fenster, XK_d, 30);
+    x.Tippe(fenster, XK_s);
+    x.Tippe(fenster, XK_KP_Add, 30);
+    ASSERT_TRUE(programm.LaeuftNoch()) << "the program ended before Escape";
     // The first Escape only pauses; the second ends the program.
-    Tippe(fenster, XK_Escape);
-    Warte(50);
-    ASSERT_TRUE(LaeuftNoch()) << "the first Escape ended the program";
-    Tippe(fenster, XK_Escape);
-    EXPECT_EQ(WarteAufEnde(), 0);
+    x.Tippe(fenster, XK_Escape);
+    WartePolls(50);
+    ASSERT_TRUE(programm.LaeuftNoch()) << "the first Escape ended the program";
+    x.Tippe(fenster, XK_Escape);
+    EXPECT_EQ(programm.WarteAufEnde(), 0);
 }
 
 #endif

@@ -1,0 +1,159 @@
+#include "tests/common/ProgrammFernsteuerung.h"
+
+#include <cstdlib>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SFML/System/Sleep.hpp>
+
+// After SFML: Xlib defines macros such as None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+void WartePolls(int32_t polls) {
+    for (int32_t i = 0; i < polls; ++i) sf::sleep(sf::milliseconds(10));
+}
+
+bool LegeDatenOrdnerAn(const std::filesystem::path& ziel, const char* quellen, const char* bau) {
+    const std::string befehl = std::string("cd '") + quellen + "' && . tools/einrichten.sh && tamerix_daten_anlegen '" +
+                               ziel.string() + "' '" + bau + "' >/dev/null";
+    return std::system(("bash -c \"" + befehl + "\"").c_str()) == 0;
+}
+
+bool FernProgramm::Starte(const std::filesystem::path& ordner, const std::vector<std::string>& argumente, StartArt art) {
+    Beende();
+    std::vector<char*> argv{const_cast<char*>(pfad)};
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ende = -1;
+    pid = fork();
+    if (pid == 0) {
+        // The program must not outlive a test that dies: its full-screen
+        // window would block every later window on the display.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        if (art.anzeige && *art.anzeige)
+            setenv("DISPLAY", art.anzeige, 1);
+        else if (art.anzeige)
+            unsetenv("DISPLAY");
+        if (art.fehlerAus >= 0) dup2(art.fehlerAus, STDERR_FILENO);
+        if (chdir(ordner.c_str()) == 0) execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid > 0;
+}
+
+bool FernProgramm::LaeuftNoch() {
+    if (pid <= 0) return false;
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == 0) return true;
+    if (r == pid) ende = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid = -1;
+    return false;
+}
+
+int FernProgramm::WarteAufEnde(int32_t polls) {
+    for (int32_t i = 0; i < polls && LaeuftNoch(); ++i) WartePolls();
+    return LaeuftNoch() ? -1 : ende;
+}
+
+void FernProgramm::Signal(int signal) {
+    if (pid > 0) kill(pid, signal);
+}
+
+void FernProgramm::Beende() {
+    if (LaeuftNoch()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}
+
+namespace {
+
+int Uebergehe(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+FernAnzeige::FernAnzeige() : anzeige(XOpenDisplay(nullptr)) {}
+
+FernAnzeige::~FernAnzeige() {
+    if (anzeige) XCloseDisplay(anzeige);
+}
+
+void FernAnzeige::UebergeheFehler() { XSetErrorHandler(Uebergehe); }
+
+bool FernAnzeige::HatXTest() {
+    int ereignis = 0, fehler = 0, haupt = 0, neben = 0;
+    return anzeige && XTestQueryExtension(anzeige, &ereignis, &fehler, &haupt, &neben);
+}
+
+unsigned long FernAnzeige::SucheFenster(const char* klasse, const char* titel) {
+    if (!anzeige) return 0;
+    Window wurzel = 0, eltern = 0, gefunden = 0;
+    Window* unter = nullptr;
+    unsigned anzahl = 0;
+    if (!XQueryTree(anzeige, DefaultRootWindow(anzeige), &wurzel, &eltern, &unter, &anzahl)) return 0;
+    for (unsigned i = 0; i < anzahl && !gefunden; ++i) {
+        char* name = nullptr;
+        XWindowAttributes a{};
+        XClassHint hinweis{};
+        const bool seine = XGetClassHint(anzeige, unter[i], &hinweis) && hinweis.res_name &&
+                           std::string(hinweis.res_name) == klasse;
+        if (hinweis.res_name) XFree(hinweis.res_name);
+        if (hinweis.res_class) XFree(hinweis.res_class);
+        if (seine && XFetchName(anzeige, unter[i], &name) && name && std::string(name) == titel &&
+            XGetWindowAttributes(anzeige, unter[i], &a) && a.map_state == IsViewable)
+            gefunden = unter[i];
+        if (name) XFree(name);
+    }
+    if (unter) XFree(unter);
+    return gefunden;
+}
+
+unsigned long FernAnzeige::WarteAufFenster(FernProgramm& programm, const char* klasse, const char* titel,
+                                           int32_t polls) {
+    for (int32_t i = 0; i < polls && programm.LaeuftNoch(); ++i) {
+        if (const unsigned long w = SucheFenster(klasse, titel)) return w;
+        WartePolls();
+    }
+    return 0;
+}
+
+void FernAnzeige::Taste(unsigned long symbol, bool unten) {
+    if (!anzeige) return;
+    XTestFakeKeyEvent(anzeige, XKeysymToKeycode(anzeige, symbol), unten ? True : False, CurrentTime);
+    XSync(anzeige, False);
+}
+
+void FernAnzeige::Fokus(unsigned long fenster) {
+    if (!anzeige) return;
+    XSetInputFocus(anzeige, fenster, RevertToParent, CurrentTime);
+    XSync(anzeige, False);
+}
+
+void FernAnzeige::Tippe(unsigned long fenster, unsigned long symbol, int32_t polls) {
+    Fokus(fenster);
+    Taste(symbol, true);
+    WartePolls(polls);
+    Taste(symbol, false);
+    WartePolls(10);
+}
+
+void FernAnzeige::Schliesse(unsigned long fenster) {
+    if (!anzeige) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenster;
+    e.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(anzeige, fenster, False, NoEventMask, &e);
+    XFlush(anzeige);
+}
