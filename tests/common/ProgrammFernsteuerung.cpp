@@ -157,3 +157,41 @@ void FernAnzeige::Schliesse(unsigned long fenster) {
     XSendEvent(anzeige, fenster, False, NoEventMask, &e);
     XFlush(anzeige);
 }
+
+std::string ProbeLevel(const std::vector<std::string>& objekte) {
+    std::vector<std::string> zeilen = {
+        "[LEVEL]",
+        "LEVELSPIELFELD= AREA",
+        "STARTPAUSE= 0",
+        "LEVELSPIELZEIT= 90000",
+        "LEVELNUMMER= 1001",
+        "LEVELWEITER= SELBER",
+        "[]",
+        "[SPIELFELD]",
+        "DEFINITIONSFELD4PROZENTE= 1280, 1024",
+        "DEFINITIONSFELDNULLPUNKT= MITTE",
+        "SPIELFELD= 1280.0, 1024.0",
+        "ORGAZGMITTELPK= MITTE",
+        "UBSFENAKTIV= AUS",
+        "RANDART= 1",
+        "RADAR= AUS",
+        "AREAMOBIL= EIN",
+        "AREAMOBILTYP= AREAMOBIL",
+        "AREAMOBILSTARTPK= LI",
+        "AREAMOBILBLICKRICHTUNG= <0",
+        "AREAMOBILRAKETEN= AUS",
+        "AREAMOBILSONDEN= AUS",
+        "GRAVITATION= AUS",
+        "MATERIE= AUS",
+        "REGEN= AUS",
+        "LANDUNG= AUS",
+        "TRAKTOR= AUS",
+        "[]",
+        "[OBJEKTE]",
+    };
+    zeilen.insert(zeilen.end(), objekte.begin(), objekte.end());
+    zeilen.push_back("[]");
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\n";
+    return text;
+}

@@ -19,6 +19,12 @@ typedef struct _XDisplay Display;
 constexpr int32_t kProgrammFensterPolls = 6000;
 constexpr int32_t kProgrammEndePolls = 6000;
 
+// A level file's text: an empty field without gravity, the player's craft
+// on the left looking right, a long play time, no completion condition, and
+// the given object lines. Level number 1001 lets Tab pause and restart and is
+// none of an edition's own levels.
+std::string ProbeLevel(const std::vector<std::string>& objekte = {});
+
 // Waits polls x 10 ms.
 void WartePolls(int32_t polls = 1);
 

@@ -34,45 +34,6 @@
 
 namespace {
 
-// An empty field without gravity with the player's craft at rest and no
-// completion condition: nothing moves unless a key says so.
-std::string ProbeLevel() {
-    const std::vector<std::string> zeilen = {
-        "[LEVEL]",
-        "LEVELSPIELFELD= AREA",
-        "STARTPAUSE= 0",
-        "LEVELSPIELZEIT= 90000",
-        "LEVELNUMMER= 1001",
-        "LEVELWEITER= SELBER",
-        "[]",
-        "[SPIELFELD]",
-        "DEFINITIONSFELD4PROZENTE= 1280, 1024",
-        "DEFINITIONSFELDNULLPUNKT= MITTE",
-        "SPIELFELD= 1280.0, 1024.0",
-        "ORGAZGMITTELPK= MITTE",
-        "UBSFENAKTIV= AUS",
-        "RANDART= 1",
-        "RADAR= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILTYP= AREAMOBIL",
-        "AREAMOBILSTARTPK= LI",
-        "AREAMOBILBLICKRICHTUNG= <0",
-        "AREAMOBILRAKETEN= AUS",
-        "AREAMOBILSONDEN= AUS",
-        "GRAVITATION= AUS",
-        "MATERIE= AUS",
-        "REGEN= AUS",
-        "LANDUNG= AUS",
-        "TRAKTOR= AUS",
-        "[]",
-        "[OBJEKTE]",
-        "[]",
-    };
-    std::string text;
-    for (const std::string& z : zeilen) text += z + "\n";
-    return text;
-}
-
 // What a play field of a save shows: its size, its bodies and the player's
 // craft, which rests in a field without gravity.
 struct FeldBild {

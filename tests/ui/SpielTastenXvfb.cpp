@@ -50,52 +50,9 @@ constexpr int32_t kVersuche = 300;
 // Frames a held key stays down.
 constexpr int32_t kGehalten = 25;
 
-// Windows-1252 bytes: an empty field without gravity, the player's craft on
-// the left looking right, a long play time, no completion condition. A level
-// number of 1 or more lets Tab pause and restart; this one is none of the
-// edition's own levels, which it would build in code instead.
-std::string ProbeLevel() {
-    const std::vector<std::string> zeilen = {
-        "[LEVEL]",
-        "LEVELSPIELFELD= AREA",
-        "STARTPAUSE= 0",
-        "LEVELSPIELZEIT= 90000",
-        "LEVELNUMMER= 1001",
-        "LEVELWEITER= SELBER",
-        "[]",
-        "[SPIELFELD]",
-        "DEFINITIONSFELD4PROZENTE= 1280, 1024",
-        "DEFINITIONSFELDNULLPUNKT= MITTE",
-        "SPIELFELD= 1280.0, 1024.0",
-        "ORGAZGMITTELPK= MITTE",
-        "UBSFENAKTIV= AUS",
-        "RANDART= 1",
-        "RADAR= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILTYP= AREAMOBIL",
-        "AREAMOBILSTARTPK= LI",
-        "AREAMOBILBLICKRICHTUNG= <0",
-        "AREAMOBILRAKETEN= AUS",
-        "AREAMOBILSONDEN= AUS",
-        "GRAVITATION= AUS",
-        "MATERIE= AUS",
-        "REGEN= AUS",
-        "LANDUNG= AUS",
-        "TRAKTOR= AUS",
-        "[]",
-        "[OBJEKTE]",
-        "RUSTUNG.KWTANKPROZENT= AreaMobil, 100",
-        "RUSTUNG.TWTANKPROZENT= AreaMobil, 100",
-        "[]",
-    };
-    std::string text;
-    for (const std::string& z : zeilen) text += z + "\n";
-    return text;
-}
-
 void SchreibeLevel(const std::filesystem::path& ordner) {
     std::filesystem::create_directories(ordner / "Lvl");
-    std::ofstream((ordner / "Lvl" / "Probe.lvx").string(), std::ios::binary) << ProbeLevel();
+    std::ofstream((ordner / "Lvl" / "Probe.lvx").string(), std::ios::binary) << ProbeLevel({"RUSTUNG.KWTANKPROZENT= AreaMobil, 100", "RUSTUNG.TWTANKPROZENT= AreaMobil, 100"});
 }
 
 // Angle difference folded into [0, pi].
