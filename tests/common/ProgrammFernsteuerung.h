@@ -97,8 +97,10 @@ public:
     // Gives the window the focus, as a window manager would.
     void Fokus(unsigned long fenster);
     // Focus, then the key held for some polls so the program's frames see
-    // it down and up.
-    void Tippe(unsigned long fenster, unsigned long symbol, int32_t polls = 10);
+    // it down and up. The game reads the key state once a frame, so a press
+    // must outlast the slowest frame: half a second covers a sanitizer build
+    // on a busy machine.
+    void Tippe(unsigned long fenster, unsigned long symbol, int32_t polls = 50);
     // Asks the window to close, as a window manager's close button does.
     void Schliesse(unsigned long fenster);
 

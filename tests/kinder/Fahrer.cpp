@@ -68,6 +68,9 @@ bool Fahrer::StarteBildschirm(std::string& fehler) {
                 dup2(leer, 1);
                 dup2(leer, 2);
             }
+            // The sanitizer runtime preloaded for the tests would break the
+            // server.
+            unsetenv("LD_PRELOAD");
             const std::string fd = std::to_string(rohr[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
                    "tcp", "-noreset", static_cast<char*>(nullptr));
