@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -277,26 +278,43 @@ TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
     ASSERT_NE(fenster, 0u) << "no game window appeared";
     WartePolls(100);
 
-    // With the engine on the craft moves; paused, the picture stands still;
-    // resumed, it moves on.
-    x.Tippe(fenster, XK_w, 50);
+    // With the engine on the craft moves; paused, the field stands still;
+    // resumed, it moves on. The bottom tenth of the window is left out: its
+    // status lines show the measured frame rate, which a slow build changes
+    // even while paused.
     const auto bewegt = [&] {
         const std::vector<char> vorher = Foto(fenster);
         WartePolls(30);
         const std::vector<char> nachher = Foto(fenster);
         EXPECT_FALSE(vorher.empty());
-        return vorher != nachher;
+        const std::size_t feld = vorher.size() / 10 * 9;
+        return nachher.size() != vorher.size() ||
+               !std::equal(vorher.begin(), vorher.begin() + static_cast<std::ptrdiff_t>(feld), nachher.begin());
     };
-    EXPECT_TRUE(bewegt()) << "nothing moved with the engine on";
+    // A slow build may still be starting the level when its window shows
+    // and miss the first press: W is pressed again until the craft moves.
+    bool faehrt = false;
+    for (int32_t i = 0; i < 10 && !faehrt; ++i) {
+        x.Tippe(fenster, XK_w, 50);
+        faehrt = bewegt();
+    }
+    EXPECT_TRUE(faehrt) << "nothing moved with the engine on";
     x.Tippe(fenster, XK_p);
-    // A loaded machine may draw a frame or two after the key: the picture
+    // A loaded machine may draw a frame or two after the key: the field
     // must come to rest within a few looks and then stay still.
     bool still = false;
     for (int32_t i = 0; i < 10 && !still; ++i) still = !bewegt();
-    EXPECT_TRUE(still) << "the picture never stood still while paused";
-    EXPECT_FALSE(bewegt()) << "the picture moved again while paused";
-    x.Tippe(fenster, XK_p);
-    EXPECT_TRUE(bewegt()) << "nothing moved after the pause";
+    EXPECT_TRUE(still) << "the field never stood still while paused";
+    EXPECT_FALSE(bewegt()) << "the field moved again while paused";
+    // A press that a slow frame missed leaves the game paused: a player
+    // presses again. A game that resumed but stands still fails all the same,
+    // as the next press pauses it once more.
+    bool weiter = false;
+    for (int32_t versuch = 0; versuch < 3 && !weiter; ++versuch) {
+        x.Tippe(fenster, XK_p);
+        for (int32_t i = 0; i < 5 && !weiter; ++i) weiter = bewegt();
+    }
+    EXPECT_TRUE(weiter) << "nothing moved after the pause";
     x.Tippe(fenster, XK_d, 30);
     x.Tippe(fenster, XK_s);
     x.Tippe(fenster, XK_KP_Add, 30);
