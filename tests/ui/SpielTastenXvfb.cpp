@@ -280,8 +280,8 @@ TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
 
     // With the engine on the craft moves; paused, the field stands still;
     // resumed, it moves on. The bottom tenth of the window is left out: its
-    // status lines show the measured frame rate, which a slow build changes
-    // even while paused.
+    // status lines count the frames, so they change whenever the game runs,
+    // even with nothing moving on the field.
     const auto bewegt = [&] {
         const std::vector<char> vorher = Foto(fenster);
         WartePolls(30);
