@@ -207,4 +207,54 @@ INSTANTIATE_TEST_SUITE_P(
         EndZeilenFall{"KeinerDu", "KEINER", false, "Du", "Danke, dass du Tamerix gespielt hast."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the decision alone, and the world's answer to it --------------------------
+
+using Folge = CQTamerixWelt::LevelFolge;
+
+
+struct EndeFall {
+    const char* name;
+    const char* weiter;
+    const char* wiederholung;
+    bool gescheitert;
+    Folge folge;
+};
+
+class LevelEnde : public FeldWeltTest, public ::testing::WithParamInterface<EndeFall> {};
+
+TEST_P(LevelEnde, FolgtDemNaechstenLevel) {
+    const EndeFall& f = GetParam();
+    EXPECT_EQ(CQTamerixWelt::LevelEndeFolge(f.weiter, f.wiederholung, f.gescheitert), f.folge);
+
+    BaueFensterloseWelt();
+    welt->sStartName = "Probe";
+    welt->sLevelName = "Probe";
+    welt->sLevelWeiter = f.weiter;
+    welt->sWiederholung = f.wiederholung;
+    const int32_t ergebnis = welt->LevelBeendet(f.gescheitert);
+
+    EXPECT_EQ(ergebnis, f.folge == Folge::Beenden ? 1 : 0);
+    EXPECT_EQ(welt->bBeenden, f.folge == Folge::Beenden);
+    EXPECT_EQ(welt->bLevelStart, f.folge == Folge::Nochmal || f.folge == Folge::Weiter);
+    const CQString start = f.folge == Folge::Weiter ? CQString("Level2") : CQString("Probe");
+    EXPECT_EQ(welt->HolStartName(), start);
+    EXPECT_EQ(welt->HolLevelName(), start);
+    EXPECT_EQ(welt->sWiederholung, CQString("Nein"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folgen, LevelEnde,
+    ::testing::Values(EndeFall{"Leer", "", "Ja", false, Folge::Bleiben},
+                      EndeFall{"Selber", "SELBER", "Nein", false, Folge::Bleiben},
+                      EndeFall{"SelberKleinGescheitert", "selber", "Nein", true, Folge::Bleiben},
+                      EndeFall{"Ja", "Level2", "Ja", false, Folge::Nochmal},
+                      EndeFall{"JaGescheitert", "Level2", "JA", true, Folge::Nochmal},
+                      EndeFall{"JaVorKeiner", "KEINER", "ja", false, Folge::Nochmal},
+                      EndeFall{"Keiner", "KEINER", "Nein", false, Folge::Beenden},
+                      EndeFall{"KeinerKlein", "Keiner", "Nein", false, Folge::Beenden},
+                      EndeFall{"Gescheitert", "Level2", "Nein", true, Folge::Beenden},
+                      EndeFall{"Weiter", "Level2", "Nein", false, Folge::Weiter},
+                      EndeFall{"WeiterMitEndung", "Level2.lvx", "", false, Folge::Weiter}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
