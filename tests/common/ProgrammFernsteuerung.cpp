@@ -12,6 +12,7 @@
 // After SFML: Xlib defines macros such as None.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 void WartePolls(int32_t polls) {
@@ -123,6 +124,22 @@ unsigned long FernAnzeige::WarteAufFenster(FernProgramm& programm, const char* k
         WartePolls();
     }
     return 0;
+}
+
+unsigned long FernAnzeige::BestaetigeStart(FernProgramm& programm, const char* klasse, std::string& fehler) {
+    const unsigned long frage = WarteAufFenster(programm, klasse, "Tamerix3");
+    if (frage == 0) {
+        fehler = "no confirmation box appeared";
+        return 0;
+    }
+    Tippe(frage, XK_Return);
+    const unsigned long fenster = WarteAufFenster(programm, klasse, "Tamerix");
+    if (fenster == 0) {
+        fehler = "no game window appeared";
+        return 0;
+    }
+    WartePolls(100);
+    return fenster;
 }
 
 void FernAnzeige::Taste(unsigned long symbol, bool unten) {

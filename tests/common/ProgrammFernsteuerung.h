@@ -92,6 +92,11 @@ public:
     unsigned long WarteAufFenster(FernProgramm& programm, const char* klasse, const char* titel,
                                   int32_t polls = kProgrammFensterPolls);
 
+    // Answers the start-up question of a program started on a named level
+    // with Return and waits for its game window, then a second for the level
+    // to start; 0 with the reason in fehler when either window is missing.
+    unsigned long BestaetigeStart(FernProgramm& programm, const char* klasse, std::string& fehler);
+
     // Key down or up (an X key symbol), synced with the server.
     void Taste(unsigned long symbol, bool unten);
     // Gives the window the focus, as a window manager would.

@@ -115,12 +115,9 @@ protected:
 TEST_F(SpielStandProgramm, BeendenUndNeustartBehaltenDasFeld) {
     ASSERT_TRUE(programm.Starte(daten, {"/LvlName=Probe"}));
     // The start-up question names the level; Return confirms it.
-    const unsigned long frage = WarteAufFenster("Tamerix3");
-    ASSERT_NE(frage, 0u) << "no confirmation box appeared";
-    x.Tippe(frage, XK_Return);
-    unsigned long fenster = WarteAufFenster("Tamerix");
-    ASSERT_NE(fenster, 0u) << "no game window appeared";
-    WartePolls(100);
+    std::string fehler;
+    unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
     // Escape pauses, Escape while paused ends the program; a press the
     // window did not take is simply repeated.
     for (int32_t i = 0; i < 10 && programm.LaeuftNoch(); ++i) {

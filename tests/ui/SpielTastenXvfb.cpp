@@ -246,8 +246,6 @@ protected:
         DatenOrdnerTest::TearDown();
     }
 
-    unsigned long WarteAufFenster(const char* titel) { return x.WarteAufFenster(programm, "kinder", titel); }
-
     // The window's pixels as the screen shows them; empty when unreadable.
     std::vector<char> Foto(Window fenster) {
         Display* d = x.Anzeige();
@@ -271,12 +269,9 @@ protected:
 TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
     ASSERT_TRUE(programm.Starte(daten, {"/LvlName=Probe"}));
     // The start-up question names the level; Return confirms it.
-    const unsigned long frage = WarteAufFenster("Tamerix3");
-    ASSERT_NE(frage, 0u) << "no confirmation box appeared";
-    x.Tippe(frage, XK_Return);
-    const unsigned long fenster = WarteAufFenster("Tamerix");
-    ASSERT_NE(fenster, 0u) << "no game window appeared";
-    WartePolls(100);
+    std::string fehler;
+    const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
 
     // With the engine on the craft moves; paused, the field stands still;
     // resumed, it moves on. The bottom tenth of the window is left out: its
