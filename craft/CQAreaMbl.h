@@ -402,8 +402,8 @@ protected:
     void LoescheTeile();
     // Special-object display of a craft in the ordinary view.
     void ZeigeSonderObjekt();
-    // Stands in for the weapon units' display: the bay keeps no rounds and
-    // its units draw nothing.
+    // The weapon units of the bay drawn on the craft; an empty bay tells
+    // the registry that no ammunition is left.
     void ZeigeWaffen();
     // Exhaust flames at every nozzle, with smoke and tank leak unless paused.
     void ZeichneSchub(bool pause);
@@ -447,6 +447,9 @@ protected:
     void SchrittAustritt();
     void SchrittSysteme(bool pause);
     void SchrittWaffen();
+    // The player's running engine at or above the area's upper speed
+    // threshold, its thrust raising the speed further.
+    bool IstAnHoechstVg() const;
     void SchrittTreibWerk();
     void SchrittAnfragen();
     void SchrittGelandet(bool pause);

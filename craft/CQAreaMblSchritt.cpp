@@ -138,9 +138,19 @@ void CQAreaMbl::SchrittWaffen() {
     }
 }
 
+bool CQAreaMbl::IstAnHoechstVg() const {
+    // The player's engine switches itself off at the allowed top speed;
+    // braking against the motion goes on.
+    if (!IstAreaMobil() || mbl.bKursHalten || !IstTreibWerkAn() || !pArea) return false;
+    if (GibGeschwindigkeit() < pArea->GibVgGrenzeOben()) return false;
+    // The thrust raises the speed when it has a part along the motion.
+    return CosExakt(GibWinkel() + mbl.dSchubWinkel - GibRichtung()) > 0.0;
+}
+
 void CQAreaMbl::SchrittTreibWerk() {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
     if (!werk) return;
+    if (IstAnHoechstVg()) mbl.bTreibWerkStopp = 1;
     // A request that finds the engine off waits for it to run again.
     if (mbl.bTreibWerkStopp && werk->IstAn()) {
         if (!werk->Auslaufen()) {

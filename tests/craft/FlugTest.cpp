@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -101,3 +102,63 @@ TEST_F(Flug, BeschleunigtVerbrauchtLaedtUndTreibt) {
     EXPECT_NEAR(mbl->GibPosition().Abstand(p), 50.0 * treiben, 1e-6);
     EXPECT_TRUE(Endlich());
 }
+
+// At the area's upper speed threshold the player's engine switches itself
+// off, as S stops it, and the craft drifts on; another craft burns on, and
+// thrust against the motion (braking) goes on past the threshold.
+struct HoechstVgFall {
+    const char* name;
+    bool spieler;
+    bool gegenBewegung;
+    bool stopptSelbst;
+};
+
+class FlugHoechstVg : public Flug, public ::testing::WithParamInterface<HoechstVgFall> {};
+
+TEST_P(FlugHoechstVg, TreibWerkSchaltetBeiGrenzeAus) {
+    const HoechstVgFall& f = GetParam();
+    Schritte(kAnlauf);
+    mbl->StarteTreibWerk(-1);
+    constexpr int kVorlauf = 50;
+    Schritte(kVorlauf);
+    const double v = mbl->GibGeschwindigkeit();
+    Schritte(1);
+    const double schub = mbl->GibGeschwindigkeit() - v;
+    ASSERT_GT(schub, 0.0);
+    mbl->SetzeAreaMobil(f.spieler);
+    if (f.gegenBewegung) mbl->SetzeAusrichtung(kKurs + 3.141592653589793);
+    // Reached after about ten more pushes going on; already passed going back.
+    const double oben = f.gegenBewegung ? 0.5 * v : mbl->GibGeschwindigkeit() + 10.0 * schub;
+    area->SetzVgGrenzeOben(oben);
+    ASSERT_DOUBLE_EQ(area->GibVgGrenzeOben(), oben);
+
+    int frames = 0;
+    for (; frames < 40 && werk->IstAn(); ++frames) Schritte(1);
+    EXPECT_EQ(werk->IstAn(), !f.stopptSelbst) << frames << " frames";
+    if (!f.stopptSelbst) {
+        if (f.gegenBewegung) EXPECT_LT(mbl->GibGeschwindigkeit(), v);
+        else EXPECT_GT(mbl->GibGeschwindigkeit(), oben + 5.0 * schub);
+        return;
+    }
+    // The push that crossed the threshold is the last one.
+    const double treiben = mbl->GibGeschwindigkeit();
+    EXPECT_GE(treiben, oben);
+    EXPECT_LT(treiben, oben + 1.5 * schub);
+    EXPECT_FALSE(mbl->IstTreibWerkStopp());
+    const double tank = werk->GibInhalt();
+    Schritte(20);
+    EXPECT_EQ(mbl->GibGeschwindigkeit(), treiben);
+    EXPECT_EQ(werk->GibInhalt(), tank);
+    // Started again at the threshold, it stops in its first frame.
+    mbl->StarteTreibWerk(-1);
+    ASSERT_TRUE(werk->IstAn());
+    Schritte(1);
+    EXPECT_FALSE(werk->IstAn());
+    EXPECT_EQ(mbl->GibGeschwindigkeit(), treiben);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fahrzeuge, FlugHoechstVg,
+                         ::testing::Values(HoechstVgFall{"Spieler", true, false, true},
+                                           HoechstVgFall{"Fremdes", false, false, false},
+                                           HoechstVgFall{"SpielerBremst", true, true, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
