@@ -51,10 +51,11 @@ public:
     // fields after them stay in step.
     void Laden(CQBinIStream& is) override;
 
-    // Points of the current level back to their start value; the new
-    // level's countdown shows every bubble again.
+    // Points and bonus of the current level back to their start values; the
+    // new level's countdown shows every bubble again.
     void LoescheLevelPunkte() {
         lPunkte = LevelPunkteStart;
+        lBonus = 0;
         lBlasenZeit = -1;
     }
     // The best values of the online list and the player's own results,

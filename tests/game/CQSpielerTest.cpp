@@ -470,6 +470,19 @@ INSTANTIATE_TEST_SUITE_P(
         PunkteFall{"OhneKraftWerk", 0, 0, 0, 0.0, 50.0, -1.0, 100.0, 0, 0, 1500, 1500}),
     [](const ::testing::TestParamInfo<PunkteFall>& i) { return std::string(i.param.name); });
 
+// The bonus belongs to its level: a level start clears it with the points.
+TEST_F(SpielerPunkte, LevelStartLoeschtDenBonus) {
+    Ausstatten(100.0, 100.0);
+    CQLevelSpiel* level = Level(100, 0.0);
+    Spieler().AddBonus(5);
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 2);
+    ASSERT_EQ(level->PunktSumme, 105);
+    Spieler().LoescheLevelPunkte();
+    EXPECT_EQ(Spieler().GibBonus(), 0);
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 2);
+    EXPECT_EQ(level->PunktSumme, 100);
+}
+
 TEST_F(SpielerPunkte, OhneLevelOderFahrzeugBleibenDiePunkte) {
     Ausstatten(100.0, 100.0);
     Spieler().lPunkte = 0;

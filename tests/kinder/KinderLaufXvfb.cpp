@@ -167,6 +167,26 @@ TEST_F(KinderLevelLauf, K2ZaehltDenAufenthaltNeu) {
     EXPECT_EQ(fahrer->Objekt("BonusB(5)"), nullptr);
 }
 
+// The bonus belongs to its level: TAB, TAB starts K2 again with the bonus
+// circles back and the bonus taken before cleared.
+TEST_F(KinderLevelLauf, K2NeustartOhneAltenBonus) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K2"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("BonusA(5)"));
+    CQSpieler* profil = fahrer->Welt()->HolSpieler();
+    const CQPunkt bonus = fahrer->Objekt("BonusA(5)")->GibPosition();
+    EXPECT_EQ(HalteSpieler(bonus, 10), 0);
+    ASSERT_EQ(profil->GibBonus(), 5);
+    ASSERT_EQ(fahrer->Objekt("BonusA(5)"), nullptr);
+
+    fahrer->Tippe(XK_Tab);
+    fahrer->Tippe(XK_Tab);
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt("BonusA(5)") != nullptr; }, kBisNaechsterLevel))
+        << "K2 did not start again";
+    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 2);
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 0);
+}
+
 // K5: the asteroid brought home through the bonus circle, or straight. The
 // target circle removes the bonus circle too, so a straight run ends as well.
 struct K5Fall {
