@@ -358,6 +358,20 @@ TEST_F(TreibWerk, AuslaufenMitKleinemSchrittLaeuftWeiter) {
     EXPECT_DOUBLE_EQ(werk->GibGas(), 0.95);
 }
 
+// Without a throttle step the run-down would take nothing off the throttle
+// and never end: the engine stops in its first run-down, full tank or not.
+TEST_F(TreibWerk, AuslaufenOhneSchrittStopptSofort) {
+    Werk(CQAreaMblAkku::Fusion);
+    CQAreaMblTreibWerk* werk = NeuesTreibWerk();
+    werk->Starte(-1);
+    werk->SetzeGasSchritt(0.0);
+    ASSERT_EQ(werk->GibGas(), 1.0);
+    EXPECT_FALSE(werk->Auslaufen());
+    EXPECT_FALSE(werk->IstAn());
+    EXPECT_EQ(werk->GibGas(), 0.0);
+    EXPECT_EQ(werk->GibLeistungBedarf(), 0.0);
+}
+
 // A tank of no capacity holds no share (not 0 / 0): it does not start. An
 // engine set running without a throttle step stops at its run-down.
 TEST_F(TreibWerk, TankOhneKapazitaet) {
