@@ -57,7 +57,8 @@ public:
     using PiepFunktion = void (*)(int32_t frequenz, int32_t dauerMs);
     static PiepFunktion SetzePiep(PiepFunktion piep);
 
-    // Stands in for the list's text beside its body; draws nothing.
+    // The list beside its body, right of its outline: a heading, then one
+    // line per task with its number, the running one marked.
     void ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer);
 
     // The emergency list of a threatened craft, owned by the caller. Null
