@@ -281,8 +281,64 @@ void TeilMass(int ox, int oy, int bezug, int& breite, int& hoehe) {
     else if (oy == 0) hoehe = breite;
 }
 
-// A craft part: a shaded rim, oval for hulls and the parts whose name
-// begins with K, a jagged one for wrecks.
+// The systems a craft part picture shows filled: the scene manager tints a
+// part by its layer's colour, so these are drawn light, and the tint gives
+// the colour.
+enum class Teilart { Rand, Hulle, KraftWerk, Tank, TreibWerk, Duese };
+
+Teilart ArtVon(const std::string& name) {
+    if (Enthaelt(name, "Schrott")) return Teilart::Rand;
+    if (Enthaelt(name, "Hulle")) return Teilart::Hulle;
+    if (Enthaelt(name, "KraftWerk")) return Teilart::KraftWerk;
+    // "TankerKwTw" names a craft type: its tanks are the K parts
+    if (Enthaelt(name, "Tank") && name[0] == 'K') return Teilart::Tank;
+    if (Enthaelt(name, "TreibWerk")) return Teilart::TreibWerk;
+    if (Enthaelt(name, "Duse")) return Teilart::Duese;
+    return Teilart::Rand;
+}
+
+// A filled part, lit from the upper left: an oval body shaded as a dome, a
+// rectangular one as a cylinder along x, no darker than half, so the tinted
+// part stays bright on the dark field. Darker hull seam, tank band, engine
+// ribs and nozzle throat and a white plant core give each system its look
+// at a small size.
+void Gefuellt(sf::Image& bild, const Umriss& u, Teilart art) {
+    const sf::Color hell(246, 248, 252);
+    const auto groesse = bild.getSize();
+    const double mx = groesse.x / 2.0, my = groesse.y / 2.0;
+    const double kante = std::max(2.0, std::min(u.hx, u.hy) * 0.06);
+    for (unsigned y = 0; y < groesse.y; ++y) {
+        for (unsigned x = 0; x < groesse.x; ++x) {
+            const double dx = x + 0.5 - mx, dy = y + 0.5 - my;
+            const double d = Innen(u, dx, dy);
+            if (d < 0) continue;
+            const double nx = dx / u.hx, ny = dy / u.hy;
+            double f = 0;
+            if (u.form == Form::Ellipse) {
+                const double q = std::min(nx * nx + ny * ny, 1.0);
+                const double nz = std::sqrt(1.0 - q);
+                const double licht = std::max(0.0, nx * LichtX + ny * LichtY + nz * LichtZ);
+                f = 0.5 + 0.42 * licht + 0.25 * std::pow(licht, 12.0);
+                if (art == Teilart::Hulle && std::abs(std::sqrt(q) - 0.62) < 0.035) f *= 0.7;
+                if (art == Teilart::KraftWerk && q < 0.16) f = std::max(f, 1.1 - q * 2.0);
+                if (art == Teilart::Tank && std::abs(ny) < 0.12) f *= 0.78;
+            } else {
+                const double nz = std::sqrt(std::max(0.0, 1.0 - ny * ny));
+                const double licht = std::max(0.0, ny * LichtY + nz * (LichtZ - LichtX * 0.3));
+                f = 0.5 + 0.45 * licht + 0.2 * std::pow(licht, 10.0);
+                if (art == Teilart::TreibWerk && std::fmod(std::abs(nx) * 3.0, 1.0) < 0.12) f *= 0.72;
+                if (art == Teilart::Duese && nx * nx + ny * ny < 0.3) f *= 0.55;
+            }
+            // a lit edge line holds the outline against the background
+            if (d < kante) f = std::max(f, 0.95);
+            Setze(bild, x, y, Hell(hell, std::min(f, 1.0)));
+        }
+    }
+}
+
+// A craft part: filled and lit for hull, plant, tanks, engines and nozzles;
+// a shaded rim for the others, oval when the name begins with K, a jagged
+// one for wrecks.
 sf::Image Teil(const std::string& name, int ox, int oy, int bezug) {
     int breite = 0, hoehe = 0;
     TeilMass(ox, oy, bezug, breite, hoehe);
@@ -304,7 +360,11 @@ sf::Image Teil(const std::string& name, int ox, int oy, int bezug) {
         farbe = sf::Color(90, 140, 235);
     }
     sf::Image bild = Leer(static_cast<unsigned>(breite), static_cast<unsigned>(hoehe));
-    Rand(bild, u, std::max(2.0, std::min(breite, hoehe) / 24.0), farbe);
+    const Teilart art = ArtVon(name);
+    if (art == Teilart::Rand)
+        Rand(bild, u, std::max(2.0, std::min(breite, hoehe) / 24.0), farbe);
+    else
+        Gefuellt(bild, u, art);
     return bild;
 }
 
