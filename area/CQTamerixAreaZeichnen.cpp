@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -28,6 +29,8 @@ constexpr int32_t kKreuzTextLayer[4] = {105, 105, 105, 106};
 constexpr double kKreisSichtMin = 200.0;
 constexpr double kKreisBasis = 50.0;
 constexpr int32_t kKreisMinPixel = 25;
+// Circles up to 50 * 2^60 units: far beyond any field.
+constexpr int32_t kKreisStufenMax = 60;
 // The switched-off physics are shown in the world's first frames, each line
 // 14 pixels above the next.
 constexpr uint32_t kAusFrames = 75;
@@ -85,13 +88,15 @@ void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) {
         if (h > kKreisSichtMin && z > 0.0) {
             // Powers of two from the circle that a quarter of a pixel per
             // unit would show, up to two beyond the view's height.
-            const auto k0 = std::max(0, static_cast<int>(std::log2(0.25 / z)));
-            const auto k1 = static_cast<int>(std::log2(h / kKreisSichtMin));
-            const int32_t breitePixel = static_cast<int32_t>(z * w);
+            // Bounded, so a zoom or view that no field should have costs
+            // a few circles, not an infinite log2 in an int.
+            const int32_t k0 = std::clamp(ZuInt32(std::log2(0.25 / z)), 0, kKreisStufenMax);
+            const int32_t k1 = std::clamp(ZuInt32(std::log2(h / kKreisSichtMin)), 0, kKreisStufenMax);
+            const int32_t breitePixel = ZuInt32(z * w);
             const CQPunkt mitte = FeldZuBildKopie(m);
             for (int k = k0; k < std::max(k0, k1) + 2; ++k) {
                 const double groesse = kKreisBasis * std::ldexp(1.0, k);
-                const auto n = static_cast<int32_t>(groesse * z);
+                const int32_t n = ZuInt32(groesse * z);
                 if (n <= kKreisMinPixel || n >= breitePixel) continue;
                 zeichnen->Kreis(pixel, kInfoEbene, layer, kKennung, mitte, n, 1, 2, 127);
                 if (!bFadenKreuzText) continue;

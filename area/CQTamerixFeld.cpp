@@ -14,6 +14,9 @@ constexpr double kMaxMassstab = 20.0;
 constexpr double kMinMassstabTeil = 0.25;  // of the zoom at which the field fits
 // A view centre that moved less than this (field units) is kept.
 constexpr double kMitteToleranz = 0.015;
+// A loaded view extent within this factor of screen size / zoom is kept:
+// window resizes let it drift from that; far beyond lies a damaged file.
+constexpr double kSichtSpielraum = 64.0;
 // Points this far outside the view (field units) still count as shown.
 constexpr double kBildRand = 240.0;
 // Id ranges: the usual counter hands out 255 ... 655349, the reusing one
@@ -26,6 +29,16 @@ constexpr uint32_t kFreigabeAb = 655604;
 
 bool Positiv(const CQPunkt& p) {
     return p.X() > 0.0 && p.Y() > 0.0;
+}
+
+bool PositivEndlich(const CQPunkt& p) {
+    return Positiv(p) && std::isfinite(p.X()) && std::isfinite(p.Y());
+}
+
+// ist lies within the factor kSichtSpielraum of soll (both finite).
+bool ImSpielraum(double ist, double soll) {
+    return std::isfinite(ist) && std::isfinite(soll) && ist >= soll / kSichtSpielraum &&
+           ist <= soll * kSichtSpielraum;
 }
 
 // The zoom at which the whole field fits the screen; 0 while either size is
@@ -308,4 +321,33 @@ void CQTamerixFeld::Laden(CQBinIStream& is) {
     for (uint8_t* b : {&bAktiv, &bTransparent, &bFreieSicht, &bFrieden, &bZeigeHintergrund,
                        &bZeigeVordergrund, &bReserve1, &bReserve2})
         Lese(is, *b);
+    BegrenzeGeladeneSicht();
+}
+
+void CQTamerixFeld::BegrenzeGeladeneSicht() {
+    if (std::isnan(dMinMassstab) || dMinMassstab < 0.0) dMinMassstab = 0.0;
+    dMinMassstab = std::min(dMinMassstab, kMaxMassstab);
+    const bool masse = PositivEndlich(ptBildGroesse) && PositivEndlich(ptFeldGroesse);
+    const double passend = masse ? PassenderMassstab(ptBildGroesse, ptFeldGroesse) : 0.0;
+    double z = dMassstab;
+    // No usable zoom: the one at which the field fits, as the constructor
+    // gives for a zoom of 0.
+    if (!(std::isfinite(z) && z > 0.0)) z = passend > 0.0 ? passend : 1.0;
+    z = std::min(std::max(z, std::min(kMinMassstabTeil * passend, kMaxMassstab)), kMaxMassstab);
+    z = std::max(z, dMinMassstab);
+    const bool neu = z != dMassstab;
+    dMassstab = z;
+    if (!masse) {
+        if (!std::isfinite(ptSichtGroesse.X()) || !std::isfinite(ptSichtGroesse.Y()))
+            ptSichtGroesse.Null();
+        return;
+    }
+    const double sollX = ptBildGroesse.X() / dMassstab;
+    const double sollY = ptBildGroesse.Y() / dMassstab;
+    if (!neu && ImSpielraum(ptSichtGroesse.X(), sollX) && ImSpielraum(ptSichtGroesse.Y(), sollY))
+        return;
+    // As the zoom setter leaves it.
+    ptSichtGroesse.Setze(sollX, sollY);
+    ptSichtEcke.Setze(ptMitte.X() - sollX / 2.0, ptMitte.Y() - sollY / 2.0);
+    SetzZoom();
 }

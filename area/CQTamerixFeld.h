@@ -77,6 +77,8 @@ public:
     bool ZoomeAufMaus(const double& massstab);
 
     void Speichern(CQBinOStream& os) const override;
+    // A loaded zoom, minimum zoom and view extent are brought into what the
+    // setters can give (see BegrenzeGeladeneSicht).
     void Laden(CQBinIStream& is) override;
 
     // Usual counter: 256 ... 655349, then 255 again; after that wrap ids
@@ -125,6 +127,13 @@ public:
     bool IstZeigeVordergrund() const { return bZeigeVordergrund != 0; }
 
 protected:
+    // Minimum zoom in [0, 20]; zoom finite, between the zoom setter's lower
+    // bound (a quarter of the fitting zoom) and 20, never below the minimum
+    // zoom (the fitting zoom for none above 0); the view extent, when the
+    // zoom changed or it lies far from screen size / zoom, recomputed as the
+    // zoom setter does. Values the game writes stay as they are.
+    void BegrenzeGeladeneSicht();
+
     CQTamerixWelt* pWelt = nullptr;          // not owned
     CQLevelFertig* pLevelFertig = nullptr;   // owned, may be null
     CQPunkt ptFeldUrsprung;                  // field units

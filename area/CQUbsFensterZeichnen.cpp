@@ -221,7 +221,7 @@ void CQUbsFenster::ZeichneMblPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz
                 farbe = an ? 185 : mbl->IstErreicht() ? 253 : 177;
                 if (mbl->GibRadius() > kZielKreisGross && mbl->GibMassstab() > -1.0)
                     zeichnen->Kreis(pixel, kEbene, kLayer, kennung, p,
-                                    static_cast<int32_t>(dMassstab * mbl->GibRadius()), farbe, 3,
+                                    ZuInt32(dMassstab * mbl->GibRadius()), farbe, 3,
                                     an ? 3 : 0);
                 break;
             }
@@ -273,7 +273,7 @@ void CQUbsFenster::ZeichnePfeil(CQZeichnen* zeichnen) {
                                         zentrum->GibRichtung() + kPi, pArea->GibMaxVg(), nullptr,
                                         &richtung);
     }
-    const auto laenge = static_cast<int32_t>(kPfeilLaenge * r);
+    const int32_t laenge = ZuInt32(kPfeilLaenge * r);
     const CQPunkt anfang = aPfeil.HolPunkt(0);
     const uint8_t farbe = spieler->IstTreibWerkAn() ? kPfeilSchub : kPfeilFarbe;
     zeichnen->Kreis(zeichnen->PixelFlag(), kEbene, kLayer, kennung, anfang, laenge, farbe, 3, 1);

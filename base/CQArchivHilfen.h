@@ -21,18 +21,46 @@
 void SpeichereObjekt(CQBinOStream& os, const CQObjekt* p);
 
 // Reads the mark and, when it is 1, the class name. Any other mark means
-// absent and nothing more is consumed.
+// absent and nothing more is consumed; so does a name the stream cut off,
+// which is a cut archive, not a class.
 bool LeseObjektKopf(CQBinIStream& is, std::string& klassenName);
 
+// While one lives (on the frame thread), an archive naming a class that
+// cannot be rebuilt as the wanted kind is refused instead of ending the
+// program: the stream is read to its end, so it fails and the loads stop,
+// and the name is kept for the message. For whole-archive checks that run
+// before anything is replaced.
+class CQLadePruefung {
+public:
+    CQLadePruefung();
+    ~CQLadePruefung();
+    CQLadePruefung(const CQLadePruefung&) = delete;
+    CQLadePruefung& operator=(const CQLadePruefung&) = delete;
+
+    bool IstFremdeKlasse() const { return bFremd; }
+    // The first name refused while this check ran.
+    const std::string& GibFremdeKlasse() const { return sFremd; }
+
+private:
+    friend void KlasseNichtGebaut(CQBinIStream& is, const std::string& klassenName);
+    CQLadePruefung* pAussen = nullptr;  // the check this one interrupts
+    std::string sFremd;
+    bool bFremd = false;
+};
+
+// A class name that cannot be rebuilt: ends the program (exit code 1002)
+// unless a CQLadePruefung runs, which refuses the archive.
+void KlasseNichtGebaut(CQBinIStream& is, const std::string& klassenName);
+
 // New object of the stored class, which must be a T; a name the factory does
-// not know, or one of another kind, ends the program (exit code 1002).
+// not know, or one of another kind, goes to KlasseNichtGebaut and gives null.
 template <class T>
-T* ErzeugeGeladenes(const std::string& klassenName) {
+T* ErzeugeGeladenes(CQBinIStream& is, const std::string& klassenName) {
     CQObjekt* o = ErzeugeObjekt(klassenName);
     T* t = dynamic_cast<T*>(o);
     if (!t) {
         delete o;
-        LadenAbbrechen();
+        KlasseNichtGebaut(is, klassenName);
     }
     return t;
 }
@@ -43,8 +71,8 @@ template <class T>
 void LadeObjekt(CQBinIStream& is, T*& p) {
     std::string name;
     if (!LeseObjektKopf(is, name)) return;
-    if (!p) p = ErzeugeGeladenes<T>(name);
-    p->Laden(is);
+    if (!p) p = ErzeugeGeladenes<T>(is, name);
+    if (p) p->Laden(is);
 }
 
 // Empty places (null) are written as the mark 0.

@@ -153,12 +153,10 @@ void CQDefAreaGrv::Laden(CQBinIStream& is) {
         Lese(is, *wert);
     for (double* wert : {&DrehDx, &Radius, &Gamma, &TrefferEffekt, &Zustand}) Lese(is, *wert);
     for (CQString* text : {&Name, &Bild, &Info1, &Info2}) text->Laden(is);
-    // A class name cut off by the end of the stream is no name: nothing is
-    // made of it.
     std::string klasse;
     if (LeseObjektKopf(is, klasse)) {
-        if (is.Fail()) return;
-        if (!Zusatz) Zusatz = ErzeugeGeladenes<CQObjekt>(klasse);
+        if (!Zusatz) Zusatz = ErzeugeGeladenes<CQObjekt>(is, klasse);
+        if (!Zusatz) return;
         Zusatz->Laden(is);
     }
     int32_t anzahl = 0;
@@ -166,8 +164,8 @@ void CQDefAreaGrv::Laden(CQBinIStream& is) {
     // A damaged count stops at the end of the stream.
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         if (!LeseObjektKopf(is, klasse)) continue;
-        if (is.Fail()) return;
-        CQDefAreaGrv* def = ErzeugeGeladenes<CQDefAreaGrv>(klasse);
+        CQDefAreaGrv* def = ErzeugeGeladenes<CQDefAreaGrv>(is, klasse);
+        if (!def) return;
         def->Laden(is);
         if (is.Fail()) {
             delete def;  // its record broke off

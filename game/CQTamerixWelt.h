@@ -213,8 +213,17 @@ public:
     std::vector<CQString> GesicherteNamen;
     std::vector<CQString> GesichertePfade;
     std::vector<CQString> GeladeneNamen;
+    // The message-log lines about saves that loads set aside; the next world
+    // step hands them to the log once the level start has replaced or
+    // cleared it.
+    std::vector<CQString> aBeiseiteMeldungen;
 
 private:
+    // A save that cannot be taken up whole: renamed with ".defekt" added (an
+    // older file of that name replaced), told on stderr and in the message
+    // log. fremdeKlasse: it names the class klasse that cannot be rebuilt;
+    // else it is cut or damaged.
+    void LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlasse, const std::string& klasse);
     // Film frames and screenshots due in this draw (after the scene is shown).
     void BilderDesFrames();
     // Input polling and dispatch of one step.

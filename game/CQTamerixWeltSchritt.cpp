@@ -76,6 +76,11 @@ int32_t CQTamerixWelt::Schritt() {
     const int32_t start = StarteLevel();
     if (start > 0) return start;
     if (!pSpielFeld) return 1;
+    // After the level start, which replaces or clears the log.
+    if (!aBeiseiteMeldungen.empty() && pInfo) {
+        for (const CQString& zeile : aBeiseiteMeldungen) pInfo->NeueMeldung(zeile);
+        aBeiseiteMeldungen.clear();
+    }
 
     if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Schritt);
     if (pZufall && !pZufall->IstLeer()) pZufall->Auffrischen();

@@ -2,6 +2,7 @@
 // CQTamerixWeltBilder.cpp. Saving and loading note the names they are handed
 // on the world.
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "ui/CQInfo.h"
 #include "area/CQUbsFenster.h"
 #include "draw/CQSfmlWindow.h"
+#include "platform/Dateien.h"
 #include "platform/SichereDatei.h"
 #include "platform/Ton.h"
+#include "platform/Zeichensatz.h"
 
 namespace {
 
@@ -73,7 +76,8 @@ constexpr std::size_t kMaxSpielStandBytes = std::size_t{256} << 20;
 void LeseUndVerwirf(CQBinIStream& is) {
     std::string name;
     if (!LeseObjektKopf(is, name)) return;
-    CQObjekt* o = ErzeugeGeladenes<CQObjekt>(name);
+    CQObjekt* o = ErzeugeGeladenes<CQObjekt>(is, name);
+    if (!o) return;
     o->Laden(is);
     delete o;
 }
@@ -91,9 +95,14 @@ struct StandFelder {
     }
 };
 
+enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse };
+
 // Runs through the whole record after the version without touching the
-// world, so a cut or damaged file is found before anything is replaced.
-bool IstGanzerSpielStand(const std::vector<uint8_t>& bytes) {
+// world, so a cut or damaged file is found before anything is replaced. A
+// class name the factory cannot rebuild refuses the file here (named in
+// klasse) instead of ending the program.
+StandPruefung PruefeSpielStand(const std::vector<uint8_t>& bytes, std::string& klasse) {
+    CQLadePruefung pruefung;
     SpeicherL is(bytes);
     std::string text;
     is.ReadString(text);
@@ -110,7 +119,43 @@ bool IstGanzerSpielStand(const std::vector<uint8_t>& bytes) {
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf(is);
     LeseUndVerwirf(is);
     LeseUndVerwirf(is);
-    return !is.Fail();
+    if (pruefung.IstFremdeKlasse()) {
+        klasse = pruefung.GibFremdeKlasse();
+        return StandPruefung::FremdeKlasse;
+    }
+    return is.Fail() ? StandPruefung::Unvollstaendig : StandPruefung::Ganz;
+}
+
+// A stored class name for a message: printable ASCII, at most 40 bytes.
+std::string LesbarerName(const std::string& name) {
+    std::string lesbar;
+    for (char c : name) {
+        if (lesbar.size() == 40) {
+            lesbar += "...";
+            break;
+        }
+        lesbar += c >= 0x20 && c < 0x7F ? c : '?';
+    }
+    return lesbar;
+}
+
+// Windows-1252 text as UTF-8, for the terminal.
+std::string AlsUtf8(const std::string& text) {
+    std::string utf8;
+    for (char c : text) {
+        const uint32_t u = Cp1252ZuUnicode(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (u >> 6));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 bool IstVersion(const std::string& text) { return CQString(text).CompareNoCase(kVersion) == 0; }
@@ -144,10 +189,15 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     is.ReadString(version);
     if (is.Fail() || !IstVersion(version)) {
         TonSignal(3);
+        // A version text cut off is a cut file, not another version.
+        if (is.Fail()) LegeSpielStandBeiseite(pfad, false, std::string());
         bLaden = false;
         return false;
     }
-    if (!IstGanzerSpielStand(bytes)) {
+    std::string fremdeKlasse;
+    const StandPruefung pruefung = PruefeSpielStand(bytes, fremdeKlasse);
+    if (pruefung != StandPruefung::Ganz) {
+        LegeSpielStandBeiseite(pfad, pruefung == StandPruefung::FremdeKlasse, fremdeKlasse);
         bLaden = false;
         return false;
     }
@@ -186,7 +236,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     // A save without a profile leaves the world's own one untouched.
     std::string spielerKlasse;
     if (LeseObjektKopf(is, spielerKlasse)) {
-        if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(spielerKlasse);
+        if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(is, spielerKlasse);
         pSpieler->Laden(is);
         // The name and salutation come from the options file, not the save.
         // Links the stored level object as well, which the factory builds
@@ -211,7 +261,8 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         std::string klasse;
         if (!LeseObjektKopf(is, klasse)) continue;
-        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(klasse);
+        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
+        if (!feld) break;
         feld->Laden(is);
         feld->SetzWelt(this);
         // Joining keeps the first field current; the last one read is.
@@ -236,6 +287,30 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     if (lLevelNummer == 0 && sLevelWeiter == "KEINER") bGeladen = false;
     bLaden = false;
     return bGeladen;
+}
+
+void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlasse,
+                                           const std::string& klasse) {
+    const CQString beiseite = pfad + ".defekt";
+    const bool verschoben = PfBenenneUm(pfad.CStr(), beiseite.CStr());
+    CQString grund, zeile1, zeile2;
+    if (fremdeKlasse) {
+        grund.Format("names the unknown class '%s'", LesbarerName(klasse).c_str());
+        zeile1.Format("Spielstand '%s' ist besch\xE4" "digt: unbekannte Klasse '%s'.", pfad.CStr(),
+                      LesbarerName(klasse).c_str());
+    } else {
+        grund = "is incomplete or damaged";
+        zeile1.Format("Spielstand '%s' ist besch\xE4" "digt: unvollst\xE4" "ndig.", pfad.CStr());
+    }
+    if (verschoben)
+        zeile2.Format("Beiseite gelegt als '%s'.", beiseite.CStr());
+    else
+        zeile2.Format("Kann nicht als '%s' beiseite gelegt werden.", beiseite.CStr());
+    std::fprintf(stderr, "Tamerix3: save %s %s; %s %s\n", AlsUtf8(pfad.GibText()).c_str(),
+                 grund.CStr(), verschoben ? "set aside as" : "could not be set aside as",
+                 AlsUtf8(beiseite.GibText()).c_str());
+    aBeiseiteMeldungen.push_back(zeile1);
+    aBeiseiteMeldungen.push_back(zeile2);
 }
 
 bool CQTamerixWelt::SichereSpielStand(const CQString& name) {

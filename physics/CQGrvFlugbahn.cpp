@@ -33,12 +33,12 @@ void CQGrvFlugbahn::Laden(CQBinIStream& is) {
     int32_t anzahl = 0;
     Lese(is, anzahl);
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        int32_t marke = 0;
-        Lese(is, marke);
-        if (marke != 1) continue;
         std::string name;
-        is.ReadString(name);
-        if (name != "CQFlgbahn") LadenAbbrechen();
+        if (!LeseObjektKopf(is, name)) continue;
+        if (name != "CQFlgbahn") {
+            KlasseNichtGebaut(is, name);
+            break;
+        }
         Eintrag e;
         uint8_t ein = 0;
         uint8_t verbinden = 0;

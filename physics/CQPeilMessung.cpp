@@ -33,7 +33,8 @@ void CQPeilMessung::Laden(CQBinIStream& is) {
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         std::string name;
         if (!LeseObjektKopf(is, name)) continue;
-        std::unique_ptr<CQObjekt> messung(ErzeugeGeladenes<CQObjekt>(name));
+        std::unique_ptr<CQObjekt> messung(ErzeugeGeladenes<CQObjekt>(is, name));
+        if (!messung) break;
         messung->Laden(is);
     }
     Lese(is, lMaxAnzahl);

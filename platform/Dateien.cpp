@@ -1,6 +1,7 @@
 #include "platform/Dateien.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -136,4 +137,9 @@ bool PfErstelleOrdner(const char* pfad) {
         if (PfGibDateiArt(teil.c_str()) == PfDateiArt::Fehlt) mkdir(teil.c_str(), 0777);
     }
     return PfGibDateiArt(pfad) == PfDateiArt::Ordner;
+}
+
+bool PfBenenneUm(const char* alt, const char* neu) {
+    if (!alt || !neu) return false;
+    return std::rename(alt, neu) == 0;
 }

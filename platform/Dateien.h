@@ -39,3 +39,7 @@ std::vector<std::string> PfSucheDateien(const char* muster);
 // there already; false when it cannot be made or something else is in the
 // way.
 bool PfErstelleOrdner(const char* pfad);
+
+// Renames the file to the new path, replacing a file of that name. False
+// when it cannot (the file then keeps its name).
+bool PfBenenneUm(const char* alt, const char* neu);

@@ -375,7 +375,7 @@ TEST_F(Area, OhneTeileGespeichertErgaenztSetzWeltSie) {
 TEST_F(Area, AbgeschnittenerRecordStuerztNicht) {
     auto area = LevelArea();
     const Bytes b = RecordVon(*area);
-    // Cuts inside numbers; a cut class name is an unknown class (exit 1002).
+    // Cuts inside numbers and inside class names (a cut name is no name).
     for (size_t n : {size_t{0}, size_t{100}, size_t{1000}, b.size() - 30}) {
         CQTamerixArea geladen;
         CQSpeicherIStream is(Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +15,10 @@
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/SpeicherStream.h"
 #include "tests/common/ZeichenAuftraege.h"
 
 namespace {
@@ -266,4 +271,131 @@ TEST_F(AreaZeichnen, DarstellungsTypUndOhneSzene) {
     // While paused the selection tools name no tool.
     area->ZeichneInfo(z, true);
     EXPECT_TRUE(TextAuftraege(*z, 20, 0).empty());
+}
+
+namespace {
+
+// A value of the area's record as a damaged save may hold it: the zoom, the
+// minimum zoom after it, or the view extent's width.
+enum class GeladenerWert { Massstab, MinMassstab, SichtBreite };
+struct GeladenFall {
+    const char* name;
+    GeladenerWert wert;
+    double gespeichert;
+};
+class GeladeneSicht : public AreaZeichnen, public ::testing::WithParamInterface<GeladenFall> {
+protected:
+    static constexpr double kZoom = 1.2345678901;
+};
+
+// Where the 8 bytes of wert lie in the record; npos unless exactly once.
+std::size_t EinzigerOrt(const Bytes& b, double wert) {
+    const Bytes muster = Real(wert);
+    auto ort = std::search(b.begin(), b.end(), muster.begin(), muster.end());
+    if (ort == b.end() || std::search(ort + 1, b.end(), muster.begin(), muster.end()) != b.end())
+        return std::string::npos;
+    return static_cast<std::size_t>(ort - b.begin());
+}
+
+}  // namespace
+
+// Loading brings zoom, minimum zoom and view extent into what the setters
+// give, and the loaded area draws its head-up display, its edges and its
+// first frame step with bounded numbers.
+TEST_P(GeladeneSicht, ImBereichDerSetzerUndZeichnet) {
+    const GeladenFall& f = GetParam();
+    Baue(800, 600, P(4000, 3000));
+    area->SetzMassstab(kZoom);
+    ASSERT_DOUBLE_EQ(area->GibMassstab(), kZoom);
+    Bytes b = RecordVon(*area);
+    std::size_t ort = EinzigerOrt(b, f.wert == GeladenerWert::SichtBreite ? 800.0 / kZoom : kZoom);
+    ASSERT_NE(ort, std::string::npos);
+    if (f.wert == GeladenerWert::MinMassstab) ort += 8;
+    const Bytes neu = Real(f.gespeichert);
+    std::copy(neu.begin(), neu.end(), b.begin() + static_cast<std::ptrdiff_t>(ort));
+
+    auto* geladen = new CQTamerixArea;  // the world's list owns it once linked
+    CQSpeicherIStream is(b);
+    geladen->Laden(is);
+    ASSERT_FALSE(is.Fail());
+    const double zoom = geladen->GibMassstab();
+    const double minZoom = geladen->GibMinMassstab();
+    EXPECT_TRUE(std::isfinite(minZoom) && minZoom >= 0.0 && minZoom <= 20.0) << minZoom;
+    // The fitting zoom is 0.2; a quarter of it is the setter's lower bound.
+    EXPECT_TRUE(zoom >= 0.05 && zoom <= 20.0 && zoom >= minZoom) << zoom;
+    const CQPunkt sicht = geladen->GibSichtGroesse();
+    EXPECT_NEAR(sicht.X(), 800.0 / zoom, 1e-6 * 800.0 / zoom);
+    EXPECT_NEAR(sicht.Y(), 600.0 / zoom, 1e-6 * 600.0 / zoom);
+
+    ASSERT_NE(welt->pSpielFelder, nullptr);
+    geladen->SetzWelt(welt.get());
+    z->RuckSetzen();
+    geladen->ZeichneInfo(z, false);
+    geladen->Zeichne(z, false);
+    geladen->FrameSchritt(false);
+    const double breite = zoom * geladen->GibSichtGroesse().X();
+    for (const ZeichenAuftrag& a : ArtAuftraege(*z, CQZnObjekt::ArtKreis, 10)) {
+        EXPECT_GT(a.objekt->Radius, 25);
+        EXPECT_LT(a.objekt->Radius, breite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, GeladeneSicht,
+    ::testing::Values(GeladenFall{"MassstabNull", GeladenerWert::Massstab, 0.0},
+                      GeladenFall{"MassstabWinzig", GeladenerWert::Massstab, 1e-318},
+                      GeladenFall{"MassstabNegativ", GeladenerWert::Massstab, -3.0},
+                      GeladenFall{"MassstabNaN", GeladenerWert::Massstab,
+                                  std::numeric_limits<double>::quiet_NaN()},
+                      GeladenFall{"MassstabUnendlich", GeladenerWert::Massstab,
+                                  std::numeric_limits<double>::infinity()},
+                      GeladenFall{"MassstabRiesig", GeladenerWert::Massstab, 1e300},
+                      GeladenFall{"MinMassstabNaN", GeladenerWert::MinMassstab,
+                                  std::numeric_limits<double>::quiet_NaN()},
+                      GeladenFall{"MinMassstabUnendlich", GeladenerWert::MinMassstab,
+                                  std::numeric_limits<double>::infinity()},
+                      GeladenFall{"SichtNull", GeladenerWert::SichtBreite, 0.0},
+                      GeladenFall{"SichtWinzig", GeladenerWert::SichtBreite, 1e-318},
+                      GeladenFall{"SichtNaN", GeladenerWert::SichtBreite,
+                                  std::numeric_limits<double>::quiet_NaN()},
+                      GeladenFall{"SichtRiesig", GeladenerWert::SichtBreite, 1e300}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// What the game writes is kept bit for bit.
+TEST_F(AreaZeichnen, GeschriebeneSichtBleibtBeimLaden) {
+    Baue(800, 600, P(4000, 3000));
+    area->SetzMassstab(1.7);
+    const Bytes b = RecordVon(*area);
+    CQTamerixArea geladen;
+    CQSpeicherIStream is(b);
+    geladen.Laden(is);
+    EXPECT_EQ(RecordVon(geladen), b);
+}
+
+namespace {
+
+// The overlay's own bounds, for numbers no load lets through: a zoom of
+// 1e-318 on a view of 1e300 units.
+class RoheSicht : public CQTamerixArea {
+public:
+    using CQTamerixArea::CQTamerixArea;
+    void SetzRoh(double zoom, double sicht) {
+        dMassstab = zoom;
+        ptSichtGroesse.Setze(sicht, sicht);
+    }
+};
+
+}  // namespace
+
+TEST_F(AreaZeichnen, KreiseBleibenBeiWinzigemMassstabBegrenzt) {
+    Baue(800, 600, P(4000, 3000));
+    RoheSicht roh(welt.get(), true, 1.0, kUrsprung, P(4000, 3000), kUrsprung, P(800, 600), CQString());
+    for (auto [zoom, sicht] : {std::pair{1e-318, 1e300}, std::pair{1e-318, 1e-318}, std::pair{1e300, 1e300},
+                               std::pair{5e-324, std::numeric_limits<double>::infinity()}}) {
+        SCOPED_TRACE(zoom);
+        z->RuckSetzen();
+        roh.SetzRoh(zoom, sicht);
+        roh.ZeichneInfo(z, false);
+        EXPECT_LE(ArtAuftraege(*z, CQZnObjekt::ArtKreis, 10).size(), 62u);
+    }
 }

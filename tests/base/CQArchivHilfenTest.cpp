@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/CQArchivHilfen.h"
@@ -142,10 +144,93 @@ TEST_F(ArchivHilfen, VorzeitigesEndeLiestLeer) {
     EXPECT_EQ(p, nullptr);
 }
 
+// A class name the stream cut off is a cut archive: absent, never a name
+// for the factory (which would end the program on the partial name).
+TEST_F(ArchivHilfen, AbgeschnittenerKlassenNameIstAbwesend) {
+    const Bytes ganz = StringRef("x");
+    // Inside the name's length, inside the name, one byte short of it.
+    for (std::size_t laenge : {std::size_t{6}, std::size_t{10}, std::size_t{15}}) {
+        SCOPED_TRACE(laenge);
+        CQSpeicherIStream is(Bytes(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(laenge)));
+        std::string name = "vorher";
+        EXPECT_FALSE(LeseObjektKopf(is, name));
+        CQSpeicherIStream is2(Bytes(ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(laenge)));
+        CQObjekt* p = nullptr;
+        LadeObjekt(is2, p);
+        EXPECT_EQ(p, nullptr);
+        EXPECT_TRUE(is2.Fail());
+    }
+    // The whole name, even as the last bytes of the stream, is a name.
+    CQSpeicherIStream is(Bytes(ganz.begin(), ganz.begin() + 16));
+    std::string name;
+    EXPECT_TRUE(LeseObjektKopf(is, name));
+    EXPECT_EQ(name, "CQString");
+}
+
+// Under a check an unknown name or one of another kind refuses the archive:
+// no object, the stream read to its end and failed, the first name kept;
+// the record after it is not read.
+TEST_F(ArchivHilfen, PruefungVerweigertFremdeKlasseOhneEnde) {
+    struct Fall {
+        const char* klasse;
+        bool ordner;  // loaded as a folder (CQString is of another kind)
+    };
+    for (const Fall& f : {Fall{"CQGibtEsNicht", false}, Fall{"CQString", true}}) {
+        SCOPED_TRACE(f.klasse);
+        Bytes b = Ganz(1);
+        Haenge(b, Text(f.klasse));
+        Haenge(b, Text("x"));
+        Haenge(b, StringRef("danach"));
+        CQLadePruefung pruefung;
+        CQSpeicherIStream is(b);
+        if (f.ordner) {
+            CQOrdner* p = nullptr;
+            LadeObjekt(is, p);
+            EXPECT_EQ(p, nullptr);
+        } else {
+            CQObjekt* p = nullptr;
+            LadeObjekt(is, p);
+            EXPECT_EQ(p, nullptr);
+        }
+        EXPECT_TRUE(is.Fail());
+        EXPECT_EQ(is.GibRest(), 0u);
+        EXPECT_TRUE(pruefung.IstFremdeKlasse());
+        EXPECT_EQ(pruefung.GibFremdeKlasse(), f.klasse);
+        CQObjekt* spaeter = nullptr;
+        CQSpeicherIStream is2(Folge({Ganz(1), Text("CQAuchNicht")}));
+        LadeObjekt(is2, spaeter);
+        EXPECT_EQ(pruefung.GibFremdeKlasse(), f.klasse);
+    }
+}
+
+TEST_F(ArchivHilfen, PruefungGiltNurSolangeSieLebt) {
+    CQLadePruefung aussen;
+    {
+        CQLadePruefung innen;
+        CQSpeicherIStream is(Folge({Ganz(1), Text("CQGibtEsNicht")}));
+        CQObjekt* p = nullptr;
+        LadeObjekt(is, p);
+        EXPECT_TRUE(innen.IstFremdeKlasse());
+    }
+    EXPECT_FALSE(aussen.IstFremdeKlasse());
+    // A list stops at the refused element.
+    Bytes b = Ganz(3);
+    Haenge(b, StringRef("a"));
+    Haenge(b, Folge({Ganz(1), Text("CQGibtEsNicht")}));
+    Haenge(b, StringRef("c"));
+    CQSpeicherIStream is(b);
+    std::vector<CQString*> liste;
+    LadeListe(is, liste);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0]->GibText(), "a");
+    EXPECT_TRUE(aussen.IstFremdeKlasse());
+    LoescheListe(liste);
+}
+
 using ArchivHilfenDeathTest = ArchivHilfen;
 
 TEST_F(ArchivHilfenDeathTest, UnbekannteKlasseBeendetMit1002) {
-    // 1002 reaches a Linux parent as 1002 & 0xFF = 234.
+    // Without a running check; 1002 reaches a Linux parent as 1002 & 0xFF = 234.
     Bytes b = Ganz(1);
     Haenge(b, Text("CQGibtsNicht"));
     EXPECT_EXIT(

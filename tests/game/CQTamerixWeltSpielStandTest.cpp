@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "base/Konstanten.h"
 #include "game/CQSpieler.h"
 #include "game/CQZeit.h"
+#include "ui/CQInfo.h"
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
 #include "tests/common/FeldWeltTest.h"
@@ -140,6 +143,7 @@ protected:
         return LeseDatei(kDatei);
     }
     static inline const char* const kDatei = "Save/Anna#12.tx3q";
+    static inline const char* const kDefekt = "Save/Anna#12.tx3q.defekt";
 };
 
 TEST_F(SpielStandLaden, DreiFelderInIhrerReihenfolgeDasLetzteAktuell) {
@@ -217,16 +221,103 @@ TEST_F(SpielStandLaden, LevelNameDerKommandozeileLiestNichts) {
     EXPECT_EQ(welt->pSpielFeld, feld);
 }
 
-TEST_F(SpielStandLaden, UnbekannteKlasseBeendetMit1002) {
+// A save naming a class the game cannot rebuild is refused like a damaged
+// one instead of ending the program: set aside under ".defekt" (an older
+// file of that name replaced), told on stderr and in the message log, the
+// world as it was.
+TEST_F(SpielStandLaden, UnbekannteKlasseWirdBeiseiteGelegt) {
     MitKoerper();
     welt->sSpielName = welt->sStartName = welt->sLevelName = welt->sLevelWeiter = "";
     welt->sGruppenTitel = "";
     std::vector<uint8_t> bytes = Sichere();
     bytes.resize(114);   // version, switches, numbers, five empty texts
-    const std::string block("\x01\0\0\0" "\x09\0\0\0" "Unbekannt", 17);
+    const std::string block("\x01\0\0\0" "\x0D\0\0\0" "CQGibtEsNicht", 21);
     bytes.insert(bytes.end(), block.begin(), block.end());
     SchreibeDatei(kDatei, bytes);
-    EXPECT_EXIT(welt->LadeSpielStand("Anna#12"), ::testing::ExitedWithCode(1002 & 0xFF), "");
+    SchreibeDatei(kDefekt, Bytes("ein aelterer"));
+    welt->sLevelName = "bleibt";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Tamerix3: save ./Save/Anna#12.tx3q names the unknown class 'CQGibtEsNicht'; set aside as "
+              "./Save/Anna#12.tx3q.defekt\n");
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_FALSE(std::filesystem::exists(kDatei));
+    EXPECT_EQ(LeseDatei(kDefekt), bytes);
+    // For the log, which the next world step fills.
+    const std::vector<CQString> zeilen{
+        CQString("Spielstand './Save/Anna#12.tx3q' ist besch\xE4" "digt: unbekannte Klasse 'CQGibtEsNicht'."),
+        CQString("Beiseite gelegt als './Save/Anna#12.tx3q.defekt'.")};
+    EXPECT_EQ(welt->aBeiseiteMeldungen, zeilen);
+    EXPECT_EQ(welt->sLevelName.GibText(), "bleibt");
+    EXPECT_EQ(welt->pSpielFeld, feld);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
+}
+
+// Cut at every 97th length, a game-written save never ends the program: each
+// load fails, sets the file aside once (a second load finds nothing) and
+// leaves the world as it was.
+TEST_F(SpielStandLaden, JedeSchnittLaengeWirdEinmalBeiseiteGelegt) {
+    MitKoerper();
+    const std::vector<uint8_t> vorher = Sichere();
+    ASSERT_GT(vorher.size(), 20u * 97u);
+    std::size_t faelle = 0;
+    for (std::size_t laenge = 0; laenge < vorher.size(); laenge += 97) {
+        SCOPED_TRACE(laenge);
+        const std::vector<uint8_t> teil(vorher.begin(), vorher.begin() + static_cast<std::ptrdiff_t>(laenge));
+        SchreibeDatei(kDatei, teil);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+        EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        // One line of ours; the sound library may add its own.
+        const std::string zeile =
+            "Tamerix3: save ./Save/Anna#12.tx3q is incomplete or damaged; set aside as ./Save/Anna#12.tx3q.defekt\n";
+        const std::size_t erste = fehler.find(zeile);
+        EXPECT_NE(erste, std::string::npos) << fehler;
+        EXPECT_EQ(fehler.find("Tamerix3:", erste + 1), std::string::npos) << fehler;
+        EXPECT_FALSE(std::filesystem::exists(kDatei));
+        EXPECT_EQ(LeseDatei(kDefekt), teil);
+        EXPECT_EQ(welt->pSpielFeld, feld);
+        ++faelle;
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(welt->aBeiseiteMeldungen.size(), 2 * faelle);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+// Bytes changed here and there (a fixed sequence): the load may take the
+// file or refuse it, but never ends the program or crashes.
+TEST_F(SpielStandLaden, GeaenderteBytesBeendenNie) {
+    MitKoerper();
+    const std::vector<uint8_t> vorher = Sichere();
+    uint32_t zustand = 52;
+    const auto zufall = [&zustand](uint32_t n) {
+        zustand = zustand * 1664525u + 1013904223u;
+        return (zustand >> 8) % n;
+    };
+    int32_t genommen = 0;
+    int32_t beiseite = 0;
+    for (int32_t runde = 0; runde < 400; ++runde) {
+        std::vector<uint8_t> bytes = vorher;
+        for (uint32_t i = 0, n = 1 + zufall(4); i < n; ++i) {
+            const uint32_t ort = zufall(static_cast<uint32_t>(bytes.size()));
+            bytes[ort] = zufall(2) ? static_cast<uint8_t>(zufall(256)) : static_cast<uint8_t>(bytes[ort] ^ (1u << zufall(8)));
+        }
+        SchreibeDatei(kDatei, bytes);
+        ::testing::internal::CaptureStderr();
+        if (welt->LadeSpielStand("Anna#12")) ++genommen;
+        ::testing::internal::GetCapturedStderr();
+        if (std::filesystem::exists(kDefekt)) {
+            ++beiseite;
+            std::filesystem::remove(kDefekt);
+        }
+    }
+    // Both outcomes occur: the sequence reaches the check's refusals.
+    EXPECT_GT(genommen, 0);
+    EXPECT_GT(beiseite, 0);
 }
 
 // A file cut anywhere is a failed load that leaves the world as it was.
@@ -259,6 +350,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SchnittFall{"ImProfil", 125}, SchnittFall{"ImFeld", 400},
                       SchnittFall{"VorDemLetztenFeld", 0}),
     [](const ::testing::TestParamInfo<SchnittFall>& info) { return std::string(info.param.name); });
+
+// A start with a quick-save that names a class nobody registered: the world
+// starts as without a quick-save, the file lies aside with its message in the
+// log, and the next start runs as well.
+class StartMitSchnellSpeicher : public FeldWeltTest {};
+
+TEST_F(StartMitSchnellSpeicher, FremdeKlasseSperrtNichtAus) {
+    std::filesystem::create_directory("Save");
+    BaueFensterloseWelt(CQPunkt(10000.0, 10000.0), true);
+    welt->pSpielFelder = new CQSpielFeldListe;
+    CQTamerixArea* feld = area.release();
+    welt->SetzSpielFeld(feld);
+    new CQAreaGrv(feld, CQString("ASTEROID.FELS"), 20.0, 1.0);
+    feld->HolAreaObj()->Aufraeumen(true, false);
+    ASSERT_TRUE(welt->SichereSpielStand("QS_Tamerix"));
+    welt.reset();
+    const char* const datei = "Save/QS_Tamerix.tx3q";
+    std::vector<uint8_t> bytes = LeseDatei(datei);
+    // The play field's class name, replaced by one of the same length.
+    const std::string alt = "CQTamerixArea";
+    const std::string neu = "CQGibtEsNicht";
+    auto ort = std::search(bytes.begin(), bytes.end(), alt.begin(), alt.end());
+    ASSERT_NE(ort, bytes.end());
+    std::copy(neu.begin(), neu.end(), ort);
+    SchreibeDatei(datei, bytes);
+
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(4000.0, 4000.0)));
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("Tamerix3: save ./Save/QS_Tamerix.tx3q names the unknown class 'CQGibtEsNicht'; set "
+                          "aside as ./Save/QS_Tamerix.tx3q.defekt\n"),
+              std::string::npos)
+        << fehler;
+    EXPECT_FALSE(welt->bGeladen);
+    EXPECT_NE(welt->HolSpielFeld(), nullptr);
+    EXPECT_EQ(LeseDatei("Save/QS_Tamerix.tx3q.defekt"), bytes);
+    // The first step, past the level start, puts the lines in the log.
+    EXPECT_EQ(welt->Schritt(), 0);
+    ASSERT_NE(welt->HolInfo(), nullptr);
+    bool genannt = false;
+    for (int32_t i = 0; i < welt->HolInfo()->GibAnzahl(); ++i)
+        genannt = genannt || welt->HolInfo()->GibZeile(i)->GibText() ==
+                                 "Beiseite gelegt als './Save/QS_Tamerix.tx3q.defekt'.";
+    EXPECT_TRUE(genannt);
+
+    // The next start: whatever the shutdown left, the world comes up.
+    welt.reset();
+    ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(4000.0, 4000.0)));
+    EXPECT_NE(welt->HolSpielFeld(), nullptr);
+    EXPECT_EQ(LeseDatei("Save/QS_Tamerix.tx3q.defekt"), bytes);
+}
 
 // The profile comes back whole, linked to the world; its name and
 // salutation are the world's at the time of the load, not the stored ones.
