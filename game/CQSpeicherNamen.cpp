@@ -1,21 +1,48 @@
 #include "game/CQSpeicherNamen.h"
 
+#include <cstdio>
 #include <string>
 
 #include "base/Konstanten.h"
 
+namespace {
+
+// Bytes of the mark a cleaned name ends in: "~" and eight hex digits.
+constexpr size_t kMarkeLaenge = 9;
+
+// FNV-1a over the bytes: the same on every machine and every run, so a
+// player's cleaned name names the same file on the next start.
+uint32_t NamensHash(const std::string& text) {
+    uint32_t h = 2166136261u;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+}  // namespace
+
 CQString SichererNamensTeil(const CQString& teil) {
+    const std::string& roh = teil.GibText();
     std::string sauber;
-    sauber.reserve(static_cast<size_t>(teil.GetLength()) + 1);
+    sauber.reserve(roh.size() + 1);
     // A leading dot would make a hidden file or the "." and ".." folders.
-    if (teil.GetLength() > 0 && teil.GibText()[0] == '.') sauber += '_';
-    for (const char c : teil.GibText()) {
+    if (!roh.empty() && roh[0] == '.') sauber += '_';
+    for (const char c : roh) {
         const unsigned char b = static_cast<unsigned char>(c);
         const bool fremd = c == '/' || c == '\\' || b < 0x20 || b == 0x7F;
         sauber += fremd ? '_' : c;
     }
-    if (sauber.size() > static_cast<size_t>(MaxNamensTeil))
-        sauber.resize(static_cast<size_t>(MaxNamensTeil));
+    if (sauber == roh && sauber.size() <= static_cast<size_t>(MaxNamensTeil)) return teil;
+    // Two names that clean to the same bytes ("a/b" and "a_b", or a shared
+    // start of MaxNamensTeil bytes) must not share one file: the cleaned
+    // name carries the original's hash.
+    const size_t platz = static_cast<size_t>(MaxNamensTeil) - kMarkeLaenge;
+    if (sauber.size() > platz) sauber.resize(platz);
+    char marke[kMarkeLaenge + 1];
+    std::snprintf(marke, sizeof marke, "~%08x", static_cast<unsigned>(NamensHash(roh)));
+    sauber += marke;
     return CQString(sauber);
 }
 

@@ -11,9 +11,12 @@
 // Longest name part in a path, bytes.
 constexpr int32_t MaxNamensTeil = 120;
 
-// "/", "\" and the bytes below 0x20 and 0x7F become "_", a leading "." gets
-// a "_" in front, the result is cut to MaxNamensTeil bytes. Bytes from 0x80
-// (Windows-1252 letters) stay. Applying it twice changes nothing more.
+// A part that needs no cleaning stays as it is. Otherwise "/", "\" and the
+// bytes below 0x20 and 0x7F become "_", a leading "." gets a "_" in front,
+// the result is cut to MaxNamensTeil - 9 bytes and gets "~" and eight hex
+// digits of a hash of the original part, so that two parts that clean alike
+// still give two names. Bytes from 0x80 (Windows-1252 letters) stay.
+// Applying it twice changes nothing more.
 CQString SichererNamensTeil(const CQString& teil);
 
 // "./Save/" + player + "#" + name + "." + extension, each part sanitised.

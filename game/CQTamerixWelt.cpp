@@ -20,6 +20,7 @@
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQSpieler.h"
+#include "game/CQWeltFehler.h"
 #include "game/CQZufall.h"
 #include "game/Programm.h"
 #include "game/ZeichenModus.h"
@@ -301,6 +302,7 @@ int32_t CQTamerixWelt::StarteLevel() {
         // A built-in level's container; the player profile takes it once the
         // level has been read.
         CQLevelSpiel* eingebaut = nullptr;
+        CQString namen[3];
         if (sStartName.Left(13) == "TamerixLevel_") {
             bHighScores = false;
             if (pSpielFeld) {
@@ -316,7 +318,6 @@ int32_t CQTamerixWelt::StarteLevel() {
         }
 
         if (!leser && IstLevelDateiName(sStartName)) {
-            CQString namen[3];
             namen[0].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), "lvx");
             namen[1].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), sLevelEndung.CStr());
             for (int32_t i = 0; i < 3 && !leser; ++i) {
@@ -331,7 +332,13 @@ int32_t CQTamerixWelt::StarteLevel() {
             if (!leser) leser = new CQLevelLeser(namen[0]);
         }
 
+        const bool vorGelesen = leser && leser->IstGelesen();
         const bool gelesen = leser && leser->Lese(this);
+        LevelStartFehler = !gelesen;
+        if (!gelesen) {
+            MeldeFehler(*this, "Level '" + sStartName + "' kann nicht starten: " +
+                        LevelFehlerGrund(leser, vorGelesen, namen));
+        }
         if (gelesen) {
             // A file level leaves the profile without container.
             if (pSpieler) {

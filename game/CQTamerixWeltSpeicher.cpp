@@ -16,6 +16,7 @@
 #include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQWeltFehler.h"
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
@@ -366,7 +367,11 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
     for (const CQTamerixSpielFeld* feld : *pSpielFelder) SpeichereObjekt(os, feld);
     SpeichereObjekt(os, pKrach);
     SpeichereObjekt(os, pMusik);
-    return PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size());
+    std::string grund;
+    if (PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size(), &grund)) return true;
+    MeldeSpeicherFehler(*this, "Spielstand '" + (name.GetLength() > 0 ? name : CQString("Tamerix")) + "'",
+                        grund);
+    return false;
 }
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
@@ -404,5 +409,9 @@ bool CQTamerixWelt::SichereOptionen() {
     os.WriteString((pSpieler ? pSpieler->GibAnrede() : sAnrede).GibText());
     Schreibe(os, lMaxLevelGruppe);
     Schreibe(os, lMaxLevelNummer);
-    return PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size());
+    std::string grund;
+    if (PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size(), &grund))
+        return true;
+    MeldeSpeicherFehler(*this, "Optionen", grund);
+    return false;
 }

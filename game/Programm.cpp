@@ -11,6 +11,7 @@
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQWeltFehler.h"
 #include "game/CQZeit.h"
 #include "game/RechnerId.h"
 #include "platform/Bildschirm.h"
@@ -267,6 +268,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     }
 
     LegeDatenOrdnerAn();
+    LevelStartFehler = false;
     // The world reads the quick-save while it is built: every stored class
     // must be known to the factory by then.
     RegistriereAlleKlassen();
@@ -281,6 +283,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
         Welt->GibFenster()->Fokus = fokus;
 
     LaufeFrames(*zeit, *fenster);
+    const int code = LevelStartFehler ? 3 : 0;
 
     // The world writes the options and the saves and deletes the window
     // wrapper; the render window goes last.
@@ -289,5 +292,5 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     delete zeit;
     TonPiep(880, 333);
     delete fenster;
-    return 0;
+    return code;
 }

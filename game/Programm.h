@@ -60,5 +60,6 @@ CQFensterPlatz FensterPlatz(int32_t filmAb, int32_t bildschirmBreite, int32_t bi
 bool LaufeFrame(CQZeit& zeit, sf::RenderWindow& fenster, CQTamerixWelt& welt, bool& erster);
 
 // Runs the game under the edition and returns the exit code: 0 after a
-// normal end, 2 when the start-up confirmation is cancelled.
+// normal end, 1 without a display, 2 when the start-up confirmation is
+// cancelled, 3 when the game ended because a level could not start.
 int TamerixStart(int anzahl, char** argumente, const CQEdition& edition);

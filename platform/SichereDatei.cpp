@@ -1,17 +1,33 @@
 #include "platform/SichereDatei.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl) {
+namespace {
+
+// The first failure of a write: its step, the file and errno's text.
+void Merke(std::string* grund, const char* schritt, const std::string& datei, int fehler) {
+    if (!grund || !grund->empty()) return;
+    *grund = std::string(schritt) + " " + datei + ": " +
+             (fehler != 0 ? std::strerror(fehler) : "nothing written");
+}
+
+}  // namespace
+
+bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl, std::string* grund) {
+    if (grund) grund->clear();
     const std::string temp = std::string(pfad) + ".tmp";
     // O_EXCL would refuse a temp left by a crash; a plain create replaces
     // it, and a folder or other non-file in the way makes open fail.
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        Merke(grund, "open", temp, errno);
+        return false;
+    }
     const char* p = static_cast<const char*>(daten);
     std::size_t rest = anzahl;
     bool gut = true;
@@ -19,15 +35,25 @@ bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl) {
         const ssize_t n = ::write(fd, p, rest);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            Merke(grund, "write", temp, n < 0 ? errno : 0);
             gut = false;
             break;
         }
         p += n;
         rest -= static_cast<std::size_t>(n);
     }
-    if (gut && ::fsync(fd) != 0) gut = false;
-    if (::close(fd) != 0) gut = false;
-    if (gut && ::rename(temp.c_str(), pfad) != 0) gut = false;
+    if (gut && ::fsync(fd) != 0) {
+        Merke(grund, "fsync", temp, errno);
+        gut = false;
+    }
+    if (::close(fd) != 0) {
+        Merke(grund, "close", temp, errno);
+        gut = false;
+    }
+    if (gut && ::rename(temp.c_str(), pfad) != 0) {
+        Merke(grund, "rename", temp, errno);
+        gut = false;
+    }
     if (!gut) ::unlink(temp.c_str());
     return gut;
 }

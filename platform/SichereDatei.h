@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Writes the bytes to "<pfad>.tmp" in the same folder, checks every write,
 // syncs and closes it, then renames it over the file. On any failure the
-// temp is removed (when this call made it) and the old file stays as it was.
-bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl);
+// temp is removed (when this call made it) and the old file stays as it was,
+// and grund (when given) says which step failed and the system's reason.
+bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl,
+                    std::string* grund = nullptr);
 
 // The whole regular file, when it has at most maxBytes bytes and every read
 // succeeds; else false and bytes empty. Opened without blocking, so a FIFO

@@ -31,6 +31,8 @@ constexpr uint8_t kTextModus = 3;
 constexpr uint8_t kVersionFarbe = 177;
 constexpr uint8_t kModusFarbe = 181;
 constexpr uint8_t kModusTextModus = 248;
+constexpr int32_t kHinweisKennung = 128;
+constexpr uint8_t kHinweisGroesse = 13;
 constexpr uint8_t kLayerFarbe = 1;    // the layer's first colour
 constexpr uint8_t kFarbeAktiv = 222;  // input this frame; also a raised load level
 constexpr uint8_t kFarbeRuhig = 217;
@@ -129,6 +131,11 @@ double CQTamerixStatistik::Stoppe(int32_t phase) {
     return ms;
 }
 
+void CQTamerixStatistik::SetzHinweis(const CQString& text) {
+    Hinweis = text;
+    HinweisRest = HinweisFrames;
+}
+
 // ------------------------------------------------------------------ drawing
 
 void CQTamerixStatistik::Zeichne(bool ruhig) {
@@ -145,6 +152,12 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     if ((Welt->lLevelGruppe == 0 && Welt->lLevelNummer < 4) || abspann > 0)
         ZeichneVersion(*zeichnen, mitteX);
     ZeichneModus(*zeichnen, abspann, mitteX, ruhig);
+    if (HinweisRest > 0) {
+        --HinweisRest;
+        zeichnen->Text(zeichnen->PixelFlag(), kEbene, kModusLayer, kHinweisKennung, Hinweis,
+                       AnkerMitteOben(), CQPunkt(mitteX, kVersionY + kModusAbstand),
+                       kHinweisGroesse, kModusFarbe, kModusTextModus);
+    }
     if (Welt->lFrameZahl > VorlaufFrames && feld->IstStatistikAn()) ZeichneDebug(*zeichnen, *feld);
 }
 

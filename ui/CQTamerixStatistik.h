@@ -67,6 +67,14 @@ public:
 
     void SetzWelt(CQTamerixWelt* welt) { Welt = welt; }
 
+    // Frames a notice stays on the overlay (10 s).
+    static constexpr int32_t HinweisFrames = 250;
+    // A line the player must see, below the version line, for HinweisFrames
+    // drawn frames; a newer notice replaces it.
+    void SetzHinweis(const CQString& text);
+    const CQString& GibHinweis() const { return Hinweis; }
+    int32_t GibHinweisRest() const { return HinweisRest; }
+
 private:
     static bool Gueltig(int32_t phase) { return phase >= 0 && phase < PhasenZahl; }
 
@@ -93,6 +101,8 @@ private:
     const char* Tausender(int32_t slot, double wert, int32_t dezimalen);
 
     CQTamerixWelt* Welt = nullptr;                 // not owned
+    CQString Hinweis;
+    int32_t HinweisRest = 0;                       // frames the notice still shows
     CQZeit* Uhren[PhasenZahl] = {};                // owned: G, E, B, Z
     double Aktuell[PhasenZahl] = {};               // ms
     double Summe[PhasenZahl] = {};

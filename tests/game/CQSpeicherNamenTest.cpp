@@ -29,19 +29,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TeilFall{"Schlicht", "Mein Spiel", "Mein Spiel"},
         TeilFall{"Leer", "", ""},
-        TeilFall{"Schraegstrich", "a/b", "a_b"},
-        TeilFall{"Rueckstrich", "a\\b", "a_b"},
-        TeilFall{"ElternOrdner", "../x", "_.._x"},
-        TeilFall{"NurPunkt", ".", "_."},
+        TeilFall{"Schraegstrich", "a/b", "a_b~3a8e75c1"},
+        TeilFall{"Rueckstrich", "a\\b", "a_b~299c2fb6"},
+        TeilFall{"ElternOrdner", "../x", "_.._x~5c237dda"},
+        TeilFall{"NurPunkt", ".", "_.~2b0c98f1"},
+        TeilFall{"PunktVorn", ".x", "_.x~4dd41fab"},
+        TeilFall{"SchonSauber", "_.x", "_.x"},
         TeilFall{"PunktInnen", "a.b", "a.b"},
-        TeilFall{"Steuerbytes", std::string("a\x01" "b\x1F" "c\n", 6), "a_b_c_"},
-        TeilFall{"Nullbyte", std::string("a\0b", 3), "a_b"},
-        TeilFall{"Entf", "a\x7F", "a_"},
+        TeilFall{"Steuerbytes", std::string("a\x01" "b\x1F" "c\n", 6), "a_b_c_~83c843f9"},
+        TeilFall{"Nullbyte", std::string("a\0b", 3), "a_b~10f3abd2"},
+        TeilFall{"Entf", "a\x7F", "a_~52250da9"},
         TeilFall{"Umlaute", "M\xFCller\xDF\x80", "M\xFCller\xDF\x80"},
         TeilFall{"Raute", "a#b", "a#b"},
-        TeilFall{"Lang", std::string(130, 'a'), std::string(120, 'a')},
-        TeilFall{"LangMitPunkt", "." + std::string(130, 'a'), "_." + std::string(118, 'a')}),
+        TeilFall{"GrenzLang", std::string(120, 'a'), std::string(120, 'a')},
+        TeilFall{"Lang", std::string(130, 'a'), std::string(111, 'a') + "~f9cdaab7"},
+        TeilFall{"EinByteZuLang", std::string(121, 'a'), std::string(111, 'a') + "~019ebb34"},
+        TeilFall{"LangMitPunkt", "." + std::string(130, 'a'), "_." + std::string(109, 'a') + "~62e56583"}),
     [](const ::testing::TestParamInfo<TeilFall>& info) { return std::string(info.param.name); });
+
+// Names that clean to the same bytes, or share their first MaxNamensTeil
+// bytes, still name two files; the player's own name stays as typed.
+struct PaarFall {
+    const char* name;
+    std::string erster;
+    std::string zweiter;
+};
+class ZweiNamen : public ::testing::TestWithParam<PaarFall> {};
+
+TEST_P(ZweiNamen, GebenZweiDateien) {
+    const PaarFall& f = GetParam();
+    EXPECT_NE(SpeicherPfad(f.erster, "K1", "tx3q"), SpeicherPfad(f.zweiter, "K1", "tx3q"));
+    EXPECT_NE(SpeicherPfad("Anna", f.erster, "tx3q"), SpeicherPfad("Anna", f.zweiter, "tx3q"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZweiNamen,
+    ::testing::Values(PaarFall{"Schraegstrich", "a/b", "a_b"},
+                      PaarFall{"PunktVorn", ".x", "_.x"},
+                      PaarFall{"Steuerbyte", "a\tb", "a_b"},
+                      PaarFall{"GleicherAnfang", std::string(120, 'a') + "1", std::string(120, 'a') + "2"},
+                      PaarFall{"GrenzeUndDarueber", std::string(120, 'a'), std::string(121, 'a')}),
+    [](const ::testing::TestParamInfo<PaarFall>& info) { return std::string(info.param.name); });
+
+TEST(SpeicherPfad, SauberNamenBleibenWieGetippt) {
+    EXPECT_EQ(SpeicherPfad("Anna", "K1", "tx3q").GibText(), "./Save/Anna#K1.tx3q");
+    EXPECT_EQ(SpeicherPfad("J\xFCrgen M\xFCller", "Tx_12_Tamerix", "tx3q").GibText(),
+              "./Save/J\xFCrgen M\xFCller#Tx_12_Tamerix.tx3q");
+}
 
 struct PfadFall {
     const char* name;
@@ -62,16 +96,16 @@ TEST_P(SpeicherPfadTeile, SpielerRauteNameEndung) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpeicherPfadTeile,
     ::testing::Values(PfadFall{"Schlicht", "Spieler", "Name", "./Save/Spieler#Name.tx3q"},
-                      PfadFall{"SpielerNachOben", "../x", "Name", "./Save/_.._x#Name.tx3q"},
-                      PfadFall{"NameMitOrdner", "Ich", "a/../../b", "./Save/Ich#a_.._.._b.tx3q"},
-                      PfadFall{"AbsoluterName", "Ich", "/etc/passwd", "./Save/Ich#_etc_passwd.tx3q"},
+                      PfadFall{"SpielerNachOben", "../x", "Name", "./Save/_.._x~5c237dda#Name.tx3q"},
+                      PfadFall{"NameMitOrdner", "Ich", "a/../../b", "./Save/Ich#a_.._.._b~72dbd74b.tx3q"},
+                      PfadFall{"AbsoluterName", "Ich", "/etc/passwd", "./Save/Ich#_etc_passwd~0bbdb997.tx3q"},
                       PfadFall{"Umlaut", "J\xFCrgen", "Stra\xDF" "e",
                                "./Save/J\xFCrgen#Stra\xDF" "e.tx3q"}),
     [](const ::testing::TestParamInfo<PfadFall>& info) { return std::string(info.param.name); });
 
 TEST(SpeicherPfad, NameOhneRauteOhneSpieler) {
     EXPECT_EQ(SpeicherPfad("QS_Tamerix", "tx3q").GibText(), "./Save/QS_Tamerix.tx3q");
-    EXPECT_EQ(SpeicherPfad("../QS", "tx3q").GibText(), "./Save/_.._QS.tx3q");
+    EXPECT_EQ(SpeicherPfad("../QS", "tx3q").GibText(), "./Save/_.._QS~cc7dfbd2.tx3q");
     // Only the first "#" separates: the rest belongs to the name.
     EXPECT_EQ(SpeicherPfad("a#b#c", "tx3q").GibText(), "./Save/a#b#c.tx3q");
 }

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PfadFall{"PunktIstKeinOrdner", "Tamerix", 0, ".", false, false,
                  "./FilmUndBild//Tamerix_Fn.png"},
         PfadFall{"SpielNameBereinigt", "Anna#../x", 1, "Bild", true, false,
-                 "./FilmUndBild/Bild/Anna#.._x_000001_Fu.png"},
+                 "./FilmUndBild/Bild/Anna#.._x~88d5ce9b_000001_Fu.png"},
         PfadFall{"MehrAlsSechsStellen", "Tamerix", 1234567, "Bild", true, false,
                  "./FilmUndBild/Bild/Tamerix_1234567_Fu.png"}),
     [](const auto& i) { return i.param.name; });

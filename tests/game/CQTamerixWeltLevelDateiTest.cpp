@@ -13,6 +13,7 @@
 #include "base/VrsKodierung.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQWeltFehler.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "ui/CQBefehle.h"
@@ -129,6 +130,59 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LevelDateiVerbot, ::testing::Values(
     VerbotFall{"Unterordner", "Unter/Probe", "Lvl/Unter/Probe.lvx"},
     VerbotFall{"RueckStrich", "Unter\\Probe", "Lvl/Unter\\Probe.lvx"},
     VerbotFall{"Absolut", "/tmp/Probe", "Lvl/tmp/Probe.lvx"}),
+    [](const auto& i) { return std::string(i.param.fall); });
+
+// ---- a level that cannot start says why ------------------------------------
+
+enum class StartHindernis { Nirgends, Ordner, Kaputt, KetteFehlt, Verboten };
+struct HindernisFall {
+    const char* fall;
+    const char* start;
+    StartHindernis art;
+    const char* grund;  // the line after "Level '<start>' kann nicht starten: "
+};
+class LevelStartHindernis : public WeltLevelDatei, public ::testing::WithParamInterface<HindernisFall> {};
+
+TEST_P(LevelStartHindernis, MeldetLevelUndGrund) {
+    const HindernisFall& f = GetParam();
+    std::filesystem::create_directories("Lvl");
+    switch (f.art) {
+        case StartHindernis::Nirgends:
+        case StartHindernis::Verboten: break;
+        case StartHindernis::Ordner: std::filesystem::create_directories("Lvl/Probe.lvx"); break;
+        case StartHindernis::Kaputt:
+            SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>{'Q', 'u', 'a', 't', 's', 'c', 'h', '\n'});
+            break;
+        case StartHindernis::KetteFehlt: {
+            const std::string text = "[LEVEL]\nLEVELNAME= Probe\nLEVELLADEN= Weiter.lvx\n[]\n"
+                                     "[SPIELFELD]\nSPIELFELD= 1600, 1200\n[]\n";
+            SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>(text.begin(), text.end()));
+            break;
+        }
+    }
+    LevelStartFehler = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Starte(f.start), 1);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string zeile = std::string("Level '") + f.start + "' kann nicht starten: " + f.grund;
+    EXPECT_EQ(fehler, "Tamerix3: " + zeile + "\n");
+    ASSERT_NE(welt->HolInfo(), nullptr);
+    ASSERT_GT(welt->HolInfo()->GibAnzahl(), 0);
+    EXPECT_EQ(welt->HolInfo()->GibZeile(0)->GibText(), zeile);
+    EXPECT_TRUE(LevelStartFehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelStartHindernis, ::testing::Values(
+    HindernisFall{"Nirgends", "Quatsch", StartHindernis::Nirgends,
+                  "weder eingebaut noch als Datei da (./Lvl/Quatsch.lvx, ./Lvl/Quatsch.lvl, "
+                  "./Lvl/Grp1/de/Quatsch.lvl)"},
+    HindernisFall{"OrdnerStattDatei", "Probe", StartHindernis::Ordner,
+                  "Leveldatei nicht lesbar: ./Lvl/Probe.lvx"},
+    HindernisFall{"OhneLevelAbschnitt", "Probe", StartHindernis::Kaputt,
+                  "Leveldatei fehlerhaft: ./Lvl/Probe.lvx"},
+    HindernisFall{"KetteZuFehlenderDatei", "Probe", StartHindernis::KetteFehlt,
+                  "Leveldatei fehlt: ./Lvl/de/Weiter.lvx"},
+    HindernisFall{"NameAusDemOrdner", "../Probe", StartHindernis::Verboten, "kein erlaubter Levelname"}),
     [](const auto& i) { return std::string(i.param.fall); });
 
 // ---- built-in or file -------------------------------------------------------

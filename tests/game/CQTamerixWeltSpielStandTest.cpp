@@ -96,6 +96,27 @@ TEST_F(SpielStand, OhneNamenTamerix) {
     EXPECT_TRUE(std::filesystem::is_regular_file("Save/Tamerix.tx3q"));
 }
 
+// Player names that clean to one file name get two files; a name that needs
+// no cleaning keeps its file name, and each game loads back under its name.
+TEST_F(SpielStand, GleichBereinigteSpielerTeilenKeineDatei) {
+    MitKoerper();
+    welt->sStartName = "K1";
+    const char* const spieler[] = {"a/b", "a_b", "Anna"};
+    for (int32_t i = 0; i < 3; ++i) {
+        welt->sSpielerName = spieler[i];
+        welt->lLevelWert2 = 10 + i;
+        ASSERT_TRUE(welt->SichereSpielUndOptionen()) << spieler[i];
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file("Save/a_b~3a8e75c1#K1.tx3q"));
+    EXPECT_TRUE(std::filesystem::is_regular_file("Save/a_b#K1.tx3q"));
+    EXPECT_TRUE(std::filesystem::is_regular_file("Save/Anna#K1.tx3q"));
+    for (int32_t i = 0; i < 3; ++i) {
+        welt->lLevelWert2 = 0;
+        ASSERT_TRUE(welt->LadeSpielStand(std::string(spieler[i]) + "#K1")) << spieler[i];
+        EXPECT_EQ(welt->lLevelWert2, 10 + i) << spieler[i];
+    }
+}
+
 // Every refusal and a write that cannot finish keep the old file whole.
 enum class Stoerung { KeinFeld, LeeresFeld, LevelGescheitert, TempIstOrdner };
 struct StoerFall {

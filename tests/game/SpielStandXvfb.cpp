@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,34 @@ TEST_F(SpielStandProgramm, BeendenUndNeustartBehaltenDasFeld) {
     EXPECT_GE(erstes.objekte, 1);
     EXPECT_NE(erstes.spielerId, 0u);
     EXPECT_EQ(zweites, erstes);
+}
+
+// A level that exists nowhere: the program ends by its normal shutdown with
+// exit code 3 and names the level and the reason in one line on standard
+// error (the window library may write lines of its own there).
+TEST_F(SpielStandProgramm, FehlenderLevelEndetMitCodeDrei) {
+    const std::filesystem::path fehlerDatei = ordner / "stderr.txt";
+    FILE* fehler = std::fopen(fehlerDatei.c_str(), "w");
+    ASSERT_NE(fehler, nullptr);
+    StartArt art;
+    art.fehlerAus = fileno(fehler);
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=Quatsch"}, art));
+    std::fclose(fehler);
+    const unsigned long frage = WarteAufFenster("Tamerix3");
+    ASSERT_NE(frage, 0u) << "no confirmation box appeared";
+    x.Tippe(frage, XK_Return);
+    ASSERT_EQ(programm.WarteAufEnde(), 3);
+
+    std::ifstream ein(fehlerDatei);
+    std::vector<std::string> treffer;
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.find("Quatsch") != std::string::npos) treffer.push_back(zeile);
+    ASSERT_EQ(treffer.size(), 1u);
+    EXPECT_EQ(treffer[0].rfind("Tamerix3: Level 'Quatsch' kann nicht starten: weder eingebaut noch als Datei da (", 0),
+              0u)
+        << treffer[0];
+    // The shutdown still wrote the options file.
+    EXPECT_TRUE(std::filesystem::is_regular_file(daten / "Save" / "Tamerix.opttx3q"));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(ErsetzeDatei, OrdnerAmTempNamenLaesstAllesStehen) {
     SchreibeDatei("spiel", kAlt);
     std::filesystem::create_directory("spiel.tmp");
     const std::vector<uint8_t> neu{'n'};
-    EXPECT_FALSE(PfErsetzeDatei("spiel", neu.data(), neu.size()));
+    std::string grund;
+    EXPECT_FALSE(PfErsetzeDatei("spiel", neu.data(), neu.size(), &grund));
+    EXPECT_EQ(grund, "open spiel.tmp: Is a directory");
     EXPECT_EQ(LeseDatei("spiel"), kAlt);
     EXPECT_TRUE(std::filesystem::is_directory("spiel.tmp"));
 }
@@ -47,14 +49,16 @@ TEST_F(ErsetzeDatei, FehlenderOrdnerGibtFalse) {
 }
 
 // In a child: 0 when a write past a file-size limit (root is bound by it
-// too) is reported as failed.
+// too) is reported as failed, with the write as its reason.
 [[noreturn]] void SchreibeUeberGrenze() {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit grenze{};
     grenze.rlim_cur = grenze.rlim_max = 4096;
     setrlimit(RLIMIT_FSIZE, &grenze);
     const std::vector<uint8_t> gross(100000, 'g');
-    _exit(PfErsetzeDatei("spiel", gross.data(), gross.size()) ? 1 : 0);
+    std::string grund;
+    const bool gut = PfErsetzeDatei("spiel", gross.data(), gross.size(), &grund);
+    _exit(!gut && grund == "write spiel.tmp: File too large" ? 0 : 1);
 }
 
 TEST_F(ErsetzeDatei, VolleGrenzeLaesstDieAlteDateiStehen) {

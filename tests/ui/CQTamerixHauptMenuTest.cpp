@@ -314,7 +314,7 @@ TEST_F(HauptMenuTest, SpielerAusDemOrdnerHinausBleibtInSave) {
     Tippe("^RETURN", feld);
     welt->SichereSpielStand("Ich#a/../../b");
     ASSERT_EQ(welt->GesichertePfade.size(), 2u);
-    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/_.._x#S.tx3q");
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/_.._x~5c237dda#S.tx3q");
     for (const CQString& pfad : welt->GesichertePfade) {
         SCOPED_TRACE(pfad.GibText());
         EXPECT_EQ(fs::weakly_canonical(pfad.GibText()).parent_path(), fs::canonical("Save"));
