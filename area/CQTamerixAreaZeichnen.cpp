@@ -32,7 +32,8 @@ constexpr int32_t kKreisMinPixel = 25;
 // Circles up to 50 * 2^60 units: far beyond any field.
 constexpr int32_t kKreisStufenMax = 60;
 // The switched-off physics are shown in the world's first frames, each line
-// 14 pixels above the next.
+// 14 pixels above the next, the last one a line above the message log's
+// newest.
 constexpr uint32_t kAusFrames = 75;
 constexpr double kAusZeile = 14.0;
 // Above the overview window, as the message log.
@@ -123,10 +124,10 @@ void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) {
 
     if (pWelt && pWelt->lFrameZahl < kAusFrames && !pWelt->bOhneTexte) {
         CQString text = pWelt->pFenster ? pWelt->pFenster->GibZeichenSystem() : CQString();
-        CQPunkt ort(pWelt->ptInfo.X(), pWelt->ptInfo.Y());
+        CQPunkt ort(pWelt->ptInfo.X(), pWelt->ptInfo.Y() - kAusZeile);
         if (IstUbsFensterAktiv()) {
             const CQPunkt ecke = pUbsFenster->GibBildUrsprung();
-            ort.Setze(ecke.X() + kUbsTextX, ecke.Y() + kUbsTextY);
+            ort.Setze(ecke.X() + kUbsTextX, ecke.Y() + kUbsTextY - kAusZeile);
         }
         const bool regen = pAreaObj && pAreaObj->GibSchalter(CQTamerixAreaObj::SchRegen);
         const struct {

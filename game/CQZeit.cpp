@@ -169,6 +169,20 @@ void CQZeit::BehandleEreignis(const sf::Event& ereignis, sf::RenderWindow* fenst
         if (tastatur) tastatur->SetzFokus(false);
         if (maus) maus->SetzFokus(false);
         break;
+    case sf::Event::MouseButtonPressed:
+    case sf::Event::MouseButtonReleased:
+        // The poll reads the buttons once a frame; these let a click between
+        // two polls count.
+        if (maus) {
+            const sf::Mouse::Button b = ereignis.mouseButton.button;
+            const bool unten = ereignis.type == sf::Event::MouseButtonPressed;
+            const int32_t x = ereignis.mouseButton.x;
+            const int32_t y = ereignis.mouseButton.y;
+            if (b == sf::Mouse::Left) maus->MerkeKnopf(CQEingabeQuelle::Links, unten, x, y);
+            if (b == sf::Mouse::Right) maus->MerkeKnopf(CQEingabeQuelle::Rechts, unten, x, y);
+            if (b == sf::Mouse::Middle) maus->MerkeKnopf(CQEingabeQuelle::Mitte, unten, x, y);
+        }
+        break;
     case sf::Event::MouseWheelScrolled:
         // SFML also sends the older MouseWheelMoved for the same turn; only
         // this one counts.

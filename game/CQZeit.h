@@ -52,8 +52,9 @@ public:
                       CQTastaturImSpiel* tastatur, CQMausImSpiel* maus);
 
     // Takes every pending event of the render window: close (also SIGTERM
-    // or SIGINT to the process), focus gained or lost, wheel scrolled. The
-    // first call with a render window installs the signal handlers.
+    // or SIGINT to the process), focus gained or lost, mouse buttons pressed
+    // and let go, wheel scrolled. The first call with a render window
+    // installs the signal handlers.
     void HoleEreignisse(sf::RenderWindow* fenster, CQSfmlWindow* wrapper,
                         CQTastaturImSpiel* tastatur, CQMausImSpiel* maus);
 

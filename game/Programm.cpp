@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -18,6 +19,7 @@
 #include "platform/Dateien.h"
 #include "platform/Frage.h"
 #include "platform/Laufzeit.h"
+#include "platform/Log.h"
 #include "platform/Signale.h"
 #include "platform/Ton.h"
 #include "ui/CQBefehle.h"
@@ -137,6 +139,13 @@ void FilmFensterGroesse(int32_t bildschirmBreite, int32_t bildschirmHoehe, int32
     }
 }
 
+CQString LogName(const char* programmPfad) {
+    const char* name = programmPfad ? std::strrchr(programmPfad, '/') : nullptr;
+    name = name ? name + 1 : programmPfad;
+    if (!name || name[0] == '\0') return CQString("Tamerix3.log");
+    return CQString(name) + ".log";
+}
+
 CQStartWerte LeseKommandoZeile(int anzahl, const char* const* argumente,
                                int32_t bildschirmBreite, int32_t bildschirmHoehe) {
     CQStartWerte werte;
@@ -213,6 +222,13 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     // frees must go back to the system after loading.
     LzEinSpeicherPool();
     SetzeEdition(&edition);
+    // Before the first window: SFML's warnings about the OpenGL context go
+    // to the log, not the terminal.
+    LgOeffne(LogName(anzahl > 0 ? argumente[0] : nullptr).CStr());
+    // Until the entry returns, on every way out.
+    struct LogZu {
+        ~LogZu() { LgSchliesse(); }
+    } logZu;
 
     // Without a display the window library would abort the process. The
     // line is for the terminal, in UTF-8.

@@ -39,6 +39,11 @@ struct CQFensterPlatz {
 void FilmFensterGroesse(int32_t bildschirmBreite, int32_t bildschirmHoehe, int32_t& breite,
                         int32_t& hoehe);
 
+// The log's file name in the working folder: the program's name with ".log"
+// ("Tamerix3.log" without a name), so that editions started side by side
+// keep their own.
+CQString LogName(const char* programmPfad);
+
 // Reads the switches of the arguments 1 to anzahl - 1 (argument 0 is the
 // program path). The screen size is used only to size the film window.
 CQStartWerte LeseKommandoZeile(int anzahl, const char* const* argumente,

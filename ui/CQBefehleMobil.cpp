@@ -6,6 +6,9 @@
 
 #include "ui/CQBefehle.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "area/CQAuswahl.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -38,6 +41,9 @@ constexpr int32_t kStartWert = -1;
 // In these levels dialog 0 opens the level, so the digits count from 1.
 constexpr int32_t kLevelMitStartDialog1 = 1;
 constexpr int32_t kLevelMitStartDialog2 = 11;
+// A dialog shown again on demand starts at the field's frame; from 1000000
+// on a start would wait for the level's end.
+constexpr uint32_t kLetzterDialogStart = 999999;
 
 // What the rows work on; each pointer may be null.
 struct Mobil {
@@ -349,8 +355,11 @@ void CQBefehle::MobilAktionen() {
             int32_t n = ziffer;
             const int32_t level = Welt->GibLevelNummer();
             if (level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) n += 1;
+            // Started at the field's frame, the dialog shows at once: a
+            // finished one waits for its start plus its duration.
+            const uint32_t jetzt = std::min(m.feld->GibFrameZahl(), kLetzterDialogStart);
             dialoge->SetzLevelDialog(n, "WARTEND", -1, -1);
-            dialoge->SetzLevelDialogStart(n, -1);
+            dialoge->SetzLevelDialogStart(n, static_cast<int32_t>(jetzt));
         }
         nimmGesetzte(24, 33);
     }

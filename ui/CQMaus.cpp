@@ -1,5 +1,7 @@
 #include "ui/CQMaus.h"
 
+#include <cstdlib>
+
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
 
@@ -17,10 +19,38 @@ void Zaehle(int32_t& zaehler, bool unten) {
         zaehler = zaehler > 0 ? -1 : 0;
 }
 
-// Click, drag and down flags of one button after its count.
-void Werte(int32_t zaehler, bool& klick, bool& zieht, bool& unten, bool& geaendert) {
+bool IstNah(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    return std::abs(x1 - x0) <= CQMaus::KlickWeg && std::abs(y1 - y0) <= CQMaus::KlickWeg;
+}
+
+// Where the press began and where it ended (the window's event places
+// where it showed them, else the poll's), and whether the pointer has left
+// the click distance in between.
+void Verfolge(CQKnopfSpur& spur, int32_t zaehler, int32_t x, int32_t y) {
+    if (zaehler == 1) {
+        spur.DruckX = spur.EreignisDruck ? spur.EreignisX : x;
+        spur.DruckY = spur.EreignisDruck ? spur.EreignisY : y;
+        spur.Weit = false;
+    }
+    if (zaehler == -1 && spur.EreignisLos) {
+        x = spur.LosX;
+        y = spur.LosY;
+    }
+    if (zaehler != 0 && !IstNah(spur.DruckX, spur.DruckY, x, y)) spur.Weit = true;
+}
+
+// Click, drag and down flags of one button after its count. A release near
+// the press is a click however long the button was held; a press and
+// release that both fell between the last poll and this one is a click too.
+void Werte(int32_t& zaehler, const CQKnopfSpur& spur, bool& klick, bool& zieht, bool& unten,
+           bool& geaendert) {
     if (zaehler <= 0) {
-        if (unten && !zieht) {
+        if (unten && !spur.Weit) {
+            klick = true;
+            geaendert = true;
+        } else if (!unten && spur.EreignisDruck && spur.EreignisLos &&
+                   IstNah(spur.EreignisX, spur.EreignisY, spur.LosX, spur.LosY)) {
+            zaehler = -1;  // it went up in this poll
             klick = true;
             geaendert = true;
         }
@@ -55,9 +85,29 @@ bool CQMaus::Aktualisiere() {
     return EingabeFormen().Aktualisiere(*this);
 }
 
+void CQMaus::MerkeKnopf(CQEingabeQuelle::Knopf knopf, bool unten, int32_t x, int32_t y) {
+    if (knopf < CQEingabeQuelle::Links || knopf > CQEingabeQuelle::Mitte) return;
+    CQKnopfSpur& spur = Spur[knopf];
+    if (unten) {
+        // A second press before the poll starts the pair afresh.
+        spur.EreignisDruck = true;
+        spur.EreignisLos = false;
+        spur.EreignisX = x;
+        spur.EreignisY = y;
+    } else {
+        spur.EreignisLos = true;
+        spur.LosX = x;
+        spur.LosY = y;
+    }
+}
+
 bool CQMaus::AktualisiereGrund() {
     Geaendert = false;
-    if (!Aktiv) return false;
+    if (!Aktiv) {
+        // Without the focus nothing is seen, the window's events included.
+        for (CQKnopfSpur& spur : Spur) spur.EreignisDruck = spur.EreignisLos = false;
+        return false;
+    }
     LinksKlick = RechtsKlick = MitteKlick = false;
     LinksZiehtBewegt = RechtsZiehtBewegt = MitteZiehtBewegt = false;
     Bewegt = false;
@@ -91,9 +141,25 @@ bool CQMaus::AktualisiereGrund() {
     if (Rad != 0) aenderung = true;
     if (aenderung) Geaendert = true;
 
-    Werte(Links, LinksKlick, LinksZieht, LinksUnten, Geaendert);
-    Werte(Mitte, MitteKlick, MitteZieht, MitteUnten, Geaendert);
-    Werte(Rechts, RechtsKlick, RechtsZieht, RechtsUnten, Geaendert);
+    struct Knopf {
+        CQEingabeQuelle::Knopf nr;
+        bool jetztUnten;
+        int32_t& zaehler;
+        bool& klick;
+        bool& zieht;
+        bool& unten;
+    };
+    Knopf knoepfe[3] = {{CQEingabeQuelle::Links, links, Links, LinksKlick, LinksZieht, LinksUnten},
+                        {CQEingabeQuelle::Mitte, mitte, Mitte, MitteKlick, MitteZieht, MitteUnten},
+                        {CQEingabeQuelle::Rechts, rechts, Rechts, RechtsKlick, RechtsZieht, RechtsUnten}};
+    for (Knopf& k : knoepfe) {
+        CQKnopfSpur& spur = Spur[k.nr];
+        Verfolge(spur, k.zaehler, X, Y);
+        Werte(k.zaehler, spur, k.klick, k.zieht, k.unten, Geaendert);
+        // A press whose release event has not come in yet waits for it.
+        spur.EreignisDruck = !k.jetztUnten && spur.EreignisDruck && !spur.EreignisLos;
+        spur.EreignisLos = false;
+    }
 
     if (X == XAlt && Y == YAlt && Rad == 0) {
         BewegungX = BewegungY = BewegungRad = 0;

@@ -1,16 +1,33 @@
 #pragma once
 // The mouse of one frame: three buttons with hold counters, clicks (a
-// button let go after at most 6 polls) and drags (from the 7th poll held),
+// button let go near where it went down, however long it was held, or
+// pressed and let go between two polls), drags (from the 7th poll held),
 // the pointer in window pixels with its movement, and the wheel.
 
 #include <cstdint>
 
-class CQEingabeQuelle;
+#include "ui/CQEingabeQuelle.h"
+
 class CQPunkt;
 
 namespace sf {
 class Window;
 }
+
+// One button's press as the clicks need it: where it went down, whether
+// the pointer has left the click distance since, and what the window's
+// button events showed since the last poll (positions in window pixels).
+struct CQKnopfSpur {
+    int32_t DruckX = 0;
+    int32_t DruckY = 0;
+    bool Weit = false;
+    bool EreignisDruck = false;
+    bool EreignisLos = false;
+    int32_t EreignisX = 0;  // where the press event was
+    int32_t EreignisY = 0;
+    int32_t LosX = 0;       // where the release event was
+    int32_t LosY = 0;
+};
 
 // The mouse's state with its start values; Init returns to them.
 struct CQMausWerte {
@@ -52,12 +69,16 @@ struct CQMausWerte {
     bool Aktiv = true;
     bool Geaendert = false;
     bool Zeiger = false;
+    CQKnopfSpur Spur[3];  // by CQEingabeQuelle::Knopf
 };
 
 class CQMaus : public CQMausWerte {
 public:
-    // Polls a button has to be held before it drags instead of clicking.
+    // Polls a button has to be held before it drags.
     static constexpr int32_t KlickPolls = 6;
+    // A release is a click while the pointer has stayed this close (pixels,
+    // on each axis) to where the press began.
+    static constexpr int32_t KlickWeg = 5;
 
     CQMaus();
     virtual ~CQMaus();
@@ -86,6 +107,9 @@ public:
     bool IstFokus() const { return Aktiv; }
     // The event pump adds each wheel turn (whole steps).
     void AddRad(int32_t schritte) { Rad += schritte; }
+    // The event pump hands on each button press and release of the window,
+    // so that a click between two polls still counts.
+    void MerkeKnopf(CQEingabeQuelle::Knopf knopf, bool unten, int32_t x, int32_t y);
     int32_t GibRad() const { return Rad; }
 
     void SetzFenster(sf::Window* fenster) { Fenster = fenster; }

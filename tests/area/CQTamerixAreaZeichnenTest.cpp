@@ -130,12 +130,14 @@ TEST_F(AreaZeichnen, PhysikAusInDenErstenFrames) {
     ASSERT_TRUE(area->IstUbsFensterAktiv());
     const CQPunkt ecke = area->HolUbsFenster()->GibBildUrsprung();
     EXPECT_DOUBLE_EQ(texte[0].objekt->Punkt1->X(), ecke.X() + 8.0);
-    // Anchored at its top: the kept position is one line lower.
+    // Anchored at its top: the kept position is one line lower. The last
+    // line stands a line above the start point, clear of the message log's
+    // newest line.
     uint8_t groesse = 0;
     int32_t hoehe = 0;
     int32_t vorschub = 0;
     CQZnLayer::TextMass(9, groesse, hoehe, vorschub);
-    EXPECT_DOUBLE_EQ(texte[0].objekt->Punkt1->Y(), ecke.Y() - 21.0 - 2.0 * 14.0 + hoehe);
+    EXPECT_DOUBLE_EQ(texte[0].objekt->Punkt1->Y(), ecke.Y() - 21.0 - 3.0 * 14.0 + hoehe);
 
     // Without regeneration and matter all four lines; at the message log
     // without the overview window.
@@ -148,7 +150,7 @@ TEST_F(AreaZeichnen, PhysikAusInDenErstenFrames) {
     ASSERT_EQ(vier.size(), 1u);
     EXPECT_EQ(vier[0].Text(), "Regen= AUS\nMaterie= AUS\nGravitation= AUS\nSRT= AUS\n" + system);
     EXPECT_DOUBLE_EQ(vier[0].objekt->Punkt1->X(), welt->ptInfo.X());
-    EXPECT_DOUBLE_EQ(vier[0].objekt->Punkt1->Y(), welt->ptInfo.Y() - 4.0 * 14.0 + hoehe);
+    EXPECT_DOUBLE_EQ(vier[0].objekt->Punkt1->Y(), welt->ptInfo.Y() - 5.0 * 14.0 + hoehe);
 
     // From frame 75 on, or with the head-up texts off, nothing.
     for (auto [frame, ohneTexte] : {std::pair{75u, false}, std::pair{10u, true}}) {

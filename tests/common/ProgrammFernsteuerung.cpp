@@ -148,6 +148,18 @@ void FernAnzeige::Taste(unsigned long symbol, bool unten) {
     XSync(anzeige, False);
 }
 
+void FernAnzeige::Zeige(int x, int y) {
+    if (!anzeige) return;
+    XTestFakeMotionEvent(anzeige, -1, x, y, CurrentTime);
+    XSync(anzeige, False);
+}
+
+void FernAnzeige::Knopf(unsigned int knopf, bool unten) {
+    if (!anzeige) return;
+    XTestFakeButtonEvent(anzeige, knopf, unten ? True : False, CurrentTime);
+    XSync(anzeige, False);
+}
+
 void FernAnzeige::Fokus(unsigned long fenster) {
     if (!anzeige) return;
     XSetInputFocus(anzeige, fenster, RevertToParent, CurrentTime);

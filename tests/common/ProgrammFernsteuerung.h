@@ -99,6 +99,10 @@ public:
 
     // Key down or up (an X key symbol), synced with the server.
     void Taste(unsigned long symbol, bool unten);
+    // The pointer to (x, y) of the screen, synced with the server.
+    void Zeige(int x, int y);
+    // Mouse button down or up (1 left, 2 middle, 3 right), synced.
+    void Knopf(unsigned int knopf, bool unten);
     // Gives the window the focus, as a window manager would.
     void Fokus(unsigned long fenster);
     // Focus, then the key held for some polls so the program's frames see

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <SFML/Graphics/Image.hpp>
@@ -76,8 +78,15 @@ protected:
     FernProgramm programm{TAMERIX_KINDER};
 };
 
+// SFML's warnings (about the OpenGL context, on most drivers) go to the
+// program's log in the data folder, not to the terminal.
 TEST_F(ProgrammLauf, LaeuftBisSigtermUndEndetMitNull) {
-    ASSERT_TRUE(programm.Starte(daten, {}));
+    const std::filesystem::path fehlerPfad = ordner / "stderr.txt";
+    const int fehlerAus = open(fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fehlerAus, 0);
+    const bool gestartet = programm.Starte(daten, {}, {nullptr, fehlerAus});
+    close(fehlerAus);
+    ASSERT_TRUE(gestartet);
     const unsigned long fenster = WarteAufFenster("Tamerix");
     ASSERT_NE(fenster, 0u) << "no game window appeared";
     // A few seconds of frames.
@@ -90,6 +99,9 @@ TEST_F(ProgrammLauf, LaeuftBisSigtermUndEndetMitNull) {
     programm.Signal(SIGTERM);
     EXPECT_EQ(programm.WarteAufEnde(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(daten / "FilmUndBild" / "Film"));
+    const std::vector<uint8_t> fehler = LeseDatei(fehlerPfad.string());
+    EXPECT_EQ(std::string(fehler.begin(), fehler.end()).find("OpenGL"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(daten / "kinder.log"));
 }
 
 TEST_F(ProgrammLauf, AbbruchDerStartfrageEndetMitZwei) {

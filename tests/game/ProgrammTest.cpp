@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <SFML/System/Err.hpp>
+
 #include "base/CQEdition.h"
 #include "base/Konstanten.h"
 #include "game/Programm.h"
@@ -241,5 +243,40 @@ TEST_F(ProgrammStart, OhneArgumenteKeineFrageUndNormalesEnde) {
     for (const char* ordner : {"Save", "FilmUndBild/Bild", "FilmUndBild/Film"})
         EXPECT_TRUE(std::filesystem::is_directory(ordner)) << ordner;
 }
+
+// The log is the program's name with ".log" in the working folder; SFML's
+// warnings go there while the entry runs and to the terminal again after.
+TEST_F(ProgrammStart, LogImArbeitsOrdnerNurWaehrendDesLaufs) {
+    CQFrageFest frage(false);
+    SetzeFrage(&frage);
+    SgFordereBeendenAn();
+    std::streambuf* vorher = sf::err().rdbuf();
+    EXPECT_EQ(Starte({}), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file("kinder.log"));
+    EXPECT_EQ(sf::err().rdbuf(), vorher);
+}
+
+struct LogNameFall {
+    const char* name;
+    const char* pfad;
+    const char* log;
+};
+
+class LogNamen : public ::testing::TestWithParam<LogNameFall> {};
+
+TEST_P(LogNamen, ProgrammNameMitEndung) {
+    EXPECT_EQ(LogName(GetParam().pfad).GibText(), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pfade, LogNamen,
+                         ::testing::Values(LogNameFall{"Name", "kinder", "kinder.log"},
+                                           LogNameFall{"Relativ", "../bahn", "bahn.log"},
+                                           LogNameFall{"Absolut", "/opt/t/klavier", "klavier.log"},
+                                           LogNameFall{"Leer", "", "Tamerix3.log"},
+                                           LogNameFall{"Ordner", "build/", "Tamerix3.log"},
+                                           LogNameFall{"Keiner", nullptr, "Tamerix3.log"}),
+                         [](const ::testing::TestParamInfo<LogNameFall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

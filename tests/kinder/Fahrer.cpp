@@ -181,6 +181,16 @@ void Fahrer::Taste(unsigned long symbol, bool unten) {
     if (x) x->Taste(symbol, unten);
 }
 
+void Fahrer::Zeige(int32_t px, int32_t py) {
+    if (!x || !fenster) return;
+    const sf::Vector2i ecke = fenster->getPosition();
+    x->Zeige(ecke.x + px, ecke.y + py);
+}
+
+void Fahrer::LinkerKnopf(bool unten) {
+    if (x) x->Knopf(1, unten);
+}
+
 bool Fahrer::Tippe(unsigned long symbol) {
     Taste(symbol, true);
     const bool ende = Frame();

@@ -65,6 +65,10 @@ public:
     void Taste(unsigned long symbol, bool unten);
     // Down in one frame, up in the next: the release frame acts.
     bool Tippe(unsigned long symbol);
+    // The pointer to (x, y) of the game window, synced with the server.
+    void Zeige(int32_t px, int32_t py);
+    // The left mouse button down or up, synced with the server.
+    void LinkerKnopf(bool unten);
     // While a dialog shows: Enter pressed and let go, at most mal times.
     // The number of presses used.
     int32_t SchliesseDialoge(int32_t mal);

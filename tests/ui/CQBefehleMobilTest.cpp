@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -272,6 +273,8 @@ struct DialogFall {
     int32_t level;
     int32_t ziffer;
     int32_t dialog;
+    uint32_t feldFrame;  // the field's frame when the key comes
+    int32_t start;       // the shown dialog's start afterwards
 };
 void PrintTo(const DialogFall& f, std::ostream* os) {
     *os << f.name;
@@ -280,29 +283,37 @@ class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFal
 
 }  // namespace
 
-// Four finished dialogs; I with the digit puts one of them back to waiting.
+// Four dialogs that came at frame 2 and wait for their next time, 50005
+// frames on; I with the digit puts one of them back to waiting from the
+// field's frame, so it shows at once.
 TEST_P(DialogTaste, ZeigtDenDialogDerZifferWieder) {
     const DialogFall& f = GetParam();
+    constexpr int32_t kWiederStart = 2 + 50005;
     auto* dialoge = new CQLevelDialogs;
     for (int i = 0; i < 4; ++i) {
-        dialoge->NimmDialog(CQString("D"), 0, 0, {CQString("OKBUTTON")});
+        dialoge->NimmDialog(CQString("D"), kWiederStart, 50005, {CQString("OKBUTTON")});
         dialoge->GibDialog(i)->SetzeDialog(CQString("FERTIG"));
     }
     area->SetzLevelDialoge(dialoge);
+    area->SetzFrameZahl(f.feldFrame);
     welt->SetzLevelNummer(f.level);
     Druecke(K::I, {static_cast<int32_t>(K::Num0) + f.ziffer});
     for (int i = 0; i < 4; ++i) {
         CQString zustand;
         dialoge->GibDialog(i)->GibVariablen()->Lookup("DIALOG", zustand);
         EXPECT_EQ(std::string(zustand.CStr()), i == f.dialog ? "WARTEND" : "FERTIG") << "dialog " << i;
+        EXPECT_EQ(dialoge->GibDialog(i)->GibStart(), i == f.dialog ? f.start : kWiederStart) << "dialog " << i;
+        EXPECT_EQ(dialoge->GibDialog(i)->GibDauer(), 50005) << "dialog " << i;
     }
     for (int32_t nr = 24; nr <= 33; ++nr) EXPECT_EQ(befehle->BefehlZaehler(nr), 0) << nr;
 }
+// A start from 1000000 on would wait for the level's end.
 INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
-                         ::testing::Values(DialogFall{"Level11Null", 11, 0, 1},
-                                           DialogFall{"Level11Zwei", 11, 2, 3},
-                                           DialogFall{"Level1Null", 1, 0, 1},
-                                           DialogFall{"Level5Zwei", 5, 2, 2}),
+                         ::testing::Values(DialogFall{"Level11Null", 11, 0, 1, 300, 300},
+                                           DialogFall{"Level11Zwei", 11, 2, 3, 300, 300},
+                                           DialogFall{"Level1Null", 1, 0, 1, 300, 300},
+                                           DialogFall{"Level5Zwei", 5, 2, 2, 300, 300},
+                                           DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999}),
                          [](const auto& i) { return FallName(i.param.name); });
 
 // I with 0 wins over a higher digit raised in the same frame.

@@ -21,6 +21,7 @@ protected:
 struct HaltFall {
     CQEingabeQuelle::Knopf knopf;
     int32_t polls;  // polls held before the release
+    int32_t weg;    // pixels the pointer moves right while the button is down
     bool klick;
 };
 
@@ -32,15 +33,21 @@ const char* KnopfName(CQEingabeQuelle::Knopf k) {
 
 }  // namespace
 
-TEST_P(MausHalten, SechsPollsKlickenAbDemSiebtenZiehen) {
+// A release is a click however long the button was held, unless the pointer
+// went further than the click distance; from the 7th poll held it drags.
+TEST_P(MausHalten, KlickNahAmDruckZiehenAbDemSiebtenPoll) {
     const HaltFall& f = GetParam();
     const auto knopf = [&] {
         return f.knopf == CQEingabeQuelle::Links    ? std::make_tuple(&maus.Links, &maus.LinksKlick, &maus.LinksZieht)
                : f.knopf == CQEingabeQuelle::Rechts ? std::make_tuple(&maus.Rechts, &maus.RechtsKlick, &maus.RechtsZieht)
                                                     : std::make_tuple(&maus.Mitte, &maus.MitteKlick, &maus.MitteZieht);
     }();
+    maus.Aktualisiere();
     for (int32_t i = 1; i <= f.polls; ++i) {
         quelle.Knopf[f.knopf] = true;
+        // The way goes in the last poll held, so that it is the pointer's
+        // place at the release.
+        if (i == f.polls) quelle.Position(100 + f.weg, 50);
         EXPECT_TRUE(maus.Aktualisiere());
         EXPECT_EQ(*std::get<0>(knopf), i);
         EXPECT_EQ(*std::get<2>(knopf), i > CQMaus::KlickPolls) << i;
@@ -58,13 +65,18 @@ TEST_P(MausHalten, SechsPollsKlickenAbDemSiebtenZiehen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoepfe, MausHalten,
-                         ::testing::Values(HaltFall{CQEingabeQuelle::Links, 6, true},
-                                           HaltFall{CQEingabeQuelle::Links, 7, false},
-                                           HaltFall{CQEingabeQuelle::Rechts, 1, true},
-                                           HaltFall{CQEingabeQuelle::Rechts, 7, false},
-                                           HaltFall{CQEingabeQuelle::Mitte, 6, true},
-                                           HaltFall{CQEingabeQuelle::Mitte, 30, false}),
-                         [](const auto& i) { return FallName(KnopfName(i.param.knopf), i.param.polls); });
+                         ::testing::Values(HaltFall{CQEingabeQuelle::Links, 6, 0, true},
+                                           HaltFall{CQEingabeQuelle::Links, 7, 0, true},
+                                           HaltFall{CQEingabeQuelle::Links, 15, CQMaus::KlickWeg, true},
+                                           HaltFall{CQEingabeQuelle::Links, 2, CQMaus::KlickWeg + 1, false},
+                                           HaltFall{CQEingabeQuelle::Rechts, 1, 0, true},
+                                           HaltFall{CQEingabeQuelle::Rechts, 7, 20, false},
+                                           HaltFall{CQEingabeQuelle::Mitte, 6, 0, true},
+                                           HaltFall{CQEingabeQuelle::Mitte, 30, 0, true},
+                                           HaltFall{CQEingabeQuelle::Mitte, 30, -10, false}),
+                         [](const auto& i) {
+                             return FallName(KnopfName(i.param.knopf), i.param.polls, i.param.weg);
+                         });
 
 TEST_F(MausTest, ErsterPollOhneBewegung) {
     EXPECT_FALSE(maus.Aktualisiere());
@@ -106,12 +118,47 @@ TEST_F(MausTest, ZiehenMitBewegung) {
     EXPECT_FALSE(maus.LinksZiehtBewegt);
 }
 
-TEST_F(MausTest, DruckZwischenZweiPollsUngesehen) {
+TEST_F(MausTest, DruckZwischenZweiPollsZaehltMitDenEreignissen) {
     maus.Aktualisiere();
     // Pressed and let go again before the next poll: the source shows it up.
     EXPECT_FALSE(maus.Aktualisiere());
     EXPECT_FALSE(maus.LinksKlick);
     EXPECT_EQ(maus.Links, 0);
+
+    // The window's two events make it a click of this one poll.
+    maus.MerkeKnopf(CQEingabeQuelle::Links, true, 100, 50);
+    maus.MerkeKnopf(CQEingabeQuelle::Links, false, 101, 50);
+    EXPECT_TRUE(maus.Aktualisiere());
+    EXPECT_TRUE(maus.LinksKlick);
+    EXPECT_EQ(maus.Links, -1);
+    EXPECT_FALSE(maus.Aktualisiere());
+    EXPECT_FALSE(maus.LinksKlick);
+    EXPECT_EQ(maus.Links, 0);
+
+    // A release event that comes one pump late still finds its press.
+    maus.MerkeKnopf(CQEingabeQuelle::Rechts, true, 100, 50);
+    EXPECT_FALSE(maus.Aktualisiere());
+    maus.MerkeKnopf(CQEingabeQuelle::Rechts, false, 100, 50);
+    EXPECT_TRUE(maus.Aktualisiere());
+    EXPECT_TRUE(maus.RechtsKlick);
+
+    // Let go far from the press: no click.
+    maus.MerkeKnopf(CQEingabeQuelle::Mitte, true, 100, 50);
+    maus.MerkeKnopf(CQEingabeQuelle::Mitte, false, 100, 50 + CQMaus::KlickWeg + 1);
+    maus.Aktualisiere();
+    EXPECT_FALSE(maus.MitteKlick);
+}
+
+// The press began where its event was, not where the next poll found the
+// pointer.
+TEST_F(MausTest, DruckBeginntAmOrtSeinesEreignisses) {
+    maus.Aktualisiere();
+    maus.MerkeKnopf(CQEingabeQuelle::Links, true, 100 - 2 * CQMaus::KlickWeg, 50);
+    quelle.Knopf[CQEingabeQuelle::Links] = true;
+    maus.Aktualisiere();
+    quelle.Knopf[CQEingabeQuelle::Links] = false;
+    maus.Aktualisiere();
+    EXPECT_FALSE(maus.LinksKlick);
 }
 
 TEST_F(MausTest, OhneFokusBleibtAllesStehen) {
@@ -126,6 +173,15 @@ TEST_F(MausTest, OhneFokusBleibtAllesStehen) {
     maus.SetzFokus(true);
     EXPECT_TRUE(maus.Aktualisiere());
     EXPECT_TRUE(maus.LinksKlick);
+
+    // The window's button events of an unfocused poll are dropped too.
+    maus.SetzFokus(false);
+    maus.MerkeKnopf(CQEingabeQuelle::Links, true, 100, 50);
+    maus.MerkeKnopf(CQEingabeQuelle::Links, false, 100, 50);
+    EXPECT_FALSE(maus.Aktualisiere());
+    maus.SetzFokus(true);
+    maus.Aktualisiere();
+    EXPECT_FALSE(maus.LinksKlick);
 }
 
 TEST_F(MausTest, InitGibtDieStartwerte) {
