@@ -24,6 +24,7 @@
 #include "area/CQUbsFenster.h"
 #include "draw/CQSfmlWindow.h"
 #include "platform/Dateien.h"
+#include "platform/Log.h"
 #include "platform/SichereDatei.h"
 #include "platform/Ton.h"
 #include "platform/Zeichensatz.h"
@@ -307,9 +308,12 @@ void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlas
         zeile2.Format("Beiseite gelegt als '%s'.", beiseite.CStr());
     else
         zeile2.Format("Kann nicht als '%s' beiseite gelegt werden.", beiseite.CStr());
-    std::fprintf(stderr, "Tamerix3: save %s %s; %s %s\n", AlsUtf8(pfad.GibText()).c_str(),
-                 grund.CStr(), verschoben ? "set aside as" : "could not be set aside as",
-                 AlsUtf8(beiseite.GibText()).c_str());
+    CQString terminal;
+    terminal.Format("Tamerix3: save %s %s; %s %s", AlsUtf8(pfad.GibText()).c_str(), grund.CStr(),
+                    verschoben ? "set aside as" : "could not be set aside as",
+                    AlsUtf8(beiseite.GibText()).c_str());
+    std::fprintf(stderr, "%s\n", terminal.CStr());
+    LgZeile(terminal.CStr());
     aBeiseiteMeldungen.push_back(zeile1);
     aBeiseiteMeldungen.push_back(zeile2);
 }

@@ -6,6 +6,7 @@
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelLeser.h"
 #include "platform/Dateien.h"
+#include "platform/Log.h"
 #include "platform/Zeichensatz.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQInfo.h"
@@ -20,10 +21,11 @@ void MeldeFehler(CQTamerixWelt& welt, const CQString& zeile) {
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
     const auto utf8 = ZuSfString(text).toUtf8();
-    std::fputs("Tamerix3: ", stderr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    const std::string terminal = "Tamerix3: " + std::string(utf8.begin(), utf8.end());
+    std::fputs(terminal.c_str(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+    LgZeile(terminal.c_str());
 }
 
 void MeldeSpeicherFehler(CQTamerixWelt& welt, const CQString& was, const std::string& grund) {
