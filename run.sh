@@ -16,7 +16,8 @@ else
     mkdir -p build
     touch build/.start-stempel.neu
     tamerix_pakete_installieren
-    tamerix_bauen build
+    # The programs and the data folder's generators; test.sh builds the rest.
+    tamerix_zum_spielen_bauen build
     tamerix_daten_anlegen build/daten build
     if [ ! -x "build/$tamerix_programm" ]; then
         echo "The build did not produce 'build/$tamerix_programm'." >&2

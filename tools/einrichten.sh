@@ -92,12 +92,24 @@ tamerix_locale_anlegen() {
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || echo "Note: no German locale; one test will be skipped."
 }
 
-# tamerix_bauen BUILD_DIR [cmake options...]
-tamerix_bauen() {
+# tamerix_konfigurieren BUILD_DIR [cmake options...]
+tamerix_konfigurieren() {
     local dir="$1"
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# tamerix_bauen BUILD_DIR [cmake options...]
+# Configures BUILD_DIR and builds every target, the tests included.
+tamerix_bauen() {
+    tamerix_konfigurieren "$@" && cmake --build "$1" --parallel "$(nproc)"
+}
+
+# tamerix_zum_spielen_bauen BUILD_DIR [cmake options...]
+# Configures BUILD_DIR and builds only the target "spielen": the programs
+# and the generators the data folder is made with.
+tamerix_zum_spielen_bauen() {
+    tamerix_konfigurieren "$@" && cmake --build "$1" --parallel "$(nproc)" --target spielen
 }
 
 # tamerix_daten_anlegen [DATA_DIR] [BUILD_DIR]

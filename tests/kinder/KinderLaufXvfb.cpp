@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
@@ -31,6 +33,23 @@ constexpr int32_t kDialogTasten = 40;
 constexpr int32_t kBisDialog = 200;
 // The level-end countdown and the next level's build, with room to spare.
 constexpr int32_t kBisNaechsterLevel = 400;
+// Heading error a turn stops at, radians.
+constexpr double kRichtungsFehler = 0.03;
+constexpr int32_t kDrehFrames = 200;
+// Frames D is held at most to see which way it turns.
+constexpr int32_t kDrehProbe = 20;
+// Below this speed (field units a frame) the craft counts as nearly at rest:
+// a tenth of the speed the burns give it.
+constexpr double kRuhe = 0.1;
+// A point this far (field units) along a direction stands for it.
+constexpr double kWeitWeg = 1000.0;
+// A short burn: the share of the area's upper speed threshold it ends at,
+// and its bound in frames; then the drift.
+constexpr double kSchubAnteil = 0.5;
+constexpr int32_t kSchubFrames = 400;
+constexpr int32_t kDriftFrames = 1500;
+// K6: how far behind the asteroid the craft starts its push, field units.
+constexpr double kAnlauf = 150.0;
 
 class KinderLevelLauf : public DatenOrdnerTest {
 protected:
@@ -112,6 +131,110 @@ protected:
         return bedingung();
     }
 
+    // The player's craft held at rest at p until bedingung holds; false
+    // when the bound came first.
+    template <class B>
+    bool HalteSpielerBis(const CQPunkt& p, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            CQAreaMbl* spieler = Spieler();
+            if (!spieler) return false;
+            spieler->SetzePosition(p);
+            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung();
+    }
+    // How far the craft must turn to head for ziel, in (-π, π].
+    double Abweichung(const CQPunkt& ziel) const {
+        const CQAreaMbl* s = Spieler();
+        const CQPunkt p = s->GibPosition();
+        return WinkelNormPi(WinkelAtan2(ziel.Y() - p.Y(), ziel.X() - p.X()) - s->GibWinkel() -
+                            s->GibSchubWinkel());
+    }
+    // Turns the craft with A or D, as a player does, until it heads for
+    // ziel; false when the bound came first. Which key turns which way is
+    // seen on the craft, not assumed.
+    bool DreheZu(const CQPunkt& ziel, int32_t frames) {
+        if (!Spieler()) return false;
+        const double vorher = Spieler()->GibWinkel();
+        double dGedreht = 0.0;
+        fahrer->Taste(XK_d, true);
+        for (int32_t i = 0; i < kDrehProbe && dGedreht == 0.0; ++i) {
+            if (fahrer->Frame() || !Spieler()) break;
+            dGedreht = WinkelNormPi(Spieler()->GibWinkel() - vorher);
+        }
+        fahrer->Taste(XK_d, false);
+        if (dGedreht == 0.0) return false;
+        unsigned long gedrueckt = 0;
+        for (int32_t i = 0; i < frames; ++i) {
+            if (!Spieler()) break;
+            const double fehler = Abweichung(ziel);
+            const unsigned long taste =
+                std::fabs(fehler) < kRichtungsFehler ? 0 : ((fehler > 0) == (dGedreht > 0) ? XK_d : XK_a);
+            if (taste != gedrueckt) {
+                if (gedrueckt) fahrer->Taste(gedrueckt, false);
+                if (taste) fahrer->Taste(taste, true);
+                gedrueckt = taste;
+            }
+            if (!taste) return true;
+            if (fahrer->Frame()) break;
+        }
+        if (gedrueckt) fahrer->Taste(gedrueckt, false);
+        return false;
+    }
+    // A short burn: the engine started with W and stopped with S once the
+    // craft flies at half the area's upper speed threshold, well below the
+    // speed at which the engine would stop by itself.
+    void Schub() {
+        fahrer->Tippe(XK_w);
+        EXPECT_TRUE(Spieler() && Spieler()->IstTreibWerkAn()) << "W did not start the engine";
+        const CQTamerixArea* area = fahrer->Area();
+        const double v = area ? kSchubAnteil * area->GibVgGrenzeOben() : 0.0;
+        for (int32_t i = 0; i < kSchubFrames && Spieler() && Spieler()->GibGeschwindigkeit() < v; ++i)
+            if (fahrer->Frame()) break;
+        fahrer->Tippe(XK_s);
+    }
+    // Brakes as the hints of the children's levels teach: the craft turned
+    // against its motion with A or D and a burn with W until it has nearly
+    // stopped, then S. False when it did not come to rest.
+    bool Bremse() {
+        const CQAreaMbl* s = Spieler();
+        if (!s) return false;
+        const CQPunkt p = s->GibPosition();
+        const CQPunkt gegen(p.X() - kWeitWeg * std::cos(s->GibRichtung()),
+                            p.Y() - kWeitWeg * std::sin(s->GibRichtung()));
+        if (!DreheZu(gegen, kDrehFrames)) return false;
+        fahrer->Tippe(XK_w);
+        double vorher = Spieler() ? Spieler()->GibGeschwindigkeit() : 0.0;
+        for (int32_t i = 0; i < kSchubFrames && Spieler(); ++i) {
+            const double v = Spieler()->GibGeschwindigkeit();
+            // Past the lowest speed the burn would speed the craft up again.
+            if (v < kRuhe || v > vorher) break;
+            vorher = v;
+            if (fahrer->Frame()) break;
+        }
+        fahrer->Tippe(XK_s);
+        return Spieler() && Spieler()->GibGeschwindigkeit() < kRuhe;
+    }
+    // After a finished level: its success dialog, closed with Enter, which
+    // keeps its answer, so the chain goes on.
+    void SchliesseErfolgsDialog() {
+        for (int32_t i = 0; i < kBisDialog && !fahrer->IstDialog(); ++i) ASSERT_FALSE(fahrer->Frame());
+        ASSERT_TRUE(fahrer->IstDialog()) << "no success dialog";
+        fahrer->SchliesseDialoge(kDialogTasten);
+        ASSERT_FALSE(fahrer->IstDialog());
+    }
+    // Runs frames until level nummer runs with the object ziel.
+    void ErwarteNaechstenLevel(int32_t nummer, const char* ziel) {
+        CQTamerixWelt* welt = fahrer->Welt();
+        const auto laeuft = [&] {
+            return welt->GibLevelNummer() == nummer && fahrer->Objekt(ziel) != nullptr;
+        };
+        for (int32_t i = 0; i < kBisNaechsterLevel && !laeuft(); ++i) ASSERT_FALSE(fahrer->Frame());
+        EXPECT_EQ(welt->GibLevelNummer(), nummer);
+        EXPECT_NE(fahrer->Objekt(ziel), nullptr);
+    }
+
     std::unique_ptr<Fahrer> fahrer;
 };
 
@@ -185,6 +308,142 @@ TEST_F(KinderLevelLauf, K2NeustartOhneAltenBonus) {
         << "K2 did not start again";
     EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 2);
     EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 0);
+}
+
+// K3 as its hints tell it, by keys: turned with A or D towards a bonus circle
+// beside the X, a short burn with W, stopped with S, the drift through the
+// circle; braked by turning against the motion and burning, turned towards
+// the target circle and flown there. The stay of 250 frames, which needs the
+// craft at rest in the circle, holds it there.
+TEST_F(KinderLevelLauf, K3GedrehtUndGewonnenDannK4) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K3"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__X__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_EQ(welt->GibLevelNummer(), 3);
+    ASSERT_NE(fahrer->Objekt("BonusA(5)"), nullptr);
+    ASSERT_NE(fahrer->Objekt("BonusB(5)"), nullptr);
+    const CQPunkt bonus = fahrer->Objekt("BonusA(5)")->GibPosition();
+    const CQPunkt ziel = fahrer->Objekt("__X__")->GibPosition();
+
+    ASSERT_TRUE(DreheZu(bonus, kDrehFrames)) << "no heading for BonusA(5)";
+    Schub();
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt("BonusA(5)") == nullptr; }, kDriftFrames))
+        << "BonusA(5) not reached; craft at " << Spieler()->GibPosition().X() << ", "
+        << Spieler()->GibPosition().Y();
+    // Taking one bonus circle removes the other.
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt("BonusB(5)") == nullptr; }, 10));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 5);
+
+    ASSERT_TRUE(Bremse()) << "the craft did not come to rest; speed " << Spieler()->GibGeschwindigkeit();
+    ASSERT_TRUE(DreheZu(ziel, kDrehFrames)) << "no heading for __X__";
+    Schub();
+    const double radius = fahrer->Objekt("__X__")->GibRadius();
+    ASSERT_TRUE(LaufeBis([&] { return Spieler() && Spieler()->GibPosition().Abstand(ziel) < radius; },
+                         kDriftFrames))
+        << "__X__ not reached";
+    EXPECT_FALSE(IstBeendet());
+    const int32_t bisEnde = HalteSpieler(ziel, 260);
+    EXPECT_GE(bisEnde, 250);
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 5);
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[3].lMal, 1);
+
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(4, "__X1__");
+}
+
+// K4: the three target circles one after the other, each switching on the
+// next, and the bonus chain A, B and G for the most points, 140. Each stay
+// holds the craft in its circle.
+TEST_F(KinderLevelLauf, K4DreiZielkreiseUndDieBonusKetteDannK5) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K4"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__X1__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_EQ(welt->GibLevelNummer(), 4);
+    const auto weg = [this](const char* name) {
+        return [this, name] { return fahrer->Objekt(name) == nullptr; };
+    };
+    const auto an = [this](const char* name) {
+        return [this, name] {
+            const CQMobile* m = fahrer->Objekt(name);
+            return m && m->IstAktivSchalter();
+        };
+    };
+    const auto ort = [this](const char* name) { return fahrer->Objekt(name)->GibPosition(); };
+    for (const char* name : {"BonusB(15)", "BonusC(30)", "BonusG(120)", "__X2__", "__X3__"}) {
+        ASSERT_NE(fahrer->Objekt(name), nullptr) << name;
+        EXPECT_FALSE(an(name)()) << name << " on at the start";
+    }
+
+    ASSERT_TRUE(HalteSpielerBis(ort("BonusA(5)"), weg("BonusA(5)"), 20));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 5);
+    ASSERT_TRUE(an("BonusB(15)")());
+    ASSERT_TRUE(HalteSpielerBis(ort("BonusB(15)"), weg("BonusB(15)"), 20));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 20);
+    for (const char* name : {"BonusC(30)", "BonusD(30)", "BonusE(60)", "BonusF(60)", "BonusG(120)"})
+        EXPECT_TRUE(an(name)()) << name;
+    ASSERT_TRUE(HalteSpielerBis(ort("BonusG(120)"), weg("BonusG(120)"), 20));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 140);
+    for (const char* name : {"BonusC(30)", "BonusD(30)", "BonusE(60)", "BonusF(60)"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+
+    ASSERT_TRUE(HalteSpielerBis(ort("__X1__"), an("__X2__"), 270)) << "__X2__ not switched on";
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteSpielerBis(ort("__X2__"), an("__X3__"), 270)) << "__X3__ not switched on";
+    EXPECT_FALSE(IstBeendet());
+    const int32_t bisEnde = HalteSpieler(ort("__X3__"), 300);
+    EXPECT_GE(bisEnde, 250);
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 140);
+
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(5, "__A__");
+}
+
+// K6: the craft, which starts at the upper edge, is put behind the asteroid
+// at rest and heading for it; a short burn with W pushes the asteroid
+// through the bonus circle into its target circle. The chain goes on to K7,
+// which is not built: the program ends there.
+TEST_F(KinderLevelLauf, K6AsteroidAngestossenDannK7) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K6"}, fehler)) << fehler;
+    ASSERT_TRUE(LevelLaeuft("__A__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_EQ(welt->GibLevelNummer(), 6);
+    CQMobile* asteroid = fahrer->Objekt("aaA1aa");
+    ASSERT_NE(asteroid, nullptr);
+    ASSERT_NE(fahrer->Objekt("BonusA(5)"), nullptr);
+    const CQPunkt a = asteroid->GibPosition();
+    const CQPunkt ziel = fahrer->Objekt("__A__")->GibPosition();
+
+    // Behind the asteroid on the line to its circle.
+    const double weite = a.Abstand(ziel);
+    const CQPunkt hinten(a.X() - (ziel.X() - a.X()) / weite * kAnlauf,
+                         a.Y() - (ziel.Y() - a.Y()) / weite * kAnlauf);
+    CQAreaMbl* spieler = Spieler();
+    ASSERT_NE(spieler, nullptr);
+    spieler->SetzePosition(hinten);
+    spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+    spieler->SetzeWinkelDirekt(WinkelAtan2(ziel.Y() - a.Y(), ziel.X() - a.X()));
+    ASSERT_LT(std::fabs(Abweichung(ziel)), kRichtungsFehler);
+    Schub();
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt("BonusA(5)") == nullptr; }, kDriftFrames))
+        << "the asteroid missed the bonus circle";
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 5);
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, kDriftFrames)) << "K6 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Objekt("aaA1aa"), nullptr);
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[6].lMal, 1);
+
+    SchliesseErfolgsDialog();
+    bool ende = false;
+    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
+    EXPECT_TRUE(ende) << "the program goes on after K6";
+    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K7"));
 }
 
 // K5: the asteroid brought home through the bonus circle, or straight. The

@@ -192,4 +192,35 @@ TEST_F(Stempel, OhneStempelNieAktuell) {
     EXPECT_NE(Aktuell(), 0);
 }
 
+// ---- what run.sh builds ----
+
+// The target run.sh builds holds the five programs and the generators that
+// lay out the data folder, and nothing of the tests or the benchmarks.
+TEST(SpielenZiel, ProgrammeUndGeneratorenOhneTests) {
+    // Its direct inputs, then everything it is built from.
+    const Ergebnis e = Fuehre("ninja -C \"$1\" -t query spielen && ninja -C \"$1\" -t inputs spielen",
+                              {TAMERIX_BAU});
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    std::vector<std::string> zeilen;
+    for (size_t a = 0, b; a < e.ausgabe.size(); a = b + 1) {
+        b = e.ausgabe.find('\n', a);
+        if (b == std::string::npos) b = e.ausgabe.size();
+        const size_t anfang = e.ausgabe.find_first_not_of(' ', a);
+        zeilen.push_back(anfang < b ? e.ausgabe.substr(anfang, b - anfang) : std::string());
+    }
+    const auto hat = [&](const std::string& z) {
+        for (const std::string& zeile : zeilen)
+            if (zeile == z) return true;
+        return false;
+    };
+    for (const char* ziel : {"kinder", "bahn", "bahntest", "klavier", "lieder", "tools/bildmaler",
+                             "tools/klangmaler", "tools/vrs_kodierer"})
+        EXPECT_TRUE(hat(ziel)) << ziel;
+    for (const std::string& zeile : zeilen) {
+        EXPECT_EQ(zeile.find("tests/"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("gtest"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("bench"), std::string::npos) << zeile;
+    }
+}
+
 }  // namespace
