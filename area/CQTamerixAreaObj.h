@@ -13,6 +13,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "physics/CQPaarFelder.h"
 
 class CQAnimCo;
 class CQAreaBoj;
@@ -732,6 +733,7 @@ private:
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored
+    CQPaarFelder PaarFelder;   // the body-body pass's arrays, kept between frames; not stored
 };
 
 template <class T>

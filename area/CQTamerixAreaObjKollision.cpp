@@ -181,17 +181,24 @@ bool CQTamerixAreaObj::Kollisionen() {
         return r;
     };
 
-    // Body-body.
-    for (auto i = grv.begin(); i != grv.end(); ++i) {
-        CQAreaGrv* e = *i;
-        if (!GrvNimmtTeil(e)) {
-            e->SetzeNeuBerechnung(true);
-            continue;
-        }
-        for (auto j = std::next(i); j != grv.end() && e->IstAktiv(); ++j) {
-            CQAreaGrv* a = *j;
-            if (!GrvNimmtTeil(a) || GleicherTraeger(e, a)) continue;
-            ErgebnisGrvGrv(e, a, paar(e, a));
+    // Body-body: on the gathered arrays, else body by body.
+    if (pBesitzer && CQPaarFelder::Moeglich(pBesitzer)) {
+        const CQPaarFelder::Allgemein allgemein = [this, &paar](CQAreaGrv* e, CQAreaGrv* a) {
+            if (!GleicherTraeger(e, a)) ErgebnisGrvGrv(e, a, paar(e, a));
+        };
+        PaarFelder.KoerperPaare(grv, *this, *pBesitzer, lPaarZahl, allgemein);
+    } else {
+        for (auto i = grv.begin(); i != grv.end(); ++i) {
+            CQAreaGrv* e = *i;
+            if (!GrvNimmtTeil(e)) {
+                e->SetzeNeuBerechnung(true);
+                continue;
+            }
+            for (auto j = std::next(i); j != grv.end() && e->IstAktiv(); ++j) {
+                CQAreaGrv* a = *j;
+                if (!GrvNimmtTeil(a) || GleicherTraeger(e, a)) continue;
+                ErgebnisGrvGrv(e, a, paar(e, a));
+            }
         }
     }
     messe(dLoopGrvGrv);
