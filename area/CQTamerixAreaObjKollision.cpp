@@ -12,6 +12,7 @@
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
+#include "physics/CQPaarFelder.h"
 
 namespace {
 
@@ -182,11 +183,12 @@ bool CQTamerixAreaObj::Kollisionen() {
     };
 
     // Body-body: on the gathered arrays, else body by body.
-    if (pBesitzer && CQPaarFelder::Moeglich(pBesitzer)) {
+    if (bPaarFelder && pBesitzer && CQPaarFelder::Moeglich(pBesitzer)) {
         const CQPaarFelder::Allgemein allgemein = [this, &paar](CQAreaGrv* e, CQAreaGrv* a) {
             if (!GleicherTraeger(e, a)) ErgebnisGrvGrv(e, a, paar(e, a));
         };
-        PaarFelder.KoerperPaare(grv, *this, *pBesitzer, lPaarZahl, allgemein);
+        if (!pPaarFelder) pPaarFelder = std::make_unique<CQPaarFelder>();
+        pPaarFelder->KoerperPaare(grv, *this, *pBesitzer, lPaarZahl, allgemein);
     } else {
         for (auto i = grv.begin(); i != grv.end(); ++i) {
             CQAreaGrv* e = *i;

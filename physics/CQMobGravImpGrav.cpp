@@ -157,7 +157,7 @@ PaarErgebnis CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
     const CQTamerixArea* a = mega->GibWelt();
     const double G = GravKonstante(mega);
     const double c = a ? a->GibC() : kLicht;
-    const double cHalb = c / Wurzel(2.0);
+    const double cHalb = c / std::sqrt(2.0);
     const double fang =
         anderer->GibRadiusBild() + G * mM / (cHalb * cHalb) + anderer->GibGeschwindigkeit();
     if (d < fang) return PaarErgebnis::Verschluckt;

@@ -202,6 +202,13 @@ void CQPaarFelder::KoerperPaare(const std::list<CQAreaGrv*>& liste, const CQTame
         }
         // The owner's impulse object, as the general routine creates it.
         bool ohneImp = koerper[i]->GibGravImp() == nullptr;
+        auto zaehle = [&] {
+            ++paarZahl;
+            if (ohneImp) {
+                koerper[i]->ErzeugeGravImp();
+                ohneImp = false;
+            }
+        };
         // The owner's values stay in locals while the pairs run; ablegen and
         // holen move them before and after anything that reads the arrays.
         double xi = 0.0, yi = 0.0, ri = 0.0, mi = 0.0, vxi = 0.0, vyi = 0.0, obenI = 0.0, gxi = 0.0, gyi = 0.0;
@@ -226,8 +233,7 @@ void CQPaarFelder::KoerperPaare(const std::list<CQAreaGrv*>& liste, const CQTame
             if (allein) {
                 // The early exits of the pair routine.
                 if ((gi != 0 && gi == gruppe[j]) || !(zi & zj & ZSchwer)) {
-                    ++paarZahl;
-                    if (ohneImp) koerper[i]->ErzeugeGravImp(), ohneImp = false;
+                    zaehle();
                     continue;
                 }
                 dx = x[j] - xi;
@@ -286,8 +292,7 @@ void CQPaarFelder::KoerperPaare(const std::list<CQAreaGrv*>& liste, const CQTame
                 ohneImp = koerper[i]->GibGravImp() == nullptr;
                 continue;
             }
-            ++paarZahl;
-            if (ohneImp) koerper[i]->ErzeugeGravImp(), ohneImp = false;
+            zaehle();
             double cs = 1.0, sn = 0.0;
             if (d > 0.0) {
                 cs = dx / d;

@@ -395,8 +395,11 @@ Zeile Lauf(const Optionen& o, int32_t n) {
 
 // The budget of the pair walk, per pair without contact, and of a steady
 // whole frame, per body. A change that truly needs more raises it here.
-constexpr double kWurzelnJePaar = 1.0;        // the distance
-constexpr double kWinkelJePaar = 0.0;         // the bearing only for pairs that store it
+constexpr double kWurzelnJePaar = 1.0;  // the distance
+constexpr double kWinkelJePaar = 0.0;
+// The bearing of a pair that is stored as a body's nearest: about once a
+// walk per body and direction, whatever N.
+constexpr double kWinkelJeKoerper = 2.0;
 constexpr double kAllokationenJePaar = 0.0;
 constexpr double kAllokationenJeKoerper = 0.1;  // per steady frame
 constexpr int32_t kZaehlN = 800;
@@ -430,15 +433,18 @@ bool Zaehle(const Optionen& basis) {
     std::printf("per pair: sqrt %.6f hypot %.6f atan2 %.6f sin %.6f cos %.6f sincos %.6f allocations %.6f\n",
                 jePaar(z.lSqrt), jePaar(z.lHypot), jePaar(z.lAtan2), jePaar(z.lSin), jePaar(z.lCos),
                 jePaar(z.lSinCos), neuJePaar);
-    std::printf("per pair: roots %.6f (budget %.1f), angle functions %.6f (budget %.1f), allocations %.6f (budget %.1f)\n",
-                jePaar(z.Wurzeln()), kWurzelnJePaar, jePaar(z.Winkel()), kWinkelJePaar, neuJePaar,
-                kAllokationenJePaar);
+    const double winkelErlaubt = kWinkelJePaar * paare + kWinkelJeKoerper * kZaehlN;
+    std::printf("per pair: roots %.6f (budget %.1f), allocations %.6f (budget %.1f)\n", jePaar(z.Wurzeln()),
+                kWurzelnJePaar, neuJePaar, kAllokationenJePaar);
+    std::printf("angle functions: %llu, per pair %.6f (budget %.1f), per body %.3f (budget %.1f for stored bearings)\n",
+                static_cast<unsigned long long>(z.Winkel()), jePaar(z.Winkel()), kWinkelJePaar,
+                static_cast<double>(z.Winkel()) / kZaehlN, kWinkelJeKoerper);
     bool gut = true;
     if (!(paare > 0.0) || kontakte != 0) {
         std::printf("FAIL: the counted walk must have pairs and no contact\n");
         gut = false;
     }
-    if (jePaar(z.Wurzeln()) > kWurzelnJePaar || jePaar(z.Winkel()) > kWinkelJePaar ||
+    if (jePaar(z.Wurzeln()) > kWurzelnJePaar || static_cast<double>(z.Winkel()) > winkelErlaubt ||
         neuJePaar > kAllokationenJePaar) {
         std::printf("FAIL: the pair walk is over its budget\n");
         gut = false;
