@@ -21,6 +21,7 @@
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
+#include "physics/CQPaarFelder.h"
 
 namespace {
 // Frames of slack fed to the owner's load measurement on a reset.

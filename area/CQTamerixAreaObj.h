@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class CQGrvFlugbahn;
 class CQMarks;
 class CQMobGeo;
 class CQMobile;
+class CQPaarFelder;
 class CQPeilMessung;
 class CQTamerixArea;
 class CQTxGeoSpr;
@@ -483,6 +485,9 @@ public:
     static void Triff(CQAreaMbl* mbl);
     // Pairs met, and pairs with a consequence, in the last phase.
     int64_t GibPaarZahl() const { return lPaarZahl; }
+    // Off: the body-body pass runs body by body, as the gathered arrays must
+    // reproduce it bit for bit.
+    void SetzePaarFelder(bool an) { bPaarFelder = an; }
     int64_t GibKontaktZahl() const { return lKontaktZahl; }
     // A number of its own for every pair walk while it runs, 0 between the
     // walks. Objects leave the registry only between walks, so an object a
@@ -732,6 +737,8 @@ private:
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored
+    std::unique_ptr<CQPaarFelder> pPaarFelder;  // the body-body pass's arrays, kept between frames; not stored
+    bool bPaarFelder = true;   // not stored
 };
 
 template <class T>

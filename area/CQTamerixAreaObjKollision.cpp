@@ -12,6 +12,7 @@
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
+#include "physics/CQPaarFelder.h"
 
 namespace {
 
@@ -181,17 +182,25 @@ bool CQTamerixAreaObj::Kollisionen() {
         return r;
     };
 
-    // Body-body.
-    for (auto i = grv.begin(); i != grv.end(); ++i) {
-        CQAreaGrv* e = *i;
-        if (!GrvNimmtTeil(e)) {
-            e->SetzeNeuBerechnung(true);
-            continue;
-        }
-        for (auto j = std::next(i); j != grv.end() && e->IstAktiv(); ++j) {
-            CQAreaGrv* a = *j;
-            if (!GrvNimmtTeil(a) || GleicherTraeger(e, a)) continue;
-            ErgebnisGrvGrv(e, a, paar(e, a));
+    // Body-body: on the gathered arrays, else body by body.
+    if (bPaarFelder && pBesitzer && CQPaarFelder::Moeglich(pBesitzer)) {
+        const CQPaarFelder::Allgemein allgemein = [this, &paar](CQAreaGrv* e, CQAreaGrv* a) {
+            if (!GleicherTraeger(e, a)) ErgebnisGrvGrv(e, a, paar(e, a));
+        };
+        if (!pPaarFelder) pPaarFelder = std::make_unique<CQPaarFelder>();
+        pPaarFelder->KoerperPaare(grv, *this, *pBesitzer, lPaarZahl, allgemein);
+    } else {
+        for (auto i = grv.begin(); i != grv.end(); ++i) {
+            CQAreaGrv* e = *i;
+            if (!GrvNimmtTeil(e)) {
+                e->SetzeNeuBerechnung(true);
+                continue;
+            }
+            for (auto j = std::next(i); j != grv.end() && e->IstAktiv(); ++j) {
+                CQAreaGrv* a = *j;
+                if (!GrvNimmtTeil(a) || GleicherTraeger(e, a)) continue;
+                ErgebnisGrvGrv(e, a, paar(e, a));
+            }
         }
     }
     messe(dLoopGrvGrv);

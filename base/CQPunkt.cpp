@@ -4,6 +4,7 @@
 
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 
 namespace {
 
@@ -162,8 +163,8 @@ void CQPkt::VerschiebeInt(int32_t dx, int32_t dy) {
 }
 
 void CQPkt::DreheUm(double winkel, const CQPkt& basis) {
-    const double r = std::hypot(x, y);
-    const double a = std::atan2(y, x) + winkel;
+    const double r = Hypot(x, y);
+    const double a = Atan2(y, x) + winkel;
     // basis may be this point itself
     const double bx = basis.x;
     const double by = basis.y;
@@ -297,7 +298,7 @@ void CQPunkt::Kopiere(const CQPunkt& anderer) {
 }
 
 double CQPunkt::Abstand(const CQPkt& anderer) const {
-    return std::hypot(std::fabs(anderer.x - x), std::fabs(anderer.y - y));
+    return Hypot(std::fabs(anderer.x - x), std::fabs(anderer.y - y));
 }
 
 double CQPunkt::Winkel(const CQPkt& anderer) const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Rechnen.h"
+
 namespace {
 constexpr double kHalbPi = 0.5 * kPi;
 constexpr double kDreiHalbePi = 1.5 * kPi;
@@ -18,7 +20,7 @@ int Quadrant(double winkel) {
     return 1;
 }
 
-double Abstand(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double Abstand(double x1, double y1, double x2, double y2) { return Hypot(x2 - x1, y2 - y1); }
 
 }  // namespace
 
@@ -47,13 +49,13 @@ bool SinusNull(double winkel) {
 }
 }  // namespace
 
-double CosExakt(double winkel) { return KosinusNull(winkel) ? 0.0 : std::cos(winkel); }
+double CosExakt(double winkel) { return KosinusNull(winkel) ? 0.0 : Kosinus(winkel); }
 
-double SinExakt(double winkel) { return SinusNull(winkel) ? 0.0 : std::sin(winkel); }
+double SinExakt(double winkel) { return SinusNull(winkel) ? 0.0 : Sinus(winkel); }
 
 void SinCosExakt(double winkel, double& sinus, double& kosinus) {
     // One call for both; glibc's sincos gives the bits of sin and cos.
-    ::sincos(winkel, &sinus, &kosinus);
+    SinusKosinus(winkel, sinus, kosinus);
     if (KosinusNull(winkel)) kosinus = 0.0;
     if (SinusNull(winkel)) sinus = 0.0;
 }
@@ -86,7 +88,7 @@ double WinkelNormPi(double winkel) {
     return winkel > kPi ? winkel - kZweiPi : winkel;
 }
 
-double WinkelAtan2(double y, double x) { return WinkelNorm(std::atan2(y, x)); }
+double WinkelAtan2(double y, double x) { return WinkelNorm(Atan2(y, x)); }
 
 double WinkelDiff(double a, double b) {
     double na = WinkelNorm(a);
@@ -135,14 +137,14 @@ bool KreisSchnitt(const CQPkt& mitte1, double radius1, const CQPkt& mitte2, doub
     } else if (disk < -0.015) {
         return false;
     }
-    const double m = std::sqrt(std::fabs(disk));
+    const double m = Wurzel(std::fabs(disk));
 
     const double w[2] = {-p / 2.0 + m, -p / 2.0 - m};
     double u[2] = {0.0, 0.0};
     for (int i = 0; i < 2; ++i) {
         const double w2 = w[i] * w[i];
         if (a >= w2) {
-            u[i] = std::sqrt(a - w2);
+            u[i] = Wurzel(a - w2);
         } else if (Nahe(w2, a, 1e-6)) {
             u[i] = 0.0;
         } else {
@@ -225,7 +227,7 @@ bool PolarAddition(double laenge1, double winkel1, double laenge2, double winkel
                    double* laenge, double* winkel) {
     const double x = laenge2 * CosExakt(winkel2) + laenge1 * CosExakt(winkel1);
     const double y = laenge2 * SinExakt(winkel2) + laenge1 * SinExakt(winkel1);
-    if (laenge) *laenge = std::hypot(std::fabs(x), std::fabs(y));
+    if (laenge) *laenge = Hypot(std::fabs(x), std::fabs(y));
     if (winkel) *winkel = WinkelAtan2(y, x);
     return true;
 }
@@ -344,7 +346,7 @@ bool BogenKonstruktion(const CQPunkt& f1, const CQPunkt& p2, const CQPunkt& p3, 
 
     // c > a has no real semi-minor axis: 0 then
     const double bQuadrat = aNeu * aNeu - cNeu * cNeu;
-    const double bNeu = bQuadrat > 0.0 ? std::sqrt(bQuadrat) : 0.0;
+    const double bNeu = bQuadrat > 0.0 ? Wurzel(bQuadrat) : 0.0;
     const double theta = WinkelNorm(f1.Winkel(brennpunkt2));
 
     if (mitte) {
@@ -372,7 +374,7 @@ double SimpsonMittel(int32_t n, double oben, double unten, double grenze) {
 
     auto f = [grenze](double x) {
         const double v = x / grenze;
-        return std::sqrt(1.0 - v * v);
+        return Wurzel(1.0 - v * v);
     };
     double x = unten > grenze ? grenze : unten;
     double summe = f(x);

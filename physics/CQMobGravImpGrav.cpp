@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQKoppelung.h"
@@ -152,7 +153,7 @@ PaarErgebnis CQMobGravImp::MegaGravZug(CQMobile* mega, CQMobile* anderer) {
     if (!(mM > 1e-10 && mB > 1e-10)) return PaarErgebnis::OhneFolge;
     const double dx = anderer->GibPosition().X() - mega->GibPosition().X();
     const double dy = anderer->GibPosition().Y() - mega->GibPosition().Y();
-    const double d = std::sqrt(dx * dx + dy * dy);
+    const double d = Wurzel(dx * dx + dy * dy);
     const CQTamerixArea* a = mega->GibWelt();
     const double G = GravKonstante(mega);
     const double c = a ? a->GibC() : kLicht;
@@ -224,11 +225,10 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
 
     // Only bodies with a nearby list record neighbours.
     if (o->IstFrei() && partner->IstFrei() && (o->GibNaheObjekte() || partner->GibNaheObjekte())) {
-        const double w = k.bKandidat ? k.dWinkel : k.Peilung();
-        const double zurueck = WinkelNorm(w + kPi);
-        CQNaheObjekte::MeldeNachbar(o, partner, k.dAbstand, w, k.bKontakt);
-        CQNaheObjekte::MeldeNachbar(partner, o, k.dAbstand, zurueck >= kZweiPi ? 0.0 : zurueck,
-                                    k.bKontakt);
+        // The bearing only for a pair that is stored.
+        NachbarPeilung peilung = k.bKandidat ? NachbarPeilung(k.dWinkel) : NachbarPeilung(k.dDx, k.dDy);
+        CQNaheObjekte::MeldeNachbar(o, partner, k.dAbstand, peilung, false, k.bKontakt);
+        CQNaheObjekte::MeldeNachbar(partner, o, k.dAbstand, peilung, true, k.bKontakt);
     }
 
     // No pull in the frame of a landing.
@@ -334,7 +334,7 @@ bool CQMobGravImp::AddiereImpuls(double& dx, double& dy) {
     const double gamma = o->GibMasseRel() > 0.0 ? o->GibMasse() / o->GibMasseRel() : 1.0;
     const double ux = vx + gamma * dx;
     const double uy = vy + gamma * dy;
-    double u = std::sqrt(ux * ux + uy * uy);
+    double u = Wurzel(ux * ux + uy * uy);
     if (!(u < grenze)) u = grenze;
     int32_t n = 12;
     if (u < 0.333 * c) n = 2;
@@ -391,9 +391,9 @@ void CQMobGravImp::WirkeAufSonde(uint8_t modus, double minAbstand, double reichw
     const double zuwachs = modus == 1 ? zug : CQSpielPhysik::Teile(zug, sondenMasse);
     vx += zuwachs * CosExakt(richtung);
     vy += zuwachs * SinExakt(richtung);
-    double v = std::hypot(vx, vy);
+    double v = Hypot(vx, vy);
     // An area whose reference speed is not yet computed (0) caps nothing.
     if (modus != 1 && a && a->GibFluchtVg() > 0.0 && v > a->GibFluchtVg()) v = a->GibFluchtVg();
-    sonde.SetzeRichtung(WinkelNorm(std::atan2(vy, vx)));
+    sonde.SetzeRichtung(WinkelNorm(Atan2(vy, vx)));
     sonde.SetzeGeschwindigkeit(v);
 }

@@ -6,6 +6,7 @@
 
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaKug.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -101,7 +102,7 @@ bool Lage(const CQMobile* o, const CQMobile* partner, KontaktDaten& k) {
     if (!o || !partner) return false;
     k.dDx = partner->GibPosition().X() - o->GibPosition().X();
     k.dDy = partner->GibPosition().Y() - o->GibPosition().Y();
-    k.dAbstand = std::sqrt(k.dDx * k.dDx + k.dDy * k.dDy);
+    k.dAbstand = Wurzel(k.dDx * k.dDx + k.dDy * k.dDy);
     if (k.dAbstand > 0.0) {
         k.dCos = k.dDx / k.dAbstand;
         k.dSin = k.dDy / k.dAbstand;

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -16,9 +17,9 @@
 #include "game/CQZufall.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
-#include "physics/CQNaheObjekte.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobile.h"
+#include "physics/CQNaheObjekte.h"
 #include "physics/CQSpielPhysik.h"
 
 namespace {
@@ -89,7 +90,7 @@ StossSeite Seite(CQMobile* m, const CQPunkt& kontakt, bool srt) {
     if (m->IstGetragen()) {
         s.k = m->GibTraeger();
         s.anker = Anker(s.k);
-        s.r = std::hypot(kontakt.X() - s.anker.X(), kontakt.Y() - s.anker.Y());
+        s.r = Hypot(kontakt.X() - s.anker.X(), kontakt.Y() - s.anker.Y());
     } else {
         s.anker = m->GibPosition();
     }
@@ -183,7 +184,7 @@ StossBeginn Paar(CQMobile* eins, CQMobile* zwei, const CQPunkt& kontakt) {
     p.a = Seite(eins, kontakt, p.srt);
     p.b = Seite(zwei, kontakt, p.srt);
     p.erster = p.a.lKollision < 5 && p.b.lKollision < 5;
-    p.theta = WinkelNorm(std::atan2(p.b.anker.Y() - p.a.anker.Y(), p.b.anker.X() - p.a.anker.X()));
+    p.theta = WinkelNorm(Atan2(p.b.anker.Y() - p.a.anker.Y(), p.b.anker.X() - p.a.anker.X()));
     return p;
 }
 
@@ -388,7 +389,7 @@ PaarErgebnis CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPun
 
     PaarErgebnis ergebnis = PaarErgebnis::StossLeicht;
     if (materie) {
-        const double u = std::hypot(lauf.physik->dVx2, lauf.physik->dVy2);
+        const double u = Hypot(lauf.physik->dVx2, lauf.physik->dVy2);
         const double zGrv = a.k->GibZustand();
         const double zMbl = b.k->GibZustand();
         if (u > 0.35 * area->GibFluchtVgStufe(2)) ergebnis = PaarErgebnis::ZweiterZerstoert;
@@ -520,7 +521,7 @@ void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
         absorbiert = n <= 35;
     }
     if (absorbiert) {
-        const double d = std::hypot(kugel->GibPosition().X() - eigner->GibPosition().X(),
+        const double d = Hypot(kugel->GibPosition().X() - eigner->GibPosition().X(),
                                     kugel->GibPosition().Y() - eigner->GibPosition().Y());
         if (grv && kugel->GibLebensDauer() < 0 && d >= 0.6 * k.dW1) {
             kugel->SetzeLebensDauer(600 + static_cast<int32_t>(std::floor(19200.0 * Prozent(eigner) / 100.0)));
@@ -586,17 +587,17 @@ bool GeneratorFormt(CQAreaGrv* grv, CQAreaMbl* gen) {
     const CQAreaGrv* zentrum = nullptr;
     if (grv->GibNaheObjekte() && area->HolAreaObj())
         zentrum = area->HolAreaObj()->FindeGrv(grv->GibNaheObjekte()->lNaechsterGrv);
-    const double n = std::floor(std::sqrt(10.0 * gen->GibRadius()) / (kPi / 2.0));
+    const double n = std::floor(Wurzel(10.0 * gen->GibRadius()) / (kPi / 2.0));
     const bool radiusGenug = grv->GibRadius() >= n;
     const bool materieGenug = materie >= p;
     if (zentrum && zentrum->IstAktiv() && radiusGenug && materieGenug) {
         const CQPunkt& z = zentrum->GibPosition();
         const CQPunkt& g = gen->GibPosition();
-        const double abstand = std::hypot(g.X() - z.X(), g.Y() - z.Y());
+        const double abstand = Hypot(g.X() - z.X(), g.Y() - z.Y());
         const double gk = area->HolSpielPhysik() ? area->HolSpielPhysik()->dG : 0.0;
         grv->SetzePosition(g);
-        grv->SetzeGeschwindigkeit(abstand > 0.0 ? std::sqrt(zentrum->GibWirksameMasse() * gk / abstand) : 0.0);
-        grv->SetzeRichtung(WinkelNorm(std::atan2(g.Y() - z.Y(), g.X() - z.X()) + kPi / 2.0));
+        grv->SetzeGeschwindigkeit(abstand > 0.0 ? Wurzel(zentrum->GibWirksameMasse() * gk / abstand) : 0.0);
+        grv->SetzeRichtung(WinkelNorm(Atan2(g.Y() - z.Y(), g.X() - z.X()) + kPi / 2.0));
         grv->SetzePartnerName(CQString());
         gen->SetzePartnerName(CQString());
         grv->SetzeGefangen(false);
@@ -696,7 +697,7 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
         const CQTamerixArea* area = grv->GibWelt();
         const double c = area ? area->GibC() : 300.0;
         grv->SetzeGeschwindigkeit(
-            std::max(c * 0.0001, (1.0 - 0.03 * std::sqrt(d / w1)) * grv->GibGeschwindigkeit()));
+            std::max(c * 0.0001, (1.0 - 0.03 * Wurzel(d / w1)) * grv->GibGeschwindigkeit()));
         if (GeneratorFormt(grv, gen)) zug = -1;
     }
     return false;

@@ -76,6 +76,14 @@ public:
         dRichtung = richtung;
         bBetragAlt = bRichtungAlt = bXY = false;
     }
+    // Components that had changes added elsewhere, as Addiere leaves them.
+    void UebernimmXY(double x, double y) {
+        dX = x;
+        dY = y;
+        bXY = bBetragAlt = bRichtungAlt = true;
+    }
+    // The speed is at hand without a root.
+    bool IstBetragBekannt() const { return !bBetragAlt; }
     // Adds a change; a speed above the limit is cut to it, the direction
     // kept.
     void Addiere(double dx, double dy, double grenze) {
@@ -174,6 +182,10 @@ public:
     // Adds a velocity change, limited to the area's speed limit.
     void AddiereImpuls(const double& dx, const double& dy);
     double GibGeschwX() const { return geschw.X(); }
+    // For the gathered pair walk: whether the speed needs no root, and the
+    // components after the impulses it added.
+    bool IstGeschwindigkeitBekannt() const { return geschw.IstBetragBekannt(); }
+    void UebernimmGeschwXY(double x, double y) { geschw.UebernimmXY(x, y); }
     double GibGeschwY() const { return geschw.Y(); }
     // Relativistic factor; f <= 0 computes it from the speed.
     void BerechneGammaFaktor(double f);
@@ -384,6 +396,10 @@ public:
         dGravY += dy;
     }
     void LoescheGravSumme() { dGravX = dGravY = 0.0; }
+    void SetzeGravSumme(double dx, double dy) {
+        dGravX = dx;
+        dGravY = dy;
+    }
     double GibGravSummeX() const { return dGravX; }
     double GibGravSummeY() const { return dGravY; }
 

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAufgaben.h"
@@ -127,7 +128,7 @@ void CQMobile::SetzeStartGeschwindigkeit(const double& v) {
 }
 
 void CQMobile::SetzeGeschwindigkeitXY(const double& x, const double& y) {
-    dGeschwVorher = std::sqrt(x * x + y * y);
+    dGeschwVorher = Wurzel(x * x + y * y);
     geschw.SetzeBetrag(dGeschwVorher);
     dBeschleunigung = 0.0;
     dBremsWeg = dBremsWegSchub = dBremsWegVoll = 0.0;
@@ -146,18 +147,18 @@ void CQMobile::SetzeGeschwindigkeitPolar(const double& l1, const double& a1, con
         vx += l2 * CosExakt(a2);
         vy += l2 * SinExakt(a2);
     }
-    geschw.SetzePolar(std::sqrt(vx * vx + vy * vy), WinkelNorm(std::atan2(vy, vx)));
+    geschw.SetzePolar(Wurzel(vx * vx + vy * vy), WinkelNorm(Atan2(vy, vx)));
 }
 
 void CQMobile::AddiereImpuls(const double& dx, const double& dy) { geschw.Addiere(dx, dy, MaxVg(pArea)); }
 
 void MobilGeschw::BetragRechnen() const {
-    dBetrag = std::sqrt(dX * dX + dY * dY);
+    dBetrag = Wurzel(dX * dX + dY * dY);
     bBetragAlt = false;
 }
 
 void MobilGeschw::RichtungRechnen() const {
-    dRichtung = WinkelNorm(std::atan2(dY, dX));
+    dRichtung = WinkelNorm(Atan2(dY, dX));
     bRichtungAlt = false;
 }
 
@@ -172,7 +173,7 @@ void MobilGeschw::XYRechnen() const {
 
 void MobilGeschw::Begrenze(double q, double grenze) {
     RichtungRechnen();
-    const double f = grenze / std::sqrt(q);
+    const double f = grenze / Wurzel(q);
     dX *= f;
     dY *= f;
     dBetrag = grenze;
@@ -194,7 +195,7 @@ void CQMobile::BerechneGammaFaktor(double f) {
         const double c = LichtGeschw(pArea);
         // A speed limit at or above c (or no c) would give no real factor.
         const double q = c > 0.0 ? geschw.Betrag() / c : 0.0;
-        f = q < 1.0 ? std::sqrt(1.0 - q * q) : 0.0;
+        f = q < 1.0 ? Wurzel(1.0 - q * q) : 0.0;
     }
     if (lArt == ArtMbl && f < 0.25) f = 0.25;
     dMasseRel = f > 0.0 ? dMasse / f : DBL_MAX;

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -68,7 +69,7 @@ double CQMobile::Stoss(CQMobile* a, CQMobile* b, double e, CQPunkt kontakt) {
     if (std::fabs(kontakt.X() + 1.0) <= 0.1 && std::fabs(kontakt.Y() + 1.0) <= 0.1) {
         // Weightless pairs get no share; the impact formula gives 0 for them.
         const double d = mA + mB > 0.0 ? (rA + rB) * mA / (mA + mB) : 0.0;
-        const double theta = WinkelNorm(std::atan2(pB.Y() - pA.Y(), pB.X() - pA.X()));
+        const double theta = WinkelNorm(Atan2(pB.Y() - pA.Y(), pB.X() - pA.X()));
         kontakt = Verschoben(pA, d, theta);
     }
 
@@ -144,9 +145,9 @@ bool CQMobile::BahnKontakt(const CQMobile* a, const CQMobile* b) {
     if (a == nullptr || b == nullptr) return false;
     const CQPunkt& pA = a->ptPosition;
     const CQPunkt& pB = b->ptPosition;
-    const double theta = WinkelNorm(std::atan2(pA.Y() - pB.Y(), pA.X() - pB.X()));
-    const double naehern = std::cos(theta - b->geschw.Richtung()) * b->geschw.Betrag() -
-                           std::cos(theta - a->geschw.Richtung()) * a->geschw.Betrag();
+    const double theta = WinkelNorm(Atan2(pA.Y() - pB.Y(), pA.X() - pB.X()));
+    const double naehern = Kosinus(theta - b->geschw.Richtung()) * b->geschw.Betrag() -
+                           Kosinus(theta - a->geschw.Richtung()) * a->geschw.Betrag();
     if (naehern <= 0.0) return false;
     const bool relativ = a->pArea && a->pArea->IstStossImpulsSRT();
     auto reichweite = [relativ](const CQMobile* m) {

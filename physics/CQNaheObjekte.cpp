@@ -8,9 +8,28 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQMobile.h"
+
+double NachbarPeilung::Hin() {
+    if (!bHin) {
+        const double w = WinkelAtan2(dDy, dDx);
+        dHin = w >= kZweiPi ? 0.0 : w;
+        bHin = true;
+    }
+    return dHin;
+}
+
+double NachbarPeilung::Zurueck() {
+    if (!bZurueck) {
+        const double w = WinkelNorm(Hin() + kPi);
+        dZurueck = w >= kZweiPi ? 0.0 : w;
+        bZurueck = true;
+    }
+    return dZurueck;
+}
 
 void CQNaheObjekte::Leeren() {
     lNaechsterGrv = lNaechsterPlanet = lNaechsterAsteroid = 0;
@@ -205,7 +224,23 @@ void CQNaheObjekte::MeldeNachbarn(CQMobile* a, CQMobile* b) {
     MeldeNachbar(b, a, d, zurueck, false);
 }
 
+int32_t CQNaheObjekte::SlotArt(int32_t typus) {
+    switch (typus) {
+        case CQMobGeo::TypAsteroid: return ArtAsteroid;
+        case CQMobGeo::TypPlanet: return ArtPlanet;
+        case CQMobGeo::TypGravitator:
+        case CQMobGeo::TypMegaGravitator: return ArtGrv;
+        default: return -1;
+    }
+}
+
 void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, bool kontakt) {
+    NachbarPeilung peilung(w);
+    MeldeNachbar(r, o, d, peilung, false, kontakt);
+}
+
+void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, NachbarPeilung& peilung, bool zurueck,
+                                 bool kontakt) {
     if (!r || !o || !r->IstFrei() || !o->IstFrei()) return;
     CQNaheObjekte* L = r->GibNaheObjekte();
     if (!L) return;
@@ -214,6 +249,7 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     CQAreaMbl* rMbl = r->GibArt() == CQMobGeo::ArtMbl ? dynamic_cast<CQAreaMbl*>(r) : nullptr;
     const bool waffen = rMbl && rMbl->HatWaffen();
     const double waffenWeite = waffen ? kWaffenFaktor * rMbl->GibWaffenReichweite() : 0.0;
+    auto w = [&peilung, zurueck] { return zurueck ? peilung.Zurueck() : peilung.Hin(); };
 
     if (o->GibArt() == CQMobGeo::ArtGrv) {
         int32_t art = 0;
@@ -244,11 +280,11 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
             }
             if (!(d < slotAbstand) && !kontakt) {
                 // A farther asteroid or planet within weapon reach is still of interest.
-                if (art != ArtGrv && waffen && d < waffenWeite) L->Eintragen(art, id, w, d, kontakt);
+                if (art != ArtGrv && waffen && d < waffenWeite) L->Eintragen(art, id, w(), d, kontakt);
                 return;
             }
         }
-        L->SetzeNaechstes(art, id, w, d, true, kontakt);
+        L->SetzeNaechstes(art, id, w(), d, true, kontakt);
         return;
     }
     if (o->GibArt() != CQMobGeo::ArtMbl) return;
@@ -256,13 +292,13 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     const bool feind = rMbl && r->IstFeind(o);
     const bool eintragen = rMbl == nullptr;
     if (L->lNaechsterMbl < kErsteId || L->lNaechsterMbl == id) {
-        L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
+        L->SetzeNaechstes(ArtMbl, id, w(), d, eintragen, kontakt);
     } else if (L->FindeFach(reg, FachMbl, L->lNaechsterMbl)) {
         if (d < L->dAbstandMbl || kontakt) {
-            L->SetzeNaechstes(ArtMbl, id, w, d, eintragen, kontakt);
+            L->SetzeNaechstes(ArtMbl, id, w(), d, eintragen, kontakt);
         } else if (rMbl) {
             const bool inReichweite = feind && waffen ? d < waffenWeite : d < kRadarFaktor * r->GibRadarRadius();
-            if (inReichweite) L->Eintragen(2, id, w, d, kontakt);
+            if (inReichweite) L->Eintragen(2, id, w(), d, kontakt);
         }
     } else {
         L->SetzeNaechstes(ArtMbl, 0, 0.0, 0.0, false, false);
@@ -277,11 +313,11 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     double& slotWinkel = feind ? L->dWinkelFeind : L->dWinkelFreund;
     if (slot < kErsteId || !L->FindeFach(reg, feind ? FachFeind : FachFreund, slot)) {
         if (zaehlt)
-            Belege(slot, slotAbstand, slotWinkel, id, d, w);
+            Belege(slot, slotAbstand, slotWinkel, id, d, w());
         else
             Belege(slot, slotAbstand, slotWinkel, 0, 0.0, 0.0);
     } else if ((slotAbstand > d || slot == id) && zaehlt) {
-        Belege(slot, slotAbstand, slotWinkel, id, d, w);
+        Belege(slot, slotAbstand, slotWinkel, id, d, w());
     }
 
     // Threat level from the nearest hostile vehicle.
@@ -292,7 +328,7 @@ void CQNaheObjekte::MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, b
     const double e = L->dAbstandFeind;
     const double C = waffenWeite;
     const double zustand = r->GibZustand();
-    const double D = waffen ? (zustand > 0.0 ? std::fmin(C, 0.5 * C / std::sqrt(zustand)) : C) : 0.0;
+    const double D = waffen ? (zustand > 0.0 ? std::fmin(C, 0.5 * C / Wurzel(zustand)) : C) : 0.0;
     int32_t stufe = 0;
     if (D > e)
         stufe = 3;

@@ -21,6 +21,27 @@ struct NaheEintrag {
     CQPunkt ptVorhalt;       // predicted point of the player's aiming display; not stored
 };
 
+// The bearing of a pair, from the first body to the second and back, in
+// [0, 2π), taken on first use: most pairs store neither.
+class NachbarPeilung {
+public:
+    // From the offset of the second body from the first.
+    NachbarPeilung(double dx, double dy) : dDx(dx), dDy(dy) {}
+    // A bearing already known.
+    explicit NachbarPeilung(double hin) : dHin(hin), bHin(true) {}
+    double Hin();
+    // Hin + π, normalised.
+    double Zurueck();
+
+private:
+    double dDx = 0.0;
+    double dDy = 0.0;
+    double dHin = 0.0;
+    double dZurueck = 0.0;
+    bool bHin = false;
+    bool bZurueck = false;
+};
+
 class CQNaheObjekte : public CQObjekt {
 public:
     // Slot kinds of SetzeNaechstes.
@@ -60,6 +81,13 @@ public:
     static void MeldeNachbarn(CQMobile* a, CQMobile* b);
     // Records o in r's list: distance d (field units), bearing w from r to o.
     static void MeldeNachbar(CQMobile* r, CQMobile* o, double d, double w, bool kontakt);
+    // The same with the pair's bearing, taken only when stored: from r to o,
+    // or with zurueck from o to r.
+    static void MeldeNachbar(CQMobile* r, CQMobile* o, double d, NachbarPeilung& peilung, bool zurueck,
+                             bool kontakt);
+    // The slot kind of a celestial body's type (ArtAsteroid, ArtPlanet,
+    // ArtGrv), -1 for a type without slot.
+    static int32_t SlotArt(int32_t typus);
 
     CQMobile* GibBesitzer() const { return pBesitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }

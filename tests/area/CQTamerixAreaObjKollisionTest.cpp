@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -283,3 +284,114 @@ TEST_F(Kollisionen, NearbySlotObjectRemovedBetweenWalksIsDropped) {
     reg->Kollisionen();
     EXPECT_EQ(nahe->lNaechsterAsteroid, fern->GibId());
 }
+
+namespace {
+// A crowded field's state after many frames, ids as list positions, so two
+// runs with their own id counters compare.
+struct KoerperStand {
+    std::vector<double> werte;
+    std::vector<int64_t> zahlen;
+};
+
+int64_t Stelle(const CQTamerixAreaObj& reg, uint32_t id) {
+    int64_t i = 0;
+    for (const CQAreaGrv* g : reg.GibGrvListe()) {
+        if (g->GibId() == id) return i;
+        ++i;
+    }
+    return id < 255 ? -static_cast<int64_t>(id) - 1 : -1000;
+}
+
+KoerperStand Stand(const CQTamerixAreaObj& reg) {
+    KoerperStand s;
+    for (const CQAreaGrv* g : reg.GibGrvListe()) {
+        for (double w : {g->GibPosition().X(), g->GibPosition().Y(), g->GibGeschwX(), g->GibGeschwY(),
+                         g->GibGeschwindigkeit(), g->GibRichtung(), g->GibGravSummeX(), g->GibGravSummeY(),
+                         g->GibRadius(), g->GibMasse()})
+            s.werte.push_back(w);
+        for (int64_t z : {int64_t{g->IstKontakt()}, int64_t{g->IstAktiv()}, int64_t{g->GibKollision()}})
+            s.zahlen.push_back(z);
+        const CQNaheObjekte* n = g->GibNaheObjekte();
+        if (!n) continue;
+        for (uint32_t id : {n->lNaechsterAsteroid, n->lNaechsterPlanet, n->lNaechsterGrv}) s.zahlen.push_back(Stelle(reg, id));
+        for (double w : {n->dAbstandAsteroid, n->dWinkelAsteroid, n->dAbstandPlanet, n->dWinkelPlanet, n->dAbstandGrv,
+                         n->dWinkelGrv})
+            s.werte.push_back(w);
+        s.zahlen.push_back(static_cast<int64_t>(n->GibEintraege().size()));
+        for (const NaheEintrag& e : n->GibEintraege()) {
+            s.zahlen.push_back(Stelle(reg, e.lId));
+            s.zahlen.push_back(e.lHalten);
+            s.werte.push_back(e.dAbstand);
+            s.werte.push_back(e.dWinkel);
+        }
+    }
+    return s;
+}
+
+struct FelderFall {
+    const char* name;
+    bool materie;
+};
+
+class PaarFelder : public Kollisionen, public ::testing::WithParamInterface<FelderFall> {
+protected:
+    // Sixty bodies of all celestial types, a fragment group among them, in a
+    // field where they meet, touch and pull; the state after the frames.
+    KoerperStand Lauf(bool felder) {
+        const double seite = 1500.0;
+        Bereich(seite);
+        area->SetzRandArt(1);
+        area->SetzMaterie(GetParam().materie);
+        reg->SetzePaarFelder(felder);
+        uint32_t s = 4711u;
+        auto zufall = [&s](double a, double b) {
+            s ^= s << 13;
+            s ^= s >> 17;
+            s ^= s << 5;
+            return a + (b - a) * (s / 4294967296.0);
+        };
+        const double vMax = 0.01 * area->GibC();
+        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
+        for (int i = 0; i < 60; ++i) {
+            const double r = zufall(8.0, 24.0);
+            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
+            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
+            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
+            g->SetzeMassen(volumen, volumen);
+            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
+            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
+            if (i >= 50 && i < 53) g->SetzeGruppe(7);
+        }
+        for (int f = 0; f < 400; ++f) {
+            reg->Kollisionen();
+            kontakte += reg->GibKontaktZahl();
+            for (CQAreaGrv* g : reg->GibGrvListe()) {
+                g->BehandleRand();
+                if (g->IstAktiv()) g->Schritt(false);
+            }
+            if (f % 2 == 0)
+                for (CQAreaGrv* g : reg->GibGrvListe()) g->SetzeKontakt(false);
+        }
+        return Stand(*reg);
+    }
+    int64_t kontakte = 0;
+};
+
+}  // namespace
+
+// The gathered arrays reproduce the body-by-body walk bit for bit: speeds,
+// gravity sums, contact switches, nearby slots and entries.
+TEST_P(PaarFelder, GleichenDemKoerperweisenLauf) {
+    const KoerperStand koerperweise = Lauf(false);
+    const KoerperStand gesammelt = Lauf(true);
+    // Contacts took pairs to the general routine in both runs.
+    EXPECT_GT(kontakte, 0);
+    ASSERT_EQ(gesammelt.zahlen.size(), koerperweise.zahlen.size());
+    ASSERT_EQ(gesammelt.werte.size(), koerperweise.werte.size());
+    for (size_t i = 0; i < gesammelt.zahlen.size(); ++i) ASSERT_EQ(gesammelt.zahlen[i], koerperweise.zahlen[i]) << i;
+    for (size_t i = 0; i < gesammelt.werte.size(); ++i) ASSERT_EQ(gesammelt.werte[i], koerperweise.werte[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Materie, PaarFelder,
+                         ::testing::Values(FelderFall{"OhneMaterie", false}, FelderFall{"MitMaterie", true}),
+                         [](const ::testing::TestParamInfo<FelderFall>& i) { return std::string(i.param.name); });

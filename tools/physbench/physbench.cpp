@@ -4,14 +4,20 @@
 // walks as the collision phase measures them; with --frame those of whole
 // frame steps, drawn into a scene manager that keeps the requests. With
 // --baseline a plain loop over arrays does the same per-pair arithmetic on
-// the same bodies, as a yardstick in the same run. --dump writes every
-// body's state after the last frame, to compare two builds.
+// the same bodies, as a yardstick in the same run; --min takes the fastest
+// frame instead of the mean, for a loaded machine. --dump writes every
+// body's state after the last frame, to compare two builds. --zaehlen counts
+// instead of timing: the root and angle calls and the allocations per pair
+// of a walk without contacts, and the allocations of a steady whole frame;
+// it fails (exit 1) above the budget.
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -19,6 +25,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
+#include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
@@ -47,6 +54,8 @@ struct Optionen {
     bool csv = false;
     bool baseline = false;
     bool frame = false;  // whole frame steps with drawing
+    bool minimum = false;  // the fastest frame instead of the mean
+    bool zaehlen = false;  // counts against the budget instead of times
     const char* dump = nullptr;  // file for the bodies' end state
 };
 
@@ -68,7 +77,8 @@ private:
 void Hilfe() {
     std::fprintf(stderr,
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
-                 "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--dump FILE]\n");
+                 "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--min] [--dump FILE]\n"
+                 "physbench --zaehlen\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -112,6 +122,10 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.baseline = true;
         } else if (!std::strcmp(a, "--frame")) {
             o.frame = true;
+        } else if (!std::strcmp(a, "--min")) {
+            o.minimum = true;
+        } else if (!std::strcmp(a, "--zaehlen")) {
+            o.zaehlen = true;
         } else if (!std::strcmp(a, "--dump") && wert) {
             o.dump = argv[++i];
         } else {
@@ -152,58 +166,67 @@ struct Felder {
     std::vector<uint8_t> kontakt;
 };
 
+// The asteroids' start values, taken from the walk's bodies before the first
+// frame, so both loops begin alike.
+Felder SchlichteFelder(const CQTamerixAreaObj& reg) {
+    Felder f;
+    for (const CQAreaGrv* g : reg.GibGrvListe()) {
+        f.x.push_back(g->GibPosition().X());
+        f.y.push_back(g->GibPosition().Y());
+        f.vx.push_back(g->GibGeschwX());
+        f.vy.push_back(g->GibGeschwY());
+        f.v.push_back(g->GibGeschwindigkeit());
+        f.r.push_back(g->GibRadiusAussenBild());
+        f.m.push_back(g->GibWirksameMasse());
+        f.kontakt.push_back(0);
+    }
+    return f;
+}
+
 // Keeps the plain loop's result alive, so the compiler cannot drop the loop.
 volatile double gSenke = 0.0;
 
-// The plain loop: asteroids made from the same random numbers as in Lauf,
-// then per frame every pair once with the walk's arithmetic (distance,
-// widened circles, near and candidate tests, inverse-square pull on both
-// bodies as x/y components) and a move with bouncing edges. Returns ns per
-// pair.
-double LaufSchlicht(const Optionen& o, int32_t n, double seite, double vMax, double rand, double G) {
-    Zufall zufall(o.seed + static_cast<uint32_t>(n));
-    Felder f;
-    for (int32_t i = 0; i < n; ++i) {
-        const double r = zufall.Gleich(8.0, 24.0);
-        const double x = zufall.Gleich(rand, seite - rand);
-        const double y = zufall.Gleich(rand, seite - rand);
-        const double richtung = zufall.Gleich(0.0, 2.0 * kPi);
-        const double v = zufall.Gleich(0.0, vMax);
-        f.x.push_back(x);
-        f.y.push_back(y);
-        f.vx.push_back(v * std::cos(richtung));
-        f.vy.push_back(v * std::sin(richtung));
-        f.v.push_back(v);
-        f.r.push_back(r);
-        f.m.push_back(4.0 / 3.0 * kPi * r * r * r);
-        f.kontakt.push_back(0);
-    }
+// The plain loop: per frame every pair once with the walk's arithmetic and
+// nothing else (distance, widened circles, near and candidate tests,
+// inverse-square pull on both bodies along (dx, dy) / d), then a move with
+// bouncing edges. Returns ns per pair, the mean or the fastest frame.
+double LaufSchlicht(const Optionen& o, Felder f, double seite, double G) {
     const size_t anzahl = f.x.size();
     int64_t kandidaten = 0;
+    double summe = 0.0;
+    double schnellste = 0.0;
     const double start = UhrLies();
     for (int32_t k = 0; k < o.frames; ++k) {
+        const double frameStart = UhrLies();
         for (size_t i = 0; i < anzahl; ++i) {
+            const double xi = f.x[i], yi = f.y[i], vi = f.v[i], ri = f.r[i], mi = f.m[i];
+            double vxi = f.vx[i], vyi = f.vy[i];
             for (size_t j = i + 1; j < anzahl; ++j) {
-                const double dx = f.x[j] - f.x[i];
-                const double dy = f.y[j] - f.y[i];
+                const double dx = f.x[j] - xi;
+                const double dy = f.y[j] - yi;
                 const double d = std::sqrt(dx * dx + dy * dy);
-                const double w1 = std::fmax(f.r[i] + f.v[i] + f.v[j], 15.0);
-                const double w2 = std::fmax(f.r[j] + f.v[i] + f.v[j], 15.0);
-                const double D = w1 + w2;
-                if (d < 2.5 * D) f.kontakt[i] = f.kontakt[j] = 1;
-                if (d < D) ++kandidaten;
-                const double r = std::fmax(d, D);
-                const double F = f.m[i] * f.m[j] * G / (r * r);
+                const double s = vi + f.v[j];
+                const double D = Groesser(ri + s, 15.0) + Groesser(f.r[j] + s, 15.0);
+                if (d < 2.5 * D) {
+                    f.kontakt[i] = f.kontakt[j] = 1;
+                    if (d < D) ++kandidaten;
+                }
+                const double r = d < D ? D : d;
+                const double g = G / (r * r);
                 const double cs = d > 0.0 ? dx / d : 1.0;
                 const double sn = d > 0.0 ? dy / d : 0.0;
-                const double b1 = F / f.m[i];
-                const double b2 = F / f.m[j];
-                f.vx[i] += b1 * cs;
-                f.vy[i] += b1 * sn;
+                const double b1 = f.m[j] * g;
+                const double b2 = mi * g;
+                vxi += b1 * cs;
+                vyi += b1 * sn;
                 f.vx[j] -= b2 * cs;
                 f.vy[j] -= b2 * sn;
             }
+            f.vx[i] = vxi;
+            f.vy[i] = vyi;
         }
+        const double frameMs = UhrLies() - frameStart;
+        if (k == 0 || frameMs < schnellste) schnellste = frameMs;
         for (size_t i = 0; i < anzahl; ++i) {
             f.x[i] += f.vx[i];
             f.y[i] += f.vy[i];
@@ -213,11 +236,12 @@ double LaufSchlicht(const Optionen& o, int32_t n, double seite, double vMax, dou
         }
     }
     const double ms = UhrLies() - start;
-    double summe = static_cast<double>(kandidaten);
+    summe = static_cast<double>(kandidaten);
     for (size_t i = 0; i < anzahl; ++i) summe += f.x[i] + f.y[i] + f.kontakt[i];
     gSenke = summe;
-    const double paare = static_cast<double>(o.frames) * static_cast<double>(anzahl) * (anzahl - 1) / 2.0;
-    return paare > 0.0 ? ms * 1e6 / paare : 0.0;
+    const double paareJeFrame = static_cast<double>(anzahl) * (anzahl - 1) / 2.0;
+    if (!(paareJeFrame > 0.0)) return 0.0;
+    return o.minimum ? schnellste * 1e6 / paareJeFrame : ms * 1e6 / (paareJeFrame * o.frames);
 }
 
 // One line per body of every list: N, kind, id, position, speed, direction,
@@ -239,17 +263,30 @@ void SchreibeZustand(const char* datei, int32_t n, const CQTamerixAreaObj& reg) 
     std::fclose(f);
 }
 
-Zeile Lauf(const Optionen& o, int32_t n) {
-    Zeile zeile;
-    zeile.n = n;
-    const double seite = kSeiteJeWurzel * std::sqrt(static_cast<double>(n));
+// A world with one running area of N asteroids (plus the craft and
+// projectiles of the options) in a bouncing field of side seite.
+struct Aufbau {
+    std::unique_ptr<CQTamerixWelt> welt;
+    std::unique_ptr<CQTamerixArea> area;
+    CQTamerixAreaObj* reg = nullptr;
+    double seite = 0.0;
+};
+
+// gitter: the asteroids stand on a square grid over the field instead of at
+// random places (sizes and speeds are drawn as ever), so that no two come
+// near within a few frames.
+Aufbau Baue(const Optionen& o, int32_t n, bool gitter) {
+    Aufbau b;
+    b.seite = kSeiteJeWurzel * std::sqrt(static_cast<double>(n));
+    const double seite = b.seite;
     // The world owns the window.
-    auto welt = std::make_unique<CQTamerixWelt>(o.frame ? KopflosesFenster(800, 600) : nullptr, CQString("#1"));
+    b.welt = std::make_unique<CQTamerixWelt>(o.frame ? KopflosesFenster(800, 600) : nullptr, CQString("#1"));
     // A level's area: it runs.
-    auto area = std::make_unique<CQTamerixArea>(welt.get(), 0, true, true, 1.0, CQPunkt(0, 0), CQPunkt(seite, seite),
-                                                CQPunkt(0, 0), CQPunkt(800, 600), CQString(), false, false, 0.0);
-    CQTamerixAreaObj* reg = area->HolAreaObj();
-    if (!reg) return zeile;
+    b.area = std::make_unique<CQTamerixArea>(b.welt.get(), 0, true, true, 1.0, CQPunkt(0, 0), CQPunkt(seite, seite),
+                                             CQPunkt(0, 0), CQPunkt(800, 600), CQString(), false, false, 0.0);
+    CQTamerixArea* area = b.area.get();
+    b.reg = area->HolAreaObj();
+    if (!b.reg) return b;
     // The collision phase times its own walks.
     area->SetzZeitStatistik(!o.frame);
     area->SetzRandArt(kRandAbprallen);
@@ -262,23 +299,27 @@ Zeile Lauf(const Optionen& o, int32_t n) {
 
     Zufall zufall(o.seed + static_cast<uint32_t>(n));
     // The world's ring too, so that a run can be repeated.
-    if (welt->HolZufall()) welt->HolZufall()->Saeen(o.seed + static_cast<uint32_t>(n));
+    if (b.welt->HolZufall()) b.welt->HolZufall()->Saeen(o.seed + static_cast<uint32_t>(n));
     const double vMax = 0.01 * area->GibC();
     const double rand = 30.0;  // keeps new bodies off the edges
+    const int32_t spalten = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+    const double abstand = (seite - 2.0 * rand) / spalten;
     for (int32_t i = 0; i < n; ++i) {
         const double r = zufall.Gleich(8.0, 24.0);
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.TYP015"), r, 1.0);
+        auto* g = new CQAreaGrv(area, CQString("ASTEROID.TYP015"), r, 1.0);
         g->SetzeTypus(CQMobGeo::TypAsteroid);
         g->SetzeRadius(r);
         const double volumen = 4.0 / 3.0 * kPi * r * r * r;
         g->SetzeMassen(volumen, volumen);
         g->SetzePosition(CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)));
+        if (gitter)
+            g->SetzePosition(CQPunkt(rand + abstand * (i % spalten), rand + abstand * (i / spalten)));
         g->SetzeRichtung(zufall.Gleich(0.0, 2.0 * kPi));
         g->SetzeStartGeschwindigkeit(zufall.Gleich(0.0, vMax));
         g->ErzeugeGravImp();
     }
     for (int32_t i = 0; i < o.craft; ++i) {
-        auto* m = new CQAreaMbl(area.get(), 1 + i % 2, CQString("AREAMOBIL"));
+        auto* m = new CQAreaMbl(area, 1 + i % 2, CQString("AREAMOBIL"));
         m->SetzeTypus(1001);
         m->SetzeRadius(6.0);
         m->SetzeMassen(900.0, 900.0);
@@ -289,23 +330,41 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     }
     for (int32_t i = 0; i < o.kugeln; ++i) {
         // Kind 10000 and above: fired projectiles with endless life.
-        new CQAreaKug(area.get(), 10000, CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)),
+        new CQAreaKug(area, 10000, CQPunkt(zufall.Gleich(rand, seite - rand), zufall.Gleich(rand, seite - rand)),
                       zufall.Gleich(0.0, 2.0 * kPi), zufall.Gleich(0.0, vMax), -1);
     }
+    return b;
+}
+
+Zeile Lauf(const Optionen& o, int32_t n) {
+    Zeile zeile;
+    zeile.n = n;
+    Aufbau b = Baue(o, n, false);
+    CQTamerixAreaObj* reg = b.reg;
+    if (!reg) return zeile;
+    CQTamerixArea* area = b.area.get();
+    CQTamerixWelt* welt = b.welt.get();
+    const Felder schlicht = o.baseline ? SchlichteFelder(*reg) : Felder{};
 
     CQZeichnen* zeichnen = welt->GibZeichnen();
     int64_t paare = 0;
     int64_t kontakte = 0;
     double zeichen = 0.0;
     double ms = 0.0;
+    double schnellste = 0.0;  // ns per pair of the fastest frame
     // The first frame after a level start has no collision phase.
     area->FrameSchritt(false);
     for (int32_t f = 0; f < o.frames; ++f) {
         const double start = UhrLies();
         area->FrameSchritt(false);
-        ms += o.frame ? UhrLies() - start : reg->GibLoopG();
+        const double frameMs = o.frame ? UhrLies() - start : reg->GibLoopG();
+        ms += frameMs;
         paare += reg->GibPaarZahl();
         kontakte += reg->GibKontaktZahl();
+        if (reg->GibPaarZahl() > 0) {
+            const double nsJePaar = frameMs * 1e6 / static_cast<double>(reg->GibPaarZahl());
+            if (f == 0 || nsJePaar < schnellste) schnellste = nsJePaar;
+        }
         if (zeichnen) {
             zeichen += zeichnen->GibZeichenZahl();
             welt->ZeichnenRuecksetzen();
@@ -317,7 +376,7 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     zeile.kontakteJeFrame = static_cast<double>(kontakte) / o.frames;
     zeile.msJeFrame = ms / o.frames;
     zeile.fps = ms > 0.0 ? 1000.0 * o.frames / ms : 0.0;
-    zeile.nsJePaar = paare > 0 ? ms * 1e6 / static_cast<double>(paare) : 0.0;
+    zeile.nsJePaar = paare > 0 ? (o.minimum ? schnellste : ms * 1e6 / static_cast<double>(paare)) : 0.0;
     double k = 1.0;
     for (const CQAreaGrv* g : reg->GibGrvListe()) {
         if (g->IstAktiv()) ++zeile.uebrig;
@@ -327,9 +386,100 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     if (o.dump) SchreibeZustand(o.dump, n, *reg);
     if (o.baseline) {
         const CQSpielPhysik* physik = area->HolSpielPhysik();
-        zeile.nsJePaarSchlicht = LaufSchlicht(o, n, seite, vMax, rand, physik ? physik->dG : 0.0);
+        zeile.nsJePaarSchlicht = LaufSchlicht(o, schlicht, b.seite, physik ? physik->dG : 0.0);
     }
     return zeile;
+}
+
+// --- counting (--zaehlen) ---
+
+// The budget of the pair walk, per pair without contact, and of a steady
+// whole frame, per body. A change that truly needs more raises it here.
+constexpr double kWurzelnJePaar = 1.0;  // the distance
+constexpr double kWinkelJePaar = 0.0;
+// The bearing of a pair that is stored as a body's nearest: about once a
+// walk per body and direction, whatever N.
+constexpr double kWinkelJeKoerper = 2.0;
+constexpr double kAllokationenJePaar = 0.0;
+constexpr double kAllokationenJeKoerper = 0.1;  // per steady frame
+constexpr int32_t kZaehlN = 800;
+constexpr int32_t kZaehlVorlauf = 3;   // frames before the counted walk
+constexpr int32_t kFrameVorlauf = 30;  // frames before the counted frames
+constexpr int32_t kFrameZaehl = 10;
+
+// Heap allocations while counting is on (operator new below).
+bool gNeuZaehlen = false;
+uint64_t gNeuZahl = 0;
+
+// Counts of the walk over pairs and of the frames over bodies; true within
+// the budget.
+bool Zaehle(const Optionen& basis) {
+    Optionen o = basis;
+    o.frame = false;
+    Aufbau b = Baue(o, kZaehlN, true);
+    if (!b.reg) return false;
+    for (int32_t f = 0; f < kZaehlVorlauf; ++f) b.area->FrameSchritt(false);
+    gRechenZaehler = RechenZaehler{};
+    gNeuZahl = 0;
+    gRechenZaehlen = gNeuZaehlen = true;
+    b.reg->Kollisionen();
+    gRechenZaehlen = gNeuZaehlen = false;
+    const RechenZaehler z = gRechenZaehler;
+    const double paare = static_cast<double>(b.reg->GibPaarZahl());
+    const int64_t kontakte = b.reg->GibKontaktZahl();
+    const double neuJePaar = paare > 0.0 ? gNeuZahl / paare : 0.0;
+    auto jePaar = [paare](uint64_t zahl) { return paare > 0.0 ? zahl / paare : 0.0; };
+    std::printf("walk: N %d, pairs %.0f, contacts %lld\n", kZaehlN, paare, static_cast<long long>(kontakte));
+    std::printf("per pair: sqrt %.6f hypot %.6f atan2 %.6f sin %.6f cos %.6f sincos %.6f allocations %.6f\n",
+                jePaar(z.lSqrt), jePaar(z.lHypot), jePaar(z.lAtan2), jePaar(z.lSin), jePaar(z.lCos),
+                jePaar(z.lSinCos), neuJePaar);
+    const double winkelErlaubt = kWinkelJePaar * paare + kWinkelJeKoerper * kZaehlN;
+    std::printf("per pair: roots %.6f (budget %.1f), allocations %.6f (budget %.1f)\n", jePaar(z.Wurzeln()),
+                kWurzelnJePaar, neuJePaar, kAllokationenJePaar);
+    std::printf("angle functions: %llu, per pair %.6f (budget %.1f), per body %.3f (budget %.1f for stored bearings)\n",
+                static_cast<unsigned long long>(z.Winkel()), jePaar(z.Winkel()), kWinkelJePaar,
+                static_cast<double>(z.Winkel()) / kZaehlN, kWinkelJeKoerper);
+    bool gut = true;
+    if (!(paare > 0.0) || kontakte != 0) {
+        std::printf("FAIL: the counted walk must have pairs and no contact\n");
+        gut = false;
+    }
+    if (jePaar(z.Wurzeln()) > kWurzelnJePaar || static_cast<double>(z.Winkel()) > winkelErlaubt ||
+        neuJePaar > kAllokationenJePaar) {
+        std::printf("FAIL: the pair walk is over its budget\n");
+        gut = false;
+    }
+
+    // A whole frame as in --frame: 200 asteroids, 4 craft, 40 projectiles.
+    Optionen of = basis;
+    of.frame = true;
+    of.craft = 4;
+    of.kugeln = 40;
+    Aufbau bf = Baue(of, 200, false);
+    if (!bf.reg) return false;
+    CQTamerixWelt* welt = bf.welt.get();
+    for (int32_t f = 0; f < kFrameVorlauf; ++f) {
+        bf.area->FrameSchritt(false);
+        welt->ZeichnenRuecksetzen();
+    }
+    gNeuZahl = 0;
+    gNeuZaehlen = true;
+    for (int32_t f = 0; f < kFrameZaehl; ++f) {
+        bf.area->FrameSchritt(false);
+        welt->ZeichnenRuecksetzen();
+    }
+    gNeuZaehlen = false;
+    const double koerper = static_cast<double>(bf.reg->GibGrvListe().size() + bf.reg->GibMblListe().size() +
+                                               bf.reg->GibKugListe().size());
+    const double jeFrame = static_cast<double>(gNeuZahl) / kFrameZaehl;
+    const double jeKoerper = koerper > 0.0 ? jeFrame / koerper : 0.0;
+    std::printf("steady frame: bodies %.0f, allocations per frame %.1f, per body %.3f (budget %.1f)\n", koerper,
+                jeFrame, jeKoerper, kAllokationenJeKoerper);
+    if (jeKoerper > kAllokationenJeKoerper) {
+        std::printf("FAIL: the steady frame allocates more than its budget per body\n");
+        gut = false;
+    }
+    return gut;
 }
 
 const char* Bauart() {
@@ -349,6 +499,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     RegistriereAlleKlassen();
+    if (o.zaehlen) {
+        std::printf("# physbench --zaehlen: build %s, counts per pair of a walk without contact and per body of a "
+                    "steady frame\n",
+                    Bauart());
+        return Zaehle(o) ? 0 : 1;
+    }
 
     std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d, timed %s\n",
                 Bauart(), o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln,
@@ -361,11 +517,11 @@ int main(int argc, char** argv) {
 #endif
     if (o.csv)
         std::printf("n,pairs_per_frame,contacts_per_frame,fps,ms_per_frame,ns_per_pair,exponent,bodies_left,checksum%s%s\n",
-                    o.baseline ? ",plain_ns_per_pair,ratio" : "", o.frame ? ",draws_per_frame" : "");
+                    o.frame ? ",draws_per_frame" : "", o.baseline ? ",plain_ns_per_pair,ratio" : "");
     else
         std::printf("%6s %12s %10s %10s %10s %10s %8s %6s %20s%s%s\n", "N", "pairs/frame", "contacts", "fps",
                     "ms/frame", "ns/pair", "exponent", "left", "checksum",
-                    o.baseline ? "   plain ns    ratio" : "", o.frame ? "      draws" : "");
+                    o.frame ? "      draws" : "", o.baseline ? "   plain ns    ratio" : "");
 
     Zeile vorige;
     for (int32_t n : o.n) {
@@ -383,13 +539,14 @@ int main(int argc, char** argv) {
         if (o.csv) {
             std::printf("%d,%.1f,%.2f,%.1f,%.3f,%.1f,%s,%d,%.6f", z.n, z.paareJeFrame, z.kontakteJeFrame, z.fps,
                         z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
-            if (o.baseline) std::printf(",%.2f,%.2f", z.nsJePaarSchlicht, verhaeltnis);
+            // The ratio stays the last column.
             if (o.frame) std::printf(",%.1f", z.zeichenJeFrame);
+            if (o.baseline) std::printf(",%.2f,%.2f", z.nsJePaarSchlicht, verhaeltnis);
         } else {
             std::printf("%6d %12.1f %10.2f %10.1f %10.3f %10.1f %8s %6d %20.6f", z.n, z.paareJeFrame,
                         z.kontakteJeFrame, z.fps, z.msJeFrame, z.nsJePaar, exp, z.uebrig, z.pruefsumme);
-            if (o.baseline) std::printf(" %10.2f %8.2f", z.nsJePaarSchlicht, verhaeltnis);
             if (o.frame) std::printf(" %10.1f", z.zeichenJeFrame);
+            if (o.baseline) std::printf(" %10.2f %8.2f", z.nsJePaarSchlicht, verhaeltnis);
         }
         std::printf("\n");
         std::fflush(stdout);
@@ -397,3 +554,15 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+// The counting operator new of --zaehlen; the others of the library end here.
+void* operator new(std::size_t groesse) {
+    if (gNeuZaehlen) ++gNeuZahl;
+    if (void* p = std::malloc(groesse ? groesse : 1)) return p;
+    std::abort();  // out of memory: a benchmark has no way on
+}
+void* operator new[](std::size_t groesse) { return operator new(groesse); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,4 @@
+#include "base/Rechnen.h"
+
+bool gRechenZaehlen = false;
+RechenZaehler gRechenZaehler;
