@@ -105,8 +105,7 @@ TEST_F(Info, BeschaedigteAnzahlEndetMitDemStrom) {
 }
 
 // Records that cannot be rebuilt end the program with 1002 (a parent sees
-// 234): an unknown line class, a known class that is no text, and a class
-// name whose huge length runs past the end of the record.
+// 234): an unknown line class and a known class that is no text.
 struct DefektFall {
     const char* name;
     Bytes zeile;
@@ -126,9 +125,17 @@ TEST_P(InfoDeathTest, ZeileOhneTextKlasseBeendetMit1002) {
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, InfoDeathTest,
     ::testing::Values(DefektFall{"Unbekannt", Folge({Ganz(1), Text("CQGibtsNicht"), Text("x")})},
-                      DefektFall{"KeinText", Folge({Ganz(1), Text("CQInfo"), Ganz(20), Ganz(0)})},
-                      DefektFall{"RiesigerName", Folge({Ganz(1), Ganz(2000000000), Text("x")})}),
+                      DefektFall{"KeinText", Folge({Ganz(1), Text("CQInfo"), Ganz(20), Ganz(0)})}),
     [](const ::testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
+
+// A class name whose huge length runs past the end of the record is a cut
+// record, not an unknown class: the load stops with the lines read so far.
+TEST_F(Info, RiesigerKlassenNameEndetDasLaden) {
+    CQInfo info;
+    CQSpeicherIStream is(Folge({Ganz(20), Ganz(2), Zeile("erste"), Ganz(1), Ganz(2000000000), Text("x")}));
+    info.Laden(is);
+    EXPECT_EQ(Zeilen(info), (std::vector<std::string>{"erste"}));
+}
 
 // ---- drawing: the requests a kept-mode scene manager retains ----
 
