@@ -200,6 +200,9 @@ public:
     bool IstKursMitAusrichtung() const { return mbl.bKursMitAusrichtung != 0; }
     void SetzeKursMitAusrichtung(bool an) { mbl.bKursMitAusrichtung = an ? 1 : 0; }
     bool IstTreibWerkStopp() const { return mbl.bTreibWerkStopp != 0; }
+    // The player's craft at or above the area's upper speed threshold with
+    // the thrust along its motion: an engine started now stops at once.
+    bool SchubUeberHoechstVg() const;
     void SetzeTreibWerkStopp(bool an) { mbl.bTreibWerkStopp = an ? 1 : 0; }
     bool IstVerbindungAktiv() const { return mbl.bVerbindungAktiv != 0; }
     void SetzeVerbindungAktiv(bool an) { mbl.bVerbindungAktiv = an ? 1 : 0; }

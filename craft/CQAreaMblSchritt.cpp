@@ -138,10 +138,12 @@ void CQAreaMbl::SchrittWaffen() {
     }
 }
 
-bool CQAreaMbl::IstAnHoechstVg() const {
+bool CQAreaMbl::IstAnHoechstVg() const { return IstTreibWerkAn() && SchubUeberHoechstVg(); }
+
+bool CQAreaMbl::SchubUeberHoechstVg() const {
     // The player's engine switches itself off at the allowed top speed;
     // braking against the motion goes on.
-    if (!IstAreaMobil() || mbl.bKursHalten || !IstTreibWerkAn() || !pArea) return false;
+    if (!IstAreaMobil() || mbl.bKursHalten || !pArea) return false;
     if (GibGeschwindigkeit() < pArea->GibVgGrenzeOben()) return false;
     // The thrust raises the speed when it has a part along the motion.
     return CosExakt(GibWinkel() + mbl.dSchubWinkel - GibRichtung()) > 0.0;

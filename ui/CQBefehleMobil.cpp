@@ -312,7 +312,9 @@ void CQBefehle::MobilAktionen() {
         }
         if (nimm(55)) {  // W, Up
             EntPause(m);
-            a->StarteTreibWerk(kStartWert);
+            // W held at the top speed would start the engine that the
+            // cut-off stops again, every frame.
+            if (!a->SchubUeberHoechstVg()) a->StarteTreibWerk(kStartWert);
             LoescheBefehl(55);
         }
         if (nimm(56)) {  // S, Down: the brake lets go and a running engine stops

@@ -151,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(Ziffern, SchubGrenze,
                                            SchubFall{"Neun", 9, 0.5}, SchubFall{"Null", 0, 1.0}),
                          [](const auto& i) { return FallName(i.param.name); });
 
+// W held at the allowed top speed, the thrust along the motion, leaves the
+// engine off instead of starting it for the cut-off to stop every frame;
+// below the threshold, or against the motion, it starts.
+TEST_F(Mobil, WBeiHoechstVgStartetDenMotorNicht) {
+    ProbeMbl* m = Spieler();
+    area->SetzVgGrenzeOben(2.0);
+    const double schub = m->GibWinkel() + m->GibSchubWinkel();
+    m->SetzeGeschwindigkeitPolar(3.0, schub, 0.0, 0.0);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame({K::W});
+        EXPECT_FALSE(werk->IstAn()) << "frame " << frame;
+    }
+    m->SetzeGeschwindigkeitPolar(3.0, schub + 3.141592653589793, 0.0, 0.0);
+    Frame({K::W});
+    EXPECT_TRUE(werk->IstAn());
+    werk->Aus();
+    m->SetzeGeschwindigkeitPolar(1.0, schub, 0.0, 0.0);
+    Frame({K::W});
+    EXPECT_TRUE(werk->IstAn());
+}
+
 // ------------------------------------------------------------ turning and the pause
 
 namespace {
