@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -43,20 +44,27 @@ void CQZeichnen::LadeSpriteListe(CQNebenArbeit* neben) {
     if (Fenster && Fenster->RenderFenster) Fenster->RenderFenster->setActive(true);
     const bool dxt1 = CQSpriteVrw::KannDxt1();
     // The work beside comes after the pictures: its small pieces fill the
-    // threads that finish early.
+    // threads that finish early. This thread prepares it while the others
+    // start on the pictures.
     const std::size_t zahl = liste.size() + (neben ? neben->GibZahl() : 0);
+    std::promise<void> bereitet;
+    const std::shared_future<void> nebenBereit = bereitet.get_future().share();
     std::atomic<std::size_t> naechstes{0};
     auto lies = [&]() {
         for (std::size_t i = naechstes++; i < zahl; i = naechstes++) {
-            if (i >= liste.size())
+            if (i >= liste.size()) {
+                nebenBereit.wait();
                 neben->Tue(i - liste.size());
-            else
+            } else {
                 CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1, roh[i], IstPixelBlatt(liste[i]));
+            }
         }
     };
     const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     std::vector<std::thread> pool;
     for (unsigned i = 1; i < faeden; ++i) pool.emplace_back(lies);
+    if (neben) neben->Bereite();
+    bereitet.set_value();
     lies();
     for (std::thread& faden : pool) faden.join();
 

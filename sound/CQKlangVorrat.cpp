@@ -7,6 +7,7 @@
 #include "sound/CQKrach.h"
 
 struct CQKlangVorrat::Datei {
+    std::string Pfad;
     std::unique_ptr<sf::InputSoundFile> Quelle;  // open until decoded
     std::vector<sf::Int16> Proben;
     unsigned Kanaele = 0;
@@ -24,16 +25,21 @@ CQKlangVorrat::~CQKlangVorrat() {
 
 void CQKlangVorrat::MerkeVor(const CQString& pfad) {
     if (Index.count(pfad.GibText()) || !DateiExistiert(pfad)) return;
-    auto datei = std::make_unique<Datei>();
-    datei->Quelle = std::make_unique<sf::InputSoundFile>();
-    // Opening may report on the library's one error stream, so it happens
-    // here; decoding reports nothing.
-    {
-        CQKlangStille stille;
-        if (!datei->Quelle->openFromFile(pfad.GibText())) return;
-    }
     Index.emplace(pfad.GibText(), Dateien.size());
-    Dateien.push_back(std::move(datei));
+    Dateien.push_back(std::make_unique<Datei>());
+    Dateien.back()->Pfad = pfad.GibText();
+}
+
+void CQKlangVorrat::Bereite() {
+    if (Bereitet) return;
+    Bereitet = true;
+    // Opening may report on the library's one error stream, so it happens
+    // on this thread; decoding reports nothing.
+    CQKlangStille stille;
+    for (const std::unique_ptr<Datei>& d : Dateien) {
+        d->Quelle = std::make_unique<sf::InputSoundFile>();
+        if (!d->Quelle->openFromFile(d->Pfad)) d->Quelle.reset();
+    }
 }
 
 void CQKlangVorrat::Tue(std::size_t i) {
@@ -52,6 +58,7 @@ void CQKlangVorrat::Tue(std::size_t i) {
 bool CQKlangVorrat::Nimm(const CQString& pfad, sf::SoundBuffer& puffer) {
     const auto platz = Index.find(pfad.GibText());
     if (platz == Index.end()) return false;
+    Bereite();
     Tue(platz->second);
     const Datei& d = *Dateien[platz->second];
     if (!d.Vollstaendig) return false;

@@ -108,8 +108,8 @@ protected:
 class CQTxKrach : public CQKrachVrw {
 public:
     CQTxKrach();
-    // Opens the files the constructor will load, for decoding ahead;
-    // nothing when the constructor would load none.
+    // Names the files the constructor will load to the stock, for decoding
+    // ahead; none when the constructor would load none.
     static void MerkeVor(CQKlangVorrat& vorrat);
 };
 

@@ -23,6 +23,7 @@ namespace {
 
 // Every piece of the stock, shared out over threads as the picture pool does.
 void DekodiereImPool(CQKlangVorrat& vorrat, unsigned faeden = 4) {
+    vorrat.Bereite();
     std::atomic<std::size_t> naechstes{0};
     auto arbeite = [&] {
         for (std::size_t i = naechstes++; i < vorrat.GibZahl(); i = naechstes++) vorrat.Tue(i);
@@ -127,12 +128,17 @@ TEST_F(KrachVrwTest, VorratOhnePoolDekodiertBeimNehmen) {
     EXPECT_FALSE(vorrat.Nimm(CQString("./Klang/_QTest/B.ogg"), anderer));
 }
 
-TEST_F(KrachVrwTest, VorratLaesstFehlendeUndKaputteDateienAus) {
+TEST_F(KrachVrwTest, VorratGibtFuerFehlendeUndKaputteDateienNichts) {
+    std::filesystem::create_directories("Klang/_QTest");
     SchreibeDatei("Klang/_QTest/Kaputt.ogg", {'O', 'g', 'g', 'S', 0, 2, 9, 9, 9, 9});
     CQKlangVorrat vorrat;
     vorrat.MerkeVor(CQString("./Klang/_QTest/Kaputt.ogg"));
     vorrat.MerkeVor(CQString("./Klang/_QTest/Fehlt.ogg"));
-    EXPECT_EQ(vorrat.GibZahl(), 0u);
+    EXPECT_EQ(vorrat.GibZahl(), 1u);
+    DekodiereImPool(vorrat);
+    sf::SoundBuffer puffer;
+    EXPECT_FALSE(vorrat.Nimm(CQString("./Klang/_QTest/Kaputt.ogg"), puffer));
+    EXPECT_FALSE(vorrat.Nimm(CQString("./Klang/_QTest/Fehlt.ogg"), puffer));
 }
 
 TEST_F(KrachVrwTest, NurEinVorratZugleichInGebrauch) {
@@ -154,7 +160,7 @@ TEST_F(KrachVrwTest, EffekteAusDemVorratWieAusDenDateien) {
     CQTxKrach direkt;
     CQKlangVorrat vorrat;
     CQTxKrach::MerkeVor(vorrat);
-    EXPECT_EQ(vorrat.GibZahl(), kEffekte.size() - 1);
+    EXPECT_EQ(vorrat.GibZahl(), kEffekte.size());
     DekodiereImPool(vorrat);
     CQTxKrach vorab;
     EXPECT_TRUE(Spielt(vorab, "Warnung"));
