@@ -189,10 +189,10 @@ CQZnLayer* CQZnEbene::FindeLayer(int32_t nr, bool letzter) const {
 
 // --------------------------------------------------------------- CQZeichnen
 
-CQZeichnen::CQZeichnen(CQSfmlWindow* fenster, bool direkt) : Fenster(fenster) {
+CQZeichnen::CQZeichnen(CQSfmlWindow* fenster, bool direkt, CQNebenArbeit* neben) : Fenster(fenster) {
     if (!Fenster) return;
     Maler = new CQMalenSfml(Fenster, direkt);
-    if (direkt) LadeSpriteListe();
+    if (direkt) LadeSpriteListe(neben);
     Fenster->HintergrundZeigen = false;
     Fenster->VordergrundZeigen = false;
     for (const EbenenEintrag& eintrag : EbenenTabelle()) NeueEbene(eintrag.Nr);

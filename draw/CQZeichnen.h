@@ -19,6 +19,7 @@ class Texture;
 
 class CQDrawSfmlDrawCollection;
 class CQMalenSfml;
+class CQNebenArbeit;
 class CQPkListe;
 class CQSfmlWindow;
 class CQSprite;
@@ -164,8 +165,9 @@ public:
     // Without a window the manager stays empty: no painter, no planes. With
     // one it builds the painter in the mode given (direct: true), in direct
     // mode registers the built-in pictures, switches the window's pictures
-    // off, builds the ten planes and draws one frame.
-    CQZeichnen(CQSfmlWindow* fenster, bool direkt);
+    // off, builds the ten planes and draws one frame. The picture pool does
+    // the work beside (when it runs; the rest is the caller's).
+    CQZeichnen(CQSfmlWindow* fenster, bool direkt, CQNebenArbeit* neben = nullptr);
     virtual ~CQZeichnen();
     CQZeichnen(const CQZeichnen&) = delete;
     CQZeichnen& operator=(const CQZeichnen&) = delete;
@@ -182,8 +184,9 @@ public:
     // Clears the changed flag and the counts; in kept mode deletes every
     // retained object. True when nothing remains counted.
     bool RuckSetzen();
-    // Registers the built-in pictures (direct mode, pixel sheet present).
-    void LadeSpriteListe();
+    // Registers the built-in pictures (direct mode, pixel sheet present);
+    // their pool does the work beside.
+    void LadeSpriteListe(CQNebenArbeit* neben = nullptr);
     // The built-in pictures in registration order.
     static const std::vector<CQSpriteBild>& GibSpriteBilder();
 

@@ -26,6 +26,7 @@
 #include "game/ZeichenModus.h"
 #include "levels/CQLevelLeser.h"
 #include "levels/CQLevelSpiel.h"
+#include "sound/CQKlangVorrat.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -80,7 +81,11 @@ CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
     pFenster->Hintergrund.Spec = FilmAb == 0 ? "_Weltraum0_.jpg|X,X,X,X,192,192,192"
                                              : "_FilmAb_.png|X,X,X,X,192,192,192";
     pFenster->HintergrundZeigen = true;
-    pZeichnen = new CQZeichnen(pFenster, WaehleZeichenModus());
+    // The effects decode in the picture pool (without one, when loaded);
+    // the effect list, and a quick-save's reload of it, take the samples.
+    CQKlangVorrat klaenge;
+    if (KrachAn) CQTxKrach::MerkeVor(klaenge);
+    pZeichnen = new CQZeichnen(pFenster, WaehleZeichenModus(), &klaenge);
     pSprache = new CQSprache;
     pSprache->Lade();
     ptInfo.Setze(8.0, static_cast<double>(pFenster->GibFensterGroesse().IntY()) - 21.0);

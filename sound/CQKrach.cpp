@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/CQStdioFile.h"
+#include "sound/CQKlangVorrat.h"
 
 CQKrach::~CQKrach() { Leeren(); }
 
@@ -26,13 +27,18 @@ void CQKrach::Leeren() {
     Puffer.clear();
 }
 
+CQKlangStille::CQKlangStille()
+    : Verworfen(std::make_unique<std::ostringstream>()), Alt(sf::err().rdbuf(Verworfen->rdbuf())) {}
+
+CQKlangStille::~CQKlangStille() {
+    sf::err().rdbuf(Alt);
+    sf::err().clear();
+}
+
 bool CQKrach::LadeStill(sf::SoundBuffer& puffer, const CQString& pfad) {
+    if (CQKlangVorrat* vorrat = CQKlangVorrat::GibAktiven(); vorrat && vorrat->Nimm(pfad, puffer)) return true;
     // Asked first, so a partial installation does not report each gap.
     if (!DateiExistiert(pfad)) return false;
-    std::ostringstream verworfen;
-    std::streambuf* alt = sf::err().rdbuf(verworfen.rdbuf());
-    const bool geladen = puffer.loadFromFile(pfad.GibText());
-    sf::err().rdbuf(alt);
-    sf::err().clear();
-    return geladen;
+    CQKlangStille stille;
+    return puffer.loadFromFile(pfad.GibText());
 }

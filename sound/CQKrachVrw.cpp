@@ -94,15 +94,18 @@ KrachEintrag* CQKrachVrw::NeuerEintrag(const CQString& name, const CQString& end
     return eintrag;
 }
 
+CQString CQKrachVrw::KrachDatei(const CQString& ordner, const CQString& name, const CQString& endung) {
+    return KlangOrdner + ordner + CQString("/") + name + endung;
+}
+
 bool CQKrachVrw::LadeKrachListe(const CQString& ordner, int32_t& startNummer) {
     Ordner = ordner;
     AllesGeladen = 1;
-    const CQString pfad = KlangOrdner + Ordner + CQString("/");
     const CQString endung(".ogg");
     int32_t nummer = 0;
     for (const CQString& name : Namen) {
         ++nummer;
-        sf::SoundBuffer* puffer = LadePuffer(pfad + name + endung);
+        sf::SoundBuffer* puffer = LadePuffer(KrachDatei(Ordner, name, endung));
         if (!puffer) {
             AllesGeladen = 0;
             continue;

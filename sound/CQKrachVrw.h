@@ -14,6 +14,8 @@
 #include "base/CQString.h"
 #include "sound/CQKrach.h"
 
+class CQKlangVorrat;
+
 // Process-wide switches: sound effects on until their check file is found
 // missing; music off at program start.
 inline bool KrachAn = true;
@@ -88,6 +90,8 @@ public:
     uint8_t AllesGeladen = 0;
 
 protected:
+    // The file of a name: "./Klang", the folder, "/", the name and extension.
+    static CQString KrachDatei(const CQString& ordner, const CQString& name, const CQString& endung);
     // Deletes every entry (not the sounds).
     void LoescheEintraege();
     // A buffer of the file, or null when it does not load (no message).
@@ -104,6 +108,9 @@ protected:
 class CQTxKrach : public CQKrachVrw {
 public:
     CQTxKrach();
+    // Names the files the constructor will load to the stock, for decoding
+    // ahead; none when the constructor would load none.
+    static void MerkeVor(CQKlangVorrat& vorrat);
 };
 
 class CQMusik;

@@ -1,5 +1,6 @@
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "sound/CQKlangVorrat.h"
 #include "sound/CQKrachVrw.h"
 
 namespace {
@@ -13,14 +14,23 @@ constexpr const char* kEffekte[] = {
     "StossMbl", "StossA1", "ZerstorungMbl", "ZerstorungA1",
 };
 static_assert(sizeof(kEffekte) / sizeof(kEffekte[0]) == 35, "the game has 35 effects");
+
+const char* const kOrdner = "/_QKrach";
+
+// Without the first effect the folder is taken as missing: no list.
+bool IstOrdnerDa() { return DateiExistiert(KlangOrdner + kOrdner + "/SoundLaden1.ogg"); }
 }  // namespace
 
 CQTxKrach::CQTxKrach() {
     KlassenName = "CQTxKrach";
-    // Without the first effect the folder is taken as missing: no list.
-    if (!DateiExistiert(KlangOrdner + "/_QKrach/SoundLaden1.ogg")) return;
+    if (!IstOrdnerDa()) return;
     AllesGeladen = 0;
     for (const char* name : kEffekte) Namen.emplace_back(name);
     int32_t start = 2;
-    LadeKrachListe(CQString("/_QKrach"), start);
+    LadeKrachListe(CQString(kOrdner), start);
+}
+
+void CQTxKrach::MerkeVor(CQKlangVorrat& vorrat) {
+    if (!IstOrdnerDa()) return;
+    for (const char* name : kEffekte) vorrat.MerkeVor(KrachDatei(CQString(kOrdner), CQString(name), CQString(".ogg")));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -19,9 +22,11 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "game/Programm.h"
+#include "sound/CQKlangVorrat.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
+#include "tests/common/KlangDateien.h"
 #include "tests/common/PixelMenge.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -183,6 +188,34 @@ TEST_F(WeltTest, KlangNurMitPruefDateiMusikNieBeimStart) {
     EXPECT_TRUE(KrachAn);
     // Music is off at program start, check file or not.
     EXPECT_EQ(welt->HolMusik(), nullptr);
+}
+
+// The effects decode in the picture pool; the list holds what the files
+// themselves give, and no stock stays in use after the start.
+TEST_F(WeltTest, EffekteAusDemBilderPoolWieAusDenDateien) {
+    ASSERT_TRUE(SchreibePixelBlatt(16));
+    const char* const effekte[] = {"SoundLaden1", "Warnung", "Achtung", "Tanken", "ZerstorungA1"};
+    double sekunden = 0.2;
+    for (const char* name : effekte) {
+        ASSERT_TRUE(SchreibeTon(std::string("Klang/_QKrach/") + name + ".ogg", 330.0, sekunden));
+        sekunden += 0.1;
+    }
+    Baue();
+    ASSERT_NE(welt->GibZeichnen()->GibSprites(), nullptr);
+    EXPECT_EQ(CQKlangVorrat::GibAktiven(), nullptr);
+    const CQTxKrach* krach = welt->HolKrach();
+    ASSERT_NE(krach, nullptr);
+    EXPECT_EQ(krach->Eintraege.GetCount(), 5);
+    for (const char* name : effekte) {
+        const KrachEintrag* e = krach->HolEintrag(CQString(name));
+        ASSERT_NE(e, nullptr) << name;
+        sf::SoundBuffer direkt;
+        ASSERT_TRUE(direkt.loadFromFile(std::string("Klang/_QKrach/") + name + ".ogg")) << name;
+        ASSERT_EQ(e->Puffer->getSampleCount(), direkt.getSampleCount()) << name;
+        EXPECT_TRUE(std::equal(direkt.getSamples(), direkt.getSamples() + direkt.getSampleCount(),
+                               e->Puffer->getSamples()))
+            << name;
+    }
 }
 
 TEST_F(WeltTest, OhneFensterBleibtDieWeltLeer) {
