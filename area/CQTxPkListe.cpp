@@ -32,6 +32,10 @@ void CQTxPkListe::AddPunkt(const CQPunkt& punkt) {
             return;
         }
     }
+    // Room for the full trail at once: growing point by point would move
+    // the sequence again and again.
+    if (lMaxAnzahl > 0 && pListe->capacity() < static_cast<std::size_t>(lMaxAnzahl))
+        pListe->reserve(static_cast<std::size_t>(lMaxAnzahl));
     AddKopieAnfang(punkt);
 }
 
