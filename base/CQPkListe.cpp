@@ -18,6 +18,26 @@ void SetzeNeu(CQPunkt& p, double x, double y) {
     p.RundeAufInt();
 }
 
+// Rotation of a whole list: sine and cosine of its angle taken once, so a
+// point costs no angle function. The same turn as atan2, hypot and the
+// cosine and sine of the sum, up to rounding.
+struct Drehung {
+    double sinus = 0.0;
+    double kosinus = 1.0;
+    double skala = 1.0;
+    double dx = 0.0;
+    double dy = 0.0;
+
+    Drehung(double winkel, double s, double x, double y) : skala(s), dx(x), dy(y) {
+        SinCosExakt(winkel, sinus, kosinus);
+    }
+    void Anwenden(CQPunkt& p) const {
+        const double x = p.x * kosinus - p.y * sinus;
+        const double y = p.x * sinus + p.y * kosinus;
+        SetzeNeu(p, x * skala + dx, y * skala + dy);
+    }
+};
+
 }  // namespace
 
 void DrehePunkt(CQPunkt& p, double winkel, double skala, double dx, double dy) {
@@ -195,24 +215,26 @@ void CQPkListe::Leere() {
 
 CQPunktFolge* CQPkListe::TransformierteKopie(double skala, double winkel, double dx, double dy) const {
     CQPunktFolge* kopie = KopiereListe();
+    const Drehung drehung(winkel, skala, dx, dy);
     for (CQPunkt* p : *kopie) {
-        if (p) DrehePunkt(*p, winkel, skala, dx, dy);
+        if (p) drehung.Anwenden(*p);
     }
     return kopie;
 }
 
 void CQPkListe::Transformiere(double skala, double winkel, double dx, double dy) {
-    const double drehung = bTexturiert ? 0.0 : winkel;
+    const Drehung drehung(bTexturiert ? 0.0 : winkel, skala, dx, dy);
     for (CQPunkt* p : *HolListe()) {
         if (!p) continue;
-        DrehePunkt(*p, drehung, skala, dx, dy);
+        drehung.Anwenden(*p);
         p->dRadius *= skala;
     }
 }
 
 void CQPkListe::DreheVerschiebe(double winkel, double dx, double dy) {
+    const Drehung drehung(winkel, 1.0, dx, dy);
     for (CQPunkt* p : *HolListe()) {
-        if (p) DrehePunkt(*p, winkel, 1.0, dx, dy);
+        if (p) drehung.Anwenden(*p);
     }
 }
 

@@ -92,10 +92,17 @@ void CQString::Laden(CQBinIStream& is) {
     SetzeText(std::move(neu));
 }
 
-void CQString::Empty() { SetzeText(std::string()); }
+// Both keep the text's storage, so a name set again every frame allocates
+// only while it grows.
+void CQString::Empty() {
+    text.clear();
+    laenge = 0;
+}
 
 void CQString::Assign(const CQString& anderer) {
-    if (this != &anderer) SetzeText(anderer.text);
+    if (this == &anderer) return;
+    text = anderer.text;
+    laenge = anderer.laenge;
 }
 
 CQString& CQString::operator=(const CQString& anderer) {

@@ -441,10 +441,10 @@ CQDrawSfmlFormen::~CQDrawSfmlFormen() = default;
 
 void CQDrawSfmlFormen::ZeichneFormen(sf::RenderTarget* ziel) {
     if (ziel) {
-        for (const auto& form : Formen_)
-            ziel->draw(*form, sf::RenderStates::Default);
+        for (std::size_t i = 0; i < Belegt_; ++i)
+            ziel->draw(*Formen_[i], sf::RenderStates::Default);
     }
-    Formen_.clear();
+    Belegt_ = 0;
 }
 
 namespace {
@@ -458,87 +458,161 @@ void Faerbe(Form& form, const sf::Color& rand, const sf::Color& fuellung) {
 
 }  // namespace
 
-std::unique_ptr<sf::CircleShape> NeuerKreis(const sf::Color& rand, const sf::Color& fuellung,
-                                            float radius, const CQPkt& zentrum) {
-    auto kreis = std::make_unique<sf::CircleShape>(radius, 30);
-    Faerbe(*kreis, rand, fuellung);
-    kreis->setPosition(static_cast<float>(zentrum.x - radius),
-                       static_cast<float>(zentrum.y - radius));
-    return kreis;
+namespace {
+
+// Back to what a new shape has of the settings no maker sets.
+void Zuruecksetzen(sf::Shape& form) {
+    form.setTexture(nullptr);
+    form.setTextureRect(sf::IntRect());
+    form.setOrigin(0.0f, 0.0f);
+    form.setRotation(0.0f);
+    form.setScale(1.0f, 1.0f);
 }
 
-std::unique_ptr<sf::ConvexShape> NeueKonvexForm(const sf::Color& rand, const sf::Color& fuellung,
-                                                CQPunktFolge* folge, bool uebernehmen) {
-    std::unique_ptr<sf::ConvexShape> form;
+// Radius and corner count of a reused circle shape; each change rebuilds
+// its points.
+void SetzeRund(sf::CircleShape& form, float radius, std::size_t ecken) {
+    Zuruecksetzen(form);
+    if (form.getPointCount() != ecken)
+        form.setPointCount(ecken);
+    if (form.getRadius() != radius)
+        form.setRadius(radius);
+}
+
+template <class Form, class Setzer>
+std::unique_ptr<Form> NeueForm(Setzer setze) {
+    auto form = std::make_unique<Form>();
+    if (!setze(*form))
+        return nullptr;
+    return form;
+}
+
+}  // namespace
+
+bool SetzeKreis(sf::CircleShape& kreis, const sf::Color& rand, const sf::Color& fuellung,
+                float radius, const CQPkt& zentrum) {
+    SetzeRund(kreis, radius, 30);
+    Faerbe(kreis, rand, fuellung);
+    kreis.setPosition(static_cast<float>(zentrum.x - radius),
+                      static_cast<float>(zentrum.y - radius));
+    return true;
+}
+
+std::unique_ptr<sf::CircleShape> NeuerKreis(const sf::Color& rand, const sf::Color& fuellung,
+                                            float radius, const CQPkt& zentrum) {
+    return NeueForm<sf::CircleShape>(
+        [&](sf::CircleShape& f) { return SetzeKreis(f, rand, fuellung, radius, zentrum); });
+}
+
+bool SetzeKonvexForm(sf::ConvexShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                     CQPunktFolge* folge, bool uebernehmen) {
+    bool gesetzt = false;
     if (folge) {
         std::size_t anzahl = 0;
         for (const CQPunkt* p : *folge)
             anzahl += p ? 1 : 0;
         if (anzahl > 0) {
-            form = std::make_unique<sf::ConvexShape>(anzahl);
+            Zuruecksetzen(form);
+            form.setPointCount(anzahl);
             std::size_t i = 0;
             for (const CQPunkt* p : *folge) {
                 if (p)
-                    form->setPoint(i++, sf::Vector2f(static_cast<float>(p->x),
-                                                     static_cast<float>(p->y)));
+                    form.setPoint(i++, sf::Vector2f(static_cast<float>(p->x),
+                                                    static_cast<float>(p->y)));
             }
-            Faerbe(*form, rand, fuellung);
+            Faerbe(form, rand, fuellung);
+            gesetzt = true;
         }
     }
     if (uebernehmen)
         LoescheFolge(folge);
-    return form;
+    return gesetzt;
 }
 
-std::unique_ptr<sf::CircleShape> NeuesVielEck(const sf::Color& rand, const sf::Color& fuellung,
-                                              const CQPkt& zentrum, float radius, int32_t ecken,
-                                              double winkel) {
+std::unique_ptr<sf::ConvexShape> NeueKonvexForm(const sf::Color& rand, const sf::Color& fuellung,
+                                                CQPunktFolge* folge, bool uebernehmen) {
+    return NeueForm<sf::ConvexShape>([&](sf::ConvexShape& f) {
+        return SetzeKonvexForm(f, rand, fuellung, folge, uebernehmen);
+    });
+}
+
+bool SetzeVielEck(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                  const CQPkt& zentrum, float radius, int32_t ecken, double winkel) {
     if (ecken < 3 || ecken > kMaxEcken)
-        return nullptr;
-    auto form = std::make_unique<sf::CircleShape>(radius, static_cast<std::size_t>(ecken));
-    Faerbe(*form, rand, fuellung);
-    form->setRotation(static_cast<float>(winkel * kGrad));
+        return false;
+    SetzeRund(form, radius, static_cast<std::size_t>(ecken));
+    Faerbe(form, rand, fuellung);
+    form.setRotation(static_cast<float>(winkel * kGrad));
     double x = zentrum.x - radius;
     double y = zentrum.y - radius;
     if (std::fabs(winkel) >= 1e-9) {
         x = zentrum.x - Wurzel2 * radius * std::cos(winkel + kPi / 4.0);
         y = zentrum.y - Wurzel2 * radius * std::sin(winkel + kPi / 4.0);
     }
-    form->setPosition(static_cast<float>(x), static_cast<float>(y));
-    return form;
+    form.setPosition(static_cast<float>(x), static_cast<float>(y));
+    return true;
+}
+
+std::unique_ptr<sf::CircleShape> NeuesVielEck(const sf::Color& rand, const sf::Color& fuellung,
+                                              const CQPkt& zentrum, float radius, int32_t ecken,
+                                              double winkel) {
+    return NeueForm<sf::CircleShape>([&](sf::CircleShape& f) {
+        return SetzeVielEck(f, rand, fuellung, zentrum, radius, ecken, winkel);
+    });
+}
+
+bool SetzeRechtEck(sf::RectangleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                   const CQPkt& ecke1, const CQPkt& ecke2) {
+    Zuruecksetzen(form);
+    form.setSize(
+        sf::Vector2f(static_cast<float>(ecke2.x - ecke1.x), static_cast<float>(ecke2.y - ecke1.y)));
+    Faerbe(form, rand, fuellung);
+    form.setPosition(static_cast<float>(ecke1.x), static_cast<float>(ecke1.y));
+    return true;
 }
 
 std::unique_ptr<sf::RectangleShape> NeuesRechtEck(const sf::Color& rand, const sf::Color& fuellung,
                                                   const CQPkt& ecke1, const CQPkt& ecke2) {
-    auto form = std::make_unique<sf::RectangleShape>(
-        sf::Vector2f(static_cast<float>(ecke2.x - ecke1.x), static_cast<float>(ecke2.y - ecke1.y)));
-    Faerbe(*form, rand, fuellung);
-    form->setPosition(static_cast<float>(ecke1.x), static_cast<float>(ecke1.y));
-    return form;
+    return NeueForm<sf::RectangleShape>([&](sf::RectangleShape& f) {
+        return SetzeRechtEck(f, rand, fuellung, ecke1, ecke2);
+    });
+}
+
+bool SetzeGSDreiEck(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                    const CQPkt& spitze, float hoehe, float winkel) {
+    const double r = hoehe * 2.0 / 3.0;
+    const double dreh = winkel - kPi / 2.0;
+    SetzeRund(form, static_cast<float>(r), 3);
+    Faerbe(form, rand, fuellung);
+    form.setRotation(static_cast<float>(dreh * kGrad));
+    form.setPosition(static_cast<float>(spitze.x - r * std::cos(dreh)),
+                     static_cast<float>(spitze.y - r * std::sin(dreh)));
+    return true;
 }
 
 std::unique_ptr<sf::CircleShape> NeuesGSDreiEck(const sf::Color& rand, const sf::Color& fuellung,
                                                 const CQPkt& spitze, float hoehe, float winkel) {
-    const double r = hoehe * 2.0 / 3.0;
-    const double dreh = winkel - kPi / 2.0;
-    auto form = std::make_unique<sf::CircleShape>(static_cast<float>(r), 3);
-    Faerbe(*form, rand, fuellung);
-    form->setRotation(static_cast<float>(dreh * kGrad));
-    form->setPosition(static_cast<float>(spitze.x - r * std::cos(dreh)),
-                      static_cast<float>(spitze.y - r * std::sin(dreh)));
-    return form;
+    return NeueForm<sf::CircleShape>([&](sf::CircleShape& f) {
+        return SetzeGSDreiEck(f, rand, fuellung, spitze, hoehe, winkel);
+    });
+}
+
+bool SetzeEllipse(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                  float rx, float ry, const CQPkt& zentrum) {
+    // The vertical scale is ry / rx.
+    if (rx == 0.0f || !std::isfinite(rx) || !std::isfinite(ry))
+        return false;
+    SetzeRund(form, rx, 30);
+    Faerbe(form, rand, fuellung);
+    form.setScale(1.0f, ry / rx);
+    form.setPosition(static_cast<float>(zentrum.x - rx), static_cast<float>(zentrum.y - ry));
+    return true;
 }
 
 std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Color& fuellung,
                                              float rx, float ry, const CQPkt& zentrum) {
-    // The vertical scale is ry / rx.
-    if (rx == 0.0f || !std::isfinite(rx) || !std::isfinite(ry))
-        return nullptr;
-    auto form = std::make_unique<sf::CircleShape>(rx, 30);
-    Faerbe(*form, rand, fuellung);
-    form->setScale(1.0f, ry / rx);
-    form->setPosition(static_cast<float>(zentrum.x - rx), static_cast<float>(zentrum.y - ry));
-    return form;
+    return NeueForm<sf::CircleShape>(
+        [&](sf::CircleShape& f) { return SetzeEllipse(f, rand, fuellung, rx, ry, zentrum); });
 }
 
 // --- Texts ----------------------------------------------------------------
@@ -584,27 +658,40 @@ int SchalterNummer(const std::string& text, std::size_t ab, std::size_t bis) {
 
 }  // namespace
 
-std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
-                                    const CQPkt& position, int32_t groesse,
-                                    const sf::Color& farbe) {
+void SetzeText(sf::Text& t, const sf::Font* schrift, const sf::String& zeichen,
+               const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
     unsigned int pixel = PixelGroesse(groesse);
     if (pixel == 0) {
         pixel = 30;
         schrift = nullptr;
     }
-    auto t = std::make_unique<sf::Text>();
-    t->setString(ZuSfString(text));
+    // A text cannot drop its font; a new empty one keeps the storage.
+    if (!schrift && t.getFont())
+        t = sf::Text();
+    t.setString(zeichen);
     if (schrift)
-        t->setFont(*schrift);
-    t->setCharacterSize(pixel);
-    t->setFillColor(farbe);
-    t->setStyle(sf::Text::Regular);
-    t->setRotation(0.0f);
+        t.setFont(*schrift);
+    t.setCharacterSize(pixel);
+    t.setFillColor(farbe);
+    t.setOutlineColor(sf::Color::Black);
+    t.setOutlineThickness(0.0f);
+    t.setStyle(sf::Text::Regular);
+    t.setOrigin(0.0f, 0.0f);
+    t.setRotation(0.0f);
     if (groesse == 9)
-        t->setScale(0.89f, 1.0f);
+        t.setScale(0.89f, 1.0f);
     else if (groesse == 13)
-        t->setScale(0.787f, 1.0f);
-    t->setPosition(static_cast<float>(position.x), static_cast<float>(position.y - pixel));
+        t.setScale(0.787f, 1.0f);
+    else
+        t.setScale(1.0f, 1.0f);
+    t.setPosition(static_cast<float>(position.x), static_cast<float>(position.y - pixel));
+}
+
+std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
+                                    const CQPkt& position, int32_t groesse,
+                                    const sf::Color& farbe) {
+    auto t = std::make_unique<sf::Text>();
+    SetzeText(*t, schrift, ZuSfString(text), position, groesse, farbe);
     return t;
 }
 
@@ -619,34 +706,41 @@ bool CQDrawSfmlTexte::Text(const CQSfmlWindow* fenster, const CQString& text,
     return Text(fenster, BatchSchrift(fenster), text, position, groesse, farbe);
 }
 
+void CQDrawSfmlTexte::Stueck(const sf::Font* schrift, const char* text, std::size_t laenge,
+                             const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
+    ZuSfString(text, laenge, Zeichen_);
+    SetzeText(Frei(), schrift, Zeichen_, position, groesse, farbe);
+    Belege();
+}
+
 bool CQDrawSfmlTexte::Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
                            const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
     if (text.GetLength() == 0)
         return false;
     const std::string& s = text.GibText();
     if (s.find("\f(") == std::string::npos) {
-        FuegeHinzu(NeuerText(schrift, text, position, groesse, farbe));
+        Stueck(schrift, s.data(), s.size(), position, groesse, farbe);
         return true;
     }
 
     const std::size_t vorher = AnzahlFormen();
-    std::string bisher;  // the pieces so far, without switches
+    Bisher_.clear();
     sf::Color aktuell = farbe;
     std::size_t i = 0;
     while (i <= s.size()) {
         const std::size_t schalter = std::min(s.find('\f', i), s.size());
         if (schalter > i) {
-            const std::string stueck = s.substr(i, schalter - i);
-            const std::size_t anfang = bisher.size();
-            bisher += stueck;
+            const std::size_t anfang = Bisher_.size();
+            Bisher_.append(s, i, schalter - i);
             CQPkt ort(position.x, position.y);
             if (anfang > 0) {
                 // Where the piece begins in the whole line so far.
-                const auto ganz = NeuerText(schrift, CQString(bisher), position, groesse, farbe);
-                if (ganz->getFont())
-                    ort.SetzeX(ganz->findCharacterPos(anfang).x);
+                ZuSfString(Bisher_.data(), Bisher_.size(), Zeichen_);
+                SetzeText(Messer_, schrift, Zeichen_, position, groesse, farbe);
+                if (Messer_.getFont())
+                    ort.SetzeX(Messer_.findCharacterPos(anfang).x);
             }
-            FuegeHinzu(NeuerText(schrift, CQString(stueck), ort, groesse, aktuell));
+            Stueck(schrift, s.data() + i, schalter - i, ort, groesse, aktuell);
         }
         if (schalter >= s.size())
             break;

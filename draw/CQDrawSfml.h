@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -18,6 +19,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Vertex.hpp>
+#include <SFML/System/String.hpp>
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -165,30 +167,45 @@ private:
     std::vector<Eingang> Umgeformt_;
 };
 
-// Shapes and texts: a list of owned SFML drawables, drawn one by one and
-// deleted after drawing.
+// Shapes and texts: a list of owned SFML drawables, drawn one by one. The
+// drawn ones stay as spares that the next frame's requests fill again, so a
+// steady frame makes no new shapes.
 class CQDrawSfmlFormen : public CQDrawSfml {
 public:
     ~CQDrawSfmlFormen() override;
-    std::size_t AnzahlFormen() const { return Formen_.size(); }
-    // Draws every drawable with the default render states and deletes it;
-    // without a target they are deleted undrawn.
+    std::size_t AnzahlFormen() const { return Belegt_; }
+    // Draws every drawable with the default render states and keeps it as a
+    // spare; without a target they become spares undrawn.
     void ZeichneFormen(sf::RenderTarget* ziel);
 
 protected:
-    std::vector<std::unique_ptr<sf::Drawable>> Formen_;
+    std::vector<std::unique_ptr<sf::Drawable>> Formen_;  // the first Belegt_ are in use
+    std::size_t Belegt_ = 0;
 };
 
 template <class Form>
 class CQDrawSfmlFormenVon : public CQDrawSfmlFormen {
 public:
-    // A null shape is not added.
+    // A null shape is not added; a spare in its place is deleted.
     void FuegeHinzu(std::unique_ptr<Form> form) {
-        if (form)
+        if (!form)
+            return;
+        if (Belegt_ < Formen_.size())
+            Formen_[Belegt_] = std::move(form);
+        else
             Formen_.push_back(std::move(form));
+        ++Belegt_;
     }
+    // The shape the next request fills: a spare as the last frame left it,
+    // or a new default one. It is in the batch only after Belege().
+    Form& Frei() {
+        if (Belegt_ == Formen_.size())
+            Formen_.push_back(std::make_unique<Form>());
+        return static_cast<Form&>(*Formen_[Belegt_]);
+    }
+    void Belege() { ++Belegt_; }
     const Form* GibForm(std::size_t i) const {
-        return i < Formen_.size() ? static_cast<const Form*>(Formen_[i].get()) : nullptr;
+        return i < Belegt_ ? static_cast<const Form*>(Formen_[i].get()) : nullptr;
     }
 };
 
@@ -211,27 +228,49 @@ public:
     // the texts are made but draw nothing).
     bool Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
               const CQPkt& position, int32_t groesse, const sf::Color& farbe);
+
+private:
+    void Stueck(const sf::Font* schrift, const char* text, std::size_t laenge,
+                const CQPkt& position, int32_t groesse, const sf::Color& farbe);
+
+    sf::String Zeichen_;   // the current piece, converted
+    std::string Bisher_;   // the pieces so far, without switches
+    sf::Text Messer_;      // the line so far, to find where a piece begins
 };
 
-// Shape makers. Each gives a new shape with the outline colour, an outline
-// thickness of -1 (one pixel inside) and the fill colour, or null.
+// Shape makers. Each sets the shape, as a new one would be, to the outline
+// colour, an outline thickness of -1 (one pixel inside) and the fill colour;
+// false (the shape untouched) where the New... maker gives null. The New...
+// makers give a new shape, or null.
+bool SetzeKreis(sf::CircleShape& kreis, const sf::Color& rand, const sf::Color& fuellung,
+                float radius, const CQPkt& zentrum);
 std::unique_ptr<sf::CircleShape> NeuerKreis(const sf::Color& rand, const sf::Color& fuellung,
                                             float radius, const CQPkt& zentrum);
 // The points are taken in order; with uebernehmen they and the sequence are
 // deleted. Null without points.
+bool SetzeKonvexForm(sf::ConvexShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                     CQPunktFolge* folge, bool uebernehmen);
 std::unique_ptr<sf::ConvexShape> NeueKonvexForm(const sf::Color& rand, const sf::Color& fuellung,
                                                 CQPunktFolge* folge, bool uebernehmen);
 // n corners around the centre, the first at winkel - pi/2 (radians).
+bool SetzeVielEck(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                  const CQPkt& zentrum, float radius, int32_t ecken, double winkel);
 std::unique_ptr<sf::CircleShape> NeuesVielEck(const sf::Color& rand, const sf::Color& fuellung,
                                               const CQPkt& zentrum, float radius, int32_t ecken,
                                               double winkel);
+bool SetzeRechtEck(sf::RectangleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                   const CQPkt& ecke1, const CQPkt& ecke2);
 std::unique_ptr<sf::RectangleShape> NeuesRechtEck(const sf::Color& rand, const sf::Color& fuellung,
                                                   const CQPkt& ecke1, const CQPkt& ecke2);
 // Equilateral triangle of height hoehe with its first corner on the tip,
 // pointing back along the direction winkel (radians).
+bool SetzeGSDreiEck(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                    const CQPkt& spitze, float hoehe, float winkel);
 std::unique_ptr<sf::CircleShape> NeuesGSDreiEck(const sf::Color& rand, const sf::Color& fuellung,
                                                 const CQPkt& spitze, float hoehe, float winkel);
 // Axis-parallel ellipse with the half axes rx and ry around the centre.
+bool SetzeEllipse(sf::CircleShape& form, const sf::Color& rand, const sf::Color& fuellung,
+                  float rx, float ry, const CQPkt& zentrum);
 std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Color& fuellung,
                                              float rx, float ry, const CQPkt& zentrum);
 // Size codes 9, 13, 25 and 40 (15, 23, 44 and 70 pixels); any other code
@@ -242,3 +281,6 @@ std::unique_ptr<sf::Text> NeuerText(const CQSfmlWindow* fenster, const CQString&
 std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
                                     const CQPkt& position, int32_t groesse,
                                     const sf::Color& farbe);
+// The same into a given text; zeichen is the converted string.
+void SetzeText(sf::Text& t, const sf::Font* schrift, const sf::String& zeichen,
+               const CQPkt& position, int32_t groesse, const sf::Color& farbe);

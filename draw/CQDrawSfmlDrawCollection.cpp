@@ -39,10 +39,9 @@ CQDrawSfmlTexte& CQDrawSfmlDrawCollection::HolTexte() { return Hol(Texte_); }
 bool CQDrawSfmlDrawCollection::Ellipse(const sf::Color& rand, const sf::Color& fuellung, float rx,
                                        float ry, const CQPkt& zentrum) {
     CQDrawSfmlEllipse& batch = HolEllipse();
-    auto form = NeueEllipse(rand, fuellung, rx, ry, zentrum);
-    if (!form)
+    if (!SetzeEllipse(batch.Frei(), rand, fuellung, rx, ry, zentrum))
         return false;
-    batch.FuegeHinzu(std::move(form));
+    batch.Belege();
     return true;
 }
 

@@ -73,9 +73,9 @@ bool CQMalenSfml::RechtEck(CQDrawSfmlDrawCollection* sammlung, const uint8_t& fa
         if (muster == 202 || muster == 203)
             fuellung.a = alpha;
         if (bauen) {
-            auto form = NeuesRechtEck(rand, fuellung, ecke1, ecke2);
-            if (form) {
-                ziel->HolRectangle().FuegeHinzu(std::move(form));
+            CQDrawSfmlRectangle& batch = ziel->HolRectangle();
+            if (SetzeRechtEck(batch.Frei(), rand, fuellung, ecke1, ecke2)) {
+                batch.Belege();
                 ergebnis = true;
             }
         }
@@ -106,10 +106,10 @@ bool CQMalenSfml::GSDreiEck(CQDrawSfmlDrawCollection* sammlung, const uint8_t& f
     }
     bool ergebnis = false;
     if (bauen && IstMass(groesse) && IstMass(richtung)) {
-        auto form = NeuesGSDreiEck(rand, fuellung, zentrum, static_cast<float>(groesse),
-                                   static_cast<float>(richtung));
-        if (form) {
-            ziel->HolGSTriangle().FuegeHinzu(std::move(form));
+        CQDrawSfmlGSTriangle& batch = ziel->HolGSTriangle();
+        if (SetzeGSDreiEck(batch.Frei(), rand, fuellung, zentrum, static_cast<float>(groesse),
+                           static_cast<float>(richtung))) {
+            batch.Belege();
             ergebnis = true;
         }
     }
@@ -142,9 +142,9 @@ bool CQMalenSfml::DreiEck(CQDrawSfmlDrawCollection* sammlung, const uint8_t& far
     if (stil == 0 || !IstKeineFarbe(fuellung)) {
         const sf::Color rand = stil == 0 ? linie : fuellung;
         RingFolge.assign({&ecken[0], &ecken[1], &ecken[2]});
-        auto form = NeueKonvexForm(rand, fuellung, &RingFolge, false);
-        if (form) {
-            ziel->HolConvex().FuegeHinzu(std::move(form));
+        CQDrawSfmlConvex& batch = ziel->HolConvex();
+        if (SetzeKonvexForm(batch.Frei(), rand, fuellung, &RingFolge, false)) {
+            batch.Belege();
             ergebnis = true;
         }
     }
@@ -170,9 +170,9 @@ bool CQMalenSfml::Kreis(CQDrawSfmlDrawCollection* sammlung, const uint8_t& farbe
     bool ergebnis = false;
     if (IstMass(radius)) {
         const sf::Color rand = stil == 0 ? GibFarbe(farbe1) : fuellung;
-        auto form = NeuerKreis(rand, fuellung, static_cast<float>(radius), mitte);
-        if (form) {
-            ziel->HolCircle().FuegeHinzu(std::move(form));
+        CQDrawSfmlCircle& batch = ziel->HolCircle();
+        if (SetzeKreis(batch.Frei(), rand, fuellung, static_cast<float>(radius), mitte)) {
+            batch.Belege();
             ergebnis = true;
         }
     }
@@ -192,10 +192,10 @@ bool CQMalenSfml::SechsEck(CQDrawSfmlDrawCollection* sammlung, const uint8_t& fa
     bool ergebnis = false;
     if ((stil == 0 || !IstKeineFarbe(fuellung)) && IstMass(radius)) {
         const sf::Color rand = stil == 0 ? linie : fuellung;
-        auto form = NeuesVielEck(rand, fuellung, mitte, static_cast<float>(radius), 6,
-                                 kSechsEckDrehung);
-        if (form) {
-            ziel->HolPolygon().FuegeHinzu(std::move(form));
+        CQDrawSfmlPolygon& batch = ziel->HolPolygon();
+        if (SetzeVielEck(batch.Frei(), rand, fuellung, mitte, static_cast<float>(radius), 6,
+                         kSechsEckDrehung)) {
+            batch.Belege();
             ergebnis = true;
         }
     }

@@ -154,6 +154,8 @@ CQZnLayer::~CQZnLayer() {
     delete Sammlung;
     Sammlung = nullptr;
     LoescheObjekte(*this);
+    for (std::size_t i = VorratNaechstes; i < Vorrat.size(); ++i) delete Vorrat[i];
+    Vorrat.clear();
 }
 
 CQDrawSfmlDrawCollection* CQZnLayer::GibSammlung() {
@@ -252,8 +254,8 @@ bool CQZeichnen::ZeichneFrame() {
     if (!IstDirekt()) return ZeichneAlles();
 
     // Objects kept in direct mode (a pixel flag on an operation without a
-    // pixel form) go into their layer's collection now and are deleted, so
-    // they do not pile up frame after frame.
+    // pixel form) go into their layer's collection now and leave the layer,
+    // so they do not pile up frame after frame.
     for (CQZnEbene* ebene : Ebenen)
         for (CQZnLayer* layer : ebene->Layers) {
             if (layer->Objekte.empty()) continue;
@@ -262,7 +264,7 @@ bool CQZeichnen::ZeichneFrame() {
                 if (!objekt->Gemalt)
                     objekt->Zeichne(Maler, layer->Farbe1, layer->Farbe2, layer->Stil,
                                     layer->TextGroesse, sammlung);
-            LoescheObjekte(*layer);
+            layer->LegeObjekteAb();
         }
 
     if (Sprites) {
@@ -345,12 +347,10 @@ bool CQZeichnen::RuckSetzen() {
         for (CQZnEbene* ebene : Ebenen) {
             for (CQZnLayer* layer : ebene->Layers) {
                 layer->Anzahl = 0;
-                for (CQZnObjekt* objekt : layer->Objekte) {
-                    delete objekt;
-                    // An object that was never counted must not wrap the count.
-                    if (ZeichenZahl > 0) --ZeichenZahl;
-                }
-                layer->Objekte.clear();
+                // An object that was never counted must not wrap the count.
+                for (std::size_t i = 0; i < layer->Objekte.size() && ZeichenZahl > 0; ++i)
+                    --ZeichenZahl;
+                layer->LegeObjekteAb();
             }
             // A stale plane count would end the next frame's walk before
             // the planes that really hold requests.

@@ -4,6 +4,7 @@
 // its layer's draw collection; in kept mode it is kept as a CQZnObjekt and
 // painted at frame time. None of these classes is persistent.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -119,11 +120,22 @@ public:
     uint32_t Anzahl = 0;      // requests since the last frame
     std::vector<CQZnObjekt*> Objekte;  // owned, request order
 
+    // Ends the frame's kept objects: instead of being deleted they wait,
+    // emptied, for the next frame's requests.
+    void LegeObjekteAb();
+
 private:
     // The colour with the placeholders 1 and 2 resolved.
     uint8_t Loese(uint8_t farbe) const;
     // Appends a kept object and counts it.
     bool Behalte(CQZnObjekt* objekt);
+    // The next waiting object, else a new one.
+    CQZnObjekt* HolObjekt();
+    // An object taken but not kept.
+    void GibZurueck(CQZnObjekt* objekt);
+
+    std::vector<CQZnObjekt*> Vorrat;  // owned; the last frame's objects, taken in order
+    std::size_t VorratNaechstes = 0;  // the places before it are taken
 };
 
 class CQZnEbene {
@@ -181,8 +193,9 @@ public:
     bool ZeichneFrame();
     // The kept-mode frame; true when every counted request was painted.
     bool ZeichneAlles();
-    // Clears the changed flag and the counts; in kept mode deletes every
-    // retained object. True when nothing remains counted.
+    // Clears the changed flag and the counts; in kept mode ends every
+    // retained object (CQZnLayer::LegeObjekteAb). True when nothing remains
+    // counted.
     bool RuckSetzen();
     // Registers the built-in pictures (direct mode, pixel sheet present);
     // their pool does the work beside.

@@ -295,6 +295,36 @@ void CQZnLayer::PixelSpriteZelle(int32_t art, double groesse, CQString& blatt,
 
 // --- the operations ---
 
+CQZnObjekt* CQZnLayer::HolObjekt() {
+    if (VorratNaechstes < Vorrat.size()) {
+        CQZnObjekt* objekt = Vorrat[VorratNaechstes];
+        Vorrat[VorratNaechstes++] = nullptr;
+        return objekt;
+    }
+    return new CQZnObjekt();
+}
+
+void CQZnLayer::GibZurueck(CQZnObjekt* objekt) {
+    // The places before the next spare are the ones already taken.
+    if (VorratNaechstes > 0) {
+        Vorrat[--VorratNaechstes] = objekt;
+        return;
+    }
+    delete objekt;
+}
+
+void CQZnLayer::LegeObjekteAb() {
+    // Spares this frame did not take are freed, so the layer keeps no more
+    // than one frame's objects.
+    for (std::size_t i = VorratNaechstes; i < Vorrat.size(); ++i) delete Vorrat[i];
+    // The frame's objects in request order: next frame's requests meet the
+    // objects, points and lists they used now. Both lists keep their storage.
+    Vorrat.assign(Objekte.begin(), Objekte.end());
+    Objekte.clear();
+    VorratNaechstes = 0;
+    for (CQZnObjekt* objekt : Vorrat) objekt->Wiederverwenden(nullptr);
+}
+
 bool CQZnLayer::Behalte(CQZnObjekt* objekt) {
     if (!objekt)
         return false;
@@ -319,11 +349,11 @@ sf::Color Rgba(const CQFarbEintrag* palette, const CQMalenSfml* maler, uint8_t e
     return sf::Color(0, 0, 0, 255);
 }
 
-// A new kept object with its start values and the fields every kind shares.
-CQZnObjekt* NeuesObjekt(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
-                        int32_t art, const char* name) {
-    CQZnObjekt* objekt = new CQZnObjekt();
-    objekt->Ruecksetzen(palette);
+// A kept object (new or reused) with its start values and the fields every
+// kind shares.
+CQZnObjekt* NeuesObjekt(CQZnObjekt* objekt, bool mitPixeln, const CQFarbEintrag* palette,
+                        int32_t kennung, int32_t art, const char* name) {
+    objekt->Wiederverwenden(palette);
     objekt->Palette = palette;
     objekt->Art = art;
     objekt->Name = name;
@@ -339,12 +369,12 @@ bool CQZnLayer::Pixel(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtPixel, "Pixel");
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtPixel, "Pixel");
         objekt->SymbolArt = art;
         objekt->Farbe = farbe;
         objekt->FuellFarbe = 2;
         objekt->Stil = kStilPlatzhalter;
-        objekt->Punkt1 = new CQPunkt(punkt);
+        objekt->Punkt1 = objekt->EigenerPunkt(0, punkt);
         return Behalte(objekt);
     }
     if (!Maler || !Maler->Pixel(sammlung, Loese(farbe), art, punkt))
@@ -365,8 +395,8 @@ bool CQZnLayer::Kreis(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
         gemalt = Maler->CQPixel_Eli::Kreis(sammlung, mitte, r, Loese(farbe));
     } else if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtKreis, "Kreis");
-        objekt->Punkt1 = new CQPunkt(mitte);
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtKreis, "Kreis");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, mitte);
         objekt->Radius = ZuInt32(radius);
         objekt->Farbe = farbe;
         objekt->FuellFarbe = fuellFarbe;
@@ -388,8 +418,8 @@ bool CQZnLayer::Bogen(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtBogen, "Bogen");
-        objekt->Punkt1 = new CQPunkt(mitte);
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtBogen, "Bogen");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, mitte);
         objekt->Zahl4 = radius;
         objekt->Zahl1 = von;
         objekt->Zahl3 = bis;
@@ -416,9 +446,9 @@ bool CQZnLayer::Linie(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtLinie, "Linie");
-        objekt->Punkt1 = new CQPunkt(p1);
-        objekt->Punkt2 = new CQPunkt(p2);
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtLinie, "Linie");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, p1);
+        objekt->Punkt2 = objekt->EigenerPunkt(1, p2);
         objekt->Farbe = farbe;
         objekt->Stil = stil;
         return Behalte(objekt);
@@ -437,24 +467,23 @@ bool CQZnLayer::PLinie(bool mitPixeln, const CQFarbEintrag* palette, int32_t ken
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtPLinie, "PLinie");
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtPLinie, "PLinie");
         objekt->Modus = liste->lArt;
         if (leihen)
             objekt->FremdListe = liste->HolListe();
         else
-            objekt->Liste = liste->KopiereListe();
+            objekt->Liste = objekt->EigeneListe(*liste);
         objekt->Farbe = farbe;
         objekt->FuellFarbe = fuellFarbe;
         objekt->Stil = stil;
         return Behalte(objekt);
     }
-    // The list keeps its own points: unborrowed, the collection adopts and
-    // frees a copy instead.
-    CQPunktFolge* folge = leihen ? liste->HolListe() : liste->KopiereListe();
+    // The collection takes the points over into its vertices at once, so
+    // even an unborrowed list is read in place instead of copied.
     const uint8_t fuellung = fuellFarbe == 2 ? Farbe2 : fuellFarbe;
     if (!sammlung->PLinie(liste->lArt, Rgba(palette, Maler, Loese(farbe)),
-                          Rgba(palette, Maler, fuellung), LoeseStil(stil, Stil), textur, folge,
-                          !leihen))
+                          Rgba(palette, Maler, fuellung), LoeseStil(stil, Stil), textur,
+                          liste->HolListe(), false))
         return false;
     ++Anzahl;
     return true;
@@ -468,14 +497,14 @@ bool CQZnLayer::PLinieListe(bool mitPixeln, const CQFarbEintrag* palette, int32_
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtPLinie, "PLinie");
+            NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung, CQZnObjekt::ArtPLinie, "PLinie");
         objekt->Modus = modus;
         if (leihen) {
             objekt->FremdListe = folge;
         } else {
             // Handed over: copied, then freed with the list that adopts it.
             const CQPkListe uebernommen(modus, folge);
-            objekt->Liste = uebernommen.KopiereListe();
+            objekt->Liste = objekt->EigeneListe(uebernommen);
         }
         objekt->Farbe = farbe;
         objekt->FuellFarbe = fuellFarbe;
@@ -495,10 +524,10 @@ bool CQZnLayer::RechtEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t k
                          uint8_t fuellFarbe, int32_t abstand, int32_t muster, uint8_t stil) {
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
-        CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtRechtEck, "RechtEck");
-        objekt->Punkt1 = new CQPunkt(ecke1);
-        objekt->Punkt2 = new CQPunkt(ecke2);
+        CQZnObjekt* objekt = NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung,
+                                         CQZnObjekt::ArtRechtEck, "RechtEck");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, ecke1);
+        objekt->Punkt2 = objekt->EigenerPunkt(1, ecke2);
         objekt->Farbe = farbe;
         objekt->FuellFarbe = fuellFarbe;
         objekt->MusterAbstand = abstand;
@@ -518,9 +547,9 @@ bool CQZnLayer::DreiEckAusPunkten(bool mitPixeln, const CQFarbEintrag* palette, 
                                   uint8_t farbe, uint8_t fuellFarbe) {
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
-        CQZnObjekt* objekt = new CQZnObjekt();
+        CQZnObjekt* objekt = HolObjekt();
         if (!objekt->SetzeDreiEck(palette, kennung, p1, p2, p3, farbe, fuellFarbe)) {
-            delete objekt;
+            GibZurueck(objekt);
             return false;
         }
         objekt->Palette = palette;
@@ -538,9 +567,9 @@ bool CQZnLayer::SechsEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t k
                          const CQPunkt& mitte, double radius, uint8_t farbe, uint8_t fuellFarbe) {
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
-        CQZnObjekt* objekt =
-            NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtSechsEck, "SechsEck");
-        objekt->Punkt1 = new CQPunkt(mitte);
+        CQZnObjekt* objekt = NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung,
+                                         CQZnObjekt::ArtSechsEck, "SechsEck");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, mitte);
         objekt->Zahl1 = radius;
         objekt->Zahl4 = kPi / 6.0;
         objekt->Ecken = 6;
@@ -562,11 +591,11 @@ bool CQZnLayer::Ellipse(bool mitPixeln, const CQFarbEintrag* palette, int32_t ke
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
-            brennPunkt ? NeuesObjekt(mitPixeln, palette, kennung, CQZnObjekt::ArtEllipseBrennPunkt,
-                                     "EllipseBrennPunkt")
-                       : NeuesObjekt(mitPixeln, palette, kennung,
+            brennPunkt ? NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung,
+                                     CQZnObjekt::ArtEllipseBrennPunkt, "EllipseBrennPunkt")
+                       : NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung,
                                      CQZnObjekt::ArtEllipseMittelPunkt, "EllipseMittelPunkt");
-        objekt->Punkt1 = new CQPunkt(punkt);
+        objekt->Punkt1 = objekt->EigenerPunkt(0, punkt);
         objekt->Zahl1 = a;
         objekt->Zahl2 = b;
         objekt->Zahl3 = c;
@@ -609,10 +638,10 @@ bool CQZnLayer::Text(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennu
         const int32_t g = gezeichnet;
         gemalt = Maler->CQPixel_Txt::Text(sammlung, text, ort.ix, ort.iy, g, Loese(farbe), hgFarbe);
     } else if (mitPixeln || !sammlung) {
-        CQZnObjekt* objekt = new CQZnObjekt();
+        CQZnObjekt* objekt = HolObjekt();
         if (!objekt->SetzeText(mitPixeln, palette, kennung, OhneFarbCodes(text), ort, gezeichnet,
                                farbe, hgFarbe)) {
-            delete objekt;
+            GibZurueck(objekt);
             return false;
         }
         objekt->Palette = palette;

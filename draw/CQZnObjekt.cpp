@@ -1,5 +1,6 @@
 #include "draw/CQZnObjekt.h"
 
+#include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
@@ -29,6 +30,14 @@ CQZnObjekt::CQZnObjekt() {
 
 CQZnObjekt::~CQZnObjekt() {
     GibFrei();
+    for (CQPunkt*& p : VorratPunkte) {
+        delete p;
+        p = nullptr;
+    }
+    delete VorratText;
+    VorratText = nullptr;
+    LoescheFolge(VorratListe);
+    VorratListe = nullptr;
 }
 
 void CQZnObjekt::Ruecksetzen(const CQFarbEintrag* palette) {
@@ -67,10 +76,94 @@ void CQZnObjekt::GibFrei() {
     Liste = nullptr;
 }
 
+namespace {
+
+// Every field of the point as the copy constructor takes them, integer
+// copies as they are; the name keeps its storage.
+void KopiereAlles(CQPunkt& ziel, const CQPunkt& quelle) {
+    static_cast<CQPkt&>(ziel) = quelle;  // the seven point fields as they are
+    ziel.pTextur = quelle.pTextur;
+    ziel.pAusschnitt = quelle.pAusschnitt;
+    ziel.sName = quelle.sName;
+    ziel.lNr = quelle.lNr;
+    ziel.dGeschwindigkeit = quelle.dGeschwindigkeit;
+    ziel.dRichtung = quelle.dRichtung;
+    ziel.dRadius = quelle.dRadius;
+}
+
+// The copies KopiereListe makes, made in the points of the sequence given.
+void KopiereListeIn(const CQPkListe& liste, CQPunktFolge& ziel) {
+    const CQPunktFolge* quellen = liste.pListe;
+    const std::size_t n = quellen ? quellen->size() : 0;
+    for (std::size_t i = n; i < ziel.size(); ++i) delete ziel[i];
+    if (ziel.size() > n) ziel.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const CQPunkt* quelle = (*quellen)[i];
+        if (i == ziel.size()) {
+            ziel.push_back(quelle ? new CQPunkt(*quelle) : nullptr);
+        } else if (!quelle) {
+            delete ziel[i];
+            ziel[i] = nullptr;
+        } else if (ziel[i]) {
+            KopiereAlles(*ziel[i], *quelle);
+        } else {
+            ziel[i] = new CQPunkt(*quelle);
+        }
+    }
+}
+
+// Keeps what the object owned in its spare place; a second one is freed.
+template <class T, class Loesche>
+void Behalte(T*& besessen, T*& vorrat, Loesche loesche) {
+    if (!besessen) return;
+    if (vorrat)
+        loesche(besessen);
+    else
+        vorrat = besessen;
+    besessen = nullptr;
+}
+
+}  // namespace
+
+void CQZnObjekt::Wiederverwenden(const CQFarbEintrag* palette) {
+    const auto loeschePunkt = [](CQPunkt* p) { delete p; };
+    Behalte(Punkt1, VorratPunkte[0], loeschePunkt);
+    Behalte(Punkt2, VorratPunkte[1], loeschePunkt);
+    Behalte(Punkt3, VorratPunkte[2], loeschePunkt);
+    Behalte(Text, VorratText, [](CQString* t) { delete t; });
+    Behalte(Liste, VorratListe, [](CQPunktFolge* f) { LoescheFolge(f); });
+    // Owns nothing now, so this frees nothing.
+    Ruecksetzen(palette);
+}
+
+CQPunkt* CQZnObjekt::EigenerPunkt(int32_t nr, const CQPunkt& wert) {
+    if (nr < 0 || nr > 2) return new CQPunkt(wert);
+    CQPunkt* p = VorratPunkte[nr];
+    if (!p) return new CQPunkt(wert);
+    VorratPunkte[nr] = nullptr;
+    KopiereAlles(*p, wert);
+    return p;
+}
+
+CQString* CQZnObjekt::EigenerText(const CQString& wert) {
+    CQString* t = VorratText;
+    if (!t) return new CQString(wert);
+    VorratText = nullptr;
+    *t = wert;
+    return t;
+}
+
+CQPunktFolge* CQZnObjekt::EigeneListe(const CQPkListe& quelle) {
+    CQPunktFolge* f = VorratListe ? VorratListe : new CQPunktFolge();
+    VorratListe = nullptr;
+    KopiereListeIn(quelle, *f);
+    return f;
+}
+
 bool CQZnObjekt::SetzeText(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                            const CQString& text, const CQPunkt& position, uint8_t groesse,
                            uint8_t farbe, uint8_t hgFarbe) {
-    Ruecksetzen(palette);
+    Wiederverwenden(palette);
     Art = mitPixeln ? ArtPixelText : ArtText;
     Name = "Text";
     Kennung = kennung;
@@ -78,24 +171,24 @@ bool CQZnObjekt::SetzeText(bool mitPixeln, const CQFarbEintrag* palette, int32_t
     FuellFarbe = hgFarbe;
     Stil = kPlatzhalter;
     Groesse = groesse;
-    Punkt1 = new CQPunkt(position);
-    Text = new CQString(text);
+    Punkt1 = EigenerPunkt(0, position);
+    Text = EigenerText(text);
     return true;
 }
 
 bool CQZnObjekt::SetzeDreiEck(const CQFarbEintrag* palette, int32_t kennung, const CQPunkt& p1,
                               const CQPunkt& p2, const CQPunkt& p3, uint8_t farbe,
                               uint8_t fuellFarbe) {
-    Ruecksetzen(palette);
+    Wiederverwenden(palette);
     Art = ArtDreiEck;
     Kennung = kennung;
     Name = "DreiEck";
     Farbe = farbe;
     FuellFarbe = fuellFarbe;
     Stil = kPlatzhalter;
-    Punkt1 = new CQPunkt(p1);
-    Punkt2 = new CQPunkt(p2);
-    Punkt3 = new CQPunkt(p3);
+    Punkt1 = EigenerPunkt(0, p1);
+    Punkt2 = EigenerPunkt(1, p2);
+    Punkt3 = EigenerPunkt(2, p3);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 class CQDrawSfmlDrawCollection;
 class CQMalenSfml;
+class CQPkListe;
 struct CQFarbEintrag;
 
 class CQZnObjekt {
@@ -38,6 +39,15 @@ public:
     void Ruecksetzen(const CQFarbEintrag* palette);
     // Frees Text, the points and Liste; FremdListe is only forgotten.
     void GibFrei();
+    // Ruecksetzen, except that the text, the points and Liste are kept for
+    // the object's next use instead of freed, so a layer that reuses its
+    // objects frame after frame allocates nothing.
+    void Wiederverwenden(const CQFarbEintrag* palette);
+    // A copy of its own made in what the object kept, else a new one:
+    // point 1, 2 or 3, the text, a list's points.
+    CQPunkt* EigenerPunkt(int32_t nr, const CQPunkt& wert);
+    CQString* EigenerText(const CQString& wert);
+    CQPunktFolge* EigeneListe(const CQPkListe& quelle);
 
     // Kind 7 with the pixel flag, else 6. MitPixeln is left to the caller.
     bool SetzeText(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
@@ -80,4 +90,10 @@ public:
     CQPunkt* Punkt3 = nullptr;           // owned
     CQPunktFolge* FremdListe = nullptr;  // the caller's, never freed here
     CQPunktFolge* Liste = nullptr;       // owned with its points
+
+private:
+    // Owned storage kept by Wiederverwenden, empty again once taken.
+    CQPunkt* VorratPunkte[3] = {};
+    CQString* VorratText = nullptr;
+    CQPunktFolge* VorratListe = nullptr;
 };

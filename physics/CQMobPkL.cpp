@@ -144,7 +144,7 @@ bool CQMobPkL::Zeichne(CQTamerixArea* area, const CQPunkt& position, const doubl
                 punkt.pTextur = textur;
                 if (area != nullptr) punkt.lNr = static_cast<int32_t>(area->HolNeueObjektId());
             }
-            CQMobPkLSprite sprite;
+            CQMobPkLSprite& sprite = Sprite_;
             sprite.sName = punkt.sName;
             sprite.pTextur = textur;
             sprite.ptPosition = *(*kopie)[i];
@@ -167,18 +167,21 @@ bool CQMobPkL::Zeichne(CQTamerixArea* area, const CQPunkt& position, const doubl
         SpriteTextur* textur = sprites->GueltigeTextur(pListe->pTextur, name);
         pListe->pTextur = textur;
         if (textur == nullptr || textur->Textur == nullptr) return false;
-        LinienTextur linien;
+        if (!Linien_) Linien_ = std::make_unique<LinienTextur>();
+        LinienTextur& linien = *Linien_;
         linien.sName = name;
         linien.pTextur = textur->Textur;
         if (pListe->pAusschnitt != nullptr)
             linien.Rechteck = sf::IntRect(pListe->pAusschnitt->links, pListe->pAusschnitt->oben,
                                           pListe->pAusschnitt->breite,
                                           pListe->pAusschnitt->hoehe);
+        else
+            linien.Rechteck.reset();
         linien.Zentrum = position;
         linien.dWinkel = winkel;
         (void)groesse;  // the list is already scaled by the base step
-        return zeichnen->PLinie(ebene, layer, lZeichenId, false, pZeichenListe, &linien, farbe2,
-                                farbe2, kStandardStil);
+        return zeichnen->PLinie(ebene, layer, lZeichenId, false, pZeichenListe, &linien,
+                                farbe2, farbe2, kStandardStil);
     }
 
     return zeichnen->PLinie(ebene, layer, lZeichenId, false, pZeichenListe, nullptr, farbe1,

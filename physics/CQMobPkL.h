@@ -5,6 +5,7 @@
 // demand a turned copy.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
@@ -15,6 +16,7 @@ class CQBinOStream;
 class CQPkListe;
 class CQTamerixArea;
 class CQZeichnen;
+struct LinienTextur;
 struct SpriteTextur;
 
 // A sprite to place: texture name and cached record, position (pixels),
@@ -87,4 +89,7 @@ private:
     int32_t lEbene = -1;
     int32_t lLayer = -1;
     uint8_t bFarbeSuchen = 1;           // the sprite colour is still to be looked up
+    // Records handed to the drawing each frame; they keep their names' storage.
+    CQMobPkLSprite Sprite_;
+    std::unique_ptr<LinienTextur> Linien_;  // made at the first textured polygon
 };

@@ -35,3 +35,9 @@ sf::String ZuSfString(const char* text) {
 sf::String ZuSfString(const std::string& text) {
     return ZuSfString(text.data(), text.size());
 }
+
+void ZuSfString(const char* text, size_t laenge, sf::String& ziel) {
+    ziel.clear();
+    for (size_t i = 0; i < laenge; ++i)
+        ziel += sf::String(Cp1252ZuUnicode(static_cast<unsigned char>(text[i])));
+}

@@ -15,3 +15,5 @@ uint32_t Cp1252ZuUnicode(unsigned char zeichen);
 sf::String ZuSfString(const char* text, size_t laenge);
 sf::String ZuSfString(const char* text);  // null gives the empty string
 sf::String ZuSfString(const std::string& text);
+// The same into ziel, which keeps its storage: allocates only to grow.
+void ZuSfString(const char* text, size_t laenge, sf::String& ziel);

@@ -2,9 +2,12 @@
 
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "base/CQKlassenFabrik.h"
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/KoppelFeld.h"
+#include "tests/common/SpeicherStream.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 
@@ -44,6 +47,42 @@ TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
     EXPECT_EQ(depot.GibAnzahl(), 0);
     depot.AddPunkt(CQPunkt(1.0, 1.0));  // capacity 0 still takes one point
     EXPECT_EQ(depot.GibAnzahl(), 1);
+}
+
+// A growing trail takes its points from blocks, not one allocation each;
+// points added or loaded from outside live beside them and go as before.
+TEST(TxPkListe, WachsendeSpurNimmtPunkteBlockweise) {
+    CQTxPkListe depot(1000, 0);
+    depot.AddPunkt(CQPunkt(0.0, 0.0));
+    ZaehlNeu zaehler;
+    for (int i = 1; i <= 640; ++i) depot.AddPunkt(CQPunkt(2.0 * i, 0.0));
+    EXPECT_LE(zaehler.Anzahl(), 640 / 64 + 2);  // blocks, the list, the block list
+    ASSERT_EQ(depot.GibAnzahl(), 641);
+    EXPECT_EQ(depot.HolPunkt(0).X(), 1280.0);
+    EXPECT_EQ(depot.HolPunkt(640).X(), 0.0);
+
+    depot.AddKopieEnde(CQPunkt(-7.0, 0.0));
+    depot.SetzMaxAnzahl(300);  // drops block points and the single one
+    ASSERT_EQ(depot.GibAnzahl(), 300);
+    EXPECT_EQ(depot.HolPunkt(299).X(), 2.0 * 341);
+    depot.SetzMaxAnzahl(1000);
+    zaehler.Neustart();
+    for (int i = 1; i <= 300; ++i) depot.AddPunkt(CQPunkt(2000.0 + 2.0 * i, 0.0));
+    EXPECT_EQ(zaehler.Anzahl(), 0);  // the dropped points come back
+
+    RegistriereAlleKlassen();
+    CQSpeicherOStream aus;
+    depot.Speichern(aus);
+    depot.AddKopieEnde(CQPunkt(-9.0, 0.0));
+    CQSpeicherIStream ein(aus.GibBytes());
+    depot.Laden(ein);
+    ASSERT_EQ(depot.GibAnzahl(), 600);
+    EXPECT_EQ(depot.HolPunkt(0).X(), 2600.0);
+    depot.AddPunkt(CQPunkt(5000.0, 0.0));
+    EXPECT_EQ(depot.GibAnzahl(), 601);
+    CQSpeicherOStream wieder;
+    depot.Speichern(wieder);
+    EXPECT_GT(wieder.GibBytes().size(), aus.GibBytes().size());
 }
 
 using GeoSpur = KoppelFeld;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -354,5 +356,87 @@ TEST_F(TexturNamen, OhneTexturKeinAusschnittUndKeinZufall) {
     unberuehrt.SetzTexturNamen(nullptr);
     EXPECT_EQ(unberuehrt.bTexturiert, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- Turning a whole list with one sine and cosine ----
+
+// The turn of one point as atan2, hypot and the cosine and sine of the sum
+// give it: what the list's one sine and cosine pair must match.
+CQPkt DurchWinkel(double x, double y, double winkel, double skala, double dx, double dy) {
+    const double r = std::hypot(x, y);
+    const double a = std::atan2(y, x) + winkel;
+    return CQPkt(CosExakt(a) * r * skala + dx, SinExakt(a) * r * skala + dy);
+}
+
+struct DrehFall {
+    const char* name;
+    double winkel;
+    double skala;
+    double dx;
+    double dy;
+};
+
+class ListenDrehung : public ::testing::TestWithParam<DrehFall> {
+protected:
+    // An asteroid-like outline around the origin, one point on it.
+    static CQPkListe Umriss() {
+        CQPkListe liste(3);
+        const double punkte[][2] = {{14.0, 0.0}, {9.5, 8.25}, {0.0, 12.0}, {-7.125, 6.5},
+                                    {-13.0, -0.75}, {-4.0, -11.5}, {0.0, 0.0}, {6.0, -9.875}};
+        for (const auto& p : punkte) {
+            auto* punkt = new CQPunkt(p[0], p[1]);
+            punkt->SetzeRadius(2.0);
+            liste.AddEnde(punkt);
+        }
+        return liste;
+    }
+    static void ErwarteNahe(const CQPunkt& ist, const CQPkt& soll) {
+        EXPECT_NEAR(ist.x, soll.x, 1e-12 * std::max(1.0, std::fabs(soll.x)));
+        EXPECT_NEAR(ist.y, soll.y, 1e-12 * std::max(1.0, std::fabs(soll.y)));
+        EXPECT_EQ(ist.z, 0.0);
+        EXPECT_EQ(ist.bInt, 0);
+        EXPECT_EQ(ist.ix, ist.x == 0.0 ? 0 : Runde(ist.x));
+        EXPECT_EQ(ist.iy, ist.y == 0.0 ? 0 : Runde(ist.y));
+    }
+};
+
+TEST_P(ListenDrehung, WieJederPunktDurchSeinenWinkel) {
+    const DrehFall& f = GetParam();
+    const CQPkListe quelle = Umriss();
+
+    CQPkListe transformiert(quelle);
+    transformiert.Transformiere(f.skala, f.winkel, f.dx, f.dy);
+    CQPkListe texturiert(quelle);
+    texturiert.bTexturiert = 1;
+    texturiert.Transformiere(f.skala, f.winkel, f.dx, f.dy);
+    CQPkListe gedreht(quelle);
+    gedreht.DreheVerschiebe(f.winkel, f.dx, f.dy);
+    std::unique_ptr<CQPunktFolge> kopie(quelle.TransformierteKopie(f.skala, f.winkel, f.dx, f.dy));
+
+    for (std::size_t i = 0; i < quelle.pListe->size(); ++i) {
+        SCOPED_TRACE(i);
+        const CQPunkt& p = *(*quelle.pListe)[i];
+        ErwarteNahe(*(*transformiert.pListe)[i], DurchWinkel(p.x, p.y, f.winkel, f.skala, f.dx, f.dy));
+        EXPECT_EQ((*transformiert.pListe)[i]->dRadius, 2.0 * f.skala);
+        ErwarteNahe(*(*texturiert.pListe)[i], DurchWinkel(p.x, p.y, 0.0, f.skala, f.dx, f.dy));
+        ErwarteNahe(*(*gedreht.pListe)[i], DurchWinkel(p.x, p.y, f.winkel, 1.0, f.dx, f.dy));
+        EXPECT_EQ((*gedreht.pListe)[i]->dRadius, 2.0);
+        ErwarteNahe(*(*kopie)[i], DurchWinkel(p.x, p.y, f.winkel, f.skala, f.dx, f.dy));
+        EXPECT_EQ((*kopie)[i]->dRadius, 2.0);
+    }
+    for (CQPunkt* p : *kopie) delete p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Winkel, ListenDrehung,
+                         ::testing::Values(DrehFall{"Null", 0.0, 1.0, 0.0, 0.0},
+                                           DrehFall{"Klein", 0.3, 1.7, 412.5, -33.25},
+                                           DrehFall{"Viertel", kPi / 2, 2.0, 10.0, 0.0},
+                                           DrehFall{"Halb", kPi, 0.5, -3.0, 8.0},
+                                           DrehFall{"Negativ", -2.5, 3.0, 0.0, 1e5},
+                                           DrehFall{"UeberEineDrehung", 7.0, 0.25, 640.0, 480.0}),
+                         [](const ::testing::TestParamInfo<DrehFall>& i) { return i.param.name; });
 
 }  // namespace

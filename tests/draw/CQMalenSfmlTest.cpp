@@ -20,6 +20,7 @@
 #include "draw/SfText.h"
 #include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 
@@ -396,6 +397,62 @@ TEST_F(CQMalenSfmlTest, OhneFensterNichts) {
                          static_cast<void*>(z->GibPoints()), static_cast<void*>(z->GibPolyLines()),
                          static_cast<void*>(z->GibTexte()), static_cast<void*>(z->GibConvex())})
         EXPECT_EQ(stapel, nullptr);
+}
+
+// --- drawn shapes are reused ---
+
+// The same as a new shape of the maker: geometry, place, colours.
+void PruefeWieNeu(const sf::Shape* alt, const sf::Shape& neu) {
+    ASSERT_NE(alt, nullptr);
+    ASSERT_EQ(alt->getPointCount(), neu.getPointCount());
+    for (std::size_t i = 0; i < neu.getPointCount(); ++i) {
+        EXPECT_EQ(alt->getPoint(i).x, neu.getPoint(i).x);
+        EXPECT_EQ(alt->getPoint(i).y, neu.getPoint(i).y);
+    }
+    EXPECT_EQ(alt->getPosition(), neu.getPosition());
+    EXPECT_EQ(alt->getRotation(), neu.getRotation());
+    EXPECT_EQ(alt->getScale(), neu.getScale());
+    EXPECT_EQ(alt->getOutlineColor(), neu.getOutlineColor());
+    EXPECT_EQ(alt->getFillColor(), neu.getFillColor());
+    EXPECT_EQ(alt->getGlobalBounds(), neu.getGlobalBounds());
+}
+
+TEST_F(CQMalenSfmlTest, ZweiterFrameMachtKeineNeuenFormen) {
+    const auto frame = [&](double r, uint8_t farbe) {
+        ASSERT_TRUE(maler->Kreis(sammlung.get(), farbe, kFuellung, 0, CQPkt(20.0, 30.0), r));
+        ASSERT_TRUE(maler->SechsEck(sammlung.get(), farbe, kFuellung, 0, CQPkt(50.0, 30.0), r));
+        ASSERT_TRUE(maler->RechtEck(sammlung.get(), farbe, kFuellung, 0, 0, 0, CQPkt(1.0, 2.0),
+                                    CQPkt(r, 2.0 * r)));
+        ASSERT_TRUE(maler->GSDreiEck(sammlung.get(), farbe, kFuellung, 0, CQPkt(60.0, 50.0),
+                                     r, 0.5, 0));
+        ASSERT_TRUE(maler->DreiEck(sammlung.get(), farbe, kFuellung, 0, CQPkt(1.0, 1.0),
+                                   CQPkt(r, 1.0), CQPkt(1.0, r)));
+        ASSERT_TRUE(sammlung->Ellipse(Farbe(farbe), Farbe(kFuellung), static_cast<float>(r),
+                                      static_cast<float>(r / 2.0), CQPkt(40.0, 40.0)));
+        ASSERT_TRUE(maler->Text(sammlung.get(), farbe, 13, r > 7.0 ? "Abc" : "Xyz",
+                                CQPkt(40, 60)));
+    };
+    frame(8.0, kLinie);
+    sammlung->Zeichne(nullptr, -1, -1);
+    ZaehlNeu zaehler;
+    frame(6.5, kFuellung);
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+
+    // The reused shapes hold this frame's values, as new ones would.
+    const sf::Color rand = Farbe(kFuellung);
+    const sf::Color fuellung = Farbe(kFuellung);
+    PruefeWieNeu(sammlung->GibCircle()->GibForm(0),
+                 *NeuerKreis(rand, fuellung, 6.5f, CQPkt(20.0, 30.0)));
+    PruefeWieNeu(sammlung->GibRectangle()->GibForm(0),
+                 *NeuesRechtEck(rand, fuellung, CQPkt(1.0, 2.0), CQPkt(6.5, 13.0)));
+    PruefeWieNeu(sammlung->GibGSTriangle()->GibForm(0),
+                 *NeuesGSDreiEck(rand, fuellung, CQPkt(60.0, 50.0), 6.5f, 0.5f));
+    PruefeWieNeu(sammlung->GibEllipse()->GibForm(0),
+                 *NeueEllipse(rand, fuellung, 6.5f, 3.25f, CQPkt(40.0, 40.0)));
+    ASSERT_EQ(sammlung->GibCircle()->AnzahlFormen(), 1u);
+    ASSERT_EQ(sammlung->GibTexte()->AnzahlFormen(), 1u);
+    EXPECT_EQ(sammlung->GibTexte()->GibForm(0)->getString(), sf::String("Xyz"));
+    EXPECT_EQ(sammlung->GibTexte()->GibForm(0)->getFillColor(), Farbe(kFuellung));
 }
 
 }  // namespace

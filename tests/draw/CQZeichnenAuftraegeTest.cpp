@@ -26,6 +26,7 @@
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/PixelMenge.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 CQPunkt P(double x, double y) { return CQPunkt(x, y); }
@@ -659,4 +660,98 @@ TEST_F(PixelSprites, SpriteMitGeliehenerTextur) {
     EXPECT_EQ(instanz->Layer, 107);
     EXPECT_EQ(instanz->Textur->Textur, &textur);
     EXPECT_EQ(instanz->Farbe, Farbe(181));  // colour 1 of layer 107
+}
+
+// ---- A frame after frame of the same requests reuses what the last one made ----
+
+namespace {
+
+// A list whose points carry names longer than a string keeps in place.
+std::unique_ptr<CQPkListe> BenannteListe() {
+    auto liste = Liste(3, 6);
+    for (CQPunkt* p : *liste->pListe) p->sName = "RStandardAsteroid";
+    return liste;
+}
+
+}  // namespace
+
+TEST_F(Auftraege, BehaltenFolgenderFrameAllokiertNichts) {
+    Baue(false);
+    const CQFarbEintrag* palette = fenster->GibPalette();
+    CQZnLayer* layer = Layer(100, 1002);
+    auto liste = BenannteListe();
+    const auto frame = [&](double x) {
+        ASSERT_TRUE(zeichnen->Pixel(100, 1002, 0, 4, P(x, 9), 1));
+        ASSERT_TRUE(zeichnen->Linie(100, 1002, 0, P(x, 1), P(5, 5), 1, 2, 0));
+        ASSERT_TRUE(zeichnen->PLinie(100, 1002, 0, false, liste.get(), nullptr, 1, 2, 0));
+        ASSERT_TRUE(zeichnen->Text(false, 100, 1002, 0, "Hallo", "LU", P(x, 300), 9, 1, 2));
+        ASSERT_TRUE(layer->DreiEckAusPunkten(true, palette, 0, P(x, 1), P(9, 1), P(5, 8), 1, 2));
+        zeichnen->ZaehleAuftrag(zeichnen->FindeEbene(100));
+    };
+    frame(1.0);
+    zeichnen->ZeichneFrame();
+    ZaehlNeu zaehler;
+    frame(2.0);
+    zeichnen->RuckSetzen();
+    frame(3.0);
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+
+    // The reused objects hold this frame's values.
+    ASSERT_EQ(layer->Objekte.size(), 5u);
+    EXPECT_DOUBLE_EQ(layer->Objekte[0]->Punkt1->x, 3.0);
+    EXPECT_DOUBLE_EQ(layer->Objekte[1]->Punkt1->x, 3.0);
+    ASSERT_EQ(layer->Objekte[2]->Liste->size(), 6u);
+    EXPECT_EQ((*layer->Objekte[2]->Liste)[5]->sName.GibText(), "RStandardAsteroid");
+    EXPECT_DOUBLE_EQ((*layer->Objekte[2]->Liste)[5]->x, 55.0);
+    EXPECT_EQ(layer->Objekte[3]->Text->GibText(), "Hallo");
+    EXPECT_DOUBLE_EQ(layer->Objekte[4]->Punkt3->y, 8.0);
+}
+
+TEST_F(Auftraege, BehaltenWiederverwendetesObjektIstWieNeu) {
+    Baue(false);
+    CQZnLayer* layer = Layer(100, 1002);
+    // A line and a list first; the next frame asks for a pixel and a borrowed
+    // list in their places.
+    auto liste = BenannteListe();
+    ASSERT_TRUE(zeichnen->Linie(100, 1002, 7, P(1, 1), P(5, 5), 1, 2, 3));
+    ASSERT_TRUE(zeichnen->PLinie(100, 1002, 0, false, liste.get(), nullptr, 1, 2, 0));
+    zeichnen->ZeichneFrame();
+    ASSERT_TRUE(zeichnen->Pixel(100, 1002, 0, 4, P(9, 9), 1));
+    ASSERT_TRUE(zeichnen->PLinie(100, 1002, 0, true, liste.get(), nullptr, 1, 2, 0));
+    ASSERT_EQ(layer->Objekte.size(), 2u);
+
+    const CQZnObjekt& pixel = *layer->Objekte[0];
+    EXPECT_EQ(pixel.Art, CQZnObjekt::ArtPixel);
+    EXPECT_EQ(pixel.Name.GibText(), "Pixel");
+    EXPECT_EQ(pixel.Kennung, 0);
+    EXPECT_EQ(pixel.SymbolArt, 4);
+    EXPECT_EQ(pixel.Stil, 127);
+    EXPECT_FALSE(pixel.Gemalt);
+    ASSERT_NE(pixel.Punkt1, nullptr);
+    EXPECT_DOUBLE_EQ(pixel.Punkt1->x, 9.0);
+    EXPECT_EQ(pixel.Punkt2, nullptr);
+    EXPECT_EQ(pixel.Text, nullptr);
+
+    const CQZnObjekt& geliehen = *layer->Objekte[1];
+    EXPECT_EQ(geliehen.FremdListe, liste->pListe);
+    EXPECT_EQ(geliehen.Liste, nullptr);
+}
+
+TEST_F(Auftraege, DirektFolgenderFrameAllokiertNichts) {
+    auto liste = BenannteListe();
+    const auto frame = [&] {
+        ASSERT_TRUE(zeichnen->PLinie(900, 1000, 0, false, liste.get(), nullptr, 1, 3, 0));
+        ASSERT_TRUE(zeichnen->Linie(900, 1000, 0, P(1, 1), P(5, 5), 1, 2, 0));
+    };
+    frame();
+    zeichnen->ZeichneFrame();
+    ZaehlNeu zaehler;
+    frame();
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+    // Read in place, drawn as before: the outlines of the two triangles of
+    // the six points, one array of twelve vertices.
+    const CQDrawSfmlPolyLines* batch = Sammlung(900, 1000).GibPolyLines();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->AnzahlFelder(), 1u);
+    EXPECT_EQ(batch->AnzahlPunkte(), 12u);
 }
