@@ -15,7 +15,7 @@
 #include "levels/CQLevelDialog.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
-#include "tests/kinder/Fahrer.h"
+#include "tests/kinder/FahrerTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQDialogVerw.h"
@@ -33,21 +33,13 @@ constexpr int32_t kSuchSchritt = 3;
 // Pixels from the OK button's lower edge into it.
 constexpr int32_t kInsOk = 8;
 
-class KinderDialog : public DatenOrdnerTest {
+class KinderDialog : public FahrerTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
+        FahrerTest::SetUp();
+        if (HasFatalFailure()) return;
         std::string fehler;
-        // A missing display is a fault of the machine, never a reason to skip.
-        ASSERT_TRUE(Fahrer::StarteBildschirm(fehler)) << fehler;
-        ASSERT_TRUE(Fahrer::LegeDatenAn(fehler)) << fehler;
-        fahrer = std::make_unique<Fahrer>();
         ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1"}, fehler)) << fehler;
-    }
-    void TearDown() override {
-        // The world saves into the data folder: it goes first.
-        fahrer.reset();
-        DatenOrdnerTest::TearDown();
     }
 
     CQLevelDialog* Aufgabe() const {
@@ -107,8 +99,6 @@ protected:
         return false;
     }
     CQMausImSpiel& Maus() const { return *fahrer->Welt()->HolBefehle()->GibMaus(); }
-
-    std::unique_ptr<Fahrer> fahrer;
 };
 
 struct KlickFall {

@@ -21,7 +21,7 @@
 #include "levels/CQLevelFertig.h"
 #include "platform/Bildschirm.h"
 #include "tests/common/DatenOrdner.h"
-#include "tests/kinder/Fahrer.h"
+#include "tests/kinder/FahrerTest.h"
 
 #include <X11/keysym.h>
 
@@ -51,21 +51,8 @@ constexpr int32_t kDriftFrames = 1500;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
 
-class KinderLevelLauf : public DatenOrdnerTest {
+class KinderLevelLauf : public FahrerTest {
 protected:
-    void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        std::string fehler;
-        // A missing display is a fault of the machine, never a reason to skip.
-        ASSERT_TRUE(Fahrer::StarteBildschirm(fehler)) << fehler;
-        ASSERT_TRUE(Fahrer::LegeDatenAn(fehler)) << fehler;
-        fahrer = std::make_unique<Fahrer>();
-    }
-    void TearDown() override {
-        // The world saves into the data folder: it goes first.
-        fahrer.reset();
-        DatenOrdnerTest::TearDown();
-    }
 
     // Flies with W held, closing each dialog with Enter (W let go meanwhile),
     // until the level has ended or the bound is reached. True when it ended.
@@ -235,7 +222,6 @@ protected:
         EXPECT_NE(fahrer->Objekt(ziel), nullptr);
     }
 
-    std::unique_ptr<Fahrer> fahrer;
 };
 
 TEST_F(KinderLevelLauf, K1MitWGewonnenDannK2) {

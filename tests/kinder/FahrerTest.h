@@ -1,0 +1,30 @@
+#pragma once
+// A test of whole children's runs: the process's X server and a data folder
+// laid out as ./run.sh does, a fresh driver per test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/common/DatenOrdner.h"
+#include "tests/kinder/Fahrer.h"
+
+class FahrerTest : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        std::string fehler;
+        // A missing display is a fault of the machine, never a reason to skip.
+        ASSERT_TRUE(Fahrer::StarteBildschirm(fehler)) << fehler;
+        ASSERT_TRUE(Fahrer::LegeDatenAn(fehler)) << fehler;
+        fahrer = std::make_unique<Fahrer>();
+    }
+    void TearDown() override {
+        // The world saves into the data folder: it goes first.
+        fahrer.reset();
+        DatenOrdnerTest::TearDown();
+    }
+
+    std::unique_ptr<Fahrer> fahrer;
+};
