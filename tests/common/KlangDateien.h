@@ -26,3 +26,16 @@ inline bool SchreibeTon(const std::string& pfad, double hz = 440.0, double sekun
     datei.write(proben.data(), proben.size());
     return true;
 }
+
+// The 35 effects in the order of the game's effect list, written out here
+// apart from the engine's own table.
+inline const std::vector<std::string>& EffektNamen() {
+    static const std::vector<std::string> namen = {
+        "SoundLaden1", "Warnung", "Achtung", "Diingg1", "Diingg2", "Diingg3", "Diingg01",
+        "Diingg02", "Diingg03", "Djjiieeeng", "RandZoom", "DoppelKlick", "SieHabenDasZielErreicht",
+        "StossGrv", "ImplosionGrv", "ExplosionGrv", "ZerstorungGrv", "EinschlagGrv", "ExNachKlang",
+        "TreibWerkEin", "TreibWerkLauft", "TreibWerkAus", "Tanken", "WaffeLaden", "WaffeSpannen",
+        "WaffeBereit", "WaffeFeuern1", "WaffeFeuern2", "WaffeFeuern3", "EinschlagMbl", "EinschlagA1",
+        "StossMbl", "StossA1", "ZerstorungMbl", "ZerstorungA1"};
+    return namen;
+}

@@ -64,13 +64,7 @@ struct KlangFall {
 
 class KlangVorrat : public KrachVrwTest, public ::testing::WithParamInterface<KlangFall> {};
 
-const std::vector<std::string> kEffekte = {
-    "SoundLaden1", "Warnung", "Achtung", "Diingg1", "Diingg2", "Diingg3", "Diingg01",
-    "Diingg02", "Diingg03", "Djjiieeeng", "RandZoom", "DoppelKlick", "SieHabenDasZielErreicht",
-    "StossGrv", "ImplosionGrv", "ExplosionGrv", "ZerstorungGrv", "EinschlagGrv", "ExNachKlang",
-    "TreibWerkEin", "TreibWerkLauft", "TreibWerkAus", "Tanken", "WaffeLaden", "WaffeSpannen",
-    "WaffeBereit", "WaffeFeuern1", "WaffeFeuern2", "WaffeFeuern3", "EinschlagMbl", "EinschlagA1",
-    "StossMbl", "StossA1", "ZerstorungMbl", "ZerstorungA1"};
+const std::vector<std::string>& kEffekte = EffektNamen();
 
 std::string EffektDatei(const std::string& name) { return "./Klang/_QKrach/" + name + ".ogg"; }
 

@@ -18,13 +18,7 @@
 
 namespace {
 
-const std::vector<std::string> kEffekte = {
-    "SoundLaden1", "Warnung", "Achtung", "Diingg1", "Diingg2", "Diingg3", "Diingg01",
-    "Diingg02", "Diingg03", "Djjiieeeng", "RandZoom", "DoppelKlick", "SieHabenDasZielErreicht",
-    "StossGrv", "ImplosionGrv", "ExplosionGrv", "ZerstorungGrv", "EinschlagGrv", "ExNachKlang",
-    "TreibWerkEin", "TreibWerkLauft", "TreibWerkAus", "Tanken", "WaffeLaden", "WaffeSpannen",
-    "WaffeBereit", "WaffeFeuern1", "WaffeFeuern2", "WaffeFeuern3", "EinschlagMbl", "EinschlagA1",
-    "StossMbl", "StossA1", "ZerstorungMbl", "ZerstorungA1"};
+const std::vector<std::string>& kEffekte = EffektNamen();
 const std::vector<std::string> kStuecke = {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"};
 
 std::vector<std::string> Texte(const std::vector<CQString>& namen) {
