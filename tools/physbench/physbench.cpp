@@ -17,7 +17,6 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -36,6 +35,7 @@
 #include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 constexpr double kSeiteJeWurzel = 400.0;   // field side per sqrt(N), field units
@@ -407,10 +407,6 @@ constexpr int32_t kZaehlVorlauf = 3;   // frames before the counted walk
 constexpr int32_t kFrameVorlauf = 30;  // frames before the counted frames
 constexpr int32_t kFrameZaehl = 10;
 
-// Heap allocations while counting is on (operator new below).
-bool gNeuZaehlen = false;
-uint64_t gNeuZahl = 0;
-
 // Counts of the walk over pairs and of the frames over bodies; true within
 // the budget.
 bool Zaehle(const Optionen& basis) {
@@ -420,14 +416,18 @@ bool Zaehle(const Optionen& basis) {
     if (!b.reg) return false;
     for (int32_t f = 0; f < kZaehlVorlauf; ++f) b.area->FrameSchritt(false);
     gRechenZaehler = RechenZaehler{};
-    gNeuZahl = 0;
-    gRechenZaehlen = gNeuZaehlen = true;
-    b.reg->Kollisionen();
-    gRechenZaehlen = gNeuZaehlen = false;
+    int64_t neuWalk = 0;
+    {
+        ZaehlNeu neu;
+        gRechenZaehlen = true;
+        b.reg->Kollisionen();
+        gRechenZaehlen = false;
+        neuWalk = neu.Anzahl();
+    }
     const RechenZaehler z = gRechenZaehler;
     const double paare = static_cast<double>(b.reg->GibPaarZahl());
     const int64_t kontakte = b.reg->GibKontaktZahl();
-    const double neuJePaar = paare > 0.0 ? gNeuZahl / paare : 0.0;
+    const double neuJePaar = paare > 0.0 ? static_cast<double>(neuWalk) / paare : 0.0;
     auto jePaar = [paare](uint64_t zahl) { return paare > 0.0 ? zahl / paare : 0.0; };
     std::printf("walk: N %d, pairs %.0f, contacts %lld\n", kZaehlN, paare, static_cast<long long>(kontakte));
     std::printf("per pair: sqrt %.6f hypot %.6f atan2 %.6f sin %.6f cos %.6f sincos %.6f allocations %.6f\n",
@@ -462,16 +462,18 @@ bool Zaehle(const Optionen& basis) {
         bf.area->FrameSchritt(false);
         welt->ZeichnenRuecksetzen();
     }
-    gNeuZahl = 0;
-    gNeuZaehlen = true;
-    for (int32_t f = 0; f < kFrameZaehl; ++f) {
-        bf.area->FrameSchritt(false);
-        welt->ZeichnenRuecksetzen();
+    int64_t neuFrames = 0;
+    {
+        ZaehlNeu neu;
+        for (int32_t f = 0; f < kFrameZaehl; ++f) {
+            bf.area->FrameSchritt(false);
+            welt->ZeichnenRuecksetzen();
+        }
+        neuFrames = neu.Anzahl();
     }
-    gNeuZaehlen = false;
     const double koerper = static_cast<double>(bf.reg->GibGrvListe().size() + bf.reg->GibMblListe().size() +
                                                bf.reg->GibKugListe().size());
-    const double jeFrame = static_cast<double>(gNeuZahl) / kFrameZaehl;
+    const double jeFrame = static_cast<double>(neuFrames) / kFrameZaehl;
     const double jeKoerper = koerper > 0.0 ? jeFrame / koerper : 0.0;
     std::printf("steady frame: bodies %.0f, allocations per frame %.1f, per body %.3f (budget %.1f)\n", koerper,
                 jeFrame, jeKoerper, kAllokationenJeKoerper);
@@ -554,15 +556,3 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
-
-// The counting operator new of --zaehlen; the others of the library end here.
-void* operator new(std::size_t groesse) {
-    if (gNeuZaehlen) ++gNeuZahl;
-    if (void* p = std::malloc(groesse ? groesse : 1)) return p;
-    std::abort();  // out of memory: a benchmark has no way on
-}
-void* operator new[](std::size_t groesse) { return operator new(groesse); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
