@@ -22,6 +22,17 @@
 namespace {
 // A world without window and an area whose registry owns the objects;
 // relativity and matter off.
+// A seeded xorshift draw in [a, b): the same bodies on every run.
+struct Xorshift {
+    uint32_t s;
+    double operator()(double a, double b) {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return a + (b - a) * (s / 4294967296.0);
+    }
+};
+
 class Kollisionen : public FeldWeltTest {
 protected:
     void SetUp() override {
@@ -226,13 +237,7 @@ TEST_F(Kollisionen, VierzigGesaeteKoerperBleibenEndlichUndBeisammen) {
     const double seite = 2500.0;
     Bereich(seite);
     area->SetzRandArt(1);
-    uint32_t s = 12345u;
-    auto zufall = [&s](double a, double b) {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return a + (b - a) * (s / 4294967296.0);
-    };
+    Xorshift zufall{12345u};
     const double vMax = 0.01 * area->GibC();
     for (int i = 0; i < 40; ++i) {
         const double r = zufall(8.0, 24.0);
@@ -343,13 +348,7 @@ protected:
         area->SetzRandArt(1);
         area->SetzMaterie(GetParam().materie);
         reg->SetzePaarFelder(felder);
-        uint32_t s = 4711u;
-        auto zufall = [&s](double a, double b) {
-            s ^= s << 13;
-            s ^= s >> 17;
-            s ^= s << 5;
-            return a + (b - a) * (s / 4294967296.0);
-        };
+        Xorshift zufall{4711u};
         const double vMax = 0.01 * area->GibC();
         const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
         for (int i = 0; i < 60; ++i) {
