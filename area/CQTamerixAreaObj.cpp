@@ -18,6 +18,7 @@
 #include "defs/CQDefAreaGrv.h"
 #include "defs/CQDefAreaMbl.h"
 #include "game/CQZeit.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
@@ -633,4 +634,5 @@ void CQTamerixAreaObj::HaengeBesitzerAn() {
     if (pAuswahl) pAuswahl->SetzBesitzer(this);
     if (pAnimCo) pAnimCo->Init(this);
     if (pKmmnds) pKmmnds->SetzBesitzer(this);
+    if (pGravFeld) pGravFeld->pAreaObj = this;
 }

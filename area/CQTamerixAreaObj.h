@@ -24,6 +24,8 @@ class CQAuswahl;
 class CQBefehle;
 class CQDefAreaGrv;
 class CQDefAreaMbl;
+class CQDxf;
+class CQGravFeld;
 class CQGrvFlugbahn;
 class CQMarks;
 class CQMobGeo;
@@ -282,7 +284,22 @@ public:
     CQaKmmnds* HolKmmnds() const { return pKmmnds; }
     CQDefAreaGrv* HolDefAreaGrv() const { return pDefAreaGrv; }
     CQDefAreaMbl* HolDefAreaMbl() const { return pDefAreaMbl; }
-    CQObjekt* HolGravFeld() const { return pGravFeld; }
+    CQGravFeld* HolGravFeld() const { return pGravFeld; }
+
+    // --- gravity field ---
+    // The display, made on first use: defaults, this registry as owner,
+    // arrows on, sampled once.
+    CQGravFeld* GibGravFeld();
+    // The summed pull of every alive, started celestial body at the probe
+    // point into ergebnis: a copy of the point whose speed and direction
+    // values hold the field (modus 1 impulse, else acceleration). The
+    // minimum distance is raised to 15; with the area's and a body's matter
+    // switches on, the range is by the body's kind, else unlimited.
+    CQPunkt& GravSonde(CQPunkt& ergebnis, const CQPunkt& sonde, uint8_t modus, double minAbstand);
+    // Every alive celestial body as a circle on its kind's layer, y mirrored
+    // at hoehe and z negated, with its velocity line; with tiefe above 0 a
+    // second circle on the kind's "_Gravitation" layer, lowered by tiefe.
+    void SchreibeDxf(CQDxf& dxf, double hoehe, double tiefe) const;
 
     // --- gravity look-ahead and bearing measurements ---
     // Created on first use, with this registry as owner.
@@ -649,7 +666,7 @@ private:
     std::vector<CQPunkt*> aRadarQuellen;        // owned; weight = reach x factor
     std::vector<KoppelAuftrag> aKoppelAuftraege;
 
-    CQObjekt* pGravFeld = nullptr;      // owned; gravity-field display
+    CQGravFeld* pGravFeld = nullptr;    // owned; gravity-field display
     CQDefAreaGrv* pDefAreaGrv = nullptr;  // owned; body type catalogue
     CQDefAreaMbl* pDefAreaMbl = nullptr;  // owned with its records; craft type catalogue
     CQAuswahl* pAuswahl = nullptr;      // owned

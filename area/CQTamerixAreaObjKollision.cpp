@@ -11,6 +11,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQPaarFelder.h"
 
@@ -254,7 +255,10 @@ bool CQTamerixAreaObj::Kollisionen() {
     // Craft-projectile.
     mitKugeln(mbl, MblNimmtTeil);
     messe(dLoopMblKug);
-    // The gravity-field display has no sampling of its own.
+    // The gravity-field display samples every so many frames while it is on.
+    if (pGravFeld && pBesitzer && pBesitzer->IstGravFeldAn() &&
+        pBesitzer->GibFrameZahl() % static_cast<uint32_t>(pGravFeld->lIntervall) == 0)
+        pGravFeld->Abtasten();
     messe(dLoopGravFeld);
     if (zeitMessen) dLoopG = pZeitPhase->GibVergangen();
     lPaarLauf = 0;

@@ -22,6 +22,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
@@ -476,7 +477,11 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         ++bojen;
     }
 
-    // The gravity-field display is not kept, so it draws nothing here.
+    // The gravity-field display shows at least its arrows while it is on.
+    if (pGravFeld && pBesitzer && pBesitzer->IstGravFeldAn()) {
+        if (!pGravFeld->bKraftRichtung && !pGravFeld->bHoehenLinien) pGravFeld->bKraftRichtung = 1;
+        pGravFeld->Zeichne();
+    }
     if (pAnimCo && pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
 
     // Loose traces fade only while the game runs: a paused game keeps them.

@@ -1,17 +1,8 @@
 #include "base/CQDxf.h"
 
+#include <cstdio>
+
 #include "base/Konstanten.h"
-
-namespace {
-
-// A name that could lead out of the save folder.
-bool IstSichererName(const CQString& name) {
-    const std::string& s = name.GibText();
-    return s.find('/') == std::string::npos && s.find('\\') == std::string::npos &&
-           s.find("..") == std::string::npos;
-}
-
-}  // namespace
 
 CQDxf::~CQDxf() {
     if (Offen) Datei.Close();
@@ -19,14 +10,11 @@ CQDxf::~CQDxf() {
 
 CQString CQDxf::Offnen(const CQString& name) {
     if (Offen) return Pfad;
-    if (name.GetLength() > 0) {
+    // A name that is not a plain file name could lead out of the save folder.
+    if (IstSchlichterDateiName(name)) {
         Pfad.Format("%s/%s.dxf", SaveOrdner.CStr(), name.CStr());
     } else {
         Pfad = SaveOrdner + "/Tamerix.dxf";
-    }
-    if (!IstSichererName(name)) {
-        DateiFehler.m_cause = -1;
-        return Pfad;
     }
     if (Datei.Open(Pfad, "w", &DateiFehler)) {
         Offen = 1;
@@ -131,12 +119,14 @@ void CQDxf::SchreibeFlags(const int32_t& code) {
     }
 }
 
-void CQDxf::Schliessen() {
-    if (!Offen) return;
+bool CQDxf::Schliessen() {
+    if (!Offen) return false;
     Zeile("  0");
     Zeile("ENDSEC");
     Zeile("  0");
     Zeile("EOF");
-    Datei.Close();
     Offen = 0;
+    if (Datei.Close()) return true;
+    std::remove(Pfad.CStr());
+    return false;
 }

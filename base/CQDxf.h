@@ -16,10 +16,11 @@ public:
     CQDxf(const CQDxf&) = delete;
     CQDxf& operator=(const CQDxf&) = delete;
 
-    // Opens "<save folder>/<name>.dxf" ("Tamerix.dxf" for an empty name),
-    // cutting an existing file, and writes the section header. Returns the
-    // path in any case; an open writer stays as it is and returns its path.
-    // A name with a path separator or ".." is refused: nothing is opened.
+    // Opens "<save folder>/<name>.dxf", cutting an existing file, and writes
+    // the section header. A name that is not a plain file name
+    // (IstSchlichterDateiName; the empty one too) opens "Tamerix.dxf".
+    // Returns the path in any case; an open writer stays as it is and
+    // returns its path.
     CQString Offnen(const CQString& name);
 
     // An empty layer is "TAMERIX"; empty line type or colour and a thickness
@@ -37,8 +38,10 @@ public:
     // (8, 9, 64, 65, 72, 73, 1000 ... 1111); nothing for any other.
     void SchreibeFlags(const int32_t& code);
 
-    // Writes the section end and the end of file and closes the file.
-    void Schliessen();
+    // Writes the section end and the end of file and closes the file. True
+    // when every byte reached the file; a file not written whole is removed.
+    // False without an open file.
+    bool Schliessen();
 
     bool IstOffen() const { return Offen != 0; }
     const CQString& GibPfad() const { return Pfad; }

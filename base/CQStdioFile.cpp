@@ -91,18 +91,34 @@ void CQStdioFile::WriteString(const CQString& text) {
     Ausgabe->write(text.CStr(), static_cast<std::streamsize>(text.GetLength()));
 }
 
-void CQStdioFile::Close() {
+bool CQStdioFile::Close() {
+    bool gut = false;
     if (LeseModus && Eingabe) {
         Pfad.Empty();
         Eingabe->close();
         delete Eingabe;
         Eingabe = nullptr;
+        gut = true;
     } else if (!LeseModus && Ausgabe) {
         Pfad.Empty();
+        // A failed write, or a flush that fails in close, leaves the stream failed.
         Ausgabe->close();
+        gut = !Ausgabe->fail();
         delete Ausgabe;
         Ausgabe = nullptr;
     }
+    return gut;
+}
+
+bool IstSchlichterDateiName(const CQString& name) {
+    const std::string& n = name.GibText();
+    if (n.empty() || n.find("..") != std::string::npos) return false;
+    if (n.size() >= 2 && n[1] == ':') return false;
+    for (char c : n) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || c == '/' || c == '\\') return false;
+    }
+    return true;
 }
 
 bool DateiExistiert(const CQString& pfad) {

@@ -53,7 +53,8 @@ public:
     // writing and the stream is healthy.
     void WriteString(const CQString& text);
 
-    void Close();
+    // True when the file was open and, for writing, every byte reached it.
+    bool Close();
 
     bool IstOffen() const { return Eingabe != nullptr || Ausgabe != nullptr; }
     bool IstLesend() const { return LeseModus; }
@@ -63,6 +64,11 @@ private:
     std::ifstream* Eingabe = nullptr;   // owned; set while open for reading
     std::ofstream* Ausgabe = nullptr;   // owned; set while open for writing
 };
+
+// A name that names a file in the folder it is put in: not empty, no path
+// separator ("/" or "\\"), no "..", no drive prefix ("C:") and no control
+// character.
+bool IstSchlichterDateiName(const CQString& name);
 
 // True when the path names a file that can be opened for reading (a folder
 // does not count). The file is closed again at once.

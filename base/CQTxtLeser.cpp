@@ -54,15 +54,16 @@ int32_t DialogZahl(const CQString& text) {
 }  // namespace
 
 bool IstSichererLevelName(const CQString& name) {
+    // Every part between slashes is a plain file name: no empty part (so no
+    // leading slash), no "..", no backslash, drive or control character.
     const std::string& n = name.GibText();
-    if (n.empty()) return false;
-    if (n[0] == '/' || n[0] == '\\') return false;
-    if (n.size() >= 2 && n[1] == ':') return false;
-    for (char c : n) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) return false;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = n.find('/', anfang);
+        if (!IstSchlichterDateiName(CQString(n.substr(anfang, ende - anfang)))) return false;
+        if (ende == std::string::npos) return true;
+        anfang = ende + 1;
     }
-    return n.find("..") == std::string::npos;
 }
 
 CQTxtLeser::CQTxtLeser() { Leere(); }

@@ -17,9 +17,11 @@ class CQMeldungen;
 class CQTamerixWelt;
 
 // Level and include names come from the command line and from level files
-// that players may download: a name must stay inside the level folder. False
-// for an empty name, one holding "..", beginning with "/" or "\", with a
-// drive prefix ("C:") or holding a control character.
+// that players may download: a name must stay inside the level folder. True
+// when every part between slashes is a plain file name
+// (IstSchlichterDateiName); so false for an empty name, one holding "..",
+// beginning with "/" or holding "\", a drive prefix ("C:") or a control
+// character.
 bool IstSichererLevelName(const CQString& name);
 
 class CQTxtLeser {

@@ -44,13 +44,6 @@ constexpr int32_t kZufallsWerte = 2400;
 
 const char* const kSchnellSpeicherName = "QS_Tamerix";
 
-// A start name becomes part of a path below the level folder: it may name
-// neither a sub-folder nor a way out of it.
-bool IstLevelDateiName(const CQString& name) {
-    const std::string& n = name.GibText();
-    return IstSichererLevelName(name) && n.find('/') == std::string::npos &&
-           n.find('\\') == std::string::npos;
-}
 
 template <class T>
 void Loesche(T*& p) {
@@ -322,7 +315,7 @@ int32_t CQTamerixWelt::StarteLevel() {
             if (eingebaut->GibZeilenZahl() > 0) leser = new CQLevelLeser(eingebaut->GibZeilen());
         }
 
-        if (!leser && IstLevelDateiName(sStartName)) {
+        if (!leser && IstSchlichterDateiName(sStartName)) {
             namen[0].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), "lvx");
             namen[1].Format("%s/%s.%s", LvlOrdner.CStr(), sStartName.CStr(), sLevelEndung.CStr());
             for (int32_t i = 0; i < 3 && !leser; ++i) {

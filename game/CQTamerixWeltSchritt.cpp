@@ -13,6 +13,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "levels/CQLevelDialog.h"
+#include "physics/CQGravFeld.h"
 #include "platform/Uhr.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
@@ -230,6 +231,11 @@ bool CQTamerixWelt::ZeigInfo(bool ruhig) {
             if (gezeichnet && pInfo->GibAnzahl() > 0 && !ruhig && lFrameZahl % kInfoTakt == 0)
                 pInfo->NeueMeldung(CQString());
         }
+    }
+    // The display is made here on first use, while its switch is on.
+    CQTamerixArea* area = dynamic_cast<CQTamerixArea*>(pSpielFeld);
+    if (area && area->GibDarstellungsTyp() == 0 && area->IstGravFeldAn() && area->HolAreaObj()) {
+        if (CQGravFeld* feld = area->HolAreaObj()->GibGravFeld()) feld->Statistik();
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "base/CQKlassenFabrik.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
@@ -29,4 +30,7 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQSprung>("CQSprung");
     RegistriereKlasse<CQGrvFlugbahn>("CQGrvFlugbahn");
     RegistriereKlasse<CQPeilMessung>("CQPeilMessung");
+    RegistriereKlasse<CQGravFeld>("CQGravFeld");
+    RegistriereKlasse<CQGravDrk>("CQGravDrk");
+    RegistriereKlasse<CQGravHli>("CQGravHli");
 }

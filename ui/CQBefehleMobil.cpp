@@ -20,6 +20,7 @@
 #include "craft/CQAreaMblWaffen.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelDialog.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
@@ -603,7 +604,10 @@ void CQBefehle::MobilAktionen() {
         if (m.area) m.area->SetzGravFeld(!m.area->IstGravFeldAn());
         LoescheBefehl(155);
     }
-    // Alt+G, Ctrl+G: stands in for writing the gravity field as a drawing
-    // file: with a gravity field the key is taken, without it runs out.
-    if (gesetzt(157) && m.reg && m.reg->HolGravFeld()) LoescheBefehl(157);
+    // Alt+G, Ctrl+G: the gravity field as a DXF file; without a display the
+    // key runs out and no display is made.
+    if (gesetzt(157) && m.reg && m.reg->HolGravFeld()) {
+        m.reg->HolGravFeld()->SchreibeDxf();
+        LoescheBefehl(157);
+    }
 }

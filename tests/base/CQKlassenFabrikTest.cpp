@@ -110,7 +110,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",
     "CQDefAreaGrv", "CQDefAreaMbl",
-    "CQReiseDiag", "CQSprung",
+    "CQReiseDiag", "CQSprung", "CQGravFeld", "CQGravDrk", "CQGravHli",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExploFE", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQSpielPhysik", "CQMark", "CQMarks",
