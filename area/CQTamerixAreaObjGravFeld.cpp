@@ -76,7 +76,8 @@ void CQTamerixAreaObj::SchreibeDxf(CQDxf& dxf, double hoehe, double tiefe) const
         CQString farbe(art.farbe);
         const CQPunkt& position = g->GibPosition();
         CQPunkt mitte;
-        mitte.Setze(position.X(), hoehe - position.Y(), -position.Z());
+        // 0 - z: a body in the plane lies at 0, not -0.
+        mitte.Setze(position.X(), hoehe - position.Y(), 0.0 - position.Z());
         dxf.Kreis(layer, CQString(), farbe, g->GibDichte(), mitte, g->GibRadius());
         if (tiefe > 0.0) {
             layer += "_Gravitation";

@@ -93,10 +93,11 @@ int32_t Anteil(double wert, double c) {
     return c > 0.0 ? ZuInt32(wert * 1000.0 / (25.0 * c)) : 0;
 }
 
-// A point of the relief: y mirrored at e, the value as depth.
+// A point of the relief: y mirrored at e, the value as depth (0 - v, so a
+// value of 0 is written as 0, not -0).
 CQPkt Relief(const CQPunkt& p, double e) {
     CQPkt t;
-    t.Setze(p.X(), e - p.Y(), -p.GibGeschwindigkeit());
+    t.Setze(p.X(), e - p.Y(), 0.0 - p.GibGeschwindigkeit());
     return t;
 }
 

@@ -178,19 +178,33 @@ TEST_F(Dxf, OhneOffeneDateiWirdNichtsGeschrieben) {
     EXPECT_EQ(AnzahlImOrdner("."), 0u);
 }
 
-TEST_F(Dxf, NamenMitPfadWerdenAbgelehnt) {
+TEST_F(Dxf, NamenMitPfadSchreibenTamerixDxf) {
     std::filesystem::create_directory("Save/unter");
-    for (const char* name : {"../raus", "..", "unter/x", "/tmp/tamerix-dxf-test", "a\\b", "x..y"}) {
+    for (const char* name : {"../raus", "..", "unter/x", "/tmp/tamerix-dxf-test", "a\\b", "x..y", "C:x", "a\tb"}) {
         SCOPED_TRACE(name);
+        std::filesystem::remove("Save/Tamerix.dxf");
         CQDxf dxf;
-        dxf.Offnen(name);
-        EXPECT_FALSE(dxf.IstOffen());
-        dxf.Schliessen();
+        EXPECT_EQ(dxf.Offnen(name).GibText(), "./Save/Tamerix.dxf");
+        EXPECT_TRUE(dxf.IstOffen());
+        EXPECT_TRUE(dxf.Schliessen());
+        EXPECT_EQ(DateiZeilen("Save/Tamerix.dxf"), Mit({}));
     }
     EXPECT_EQ(AnzahlImOrdner("."), 1u);
-    EXPECT_EQ(AnzahlImOrdner("Save"), 1u);
+    EXPECT_EQ(AnzahlImOrdner("Save"), 2u);
     EXPECT_EQ(AnzahlImOrdner("Save/unter"), 0u);
     EXPECT_FALSE(std::filesystem::exists("/tmp/tamerix-dxf-test.dxf"));
+}
+
+TEST_F(Dxf, SchliessenMeldetObDieDateiGanzGeschriebenIst) {
+    CQDxf ohneDatei;
+    EXPECT_FALSE(ohneDatei.Schliessen());
+    // A folder in the file's place: nothing opens, nothing is removed.
+    std::filesystem::create_directory("Save/feld.dxf");
+    CQDxf ordner;
+    ordner.Offnen("feld");
+    EXPECT_FALSE(ordner.IstOffen());
+    EXPECT_FALSE(ordner.Schliessen());
+    EXPECT_TRUE(std::filesystem::is_directory("Save/feld.dxf"));
 }
 
 TEST_F(Dxf, ZweitesOffnenWirdIgnoriertNeuesOffnenKuerzt) {
