@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "levels/CQLevelDialog.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
@@ -562,6 +564,18 @@ TEST_F(Mobil, GSchaltetDasGravFeldUndAltGWartetAufEins) {
     EXPECT_FALSE(area->IstGravFeldAn());
     Slot(157);
     EXPECT_EQ(befehle->BefehlZaehler(157), 1);
+}
+
+TEST_F(Mobil, AltGSchreibtDasGravFeldMitDisplay) {
+    std::filesystem::create_directories("Save");
+    welt->sSpielName = "Feld";
+    ASSERT_NE(reg->GibGravFeld(), nullptr);
+    Slot(157);
+    EXPECT_EQ(befehle->BefehlZaehler(157), 0);
+    EXPECT_TRUE(std::filesystem::exists("Save/Feld.dxf"));
+    const CQString* zeile = welt->pInfo->GibZeile(0);
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->GibText(), "Gravitations-Dxf-Datei <./Save/Feld.dxf> geschrieben.");
 }
 
 // ------------------------------------------------------------ the edition's own keys

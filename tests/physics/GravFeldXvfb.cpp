@@ -1,0 +1,147 @@
+// The gravity-field display in the real children's program: a small level
+// whose play field has the display on and a planet beside the player's
+// craft. The window shows the arrows over the field (the picture goes to
+// the build folder as gravfeld.png); Alt+G writes the field as a DXF file
+// into the save folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "tests/common/DatenOrdner.h"
+#include "tests/common/FensterTest.h"
+#include "tests/common/ProgrammFernsteuerung.h"
+
+// After SFML: Xlib defines macros such as None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+namespace {
+
+// The probe level with gravity and the display on, and a planet right of
+// the centre.
+std::string GravFeldLevel() {
+    std::string text = ProbeLevel({"PLANET.(60, 100.0) = Erde, %0, <0,  %20, %0, 0, 0, %0"});
+    const std::string aus = "GRAVITATION= AUS\n";
+    const std::size_t stelle = text.find(aus);
+    if (stelle != std::string::npos) text.replace(stelle, aus.size(), "GRAVITATION= EIN\nGRAVFELDZEIGEN= EIN\n");
+    return text;
+}
+
+// The window's pixels as a picture; empty when unreadable.
+sf::Image Foto(Display* d, Window fenster) {
+    sf::Image bild;
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, fenster, &a) || a.width <= 0 || a.height <= 0) return bild;
+    XImage* i = XGetImage(d, fenster, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+                          ZPixmap);
+    XSync(d, False);
+    if (!i) return bild;
+    bild.create(static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(i, x, y);
+            bild.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                          sf::Color(static_cast<sf::Uint8>((p & i->red_mask) >> 16),
+                                    static_cast<sf::Uint8>((p & i->green_mask) >> 8),
+                                    static_cast<sf::Uint8>(p & i->blue_mask)));
+        }
+    }
+    XDestroyImage(i);
+    return bild;
+}
+
+// Pixels of the arrow heads' colour region: anything not near black.
+int32_t HellePixel(const sf::Image& bild) {
+    int32_t n = 0;
+    const sf::Vector2u g = bild.getSize();
+    // The bottom tenth holds the status lines.
+    for (unsigned y = 0; y < g.y / 10 * 9; ++y)
+        for (unsigned x = 0; x < g.x; ++x) {
+            const sf::Color c = bild.getPixel(x, y);
+            if (c.r + c.g + c.b > 120) ++n;
+        }
+    return n;
+}
+
+std::vector<std::filesystem::path> DxfDateien(const std::filesystem::path& ordner) {
+    std::vector<std::filesystem::path> dateien;
+    if (!std::filesystem::is_directory(ordner)) return dateien;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (e.path().extension() == ".dxf") dateien.push_back(e.path());
+    return dateien;
+}
+
+class GravFeldProgramm : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        if (!HatBildschirm()) GTEST_SKIP() << "no display";
+        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
+        FernAnzeige::UebergeheFehler();
+        daten = ordner / "daten";
+        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
+        std::filesystem::create_directories(daten / "Lvl");
+        std::ofstream((daten / "Lvl" / "GravFeld.lvx").string(), std::ios::binary) << GravFeldLevel();
+    }
+    void TearDown() override {
+        programm.Beende();
+        DatenOrdnerTest::TearDown();
+    }
+
+    FernAnzeige x;
+    FernProgramm programm{TAMERIX_KINDER};
+    std::filesystem::path daten;
+};
+
+TEST_F(GravFeldProgramm, PfeileUeberDemFeldUndAltGSchreibtDieDatei) {
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=GravFeld"}));
+    std::string fehler;
+    const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
+
+    // The arrows of 1505 probes light up much of the field; a slow build
+    // may take a while to draw its first frames.
+    sf::Image bild;
+    int32_t hell = 0;
+    for (int32_t i = 0; i < 20 && hell < 5000; ++i) {
+        WartePolls(25);
+        bild = Foto(x.Anzeige(), fenster);
+        hell = HellePixel(bild);
+    }
+    ASSERT_GT(bild.getSize().x, 0u);
+    EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/gravfeld.png"));
+    EXPECT_GE(hell, 5000) << "too few lit pixels for the arrows";
+
+    // Alt+G: the file of the field and its bodies in the save folder.
+    bool geschrieben = false;
+    for (int32_t versuch = 0; versuch < 3 && !geschrieben; ++versuch) {
+        x.Fokus(fenster);
+        x.Taste(XK_Alt_L, true);
+        x.Tippe(fenster, XK_g, 50);
+        x.Taste(XK_Alt_L, false);
+        for (int32_t i = 0; i < 50 && !geschrieben; ++i) {
+            WartePolls(2);
+            geschrieben = !DxfDateien(daten / "Save").empty();
+        }
+    }
+    ASSERT_TRUE(geschrieben) << "Alt+G wrote no file";
+    WartePolls(50);
+    const std::vector<std::filesystem::path> dateien = DxfDateien(daten / "Save");
+    ASSERT_EQ(dateien.size(), 1u);
+    std::ifstream datei(dateien[0]);
+    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("  0\nSECTION\n  2\nENTITIES\n", 0), 0u);
+    EXPECT_NE(text.find("Tamerix_Planet"), std::string::npos);
+    EXPECT_NE(text.find("  0\nEOF\n"), std::string::npos);
+    EXPECT_TRUE(programm.LaeuftNoch());
+}
+
+}  // namespace
