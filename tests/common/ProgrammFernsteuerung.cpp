@@ -187,6 +187,31 @@ void FernAnzeige::Schliesse(unsigned long fenster) {
     XFlush(anzeige);
 }
 
+std::vector<uint8_t> FernAnzeige::Foto(unsigned long fenster, unsigned& breite, unsigned& hoehe) {
+    std::vector<uint8_t> bild;
+    breite = hoehe = 0;
+    XWindowAttributes a{};
+    if (!anzeige || !XGetWindowAttributes(anzeige, fenster, &a) || a.width <= 0 || a.height <= 0) return bild;
+    XImage* i = XGetImage(anzeige, fenster, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                          AllPlanes, ZPixmap);
+    XSync(anzeige, False);
+    if (!i) return bild;
+    breite = static_cast<unsigned>(a.width);
+    hoehe = static_cast<unsigned>(a.height);
+    bild.reserve(static_cast<std::size_t>(breite) * hoehe * 4);
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(i, x, y);
+            bild.push_back(static_cast<uint8_t>((p & i->red_mask) >> 16));
+            bild.push_back(static_cast<uint8_t>((p & i->green_mask) >> 8));
+            bild.push_back(static_cast<uint8_t>(p & i->blue_mask));
+            bild.push_back(255);
+        }
+    }
+    XDestroyImage(i);
+    return bild;
+}
+
 std::string ProbeLevel(const std::vector<std::string>& objekte) {
     std::vector<std::string> zeilen = {
         "[LEVEL]",

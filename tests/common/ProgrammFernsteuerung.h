@@ -112,6 +112,9 @@ public:
     void Tippe(unsigned long fenster, unsigned long symbol, int32_t polls = 50);
     // Asks the window to close, as a window manager's close button does.
     void Schliesse(unsigned long fenster);
+    // The window's pixels as the screen shows them, row after row, 4 bytes
+    // each (red, green, blue, 255); empty when unreadable.
+    std::vector<uint8_t> Foto(unsigned long fenster, unsigned& breite, unsigned& hoehe);
 
 private:
     Display* anzeige = nullptr;

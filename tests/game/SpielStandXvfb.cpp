@@ -26,6 +26,7 @@
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FensterTest.h"
+#include "tests/common/KinderProgrammTest.h"
 #include "tests/common/ProgrammFernsteuerung.h"
 
 // After SFML: Xlib defines macros such as None.
@@ -56,25 +57,19 @@ void PrintTo(const FeldBild& f, std::ostream* os) {
         << ", " << f.y << ") angle " << f.winkel;
 }
 
-class SpielStandProgramm : public DatenOrdnerTest {
+class SpielStandProgramm : public KinderProgrammTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
+        KinderProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         SetzeEdition(&edition);
         RegistriereAlleKlassen();
         KrachAn = false;
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
-        std::filesystem::create_directories(daten / "Lvl");
-        std::ofstream((daten / "Lvl" / "Probe.lvx").string(), std::ios::binary) << ProbeLevel();
+        SchreibeLevel("Probe", ProbeLevel());
     }
     void TearDown() override {
-        programm.Beende();
         SetzeEdition(nullptr);
-        DatenOrdnerTest::TearDown();
+        KinderProgrammTest::TearDown();
     }
 
     unsigned long WarteAufFenster(const char* titel) { return x.WarteAufFenster(programm, "kinder", titel); }
@@ -108,9 +103,6 @@ protected:
     }
 
     const CQEditionKinder edition;
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(SpielStandProgramm, BeendenUndNeustartBehaltenDasFeld) {

@@ -64,6 +64,16 @@ protected:
         feld.pAreaObj = reg;
         return feld;
     }
+    // A sampled grid of the size, with the planet, its mesh built for the edges.
+    const CQGravFeld& Netz(int32_t spalten, int32_t zeilen) {
+        PlanetInDerMitte();
+        CQGravFeld& f = Leeres();
+        f.SetzeSpalten(spalten);
+        f.SetzeZeilen(zeilen);
+        f.bKanten = 1;
+        f.Abtasten();
+        return f;
+    }
     CQZeichnen& Zeichnen() { return *welt->GibZeichnen(); }
     // Index of the probe at the point.
     static int32_t Nr(const CQGravFeld& f, const CQPunkt& p) {
@@ -112,12 +122,7 @@ TEST_F(GravFeld, VorgabenGebenDasGanzeRasterVonInnen) {
 }
 
 TEST_F(GravFeld, EinMalEinsGibtVierSondenUndZweiDreiecke) {
-    PlanetInDerMitte();
-    CQGravFeld& f = Leeres();
-    f.SetzeSpalten(1);
-    f.SetzeZeilen(1);
-    f.bKanten = 1;
-    f.Abtasten();
+    const CQGravFeld& f = Netz(1, 1);
     ASSERT_EQ(f.pSonden.size(), 4u);
     ASSERT_EQ(f.pDreiecke.size(), 2u);
     EXPECT_EQ(Ecken(f, *f.pDreiecke[0]), (std::vector<int32_t>{0, 3, 2}));
@@ -125,12 +130,7 @@ TEST_F(GravFeld, EinMalEinsGibtVierSondenUndZweiDreiecke) {
 }
 
 TEST_F(GravFeld, DiagonaleWechseltMitDerParitaet) {
-    PlanetInDerMitte();
-    CQGravFeld& f = Leeres();
-    f.SetzeSpalten(2);
-    f.SetzeZeilen(2);
-    f.bKanten = 1;
-    f.Abtasten();
+    const CQGravFeld& f = Netz(2, 2);
     ASSERT_EQ(f.pSonden.size(), 9u);
     ASSERT_EQ(f.pDreiecke.size(), 8u);
     const std::vector<std::vector<int32_t>> erwartet = {{0, 4, 3}, {0, 1, 4}, {2, 4, 1}, {2, 5, 4},

@@ -14,13 +14,9 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "tests/common/DatenOrdner.h"
-#include "tests/common/FensterTest.h"
-#include "tests/common/ProgrammFernsteuerung.h"
+#include "tests/common/KinderProgrammTest.h"
 
 // After SFML: Xlib defines macros such as None.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -36,29 +32,16 @@ std::string GravFeldLevel() {
 }
 
 // The window's pixels as a picture; empty when unreadable.
-sf::Image Foto(Display* d, Window fenster) {
+sf::Image Foto(FernAnzeige& x, unsigned long fenster) {
     sf::Image bild;
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(d, fenster, &a) || a.width <= 0 || a.height <= 0) return bild;
-    XImage* i = XGetImage(d, fenster, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                          ZPixmap);
-    XSync(d, False);
-    if (!i) return bild;
-    bild.create(static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned long p = XGetPixel(i, x, y);
-            bild.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                          sf::Color(static_cast<sf::Uint8>((p & i->red_mask) >> 16),
-                                    static_cast<sf::Uint8>((p & i->green_mask) >> 8),
-                                    static_cast<sf::Uint8>(p & i->blue_mask)));
-        }
-    }
-    XDestroyImage(i);
+    unsigned breite = 0;
+    unsigned hoehe = 0;
+    const std::vector<uint8_t> pixel = x.Foto(fenster, breite, hoehe);
+    if (!pixel.empty()) bild.create(breite, hoehe, pixel.data());
     return bild;
 }
 
-// Pixels of the arrow heads' colour region: anything not near black.
+// Lit pixels: anything not near black.
 int32_t HellePixel(const sf::Image& bild) {
     int32_t n = 0;
     const sf::Vector2u g = bild.getSize();
@@ -79,26 +62,13 @@ std::vector<std::filesystem::path> DxfDateien(const std::filesystem::path& ordne
     return dateien;
 }
 
-class GravFeldProgramm : public DatenOrdnerTest {
+class GravFeldProgramm : public KinderProgrammTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
-        std::filesystem::create_directories(daten / "Lvl");
-        std::ofstream((daten / "Lvl" / "GravFeld.lvx").string(), std::ios::binary) << GravFeldLevel();
+        KinderProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SchreibeLevel("GravFeld", GravFeldLevel());
     }
-    void TearDown() override {
-        programm.Beende();
-        DatenOrdnerTest::TearDown();
-    }
-
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(GravFeldProgramm, PfeileUeberDemFeldUndAltGSchreibtDieDatei) {
@@ -113,7 +83,7 @@ TEST_F(GravFeldProgramm, PfeileUeberDemFeldUndAltGSchreibtDieDatei) {
     int32_t hell = 0;
     for (int32_t i = 0; i < 20 && hell < 5000; ++i) {
         WartePolls(25);
-        bild = Foto(x.Anzeige(), fenster);
+        bild = Foto(x, fenster);
         hell = HellePixel(bild);
     }
     ASSERT_GT(bild.getSize().x, 0u);

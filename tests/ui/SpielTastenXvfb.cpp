@@ -33,6 +33,7 @@
 #include "game/CQZeit.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/FensterTest.h"
+#include "tests/common/KinderProgrammTest.h"
 #include "tests/common/ProgrammFernsteuerung.h"
 #include "ui/CQBefehle.h"
 
@@ -230,40 +231,20 @@ TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
 
 #ifdef TAMERIX_KINDER
 
-class SpielTastenProgramm : public DatenOrdnerTest {
+class SpielTastenProgramm : public KinderProgrammTest {
 protected:
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
-        SchreibeLevel(daten);
-    }
-    void TearDown() override {
-        programm.Beende();
-        DatenOrdnerTest::TearDown();
+        KinderProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ::SchreibeLevel(daten);
     }
 
     // The window's pixels as the screen shows them; empty when unreadable.
-    std::vector<char> Foto(Window fenster) {
-        Display* d = x.Anzeige();
-        std::vector<char> bild;
-        XWindowAttributes a{};
-        if (!XGetWindowAttributes(d, fenster, &a) || a.width <= 0 || a.height <= 0) return bild;
-        XImage* i = XGetImage(d, fenster, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                              AllPlanes, ZPixmap);
-        XSync(d, False);
-        if (!i) return bild;
-        bild.assign(i->data, i->data + static_cast<std::size_t>(i->bytes_per_line) * static_cast<std::size_t>(i->height));
-        XDestroyImage(i);
-        return bild;
+    std::vector<uint8_t> Foto(unsigned long fenster) {
+        unsigned breite = 0;
+        unsigned hoehe = 0;
+        return x.Foto(fenster, breite, hoehe);
     }
-
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
@@ -278,9 +259,9 @@ TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
     // status lines count the frames, so they change whenever the game runs,
     // even with nothing moving on the field.
     const auto bewegt = [&] {
-        const std::vector<char> vorher = Foto(fenster);
+        const std::vector<uint8_t> vorher = Foto(fenster);
         WartePolls(30);
-        const std::vector<char> nachher = Foto(fenster);
+        const std::vector<uint8_t> nachher = Foto(fenster);
         EXPECT_FALSE(vorher.empty());
         const std::size_t feld = vorher.size() / 10 * 9;
         return nachher.size() != vorher.size() ||
