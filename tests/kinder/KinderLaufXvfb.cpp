@@ -21,7 +21,8 @@
 #include "levels/CQLevelFertig.h"
 #include "platform/Bildschirm.h"
 #include "tests/common/DatenOrdner.h"
-#include "tests/kinder/FahrerTest.h"
+#include "editions/kinder/CQEditionKinder.h"
+#include "tests/common/FahrerTest.h"
 
 #include <X11/keysym.h>
 
@@ -51,7 +52,7 @@ constexpr int32_t kDriftFrames = 1500;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
 
-class KinderLevelLauf : public FahrerTest {
+class KinderLevelLauf : public FahrerTest<CQEditionKinder> {
 protected:
 
     // Flies with W held, closing each dialog with Enter (W let go meanwhile),
