@@ -61,12 +61,7 @@ std::vector<AufbauFall> Faelle() {
 
 class BahnAufbau : public BahnSkriptTest {
 protected:
-    int32_t Starte(int32_t nummer) {
-        welt->lSpielModus = CQWeltZustand::ModusSpiel;
-        welt->SetzStartName(CQString(LevelName(nummer).c_str()));
-        welt->bLevelStart = true;
-        return welt->StarteLevel();
-    }
+    int32_t Starte(int32_t nummer) { return StarteLevel(LevelName(nummer)); }
     CQTamerixArea* Area() const { return dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld()); }
 };
 

@@ -159,11 +159,6 @@ struct Stand {
 
 class BahnLevelLauf : public FahrerTest<CQEditionBahn> {
 protected:
-    CQAreaMbl* Spieler() const { return pilot ? pilot->Spieler() : nullptr; }
-    bool IstBeendet() const {
-        const CQLevelFertig* fertig = fahrer->LevelFertig();
-        return fertig && fertig->IstBeendet();
-    }
     bool Starte(const char* level) {
         std::string fehler;
         EXPECT_TRUE(fahrer->Starte({std::string("/LvlName=") + level}, fehler)) << fehler;
@@ -174,20 +169,6 @@ protected:
         EXPECT_EQ(hoehe, 1024);
         pilot = std::make_unique<Pilot>(*fahrer);
         return true;
-    }
-    // Runs frames, closing dialogs with Enter, until the level runs with
-    // the object ziel and the game is not paused.
-    bool LevelLaeuft(const char* ziel) {
-        for (int32_t i = 0; i < kBisDialog; ++i) {
-            if (fahrer->IstDialog()) {
-                fahrer->SchliesseDialoge(kDialogTasten);
-                continue;
-            }
-            const CQTamerixWelt* welt = fahrer->Welt();
-            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
-            if (fahrer->Frame()) return false;
-        }
-        return false;
     }
     // The open level dialog, or null.
     CQLevelDialog* OffenerDialog() const {

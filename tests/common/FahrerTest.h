@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "levels/CQLevelFertig.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/Fahrer.h"
 
@@ -26,6 +32,33 @@ protected:
         fahrer.reset();
         DatenOrdnerTest::TearDown();
     }
+
+    CQAreaMbl* Spieler() const {
+        CQTamerixArea* area = fahrer->Area();
+        return area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr;
+    }
+    bool IstBeendet() const {
+        const CQLevelFertig* fertig = fahrer->LevelFertig();
+        return fertig && fertig->IstBeendet();
+    }
+    // Runs frames, closing dialogs with Enter, until the level with the
+    // object ziel has run a few frames and the game is not paused.
+    bool LevelLaeuft(const char* ziel) {
+        for (int32_t i = 0; i < kBisLevelLaeuft; ++i) {
+            if (fahrer->IstDialog()) {
+                fahrer->SchliesseDialoge(kDialogTastenBisLevel);
+                continue;
+            }
+            const CQTamerixWelt* welt = fahrer->Welt();
+            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
+            if (fahrer->Frame()) return false;
+        }
+        return false;
+    }
+
+    // Bounds of LevelLaeuft: frames, and Enter presses per open dialog.
+    static constexpr int32_t kBisLevelLaeuft = 200;
+    static constexpr int32_t kDialogTastenBisLevel = 40;
 
     const Edition edition;
     std::unique_ptr<Fahrer> fahrer;

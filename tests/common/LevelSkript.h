@@ -92,6 +92,15 @@ protected:
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, 1024).release(), CQString("#1"));
     }
 
+    // Starts the level of that name as the world's level start does; the
+    // world's result (0: started).
+    int32_t StarteLevel(const std::string& name) {
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+        welt->SetzStartName(CQString(name.c_str()));
+        welt->bLevelStart = true;
+        return welt->StarteLevel();
+    }
+
     // The factory's script of the level of that name after the given number
     // of level starts in this run.
     SkriptZeilen SkriptVon(const std::string& name, int32_t starts) {

@@ -76,28 +76,6 @@ protected:
         return IstBeendet();
     }
 
-    // Runs frames, closing dialogs, until the level with the object ziel has
-    // run a few frames and the game is not paused.
-    bool LevelLaeuft(const char* ziel) {
-        for (int32_t i = 0; i < kBisDialog; ++i) {
-            if (fahrer->IstDialog()) {
-                fahrer->SchliesseDialoge(kDialogTasten);
-                continue;
-            }
-            const CQTamerixWelt* welt = fahrer->Welt();
-            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
-            if (fahrer->Frame()) return false;
-        }
-        return false;
-    }
-    CQAreaMbl* Spieler() const {
-        CQTamerixArea* area = fahrer->Area();
-        return area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr;
-    }
-    bool IstBeendet() const {
-        const CQLevelFertig* fertig = fahrer->LevelFertig();
-        return fertig && fertig->IstBeendet();
-    }
     // The player's craft held at rest at p for up to frames frames; the
     // number of frames run until the level ended, or 0 when it did not.
     int32_t HalteSpieler(const CQPunkt& p, int32_t frames) {
