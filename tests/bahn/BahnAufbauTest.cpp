@@ -37,7 +37,7 @@ struct AufbauFall {
     const char* name;
     int32_t nummer;
     const char* weiter;
-    double maxVgFaktor;
+    double maxVgFaktor;  // share of the speed of light
     std::vector<Objekt> objekte;  // every object besides the player's craft
 };
 
@@ -81,6 +81,7 @@ TEST_P(BahnAufbauLevel, KopfFeldObjekteUndAufgaben) {
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->GibRandArt(), 0);
     EXPECT_EQ(area->GibTraktorModus(), 0);
+    EXPECT_DOUBLE_EQ(area->GibVgGrenzeOben(), fall.maxVgFaktor * area->GibC());
     EXPECT_DOUBLE_EQ(area->GibFeldGroesse().X() / area->GibFeldGroesse().Y(), 1280.0 / 1024.0);
     std::vector<int32_t> codes;
     if (const CQLevelFertig* fertig = area->HolLevelFertig())
