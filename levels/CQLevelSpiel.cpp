@@ -78,6 +78,10 @@ void CQLevelSpiel::AddZeile(const CQString& zeile) {
     Zeilen->push_back(new CQString(zeile));
 }
 
+void CQLevelSpiel::AddZeilen(std::initializer_list<const char*> zeilen) {
+    for (const char* zeile : zeilen) AddZeile(CQString(zeile));
+}
+
 bool CQLevelSpiel::ErzeugeLevel(int32_t nummer) {
     return GibEdition().ErzeugeLevel(*this, nummer);
 }

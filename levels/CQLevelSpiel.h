@@ -6,6 +6,7 @@
 // score in the points box.
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "base/CQObjekt.h"
@@ -33,6 +34,8 @@ public:
     // Appends a copy of a non-empty line; the list exists after the first
     // call, also when the line was empty.
     void AddZeile(const CQString& zeile);
+    // Each line as it stands.
+    void AddZeilen(std::initializer_list<const char*> zeilen);
 
     // The level factory, through the edition: true when the number is a
     // level of the edition and its script was built.
@@ -51,6 +54,10 @@ public:
     void Laden(CQBinIStream& is) override;
 
     // --- standard blocks of every built-in script ---
+    // "[LEVEL]" to the completion lines, one "LEVELFERTIG= " line per name,
+    // in order; the section stays open for the dialogs. spielZeit in frames.
+    void AddLevelKopf(int32_t gruppe, int32_t nummer, int32_t spielZeit, const char* weiter,
+                      std::initializer_list<const char*> fertig);
     // The [DEFINITIONEN] block of the script constants.
     void AddDefinitionen();
     // The first level's name question.
@@ -61,10 +68,16 @@ public:
     // The repeat questions after a solved and after a failed level.
     void AddDialog1000001(CQTamerixWelt* welt);
     void AddDialog1000002(CQTamerixWelt* welt);
-    // The engine's forms of the blocks that an edition may replace.
-    void AddStartDialogStandard(CQTamerixWelt* welt);
-    void AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen);
+    // The engine's forms of the blocks that an edition may replace, with
+    // the one part in which the editions' forms differ: the name question's
+    // hint text, and the key of the commands dialog's first row.
+    void AddStartDialogStandard(CQTamerixWelt* welt, const CQString& frage);
+    void AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen, const char* ersterSchluessel);
     void AddDialog1000001Standard(CQTamerixWelt* welt);
+    // The tasks that end a target or bonus circle's list: the circle off and
+    // finished, the circles it switches on, then one removal per name.
+    void AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,
+                      std::initializer_list<const char*> ein);
 
     // The points box at start (window pixels, top-left); aus and the result
     // hold the point just below it.

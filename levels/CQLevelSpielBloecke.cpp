@@ -133,8 +133,9 @@ struct Hinweis {
     char option;  // 0: always; else the capital letter the options must hold
 };
 
+// The first row's key is the edition's.
 constexpr Hinweis kLevelHinweise[] = {
-    {"hw101", "01033", 0}, {"hw102", "01017", 0}, {"hw103", "01018", 0},
+    {"hw101", nullptr, 0}, {"hw102", "01017", 0}, {"hw103", "01018", 0},
     {"hw104", "01019", 0}, {"hw105", "01020", 0}, {"hw105", "01032", 'T'},
     {"hw105", "01021", 'F'}, {"hw106", "01022", 0}, {"hw107", "01023", 0},
     {"hw108", "01024", 0}, {"hw109", "01025", 0}, {"hw110", "01026", 0},
@@ -165,19 +166,33 @@ void CQLevelSpiel::AddDefinitionen() {
     AddZeile("[]");
 }
 
+void CQLevelSpiel::AddLevelKopf(int32_t gruppe, int32_t nummer, int32_t spielZeit, const char* weiter,
+                                std::initializer_list<const char*> fertig) {
+    AddZeilen({"[LEVEL]", "LEVELSPIELFELD= AREA", "STARTPAUSE= 0"});
+    CQString zeile;
+    zeile.Format("LEVELSPIELZEIT= %d", spielZeit);
+    AddZeile(zeile);
+    zeile.Format("LEVELGRUPPE= %d", gruppe);
+    AddZeile(zeile);
+    zeile.Format("LEVELNUMMER= %d", nummer);
+    AddZeile(zeile);
+    AddZeile(CQString("LEVELWEITER= ") + weiter);
+    for (const char* code : fertig) AddZeile(CQString("LEVELFERTIG= ") + code);
+}
+
 void CQLevelSpiel::AddStartDialog(CQTamerixWelt* welt) {
-    if (!GibEdition().AddStartDialog(*this, welt)) AddStartDialogStandard(welt);
+    if (!GibEdition().AddStartDialog(*this, welt)) AddStartDialogStandard(welt, "* " + T(welt, "01003") + " *:");
 }
 
 void CQLevelSpiel::AddLevelDialog(CQTamerixWelt* welt, const CQString& optionen) {
-    if (!GibEdition().AddLevelDialog(*this, welt, optionen)) AddLevelDialogStandard(welt, optionen);
+    if (!GibEdition().AddLevelDialog(*this, welt, optionen)) AddLevelDialogStandard(welt, optionen, "01033");
 }
 
 void CQLevelSpiel::AddDialog1000001(CQTamerixWelt* welt) {
     if (!GibEdition().AddDialog1000001(*this, welt)) AddDialog1000001Standard(welt);
 }
 
-void CQLevelSpiel::AddStartDialogStandard(CQTamerixWelt* welt) {
+void CQLevelSpiel::AddStartDialogStandard(CQTamerixWelt* welt, const CQString& frage) {
     if (!Fabrik.StartDialogGebaut) {
         AddZeile("DIALOG(Name::Tamerix::Level::1, 0)");
         Fabrik.StartDialogGebaut = true;
@@ -185,7 +200,7 @@ void CQLevelSpiel::AddStartDialogStandard(CQTamerixWelt* welt) {
         AddZeile("DIALOG(Name::Tamerix::Level::1, 50005)");
     }
     AddZeile("PAUSE");
-    AddZeile("HINWEIS(hw13 | * " + T(welt, "01003") + " *:)");
+    AddZeile("HINWEIS(hw13 | " + frage + ")");
     AddZeile("SCHALTER(ANREDE | " + T(welt, "01004") + " | 1)");
     AddZeile("WENN(ANREDE==0)");
     AddZeile("FRAGE(SPIELERNAME:16 | " + T(welt, "01005") + " | SPIELERNAME)");
@@ -193,12 +208,13 @@ void CQLevelSpiel::AddStartDialogStandard(CQTamerixWelt* welt) {
     AddZeile("DIALOG()");
 }
 
-void CQLevelSpiel::AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen) {
+void CQLevelSpiel::AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen,
+                                          const char* ersterSchluessel) {
     AddZeile("DIALOG(" + T(welt, "01015") + "::Tamerix::" + LevelText(welt) + ", 50005, 50005)");
     AddZeile("PAUSE");
     for (const Hinweis& h : kLevelHinweise) {
         if (h.option != 0 && optionen.Find(CQString(std::string(1, h.option))) < 0) continue;
-        AddZeile(CQString("HINWEIS(") + h.id + " | " + T(welt, h.schluessel) + ")");
+        AddZeile(CQString("HINWEIS(") + h.id + " | " + T(welt, h.schluessel ? h.schluessel : ersterSchluessel) + ")");
     }
     AddZeile("DIALOG()");
 }
@@ -209,4 +225,13 @@ void CQLevelSpiel::AddDialog1000001Standard(CQTamerixWelt* welt) {
 
 void CQLevelSpiel::AddDialog1000002(CQTamerixWelt* welt) {
     WiederholDialog(*this, welt, "01008", "1000002", "hw202", "01011", "01012", "01014", "1");
+}
+
+void CQLevelSpiel::AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,
+                                std::initializer_list<const char*> ein) {
+    const CQString selbst = CQString("AUFGABE.ZIELKREIS= ") + name + ", " + name;
+    AddZeile(selbst + ", AUS");
+    AddZeile(selbst + ", FERTIG");
+    for (const char* anderer : ein) AddZeile(CQString("AUFGABE.ZIELKREIS= ") + name + ", " + anderer + ", EIN");
+    for (const char* weg : entfernt) AddZeile(CQString("AUFGABE.EXODUSION= ") + name + ", " + weg);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The level game "Weite Bahn": saves "tx3", full structural mass.
+// The level game "Weite Bahn": saves "tx3", full structural mass, its
+// built-in levels with their name question and commands dialog.
 
 #include "base/CQEdition.h"
 
@@ -10,4 +11,8 @@ public:
     double GibStrukturMassFaktor() const override;
     // The level game has no cargo circles.
     bool MitFrachtKreisen() const override;
+    bool ErzeugeLevel(CQLevelSpiel& level, int32_t nummer) const override;
+    // The name question titled with "01002", the commands headed by "01016".
+    bool AddStartDialog(CQLevelSpiel& level, CQTamerixWelt* welt) const override;
+    bool AddLevelDialog(CQLevelSpiel& level, CQTamerixWelt* welt, const CQString& optionen) const override;
 };

@@ -15,7 +15,7 @@ double CQEditionKinder::GibStrukturMassFaktor() const {
 }
 
 bool CQEditionKinder::ErzeugeLevel(CQLevelSpiel& level, int32_t nummer) const {
-    const CQKinderLevel* eintrag = FindeKinderLevel(nummer);
+    const CQLevelZeile* eintrag = FindeKinderLevel(nummer);
     if (!eintrag) return false;
     return level.BaueLevel(Fuellung ? Fuellung : eintrag->Fuelle, eintrag->BasisPunkte,
                            eintrag->TankReferenz, eintrag->NurWelt);

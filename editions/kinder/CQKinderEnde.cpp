@@ -7,7 +7,7 @@ void FuelleTamerixLevel_K1001(CQLevelSpiel& level) {
     level.AddDefinitionen();
     // Level number 0: its start is not counted. No completion line, and the
     // header is read on through the dialog up to the play field's "[]".
-    KinderKopf(level, 2, 0, 7500, "KEINER", {});
+    level.AddLevelKopf(2, 0, 7500, "KEINER", {});
     KinderZeilen(level, {
         "DIALOG(Gl\xFC" "ckwunsch::Tamerix::Level::Ende, 0, 72000)",
         "PAUSE",

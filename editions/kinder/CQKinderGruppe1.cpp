@@ -28,7 +28,7 @@ void Aufgabe(CQLevelSpiel& level, const char* kuerzel, std::initializer_list<con
 
 void FuelleTamerixLevel_K1(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 1, kSpielZeit, "TamerixLevel_K2", {kAlleZielkreise});
+    level.AddLevelKopf(1, 1, kSpielZeit, "TamerixLevel_K2", {kAlleZielkreise});
     level.AddStartDialog(level.GibWelt());
     Aufgabe(level, "K1",
             {"HINWEIS(hw00 | >> Willkommen im Tamerix-Simulator <Kinder-Spiel> 2019 <<)",
@@ -68,7 +68,7 @@ void FuelleTamerixLevel_K1(CQLevelSpiel& level) {
 
 void FuelleTamerixLevel_K2(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 2, kSpielZeit, "TamerixLevel_K3", {kAlleZielkreise});
+    level.AddLevelKopf(1, 2, kSpielZeit, "TamerixLevel_K3", {kAlleZielkreise});
     Aufgabe(level, "K2",
             {"HINWEIS(hw00 | >> Level 2 <<)",
              "HINWEIS(hw01 | AUFGABE (* K\xF6nnte von den Eltern erkl\xE4rt werden *):)",
@@ -105,7 +105,7 @@ void FuelleTamerixLevel_K2(CQLevelSpiel& level) {
 
 void FuelleTamerixLevel_K3(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 3, kSpielZeit, "TamerixLevel_K4", {kAlleZielkreise});
+    level.AddLevelKopf(1, 3, kSpielZeit, "TamerixLevel_K4", {kAlleZielkreise});
     Aufgabe(level, "K3",
             {"HINWEIS(hw00 | >> Level 3 <<)",
              "HINWEIS(hw01 | AUFGABE (* K\xF6nnte von den Eltern erkl\xE4rt werden *):)",
@@ -142,7 +142,7 @@ void FuelleTamerixLevel_K3(CQLevelSpiel& level) {
 
 void FuelleTamerixLevel_K4(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 4, kSpielZeit, "TamerixLevel_K5", {kAlleZielkreise});
+    level.AddLevelKopf(1, 4, kSpielZeit, "TamerixLevel_K5", {kAlleZielkreise});
     Aufgabe(level, "K4",
             {"HINWEIS(hw00 | >> Level 4 <<)",
              "HINWEIS(hw01 | AUFGABE (* K\xF6nnte von den Eltern erkl\xE4rt werden *):)",
@@ -241,7 +241,7 @@ void AsteroidNachHause(CQLevelSpiel& level, const char* zielkreis) {
 
 void FuelleTamerixLevel_K5(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 5, kSpielZeit, "TamerixLevel_K6", {kAlleZielkreise});
+    level.AddLevelKopf(1, 5, kSpielZeit, "TamerixLevel_K6", {kAlleZielkreise});
     Aufgabe(level, "K5",
             {"HINWEIS(hw00 | >> Level 5 <<)",
              "HINWEIS(hw01 | AUFGABE (* K\xF6nnte von den Eltern erkl\xE4rt werden *):)",
@@ -268,7 +268,7 @@ void FuelleTamerixLevel_K5(CQLevelSpiel& level) {
 
 void FuelleTamerixLevel_K6(CQLevelSpiel& level) {
     level.AddDefinitionen();
-    KinderKopf(level, 1, 6, kSpielZeit, "TamerixLevel_K7", {kAlleZielkreise});
+    level.AddLevelKopf(1, 6, kSpielZeit, "TamerixLevel_K7", {kAlleZielkreise});
     Aufgabe(level, "K6",
             {"HINWEIS(hw00 | >> Level 6 <<)",
              "HINWEIS(hw01 | AUFGABE (* K\xF6nnte von den Eltern erkl\xE4rt werden *):)",

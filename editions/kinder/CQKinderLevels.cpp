@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr CQKinderLevel kLevels[] = {
+constexpr CQLevelZeile kLevels[] = {
     {1, 100, 100.0, false, &FuelleTamerixLevel_K1},
     {2, 150, 100.0, false, &FuelleTamerixLevel_K2},
     {3, 150, 100.0, false, &FuelleTamerixLevel_K3},
@@ -40,10 +40,8 @@ constexpr CQKinderLevel kLevels[] = {
 
 }  // namespace
 
-const CQKinderLevel* FindeKinderLevel(int32_t nummer) {
-    for (const CQKinderLevel& level : kLevels)
-        if (level.Nummer == nummer) return &level;
-    return nullptr;
+const CQLevelZeile* FindeKinderLevel(int32_t nummer) {
+    return FindeLevelZeile(kLevels, std::size(kLevels), nummer);
 }
 
 int32_t KinderLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }

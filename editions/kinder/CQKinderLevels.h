@@ -5,17 +5,10 @@
 #include <cstdint>
 
 #include "levels/CQLevelSpiel.h"
-
-struct CQKinderLevel {
-    int32_t Nummer;
-    int32_t BasisPunkte;
-    double TankReferenz;   // percent
-    bool NurWelt;          // the end level: no score values
-    CQLevelSpiel::FuellFunktion Fuelle;
-};
+#include "levels/CQLevelTabelle.h"
 
 // The entry of the level number; null for a number that is no level.
-const CQKinderLevel* FindeKinderLevel(int32_t nummer);
+const CQLevelZeile* FindeKinderLevel(int32_t nummer);
 // The number of levels in the table.
 int32_t KinderLevelZahl();
 

@@ -32,22 +32,10 @@ constexpr std::size_t kFormBZahl = 14;  // form C without the view keys
 
 void Zeile(CQLevelSpiel& level, const char* zeile) { level.AddZeile(CQString(zeile)); }
 
-// The tail both circle kinds share: off, finished, switch-ons, removals.
-void KreisEnde(CQLevelSpiel& level, const char* name, std::initializer_list<const char*> entfernt,
-               std::initializer_list<const char*> ein) {
-    const CQString selbst = CQString("AUFGABE.ZIELKREIS= ") + name + ", " + name;
-    level.AddZeile(selbst + ", AUS");
-    level.AddZeile(selbst + ", FERTIG");
-    for (const char* anderer : ein)
-        level.AddZeile(CQString("AUFGABE.ZIELKREIS= ") + name + ", " + anderer + ", EIN");
-    for (const char* weg : entfernt)
-        level.AddZeile(CQString("AUFGABE.EXODUSION= ") + name + ", " + weg);
-}
-
 }  // namespace
 
 void KinderZeilen(CQLevelSpiel& level, std::initializer_list<const char*> zeilen) {
-    for (const char* zeile : zeilen) Zeile(level, zeile);
+    level.AddZeilen(zeilen);
 }
 
 void KinderZielKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,
@@ -58,7 +46,7 @@ void KinderZielKreis(CQLevelSpiel& level, const char* objektZeile, const char* n
     zeile.Format("AUFGABE.WARTENAUFINNERHALB= %s, AreaMobil, %d", name, warteFrames);
     level.AddZeile(zeile);
     level.AddZeile(CQString("AUFGABE.MACHKRACH= ") + name + ", Djjiieeeng");
-    KreisEnde(level, name, entfernt, ein);
+    level.AddKreisEnde(name, entfernt, ein);
 }
 
 void KinderBonusKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,
@@ -70,21 +58,7 @@ void KinderBonusKreis(CQLevelSpiel& level, const char* objektZeile, const char* 
     zeile.Format("AUFGABE.BONUS= %s, AreaMobil, %d", name, punkte);
     level.AddZeile(zeile);
     level.AddZeile(CQString("AUFGABE.MACHKRACH= ") + name + ", WaffeLaden");
-    KreisEnde(level, name, entfernt, ein);
-}
-
-void KinderKopf(CQLevelSpiel& level, int32_t gruppe, int32_t nummer, int32_t spielZeit,
-                const char* weiter, std::initializer_list<const char*> fertig) {
-    KinderZeilen(level, {"[LEVEL]", "LEVELSPIELFELD= AREA", "STARTPAUSE= 0"});
-    CQString zeile;
-    zeile.Format("LEVELSPIELZEIT= %d", spielZeit);
-    level.AddZeile(zeile);
-    zeile.Format("LEVELGRUPPE= %d", gruppe);
-    level.AddZeile(zeile);
-    zeile.Format("LEVELNUMMER= %d", nummer);
-    level.AddZeile(zeile);
-    level.AddZeile(CQString("LEVELWEITER= ") + weiter);
-    for (const char* code : fertig) level.AddZeile(CQString("LEVELFERTIG= ") + code);
+    level.AddKreisEnde(name, entfernt, ein);
 }
 
 void KinderTastenHilfe(CQLevelSpiel& level, KinderTastenForm form, int32_t schwelle) {

@@ -14,11 +14,6 @@ class CQZufall;
 // Appends each line as it stands.
 void KinderZeilen(CQLevelSpiel& level, std::initializer_list<const char*> zeilen);
 
-// "[LEVEL]" to the completion lines, one "LEVELFERTIG= " line per code, in
-// order; the section stays open for the dialogs.
-void KinderKopf(CQLevelSpiel& level, int32_t gruppe, int32_t nummer, int32_t spielZeit,
-                const char* weiter, std::initializer_list<const char*> fertig);
-
 // The key table in the task dialog: A in group 1, B in groups 2 and 3, C
 // (B and the view keys) in the last level.
 enum class KinderTastenForm { A, B, C };

@@ -79,20 +79,12 @@ std::vector<AufbauFall> Faelle() {
     };
 }
 
-class KinderAufbau : public KinderSkriptTest, public ::testing::WithParamInterface<AufbauFall> {
-protected:
-    int32_t Starte(int32_t nummer) {
-        welt->lSpielModus = CQWeltZustand::ModusSpiel;
-        welt->SetzStartName(CQString(LevelName(nummer).c_str()));
-        welt->bLevelStart = true;
-        return welt->StarteLevel();
-    }
-};
+class KinderAufbau : public KinderSkriptTest, public ::testing::WithParamInterface<AufbauFall> {};
 
 TEST_P(KinderAufbau, ObjekteAufgabenUndDialoge) {
     const AufbauFall& fall = GetParam();
     Baue();
-    ASSERT_EQ(Starte(fall.nummer), 0);
+    ASSERT_EQ(StarteLevel(LevelName(fall.nummer)), 0);
     ASSERT_NE(welt->HolSpieler()->GibLevel(), nullptr) << "no built-in script";
     auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
     ASSERT_NE(area, nullptr);

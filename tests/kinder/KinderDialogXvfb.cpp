@@ -15,7 +15,8 @@
 #include "levels/CQLevelDialog.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
-#include "tests/kinder/FahrerTest.h"
+#include "editions/kinder/CQEditionKinder.h"
+#include "tests/common/FahrerTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQDialogVerw.h"
@@ -33,10 +34,10 @@ constexpr int32_t kSuchSchritt = 3;
 // Pixels from the OK button's lower edge into it.
 constexpr int32_t kInsOk = 8;
 
-class KinderDialog : public FahrerTest {
+class KinderDialog : public FahrerTest<CQEditionKinder> {
 protected:
     void SetUp() override {
-        FahrerTest::SetUp();
+        FahrerTest<CQEditionKinder>::SetUp();
         if (HasFatalFailure()) return;
         std::string fehler;
         ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1"}, fehler)) << fehler;

@@ -21,7 +21,8 @@
 #include "levels/CQLevelFertig.h"
 #include "platform/Bildschirm.h"
 #include "tests/common/DatenOrdner.h"
-#include "tests/kinder/FahrerTest.h"
+#include "editions/kinder/CQEditionKinder.h"
+#include "tests/common/FahrerTest.h"
 
 #include <X11/keysym.h>
 
@@ -51,7 +52,7 @@ constexpr int32_t kDriftFrames = 1500;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
 
-class KinderLevelLauf : public FahrerTest {
+class KinderLevelLauf : public FahrerTest<CQEditionKinder> {
 protected:
 
     // Flies with W held, closing each dialog with Enter (W let go meanwhile),
@@ -75,28 +76,6 @@ protected:
         return IstBeendet();
     }
 
-    // Runs frames, closing dialogs, until the level with the object ziel has
-    // run a few frames and the game is not paused.
-    bool LevelLaeuft(const char* ziel) {
-        for (int32_t i = 0; i < kBisDialog; ++i) {
-            if (fahrer->IstDialog()) {
-                fahrer->SchliesseDialoge(kDialogTasten);
-                continue;
-            }
-            const CQTamerixWelt* welt = fahrer->Welt();
-            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
-            if (fahrer->Frame()) return false;
-        }
-        return false;
-    }
-    CQAreaMbl* Spieler() const {
-        CQTamerixArea* area = fahrer->Area();
-        return area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr;
-    }
-    bool IstBeendet() const {
-        const CQLevelFertig* fertig = fahrer->LevelFertig();
-        return fertig && fertig->IstBeendet();
-    }
     // The player's craft held at rest at p for up to frames frames; the
     // number of frames run until the level ended, or 0 when it did not.
     int32_t HalteSpieler(const CQPunkt& p, int32_t frames) {

@@ -1,9 +1,8 @@
 // Checks over the script of every built-in children's level, whatever its
-// content: the header of the level table, balanced dialog blocks, the points
-// line closing the task dialog, the key help by the count of level starts,
-// task lines of known keywords for craft made before them, catalogue types,
-// and Windows-1252 bytes only. A level whose fill writes nothing yet is
-// skipped.
+// content: the rules every built-in script follows (SkriptRegeln.h) against
+// the children's level table, the points line closing the task dialog and
+// the key help by the count of level starts. A level whose fill writes
+// nothing yet is skipped.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "defs/CQDefAreaMbl.h"
 #include "editions/kinder/CQKinderLevels.h"
 #include "game/CQZufall.h"
+#include "tests/common/SkriptRegeln.h"
 #include "tests/kinder/KinderSkript.h"
 
 namespace {
@@ -88,33 +88,8 @@ constexpr LevelZeile kTabelle[] = {
     {"K1001", 1001, 2, 7500, "KEINER", "", nullptr, nullptr, nullptr, nullptr, false},
 };
 
-std::string CodeName(const std::string& code) {
-    const std::string::size_type doppel = code.find(':');
-    const std::string nummer = code.substr(0, doppel);
-    const std::string wert = doppel == std::string::npos ? std::string() : code.substr(doppel);
-    if (nummer == "19") return "@_LVLFTG_AREAASTEROIDEN_WENIGER_ALS" + wert;
-    if (nummer == "33") return "@_LVLFTG_ALLE_ZIELKREISE_FERTIG";
-    if (nummer == "35") return "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_GRAVITATOR";
-    if (nummer == "36") return "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_PLANET";
-    if (nummer == "37") return "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_ASTEROID";
-    if (nummer == "45") return "@_LVLFTG_ERFOLGLOS_EXODUS_MBL";
-    if (nummer == "62") return "@_LVLFTG_ALLE_BUCHSTABENZIELKREISE_FERTIG";
-    return "?" + code;
-}
-
 SkriptZeilen KopfZeilen(const LevelZeile& z) {
-    SkriptZeilen kopf = {
-        "[LEVEL]",
-        "LEVELSPIELFELD= AREA",
-        "STARTPAUSE= 0",
-        "LEVELSPIELZEIT= " + std::to_string(z.spielZeit),
-        "LEVELGRUPPE= " + std::to_string(z.gruppe),
-        "LEVELNUMMER= " + std::to_string(z.nummer == 1001 ? 0 : z.nummer),
-        std::string("LEVELWEITER= ") + z.weiter,
-    };
-    std::stringstream codes(z.fertig);
-    for (std::string code; std::getline(codes, code, ',');) kopf.push_back("LEVELFERTIG= " + CodeName(code));
-    return kopf;
+    return ::KopfZeilen(z.nummer, z.gruppe, z.spielZeit, z.weiter, z.fertig);
 }
 
 // The key-help rows of a level: hint number and text key.
@@ -148,46 +123,6 @@ std::vector<TastenZeile> TastenForm(int32_t nummer) {
 // Below this count of level starts the key help is shown.
 int32_t HilfeSchwelle(int32_t gruppe) { return gruppe == 1 ? 4 : gruppe == 2 ? 3 : 2; }
 
-struct Dialog {
-    std::string kopf;
-    SkriptZeilen zeilen;
-};
-
-std::string Trimme(const std::string& s) {
-    const std::string::size_type a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::string();
-    const std::string::size_type e = s.find_last_not_of(' ');
-    return s.substr(a, e - a + 1);
-}
-
-// The comma-separated values after the first "=".
-std::vector<std::string> Werte(const std::string& zeile) {
-    std::vector<std::string> werte;
-    const std::string::size_type gleich = zeile.find('=');
-    if (gleich == std::string::npos) return werte;
-    std::stringstream s(zeile.substr(gleich + 1));
-    for (std::string w; std::getline(s, w, ',');) werte.push_back(Trimme(w));
-    return werte;
-}
-
-bool Beginnt(const std::string& s, const char* kopf) { return s.rfind(kopf, 0) == 0; }
-
-// A two- to four-byte UTF-8 sequence somewhere in the line.
-bool HatUtf8(const std::string& zeile) {
-    for (size_t i = 0; i + 1 < zeile.size(); ++i) {
-        const auto a = static_cast<unsigned char>(zeile[i]);
-        const auto b = static_cast<unsigned char>(zeile[i + 1]);
-        if (a >= 0xC2 && a <= 0xF4 && b >= 0x80 && b <= 0xBF) return true;
-    }
-    return false;
-}
-
-const std::set<std::string> kAufgaben = {
-    "ZIELKREIS", "WARTENAUFINNERHALB", "WARTENAUFOBJEKTEINNERHALB", "WARTEN", "MACHKRACH",
-    "BONUS", "EXPLOSION", "EXODUS", "EXODUSION", "VONVORNE", "MARKE", "GEHZU", "GEHZUWENN",
-    "OBJEKTESTOPPENAUF", "OBJEKTETELEPORT", "ANWEISUNGANMBL", "UMKREISUNG", "BEFEHL",
-};
-
 class KinderLint : public KinderSkriptTest, public ::testing::WithParamInterface<LevelZeile> {
 protected:
     void TearDown() override {
@@ -195,104 +130,16 @@ protected:
         KinderSkriptTest::TearDown();
     }
 
-    // The dialog blocks in script order; a failure for any open or close
-    // out of turn.
-    static std::vector<Dialog> Dialoge(const SkriptZeilen& z) {
-        std::vector<Dialog> dialoge;
-        bool offen = false;
-        for (const std::string& zeile : z) {
-            if (zeile == "DIALOG()") {
-                EXPECT_TRUE(offen) << "a dialog closed that was not open";
-                offen = false;
-            } else if (Beginnt(zeile, "DIALOG(")) {
-                EXPECT_FALSE(offen) << "dialog opened inside another: " << zeile;
-                offen = true;
-                dialoge.push_back({zeile, {}});
-            } else if (offen) {
-                dialoge.back().zeilen.push_back(zeile);
-            }
-        }
-        EXPECT_FALSE(offen) << "a dialog is still open at the end";
-        return dialoge;
-    }
-
-    // The lines between "[OBJEKTE]" and the "[]" after it.
-    static SkriptZeilen Objekte(const SkriptZeilen& z) {
-        SkriptZeilen objekte;
-        bool drin = false;
-        for (const std::string& zeile : z) {
-            if (zeile == "[OBJEKTE]") {
-                drin = true;
-            } else if (drin && zeile == "[]") {
-                return objekte;
-            } else if (drin) {
-                objekte.push_back(zeile);
-            }
-        }
-        ADD_FAILURE() << "no closed [OBJEKTE] section";
-        return objekte;
-    }
-
     void PruefeSkript(const LevelZeile& level, const SkriptZeilen& z) {
         CQLevelSpiel definitionen(welt.get());
         definitionen.AddDefinitionen();
-        const SkriptZeilen def = ZeilenVon(definitionen);
-        ASSERT_GT(z.size(), def.size());
-        EXPECT_TRUE(GleicheZeilen(SkriptZeilen(z.begin(), z.begin() + static_cast<long>(def.size())), def));
-
-        const SkriptZeilen kopf = KopfZeilen(level);
-        ASSERT_GT(z.size(), def.size() + kopf.size());
-        const auto kopfAnfang = z.begin() + static_cast<long>(def.size());
-        EXPECT_TRUE(GleicheZeilen(SkriptZeilen(kopfAnfang, kopfAnfang + static_cast<long>(kopf.size())), kopf));
-        EXPECT_FALSE(Beginnt(z[def.size() + kopf.size()], "LEVELFERTIG="))
-            << "more completion codes than the table has";
-
+        PruefeSkriptRegeln(z, ZeilenVon(definitionen), KopfZeilen(level), katalog);
         for (const Dialog& d : Dialoge(z))
             if (Beginnt(d.kopf, "DIALOG(Aufgabe::")) {
                 ASSERT_FALSE(d.zeilen.empty());
                 EXPECT_EQ(d.zeilen.back(), std::string("HINWEIS(hw") + (level.nummer == 30 ? "27" : "24") +
                                                " | PUNKTE: Aus ZEIT, WEG und TANK(KraftWerk+TreibWerk)!)");
             }
-
-        for (const std::string& zeile : z) {
-            EXPECT_FALSE(HatUtf8(zeile)) << "UTF-8 bytes in: " << zeile;
-            if (Beginnt(zeile, "AREAMOBILTYP=")) {
-                EXPECT_NE(katalog.Finde(CQString(Trimme(zeile.substr(13)).c_str())), nullptr) << zeile;
-            }
-        }
-
-        std::set<std::string> fahrzeuge = {"AreaMobil"};
-        std::set<std::string> koerper;
-        for (const std::string& zeile : Objekte(z)) {
-            const std::vector<std::string> w = Werte(zeile);
-            const std::string::size_type gleich = zeile.find('=');
-            if (Beginnt(zeile, "MOBIL.")) {
-                const std::string typ = zeile.substr(6, gleich == std::string::npos ? 0 : gleich - 6);
-                EXPECT_NE(katalog.Finde(CQString(typ.c_str())), nullptr) << "type not in the catalogue: " << zeile;
-                ASSERT_GE(w.size(), 2u) << zeile;
-                std::string name = w[1];
-                // A leading mark character is no part of the name.
-                if (!name.empty() && std::ispunct(static_cast<unsigned char>(name[0])) && name[0] != '_' &&
-                    name[0] != '?')
-                    name.erase(0, 1);
-                fahrzeuge.insert(name);
-            } else if (Beginnt(zeile, "ASTEROID.") || Beginnt(zeile, "PLANET.") ||
-                       Beginnt(zeile, "GRAVITATOR.") || Beginnt(zeile, "MEGAGRAV.")) {
-                // The bracket holds a comma too: the name follows "=".
-                std::stringstream s(zeile.substr(gleich + 1));
-                std::string name;
-                std::getline(s, name, ',');
-                koerper.insert(Trimme(name));
-            } else if (Beginnt(zeile, "AUFGABE.")) {
-                const std::string wort = zeile.substr(8, gleich == std::string::npos ? 0 : gleich - 8);
-                EXPECT_EQ(kAufgaben.count(wort), 1u) << "unknown task keyword: " << zeile;
-                ASSERT_FALSE(w.empty()) << zeile;
-                EXPECT_EQ(fahrzeuge.count(w[0]), 1u) << "owner not made before: " << zeile;
-            } else if (Beginnt(zeile, "RUSTUNG.") || Beginnt(zeile, "NAVIGATION.")) {
-                ASSERT_FALSE(w.empty()) << zeile;
-                EXPECT_TRUE(fahrzeuge.count(w[0]) + koerper.count(w[0]) > 0) << "object not made before: " << zeile;
-            }
-        }
     }
 
     // The frame that K1 to K30 share around their own lines: the name

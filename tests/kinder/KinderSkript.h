@@ -1,158 +1,24 @@
 #pragma once
-// The children's levels as their scripts: a world with the built-in German
-// texts (or a language file written before Baue), the real children's
-// edition, the script of a level built by the factory, and the written
-// scripts of tests/kinder/golden with their marker lines expanded.
-//
-// A golden file holds one script line per line, Windows-1252 bytes, ending
-// in a line feed. Lines are compared byte for byte, except for these forms:
-//   @@AddDefinitionen        the definitions block, as AddDefinitionen gives it
-//   @@AddStartDialog         the name dialog after its first line, as
-//                            AddStartDialog gives it
-//   @@AddLevelDialog <opt>   the commands dialog with those options
-//   @@AddDialog1000001       the success dialog
-//   @@AddDialog1000002       the failure dialog
-//   @@erst <line>            the line, when the level is built the first
-//                            time in the run
-//   @@spaet <line>           the line, on every later build
-//   @@hilfe <line>           the line, while the key help is shown
-//   @@zusatz <line>          the line; a line the level adds to its written
-//                            form, so that a solved level always ends
-// and "{01033}" within a line stands for the text of that key.
-
-#include <gtest/gtest.h>
+// The children's levels as their scripts (tests/common/LevelSkript.h): the
+// real children's edition, levels by number, the written scripts of
+// tests/kinder/golden.
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "base/CQEdition.h"
-#include "base/CQString.h"
 #include "editions/kinder/CQEditionKinder.h"
-#include "game/CQTamerixWelt.h"
-#include "levels/CQLevelSpiel.h"
-#include "tests/common/FeldWeltTest.h"
+#include "tests/common/LevelSkript.h"
 
-using SkriptZeilen = std::vector<std::string>;
-
-inline SkriptZeilen ZeilenVon(const CQLevelSpiel& level) {
-    SkriptZeilen zeilen;
-    if (level.GibZeilen())
-        for (const CQString* z : *level.GibZeilen()) zeilen.emplace_back(z->CStr(), z->GetLength());
-    return zeilen;
-}
-
-// The lines of a golden file; empty when it cannot be read.
-inline SkriptZeilen LeseGolden(const std::string& name) {
-    std::ifstream datei(std::string(TAMERIX_KINDER_GOLDEN) + "/" + name, std::ios::binary);
-    const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    SkriptZeilen zeilen;
-    std::string::size_type anfang = 0;
-    while (anfang < inhalt.size()) {
-        std::string::size_type ende = inhalt.find('\n', anfang);
-        if (ende == std::string::npos) ende = inhalt.size();
-        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
-// The first difference of two scripts, with its line number (from 1).
-inline ::testing::AssertionResult GleicheZeilen(const SkriptZeilen& ist, const SkriptZeilen& soll) {
-    const size_t n = ist.size() < soll.size() ? ist.size() : soll.size();
-    for (size_t i = 0; i < n; ++i)
-        if (ist[i] != soll[i])
-            return ::testing::AssertionFailure() << "line " << i + 1 << "\n  built:   \"" << ist[i]
-                                                 << "\"\n  written: \"" << soll[i] << "\"";
-    if (ist.size() != soll.size())
-        return ::testing::AssertionFailure()
-               << ist.size() << " lines built, " << soll.size() << " written; first extra: \""
-               << (ist.size() > n ? ist[n] : soll[n]) << "\"";
-    return ::testing::AssertionSuccess();
-}
-
-class KinderSkriptTest : public FeldWeltTest {
+class KinderSkriptTest : public LevelSkriptTest<CQEditionKinder> {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        KopiereFahrzeugDatei();
-        SetzeEdition(&kinder);
-    }
-    void TearDown() override {
-        FeldWeltTest::TearDown();
-        SetzeEdition(nullptr);
-    }
-
-    // The world on a window of the size the runs use, as the program builds it.
-    void Baue() {
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, 1024).release(), CQString("#1"));
-    }
-
-    // The factory's script of level "TamerixLevel_K<nummer>" after the
-    // given number of level starts in this run.
-    SkriptZeilen Skript(int32_t nummer, int32_t starts) {
-        welt->lLevelStarts = starts;
-        const CQLevelSpiel level(welt.get(), CQString(LevelName(nummer).c_str()));
-        return ZeilenVon(level);
-    }
+    // The script of level "TamerixLevel_K<nummer>" after the given number of
+    // level starts in this run.
+    SkriptZeilen Skript(int32_t nummer, int32_t starts) { return SkriptVon(LevelName(nummer), starts); }
 
     static std::string LevelName(int32_t nummer) { return "TamerixLevel_K" + std::to_string(nummer); }
 
-    // A golden file with its markers expanded for this build.
+    // A golden file of tests/kinder/golden with its markers expanded.
     SkriptZeilen Erwartet(const std::string& datei, bool erstesMal, bool hilfe) {
-        SkriptZeilen soll;
-        for (const std::string& zeile : LeseGolden(datei)) {
-            if (zeile.compare(0, 2, "@@") != 0) {
-                soll.push_back(MitTexten(zeile));
-                continue;
-            }
-            const std::string::size_type blank = zeile.find(' ');
-            const std::string marke = zeile.substr(2, blank == std::string::npos ? std::string::npos : blank - 2);
-            const std::string rest = blank == std::string::npos ? std::string() : zeile.substr(blank + 1);
-            CQLevelSpiel block(welt.get());
-            if (marke == "AddDefinitionen") {
-                block.AddDefinitionen();
-            } else if (marke == "AddStartDialog") {
-                block.AddStartDialog(welt.get());
-                SkriptZeilen z = ZeilenVon(block);
-                if (!z.empty()) soll.insert(soll.end(), z.begin() + 1, z.end());
-                continue;
-            } else if (marke == "AddLevelDialog") {
-                block.AddLevelDialog(welt.get(), CQString(rest.c_str()));
-            } else if (marke == "AddDialog1000001") {
-                block.AddDialog1000001(welt.get());
-            } else if (marke == "AddDialog1000002") {
-                block.AddDialog1000002(welt.get());
-            } else {
-                const bool gilt = marke == "zusatz" || (marke == "erst" && erstesMal) ||
-                                  (marke == "spaet" && !erstesMal) || (marke == "hilfe" && hilfe);
-                EXPECT_TRUE(marke == "zusatz" || marke == "erst" || marke == "spaet" || marke == "hilfe")
-                    << "unknown marker in " << datei << ": " << zeile;
-                if (gilt) soll.push_back(MitTexten(rest));
-                continue;
-            }
-            const SkriptZeilen z = ZeilenVon(block);
-            soll.insert(soll.end(), z.begin(), z.end());
-        }
-        return soll;
+        return ErwartetAus(std::string(TAMERIX_KINDER_GOLDEN) + "/" + datei, erstesMal, hilfe);
     }
-
-    // "{01033}" replaced by the world's text of the key.
-    std::string MitTexten(std::string zeile) const {
-        for (std::string::size_type auf = zeile.find('{'); auf != std::string::npos; auf = zeile.find('{', auf)) {
-            const std::string::size_type zu = zeile.find('}', auf);
-            if (zu == std::string::npos) break;
-            const CQString text = welt->HolText(CQString(zeile.substr(auf + 1, zu - auf - 1).c_str()), CQString());
-            const std::string ersatz(text.CStr(), text.GetLength());
-            zeile.replace(auf, zu - auf + 1, ersatz);
-            auf += ersatz.size();
-        }
-        return zeile;
-    }
-
-    const CQEditionKinder kinder;
 };

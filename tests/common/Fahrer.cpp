@@ -1,4 +1,4 @@
-#include "tests/kinder/Fahrer.h"
+#include "tests/common/Fahrer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +34,7 @@ constexpr int32_t kFokusFrames = 100;
 
 }  // namespace
 
-Fahrer::Fahrer() = default;
+Fahrer::Fahrer(const CQEdition& edition) : edition(edition) {}
 
 Fahrer::~Fahrer() {
     // The world writes its options and saves and deletes the window wrapper;
@@ -122,7 +122,8 @@ bool Fahrer::Starte(const std::vector<std::string>& kommandoZeile, std::string& 
     SetzeEdition(&edition);
     RegistriereAlleKlassen();
 
-    std::vector<const char*> argumente{"kinder"};
+    const CQString programm = edition.GibName();
+    std::vector<const char*> argumente{programm.CStr()};
     for (const std::string& a : kommandoZeile) argumente.push_back(a.c_str());
     int32_t bildschirmBreite = 0;
     int32_t bildschirmHoehe = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Drives whole runs of the children's program inside the test process: an X
+// Drives whole runs of an edition's program inside the test process: an X
 // server of its own at 1280 x 1024 x 24 (the field's aspect rule depends on
 // the screen), a data folder laid out by the set-up script, the world built
 // as the program entry builds it from a command line, and frames run by the
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "editions/kinder/CQEditionKinder.h"
 #include "game/CQZeit.h"
 #include "platform/Uhr.h"
 
 namespace sf {
 class RenderWindow;
 }
+class CQEdition;
 class CQLevelFertig;
 class CQMobile;
 class CQTamerixArea;
@@ -41,7 +41,8 @@ public:
 
 class Fahrer {
 public:
-    Fahrer();
+    // The program of the edition (not owned; it must outlive the driver).
+    explicit Fahrer(const CQEdition& edition);
     ~Fahrer();
     Fahrer(const Fahrer&) = delete;
     Fahrer& operator=(const Fahrer&) = delete;
@@ -83,7 +84,7 @@ public:
     bool HatFokus() const { return zeit.IstFokus(); }
 
 private:
-    const CQEditionKinder edition;
+    const CQEdition& edition;
     FahrerUhr uhr;
     CQZeit zeit;
     std::unique_ptr<FernAnzeige> x;

@@ -1,0 +1,102 @@
+#include "editions/bahn/CQBahnBloecke.h"
+
+#include "game/CQTamerixWelt.h"
+#include "levels/CQLevelSpiel.h"
+
+namespace {
+
+// Palette colour of the highlighted hint words.
+constexpr int32_t kHinweisFarbe = 217;
+
+constexpr const char* kStandardHinweise[] = {
+    "M\xF6gliche L\xF6sungswege mit 'F' anzeigen lassen!",
+    "Kein Stress .. mit 'P' immer wieder mal Pause machen!",
+    "In auswegloser Lage .. 'TAB', 'TAB' .. und es geht von vorne los!",
+    "'ESC', 'ESC' .. Ende und Spielstand ist gespeichert!",
+    "(Das erste 'TAB' bzw. 'ESC' geht in den Pausenmodus!)",
+    "Halte Zeit, Weg und Treib- bzw. Kraftstoffverbrauch im Auge:",
+    "Daraus ergeben sich die Punkte!",
+};
+
+constexpr const char* kUmlaufHinweise[] = {
+    "* Umlaufbahn(++): Drehe den Bug  in Umlaufbahnrichtung und beschleunige!",
+    "* Umlaufbahn(--): Drehe das Heck in Umlaufbahnrichtung und bremse!",
+    "* Andere Man\xF6ver sind nur in gro\xDF" "em Abstand vom Gravitationszentrum sinnvoll!",
+};
+
+}  // namespace
+
+void BahnDialogAuf(CQLevelSpiel& level, const char* titel, int32_t nummer, int32_t start) {
+    CQString zeile;
+    zeile.Format("DIALOG(%s::Tamerix::Level::%d, %d, %d)", titel, nummer, start, kBahnDialogWiederholung);
+    level.AddZeile(zeile);
+    level.AddZeile(CQString("PAUSE"));
+}
+
+void BahnHinweis(CQLevelSpiel& level, int32_t id, const CQString& text) {
+    CQString kopf;
+    kopf.Format("HINWEIS(hw%02d | ", id);
+    level.AddZeile(kopf + text + ")");
+}
+
+void BahnFarbHinweis(CQLevelSpiel& level, const char* format) {
+    CQString zeile;
+    zeile.Format(format, kHinweisFarbe);
+    level.AddZeile(zeile);
+}
+
+void BahnTextHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t ersterSchluessel, int32_t anzahl) {
+    const CQTamerixWelt* welt = level.GibWelt();
+    for (int32_t i = 0; i < anzahl; ++i) {
+        CQString schluessel;
+        schluessel.Format("%05d", ersterSchluessel + i);
+        BahnHinweis(level, ersteId + i, welt ? welt->HolText(schluessel, CQString()) : CQString());
+    }
+}
+
+void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId) {
+    int32_t id = ersteId;
+    for (const char* text : kStandardHinweise) BahnHinweis(level, id++, CQString(text));
+}
+
+void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId) {
+    int32_t id = ersteId;
+    for (const char* text : kUmlaufHinweise) BahnHinweis(level, id++, CQString(text));
+}
+
+void BahnStandardDialoge(CQLevelSpiel& level, const char* optionen, bool schliessen) {
+    CQTamerixWelt* welt = level.GibWelt();
+    level.AddLevelDialog(welt, CQString(optionen));
+    level.AddDialog1000001(welt);
+    level.AddDialog1000002(welt);
+    if (schliessen) level.AddZeile(CQString("[]"));
+}
+
+void BahnZielKreis(CQLevelSpiel& level, const char* typ, const char* name, const char* geschw,
+                   const char* richtung, const char* x, const char* y, const char* kurs, const char* start,
+                   const char* warte, const char* naechster, std::initializer_list<const char*> entfernt) {
+    CQString zeile;
+    zeile.Format("MOBIL.%s= 0, %s, %s, %s, %s, %s, %s, %s", typ, name, geschw, richtung, x, y, kurs, start);
+    level.AddZeile(zeile);
+    zeile = CQString("AUFGABE.WARTENAUFINNERHALB= ") + name + ", AreaMobil";
+    if (warte) zeile = zeile + ", " + warte;
+    level.AddZeile(zeile);
+    if (naechster) {
+        level.AddKreisEnde(name, entfernt, {naechster});
+    } else {
+        level.AddKreisEnde(name, entfernt, {});
+    }
+}
+
+void BahnBonusKreis(CQLevelSpiel& level, const char* buchstabe, int32_t punkte, const char* geschw,
+                    const char* richtung, const char* x, const char* y, std::initializer_list<const char*> entfernt) {
+    CQString name;
+    name.Format("%s(%d)", buchstabe, punkte);
+    CQString zeile;
+    zeile.Format("MOBIL.ZIELKREIS30= 0, %s, %s, %s, %s, %s, 0.0, EIN", name.CStr(), geschw, richtung, x, y);
+    level.AddZeile(zeile);
+    level.AddZeile("AUFGABE.WARTENAUFINNERHALB= " + name + ", AreaMobil, 0");
+    zeile.Format("AUFGABE.BONUS= %s, AreaMobil, %d", name.CStr(), punkte);
+    level.AddZeile(zeile);
+    level.AddKreisEnde(name.CStr(), entfernt, {});
+}

@@ -1,0 +1,51 @@
+#pragma once
+// What the scripts of the level game share: the dialog frames, the hint
+// lines they repeat, the target and bonus circles with their tasks, and the
+// standard dialogs at the end of the header section.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "base/CQString.h"
+
+class CQLevelSpiel;
+
+// Frames after which the level dialogs open again once closed.
+constexpr int32_t kBahnDialogWiederholung = 50005;
+
+// "DIALOG(<titel>::Tamerix::Level::<nummer>, <start>, 50005)" and "PAUSE";
+// start in frames.
+void BahnDialogAuf(CQLevelSpiel& level, const char* titel, int32_t nummer, int32_t start);
+
+// "HINWEIS(hwNN | text)".
+void BahnHinweis(CQLevelSpiel& level, int32_t id, const CQString& text);
+
+// A whole hint line from a format that takes the highlight colour.
+void BahnFarbHinweis(CQLevelSpiel& level, const char* format);
+
+// One hint line per text key from ersterSchluessel on (five digits, counted
+// up), anzahl lines from the id ersteId on; texts from the world's table.
+void BahnTextHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t ersterSchluessel, int32_t anzahl);
+
+// The seven hints that the further-hints dialogs repeat, from ersteId on.
+void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId);
+// The three hints on orbits around a gravitation centre, from ersteId on.
+void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId);
+
+// The commands dialog with the options, both repeat questions, and with
+// schliessen the "[]" that closes the header section.
+void BahnStandardDialoge(CQLevelSpiel& level, const char* optionen, bool schliessen);
+
+// A target circle and its tasks: the circle (party 0), the wait for the
+// player's craft inside (warte frames in a row; null: no wait time), the
+// circle off and finished, the next circle on (null: none), then one
+// removal per name.
+void BahnZielKreis(CQLevelSpiel& level, const char* typ, const char* name, const char* geschw,
+                   const char* richtung, const char* x, const char* y, const char* kurs, const char* start,
+                   const char* warte, const char* naechster, std::initializer_list<const char*> entfernt);
+
+// A bonus circle "<buchstabe>(<punkte>)" and its tasks: the points for the
+// player's craft inside, off and finished, then one removal per name (itself
+// among them).
+void BahnBonusKreis(CQLevelSpiel& level, const char* buchstabe, int32_t punkte, const char* geschw,
+                    const char* richtung, const char* x, const char* y, std::initializer_list<const char*> entfernt);

@@ -1,0 +1,29 @@
+#include "editions/bahn/CQBahnLevels.h"
+
+#include <iterator>
+
+namespace {
+
+// Rows without a fill function build nothing: the world looks for a level
+// file of the level's name.
+constexpr CQLevelZeile kLevels[] = {
+    {1, 2500, 200.0, false, &FuelleTamerixLevel_1},
+    {2, 5000, 200.0, false, &FuelleTamerixLevel_2},
+    {3, 1750, 200.0, false, nullptr},
+    {4, 3000, 200.0, false, nullptr},
+    {5, 6000, 200.0, false, nullptr},
+    {6, 3000, 200.0, false, nullptr},
+    {7, 3000, 200.0, false, nullptr},
+    {8, 6000, 200.0, false, nullptr},
+    {9, 2500, 0.0, false, nullptr},
+    {10, 7200, 0.0, false, nullptr},
+    {1001, 0, 0.0, true, nullptr},
+};
+
+}  // namespace
+
+const CQLevelZeile* FindeBahnLevel(int32_t nummer) {
+    return FindeLevelZeile(kLevels, std::size(kLevels), nummer);
+}
+
+int32_t BahnLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }

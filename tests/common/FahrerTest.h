@@ -1,0 +1,65 @@
+#pragma once
+// A test of whole runs of an edition's program: the process's X server and a
+// data folder laid out as ./run.sh does, a fresh driver per test.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "craft/CQAreaMbl.h"
+#include "game/CQTamerixWelt.h"
+#include "levels/CQLevelFertig.h"
+#include "tests/common/DatenOrdner.h"
+#include "tests/common/Fahrer.h"
+
+template <class Edition>
+class FahrerTest : public DatenOrdnerTest {
+protected:
+    void SetUp() override {
+        DatenOrdnerTest::SetUp();
+        std::string fehler;
+        // A missing display is a fault of the machine, never a reason to skip.
+        ASSERT_TRUE(Fahrer::StarteBildschirm(fehler)) << fehler;
+        ASSERT_TRUE(Fahrer::LegeDatenAn(fehler)) << fehler;
+        fahrer = std::make_unique<Fahrer>(edition);
+    }
+    void TearDown() override {
+        // The world saves into the data folder: it goes first.
+        fahrer.reset();
+        DatenOrdnerTest::TearDown();
+    }
+
+    CQAreaMbl* Spieler() const {
+        CQTamerixArea* area = fahrer->Area();
+        return area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr;
+    }
+    bool IstBeendet() const {
+        const CQLevelFertig* fertig = fahrer->LevelFertig();
+        return fertig && fertig->IstBeendet();
+    }
+    // Runs frames, closing dialogs with Enter, until the level with the
+    // object ziel has run a few frames and the game is not paused.
+    bool LevelLaeuft(const char* ziel) {
+        for (int32_t i = 0; i < kBisLevelLaeuft; ++i) {
+            if (fahrer->IstDialog()) {
+                fahrer->SchliesseDialoge(kDialogTastenBisLevel);
+                continue;
+            }
+            const CQTamerixWelt* welt = fahrer->Welt();
+            if (fahrer->Objekt(ziel) && Spieler() && welt->GibFrameZahl() > 3 && !welt->bPause) return true;
+            if (fahrer->Frame()) return false;
+        }
+        return false;
+    }
+
+    // Bounds of LevelLaeuft: frames, and Enter presses per open dialog.
+    static constexpr int32_t kBisLevelLaeuft = 200;
+    static constexpr int32_t kDialogTastenBisLevel = 40;
+
+    const Edition edition;
+    std::unique_ptr<Fahrer> fahrer;
+};
