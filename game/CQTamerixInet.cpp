@@ -59,7 +59,7 @@ std::string OhneRand(const std::string& s) {
 // The key of a refused line, never its value; a key is short and printable.
 void Verweigere(const std::string& schluessel) {
     std::string lesbar;
-    for (char c : schluessel.substr(0, 32)) lesbar += (c > ' ' && c < 127) ? c : '?';
+    for (char c : schluessel.substr(0, 32)) lesbar += (c >= ' ' && c < 127) ? c : '?';
     LgZeile(("HighScore.ini: " + lesbar + " refused, its default holds").c_str());
 }
 
