@@ -11,8 +11,6 @@
 
 #include "base/CQEdition.h"
 #include "editions/kinder/CQEditionKinder.h"
-#include "tests/common/DatenOrdner.h"
-#include "tests/common/FensterTest.h"
 #include "tests/common/HighScoreServer.h"
 #include "tests/common/ProgrammFernsteuerung.h"
 
@@ -23,15 +21,12 @@
 
 namespace {
 
-class HighScoreProgramm : public DatenOrdnerTest {
+class HighScoreProgramm : public FernProgrammTest {
 protected:
+    HighScoreProgramm() : FernProgrammTest(TAMERIX_KINDER, TAMERIX_QUELLEN, TAMERIX_BAU) {}
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
+        FernProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(server.Starte());
         std::ofstream((daten / "Ini" / "HighScore.ini").string(), std::ios::binary | std::ios::trunc)
             << server.Einstellungen();
@@ -39,7 +34,7 @@ protected:
     void TearDown() override {
         programm.Beende();
         server.Stoppe();
-        DatenOrdnerTest::TearDown();
+        FernProgrammTest::TearDown();
     }
 
     bool HatAnfrage(const char* pfad) const {
@@ -50,9 +45,6 @@ protected:
 
     const CQEditionKinder edition;
     HighScoreServer server{edition.GibHighScorePfade()};
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(HighScoreProgramm, K1FragtErreichbarkeitUndBestPunkte) {

@@ -56,25 +56,21 @@ void PrintTo(const FeldBild& f, std::ostream* os) {
         << ", " << f.y << ") angle " << f.winkel;
 }
 
-class SpielStandProgramm : public DatenOrdnerTest {
+class SpielStandProgramm : public FernProgrammTest {
 protected:
+    SpielStandProgramm() : FernProgrammTest(TAMERIX_KINDER, TAMERIX_QUELLEN, TAMERIX_BAU) {}
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
+        FernProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         SetzeEdition(&edition);
         RegistriereAlleKlassen();
         KrachAn = false;
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
         std::filesystem::create_directories(daten / "Lvl");
         std::ofstream((daten / "Lvl" / "Probe.lvx").string(), std::ios::binary) << ProbeLevel();
     }
     void TearDown() override {
-        programm.Beende();
         SetzeEdition(nullptr);
-        DatenOrdnerTest::TearDown();
+        FernProgrammTest::TearDown();
     }
 
     unsigned long WarteAufFenster(const char* titel) { return x.WarteAufFenster(programm, "kinder", titel); }
@@ -108,9 +104,6 @@ protected:
     }
 
     const CQEditionKinder edition;
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(SpielStandProgramm, BeendenUndNeustartBehaltenDasFeld) {
