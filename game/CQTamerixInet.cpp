@@ -65,7 +65,8 @@ void Verweigere(const std::string& schluessel) {
 
 bool LiesZahl(const std::string& wert, int32_t von, int32_t bis, int32_t& zahl) {
     if (wert.empty() || wert.size() > 5 || wert.find_first_not_of("0123456789") != std::string::npos) return false;
-    const int32_t n = std::stoi(wert);
+    int32_t n = 0;
+    for (char c : wert) n = n * 10 + (c - '0');
     if (n < von || n > bis) return false;
     zahl = n;
     return true;
@@ -160,7 +161,7 @@ void LiesSatz(AntwortLeser& leser, HighScoreSatz& satz) {
     for (CQString& feld : satz) feld = leser.Feld();
 }
 
-const CQEdition::HighScorePfade Pfade() { return GibEdition().GibHighScorePfade(); }
+CQEdition::HighScorePfade Pfade() { return GibEdition().GibHighScorePfade(); }
 
 }  // namespace
 

@@ -230,20 +230,13 @@ TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
 
 #ifdef TAMERIX_KINDER
 
-class SpielTastenProgramm : public DatenOrdnerTest {
+class SpielTastenProgramm : public FernProgrammTest {
 protected:
+    SpielTastenProgramm() : FernProgrammTest(TAMERIX_KINDER, TAMERIX_QUELLEN, TAMERIX_BAU) {}
     void SetUp() override {
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        FernAnzeige::UebergeheFehler();
-        daten = ordner / "daten";
-        ASSERT_TRUE(LegeDatenOrdnerAn(daten, TAMERIX_QUELLEN, TAMERIX_BAU));
+        FernProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         SchreibeLevel(daten);
-    }
-    void TearDown() override {
-        programm.Beende();
-        DatenOrdnerTest::TearDown();
     }
 
     // The window's pixels as the screen shows them; empty when unreadable.
@@ -260,10 +253,6 @@ protected:
         XDestroyImage(i);
         return bild;
     }
-
-    FernAnzeige x;
-    FernProgramm programm{TAMERIX_KINDER};
-    std::filesystem::path daten;
 };
 
 TEST_F(SpielTastenProgramm, TastenUndZweimalEscapeEndetMitNull) {
