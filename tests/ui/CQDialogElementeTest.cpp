@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "game/CQSpieler.h"
@@ -292,7 +291,8 @@ TEST_F(FrageTest, WeltSpielerNameTeiltDieGrenze) {
     EXPECT_EQ(welt->sSpielerName, CQString("Al"));
     // The name checks; the name change's own fetch is not one of them.
     int32_t pruefungen = 0;
-    for (const auto& a : server.Anfragen()) pruefungen += a.pfad == CQEdition().GibHighScorePfade().pHole && a.Feld("name").compare(0, 2, "Al") == 0;
+    for (const auto& a : server.Anfragen())
+        pruefungen += a.pfad == CQEdition().GibHighScorePfade().pHole && a.Feld("name").compare(0, 2, "Al") == 0;
     EXPECT_EQ(pruefungen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
 }
 
