@@ -14,6 +14,8 @@ CQLadePruefung::CQLadePruefung() : pAussen(gPruefung) { gPruefung = this; }
 
 CQLadePruefung::~CQLadePruefung() { gPruefung = pAussen; }
 
+bool LaeuftLadePruefung() { return gPruefung != nullptr; }
+
 void KlasseNichtGebaut(CQBinIStream& is, const std::string& klassenName) {
     if (!gPruefung) LadenAbbrechen();
     if (!gPruefung->bFremd) {

@@ -48,6 +48,10 @@ private:
     bool bFremd = false;
 };
 
+// True while a CQLadePruefung runs: objects built now are thrown away, so
+// they reach for nothing outside (no server request).
+bool LaeuftLadePruefung();
+
 // A class name that cannot be rebuilt: ends the program (exit code 1002)
 // unless a CQLadePruefung runs, which refuses the archive.
 void KlasseNichtGebaut(CQBinIStream& is, const std::string& klassenName);

@@ -76,3 +76,10 @@ bool CQEdition::InitMusik(CQMusik&) const { return false; }
 bool CQEdition::StartMenuSchritt(CQTamerixStartMenu&) const { return false; }
 
 bool CQEdition::GruppenTitel(const CQTamerixWelt&, int32_t, CQString&) const { return false; }
+
+CQEdition::HighScorePfade CQEdition::GibHighScorePfade() const {
+    return {"$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpielGet.php",
+            "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpielSet.php",
+            "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpiel.php",
+            "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreHolBestPunkteKinderSpiel.php"};
+}

@@ -61,6 +61,16 @@ public:
     // group; false: the engine's own.
     virtual bool StartMenuSchritt(CQTamerixStartMenu& menu) const;
     virtual bool GruppenTitel(const CQTamerixWelt& welt, int32_t gruppe, CQString& titel) const;
+
+    // The four high-score scripts on the server, without the leading "/";
+    // the engine's are the children's folder.
+    struct HighScorePfade {
+        const char* pHole;        // a player's record
+        const char* pSetze;       // store a record
+        const char* pTabelle;     // name, computer and total, best first
+        const char* pBestPunkte;  // whole records
+    };
+    virtual HighScorePfade GibHighScorePfade() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -12,6 +12,7 @@
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "game/CQTamerixHighScore.h"
+#include "game/CQTamerixInet.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelSpiel.h"
 #include "ui/CQInfo.h"
@@ -95,8 +96,8 @@ void CQSpieler::Initialisiere() {
     KlassenName = "CQSpieler";
     pWelt = nullptr;
     pLevel = nullptr;
-    // The high-score client is offline: the server never answers.
-    bOnline = 0;
+    // A profile of the trial read of a save is thrown away: no request.
+    bOnline = !LaeuftLadePruefung() && CQTamerixInet::PruefeVerbindung();
     strAnrede = ".";
     strName = ".";
     strBesterName.Empty();
@@ -335,11 +336,36 @@ void CQSpieler::HoleOnlineDaten() {
     lLevelBestPunkte = 0;
     strBesterName.Empty();
     strLevelBesterName.Empty();
-    // The server never answers: the profile stays offline, and the best
-    // values count as 0.
-    bOnline = 0;
-    lBestPunkte = 0;
-    if (pWelt->HolInfo()) pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
+    int32_t best = 0;
+    if (bOnline) {
+        best = CQTamerixInet::HoleBestPunkte(strBesterName, pWelt->lLevelNummer, strLevelBesterName,
+                                             lLevelBestPunkte);
+        // The server did not answer: offline until the next profile.
+        if (best < 0) {
+            bOnline = 0;
+            best = 0;
+        }
+    }
+    lBestPunkte = best;
+    if (bOnline)
+        SynchronisiereErgebnisse();
+    else if (pWelt->HolInfo())
+        pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
+}
+
+bool CQSpieler::SynchronisiereErgebnisse() {
+    if (!bOnline || !pWelt) return false;
+    const int32_t level = pWelt->lLevelNummer;
+    if (level >= 0 && level < LevelRekorde) aErgebnisse[level].strName = pWelt->sLevelName;
+    if (CQTamerixHighScore::HoleLevelPunkte(pWelt->sSpielerName, level, aErgebnisse) == 0) return false;
+    int32_t* summen[3] = {&lPunkte01_10, &lPunkte11_20, &lPunkte21_30};
+    for (int32_t g = 0; g < 3; ++g) {
+        uint32_t summe = 0;
+        for (int32_t k = 10 * g + 1; k <= 10 * g + 10; ++k) summe += static_cast<uint32_t>(aErgebnisse[k].lPunkte);
+        *summen[g] = static_cast<int32_t>(summe);
+    }
+    if (pWelt->HolInfo()) pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00078"), CQString()));
+    return true;
 }
 
 int32_t CQSpieler::GibGeloest(int32_t nummer) const {

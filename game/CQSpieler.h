@@ -59,9 +59,12 @@ public:
         lBlasenZeit = -1;
     }
     // The best values of the online list and the player's own results,
-    // once a game has started. The client is offline: the values are
-    // cleared, the profile goes offline and the log says so.
+    // once a game has started. A server that does not answer turns the
+    // profile offline; offline the log says so, at every call.
     void HoleOnlineDaten();
+    // The player's level points from the server record into the results,
+    // with the group sums recomputed; online only. True when a record came.
+    bool SynchronisiereErgebnisse();
     // The properties window of one frame, while it is switched on: every
     // property with its value, the changed ones between stars, and a
     // comment on the overall value. Closing it marks the values as seen.

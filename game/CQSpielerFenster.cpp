@@ -8,7 +8,7 @@
 #include "base/CQPunkt.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQSpieler.h"
-#include "game/CQTamerixHighScore.h"
+#include "game/CQTamerixInet.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
 #include "ui/CQTextFeld.h"
@@ -110,7 +110,7 @@ void CQSpieler::HighScoreTabellen(bool neuHolen, int32_t gruppe) {
         pTabelle01_10 = new Tabelle;
         pTabelle11_20 = new Tabelle;
         pTabelle21_30 = new Tabelle;
-        CQTamerixHighScore::HoleBestPunkteListen(*pTabelle01_10, *pTabelle11_20, *pTabelle21_30);
+        CQTamerixInet::HoleBestPunkteListen(*pTabelle01_10, *pTabelle11_20, *pTabelle21_30);
     }
     if (!pWelt || !pWelt->GibZeichnen()) return;
     const CQPunkt grenze = FensterGroesse(*pWelt);

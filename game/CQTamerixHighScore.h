@@ -1,40 +1,43 @@
 #pragma once
-// Stands in for the online high-score client: every name is free and no
-// table comes back. Tests put a name checker of their own in its place.
+// The online high-score list as the game uses it for one player: the
+// player's level points from the server, the report of a solved level, and
+// whether another computer already uses a name. Every operation makes its
+// own requests through CQTamerixInet.
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "base/CQString.h"
 
+struct CQLevelErgebnis;
+
 class CQTamerixHighScore {
 public:
-    // True when the name is registered for a computer other than kennung.
-    using Pruefer = std::function<bool(const CQString& name, const CQString& kennung)>;
+    virtual ~CQTamerixHighScore() = default;
 
     // Every suffix is one request to the server; a server that calls every
     // name taken must not hold the game.
     static constexpr int32_t MaxNamensZusaetze = 99;
 
-    // The stand-in answers "not taken", as a failed request does.
+    // The server's points of the level 1 ... 30; the server record's
+    // total, previous total and all thirty level points go into the 31
+    // records. 0 and nothing written when the server has no record of the
+    // name or the request fails; 0 for any other level number.
+    static int32_t HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse);
+    // Sends the server's record of the name with these points for the level
+    // (lower ones too), today's date, this computer and the sums
+    // recomputed; true when the server took it.
+    static bool MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level, uint32_t punkte);
+    // True when the server holds the name with a computer other than
+    // kennung; false without a record or when the request fails.
     static bool IstNameVergeben(const CQString& name, const CQString& kennung);
-    // Submits the best points of a level; true when the server took them.
-    // The stand-in answers as an unreachable server: false.
-    static bool MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level,
-                                 uint32_t punkte);
-    // An empty checker brings the stand-in back.
-    static void SetzPruefer(Pruefer pruefer);
 
     // The name when it is free; else name1, name2 ... the first free one,
     // with zusatz its number. After MaxNamensZusaetze taken suffixes the
     // typed name, as for a failed request; zusatz is then 0.
     static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz);
 
-    // The best-points rows of levels 1-10, 11-20 and 21-30, appended to the
-    // three lists; 1 when records came back. The stand-in reaches no server:
-    // 0, nothing appended.
-    static int32_t HoleBestPunkteListen(std::vector<CQString>& liste01_10,
-                                        std::vector<CQString>& liste11_20,
-                                        std::vector<CQString>& liste21_30);
+    // Where the report's date ("%Y-%m-%d") comes from; null: today's local
+    // date.
+    using DatumQuelle = CQString (*)();
+    static void SetzDatumQuelle(DatumQuelle quelle);
 };

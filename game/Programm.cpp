@@ -11,6 +11,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixInet.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltFehler.h"
 #include "game/CQZeit.h"
@@ -20,6 +21,7 @@
 #include "platform/Frage.h"
 #include "platform/Laufzeit.h"
 #include "platform/Log.h"
+#include "platform/Netz.h"
 #include "platform/Signale.h"
 #include "platform/Ton.h"
 #include "ui/CQBefehle.h"
@@ -221,6 +223,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     // Before the sound and picture threads start: what the picture pool
     // frees must go back to the system after loading.
     LzEinSpeicherPool();
+    NzStarte();
     SetzeEdition(&edition);
     // Before the first window: SFML's warnings about the OpenGL context go
     // to the log, not the terminal.
@@ -284,6 +287,8 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     }
 
     LegeDatenOrdnerAn();
+    // Before the first profile, whose reachability test needs them.
+    CQTamerixInet::LeseEinstellungen("./Ini/HighScore.ini");
     LevelStartFehler = false;
     // The world reads the quick-save while it is built: every stored class
     // must be known to the factory by then.

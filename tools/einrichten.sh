@@ -69,7 +69,8 @@ tamerix_stempel_aktuell() {
 # libgl1-mesa-dri: the software OpenGL driver that windows on the virtual screen need.
 # libx11-dev: the end-to-end test finds, closes and photographs the program's windows.
 # libxtst-dev: the input test presses keys and buttons on the virtual screen.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev libxtst-dev)
+# libcurl4-openssl-dev: the high-score client's HTTP posts.
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev libxtst-dev libcurl4-openssl-dev)
 
 tamerix_pakete_installieren() {
     local fehlend=()
@@ -115,7 +116,8 @@ tamerix_zum_spielen_bauen() {
 # tamerix_daten_anlegen [DATA_DIR] [BUILD_DIR]
 # Lays out the data folder the programs run in (default build/daten): the two
 # fonts from Debian's Liberation fonts (not kept in the repository), the
-# language files from data/Txt, the type definition files from data/Ini, the
+# language files from data/Txt, the type definition files from data/Ini (its
+# high-score settings only where none are yet), the
 # built-in sprite pictures in ./Texturen, the mouse cursors (".cur") in the
 # folder itself, the level-end pictures in ./FilmUndBild/VgBilder and the
 # level backgrounds in ./FilmUndBild/HgBilder, all
@@ -132,7 +134,15 @@ tamerix_daten_anlegen() {
     cp -f "$schriften/LiberationSans-Regular.ttf" "$ziel/Fonts/arial.ttf"
     cp -f "$schriften/LiberationMono-Bold.ttf" "$ziel/Fonts/courbd.ttf"
     cp -f data/Txt/* "$ziel/Txt/"
-    cp -f data/Ini/* "$ziel/Ini/"
+    # The high-score settings are the player's: laid out empty once, kept after.
+    local ini
+    for ini in data/Ini/*; do
+        if [ "${ini##*/}" = "HighScore.ini" ]; then
+            [ -e "$ziel/Ini/HighScore.ini" ] || cp "$ini" "$ziel/Ini/"
+        else
+            cp -f "$ini" "$ziel/Ini/"
+        fi
+    done
     if [ ! -x "$maler" ]; then
         echo "No picture generator at $maler: build first." >&2
         return 1

@@ -1,5 +1,7 @@
 #include "tests/common/ProgrammFernsteuerung.h"
 
+#include "tests/common/FensterTest.h"
+
 #include <cstdlib>
 
 #include <csignal>
@@ -248,4 +250,18 @@ std::string ProbeLevel(const std::vector<std::string>& objekte) {
     std::string text;
     for (const std::string& z : zeilen) text += z + "\n";
     return text;
+}
+
+void FernProgrammTest::SetUp() {
+    DatenOrdnerTest::SetUp();
+    if (!HatBildschirm()) GTEST_SKIP() << "no display";
+    if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
+    FernAnzeige::UebergeheFehler();
+    daten = ordner / "daten";
+    ASSERT_TRUE(LegeDatenOrdnerAn(daten, quellen, bau));
+}
+
+void FernProgrammTest::TearDown() {
+    programm.Beende();
+    DatenOrdnerTest::TearDown();
 }

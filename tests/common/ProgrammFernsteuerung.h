@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/DatenOrdner.h"
+
 // Xlib's own types, without its macros (None, Status, ...), so that this
 // header can come before SFML's.
 typedef struct _XDisplay Display;
@@ -118,4 +120,24 @@ public:
 
 private:
     Display* anzeige = nullptr;
+};
+
+// A real program on the test's X display, in a data folder ordner/"daten"
+// laid out by the set-up script of the sources with the build folder's
+// generators. Skips without a display or without XTest; a derived SetUp
+// returns when IsSkipped() or HasFatalFailure() after calling this one.
+class FernProgrammTest : public DatenOrdnerTest {
+protected:
+    FernProgrammTest(const char* pfad, const char* quellen, const char* bau)
+        : programm(pfad), quellen(quellen), bau(bau) {}
+    void SetUp() override;
+    void TearDown() override;  // kills the program if still running
+
+    FernAnzeige x;
+    FernProgramm programm;
+    std::filesystem::path daten;
+
+private:
+    const char* quellen;
+    const char* bau;
 };

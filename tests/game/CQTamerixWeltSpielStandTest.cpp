@@ -19,6 +19,7 @@
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/HighScoreServer.h"
 
 namespace {
 
@@ -464,6 +465,26 @@ TEST_F(SpielStandLaden, ProfilGehtHinUndZurueck) {
     ASSERT_NE(aktuell, nullptr);
     aktuell->HolAreaObj()->Aufraeumen(true, false);
     EXPECT_EQ(Sichere(), vorher);
+}
+
+// The trial read of the save throws its profile away without a request; the
+// profile the load keeps makes its one reachability test.
+TEST_F(SpielStandLaden, NurDasGeladeneProfilFragtDenServer) {
+    HighScoreServer server;
+    ASSERT_TRUE(server.Starte());
+    server.StelleClientEin();
+    MitKoerper();
+    welt->bSpielGestartet = false;
+    welt->pSpieler = new CQSpieler(welt.get(), CQString("Sie"), CQString("Anna"));
+    Sichere();
+    delete welt->pSpieler;
+    welt->pSpieler = nullptr;
+    server.VergissAnfragen();
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    ASSERT_NE(welt->pSpieler, nullptr);
+    EXPECT_TRUE(welt->pSpieler->IstOnline());
+    ASSERT_EQ(server.AnfragenZahl(), 1);
+    EXPECT_EQ(server.Anfragen()[0].Feld("name"), "");
 }
 
 // A save without a profile leaves the one the world has as it was.

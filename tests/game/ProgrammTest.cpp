@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return FallName("Nummer", i.param.nummer); });
 
 TEST(RechnerId, ErsatzOhneSeriennummer) {
-    EXPECT_EQ(ErmittleRechnerId().GibText(), "#148035889");
+    // Below a root that holds nothing: no disk, no volume.
+    EXPECT_EQ(ErmittleRechnerId("/nicht/da").GibText(), "#148035889");
 }
 
 class TestEdition : public CQEdition {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "game/CQSpieler.h"
 #include "game/CQTamerixHighScore.h"
+#include "tests/common/HighScoreServer.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/ui/DialogTest.h"
@@ -207,10 +207,12 @@ protected:
         Frame();
         Taste("");
     }
-    void TearDown() override {
-        CQTamerixHighScore::SetzPruefer(nullptr);
-        DialogTest::TearDown();
+    // The name checks go to a server of the test's own.
+    void StarteServer() {
+        ASSERT_TRUE(server.Starte());
+        server.StelleClientEin();
     }
+    HighScoreServer server;
 };
 
 TEST_F(FrageTest, VorgabeInHochkommasOhneSie) {
@@ -246,9 +248,8 @@ TEST_F(FrageTest, OhneMausKeineTaste) {
 }
 
 TEST_F(FrageTest, VergebenerNameBekommtEineNummer) {
-    const std::set<std::string> vergeben = {"Anna"};
-    CQTamerixHighScore::SetzPruefer(
-        [&](const CQString& name, const CQString&) { return vergeben.count(name.GibText()) > 0; });
+    StarteServer();
+    server.LegeSatzAn({"Anna", "#fremd", "10"});
     KrachLog* krach = SetzeKrachLog(welt.get());
     const int32_t zeilen = welt->HolInfo()->GibAnzahl();
     CQDialogFrage* f = Frage("SPIELERNAME", "'Anna'");
@@ -265,38 +266,34 @@ TEST_F(FrageTest, VergebenerNameBekommtEineNummer) {
 }
 
 TEST_F(FrageTest, ImmerVergebenHoertNach99ZusaetzenAufUndBehaeltDenNamen) {
-    int32_t anfragen = 0;
-    CQTamerixHighScore::SetzPruefer([&](const CQString&, const CQString&) {
-        ++anfragen;
-        return true;
-    });
+    StarteServer();
+    server.SetzeModus(HighScoreServer::Modus::AlleNamenVergeben);
     KrachLog* krach = SetzeKrachLog(welt.get());
     Frage("SPIELERNAME", "'Anna'");
+    server.VergissAnfragen();
     Tippe("^RETURN");
-    EXPECT_EQ(anfragen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
+    EXPECT_EQ(server.AnfragenZahl(), 1 + CQTamerixHighScore::MaxNamensZusaetze);
     EXPECT_EQ(Var("SPIELERNAME"), CQString("Anna"));
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
     EXPECT_TRUE(krach->namen.empty());
 }
 
 TEST_F(FrageTest, WeltSpielerNameTeiltDieGrenze) {
-    int32_t anfragen = 0;
-    CQTamerixHighScore::SetzPruefer([&](const CQString& name, const CQString&) {
-        ++anfragen;
-        return name == "Bo";
-    });
+    StarteServer();
+    server.LegeSatzAn({"Bo", "#fremd", "10"});
     ASSERT_NE(welt->HolSpieler(), nullptr);
     welt->HolSpieler()->bOnline = 1;
     welt->SetzSpielerName("Bo");
     EXPECT_EQ(welt->sSpielerName, CQString("Bo1"));
-    CQTamerixHighScore::SetzPruefer([&](const CQString&, const CQString&) {
-        ++anfragen;
-        return true;
-    });
-    anfragen = 0;
+    server.SetzeModus(HighScoreServer::Modus::AlleNamenVergeben);
+    server.VergissAnfragen();
     welt->SetzSpielerName("Al");
     EXPECT_EQ(welt->sSpielerName, CQString("Al"));
-    EXPECT_EQ(anfragen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
+    // The name checks; the name change's own fetch is not one of them.
+    int32_t pruefungen = 0;
+    for (const auto& a : server.Anfragen())
+        pruefungen += a.pfad == CQEdition().GibHighScorePfade().pHole && a.Feld("name").compare(0, 2, "Al") == 0;
+    EXPECT_EQ(pruefungen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
 }
 
 // ---- learning questions ----

@@ -1,0 +1,162 @@
+// The profile's online paths against the tests' own loopback server: the
+// reachability test at creation, the best values and the own results at a
+// level start, the fall to offline, the report of a solved level and the
+// fetch of the high-score tables.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/CQArchivHilfen.h"
+#include "game/CQSpieler.h"
+#include "game/CQTamerixInet.h"
+#include "game/CQTamerixWelt.h"
+#include "tests/common/HighScoreServer.h"
+#include "tests/craft/MblTeilWelt.h"
+
+namespace {
+
+const CQEdition::HighScorePfade kPfade = CQEdition().GibHighScorePfade();
+const char* const kSynchron = "SpielerDaten mit <localhost> synchronisiert!";
+const char* const kKeinInternet = "Hinweis: Kein Internet!";
+
+class SpielerOnline : public MblTeilWelt {
+protected:
+    void SetUp() override {
+        MblTeilWelt::SetUp();
+        ASSERT_TRUE(server.Starte());
+        server.StelleClientEin();
+        welt->bSpielGestartet = true;
+        welt->SetzLevelNummer(3);
+        welt->sLevelName = "K3";
+        welt->sSpielerName = "Anna";
+        server.LegeSatzAn(Satz("Anna", "500", {{1, "11"}, {3, "70"}, {12, "5"}}));
+        server.LegeSatzAn(Satz("Bert", "800", {{3, "90"}}));
+        spieler = std::make_unique<CQSpieler>(welt.get(), CQString("Du"), CQString("Anna"));
+        server.VergissAnfragen();
+    }
+    static std::vector<std::string> Satz(const std::string& name, const std::string& punkte,
+                                         const std::vector<std::pair<int32_t, std::string>>& level) {
+        std::vector<std::string> s(SatzFelder);
+        s[FeldName] = name;
+        s[FeldRechner] = "#1";
+        s[FeldPunkte] = punkte;
+        for (const auto& l : level) s[LevelFeld(l.first)] = l.second;
+        return s;
+    }
+    std::vector<std::string> Pfade() const {
+        std::vector<std::string> pfade;
+        for (const auto& a : server.Anfragen()) pfade.push_back(a.pfad);
+        return pfade;
+    }
+    HighScoreServer server;
+    std::unique_ptr<CQSpieler> spieler;
+};
+
+TEST_F(SpielerOnline, NeuesProfilPrueftDieVerbindung) {
+    EXPECT_TRUE(spieler->IstOnline());
+    CQSpieler zweiter;
+    EXPECT_TRUE(zweiter.IstOnline());
+    ASSERT_EQ(server.AnfragenZahl(), 1);
+    EXPECT_EQ(server.Anfragen()[0].pfad, kPfade.pHole);
+    EXPECT_EQ(server.Anfragen()[0].koerper, std::string("ktrlcd=") + HighScoreServer::kKontrollcode + "&name=");
+}
+
+TEST_F(SpielerOnline, ProbeLesenEinesSpielstandsFragtNicht) {
+    CQLadePruefung pruefung;
+    CQSpieler geprueft;
+    EXPECT_FALSE(geprueft.IstOnline());
+    EXPECT_EQ(server.AnfragenZahl(), 0);
+}
+
+TEST_F(SpielerOnline, OhneServerOfflineMitStatuszeile) {
+    server.Stoppe();
+    testing::internal::CaptureStdout();
+    CQSpieler offline;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 1001\n");
+    EXPECT_FALSE(offline.IstOnline());
+}
+
+TEST_F(SpielerOnline, LevelStartHoltBestwerteUndEigeneErgebnisse) {
+    spieler->aErgebnisse[3].lMal = 2;
+    spieler->HoleOnlineDaten();
+    EXPECT_TRUE(spieler->IstOnline());
+    EXPECT_EQ(spieler->lBestPunkte, 800);
+    EXPECT_EQ(spieler->strBesterName, CQString("Bert"));
+    EXPECT_EQ(spieler->lLevelBestPunkte, 90);
+    EXPECT_EQ(spieler->strLevelBesterName, CQString("Bert"));
+    EXPECT_EQ(spieler->aErgebnisse[0].lPunkte, 500);
+    EXPECT_EQ(spieler->aErgebnisse[3].lPunkte, 70);
+    EXPECT_EQ(spieler->aErgebnisse[3].lMal, 2);
+    EXPECT_EQ(spieler->aErgebnisse[3].strName, CQString("K3"));
+    EXPECT_EQ(spieler->lPunkte01_10, 81);
+    EXPECT_EQ(spieler->lPunkte11_20, 5);
+    EXPECT_EQ(spieler->lPunkte21_30, 0);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{kSynchron});
+    EXPECT_EQ(Pfade(), (std::vector<std::string>{kPfade.pBestPunkte, kPfade.pHole}));
+    EXPECT_EQ(server.Anfragen()[1].Feld("name"), "Anna");
+}
+
+TEST_F(SpielerOnline, OhneEigenenSatzKeinAbgleich) {
+    welt->sSpielerName = "Neu";
+    spieler->HoleOnlineDaten();
+    EXPECT_TRUE(spieler->IstOnline());
+    EXPECT_EQ(spieler->lBestPunkte, 800);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(SpielerOnline, AusfallMachtOfflineOhneWeitereAnfrage) {
+    server.SetzeModus(HighScoreServer::Modus::Status500);
+    testing::internal::CaptureStdout();
+    spieler->HoleOnlineDaten();
+    EXPECT_FALSE(spieler->IstOnline());
+    EXPECT_EQ(spieler->lBestPunkte, 0);
+    spieler->HoleOnlineDaten();
+    spieler->SpeichereLevelErgebnis(1);
+    spieler->HighScoreTabellen(true, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 500\n");
+    EXPECT_EQ(server.AnfragenZahl(), 1);
+    // At every fetch while offline.
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{kKeinInternet, kKeinInternet}));
+}
+
+TEST_F(SpielerOnline, GeloesterLevelMeldetUndZeigtDieTabelle) {
+    spieler->lLevelMax = 3;
+    spieler->aErgebnisse[3].lMal = 1;
+    spieler->aErgebnisse[3].lPunkte = 50;
+    spieler->lPunkte = 600;
+    spieler->SpeichereLevelErgebnis(1);
+    EXPECT_EQ(Pfade(), (std::vector<std::string>{kPfade.pHole, kPfade.pSetze, kPfade.pTabelle}));
+    const std::vector<std::string> satz = server.Satz("Anna");
+    ASSERT_EQ(satz.size(), static_cast<std::size_t>(SatzFelder));
+    EXPECT_EQ(satz[LevelFeld(3)], "600");
+    EXPECT_EQ(satz[FeldPunkte], "616");
+    EXPECT_EQ(satz[FeldRechner], welt->sKennung.GibText());
+    // Newest first: the head line, then the table with Bert above Anna.
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"   2.   616         Anna", "*  1.   800*        Bert",
+                                                     "HighScore:"}));
+}
+
+TEST_F(SpielerOnline, FehlgeschlageneTabellenFragenEinmal) {
+    server.SetzeModus(HighScoreServer::Modus::Status500);
+    testing::internal::CaptureStdout();
+    for (int32_t i = 0; i < 3; ++i) spieler->HighScoreTabellen(false, 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(server.AnfragenZahl(), 1);
+    ASSERT_NE(spieler->pTabelle01_10, nullptr);
+    EXPECT_TRUE(spieler->pTabelle01_10->empty());
+    EXPECT_TRUE(spieler->IstOnline());
+}
+
+TEST_F(SpielerOnline, TabellenKommenVomServer) {
+    spieler->HighScoreTabellen(false, 0);
+    ASSERT_NE(spieler->pTabelle11_20, nullptr);
+    ASSERT_EQ(spieler->pTabelle11_20->size(), 2u);
+    EXPECT_EQ(spieler->pTabelle11_20->at(1).Left(13), CQString("<L>,Anna,<L>,"));
+    EXPECT_EQ(Pfade(), std::vector<std::string>{kPfade.pBestPunkte});
+}
+
+}  // namespace
