@@ -23,8 +23,8 @@ TEST_P(KugLeben, LebensdauerAusDerVorgabe) {
     const LebensFall& f = GetParam();
     for (int i = 0; i < 20; ++i) {
         CQAreaKug k(&area, f.art, CQPunkt(0.0, 0.0), 0.0, 1.0, f.vorgabe);
-        EXPECT_GE(k.GibLebensDauer(), f.min);
-        EXPECT_LE(k.GibLebensDauer(), f.max);
+        EXPECT_GE(k.GibLebensdauer(), f.min);
+        EXPECT_LE(k.GibLebensdauer(), f.max);
         EXPECT_TRUE(k.IstAktiv());
     }
 }
