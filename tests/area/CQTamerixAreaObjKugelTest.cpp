@@ -41,7 +41,9 @@ protected:
 
 }  // namespace
 
+// Without relativity: with it, the launch cuts the speed to the limit.
 TEST_F(KugelStart, JedeKomponenteEinzelnBegrenzt) {
+    OhneRelativitaet(*area);
     const double grenze = area->GibMaxVg();
     CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 2 * grenze, 1.0, 50, 101, 0,
                                        kPi / 2, 2 * grenze, 0.0, -1.0);
