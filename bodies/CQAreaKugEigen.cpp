@@ -74,9 +74,19 @@ constexpr KugelArt kArten[] = {
      DichteArt::Anteil, 2.5, 251, 0},
 };
 
+// The rows in kind order: the three rounds, then the nine particles.
+constexpr bool IstInArtOrdnung() {
+    for (int32_t i = 0; i < 12; ++i)
+        if (kArten[i].lTyp != (i < 3 ? CQAreaKugEigen::RoterDrachen + i : CQMobGeo::TypPartikel + i - 3)) return false;
+    return true;
+}
+static_assert(IstInArtOrdnung(), "FindeArt indexes the rows by kind");
+
 const KugelArt* FindeArt(int32_t typ) {
-    for (const KugelArt& a : kArten)
-        if (a.lTyp == typ) return &a;
+    if (typ >= CQAreaKugEigen::RoterDrachen && typ <= CQAreaKugEigen::BlauerGlueher)
+        return &kArten[typ - CQAreaKugEigen::RoterDrachen];
+    if (typ >= CQMobGeo::TypPartikel && typ <= CQAreaKugEigen::kPartikelLetzter)
+        return &kArten[3 + typ - CQMobGeo::TypPartikel];
     return nullptr;
 }
 
@@ -183,7 +193,7 @@ void CQAreaKugEigen::Aktualisiere() {
         }
         return;
     }
-    const KugelArt* art = typ >= CQMobGeo::TypPartikel ? FindeArt(typ) : nullptr;
+    const KugelArt* art = FindeArt(typ);
     if (!art) return;
     if (typ == kPartikelLetzter) {
         if (zoom < kZoomWinzig || z < 0.33 || f > 0.9) {
