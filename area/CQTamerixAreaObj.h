@@ -404,6 +404,12 @@ public:
         if (lPartikelZahl < 7) ++lPartikelZahl;
     }
     int32_t GibZerfallZahl() const { return lZerfallZahl; }
+    // Comet tails of the frame, which crowd each other; cleared by the
+    // pre-step, not stored.
+    int32_t GibSchweifZahl() const { return lSchweifZahl; }
+    void ErhoeheSchweifZahl() {
+        if (lSchweifZahl < INT32_MAX) ++lSchweifZahl;
+    }
     // Marked craft and bodies of the last pre-step.
     int32_t GibMarkZahl() const { return lMarkMbl + lMarkGrv; }
 
@@ -686,6 +692,7 @@ private:
     bool bKeineMunition = false;
     uint8_t bLevelErfolg = 1;  // not stored
     int32_t lPartikelZahl = 0;
+    int32_t lSchweifZahl = 0;
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;

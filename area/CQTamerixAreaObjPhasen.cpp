@@ -15,6 +15,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "bodies/CQAreaKug.h"
+#include "bodies/CQAreaKugEigen.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQSpriteVrw.h"
@@ -106,6 +107,7 @@ bool CQTamerixAreaObj::Vorlauf() {
     lEntfernZahl = 0;
     lExodusAstr = lExodusPlan = lExodusGrav = lExodusMbl = 0;
     lTrefferZahl = 0;
+    lSchweifZahl = 0;
     SetzZentrum(nullptr);
     pEAstr = pEPlan = pEGrav = pEMbl = nullptr;
     lEAstrId = lEPlanId = lEGravId = lEMblId = 0;
@@ -455,14 +457,14 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
         ++kugeln;
         k->Zeichne(pause);
-        // A particle without a running lifetime never ends, so it is not thinned.
-        if (!mitDuennung || !k->IstPartikel() || k->GibLebensDauer() <= 0) continue;
+        // An endless particle (negative age) never ends, so it is not thinned.
+        if (!mitDuennung || !k->IstPartikel() || k->GibKugelAlter() < 0) continue;
         if (duennung.zufall) {
-            // One frame left: it ends at its next step (0 would mean endless).
-            if (zufall && zufall->Naechster() > kZufallsSchnitt) k->SetzeLebensDauer(1);
+            // It ends at its next step.
+            if (zufall && zufall->Naechster() > kZufallsSchnitt) k->SetzeLebensdauer(0);
         } else if (k->GibAlter() % duennung.jederNte == 1u) {
-            const int32_t leben = k->GibLebensDauer();
-            k->SetzeLebensDauer(leben - leben / 4);
+            const int32_t leben = k->GibLebensdauer();
+            k->SetzeLebensdauer(leben - leben / 4);
         }
     }
 
@@ -573,7 +575,9 @@ bool CQTamerixAreaObj::Wechselwirkung() {
         for (auto j = std::next(i); j != grv.end(); ++j)
             if (g->IstFrei() && (*j)->IstFrei()) CQNaheObjekte::MeldeNachbarn(g, *j);
     }
-    // Projectiles have no behaviour object to refresh.
-    for (CQAreaKug* k : Kug.GibListe()) k->BehandleRand();
+    for (CQAreaKug* k : Kug.GibListe()) {
+        k->BehandleRand();
+        if (CQAreaKugEigen* eigen = k->GibEigen()) eigen->Aktualisiere();
+    }
     return false;
 }

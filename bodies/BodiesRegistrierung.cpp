@@ -6,6 +6,7 @@
 #include "bodies/CQAreaGrvForm.h"
 #include "bodies/CQAreaGrvMtrie.h"
 #include "bodies/CQAreaKug.h"
+#include "bodies/CQAreaKugEigen.h"
 #include "bodies/CQXploCo.h"
 
 void RegistriereBodiesKlassen() {
@@ -14,6 +15,7 @@ void RegistriereBodiesKlassen() {
     RegistriereKlasse<CQAreaGrvForm>("CQAreaGrvForm");
     RegistriereKlasse<CQAreaGrvMtrie>("CQAreaGrvMtrie");
     RegistriereKlasse<CQAreaKug>("CQAreaKug");
+    RegistriereKlasse<CQAreaKugEigen>("CQAreaKugEigen");
     RegistriereKlasse<CQAreaBoj>("CQAreaBoj");
     RegistriereKlasse<CQXploCo>("CQXploCo");
     RegistriereKlasse<CQAnimCoKugExploFE>("CQAnimCoKugExploFE");

@@ -406,7 +406,7 @@ void CQAreaGrv::BedieneAnfragen() {
         ErhoeheEffektLast(1);
     } else if (bGravEnergieAnfrage) {
         if (xplo) {
-            xplo->GravEnergieGrv(this);
+            xplo->Abstrom(this);
             SpielRandZoom();
         }
         bGravEnergieAnfrage = 0;

@@ -20,35 +20,6 @@ void CQXploCo::Laden(CQBinIStream& is) {
     for (double& d : dGeschw) Lese(is, d);
 }
 
-void CQXploCo::StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t code) {
-    ++Stoss.lAnzahl;
-    Stoss.lId1 = k1 ? k1->GibId() : 0;
-    Stoss.lId2 = k2 ? k2->GibId() : 0;
-    Stoss.lCode = code;
-}
-
-void CQXploCo::ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t /*leben*/,
-                                int32_t /*art*/, bool /*schalter*/) {
-    ++AmPunkt.lAnzahl;
-    AmPunkt.lId1 = kontext ? kontext->GibId() : 0;
-    AmPunkt.lCode = n;
-    AmPunkt.ptPunkt = punkt;
-}
-
-void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt, double h,
-                                  int32_t n, int32_t /*leben*/, int32_t /*art*/,
-                                  double /*richtung*/, double /*geschw*/,
-                                  double /*traegerRichtung*/, double /*traegerGeschw*/,
-                                  double /*seitenRichtung*/, double /*seitenGeschw*/,
-                                  uint8_t schnell, uint8_t /*extra*/) {
-    ++Truemmer.lAnzahl;
-    Truemmer.lId1 = herkunft ? herkunft->GibId() : 0;
-    Truemmer.lCode = schnell;
-    Truemmer.ptPunkt = punkt;
-    Truemmer.dRadius = h;
-    Truemmer.lMenge = n;
-}
-
 // ------------------------------------------------------------ celestial bodies
 
 bool CQXploCo::Zerlege(uint32_t /*zerfall*/, CQAreaGrv* grv) {
@@ -62,8 +33,6 @@ void CQXploCo::Explosion(CQAreaGrv* /*grv*/) {}
 
 void CQXploCo::TrefferGrv(CQAreaGrv* /*grv*/, CQAreaKug* /*kug*/, double /*energie*/) {}
 
-void CQXploCo::GravEnergieGrv(CQAreaGrv* /*grv*/) {}
-
 namespace {
 void Zaehle(CQXploCo::Aufruf& aufruf, const CQMobile* mobil, int32_t& folge) {
     ++aufruf.lAnzahl;
@@ -75,8 +44,6 @@ void Zaehle(CQXploCo::Aufruf& aufruf, const CQMobile* mobil, int32_t& folge) {
 void CQXploCo::ExplosionFI(const CQMobile* mobil) { Zaehle(ImplosionMbl, mobil, lFolge); }
 
 void CQXploCo::ExplosionFE(const CQMobile* mobil) { Zaehle(ExplosionMbl, mobil, lFolge); }
-
-void CQXploCo::UmlaufPartikel(const CQMobile* mobil) { Zaehle(Umlauf, mobil, lFolge); }
 
 void CQXploCo::TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie) {
     Zaehle(Einschlag, mobil, lFolge);

@@ -1,6 +1,9 @@
 #pragma once
-// Explosion manager of a play area; the effects join with the bodies. Until
-// then the effect calls are only counted, with the last call's arguments.
+// Explosion manager of a play area: every explosion ring, debris fan, push
+// spark, outflow, orbit sparkle and comet tail is launched here as
+// particles through the registry's two launchers, which apply the particle
+// budget. Random percentages come from the registry (the world's ring), in
+// the order the code below draws them.
 
 #include <cstdint>
 
@@ -29,17 +32,39 @@ public:
 
     void Schritt() {}
 
-    // Push explosion between two bodies, effect code 1 to 4.
-    void StossExplosion(const CQMobile* k1, const CQMobile* k2, int32_t code);
-    // Particle ring at a field point (count n, life, particle kind, switch).
-    void ExplosionAmPunkt(const CQMobile* kontext, const CQPunkt& punkt, int32_t n, int32_t leben,
-                          int32_t art, bool schalter);
-    // A fan of debris about a point: radius h, count n, lifetime, kind, fan
-    // direction and speed, carried and side velocity, fast and extra flags.
+    // Debris speed and its spread at distance d from a body's centre (at
+    // least its radius); both 0 for a body without radius or mass.
+    void TruemmerTempo(const CQMobile* koerper, double abstand, double& tempo, double& streuung);
+    // A ring of splinters at a point. Count n: from 1 at most 40, -1 random
+    // 10 to 50, other n <= 0 random |n| to 2|n|. Lifetime L in frames: from
+    // 1 at most 300, -1 random 20 to 100 (and 5 to 75 for each later
+    // splinter), other L <= 0 random up to |L|. Kind from 0 as given, -1 one
+    // random kind, -2 one per splinter. Origin none: id 127.
+    void ExplosionAmPunkt(const CQMobile* herkunft, const CQPunkt& punkt, int32_t n, int32_t leben,
+                          int32_t art, bool schnell);
+    // A fan of debris about a point: radius h (below 0.001 spread over up
+    // to three speed limits), count n (at most 80), lifetime, kind as
+    // above, fan direction (exactly 1000: a full ring from a random start,
+    // else a quarter centred on it) and speed (exactly 1000: random), the
+    // carried and side velocity (side direction exactly 1000: square to the
+    // fan by the side speed's sign), fast and extra flags.
     void ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt, double h, int32_t n,
                             int32_t leben, int32_t art, double richtung, double geschw,
                             double traegerRichtung, double traegerGeschw, double seitenRichtung,
                             double seitenGeschw, uint8_t schnell, uint8_t extra);
+    // Sparks to both sides of the line between two objects, n rounds (one
+    // under load).
+    void StossEnergie(const CQMobile* a, const CQMobile* b, int32_t runden);
+    // Debris fans where two objects meet, n rounds (one under load); none
+    // while the last frame ran 2 ms late or more.
+    void StossExplosion(const CQMobile* a, const CQMobile* b, int32_t runden);
+    // The outflow of a body losing energy or mass: a ring about it and,
+    // towards its nearest gravitation body, a stream.
+    void Abstrom(const CQMobile* koerper);
+    // One or two sparkles on the orbit about an object.
+    void UmlaufPartikel(const CQMobile* mobil);
+    // The tail of a comet of strength s (about 0 to 1) in the direction.
+    void KometenSchweif(const CQAreaGrv* grv, double staerke, double richtung);
 
     // Effects of celestial bodies. Zerlege stands in for the break-up: the
     // body leaves the area (exodus) and the result is true. The others stand
@@ -48,12 +73,10 @@ public:
     void Implosion(CQAreaGrv* grv, bool exodusion);
     void Explosion(CQAreaGrv* grv);
     void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
-    void GravEnergieGrv(CQAreaGrv* grv);
-    // Effects of a craft: the implosion flash, the explosion and the orbit
-    // sparkles; they stand in and are only counted.
+    // Effects of a craft: the implosion flash and the explosion; they stand
+    // in and are only counted.
     void ExplosionFI(const CQMobile* mobil);
     void ExplosionFE(const CQMobile* mobil);
-    void UmlaufPartikel(const CQMobile* mobil);
     // The impact on a craft of the projectile with the energy; stands in
     // and is only counted.
     void TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie);
@@ -70,27 +93,24 @@ public:
         int32_t lMenge = 0;    // the count value n of debris
         double dEnergie = 0.0; // impact energy
     };
-    const Aufruf& GibStossExplosionen() const { return Stoss; }
-    const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
-    const Aufruf& GibTruemmer() const { return Truemmer; }
     const Aufruf& GibImplosionenMbl() const { return ImplosionMbl; }
     const Aufruf& GibExplosionenMbl() const { return ExplosionMbl; }
-    const Aufruf& GibUmlaufPartikel() const { return Umlauf; }
     const Aufruf& GibTrefferMbl() const { return Einschlag; }
     void LoescheAufrufe() {
-        Stoss = AmPunkt = Truemmer = ImplosionMbl = ExplosionMbl = Umlauf = Einschlag = Aufruf();
+        ImplosionMbl = ExplosionMbl = Einschlag = Aufruf();
         lFolge = 0;
     }
 
 private:
+    // The speeds the effects read.
+    double Tempo1() const { return dGeschw[0]; }
+    double Tempo2() const { return dGeschw[1]; }
+    double Spanne21() const { return dGeschw[3]; }
+
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};
-    Aufruf Stoss;
-    Aufruf AmPunkt;
-    Aufruf Truemmer;
     Aufruf ImplosionMbl;
     Aufruf ExplosionMbl;
-    Aufruf Umlauf;
     Aufruf Einschlag;
     int32_t lFolge = 0;
 };

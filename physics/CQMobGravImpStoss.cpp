@@ -9,6 +9,7 @@
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -507,6 +508,8 @@ void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
         return;
     }
 
+    // The lifetime and age are the projectile's own.
+    auto* teil = dynamic_cast<CQAreaKug*>(kugel);
     const bool grv = eigner->GibArt() == CQMobGeo::ArtGrv;
     const int32_t n = Ganz(eigner);
     bool absorbiert = false;
@@ -523,8 +526,9 @@ void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
     if (absorbiert) {
         const double d = Hypot(kugel->GibPosition().X() - eigner->GibPosition().X(),
                                     kugel->GibPosition().Y() - eigner->GibPosition().Y());
-        if (grv && kugel->GibLebensDauer() < 0 && d >= 0.6 * k.dW1) {
-            kugel->SetzeLebensDauer(600 + static_cast<int32_t>(std::floor(19200.0 * Prozent(eigner) / 100.0)));
+        if (grv && teil && teil->GibLebensdauer() < 0 && d >= 0.6 * k.dW1) {
+            teil->SetzeLebensdauer(600 + static_cast<int32_t>(std::floor(19200.0 * Prozent(eigner) / 100.0)));
+            teil->SetzeKugelAlter(0);
             kugel->SetzeZaehlerFrame(0);
         } else {
             kugel->SetzeExodus(true);
@@ -538,7 +542,7 @@ void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
                               : 0.4 + 0.55 * Prozent(eigner) / 100.0;
     kugel->SetzeRichtung(WinkelNorm(richtung));
     kugel->SetzeGeschwindigkeit(faktor * kugel->GibGeschwindigkeit());
-    if (kugel->GibLebensDauer() > 20) kugel->SetzeLebensDauer(kugel->GibLebensDauer() / 2);
+    if (teil && teil->GibLebensdauer() > 20) teil->SetzeLebensdauer(teil->GibLebensdauer() / 2);
 }
 
 bool CQMobGravImp::LandeNachStoss(CQMobile* mbl, const KontaktDaten& k) {

@@ -54,7 +54,7 @@ protected:
     // A particle with a fixed lifetime (the constructor draws a share).
     CQAreaKug* Partikel(double x, double y, int32_t leben) {
         auto* k = new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, leben);
-        k->SetzeLebensDauer(leben);
+        k->SetzeLebensdauer(leben);
         return k;
     }
     virtual void Baue() { BaueFensterloseWelt(CQPunkt(frame::kSeite, frame::kSeite), true); }

@@ -109,7 +109,7 @@ TEST_F(AreaFrame, RuhigerFrameLaesstSpurenUndPartikelStehen) {
     area->SetzFrameZahl(25);
     for (int i = 0; i < 3; ++i) Frame(true);
     EXPECT_EQ(spur->GibWoher()->GibAnzahl(), 3) << "a paused game loses trace points";
-    EXPECT_EQ(k->GibLebensDauer(), 1000) << "a paused game thins particles";
+    EXPECT_EQ(k->GibLebensdauer(), 1000) << "a paused game thins particles";
 
     // The next multiple of 25 while running takes one point.
     area->SetzFrameZahl(49);
@@ -267,15 +267,15 @@ TEST_F(AreaFrame, PartikelVerlierenJedenDreizehntenSchrittEinViertel) {
 
     int32_t viertel = 0;
     for (int i = 0; i < 26; ++i) {
-        const int32_t vorher = k->GibLebensDauer();
+        const int32_t vorher = k->GibLebensdauer();
         Frame(false);
-        // One frame of life, and now and then a quarter of the rest.
-        const int32_t rest = vorher - 1;
-        if (k->GibLebensDauer() == rest - rest / 4) {
+        // Now and then a quarter of the lifetime.
+        const int32_t rest = vorher;
+        if (k->GibLebensdauer() == rest - rest / 4) {
             ++viertel;
             EXPECT_EQ(k->GibAlter() % 13u, 1u);
         } else {
-            EXPECT_EQ(k->GibLebensDauer(), rest);
+            EXPECT_EQ(k->GibLebensdauer(), rest);
         }
     }
     EXPECT_EQ(viertel, 2);
@@ -303,11 +303,11 @@ TEST_P(PartikelDuennung, JederKteSchritt) {
     // After the step the counter is 14, 8 or 4: 1 modulo only one of 13, 7, 3.
     for (uint32_t nach : {14u, 8u, 4u}) {
         k->SetzeAlter(nach - 1u);
-        const int32_t rest = k->GibLebensDauer() - 1;
+        const int32_t rest = k->GibLebensdauer();
         Frame(false);
         ASSERT_EQ(k->GibAlter(), nach);
         const bool faellig = f.k != 0 && nach % f.k == 1u;
-        EXPECT_EQ(k->GibLebensDauer(), faellig ? rest - rest / 4 : rest) << "counter " << nach;
+        EXPECT_EQ(k->GibLebensdauer(), faellig ? rest - rest / 4 : rest) << "counter " << nach;
     }
 }
 

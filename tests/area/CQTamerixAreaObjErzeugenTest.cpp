@@ -366,11 +366,11 @@ TEST_P(EnergieKugeln, LebensDauer) {
         const std::string name = f.name[0] == '.' ? f.name + 1 : f.name;
         EXPECT_EQ(k[i]->GibName(), CQString((name + std::to_string(i + 1)).c_str()));
         if (f.endlos) {
-            EXPECT_EQ(k[i]->GibLebensDauer(), -1);
+            EXPECT_EQ(k[i]->GibLebensdauer(), -1);
         } else {
             // A particle lives a random share of its 1900 frames.
-            EXPECT_GE(k[i]->GibLebensDauer(), 1);
-            EXPECT_LE(k[i]->GibLebensDauer(), 1900);
+            EXPECT_GE(k[i]->GibLebensdauer(), 1);
+            EXPECT_LE(k[i]->GibLebensdauer(), 1900);
         }
     }
 }

@@ -275,7 +275,7 @@ TEST_F(Auftraege, TraegerMitZweiAsteroidenUeber500Frames) {
 
 TEST_F(Auftraege, KugelAusSummeMitGeklemmtenKomponenten) {
     const double grenze = area->GibMaxVg();
-    CQAreaKug* k = reg->ErzeugeKugel(CQPunkt(100.0, 100.0), 0.0, 2.0 * grenze, 1.0, 50, 100, 300u, kPi / 2,
+    CQAreaKug* k = reg->ErzeugeKugel(CQPunkt(100.0, 100.0), 0.0, 2.0 * grenze, 1.0, 50, 101, 300u, kPi / 2,
                                      2.0 * grenze, 0.0, 0.0);
     ASSERT_NE(k, nullptr);
     EXPECT_NEAR(k->GibRichtung(), kPi / 4, 1e-12);
@@ -283,7 +283,7 @@ TEST_F(Auftraege, KugelAusSummeMitGeklemmtenKomponenten) {
     EXPECT_EQ(k->GibUrsprungId(), 300u);
     EXPECT_EQ(reg->FindeKug(k->GibId()), k);
 
-    CQAreaKug* summe = reg->ErzeugeKugel(CQPunkt(100.0, 100.0), 0.0, 3.0, 1.0, 50, 100, 0u, kPi, 1.0, kPi / 2, 4.0);
+    CQAreaKug* summe = reg->ErzeugeKugel(CQPunkt(100.0, 100.0), 0.0, 3.0, 1.0, 50, 101, 0u, kPi, 1.0, kPi / 2, 4.0);
     ASSERT_NE(summe, nullptr);
     EXPECT_NEAR(summe->GibGeschwindigkeit(), std::hypot(2.0, 4.0), 1e-12);
     EXPECT_EQ(summe->GibUrsprungId(), 0u);

@@ -41,9 +41,11 @@ protected:
 
 }  // namespace
 
+// Without relativity: with it, the launch cuts the speed to the limit.
 TEST_F(KugelStart, JedeKomponenteEinzelnBegrenzt) {
+    OhneRelativitaet(*area);
     const double grenze = area->GibMaxVg();
-    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 2 * grenze, 1.0, 50, 5, 0,
+    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 2 * grenze, 1.0, 50, 101, 0,
                                        kPi / 2, 2 * grenze, 0.0, -1.0);
     ASSERT_NE(kug, nullptr);
     EXPECT_NEAR(kug->GibRichtung(), kPi / 4, 1e-12);
@@ -53,17 +55,18 @@ TEST_F(KugelStart, JedeKomponenteEinzelnBegrenzt) {
 }
 
 TEST_F(KugelStart, DreiTeileAddiert) {
-    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 3.0, 1.0, 50, 5, 77, kPi, 1.0,
+    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 3.0, 1.0, 50, 101, 77, kPi, 1.0,
                                        kPi / 2, 2.0);
     ASSERT_NE(kug, nullptr);
     EXPECT_NEAR(kug->GibGeschwindigkeit(), std::hypot(2.0, 2.0), 1e-12);
     EXPECT_EQ(kug->GibUrsprungId(), 77u);
 }
 
+// The "Roter Drachen" (101) starts with hit effect 5.
 TEST_F(KugelStart, FaktorUnterEinsSkaliertZustandUndZweimalDieWirkung) {
-    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, 0.5, 50, 5, 0, 0.0, 0.0, 0.0, 0.0);
+    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, 0.5, 50, 101, 0, 0.0, 0.0, 0.0, 0.0);
     ASSERT_NE(kug, nullptr);
-    EXPECT_DOUBLE_EQ(kug->GibTrefferEffekt(), 0.25);
+    EXPECT_DOUBLE_EQ(kug->GibTrefferEffekt(), 1.25);
     EXPECT_DOUBLE_EQ(kug->GibZustand(), 0.5);
 }
 
@@ -122,10 +125,12 @@ TEST_F(KugelStart, JedesBildBeginntDieZaehlungNeu) {
     }
 }
 
-// Only kind 0 and the particle kinds 10000 ... 10008 ask for admission.
+// Only kind 0 and the particle kinds 10000 ... 10008 ask for admission. A
+// kind without a table row is gone at launch and deleted by the launcher.
 struct ArtFall {
     int32_t art;
     bool braucht;
+    bool lebt;
 };
 
 class KugelArt : public KugelStart, public ::testing::WithParamInterface<ArtFall> {};
@@ -133,15 +138,16 @@ class KugelArt : public KugelStart, public ::testing::WithParamInterface<ArtFall
 TEST_P(KugelArt, NurTeilchenBrauchenZulassung) {
     Zugelassen(120, {10.0});
     CQAreaKug* kug = Kugel(GetParam().art);
-    EXPECT_EQ(kug == nullptr, GetParam().braucht);
-    EXPECT_EQ(reg->GibKugListe().size(), GetParam().braucht ? 0u : 1u);
+    EXPECT_EQ(kug != nullptr, GetParam().lebt);
+    EXPECT_EQ(reg->GibKugListe().size(), GetParam().lebt ? 1u : 0u);
     EXPECT_EQ(reg->GibKuglKlammerZahl(), 120u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, KugelArt,
-                         ::testing::Values(ArtFall{0, true}, ArtFall{5, false}, ArtFall{9999, false},
-                                           ArtFall{10000, true}, ArtFall{10008, true},
-                                           ArtFall{10009, false}),
+                         ::testing::Values(ArtFall{0, true, false}, ArtFall{5, false, false},
+                                           ArtFall{101, false, true}, ArtFall{9999, false, false},
+                                           ArtFall{10000, true, false}, ArtFall{10008, true, false},
+                                           ArtFall{10009, false, false}),
                          [](const auto& info) { return std::to_string(info.param.art); });
 
 TEST_F(KugelStart, ZugelassenesTeilchenZaehlt) {
@@ -166,21 +172,21 @@ class KugelWirkung : public KugelStart, public ::testing::WithParamInterface<Wir
 
 TEST_P(KugelWirkung, FaktorSkaliert) {
     const WirkungsFall& f = GetParam();
-    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, f.faktor, 50, 5, 0, 0.0, 0.0, 0.0, 0.0);
+    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, f.faktor, 50, 101, 0, 0.0, 0.0, 0.0, 0.0);
     ASSERT_NE(kug, nullptr);
     EXPECT_DOUBLE_EQ(kug->GibTrefferEffekt(), f.wirkung);
     EXPECT_DOUBLE_EQ(kug->GibZustand(), f.zustand);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faktoren, KugelWirkung,
-                         ::testing::Values(WirkungsFall{"Eins", 1.0, 1.0, 1.0},
-                                           WirkungsFall{"Doppelt", 2.0, 2.0, 1.0},
-                                           WirkungsFall{"Viertel", 0.25, 0.0625, 0.25}),
+                         ::testing::Values(WirkungsFall{"Eins", 1.0, 5.0, 1.0},
+                                           WirkungsFall{"Doppelt", 2.0, 10.0, 1.0},
+                                           WirkungsFall{"Viertel", 0.25, 0.3125, 0.25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A hit effect scaled to 0 draws a random one for the kind instead.
 TEST_F(KugelStart, FaktorNullZiehtZufaelligeWirkung) {
-    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, 0.0, 50, 5, 0, 0.0, 0.0, 0.0, 0.0);
+    CQAreaKug* kug = reg->ErzeugeKugel(CQPunkt(100, 100), 0.0, 1.0, 0.0, 50, 101, 0, 0.0, 0.0, 0.0, 0.0);
     ASSERT_NE(kug, nullptr);
     EXPECT_GE(kug->GibTrefferEffekt(), 0.1);
     EXPECT_LE(kug->GibTrefferEffekt(), 1.0);
@@ -188,21 +194,22 @@ TEST_F(KugelStart, FaktorNullZiehtZufaelligeWirkung) {
 
 // --- splinters ---
 
+// 10009 asks for admission, draws no extra speed and, without a table row,
+// is gone at launch.
 TEST_F(KugelStart, Splitter10009BrauchtZulassungOhneZusatzSchub) {
     Zugelassen(120, {10.0});
     EXPECT_EQ(reg->ErzeugeSplitter(CQPunkt(100, 100), 2.0, 50, 10009, 0, 1.0, 3.0), nullptr);
-    reg->SetzTestProzente({99.0, 42.0});
-    CQAreaKug* kug = reg->ErzeugeSplitter(CQPunkt(100, 100), 2.0, 50, 10009, 8, 1.0, 3.0);
-    ASSERT_NE(kug, nullptr);
-    EXPECT_NEAR(kug->GibGeschwindigkeit(), 3.0, 1e-12);
-    EXPECT_NEAR(kug->GibRichtung(), 1.0, 1e-12);
-    EXPECT_EQ(kug->GibUrsprungId(), 8u);
-    EXPECT_DOUBLE_EQ(reg->NaechsterProzent(), 42.0);  // no draw for the extra speed
+    // Admission, then the particle's lifetime share.
+    reg->SetzTestProzente({99.0, 42.0, 7.0});
+    EXPECT_EQ(reg->ErzeugeSplitter(CQPunkt(100, 100), 2.0, 50, 10009, 8, 1.0, 3.0), nullptr);
+    EXPECT_EQ(reg->GibKuglKlammerZahl(), 121u);
+    EXPECT_TRUE(reg->GibKugListe().empty());
+    EXPECT_DOUBLE_EQ(reg->NaechsterProzent(), 7.0);
 }
 
 TEST_F(KugelStart, SplitterBegrenztJedeKomponente) {
     const double grenze = area->GibMaxVg();
-    CQAreaKug* kug = reg->ErzeugeSplitter(CQPunkt(100, 100), 0.0, 50, 5, 0, kPi / 2, 2.0 * grenze);
+    CQAreaKug* kug = reg->ErzeugeSplitter(CQPunkt(100, 100), 0.0, 50, 101, 0, kPi / 2, 2.0 * grenze);
     ASSERT_NE(kug, nullptr);
     EXPECT_NEAR(kug->GibRichtung(), kPi / 2, 1e-12);
     EXPECT_NEAR(kug->GibGeschwindigkeit(), grenze, 1e-9);

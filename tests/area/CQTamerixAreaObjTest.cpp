@@ -59,7 +59,7 @@ TEST_F(Registratur, ObjekteTragenSichEinUndWerdenGefunden) {
     CQAreaGrv* erde = Planet("PLANET.ERDE");
     CQAreaMbl* mobil = Mobil();
     CQAreaBoj* boje = new CQAreaBoj(area.get(), P(5, 5), 100001, 0);
-    CQAreaKug* kugel = new CQAreaKug(area.get(), 5, P(1, 1), 0.0, 1.0, 10);
+    CQAreaKug* kugel = new CQAreaKug(area.get(), 101, P(1, 1), 0.0, 1.0, 10);
     CQAreaKug* partikel = new CQAreaKug(area.get(), 10003, P(1, 1), 0.0, 1.0, 10);
     EXPECT_EQ(reg->GibGrvListe().size(), 1u);
     EXPECT_EQ(reg->GibMblListe().size(), 1u);

@@ -170,21 +170,21 @@ TEST_F(PhasenFenster, ZufallsSchnittBeendetPartikelImNaechstenSchritt) {
     std::vector<CQAreaKug*> partikel;
     for (int i = 0; i < 40; ++i) {
         auto* k = new CQAreaKug(area.get(), 10000, CQPunkt(100.0 + i * 200.0, 100.0), 0.0, 0.0, 1000);
-        k->SetzeLebensDauer(1000);
+        k->SetzeLebensdauer(1000);
         partikel.push_back(k);
     }
     auto* endlos = new CQAreaKug(area.get(), 10000, CQPunkt(100.0, 900.0), 0.0, 0.0, -1);
-    endlos->SetzeLebensDauer(-1);
+    endlos->SetzeLebensdauer(-1);
     const uint32_t endlosId = endlos->GibId();
     Frame(false);
     // Far behind: no table row holds, so the random cut thins.
     area->MessLast(-20, 40.0, 0u);
     Frame(false);
     int32_t geschnitten = 0;
-    for (const CQAreaKug* k : partikel) geschnitten += k->GibLebensDauer() == 1 ? 1 : 0;
+    for (const CQAreaKug* k : partikel) geschnitten += k->GibLebensdauer() == 0 ? 1 : 0;
     EXPECT_GT(geschnitten, 0);
     EXPECT_LT(geschnitten, 40);
-    EXPECT_EQ(endlos->GibLebensDauer(), -1) << "an endless particle is never cut";
+    EXPECT_EQ(endlos->GibLebensdauer(), -1) << "an endless particle is never cut";
     // The cut ones end in the next step and leave with its housekeeping.
     area->MessLast(5, 40.0, 0u);
     Frame(false);

@@ -105,7 +105,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmndSpielPause",
     "CQKmmndSpielEnde",
     "CQTamerixObj", "CQTamerixAreaObj", "CQAreaMbl", "CQAreaGrv", "CQAreaGrvEigen", "CQAreaGrvForm",
-    "CQAreaGrvMtrie", "CQAreaKug", "CQAreaBoj",
+    "CQAreaGrvMtrie", "CQAreaKug", "CQAreaKugEigen", "CQAreaBoj",
     "CQTamerixFeld", "CQTamerixSpielFeld", "CQTamerixArea", "CQUbsFenster", "CQLvlFtg", "CQLevelFertig", "CQElemente",
     "CQElem", "CQZustand", "CQAreaMblHulle", "CQSilo",
     "CQAreaMblEigen", "CQAreaMblKraftWerk", "CQAreaMblTreibWerk", "CQAreaMblWaffen", "CQWaffeKK", "CQAreaMblAbteilungen",

@@ -341,12 +341,12 @@ TEST_P(AkkuVerlust, AlleAkkusVerloren) {
     const bool spieler = GetParam();
     mbl->SetzeAreaMobil(spieler);
     NeuerAkku();
-    area->HolXploCo()->LoescheAufrufe();
+    const std::size_t teilchen = area->HolAreaObj()->GibKugListe().size();
     EXPECT_EQ(akku->AendereAkkuZustand(-1.0), 0.01);
     EXPECT_FALSE(akku->IstAkkuVorhanden());
     EXPECT_EQ(akku->GibLadung(), 0.0);
     EXPECT_TRUE(mbl->IstExplosionsKrach());
-    EXPECT_EQ(area->HolXploCo()->GibTruemmer().lAnzahl, 0);
+    EXPECT_EQ(area->HolAreaObj()->GibKugListe().size(), teilchen) << "no debris";
     EXPECT_EQ(krach->namen, spieler ? std::vector<std::string>{"Achtung"}
                                     : std::vector<std::string>{});
     EXPECT_EQ(Meldungen(), spieler ? std::vector<std::string>{kAlleAkkus}
@@ -379,11 +379,11 @@ TEST_P(AkkuZelle, PruefeZellen) {
     NeuerAkku();
     const double ladung = akku->GibLadung();
     akku->SetzeAkkuZellZustand(1, f.zustand);
-    area->HolXploCo()->LoescheAufrufe();
+    const std::size_t teilchen = area->HolAreaObj()->GibKugListe().size();
     akku->PruefeZellen();
     EXPECT_EQ(akku->GibAkkuZellZustand(1), f.stirbt ? 0.0 : f.zustand);
     EXPECT_EQ(akku->GibLadung(), f.stirbt ? ladung - ladung / 3.0 : ladung);
-    EXPECT_EQ(area->HolXploCo()->GibTruemmer().lAnzahl, 0);
+    EXPECT_EQ(area->HolAreaObj()->GibKugListe().size(), teilchen) << "no debris";
     EXPECT_EQ(krach->namen, f.stirbt ? std::vector<std::string>{"Warnung"}
                                      : std::vector<std::string>{});
     EXPECT_EQ(Meldungen(), f.stirbt ? std::vector<std::string>{kAkkuZerstoert}

@@ -373,9 +373,15 @@ protected:
             schuetze->SteuereFeuer();
             // The drawing pass lowers the fire cool-down.
             schuetze->Zeichne(pause);
-            if (Teilchen() > 0) return i;
+            if (Geschosse() > 0) return i;
         }
         return -1;
+    }
+    // Weapon rounds; the craft's orbit sparkles are particles.
+    std::size_t Geschosse() const {
+        std::size_t n = 0;
+        for (const CQAreaKug* k : reg->GibKugListe()) n += k->IstPartikel() ? 0 : 1;
+        return n;
     }
 
     AlterMbl* schuetze = nullptr;
@@ -385,8 +391,11 @@ protected:
 TEST_F(FeuerImFeld, SchiesstAufDenFeindInReichweite) {
     Anderer(2, true);
     ASSERT_GE(Laufe(200), 0);
-    ASSERT_EQ(Teilchen(), 1u);
-    const CQAreaKug* kug = reg->GibKugListe().front();
+    ASSERT_EQ(Geschosse(), 1u);
+    const CQAreaKug* kug = nullptr;
+    for (const CQAreaKug* k : reg->GibKugListe())
+        if (!k->IstPartikel()) kug = k;
+    ASSERT_NE(kug, nullptr);
     EXPECT_EQ(kug->GibTypus(), 101);
     EXPECT_LT(std::fabs(WinkelAbstand(kug->GibRichtung(), 0.0)), kPi / 10.0);
     EXPECT_GE(waffen->GibFeuerZahl(), 1);

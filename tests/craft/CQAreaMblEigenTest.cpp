@@ -22,6 +22,7 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/EigenFeld.h"
 #include "tests/craft/MblTyp.h"
 
@@ -463,9 +464,15 @@ TEST_F(WerftAnzeige, TextNurFuerDasErsteFahrzeug) {
         EXPECT_EQ(kreise[i]->Radius, radien[i]) << i;
         EXPECT_EQ(kreise[i]->Farbe, farben[i]) << i;
     }
-    // sparkles once a call, at the first craft only
-    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lAnzahl, 2);
-    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lId1, erstes->GibId());
+    // sparkles once a call, at the first craft only: one or two a call on
+    // its orbit of radius 15 (1.15 radii, at least 15)
+    const auto teilchen = Teilchen(*area->HolAreaObj());
+    EXPECT_GE(teilchen.size(), 2u);
+    EXPECT_LE(teilchen.size(), 4u);
+    for (const CQAreaKug* k : teilchen) {
+        EXPECT_EQ(k->GibUrsprungId(), erstes->GibId());
+        EXPECT_NEAR(k->GibPosition().Abstand(erstes->GibPosition()), 15.0, 1e-9);
+    }
 }
 
 TEST_F(WerftAnzeige, HeilesFahrzeugDrehtSichWeg) {
@@ -481,7 +488,7 @@ TEST_F(WerftAnzeige, HeilesFahrzeugDrehtSichWeg) {
     EXPECT_EQ(kreise[0]->Farbe, 237);
     werft->GibEigen()->ZeigeWerftReparatur(false);
     EXPECT_LT(std::fabs(WinkelDiffVz(weg, erstes->GibWinkel())), vorher);
-    EXPECT_EQ(area->HolXploCo()->GibUmlaufPartikel().lAnzahl, 0);
+    EXPECT_EQ(TeilchenZahl(*area->HolAreaObj()), 0u);
 }
 
 TEST_F(WerftAnzeige, FreieWerftZeigtNichts) {

@@ -15,6 +15,7 @@
 #include "craft/CQWaffeKK.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -44,6 +45,13 @@ protected:
         return m->Schritt(pause);
     }
     bool SystemeLiefen() const { return m->GibWaffen()->GibLetzterVorhalt() != kUnberuehrt; }
+    // Collision particles from the craft: only its orbit sparkles make them here.
+    int32_t Funken(const CQAreaMbl* von) const {
+        int32_t n = 0;
+        for (const CQAreaKug* k : Teilchen(*reg))
+            if (k->GibTypus() == 10002 && k->GibUrsprungId() == von->GibId()) ++n;
+        return n;
+    }
 
     CQXploCo* xplo = nullptr;
     OffenMbl* m = nullptr;
@@ -127,13 +135,14 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     m->AddTreffer(ast->GibId());
     m->AddKollision(ast->GibId());
     Schritt();
-    EXPECT_EQ(xplo->GibUmlaufPartikel().lFolge, 1);
-    // Implosion and explosion requests 2 and 3; then the fusion: flashes of
-    // both craft (4, 5), then explosions of both (6, 7).
+    // The orbit sparkle: one collision particle of the craft.
+    EXPECT_EQ(Funken(m), 1);
+    // Implosion and explosion requests 1 and 2; then the fusion: flashes of
+    // both craft (3, 4), then explosions of both (5, 6).
     EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 5);
+    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 4);
     EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 7);
+    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 6);
     EXPECT_EQ(xplo->GibExplosionenMbl().lId1, partner->GibId());
     EXPECT_EQ(reg->GibPartikelZahl(), 1);
     EXPECT_FALSE(m->IstPartikelAnfrage());
@@ -154,7 +163,7 @@ TEST_F(MblSchritt, PartikelZaehlerHoechstens7) {
         Schritt();
     }
     EXPECT_EQ(reg->GibPartikelZahl(), 7);
-    EXPECT_EQ(xplo->GibUmlaufPartikel().lAnzahl, 9);
+    EXPECT_EQ(Funken(m), 9);
 }
 
 TEST_F(MblSchritt, SchrottVerlaesstDasSpiel) {

@@ -21,6 +21,7 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/MblTeilWelt.h"
 #include "ui/CQInfo.h"
 
@@ -380,13 +381,15 @@ TEST_P(TankZelle, PruefeZellen) {
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
     const double inhalt = tank->GibInhalt();
     tank->SetzeZellZustand(0, f.zustand);
-    area->HolXploCo()->LoescheAufrufe();
     tank->PruefeZellen();
     EXPECT_EQ(tank->GibZellZustand(0), f.stirbt ? 0.0 : f.zustand);
     EXPECT_EQ(tank->GibZellZustand(1), 1.0);
     EXPECT_EQ(tank->GibInhalt(), f.stirbt ? inhalt - inhalt / 2.0 : inhalt);
-    // Outer burst of three rounds, inner of six.
-    EXPECT_EQ(area->HolXploCo()->GibTruemmer().lAnzahl, f.stirbt ? 9 : 0);
+    // A dying cell bursts into debris.
+    if (f.stirbt)
+        EXPECT_GT(TeilchenZahl(*area->HolAreaObj()), 0u);
+    else
+        EXPECT_EQ(TeilchenZahl(*area->HolAreaObj()), 0u);
     EXPECT_EQ(krach->namen, f.stirbt ? std::vector<std::string>{"Warnung"}
                                      : std::vector<std::string>{});
     EXPECT_EQ(Meldungen(), f.stirbt ? std::vector<std::string>{kTankZerstoert}
@@ -431,18 +434,20 @@ TEST_F(Tank, AusserSichtNichts) {
 TEST_F(Tank, TruemmerNurMitExplosionsVerwalter) {
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 4.0});
     mbl->SetzePosition(CQPunkt(100.0, 200.0));
-    const CQXploCo::Aufruf& t = area->HolXploCo()->GibTruemmer();
-    area->HolXploCo()->LoescheAufrufe();
+    CQTamerixAreaObj* reg = area->HolAreaObj();
     tank->SprengeZellen(1);
-    EXPECT_EQ(t.lAnzahl, 9);
-    EXPECT_EQ(t.lCode, 1);
-    EXPECT_DOUBLE_EQ(t.dRadius, 4.0 + 5 * 0.25 * 4.0);
-    EXPECT_NEAR(t.ptPunkt.X(), 100.0 + 31.0, 1e-9);
-    EXPECT_NEAR(t.ptPunkt.Y(), 200.0, 1e-9);
+    // Debris of the second cell about its centre, out to 1.5 times the
+    // widest of the nine burst radii (the outer one grows to 2.5 x 4 + 2/4
+    // x 2.5 x 4).
+    const std::size_t erste = TeilchenZahl(*reg);
+    EXPECT_GT(erste, 0u);
+    EXPECT_EQ(TeilchenAusserhalb(*reg, CQPunkt(100.0 + 31.0, 200.0), 1.5 * 1.5 * 2.5 * 4.0), 0u);
     EXPECT_EQ(tank->GibZellZustand(0), 1.0);
     EXPECT_EQ(tank->GibZellZustand(1), 0.0);
+    reg->RuecksetzKuglKlammerZahl();
     tank->SprengeZellen(-1);
-    EXPECT_EQ(t.lAnzahl, 27);
+    const std::size_t alle = TeilchenZahl(*reg);
+    EXPECT_GT(alle, erste);
 
     // An area without parts has no explosion manager: the cells still go.
     CQTamerixArea ohneTeile;
@@ -452,7 +457,7 @@ TEST_F(Tank, TruemmerNurMitExplosionsVerwalter) {
     tank->SprengeZellen(-1);
     mbl->SetzArea(area.get());
     EXPECT_EQ(tank->GibZellZustand(0), 0.0);
-    EXPECT_EQ(t.lAnzahl, 27);
+    EXPECT_EQ(TeilchenZahl(*reg), alle);
 }
 
 TEST_F(Tank, LeckNurAusBeschaedigtenZellen) {
@@ -470,8 +475,8 @@ TEST_F(Tank, LeckNurAusBeschaedigtenZellen) {
         EXPECT_GE(k->GibTypus(), 10000);
         EXPECT_LE(k->GibTypus(), 10003);
         // The particle scales the asked 20 to 40 frames by the field's load.
-        EXPECT_GT(k->GibLebensDauer(), 0);
-        EXPECT_LE(k->GibLebensDauer(), 40);
+        EXPECT_GT(k->GibLebensdauer(), 0);
+        EXPECT_LE(k->GibLebensdauer(), 40);
     }
     // At or below the burn limit nothing leaks.
     tank->SetzeInhalt(tank->GibVerbrauchsGrenze());
@@ -510,14 +515,13 @@ TEST_P(TankVerlust, AlleZellenVerloren) {
     const bool spieler = GetParam();
     mbl->SetzeAreaMobil(spieler);
     NeuerTank(CQElemente::WasserStoff, 26, {10.0, 10.0});
-    area->HolXploCo()->LoescheAufrufe();
     const double mittel = tank->AendereTankZustand(-1.0);
     EXPECT_EQ(mittel, 0.01);
     EXPECT_FALSE(tank->IstVorhanden());
     EXPECT_EQ(tank->GibInhalt(), 0.0);
     EXPECT_EQ(tank->GibZellZustand(0), 0.0);
     EXPECT_EQ(tank->GibZellZustand(1), 0.0);
-    EXPECT_EQ(area->HolXploCo()->GibTruemmer().lAnzahl, 18);
+    EXPECT_GT(TeilchenZahl(*area->HolAreaObj()), 0u) << "both cells burst";
     EXPECT_EQ(krach->namen, spieler ? std::vector<std::string>{"Achtung"}
                                     : std::vector<std::string>{});
     EXPECT_EQ(Meldungen(), spieler ? std::vector<std::string>{kAlleTanks}

@@ -47,6 +47,8 @@ protected:
     // A projectile at rest beside the craft, fired by the shooter (0: none).
     CQAreaKug* Kug(uint32_t schuetze) {
         auto* k = new CQAreaKug(area.get(), 101, CQPunkt(kMitte + 30.0, kMitte), 0.0, 0.0, -1);
+        // Hit effect 1 rather than the kind's 5: the weights below stay plain.
+        k->SetzeTrefferEffekt(1.0);
         k->SetzUrsprungId(schuetze);
         m->AddTreffer(k->GibId());
         return k;

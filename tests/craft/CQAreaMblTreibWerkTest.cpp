@@ -21,6 +21,7 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/FahrzeugFeld.h"
 #include "tests/craft/MblTeilWelt.h"
 #include "ui/CQInfo.h"
@@ -554,10 +555,7 @@ TEST_F(TreibWerk, TruemmerZahlEndlich) {
     auto* werk = new CQAreaMblTreibWerk(mbl.get());
     mbl->SetzeTreibWerk(werk);
     werk->Sprenge();
-    const CQXploCo::Aufruf& a = area->HolXploCo()->GibTruemmer();
-    EXPECT_EQ(a.lAnzahl, 3);  // one outer round, two inner
-    EXPECT_EQ(a.lCode, 1);
-    EXPECT_EQ(a.lMenge, 0);
+    EXPECT_EQ(TeilchenZahl(*area->HolAreaObj()), 0u);
 }
 
 TEST_F(TreibWerk, TruemmerZahlNachFuellung) {
@@ -565,11 +563,14 @@ TEST_F(TreibWerk, TruemmerZahlNachFuellung) {
     CQAreaMblTreibWerk* werk = NeuesTreibWerk();
     werk->SetzeInhalt(0.5 * werk->GibKapazitaet());
     werk->SetzeTankZustand(0.5);
+    mbl->SetzePosition(CQPunkt(1000.0, 750.0));
     werk->Truemmer(mbl->GibPosition(), 3.0, false);
-    const CQXploCo::Aufruf& a = area->HolXploCo()->GibTruemmer();
-    EXPECT_EQ(a.lAnzahl, 1);
-    EXPECT_EQ(a.lMenge, -4);  // 0.5 / 0.5 x the cell radius 4
-    EXPECT_EQ(a.dRadius, 3.0);
+    // Count -4 (0.5 / 0.5 x the cell radius 4): 4 to 8 pieces, each with
+    // at most one extra, within 1.5 radii of the point.
+    const std::size_t n = TeilchenZahl(*area->HolAreaObj());
+    EXPECT_GE(n, 1u);
+    EXPECT_LE(n, 16u);
+    EXPECT_EQ(TeilchenAusserhalb(*area->HolAreaObj(), mbl->GibPosition(), 1.5 * 3.0), 0u);
 }
 
 // ---- record

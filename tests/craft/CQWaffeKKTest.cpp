@@ -18,6 +18,7 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/FahrzeugFeld.h"
 #include "tests/craft/SteuerFeld.h"
 
@@ -520,7 +521,7 @@ TEST_P(WaffeKugel, ArtGeschwindigkeitUndLebensDauer) {
     const double v = kug->GibGeschwindigkeit();
     EXPECT_GE(v, 15.3);
     EXPECT_LE(v, 15.3 + 1.5 / 0.95);
-    EXPECT_EQ(kug->GibLebensDauer(), static_cast<int32_t>(750.0 * 0.95 / v));
+    EXPECT_EQ(kug->GibLebensdauer(), static_cast<int32_t>(750.0 * 0.95 / v));
     // From the mount point half a barrel and 1.5 calibres ahead.
     EXPECT_NEAR(kug->GibPosition().X(), 5000.0 + 6.0 + 1.5 * 1.15, 1e-9);
     EXPECT_NEAR(kug->GibPosition().Y(), 5000.0, 1e-9);
@@ -586,18 +587,18 @@ TEST_F(WaffeFeld, OhneLevelOderProfilKeinBonus) {
 
 // Three debris rings at the barrel, 0.85 lengths ahead of the mount point.
 TEST_F(WaffeFeld, ExplosionAmLauf) {
-    CQXploCo* xplo = area->HolXploCo();
-    ASSERT_NE(xplo, nullptr);
-    xplo->LoescheAufrufe();
+    ASSERT_NE(area->HolXploCo(), nullptr);
     mbl->SetzeMassstab(2.0);
     w.SetzeOrt(CQPunkt(1.0, 2.0));
     w.dRichtung = kPi / 2.0;
-    w.Explodiere(mbl);
     const double a = 0.85 * 12.0 * 2.0;
-    EXPECT_EQ(xplo->GibTruemmer().lAnzahl, 3);
-    EXPECT_NEAR(xplo->GibTruemmer().dRadius, 0.75 * a, 1e-12);
-    EXPECT_NEAR(xplo->GibTruemmer().ptPunkt.X(), 5000.0 - 2.0, 1e-9);
-    EXPECT_NEAR(xplo->GibTruemmer().ptPunkt.Y(), 5000.0 + 1.0 + a, 1e-9);
+    // Debris lies within 1.5 of the widest ring radius 0.75 a.
+    const CQPunkt lauf(5000.0 - 2.0, 5000.0 + 1.0 + a);
+    const std::size_t vorher = TeilchenZahl(*reg);
+    const std::size_t fernVorher = TeilchenAusserhalb(*reg, lauf, 1.5 * 0.75 * a);
+    w.Explodiere(mbl);
+    EXPECT_GT(TeilchenZahl(*reg), vorher);
+    EXPECT_EQ(TeilchenAusserhalb(*reg, lauf, 1.5 * 0.75 * a), fernVorher);
 }
 
 TEST(WaffeRecord, BytesOhneTeile) {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaKug.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -17,6 +19,7 @@
 #include "physics/CQMobile.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
+#include "tests/common/Teilchen.h"
 #include "tests/physics/StossFeld.h"
 
 namespace {
@@ -36,6 +39,10 @@ protected:
         area->SetzMaterie(true);
         a = area->GibFluchtVg();
         ASSERT_GT(a, 0.0);
+        // Frames with time to spare (load factor 1, slack 40 ms), and the
+        // effects' percentages all 50: no extra particles, counts exact.
+        area->MessLast(40, 40.0, 0u);
+        area->HolAreaObj()->SetzTestProzente(std::vector<double>(4000, 50.0));
     }
     CQAreaGrv* Grv(int32_t typ, CQPunkt pos, double r, double m) {
         CQAreaGrv* g = StossFeldTest::Grv(typ, pos, r, m);
@@ -63,7 +70,9 @@ protected:
         }
         FAIL() << "no seed";
     }
-    const CQXploCo::Aufruf& Effekte() const { return area->HolXploCo()->GibStossExplosionen(); }
+    // The push explosion's debris: two fans a round of (q / (n + 1 + i))
+    // pieces, q = trunc(sqrt(R1 + R2) x π/2), until a round would make one.
+    std::size_t Effekte() const { return TeilchenZahl(*area->HolAreaObj()); }
 
     double a = 0.0;  // the area's reference speed
 };
@@ -93,8 +102,8 @@ TEST_P(OhneMaterie, PrallenAbMitMinusEinsUndLeichtemEffekt) {
     EXPECT_LT(o->GibPosition().X(), 100.0);  // pushed back
     EXPECT_GT(p->GibPosition().X(), 119.0);
     EXPECT_NEAR(p->GibGeschwindigkeit(), 20.0 * a, 1e-9);
-    EXPECT_EQ(Effekte().lAnzahl, 1);
-    EXPECT_EQ(Effekte().lCode, 1);  // first contact
+    // First contact, one round: q = 7, two fans of 7 / 2.
+    EXPECT_EQ(Effekte(), 6u);
 }
 INSTANTIATE_TEST_SUITE_P(Paare, OhneMaterie, ::testing::Values(0, 1, 2),
     [](const auto& i) { return FallName("Paar", i.param); });
@@ -185,7 +194,8 @@ TEST_P(SchwererTreffer, ZustandSinktUndSteigtNie) {
     EXPECT_EQ(g->GibGravImp()->StossGrvMbl(g, m, P(140, 100), -1.0, 1.0), -3);
     EXPECT_NEAR(m->GibZustand(), GetParam().erwartet, 1e-12);
     EXPECT_LE(m->GibZustand(), GetParam().zustand);
-    EXPECT_EQ(Effekte().lCode, 4);
+    // Code 4 at q = 11: two fans of 11 / 5, then 11 / 6 ends it.
+    EXPECT_EQ(Effekte(), 4u);
 }
 INSTANTIATE_TEST_SUITE_P(Zustaende, SchwererTreffer,
                          ::testing::Values(SchwerFall{0.05, 0.01}, SchwerFall{0.4, 0.01},
@@ -201,16 +211,14 @@ TEST_F(Aufprall, ZweiFahrzeugeMittelschwerVerlierenBeide) {
     EXPECT_EQ(o->GibGravImp()->StossMblMbl(o, p, P(109.5, 100), -1.0, 1.0), -2);
     EXPECT_NEAR(o->GibZustand(), 0.5 - 0.115 / 0.5, 1e-12);
     EXPECT_NEAR(p->GibZustand(), 1.0 - 0.115, 1e-12);
-    EXPECT_EQ(Effekte().lCode, 3);
+    // Code 3 at q = 7: 7 / 4 makes none (codes 1 and 2 would make 6 and 4).
+    EXPECT_EQ(Effekte(), 0u);
 }
 
 TEST_F(Aufprall, GeschossPralltVomFahrzeugAbUndHalbiertLeben) {
     CQAreaMbl* m = Mbl(1001, P(100, 100), 10, 5);
-    auto* kugel = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
-    kugel->SetzePosition(P(111, 100));
-    kugel->SetzeGeschwindigkeit(10.0);
-    kugel->SetzeRichtung(kPi);
-    kugel->SetzeLebensDauer(30);
+    auto* kugel = new CQAreaKug(area.get(), 10000, P(111, 100), kPi, 10.0, 30);
+    kugel->SetzeLebensdauer(30);
     KontaktDaten k;
     k.dAbstand = 11.0;
     k.dWinkel = 0.0;
@@ -218,7 +226,7 @@ TEST_F(Aufprall, GeschossPralltVomFahrzeugAbUndHalbiertLeben) {
     NaechsterGanz(true, 35);
     m->GibGravImp()->KugelKontakt(kugel, k);
     EXPECT_TRUE(kugel->IstAktiv());
-    EXPECT_EQ(kugel->GibLebensDauer(), 15);
+    EXPECT_EQ(kugel->GibLebensdauer(), 15);
     EXPECT_NEAR(kugel->GibRichtung(), 0.0, 1e-12);  // straight back, no random turn
     EXPECT_GE(kugel->GibGeschwindigkeit(), 4.0);
     EXPECT_LE(kugel->GibGeschwindigkeit(), 9.5);
@@ -226,17 +234,12 @@ TEST_F(Aufprall, GeschossPralltVomFahrzeugAbUndHalbiertLeben) {
     NaechsterGanz(false, 35);
     m->GibGravImp()->KugelKontakt(kugel, k);
     EXPECT_TRUE(kugel->IstExodus());
-    delete kugel;
 }
 
 TEST_F(Aufprall, MegagravVerschlucktGeschossOderGibtFernemNeuesLeben) {
     CQAreaGrv* mega = Grv(CQMobGeo::TypMegaGravitator, P(100, 100), 20, 1e6);
-    auto* nah = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
-    auto* fern = new CQMobile(area.get(), CQMobGeo::ArtKugel, 10000, false);
-    nah->SetzePosition(P(105, 100));
-    fern->SetzePosition(P(130, 100));
-    nah->SetzeLebensDauer(-1);
-    fern->SetzeLebensDauer(-1);
+    auto* nah = new CQAreaKug(area.get(), 10000, P(105, 100), 0.0, 0.0, CQAreaKug::kEndlos);
+    auto* fern = new CQAreaKug(area.get(), 10000, P(130, 100), 0.0, 0.0, CQAreaKug::kEndlos);
     fern->SetzeZaehlerFrame(7);
     KontaktDaten k;
     k.dW1 = 40.0;  // 0.6 x 40 = 24: the far one lies beyond
@@ -244,11 +247,11 @@ TEST_F(Aufprall, MegagravVerschlucktGeschossOderGibtFernemNeuesLeben) {
     mega->GibGravImp()->KugelKontakt(fern, k);
     EXPECT_TRUE(nah->IstExodus());
     EXPECT_TRUE(fern->IstAktiv());
-    EXPECT_GE(fern->GibLebensDauer(), 600);
-    EXPECT_LE(fern->GibLebensDauer(), 19800);
+    EXPECT_GE(fern->GibLebensdauer(), 600);
+    EXPECT_LE(fern->GibLebensdauer(), 19800);
+    // It ages from now on.
+    EXPECT_EQ(fern->GibKugelAlter(), 0);
     EXPECT_EQ(fern->GibZaehlerFrame(), 0);
-    delete nah;
-    delete fern;
 }
 
 namespace {

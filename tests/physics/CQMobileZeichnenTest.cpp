@@ -21,6 +21,7 @@
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/Teilchen.h"
 #include "tests/craft/MblTyp.h"
 
 namespace {
@@ -445,9 +446,7 @@ TEST_F(MobileZeichnen, BlitzeMitExplosionenAnDenEckenWaehrendDerUhr) {
     k->SetzeMassen(1.0, 1.0);
     k->dRadiusRel = 40.0;
     k->lZeit1 = 1;
-    CQXploCo* xplo = area->HolXploCo();
-    ASSERT_NE(xplo, nullptr);
-    xplo->LoescheAufrufe();
+    ASSERT_NE(area->HolXploCo(), nullptr);
     welt->SetzPause(false);
     welt->HolZufall()->Saeen(4711);
     const uint8_t blitz = 1;
@@ -471,18 +470,18 @@ TEST_F(MobileZeichnen, BlitzeMitExplosionenAnDenEckenWaehrendDerUhr) {
                     }
                 }
     }
-    // A segment is a line of width 2: two lines, and one explosion at its end.
+    // A segment is a line of width 2: two lines, and an explosion ring of
+    // particles at its end.
     EXPECT_GT(linien, 0);
     EXPECT_EQ(linien % 2, 0);
-    EXPECT_EQ(xplo->GibExplosionenAmPunkt().lAnzahl, linien / 2);
-    EXPECT_LE(xplo->GibExplosionenAmPunkt().lCode, -2);
-    EXPECT_GE(xplo->GibExplosionenAmPunkt().lCode, -80);
+    const std::size_t teilchen = TeilchenZahl(*area->HolAreaObj());
+    EXPECT_GT(teilchen, 0u);
 
     // Without the countdown no explosions; without the switch no flashes.
     k->lZeit1 = 0;
-    xplo->LoescheAufrufe();
+    area->HolAreaObj()->RuecksetzKuglKlammerZahl();
     for (int i = 0; i < 20; ++i) k->ZeichneGravRing(&blitz);
-    EXPECT_EQ(xplo->GibExplosionenAmPunkt().lAnzahl, 0);
+    EXPECT_EQ(TeilchenZahl(*area->HolAreaObj()), teilchen);
     Leere();
     for (int i = 0; i < 20; ++i) k->ZeichneGravRing(nullptr);
     for (const CQZnEbene* ebene : welt->GibZeichnen()->GibEbenen())
