@@ -209,9 +209,15 @@ void CQRahmen::ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farb
 }
 
 void CQRahmen::ZeichneText(const CQString& text, const char* anker, const CQPunkt& ort,
-                           uint8_t farbe) const {
-    // Background 3: none.
+                           uint8_t farbe, uint8_t hgFarbe) const {
     if (CQZeichnen* z = GibZeichnen())
         z->TextStandard(Ebene, Layer, Kennung, text, CQString(anker), ort,
-                        static_cast<uint8_t>(SchriftGroesse), farbe, 3);
+                        static_cast<uint8_t>(SchriftGroesse), farbe, hgFarbe);
+}
+
+void CQRahmen::ZeichneTextObjekt(const CQString& text, const char* anker, const CQPunkt& ort,
+                                 uint8_t farbe, uint8_t hgFarbe) const {
+    if (CQZeichnen* z = GibZeichnen())
+        z->TextObjekt(Ebene, Layer, Kennung, text, CQString(anker), ort,
+                      static_cast<uint8_t>(SchriftGroesse), farbe, hgFarbe);
 }

@@ -140,9 +140,13 @@ public:
     void ZeichneRechtEck(const CQPunkt& ecke1, const CQPunkt& ecke2, uint8_t flaeche,
                          uint8_t linie, int32_t wert = 0, int32_t art = 0) const;
     void ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farbe) const;
-    // Anchor "LO", "MO" or "RO"; in the frame's font size.
+    // Anchor "LO", "MO" or "RO"; in the frame's font size. Background 3:
+    // none.
     void ZeichneText(const CQString& text, const char* anker, const CQPunkt& ort,
-                     uint8_t farbe) const;
+                     uint8_t farbe, uint8_t hgFarbe = 3) const;
+    // The same with the pixel flag always set (CQZeichnen::TextObjekt).
+    void ZeichneTextObjekt(const CQString& text, const char* anker, const CQPunkt& ort,
+                           uint8_t farbe, uint8_t hgFarbe) const;
 
 private:
     // Moves the frame by the mouse, pulled flush to an edge it comes within

@@ -10,4 +10,6 @@ public:
     double GibStrukturMassFaktor() const override;
     // The level game has no cargo circles.
     bool MitFrachtKreisen() const override;
+    // Body circle, rings and three equipment groups on the rim.
+    bool BaueGeneratorUmriss(CQDefAreaMbl& def) const override;
 };
