@@ -173,6 +173,20 @@ void CQRahmen::SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t fla
     FarbeLinieRuhe = linieRuhe;
 }
 
+void CQRahmen::InitFest(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
+                        bool hervorgehoben, const CQPunkt& position, double breite,
+                        double hoehe) {
+    Init();
+    Layout(grenze, welt, schrift, hervorgehoben, position, breite, hoehe, nullptr, true, 0, 0,
+           false);
+}
+
+void CQRahmen::ZeichneFestAn(const CQPunkt& position, double breite, double hoehe) {
+    Layout(Grenze, Welt, Schrift, Hervorgehoben, position, breite, hoehe, nullptr, true, FuellWert,
+           FuellArt, false);
+    Zeichne();
+}
+
 void CQRahmen::NeueBreite(double breite, CQBefehle* befehle) {
     SetzeBreite(breite);
     PruefeMaus(befehle);

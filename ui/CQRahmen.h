@@ -126,6 +126,12 @@ public:
     void SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t flaecheRuhe,
                      uint8_t linieRuhe);
 
+    // A frame that only draws: Init and a layout without mouse, fixed.
+    void InitFest(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool hervorgehoben,
+                  const CQPunkt& position, double breite, double hoehe);
+    // Such a frame laid out again at the position and size, and drawn.
+    void ZeichneFestAn(const CQPunkt& position, double breite, double hoehe);
+
     // A width fixed after layout: SetzeBreite, the hover and inner tests
     // again, and the frame drawn.
     void NeueBreite(double breite, CQBefehle* befehle);

@@ -46,9 +46,7 @@ CQPunkt Bei(const CQPunkt& p, double dx, double dy) {
 CQWerteSkala::CQWerteSkala(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
                            bool hervorgehoben, const CQPunkt& position, double breite,
                            double hoehe) {
-    Init();
-    Layout(grenze, welt, schrift, hervorgehoben, position, breite, hoehe, nullptr, true, 0, 0,
-           false);
+    InitFest(grenze, welt, schrift, hervorgehoben, position, breite, hoehe);
     Reset();
 }
 
@@ -109,9 +107,7 @@ void CQWerteSkala::Zeichne(const CQPunkt& position, double hoehe, const CQString
     SkalaHoehe = Groesser(hoehe, l + 1.0 + kSpalte + block);
     Laenge = SkalaHoehe - block - (l + 1.0);
     SkalaBreite = std::max({labelBreite, SkalaBreite, k});
-    Layout(Grenze, Welt, Schrift, Hervorgehoben, position, SkalaBreite, SkalaHoehe, nullptr, true,
-           FuellWert, FuellArt, false);
-    CQRahmen::Zeichne();
+    ZeichneFestAn(position, SkalaBreite, SkalaHoehe);
 
     const SkalaFarben& f = Hervorgehoben ? kHell : kRuhe;
     const double x = position.X();

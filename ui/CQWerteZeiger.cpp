@@ -49,9 +49,7 @@ bool BeginntMitRaute(const CQString& s) {
 CQWerteZeiger::CQWerteZeiger(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
                              bool hervorgehoben, const CQPunkt& position, double breite,
                              double hoehe) {
-    Init();
-    Layout(grenze, welt, schrift, hervorgehoben, position, breite, hoehe, nullptr, true, 0, 0,
-           false);
+    InitFest(grenze, welt, schrift, hervorgehoben, position, breite, hoehe);
     Reset();
 }
 
@@ -123,9 +121,7 @@ CQWerteZeiger::Teile CQWerteZeiger::Bereite(const CQPunkt& position, double brei
     const double extra = (titelPlatz ? 3.0 * b + l : b) + (bereichsZeile == 1 ? 2.0 * b + l : 0.0) +
                          2.0 * b + (raute ? 0.0 : 2.0 * b + l);
     ZeigerHoehe = Groesser(hoehe, teile.radius + extra);
-    Layout(Grenze, Welt, Schrift, Hervorgehoben, position, ZeigerBreite, ZeigerHoehe, nullptr,
-           true, FuellWert, FuellArt, false);
-    CQRahmen::Zeichne();
+    ZeichneFestAn(position, ZeigerBreite, ZeigerHoehe);
     return teile;
 }
 
@@ -164,6 +160,18 @@ void CQWerteZeiger::ZeichneInneres(const Teile& teile, double anfang) const {
                      lang ? f.innen : f.aussen);
     }
     if (WinkelVon(Wert, anfang, winkel)) ZeichneZeiger(Mitte, winkel, teile.radius);
+}
+
+void CQWerteZeiger::ZeichneBereich(double oben) const {
+    const uint8_t farbe = GibFarben().text;
+    const double b = RandBreite;
+    const double x = ObenLinks.X();
+    if (Minimum == 0.0) {
+        ZeichneText(Zahl(Maximum / 2.0), "MO", CQPunkt(x + ZeigerBreite / 2.0, oben + b), farbe);
+        return;
+    }
+    ZeichneText(Zahl(Minimum), "LO", CQPunkt(x + b, oben + b), farbe);
+    ZeichneText(Zahl(Maximum), "RO", CQPunkt(x + ZeigerBreite - b, oben + b), farbe);
 }
 
 void CQWerteZeiger::ZeichneZeiger(const CQPunkt& mitte, double winkel, double radius) const {
@@ -213,12 +221,7 @@ void CQWerteZeigerOb::Zeichne(const CQPunkt& position, double breite, double hoe
         zeilenLinie();
     }
     if (BereichsZeile == 1) {
-        if (Minimum == 0.0) {
-            ZeichneText(Zahl(Maximum / 2.0), "MO", CQPunkt(x + w / 2.0, c + b), f.text);
-        } else {
-            ZeichneText(Zahl(Minimum), "LO", CQPunkt(x + b, c + b), f.text);
-            ZeichneText(Zahl(Maximum), "RO", CQPunkt(x + w - b, c + b), f.text);
-        }
+        ZeichneBereich(c);
         zeilenLinie();
     }
     Mitte.Setze(x + teile.radius, c + b + teile.radius);
@@ -255,12 +258,7 @@ void CQWerteZeigerUn::Zeichne(const CQPunkt& position, double breite, double hoe
     double c = Mitte.Y() + teile.radius + b;
     if (BereichsZeile == 1) {
         ZeichneLinie(CQPunkt(x, c), CQPunkt(x + w, c), f.rahmen);
-        if (Minimum == 0.0) {
-            ZeichneText(Zahl(Maximum / 2.0), "MO", CQPunkt(x + w / 2.0, c + b), f.text);
-        } else {
-            ZeichneText(Zahl(Minimum), "LO", CQPunkt(x + b, c + b), f.text);
-            ZeichneText(Zahl(Maximum), "RO", CQPunkt(x + w - b, c + b), f.text);
-        }
+        ZeichneBereich(c);
         c += 2.0 * b + l;
     }
     if (teile.innen) {

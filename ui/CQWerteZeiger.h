@@ -72,6 +72,10 @@ protected:
     // The angle of a value with the dial starting at the angle anfang;
     // false for a span not above 0 or an angle that is not finite.
     bool WinkelVon(double v, double anfang, double& winkel) const;
+    // The range texts in the row whose top is at oben: half the maximum in
+    // the middle for a minimum of 0, else the minimum left and the maximum
+    // right.
+    void ZeichneBereich(double oben) const;
     // Both arcs of the half from anfang.
     void ZeichneBoegen(const Teile& teile, double anfang) const;
     // Hubs, diameter line, markers, ticks and needle of the half from anfang.

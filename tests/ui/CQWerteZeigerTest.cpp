@@ -20,6 +20,21 @@ protected:
     CQWerteZeigerOb Ob() { return CQWerteZeigerOb(kGrenze, welt.get(), 9, false, kOrt, 0.0, 0.0); }
     CQWerteZeigerUn Un() { return CQWerteZeigerUn(kGrenze, welt.get(), 9, false, kOrt, 0.0, 0.0); }
 
+    // A dial of the instrument panel's size with its range row, upper or
+    // lower; its centre.
+    CQPunkt Panel(bool oben, const char* label, double wert, int32_t praezision, double minimum,
+                  double maximum, double marke1 = 0.0, double marke2 = 0.0) {
+        if (oben) {
+            CQWerteZeigerOb d = Ob();
+            d.Zeichne(kOrt, 86.0, 67.0, CQString(label), wert, praezision, minimum, maximum, 1,
+                      marke1, marke2);
+            return d.Mitte;
+        }
+        CQWerteZeigerUn d = Un();
+        d.Zeichne(kOrt, 86.0, 67.0, CQString(label), wert, praezision, minimum, maximum, 1, marke1,
+                  marke2);
+        return d.Mitte;
+    }
     // The needle's lines: solid, its colour as second colour.
     std::vector<const CQZnObjekt*> Nadel() const {
         std::vector<const CQZnObjekt*> nadel;
@@ -122,16 +137,8 @@ TEST_F(Zeiger, AchtzehnStricheOhneDenLetzten) {
     for (const bool oben : {true, false}) {
         SCOPED_TRACE(oben);
         NeuesBild();
-        CQPunkt mitte;
-        if (oben) {
-            CQWerteZeigerOb d = Ob();
-            d.Zeichne(kOrt, 86.0, 67.0, CQString("#Vg:"), 1.0, 1, 0.0, 2.0, 1, 0.0, 0.0);
-            mitte = d.Mitte;
-        } else {
-            CQWerteZeigerUn d = Un();
-            d.Zeichne(kOrt, 86.0, 67.0, CQString("#Ak:"), 50.0, 1, 0.0, 100.0, 1, 0.0, 0.0);
-            mitte = d.Mitte;
-        }
+        const CQPunkt mitte = oben ? Panel(true, "#Vg:", 1.0, 1, 0.0, 2.0)
+                                   : Panel(false, "#Ak:", 50.0, 1, 0.0, 100.0);
         const std::vector<std::pair<double, double>> striche = Striche(mitte, 40.0);
         ASSERT_EQ(striche.size(), 18u);
         for (int i = 1; i <= 18; ++i) {
@@ -206,16 +213,7 @@ TEST_F(Zeiger, MarkenAmMinimumAmAnfang) {
     for (const bool oben : {true, false}) {
         SCOPED_TRACE(oben);
         NeuesBild();
-        CQPunkt mitte;
-        if (oben) {
-            CQWerteZeigerOb d = Ob();
-            d.Zeichne(kOrt, 86.0, 67.0, CQString("#Vg:"), 1.0, 1, 0.0, 2.0, 1, 0.0, 0.0);
-            mitte = d.Mitte;
-        } else {
-            CQWerteZeigerUn d = Un();
-            d.Zeichne(kOrt, 86.0, 67.0, CQString("#Ak:"), 1.0, 1, 0.0, 2.0, 1, 0.0, 0.0);
-            mitte = d.Mitte;
-        }
+        const CQPunkt mitte = Panel(oben, oben ? "#Vg:" : "#Ak:", 1.0, 1, 0.0, 2.0);
         int marken = 0;
         for (const CQZnObjekt* o : VonArt(CQZnObjekt::ArtLinie)) {
             if (o->Farbe != 185 && o->Farbe != 169) continue;
@@ -237,13 +235,7 @@ TEST_F(Zeiger, OhneSpanneKeineNadel) {
         for (const bool oben : {true, false}) {
             SCOPED_TRACE(f[0]);
             NeuesBild();
-            if (oben) {
-                CQWerteZeigerOb d = Ob();
-                d.Zeichne(kOrt, 86.0, 67.0, CQString("#Vg:"), f[0], -3, f[1], f[2], 1, nan, 2.0);
-            } else {
-                CQWerteZeigerUn d = Un();
-                d.Zeichne(kOrt, 86.0, 67.0, CQString("Tw:"), f[0], 20, f[1], f[2], 1, nan, 2.0);
-            }
+            Panel(oben, oben ? "#Vg:" : "Tw:", f[0], oben ? -3 : 20, f[1], f[2], nan, 2.0);
             EXPECT_TRUE(Nadel().empty());
             EXPECT_EQ(VonArt(CQZnObjekt::ArtBogen).size(), 2u);
             EXPECT_EQ(VonArt(CQZnObjekt::ArtRechtEck).size(), 1u);
