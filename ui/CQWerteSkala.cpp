@@ -142,6 +142,7 @@ void CQWerteSkala::Zeichne(const CQPunkt& position, double hoehe, const CQString
     ZeichneLinie(Bei(Oben, -b, 0.0), Bei(Unten, -b, 0.0), f.schiene);
     ZeichneLinie(Bei(Oben, b, 0.0), Bei(Unten, b, 0.0), f.schiene);
 
+    // Ticks and marker lines need a span: the maximum has a height then.
     double h = 0.0;
     if (HoeheVon(Maximum, h)) {
         const int32_t m = Teilung(wert);
