@@ -41,6 +41,10 @@ bool CQEdition::FuehreAusAreaMobil(CQBefehle& /*befehle*/) const {
     return false;
 }
 
+bool CQEdition::BaueGeneratorUmriss(CQDefAreaMbl& /*def*/) const {
+    return false;
+}
+
 bool CQEdition::ErzeugeLevel(CQLevelSpiel&, int32_t) const {
     return false;
 }

@@ -11,6 +11,7 @@
 
 class CQAreaMblEigen;
 class CQBefehle;
+class CQDefAreaMbl;
 class CQEingabeFormen;
 class CQLevelSpiel;
 class CQMusik;
@@ -40,6 +41,9 @@ public:
     // The edition's craft, mark and observation keys of the command table;
     // false: the engine's own (CQBefehle::MobilAktionen).
     virtual bool FuehreAusAreaMobil(CQBefehle& befehle) const;
+    // The outline of a planet generator whose values, radius and outer
+    // radius are set; false: the engine's own.
+    virtual bool BaueGeneratorUmriss(CQDefAreaMbl& def) const;
 
     // The level factory: builds the edition's built-in level of the number
     // into the container (CQLevelSpiel::BaueLevel). False: no such level,

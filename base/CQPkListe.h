@@ -80,6 +80,11 @@ public:
     // cut-out and the number of points stay.
     void UebernimmWerte(const CQPkListe& andere);
 
+    // One display byte each, and the list's attributes take effect.
+    void SetzeFarbe1(uint8_t farbe) { cFarbe1 = farbe; bEigeneAttribute = 1; }
+    void SetzeFarbe2(uint8_t farbe) { cFarbe2 = farbe; bEigeneAttribute = 1; }
+    void SetzeAlpha(uint8_t stil) { cStil = stil; bEigeneAttribute = 1; }
+
     // Takes the body's texture name and a random cut-out of its texture.
     void SetzTexturNamen(CQTexturKoerper* koerper);
 

@@ -245,6 +245,16 @@ void CQPunkt::Laden(CQBinIStream& is) {
     Lese(is, lNr);
 }
 
+void CQPunkt::ZieheXAb(double d) {
+    x -= d;
+    ix = x == 0.0 ? 0 : Runde(x);
+}
+
+void CQPunkt::ZieheYAb(double d) {
+    y -= d;
+    iy = y == 0.0 ? 0 : Runde(y);
+}
+
 void CQPunkt::LeereExtras() {
     pTextur = nullptr;
     pAusschnitt = nullptr;

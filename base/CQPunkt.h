@@ -122,6 +122,10 @@ public:
     // speed and direction.
     virtual void Kopiere(const CQPunkt& anderer);
 
+    // x (or y) less d; its integer copy rounded again, 0 for exactly 0.
+    void ZieheXAb(double d);
+    void ZieheYAb(double d);
+
     // Planar distance; z ignored.
     double Abstand(const CQPkt& anderer) const;
     // Bearing from this point to the other in [0, 2π]; 0 to itself.

@@ -227,9 +227,8 @@ CQPkListe* CQDefAreaMbl::BaueBildListe(const CQDefAreaMbl* def, double radius, c
     }
     liste->lEbene = ebene;
     liste->lLayer = layer;
-    liste->bEigeneAttribute = 1;
-    liste->cFarbe1 = farbe;
-    liste->cFarbe2 = farbe;
+    liste->SetzeFarbe1(farbe);
+    liste->SetzeFarbe2(farbe);
     liste->sName = listenName;
     delete punkte;
     return liste;

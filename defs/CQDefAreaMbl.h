@@ -124,6 +124,10 @@ public:
     static void BaueUmriss(CQDefAreaMbl* wurzel, CQDefAreaMbl* def, const CQString& typName,
                            const CQString& info1, const CQString& info2, const CQString& name,
                            double groesse);
+    // The three equipment groups of a planet generator, 120.6 degrees
+    // apart, their centres abstand from the craft's; b is the outer radius
+    // less the radius.
+    static void BaueGeneratorGruppen(CQDefAreaMbl* def, double b, double abstand);
     // A target circle of the radius (field units).
     static void BaueZielKreis(CQDefAreaMbl* wurzel, CQDefAreaMbl* def, const CQString& typName,
                               const CQString& info1, const CQString& info2, const CQString& name,

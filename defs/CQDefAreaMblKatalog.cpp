@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 
+#include "base/CQEdition.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
@@ -166,10 +167,9 @@ double Bogen(double grad) { return grad * kPi / 180.0; }
 
 CQPkListe* NeueArmListe(int32_t art, uint8_t farbe1, uint8_t farbe2) {
     auto* liste = new CQPkListe(art);
-    liste->cFarbe1 = farbe1;
-    liste->cFarbe2 = farbe2;
-    liste->cStil = 0;
-    liste->bEigeneAttribute = 1;
+    liste->SetzeFarbe1(farbe1);
+    liste->SetzeFarbe2(farbe2);
+    liste->SetzeAlpha(0);
     return liste;
 }
 
@@ -312,11 +312,19 @@ void CQDefAreaMbl::BaueUmriss(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def, const
     const double aussen = 1.2 * groesse;
     def->SetzAussenRadiusMin(&aussen);
 
-    const double b = def->dAussenRadius - groesse;
+    // The edition may draw the generator its own way.
+    if (!GibEdition().BaueGeneratorUmriss(*def))
+        BaueGeneratorGruppen(def, def->dAussenRadius - groesse, kArmAbstand * groesse);
+    // No hull is built: the hull volume stays 0.
+    def->lHulleTyp = 13;
+}
+
+void CQDefAreaMbl::BaueGeneratorGruppen(CQDefAreaMbl* def, double b, double abstand) {
+    if (def == nullptr) return;
     for (int32_t k = 0; k < kArmZahl; ++k) {
         const double winkel = kArmWinkel * k;
-        const double dx = kArmAbstand * groesse * std::cos(winkel);
-        const double dy = kArmAbstand * groesse * std::sin(winkel);
+        const double dx = abstand * std::cos(winkel);
+        const double dy = abstand * std::sin(winkel);
         auto setze = [&](CQPkListe* liste) {
             liste->DreheVerschiebe(winkel, dx, dy);
             def->AddUmriss(liste);
@@ -336,8 +344,6 @@ void CQDefAreaMbl::BaueUmriss(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def, const
         }
         setze(lichter);
     }
-    // No hull is built: the hull volume stays 0.
-    def->lHulleTyp = 13;
 }
 
 void CQDefAreaMbl::BaueZielKreis(CQDefAreaMbl* /*wurzel*/, CQDefAreaMbl* def, const CQString& typName,

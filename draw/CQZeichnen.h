@@ -50,10 +50,11 @@ public:
     bool Kreis(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                const CQPunkt& mitte, double radius, uint8_t farbe, uint8_t fuellFarbe,
                uint8_t stil);
-    // Angles in radians.
+    // Angles in radians. A kept arc keeps farbe2 (2: the layer's second
+    // colour at repaint); painted at once it has no effect.
     bool Bogen(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                const CQPunkt& mitte, double radius, double von, double bis, uint8_t farbe,
-               uint8_t stil);
+               uint8_t farbe2, uint8_t stil);
     // The second colour has no effect.
     bool Linie(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung, const CQPunkt& p1,
                const CQPunkt& p2, uint8_t farbe, uint8_t farbe2, uint8_t stil);
@@ -69,6 +70,11 @@ public:
     bool RechtEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                   const CQPunkt& ecke1, const CQPunkt& ecke2, uint8_t farbe, uint8_t fuellFarbe,
                   int32_t abstand, int32_t muster, uint8_t stil);
+    // An arrow head of the size at the corner, direction code 1 up, 2 right,
+    // 3 down, 4 left; any other code is kept but paints nothing. Kept in
+    // colour 253 with the layer's second colour and style.
+    bool DreiEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
+                 const CQPunkt& ecke, double groesse, double richtung, uint8_t fuellen);
     bool DreiEckAusPunkten(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                            const CQPunkt& p1, const CQPunkt& p2, const CQPunkt& p3,
                            uint8_t farbe, uint8_t fuellFarbe);
@@ -249,6 +255,47 @@ public:
     bool RechtEck(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& ecke1,
                   const CQPunkt& ecke2, uint8_t farbe, uint8_t fuellFarbe, int32_t abstand,
                   int32_t muster, uint8_t stil);
+    // An arc with the second colour and style of the caller.
+    bool BogenMitStil(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& mitte,
+                      double radius, double von, double bis, uint8_t farbe, uint8_t farbe2,
+                      uint8_t stil);
+    // A filled arrow head (CQZnLayer::DreiEck).
+    bool DreiEck(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& ecke,
+                 int32_t groesse, int32_t richtung);
+    // Text with the pixel flag always set: a kept object, or in direct mode
+    // the pixel font painted at once.
+    bool TextObjekt(int32_t ebene, int32_t layer, int32_t kennung, const CQString& text,
+                    const CQString& anker, const CQPunkt& position, uint8_t groesse,
+                    uint8_t farbe, uint8_t hgFarbe);
+
+    // --- ports and pipes of the flow schematic: a ring at B with arrow
+    // heads beside it and a double-walled pipe from A to the ring's near
+    // edge, walls wand apart. An arrow stands 1.25 pfeil + radius from B
+    // (Richtung: 0.25 pfeil + radius); each point given receives the place
+    // of its arrow, a null point is skipped ---
+    // Arrows beside B away from A, above and below.
+    void AnschlussDreifach(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& a,
+                           const CQPunkt& b, double wand, double radius, double pfeil,
+                           CQPunkt* oben, CQPunkt* seite, CQPunkt* unten);
+    // Arrows above and below B; hands back the lower one. The pipe always
+    // enters the ring from the left.
+    void AnschlussSenkrecht(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& a,
+                            const CQPunkt& b, double wand, double radius, double pfeil,
+                            CQPunkt* ergebnis);
+    // One arrow beside B away from A.
+    void AnschlussWaagrecht(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& a,
+                            const CQPunkt& b, double wand, double radius, double pfeil,
+                            CQPunkt* ergebnis);
+    // One arrow pointing into the ring from the side the code names (1
+    // above, 3 below, 2 away from A, else left); hands back its tip.
+    void AnschlussRichtung(int32_t ebene, int32_t layer, int32_t kennung, int32_t richtung,
+                           const CQPunkt& a, const CQPunkt& b, double wand, double radius,
+                           double pfeil, CQPunkt* ergebnis);
+    // Two walls breite apart from p to q, each end set in by einzug; closed
+    // across both ends unless offen.
+    void Rohr(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& p, const CQPunkt& q,
+              double breite, double einzug, bool offen);
+
     // Sprites are not counted here: live instances are counted per frame.
     uint32_t Sprite(int32_t ebene, int32_t layer, uint32_t nr, const CQString& texturName,
                     const sf::Texture* textur, const CQPunkt& position, double groesse,

@@ -192,6 +192,8 @@ bool CQZeichnen::Polygon(int32_t ebene, int32_t layer, int32_t kennung, bool lei
 bool CQZeichnen::Text(bool mitPixeln, int32_t ebene, int32_t layer, int32_t kennung,
                       const CQString& text, const CQString& anker, const CQPunkt& position,
                       uint8_t groesse, uint8_t farbe, uint8_t hgFarbe) {
+    // Nothing to show: nothing kept, nothing counted, and no failure.
+    if (text.GetLength() == 0) return true;
     const CQFarbEintrag* palette = GibPalette();
     return Auftrag(*this, ebene, layer, [&](CQZnLayer& l) {
         return l.Text(mitPixeln, palette, kennung, text, anker, position, groesse, farbe, hgFarbe);
@@ -214,6 +216,32 @@ bool CQZeichnen::RechtEck(int32_t ebene, int32_t layer, int32_t kennung, const C
         return l.RechtEck(mitPixeln, palette, kennung, ecke1, ecke2, farbe, fuellFarbe, abstand,
                           muster, stil);
     });
+}
+
+bool CQZeichnen::BogenMitStil(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& mitte,
+                              double radius, double von, double bis, uint8_t farbe,
+                              uint8_t farbe2, uint8_t stil) {
+    const bool mitPixeln = PixelFlag();
+    const CQFarbEintrag* palette = GibPalette();
+    return Auftrag(*this, ebene, layer, [&](CQZnLayer& l) {
+        return l.Bogen(mitPixeln, palette, kennung, mitte, radius, von, bis, farbe, farbe2, stil);
+    });
+}
+
+bool CQZeichnen::DreiEck(int32_t ebene, int32_t layer, int32_t kennung, const CQPunkt& ecke,
+                         int32_t groesse, int32_t richtung) {
+    const bool mitPixeln = PixelFlag();
+    const CQFarbEintrag* palette = GibPalette();
+    return Auftrag(*this, ebene, layer, [&](CQZnLayer& l) {
+        return l.DreiEck(mitPixeln, palette, kennung, ecke, static_cast<double>(groesse),
+                         static_cast<double>(richtung), 1);
+    });
+}
+
+bool CQZeichnen::TextObjekt(int32_t ebene, int32_t layer, int32_t kennung, const CQString& text,
+                            const CQString& anker, const CQPunkt& position, uint8_t groesse,
+                            uint8_t farbe, uint8_t hgFarbe) {
+    return Text(true, ebene, layer, kennung, text, anker, position, groesse, farbe, hgFarbe);
 }
 
 uint32_t CQZeichnen::Sprite(int32_t ebene, int32_t layer, uint32_t nr, const CQString& texturName,

@@ -27,6 +27,7 @@ namespace {
 
 constexpr uint8_t kStilPlatzhalter = 127;
 constexpr uint8_t kEllipsenFarbe = 255;
+constexpr uint8_t kPfeilFarbe = 253;
 constexpr char kFormFeed = '\f';  // starts a colour code "\f(n)"
 // Clamped into the 32-bit range.
 int32_t Begrenze(int64_t wert) {
@@ -414,7 +415,7 @@ bool CQZnLayer::Kreis(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
 
 bool CQZnLayer::Bogen(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
                       const CQPunkt& mitte, double radius, double von, double bis,
-                      uint8_t farbe, uint8_t stil) {
+                      uint8_t farbe, uint8_t farbe2, uint8_t stil) {
     CQDrawSfmlDrawCollection* sammlung = GibSammlung();
     if (mitPixeln || !sammlung) {
         CQZnObjekt* objekt =
@@ -424,7 +425,7 @@ bool CQZnLayer::Bogen(bool mitPixeln, const CQFarbEintrag* palette, int32_t kenn
         objekt->Zahl1 = von;
         objekt->Zahl3 = bis;
         objekt->Farbe = farbe;
-        objekt->FuellFarbe = 3;
+        objekt->FuellFarbe = farbe2;
         objekt->Stil = stil;
         return Behalte(objekt);
     }
@@ -537,6 +538,27 @@ bool CQZnLayer::RechtEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t k
     }
     if (!Maler || !Maler->RechtEck(sammlung, Loese(farbe), fuellFarbe == 2 ? Farbe2 : fuellFarbe,
                                    abstand, muster, LoeseStil(stil, Stil), ecke1, ecke2))
+        return false;
+    ++Anzahl;
+    return true;
+}
+
+bool CQZnLayer::DreiEck(bool mitPixeln, const CQFarbEintrag* palette, int32_t kennung,
+                        const CQPunkt& ecke, double groesse, double richtung, uint8_t fuellen) {
+    CQDrawSfmlDrawCollection* sammlung = GibSammlung();
+    if (mitPixeln || !sammlung) {
+        CQZnObjekt* objekt = NeuesObjekt(HolObjekt(), mitPixeln, palette, kennung,
+                                         CQZnObjekt::ArtGSDreiEck, "GSDreiEck");
+        objekt->Punkt1 = objekt->EigenerPunkt(0, ecke);
+        objekt->Zahl1 = groesse;
+        objekt->Zahl4 = richtung;
+        objekt->Farbe = kPfeilFarbe;
+        objekt->FuellFarbe = 2;
+        objekt->Stil = kStilPlatzhalter;
+        return Behalte(objekt);
+    }
+    if (!Maler || !Maler->GSDreiEck(sammlung, kPfeilFarbe, Farbe2, Stil, ecke, groesse, richtung,
+                                    fuellen))
         return false;
     ++Anzahl;
     return true;

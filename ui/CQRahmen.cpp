@@ -173,6 +173,20 @@ void CQRahmen::SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t fla
     FarbeLinieRuhe = linieRuhe;
 }
 
+void CQRahmen::InitFest(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
+                        bool hervorgehoben, const CQPunkt& position, double breite,
+                        double hoehe) {
+    Init();
+    Layout(grenze, welt, schrift, hervorgehoben, position, breite, hoehe, nullptr, true, 0, 0,
+           false);
+}
+
+void CQRahmen::ZeichneFestAn(const CQPunkt& position, double breite, double hoehe) {
+    Layout(Grenze, Welt, Schrift, Hervorgehoben, position, breite, hoehe, nullptr, true, FuellWert,
+           FuellArt, false);
+    Zeichne();
+}
+
 void CQRahmen::NeueBreite(double breite, CQBefehle* befehle) {
     SetzeBreite(breite);
     PruefeMaus(befehle);
@@ -209,9 +223,15 @@ void CQRahmen::ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farb
 }
 
 void CQRahmen::ZeichneText(const CQString& text, const char* anker, const CQPunkt& ort,
-                           uint8_t farbe) const {
-    // Background 3: none.
+                           uint8_t farbe, uint8_t hgFarbe) const {
     if (CQZeichnen* z = GibZeichnen())
         z->TextStandard(Ebene, Layer, Kennung, text, CQString(anker), ort,
-                        static_cast<uint8_t>(SchriftGroesse), farbe, 3);
+                        static_cast<uint8_t>(SchriftGroesse), farbe, hgFarbe);
+}
+
+void CQRahmen::ZeichneTextObjekt(const CQString& text, const char* anker, const CQPunkt& ort,
+                                 uint8_t farbe, uint8_t hgFarbe) const {
+    if (CQZeichnen* z = GibZeichnen())
+        z->TextObjekt(Ebene, Layer, Kennung, text, CQString(anker), ort,
+                      static_cast<uint8_t>(SchriftGroesse), farbe, hgFarbe);
 }

@@ -126,6 +126,12 @@ public:
     void SetzeFarben(uint8_t flaecheAktiv, uint8_t linieAktiv, uint8_t flaecheRuhe,
                      uint8_t linieRuhe);
 
+    // A frame that only draws: Init and a layout without mouse, fixed.
+    void InitFest(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool hervorgehoben,
+                  const CQPunkt& position, double breite, double hoehe);
+    // Such a frame laid out again at the position and size, and drawn.
+    void ZeichneFestAn(const CQPunkt& position, double breite, double hoehe);
+
     // A width fixed after layout: SetzeBreite, the hover and inner tests
     // again, and the frame drawn.
     void NeueBreite(double breite, CQBefehle* befehle);
@@ -140,9 +146,13 @@ public:
     void ZeichneRechtEck(const CQPunkt& ecke1, const CQPunkt& ecke2, uint8_t flaeche,
                          uint8_t linie, int32_t wert = 0, int32_t art = 0) const;
     void ZeichneLinie(const CQPunkt& von, const CQPunkt& bis, uint8_t farbe) const;
-    // Anchor "LO", "MO" or "RO"; in the frame's font size.
+    // Anchor "LO", "MO" or "RO"; in the frame's font size. Background 3:
+    // none.
     void ZeichneText(const CQString& text, const char* anker, const CQPunkt& ort,
-                     uint8_t farbe) const;
+                     uint8_t farbe, uint8_t hgFarbe = 3) const;
+    // The same with the pixel flag always set (CQZeichnen::TextObjekt).
+    void ZeichneTextObjekt(const CQString& text, const char* anker, const CQPunkt& ort,
+                           uint8_t farbe, uint8_t hgFarbe) const;
 
 private:
     // Moves the frame by the mouse, pulled flush to an edge it comes within

@@ -15,4 +15,6 @@ public:
     // The name question titled with "01002", the commands headed by "01016".
     bool AddStartDialog(CQLevelSpiel& level, CQTamerixWelt* welt) const override;
     bool AddLevelDialog(CQLevelSpiel& level, CQTamerixWelt* welt, const CQString& optionen) const override;
+    // Body circle, rings and three equipment groups on the rim.
+    bool BaueGeneratorUmriss(CQDefAreaMbl& def) const override;
 };

@@ -439,4 +439,25 @@ INSTANTIATE_TEST_SUITE_P(Winkel, ListenDrehung,
                                            DrehFall{"UeberEineDrehung", 7.0, 0.25, 640.0, 480.0}),
                          [](const ::testing::TestParamInfo<DrehFall>& i) { return i.param.name; });
 
+// Each setter writes its byte alone and lets the list's attributes take
+// effect; the others keep their defaults.
+TEST(CQPkListe, SetzerSetzenIhrByteUndDieEigenenAttribute) {
+    struct Fall {
+        void (CQPkListe::*setzer)(uint8_t);
+        uint8_t farbe1, farbe2, stil;
+    };
+    const Fall faelle[] = {{&CQPkListe::SetzeFarbe1, 185, 2, 127},
+                           {&CQPkListe::SetzeFarbe2, 1, 185, 127},
+                           {&CQPkListe::SetzeAlpha, 1, 2, 185}};
+    for (const Fall& f : faelle) {
+        CQPkListe liste(8);
+        ASSERT_EQ(liste.bEigeneAttribute, 0);
+        (liste.*f.setzer)(185);
+        EXPECT_EQ(liste.cFarbe1, f.farbe1);
+        EXPECT_EQ(liste.cFarbe2, f.farbe2);
+        EXPECT_EQ(liste.cStil, f.stil);
+        EXPECT_EQ(liste.bEigeneAttribute, 1);
+    }
+}
+
 }  // namespace

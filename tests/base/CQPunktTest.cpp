@@ -249,4 +249,23 @@ TEST(CQPunkt, WinkelAbstandUndNaehe) {
     EXPECT_FALSE(p.IstNahe(CQPkt(2.0, 2.0), 1.0));
 }
 
+// A coordinate pulled back onto 0 gives integer 0; elsewhere it rounds with
+// the game's threshold and the other coordinate stays.
+TEST(CQPunkt, ZieheAbRundetNurDieEineKoordinate) {
+    CQPunkt p(7.25, -3.0);
+    p.ZieheXAb(7.25);
+    EXPECT_EQ(p.x, 0.0);
+    EXPECT_EQ(p.ix, 0);
+    EXPECT_EQ(p.iy, -3);
+    p.ZieheXAb(-2.4951);
+    EXPECT_DOUBLE_EQ(p.x, 2.4951);
+    EXPECT_EQ(p.ix, 3);
+    p.ZieheYAb(-3.0);
+    EXPECT_EQ(p.y, 0.0);
+    EXPECT_EQ(p.iy, 0);
+    p.ZieheYAb(1.4);
+    EXPECT_EQ(p.iy, -1);
+    EXPECT_EQ(p.ix, 3);
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -75,6 +77,7 @@ protected:
         return lines ? lines->GibPunkte() : keine;
     }
     sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
+    void Male(CQZnLayer& layer) const;
 
     std::unique_ptr<CQSfmlWindow> fenster;
     std::unique_ptr<CQZeichnen> zeichnen;
@@ -446,7 +449,7 @@ TEST_F(Auftraege, BehaltenBewahrtDieArgumente) {
     CQZnLayer* layer = Layer(10, 102);
 
     ASSERT_TRUE(zeichnen->KreisStandard(10, 102, 0, P(50, 60), 7.8, 1, 2, 127));
-    ASSERT_TRUE(layer->Bogen(true, palette, 0, P(5, 6), 30, 0.5, 2.5, 1, 127));
+    ASSERT_TRUE(layer->Bogen(true, palette, 0, P(5, 6), 30, 0.5, 2.5, 1, 3, 127));
     ASSERT_TRUE(layer->SechsEck(true, palette, 0, P(5, 6), 12.5, 1, 2));
     ASSERT_TRUE(layer->DreiEckAusPunkten(true, palette, 0, P(1, 1), P(9, 1), P(5, 8), 1, 2));
     ASSERT_TRUE(layer->Ellipse(true, palette, 0, false, P(5, 6), 10, 8, 6, 0.25, 16, 3));
@@ -755,3 +758,260 @@ TEST_F(Auftraege, DirektFolgenderFrameAllokiertNichts) {
     EXPECT_EQ(batch->AnzahlFelder(), 1u);
     EXPECT_EQ(batch->AnzahlPunkte(), 12u);
 }
+
+// ---- the added drawing requests: arc with style, arrow head, text object ----
+
+namespace {
+constexpr int32_t kVorne = 20;       // the technical displays' plane
+constexpr int32_t kFensterLayer = 10001;
+}  // namespace
+
+// The repaint of a frame, object by object as the manager does it, without
+// ending the frame.
+void Auftraege::Male(CQZnLayer& layer) const {
+    for (CQZnObjekt* o : layer.Objekte)
+        o->Zeichne(zeichnen->GibMaler(), layer.Farbe1, layer.Farbe2, layer.Stil, layer.TextGroesse);
+}
+
+// A kept arc holds the second colour it was given; 2 becomes the layer's own
+// only when it is painted. Painted at once it counts like any request.
+TEST_F(Auftraege, BogenMitStilBehaeltStil2BisZumMalen) {
+    Baue(false);
+    CQZnLayer* layer = Layer(kVorne, kFensterLayer);
+    ASSERT_TRUE(zeichnen->BogenMitStil(kVorne, kFensterLayer, 127, P(100, 100), 40, kPi, 2 * kPi,
+                                       251, 2, 127));
+    ASSERT_EQ(layer->Objekte.size(), 1u);
+    const CQZnObjekt& bogen = *layer->Objekte[0];
+    EXPECT_EQ(bogen.Art, CQZnObjekt::ArtBogen);
+    EXPECT_EQ(bogen.Kennung, 127);
+    EXPECT_EQ(bogen.Farbe, 251);
+    EXPECT_EQ(bogen.FuellFarbe, 2);
+    EXPECT_EQ(bogen.Stil, 127);
+    EXPECT_DOUBLE_EQ(bogen.Zahl4, 40.0);
+    EXPECT_EQ(zeichnen->GibZeichenZahl(), 1u);
+    ASSERT_NE(layer->Farbe2, 2);
+    Male(*layer);
+    EXPECT_EQ(bogen.FuellFarbe, layer->Farbe2);
+    EXPECT_EQ(bogen.Stil, layer->Stil);
+
+    Baue(true);
+    ASSERT_TRUE(zeichnen->BogenMitStil(kVorne, kFensterLayer, 127, P(100, 100), 40, kPi, 2 * kPi,
+                                       251, 2, 127));
+    EXPECT_TRUE(Layer(kVorne, kFensterLayer)->Objekte.empty());
+    EXPECT_EQ(Layer(kVorne, kFensterLayer)->Anzahl, 1u);
+}
+
+// Every direction code makes its object; only 1 to 4 paint.
+TEST_F(Auftraege, DreiEckMachtArt10UndMaltNurCodes1Bis4) {
+    Baue(false);
+    CQZnLayer* layer = Layer(kVorne, kFensterLayer);
+    const int32_t codes[] = {0, 1, 2, 3, 4, 5};
+    for (int32_t code : codes) ASSERT_TRUE(zeichnen->DreiEck(kVorne, kFensterLayer, 0, P(50, 60), 6, code));
+    ASSERT_EQ(layer->Objekte.size(), 6u);
+    Male(*layer);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const CQZnObjekt& o = *layer->Objekte[i];
+        SCOPED_TRACE(codes[i]);
+        EXPECT_EQ(o.Art, CQZnObjekt::ArtGSDreiEck);
+        EXPECT_EQ(o.Name.GibText(), "GSDreiEck");
+        EXPECT_EQ(o.Kennung, 0);
+        EXPECT_EQ(o.Farbe, 253);
+        EXPECT_DOUBLE_EQ(o.Zahl1, 6.0);
+        EXPECT_DOUBLE_EQ(o.Zahl4, codes[i]);
+        EXPECT_EQ(o.Punkt1->IntX(), 50);
+        EXPECT_EQ(o.Gemalt, codes[i] >= 1 && codes[i] <= 4);
+    }
+
+    Baue(true);
+    EXPECT_TRUE(zeichnen->DreiEck(kVorne, kFensterLayer, 0, P(50, 60), 6, 3));
+    EXPECT_TRUE(Layer(kVorne, kFensterLayer)->Objekte.empty());
+    EXPECT_EQ(zeichnen->GibZeichenZahl(), 1u);
+}
+
+// A text object is kept in kept mode and painted in the pixel font at once
+// in direct mode; an empty one adds nothing and succeeds.
+TEST_F(Auftraege, TextObjektImmerMitPixelFlag) {
+    for (const bool direkt : {false, true}) {
+        SCOPED_TRACE(direkt);
+        Baue(direkt);
+        CQZnLayer* layer = Layer(kVorne, kFensterLayer);
+        EXPECT_TRUE(zeichnen->TextObjekt(kVorne, kFensterLayer, 127, "", "MO", P(10, 10), 9, 255, 248));
+        EXPECT_EQ(zeichnen->GibZeichenZahl(), 0u);
+        EXPECT_EQ(layer->Anzahl, 0u);
+        ASSERT_TRUE(zeichnen->TextObjekt(kVorne, kFensterLayer, 127, "1.250", "MO", P(10, 10), 9,
+                                         255, 248));
+        EXPECT_EQ(zeichnen->GibZeichenZahl(), 1u);
+        if (direkt) {
+            EXPECT_TRUE(layer->Objekte.empty());
+        } else {
+            ASSERT_EQ(layer->Objekte.size(), 1u);
+            EXPECT_EQ(layer->Objekte[0]->Art, CQZnObjekt::ArtPixelText);
+            EXPECT_EQ(layer->Objekte[0]->FuellFarbe, 248);
+        }
+    }
+}
+
+// ---- ports and pipes ----
+
+namespace {
+
+std::string Zahl(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+std::string Ort(const CQPunkt& p) { return Zahl(p.x) + "," + Zahl(p.y); }
+
+// The request as a short line: "K centre radius ring/fill", "D corner size
+// code", "L from to colour".
+std::string Beschreibe(const CQZnObjekt& o) {
+    switch (o.Art) {
+    case CQZnObjekt::ArtKreis:
+        return "K " + Ort(*o.Punkt1) + " " + std::to_string(o.Radius) + " " +
+               std::to_string(o.Farbe) + "/" + std::to_string(o.FuellFarbe);
+    case CQZnObjekt::ArtGSDreiEck:
+        return "D " + Ort(*o.Punkt1) + " " + Zahl(o.Zahl1) + " " + Zahl(o.Zahl4);
+    case CQZnObjekt::ArtLinie:
+        return "L " + Ort(*o.Punkt1) + " " + Ort(*o.Punkt2) + " " + std::to_string(o.Farbe);
+    default:
+        return "? " + std::to_string(o.Art);
+    }
+}
+
+using AnschlussAufruf = std::function<void(CQZeichnen&, CQPunkt*, CQPunkt*, CQPunkt*)>;
+
+struct AnschlussFall {
+    const char* name;
+    AnschlussAufruf aufruf;
+    std::vector<std::string> auftraege;  // in drawing order
+    std::vector<std::string> punkte;     // the points handed back, in argument order
+};
+
+class Anschluesse : public Auftraege, public ::testing::WithParamInterface<AnschlussFall> {};
+
+const CQPunkt kA(100.0, 200.0);
+const CQPunkt kB(150.0, 200.0);
+constexpr double kWand = 3.0;   // the border width
+constexpr double kRing = 4.5;   // 1.5 border widths
+constexpr double kPfeil = 6.0;  // 2 border widths
+
+}  // namespace
+
+// Drawn with the points given and again without: the same requests.
+TEST_P(Anschluesse, ZeichnetUndGibtDiePfeilOrte) {
+    const AnschlussFall& fall = GetParam();
+    for (const bool mitPunkten : {true, false}) {
+        SCOPED_TRACE(mitPunkten);
+        Baue(false);
+        CQPunkt p[3] = {CQPunkt(-1.0, -1.0), CQPunkt(-1.0, -1.0), CQPunkt(-1.0, -1.0)};
+        if (mitPunkten)
+            fall.aufruf(*zeichnen, &p[0], &p[1], &p[2]);
+        else
+            fall.aufruf(*zeichnen, nullptr, nullptr, nullptr);
+        std::vector<std::string> auftraege;
+        for (const CQZnObjekt* o : Layer(kVorne, kFensterLayer)->Objekte) {
+            EXPECT_EQ(o->Kennung, 0);
+            auftraege.push_back(Beschreibe(*o));
+        }
+        EXPECT_EQ(auftraege, fall.auftraege);
+        if (!mitPunkten) continue;
+        std::vector<std::string> punkte;
+        for (std::size_t i = 0; i < fall.punkte.size(); ++i) {
+            punkte.push_back(Ort(p[i]));
+            EXPECT_EQ(p[i].IntX(), Runde(p[i].x));
+        }
+        EXPECT_EQ(punkte, fall.punkte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbole, Anschluesse,
+    ::testing::Values(
+        AnschlussFall{"DreifachRechts",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt* b, CQPunkt* c) {
+                          z.AnschlussDreifach(kVorne, kFensterLayer, 0, kA, kB, kWand, kRing,
+                                              kPfeil, a, b, c);
+                      },
+                      {"K 150,200 4 253/177", "D 162,200 6 2", "D 150,188 6 1", "D 150,212 6 3",
+                       "L 100,198.5 145.5,198.5 253", "L 100,201.5 145.5,201.5 253"},
+                      {"150,188", "162,200", "150,212"}},
+        AnschlussFall{"DreifachLinks",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt* b, CQPunkt* c) {
+                          z.AnschlussDreifach(kVorne, kFensterLayer, 0, CQPunkt(200.0, 200.0), kB,
+                                              kWand, kRing, kPfeil, a, b, c);
+                      },
+                      {"K 150,200 4 253/177", "D 138,200 6 4", "D 150,188 6 1", "D 150,212 6 3",
+                       "L 200,198.5 154.5,198.5 253", "L 200,201.5 154.5,201.5 253"},
+                      {"150,188", "138,200", "150,212"}},
+        AnschlussFall{"SenkrechtVonRechts",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussSenkrecht(kVorne, kFensterLayer, 0, CQPunkt(200.0, 200.0), kB,
+                                               kWand, kRing, kPfeil, a);
+                      },
+                      {"K 150,200 4 253/177", "D 150,188 6 1", "D 150,212 6 3",
+                       "L 200,198.5 145.5,198.5 253", "L 200,201.5 145.5,201.5 253"},
+                      {"150,212"}},
+        AnschlussFall{"WaagrechtRechts",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussWaagrecht(kVorne, kFensterLayer, 0, kA, kB, kWand, kRing,
+                                               kPfeil, a);
+                      },
+                      {"K 150,200 4 253/177", "D 162,200 6 2", "L 100,198.5 145.5,198.5 253",
+                       "L 100,201.5 145.5,201.5 253"},
+                      {"162,200"}},
+        AnschlussFall{"RichtungOben",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 1, kA, kB, kWand, kRing,
+                                              kPfeil, a);
+                      },
+                      {"K 150,200 4 253/185", "D 150,194 6 3", "L 100,198.5 145.5,198.5 253",
+                       "L 100,201.5 145.5,201.5 253"},
+                      {"150,188"}},
+        AnschlussFall{"RichtungUnten",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 3, kA, kB, kWand, kRing,
+                                              kPfeil, a);
+                      },
+                      {"K 150,200 4 253/185", "D 150,206 6 1", "L 100,198.5 145.5,198.5 253",
+                       "L 100,201.5 145.5,201.5 253"},
+                      {"150,212"}},
+        AnschlussFall{"RichtungRechtsNebenA",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 2, kA, kB, kWand, kRing,
+                                              kPfeil, a);
+                      },
+                      {"K 150,200 4 253/185", "D 156,200 6 4", "L 100,198.5 145.5,198.5 253",
+                       "L 100,201.5 145.5,201.5 253"},
+                      {"162,200"}},
+        // B straight above A is not right of it: the arrow goes left.
+        AnschlussFall{"RichtungRechtsUeberA",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 2, CQPunkt(150.0, 300.0), kB,
+                                              kWand, kRing, kPfeil, a);
+                      },
+                      {"K 150,200 4 253/185", "D 144,200 6 2", "L 150,298.5 154.5,198.5 253",
+                       "L 150,301.5 154.5,201.5 253"},
+                      {"138,200"}},
+        AnschlussFall{"RichtungUnbekannt",
+                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
+                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 9, kA, kB, kWand, kRing,
+                                              kPfeil, a);
+                      },
+                      {"K 150,200 4 253/185", "D 144,200 6 2", "L 100,198.5 145.5,198.5 253",
+                       "L 100,201.5 145.5,201.5 253"},
+                      {"138,200"}},
+        AnschlussFall{"RohrGeschlossen",
+                      [](CQZeichnen& z, CQPunkt*, CQPunkt*, CQPunkt*) {
+                          z.Rohr(kVorne, kFensterLayer, 0, CQPunkt(0.0, 0.0), CQPunkt(100.0, 0.0),
+                                 2.0, 2.0, false);
+                      },
+                      {"L 2,1 98,1 253", "L 2,-1 98,-1 253", "L 2,1 2,-1 253", "L 98,1 98,-1 253"},
+                      {}},
+        AnschlussFall{"RohrOffenSenkrecht",
+                      [](CQZeichnen& z, CQPunkt*, CQPunkt*, CQPunkt*) {
+                          z.Rohr(kVorne, kFensterLayer, 0, CQPunkt(10.0, 0.0), CQPunkt(10.0, 50.0),
+                                 2.0, 0.0, true);
+                      },
+                      {"L 9,0 9,50 253", "L 11,0 11,50 253"},
+                      {}}),
+    [](const ::testing::TestParamInfo<AnschlussFall>& info) { return std::string(info.param.name); });
