@@ -7,6 +7,7 @@
 
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "defs/CQDefAreaMbl.h"
 #include "editions/bahn/CQEditionBahn.h"
 
@@ -40,6 +41,8 @@ const RingZeile kRinge[] = {
 }  // namespace
 
 bool CQEditionBahn::BaueGeneratorUmriss(CQDefAreaMbl& def) const {
+    // The level game's generators turn ten times as fast as the engine's.
+    def.dDrehDx = kPi / 180.0;
     const double r = def.dRadius;
     const double b = def.dAussenRadius - r;
     for (const RingZeile& z : kRinge) {

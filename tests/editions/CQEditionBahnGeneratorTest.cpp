@@ -45,6 +45,7 @@ TEST_F(BahnGenerator, RingeUndGruppenDesNormalen) {
     EXPECT_EQ(d->lHulleTyp, 13);
     EXPECT_EQ(d->lKraftWerkTyp, -1);
     EXPECT_EQ(d->lTreibWerkTyp, -1);
+    EXPECT_DOUBLE_EQ(d->dDrehDx, kPi / 180.0);
 
     const double radien[] = {160.0, 156.8, 163.2, 150.4, 169.6, 129.6, 131.5, 136.8};
     const int stil[] = {3, 3, 3, 3, 3, 2, 2, 2};
