@@ -631,6 +631,6 @@ void CQTamerixAreaObj::HaengeBesitzerAn() {
     if (pMarks) pMarks->pAreaObj = this;
     if (pDefAreaGrv) pDefAreaGrv->Besitzer = this;
     if (pAuswahl) pAuswahl->SetzBesitzer(this);
-    if (pAnimCo) pAnimCo->Init(this);
+    if (pAnimCo) pAnimCo->SetzBesitzer(this);
     if (pKmmnds) pKmmnds->SetzBesitzer(this);
 }

@@ -16,6 +16,10 @@ void RegistriereBodiesKlassen() {
     RegistriereKlasse<CQAreaKug>("CQAreaKug");
     RegistriereKlasse<CQAreaBoj>("CQAreaBoj");
     RegistriereKlasse<CQXploCo>("CQXploCo");
+    RegistriereKlasse<CQAnimCoKugExplo>("CQAnimCoKugExplo");
+    RegistriereKlasse<CQAnimCoKugExploFI>("CQAnimCoKugExploFI");
     RegistriereKlasse<CQAnimCoKugExploFE>("CQAnimCoKugExploFE");
+    RegistriereKlasse<CQAnimCoKugTrfrMbl>("CQAnimCoKugTrfrMbl");
+    RegistriereKlasse<CQAnimCoKugTrfrGrv>("CQAnimCoKugTrfrGrv");
     RegistriereKlasse<CQAnimCo>("CQAnimCo");
 }

@@ -1,7 +1,188 @@
 #include "bodies/CQAnimCo.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
+#include "physics/CQSpielPhysik.h"
+
+namespace {
+
+int32_t Klemme(int64_t wert) {
+    if (wert > INT32_MAX) return INT32_MAX;
+    if (wert < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(wert);
+}
+
+// Draws of one step: a count from a save may be any int32.
+int32_t Zuege(int32_t n) { return n <= 0 ? 0 : std::min(n, CQAnimCo::kHoechstZuege); }
+
+// Particles left after a step of n draws.
+int32_t NachRest(int32_t rest, int32_t n) { return Klemme(static_cast<int64_t>(rest) - n); }
+
+// A particle with hit factor 1; the registry owns what it launches.
+void Starte(CQTamerixAreaObj& reg, const CQPunkt& p, double richtung, double geschw, int32_t leben,
+            int32_t art, int32_t urheber, double richtung2, double geschw2, double richtung3,
+            double geschw3) {
+    reg.ErzeugeKugel(p, richtung, geschw, 1.0, leben, art, static_cast<uint32_t>(urheber), richtung2,
+                     geschw2, richtung3, geschw3);
+}
+
+// Lifetime of an FI or FE particle of draw i with multiplier g.
+int32_t ExploLeben(int32_t l0, double traegerGeschw, int32_t g, int32_t i, int32_t rest, int32_t n) {
+    if (l0 <= 0) return l0;
+    const int64_t basis = ZuInt32(std::fabs((traegerGeschw * 0.1 + l0) * g));
+    return Klemme(basis + (static_cast<int64_t>(rest) + n) * (g + i));
+}
+
+// The pull of the body at the measuring point on the velocity (radians,
+// field units per frame): only within the range (strictly); the distance is
+// taken as at least the floor, and nothing pulls at or inside the bar.
+void Ziehe(const CQPkt& mess, const CQAreaGrv& k, double reichweite, double boden, double sperre,
+           const CQAnimZug& zug, double& richtung, double& geschw) {
+    const double dx = k.GibPosition().x - mess.x;
+    const double dy = k.GibPosition().y - mess.y;
+    const double d = std::hypot(dx, dy);
+    if (!(reichweite > d)) return;
+    const double e = std::max(d, boden);
+    if (e <= sperre) return;
+    const double a = k.GibWirksameMasse() * zug.dG / (e * e);
+    const double phi = WinkelAtan2(dy, dx);
+    const double vx = geschw * CosExakt(richtung) + a * CosExakt(phi);
+    const double vy = geschw * SinExakt(richtung) + a * SinExakt(phi);
+    geschw = std::min(std::hypot(vx, vy), zug.dMaxVg);
+    richtung = WinkelAtan2(vy, vx);
+}
+
+// Explosion elements count the distance as at least the body's radius.
+void ZieheExplo(const CQPkt& mess, const CQAreaGrv& k, double reichweite, const CQAnimZug& zug,
+                double& richtung, double& geschw) {
+    Ziehe(mess, k, reichweite, std::max(k.GibRadiusRel(), 15.0), -1.0, zug, richtung, geschw);
+}
+
+void BewegeBeide(CQPkt& a, CQPkt& b, double richtung, double geschw) {
+    VerschiebePolar(a, richtung, geschw);
+    VerschiebePolar(b, richtung, geschw);
+}
+
+constexpr CQAnimCoTreffer::Art kTrfrMbl{3.75, 0.8, 0.4, 0.6, 0.4, 0.95, 0.1, 0.6, 0.3, 0.5, 0.5};
+constexpr CQAnimCoTreffer::Art kTrfrGrv{1.5, 0.7, 0.4, 0.5, 0.5, 0.8, 0.3, 0.5, 0.3, 0.4, 0.4};
+
+}  // namespace
+
+// ---------------------------------------------------------------- radial
+
+void CQAnimCoKugExplo::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Schreibe(os, bNeuLeben);
+    Schreibe(os, bArtNull);
+    for (int32_t l : {lAnzahl, lRest, lLebensDauer, lArt, lStartFrame}) Schreibe(os, l);
+    for (double d : {dAbstand, dAbstandSpanne, dRichtung, dGeschw, dGeschwSpanne}) Schreibe(os, d);
+    ptZentrum.Speichern(os);
+}
+
+void CQAnimCoKugExplo::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lese(is, bNeuLeben);
+    Lese(is, bArtNull);
+    for (int32_t* l : {&lAnzahl, &lRest, &lLebensDauer, &lArt, &lStartFrame}) Lese(is, *l);
+    for (double* d : {&dAbstand, &dAbstandSpanne, &dRichtung, &dGeschw, &dGeschwSpanne}) Lese(is, *d);
+    ptZentrum.Laden(is);
+}
+
+bool CQAnimCoKugExplo::Schritt(CQTamerixAreaObj& reg) {
+    const int32_t n = Zuege(lAnzahl);
+    int32_t leben = lLebensDauer;
+    int32_t art = lArt;
+    const int32_t lebenMin = std::max(1, lLebensDauer / 6);
+    CQPunkt start;
+    for (int32_t i = 0; i < n; ++i) {
+        double alpha = kZweiPi * reg.NaechsterProzent() / 100.0;
+        const double abstand = dAbstand + dAbstandSpanne * reg.NaechsterProzent() / 100.0;
+        start.Setze(ptZentrum.x, ptZentrum.y);
+        VerschiebePolar(start, alpha, abstand);
+        if (leben > 0) leben = Klemme(leben + static_cast<int64_t>(leben / std::max(n, 1)) / (i + 1));
+        const double geschw = dGeschw + dGeschwSpanne * reg.NaechsterProzent() / 100.0;
+        if (alpha > kPi) alpha = dRichtung + kZweiPi * reg.NaechsterProzent() / 100.0;
+        Starte(reg, start, alpha, geschw, leben, art, 0, 0.0, 0.0, 0.0, 0.0);
+        if (bArtNull == 1) art = 0;
+        if (leben > 0 && bNeuLeben == 1) {
+            const int32_t h = leben / 2;
+            leben = std::max(lebenMin, ZuInt32(h + h * reg.NaechsterProzent() / 100.0));
+        }
+    }
+    lRest = NachRest(lRest, lAnzahl);
+    return lRest < 1;
+}
+
+void CQAnimCoKugExplo::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
+    ZieheExplo(ptZentrum, koerper, reichweite, zug, dRichtung, dGeschw);
+}
+
+void CQAnimCoKugExplo::Bewege() { VerschiebePolar(ptZentrum, dRichtung, dGeschw); }
+
+// ---------------------------------------------------------------- FI
+
+void CQAnimCoKugExploFI::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    for (int32_t l : {lUrsprungId, lAnzahl, lRest, lLebensDauer, lRingGroesse, lStartFrame}) Schreibe(os, l);
+    for (double d : {dRadius, dTraegerRichtung, dTraegerGeschw, dGeschw, dRandGeschw}) Schreibe(os, d);
+    ptZentrum.Speichern(os);
+    ptPunkt.Speichern(os);
+}
+
+void CQAnimCoKugExploFI::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    for (int32_t* l : {&lUrsprungId, &lAnzahl, &lRest, &lLebensDauer, &lRingGroesse, &lStartFrame}) Lese(is, *l);
+    for (double* d : {&dRadius, &dTraegerRichtung, &dTraegerGeschw, &dGeschw, &dRandGeschw}) Lese(is, *d);
+    ptZentrum.Laden(is);
+    ptPunkt.Laden(is);
+}
+
+bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
+    const int32_t n = Zuege(lAnzahl);
+    const double beta = ptZentrum.Winkel(ptPunkt);
+    const double s = dGeschw;
+    for (int32_t i = 0; i < n; ++i) {
+        const double d = reg.NaechsterProzent();
+        if (i >= n / 2 && !(d > 10.0 && d < 90.0)) continue;
+        int32_t k1 = 10001, k2 = 10004;  // cold kinds for lifetimes of 0 or less
+        if (lLebensDauer > 0) {
+            k1 = d > 50.0 ? 10003 : 10008;
+            k2 = d > 50.0 ? 10008 : 10003;
+        }
+        const int32_t f = static_cast<int32_t>(d * 0.1);
+        const int32_t g = f > 8 ? 2 : (f < 2 ? 3 : 1);
+        const int32_t leben = ExploLeben(lLebensDauer, dTraegerGeschw, g, i, lRest, lAnzahl);
+        const double p1 = f > 4 ? 0.2 : 0.3, q1 = f > 4 ? 0.8 : 0.7;
+        const double p2 = f > 4 ? 0.3 : 0.4, q2 = f > 4 ? 0.7 : 0.6;
+        const double rand = beta + kPi / 2.0;
+        const double v1 = q1 * s + p1 * s * reg.NaechsterProzent() / 100.0;
+        Starte(reg, ptPunkt, beta + kPi, v1, leben, k1, lUrsprungId, dTraegerRichtung, dTraegerGeschw, rand,
+               dRandGeschw);
+        const double v2 = q2 * s + p2 * s * reg.NaechsterProzent() / 100.0;
+        Starte(reg, ptPunkt, beta, v2, leben, k2, lUrsprungId, dTraegerRichtung, dTraegerGeschw, rand,
+               dRandGeschw);
+    }
+    lRest = NachRest(lRest, lAnzahl);
+    return lRest < 1;
+}
+
+void CQAnimCoKugExploFI::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
+    if (koerper.GibId() == static_cast<uint32_t>(lUrsprungId)) return;
+    ZieheExplo(ptPunkt, koerper, reichweite, zug, dTraegerRichtung, dTraegerGeschw);
+}
+
+void CQAnimCoKugExploFI::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
+
+// ---------------------------------------------------------------- FE
 
 void CQAnimCoKugExploFE::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
@@ -22,12 +203,248 @@ void CQAnimCoKugExploFE::Laden(CQBinIStream& is) {
     ptPunkt.Laden(is);
 }
 
-CQAnimCo::~CQAnimCo() {
+bool CQAnimCoKugExploFE::Schritt(CQTamerixAreaObj& reg) {
+    const int32_t n = Zuege(lAnzahl);
+    const double q = -kPi / (2.0 * std::max(1, lRingGroesse));
+    const double s = dGeschw;
+    const double c = reg.HolArea() ? reg.HolArea()->GibC() : 0.0;
+    const bool letzterRing = static_cast<int64_t>(lRingIndex) == static_cast<int64_t>(lRingZahl) - 1;
+    double beta = ptZentrum.Winkel(ptPunkt);
+    CQPunkt start;
+    for (int32_t i = 0; i < n; ++i) {
+        const double d = reg.NaechsterProzent();
+        if (i >= n / 2 && !(d > 15.0 && d < 85.0)) continue;
+        const int32_t k = d < 15.0 ? 10008 : (d < 30.0 ? 10000 : (d < 45.0 ? 10004 : 10003));
+        const double sigma = s * 0.5 + dRadius * 0.25;
+        const int32_t g = lRingIndex > 8 ? 2 : (lRingIndex < 2 ? 3 : 1);
+        const int32_t leben = ExploLeben(lLebensDauer, dTraegerGeschw, g, i, lRest, lAnzahl);
+        if (letzterRing) {
+            const double abstand = dRadius + 0.25 * sigma * reg.NaechsterProzent() / 100.0;
+            beta += kPi * (q - 2.0 * q * reg.NaechsterProzent() / 100.0);
+            start.Setze(ptZentrum.x, ptZentrum.y);
+            VerschiebePolar(start, beta, abstand);
+            const double v = 0.9 * s + 0.1 * s * reg.NaechsterProzent() / 100.0;
+            Starte(reg, start, beta, v, leben, k, lUrsprungId, dTraegerRichtung, dTraegerGeschw, beta + kPi / 2.0,
+                   dRandGeschw);
+        } else if (d > 25.0 && d < 75.0) {
+            const double abstand = dRadius + 0.35 * sigma * reg.NaechsterProzent() / 100.0;
+            beta += kPi * (1.5 * q - 3.0 * q * reg.NaechsterProzent() / 100.0);
+            start.Setze(ptZentrum.x, ptZentrum.y);
+            VerschiebePolar(start, beta, abstand);
+            const double v = 0.85 * s + 0.15 * s * reg.NaechsterProzent() / 100.0;
+            Starte(reg, start, beta, v, leben, k, lUrsprungId, dTraegerRichtung, dTraegerGeschw, beta + kPi / 2.0,
+                   dRandGeschw);
+            // Now and then a fast one.
+            if (reg.NaechsterProzent() < 14.0)
+                Starte(reg, start, beta, v + 0.5 * c, leben / 2, 10000, lUrsprungId, dTraegerRichtung,
+                       dTraegerGeschw, beta + kPi / 2.0, dRandGeschw);
+        }
+    }
+    lRest = NachRest(lRest, lAnzahl);
+    return lRest < 1;
+}
+
+void CQAnimCoKugExploFE::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
+    if (koerper.GibId() == static_cast<uint32_t>(lUrsprungId)) return;
+    ZieheExplo(ptPunkt, koerper, reichweite, zug, dTraegerRichtung, dTraegerGeschw);
+}
+
+void CQAnimCoKugExploFE::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
+
+// ---------------------------------------------------------------- impacts
+
+void CQAnimCoTreffer::Speichere(CQBinOStream& os) const {
+    for (int32_t l : {lUrsprungId, lStartFrame, lSchritte, lIntervall, lAnzahl, lLebensDauer, lArt})
+        Schreibe(os, l);
+    for (double d : {dStartWinkel, dWinkelSchritt, dGeschw, dTraegerRichtung, dTraegerGeschw}) Schreibe(os, d);
+    ptErster.Speichern(os);
+    ptZweiter.Speichern(os);
+}
+
+void CQAnimCoTreffer::Lade(CQBinIStream& is) {
+    for (int32_t* l : {&lUrsprungId, &lStartFrame, &lSchritte, &lIntervall, &lAnzahl, &lLebensDauer, &lArt})
+        Lese(is, *l);
+    for (double* d : {&dStartWinkel, &dWinkelSchritt, &dGeschw, &dTraegerRichtung, &dTraegerGeschw}) Lese(is, *d);
+    ptErster.Laden(is);
+    ptZweiter.Laden(is);
+}
+
+bool CQAnimCoTreffer::Schritt(CQTamerixAreaObj& reg, const Art& a) {
+    const int32_t n = Zuege(lAnzahl);
+    const double s = dGeschw;
+    const double w = dWinkelSchritt;
+    const double l = lLebensDauer;
+    double beta = dStartWinkel;
+    for (int32_t i = 0; i < n; ++i) {
+        const double u = a.a1 * s + a.b1 * s * reg.NaechsterProzent() / 100.0;
+        const int32_t leben = ZuInt32(a.c1 * l + a.d1 * l * reg.NaechsterProzent() / 100.0);
+        VerschiebePolar(ptErster, kZweiPi * reg.NaechsterProzent() / 100.0, a.dZitter);
+        VerschiebePolar(ptErster, beta, 1.5);
+        Starte(reg, ptErster, beta, u, leben, lArt, lUrsprungId, dTraegerRichtung, dTraegerGeschw, 0.0, 0.0);
+        beta -= a.e * w + a.f * w * reg.NaechsterProzent() / 100.0;
+        const double u2 = a.a2 * s + a.b2 * s * reg.NaechsterProzent() / 100.0;
+        const int32_t leben2 = ZuInt32(a.c2 * l + a.d2 * l * reg.NaechsterProzent() / 100.0);
+        if (leben2 % 10 != 0) {
+            VerschiebePolar(ptErster, kZweiPi * reg.NaechsterProzent() / 100.0, a.dZitter);
+            Starte(reg, ptErster, beta, u2, leben2, lArt, lUrsprungId, dTraegerRichtung, dTraegerGeschw, 0.0, 0.0);
+        }
+        if (i != 0) {
+            VerschiebePolar(ptZweiter, kZweiPi * reg.NaechsterProzent() / 100.0, a.dZitter);
+            Starte(reg, ptZweiter, beta + kPi, 0.5 * u2, leben2 / 2, 10002, lUrsprungId, dTraegerRichtung,
+                   dTraegerGeschw, 0.0, 0.0);
+        }
+        beta -= a.e * w + a.f * w * reg.NaechsterProzent() / 100.0;
+    }
+    if (lSchritte <= 1) return true;
+    --lSchritte;
+    return false;
+}
+
+void CQAnimCoTreffer::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
+    // No pull at all within the body.
+    Ziehe(ptErster, koerper, reichweite, 15.0, koerper.GibRadiusRel(), zug, dTraegerRichtung, dTraegerGeschw);
+}
+
+void CQAnimCoTreffer::Bewege() { BewegeBeide(ptErster, ptZweiter, dTraegerRichtung, dTraegerGeschw); }
+
+void CQAnimCoKugTrfrMbl::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Speichere(os);
+}
+
+void CQAnimCoKugTrfrMbl::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lade(is);
+}
+
+bool CQAnimCoKugTrfrMbl::Schritt(CQTamerixAreaObj& reg) { return CQAnimCoTreffer::Schritt(reg, kTrfrMbl); }
+
+void CQAnimCoKugTrfrGrv::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Speichere(os);
+}
+
+void CQAnimCoKugTrfrGrv::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    Lade(is);
+}
+
+bool CQAnimCoKugTrfrGrv::Schritt(CQTamerixAreaObj& reg) { return CQAnimCoTreffer::Schritt(reg, kTrfrGrv); }
+
+// ---------------------------------------------------------------- container
+
+namespace {
+
+// Before every step lifetimes and amounts shrink with the load factor.
+template <class T>
+void BereiteExplo(T& e, double lf) {
+    if (e.lLebensDauer > 0) e.lLebensDauer = std::max(6, ZuInt32(e.lLebensDauer * lf));
+    e.lRest = std::max(1, ZuInt32(e.lRest * lf));
+}
+
+void BereiteTreffer(CQAnimCoTreffer& e, double lf, int32_t lebenMin) {
+    if (e.lLebensDauer > 0) e.lLebensDauer = std::max(lebenMin, ZuInt32(e.lLebensDauer * lf));
+    e.lAnzahl = std::max(1, ZuInt32(e.lAnzahl * lf));
+}
+
+bool IstFaellig(int32_t startFrame, uint32_t frame) { return static_cast<uint32_t>(startFrame) <= frame; }
+
+// Under load a list keeps its first elements.
+template <class T>
+void Trimme(std::vector<T*>& liste, int32_t luecke) {
+    const std::size_t k = luecke >= -2 ? 100 : 10;
+    while (liste.size() > k) {
+        delete liste.back();
+        liste.pop_back();
+    }
+}
+
+// An explosion list's turn: every due element while the frame has time,
+// else one picked at random, none when the frame ran late. Elements stepped.
+template <class T>
+int32_t SchritteExplo(std::vector<T*>& liste, CQTamerixAreaObj& reg, int32_t luecke, uint32_t frame,
+                      double lf) {
+    if (liste.empty()) return 0;
+    if (luecke > 7) {
+        int32_t gestept = 0;
+        std::size_t bleibt = 0;
+        for (T* e : liste) {
+            bool fertig = false;
+            if (IstFaellig(e->lStartFrame, frame)) {
+                BereiteExplo(*e, lf);
+                fertig = e->Schritt(reg);
+                ++gestept;
+            }
+            if (fertig) {
+                delete e;
+            } else {
+                liste[bleibt++] = e;
+            }
+        }
+        liste.resize(bleibt);
+        return gestept;
+    }
+    Trimme(liste, luecke);
+    if (luecke <= -2) return 0;
+    // A pick at the end of the list steps nothing.
+    const auto i = static_cast<std::size_t>(reg.NaechsterProzent() * static_cast<double>(liste.size()) / 100.0);
+    if (i >= liste.size() || !IstFaellig(liste[i]->lStartFrame, frame)) return 0;
+    BereiteExplo(*liste[i], lf);
+    if (liste[i]->Schritt(reg)) {
+        delete liste[i];
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return 1;
+}
+
+// An impact list's turn: trimmed under load, yet every due element steps and
+// waits its interval, which shortens by a frame each step.
+template <class T>
+int32_t SchritteTreffer(std::vector<T*>& liste, CQTamerixAreaObj& reg, int32_t luecke, uint32_t frame, double lf,
+                        int32_t lebenMin) {
+    if (liste.empty()) return 0;
+    if (luecke < 7) Trimme(liste, luecke);
+    int32_t gestept = 0;
+    std::size_t bleibt = 0;
+    for (T* e : liste) {
+        bool fertig = false;
+        if (IstFaellig(e->lStartFrame, frame)) {
+            BereiteTreffer(*e, lf, lebenMin);
+            fertig = e->Schritt(reg);
+            ++gestept;
+            if (!fertig) {
+                e->lStartFrame = static_cast<int32_t>(static_cast<uint32_t>(e->lStartFrame) +
+                                                      static_cast<uint32_t>(e->lIntervall));
+                if (e->lIntervall > 0) --e->lIntervall;
+            }
+        }
+        if (fertig) {
+            delete e;
+        } else {
+            liste[bleibt++] = e;
+        }
+    }
+    liste.resize(bleibt);
+    return gestept;
+}
+
+}  // namespace
+
+CQAnimCo::~CQAnimCo() { Leere(); }
+
+void CQAnimCo::Leere() {
     LoescheListe(aExplo);
     LoescheListe(aExploFI);
     LoescheListe(aExploFE);
     LoescheListe(aTrfrMbl);
     LoescheListe(aTrfrGrv);
+}
+
+void CQAnimCo::Init(CQTamerixAreaObj* registry) {
+    KlassenName = "CQAnimCo";
+    Leere();
+    pAreaObj = registry;
+    lZyklus = 0;
 }
 
 int32_t CQAnimCo::GibAnzahl() const {
@@ -55,4 +472,66 @@ void CQAnimCo::Laden(CQBinIStream& is) {
     LadeListe(is, aTrfrGrv);
     Lese(is, lZyklus);
     Lese(is, lLetzteLuecke);
+}
+
+int32_t CQAnimCo::Schritt() {
+    if (GibAnzahl() == 0) return 0;
+    CQTamerixArea* area = pAreaObj ? pAreaObj->HolArea() : nullptr;
+    if (!area) return 0;
+    CQTamerixAreaObj& reg = *pAreaObj;
+    const int32_t luecke = area->GibLastStufe();
+    lLetzteLuecke = luecke;
+    const uint32_t frame = area->GibFrameZahl();
+    const double lf = area->GibLastFaktor();
+    int32_t gestept = 0;
+    switch (lZyklus) {
+        case 0: gestept = SchritteExplo(aExploFI, reg, luecke, frame, lf); break;
+        case 2: gestept = SchritteExplo(aExplo, reg, luecke, frame, lf); break;
+        case 3: gestept = SchritteExplo(aExploFE, reg, luecke, frame, lf); break;
+        case 4: gestept = SchritteTreffer(aTrfrMbl, reg, luecke, frame, lf, 6); break;
+        case 5: gestept = SchritteTreffer(aTrfrGrv, reg, luecke, frame, lf, 1); break;
+        default: break;  // a frame of rest
+    }
+    // A counter from a save outside the cycle starts it again.
+    lZyklus = lZyklus >= 5 || lZyklus < 0 ? 0 : lZyklus + 1;
+    return gestept;
+}
+
+void CQAnimCo::Bewege() {
+    for (CQAnimCoKugExplo* e : aExplo) e->Bewege();
+    for (CQAnimCoKugExploFI* e : aExploFI) e->Bewege();
+    for (CQAnimCoKugExploFE* e : aExploFE) e->Bewege();
+    for (CQAnimCoKugTrfrMbl* e : aTrfrMbl) e->Bewege();
+    for (CQAnimCoKugTrfrGrv* e : aTrfrGrv) e->Bewege();
+}
+
+void CQAnimCo::Gravitation(const std::list<CQAreaGrv*>& koerper) {
+    if (GibAnzahl() == 0) return;
+    CQTamerixArea* area = pAreaObj ? pAreaObj->HolArea() : nullptr;
+    if (!area) return;
+    const int32_t luecke = area->GibLastStufe();
+    lLetzteLuecke = luecke;
+    const CQSpielPhysik* physik = area->HolSpielPhysik();
+    if (koerper.empty() || luecke <= -2 || !physik) return;
+    const CQAnimZug zug{physik->dG, area->GibMaxVg()};
+    const double lf = area->GibLastFaktor();
+    // Celestial bodies have type codes 0 to 3: at lower load factors none pulls.
+    const int32_t schwelle = lf > 0.87 ? 0 : (lf > 0.67 ? 10000 : 10001);
+    for (const CQAreaGrv* k : koerper) {
+        if (!k || k->IstExodus() || k->IstExodusion() || k->IstZerstoert() || k->GibTypus() < schwelle) continue;
+        double reichweite = std::numeric_limits<double>::max();
+        if (area->IstMaterie() && k->IstMaterieSchalter()) {
+            switch (k->GibTypus()) {
+                case CQMobGeo::TypAsteroid: reichweite = 15000.0 * lf; break;
+                case CQMobGeo::TypPlanet: reichweite = 60000.0 * lf; break;
+                case CQMobGeo::TypGravitator: reichweite = 180000.0 * lf; break;
+                default: reichweite = 0.0; break;
+            }
+        }
+        for (CQAnimCoKugExplo* e : aExplo) e->Gravitation(*k, reichweite, zug);
+        for (CQAnimCoKugExploFI* e : aExploFI) e->Gravitation(*k, reichweite, zug);
+        for (CQAnimCoKugExploFE* e : aExploFE) e->Gravitation(*k, reichweite, zug);
+        for (CQAnimCoKugTrfrMbl* e : aTrfrMbl) e->Gravitation(*k, reichweite, zug);
+        for (CQAnimCoKugTrfrGrv* e : aTrfrGrv) e->Gravitation(*k, reichweite, zug);
+    }
 }

@@ -1,9 +1,13 @@
 #include "bodies/CQXploCo.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
 #include "base/CQBinStream.h"
 #include "bodies/CQAreaGrv.h"
-#include "bodies/CQAreaKug.h"
 #include "physics/CQMobile.h"
+#include "physics/CQSpielPhysik.h"
 
 CQXploCo::CQXploCo(CQTamerixArea* area, const double (&geschw)[kGeschwAnzahl]) : pArea(area) {
     KlassenName = "CQXploCo";
@@ -49,18 +53,31 @@ void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt
     Truemmer.lMenge = n;
 }
 
+double CQXploCo::GravKonstante() const {
+    if (!pArea) return 0.0;
+    const CQSpielPhysik* physik = pArea->HolSpielPhysik();
+    return physik ? physik->dG : pArea->GibGravKonstante();
+}
+
+void CQXploCo::TruemmerTempo(const CQMobile* koerper, double abstand, double& tempo, double& spanne) {
+    tempo = spanne = 0.0;
+    if (!koerper || !pArea) return;
+    const double rho = std::max(koerper->GibRadiusRel(), abstand);
+    const double gm = GravKonstante() * koerper->GibMasseRel();
+    // A body without radius or mass sends its debris off at rest.
+    if (!(rho > 0.0) || !(koerper->GibMasseRel() > 0.0)) return;
+    const double w = std::min((gm / (rho * rho) + std::sqrt(gm / rho) + 2.0 * std::sqrt(2.0 * gm / rho)) / 4.0,
+                              pArea->GibMaxVg());
+    tempo = w * (0.85 + 0.15 * NeuesR() / 100.0);
+    spanne = tempo * 0.05 * (1.0 + NeuesR() / 100.0);
+}
+
 // ------------------------------------------------------------ celestial bodies
 
 bool CQXploCo::Zerlege(uint32_t /*zerfall*/, CQAreaGrv* grv) {
     if (grv) grv->SetzeExodus(true);
     return true;
 }
-
-void CQXploCo::Implosion(CQAreaGrv* /*grv*/, bool /*exodusion*/) {}
-
-void CQXploCo::Explosion(CQAreaGrv* /*grv*/) {}
-
-void CQXploCo::TrefferGrv(CQAreaGrv* /*grv*/, CQAreaKug* /*kug*/, double /*energie*/) {}
 
 void CQXploCo::GravEnergieGrv(CQAreaGrv* /*grv*/) {}
 
@@ -72,14 +89,4 @@ void Zaehle(CQXploCo::Aufruf& aufruf, const CQMobile* mobil, int32_t& folge) {
 }
 }  // namespace
 
-void CQXploCo::ExplosionFI(const CQMobile* mobil) { Zaehle(ImplosionMbl, mobil, lFolge); }
-
-void CQXploCo::ExplosionFE(const CQMobile* mobil) { Zaehle(ExplosionMbl, mobil, lFolge); }
-
 void CQXploCo::UmlaufPartikel(const CQMobile* mobil) { Zaehle(Umlauf, mobil, lFolge); }
-
-void CQXploCo::TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie) {
-    Zaehle(Einschlag, mobil, lFolge);
-    Einschlag.lId2 = kug ? kug->GibId() : 0;
-    Einschlag.dEnergie = energie;
-}

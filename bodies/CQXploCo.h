@@ -1,14 +1,15 @@
 #pragma once
-// Explosion manager of a play area; the effects join with the bodies. Until
-// then the effect calls are only counted, with the last call's arguments.
+// Explosion manager of a play area. The effect animations are made; the
+// particle effects stand in: their calls are only counted, with the last
+// call's arguments.
 
 #include <cstdint>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
+class CQAnimCo;
 class CQAreaGrv;
-class CQAreaKug;
 class CQMobile;
 class CQTamerixArea;
 
@@ -41,22 +42,30 @@ public:
                             double traegerRichtung, double traegerGeschw, double seitenRichtung,
                             double seitenGeschw, uint8_t schnell, uint8_t extra);
 
-    // Effects of celestial bodies. Zerlege stands in for the break-up: the
-    // body leaves the area (exodus) and the result is true. The others stand
-    // in for their effects and do nothing.
+    // Debris speed and its spread at the distance from a body's centre;
+    // both 0 for a body without radius or mass.
+    void TruemmerTempo(const CQMobile* koerper, double abstand, double& tempo, double& spanne);
+
+    // Zerlege stands in for the break-up: the body leaves the area (exodus)
+    // and the result is true.
     bool Zerlege(uint32_t zerfall, CQAreaGrv* grv);
-    void Implosion(CQAreaGrv* grv, bool exodusion);
-    void Explosion(CQAreaGrv* grv);
-    void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
     void GravEnergieGrv(CQAreaGrv* grv);
-    // Effects of a craft: the implosion flash, the explosion and the orbit
-    // sparkles; they stand in and are only counted.
-    void ExplosionFI(const CQMobile* mobil);
-    void ExplosionFE(const CQMobile* mobil);
+    // The orbit sparkles of a craft; stands in and is only counted.
     void UmlaufPartikel(const CQMobile* mobil);
-    // The impact on a craft of the projectile with the energy; stands in
-    // and is only counted.
-    void TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie);
+
+    // Effect animations. Each tests the container's cap before every
+    // element it makes; without area, registry or container nothing is made.
+    // A projectile's impact on a craft, energy E (negative: on the far side).
+    void TrefferMbl(const CQMobile* mobil, const CQMobile* kug, double energie);
+    // An impact on a celestial body.
+    void TrefferGrv(const CQAreaGrv* grv, const CQMobile* kug, double energie);
+    // A craft or body ending in fire: the flash and the explosion rings.
+    void ExplosionFI(const CQMobile* objekt);
+    void ExplosionFE(const CQMobile* objekt);
+    // A body imploding on an inward spiral; eng doubles every element.
+    void Implosion(const CQAreaGrv* grv, bool eng);
+    // A body exploding in rings.
+    void Explosion(const CQAreaGrv* grv);
 
     // What the effects were asked for.
     struct Aufruf {
@@ -68,29 +77,28 @@ public:
         double dRadius = 0.0;  // debris radius
         int32_t lFolge = 0;    // number of the last call among all counted calls
         int32_t lMenge = 0;    // the count value n of debris
-        double dEnergie = 0.0; // impact energy
     };
     const Aufruf& GibStossExplosionen() const { return Stoss; }
     const Aufruf& GibExplosionenAmPunkt() const { return AmPunkt; }
     const Aufruf& GibTruemmer() const { return Truemmer; }
-    const Aufruf& GibImplosionenMbl() const { return ImplosionMbl; }
-    const Aufruf& GibExplosionenMbl() const { return ExplosionMbl; }
     const Aufruf& GibUmlaufPartikel() const { return Umlauf; }
-    const Aufruf& GibTrefferMbl() const { return Einschlag; }
     void LoescheAufrufe() {
-        Stoss = AmPunkt = Truemmer = ImplosionMbl = ExplosionMbl = Umlauf = Einschlag = Aufruf();
+        Stoss = AmPunkt = Truemmer = Umlauf = Aufruf();
         lFolge = 0;
     }
 
 private:
+    // The area's container while it has room for one more element.
+    CQAnimCo* AnimMitPlatz() const;
+    double NeuesR() const;
+    // G of the area's physics, else of the area.
+    double GravKonstante() const;
+
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};
     Aufruf Stoss;
     Aufruf AmPunkt;
     Aufruf Truemmer;
-    Aufruf ImplosionMbl;
-    Aufruf ExplosionMbl;
     Aufruf Umlauf;
-    Aufruf Einschlag;
     int32_t lFolge = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "craft/CQWaffeKK.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
+#include "tests/common/AnimElemente.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -128,13 +130,24 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     m->AddKollision(ast->GibId());
     Schritt();
     EXPECT_EQ(xplo->GibUmlaufPartikel().lFolge, 1);
-    // Implosion and explosion requests 2 and 3; then the fusion: flashes of
-    // both craft (4, 5), then explosions of both (6, 7).
-    EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 5);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 7);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lId1, partner->GibId());
+    // Implosion and explosion requests, then the fusion: flashes of both
+    // craft, then explosions of both. Flashes go to the front of their
+    // list, explosions to the back.
+    const CQAnimCo& anim = *AnimVon(*area);
+    ASSERT_FALSE(anim.GibExploFI().empty());
+    ASSERT_FALSE(anim.GibExploFE().empty());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFI().front()->lUrsprungId), partner->GibId());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFI().back()->lUrsprungId), m->GibId());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFE().front()->lUrsprungId), m->GibId());
+    // The last explosion of two rings is the partner's; the bay's fire of
+    // one ring follows when the craft's systems are lost.
+    const auto& fe = anim.GibExploFE();
+    const auto zweiRinge = std::find_if(fe.rbegin(), fe.rend(), [](const auto* e) { return e->lRingZahl == 2; });
+    ASSERT_NE(zweiRinge, fe.rend());
+    EXPECT_EQ(static_cast<uint32_t>((*zweiRinge)->lUrsprungId), partner->GibId());
+    // The craft's two flashes and explosions each hold at least a ring of 15 and 5.
+    EXPECT_GE(ZahlVon(anim.GibExploFI(), m->GibId()), 30);
+    EXPECT_GE(ZahlVon(anim.GibExploFE(), m->GibId()), 2 * 9);
     EXPECT_EQ(reg->GibPartikelZahl(), 1);
     EXPECT_FALSE(m->IstPartikelAnfrage());
     EXPECT_EQ(m->bImplosion, 0);
@@ -187,8 +200,12 @@ TEST_F(MblSchritt, ExodusionNimmtGekoppelteMit) {
     Schritt();
     EXPECT_TRUE(m->IstExodus());
     EXPECT_TRUE(ast->IstExodusion() || ast->IstExodus());
-    EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 1);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 1);
+    const CQAnimCo& anim = *AnimVon(*area);
+    EXPECT_EQ(ZahlVon(anim.GibExploFI(), m->GibId()), static_cast<int32_t>(anim.GibExploFI().size()));
+    EXPECT_EQ(ZahlVon(anim.GibExploFE(), m->GibId()), static_cast<int32_t>(anim.GibExploFE().size()));
+    // One flash: a ring of one size.
+    ASSERT_FALSE(anim.GibExploFI().empty());
+    EXPECT_EQ(anim.GibExploFI().size(), static_cast<size_t>(anim.GibExploFI().front()->lRingGroesse));
     EXPECT_FALSE(SystemeLiefen());
 }
 
