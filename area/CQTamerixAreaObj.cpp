@@ -43,14 +43,30 @@ CQTamerixObj::CQTamerixObj() {
 CQTamerixObj::~CQTamerixObj() {
     delete pZeitPhase;
     delete pZeitPaar;
+    delete pZeitEffekt;
+}
+
+bool CQTamerixObj::EffektStart() {
+    if (!pBesitzer || !pBesitzer->IstZeitStatistik()) return false;
+    lEffektNeuStart = pNeuZaehler ? pNeuZaehler() : 0;
+    pZeitEffekt->Start();
+    return true;
+}
+
+void CQTamerixObj::EffektEnde(int32_t phase, bool gemessen) {
+    if (!gemessen || phase < 0 || phase >= kEffektPhasen) return;
+    aEffektMs[phase] = pZeitEffekt->GibVergangen();
+    aEffektNeu[phase] = (pNeuZaehler ? pNeuZaehler() : 0) - lEffektNeuStart;
 }
 
 void CQTamerixObj::Init(CQTamerixArea* besitzer) {
     delete pZeitPhase;
     delete pZeitPaar;
+    delete pZeitEffekt;
     pBesitzer = besitzer;
     pZeitPhase = new CQZeit();
     pZeitPaar = new CQZeit();
+    pZeitEffekt = new CQZeit();
     if (pBesitzer) pBesitzer->MessLast(kLastStart);
     dLoopG = 0.0;
     dLoopB = 0.0;

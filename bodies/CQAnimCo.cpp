@@ -42,34 +42,57 @@ int32_t ExploLeben(int32_t l0, double traegerGeschw, int32_t g, int32_t i, int32
     return Klemme(basis + (static_cast<int64_t>(rest) + n) * (g + i));
 }
 
-// The pull of the body at the measuring point on the velocity (radians,
-// field units per frame): only within the range (strictly); the distance is
-// taken as at least the floor, and nothing pulls at or inside the bar.
-void Ziehe(const CQPkt& mess, const CQAreaGrv& k, double reichweite, double boden, double sperre,
-           const CQAnimZug& zug, double& richtung, double& geschw) {
-    const double dx = k.GibPosition().x - mess.x;
-    const double dy = k.GibPosition().y - mess.y;
-    const double d = std::hypot(dx, dy);
-    if (!(reichweite > d)) return;
-    const double e = std::max(d, boden);
-    if (e <= sperre) return;
-    const double a = k.GibWirksameMasse() * zug.dG / (e * e);
-    const double phi = WinkelAtan2(dy, dx);
-    const double vx = geschw * CosExakt(richtung) + a * CosExakt(phi);
-    const double vy = geschw * SinExakt(richtung) + a * SinExakt(phi);
-    geschw = std::min(std::hypot(vx, vy), zug.dMaxVg);
+// The pulls of the frame's bodies, one after the other, on the velocity
+// (radians, field units per frame) at the measuring point: a body pulls only
+// nearer than its range (strictly), with the distance taken as at least the
+// floor; impacts feel nothing within a body. The sums run in components and
+// the speed stays within the limit after each body; the polar velocity is
+// only rebuilt when a body pulled.
+void Ziehe(const CQPkt& mess, const CQAnimZug& zug, bool explosion, uint32_t ohne, double& richtung,
+           double& geschw) {
+    const double grenze2 = zug.dMaxVg * zug.dMaxVg;
+    double vx = 0.0, vy = 0.0;
+    bool gezogen = false;
+    for (std::size_t i = 0; i < zug.lAnzahl; ++i) {
+        const CQAnimZieher& k = zug.pKoerper[i];
+        if (k.lId == ohne && ohne != 0) continue;
+        const double dx = k.x - mess.x;
+        const double dy = k.y - mess.y;
+        const double d2 = dx * dx + dy * dy;
+        if (!(k.dReichweite * k.dReichweite > d2)) continue;
+        const double d = std::sqrt(d2);
+        const double e = std::max(d, explosion ? std::max(k.dRadius, 15.0) : 15.0);
+        if (!explosion && e <= k.dRadius) continue;
+        if (!gezogen) {
+            vx = geschw * CosExakt(richtung);
+            vy = geschw * SinExakt(richtung);
+            gezogen = true;
+        }
+        const double a = k.dMG / (e * e);
+        // At the body's centre the bearing is 0.
+        vx += d > 0.0 ? a * dx / d : a;
+        vy += d > 0.0 ? a * dy / d : 0.0;
+        const double v2 = vx * vx + vy * vy;
+        if (v2 > grenze2) {
+            const double f = zug.dMaxVg / std::sqrt(v2);
+            vx *= f;
+            vy *= f;
+        }
+    }
+    if (!gezogen) return;
+    geschw = std::min(std::sqrt(vx * vx + vy * vy), zug.dMaxVg);
     richtung = WinkelAtan2(vy, vx);
 }
 
-// Explosion elements count the distance as at least the body's radius.
-void ZieheExplo(const CQPkt& mess, const CQAreaGrv& k, double reichweite, const CQAnimZug& zug,
-                double& richtung, double& geschw) {
-    Ziehe(mess, k, reichweite, std::max(k.GibRadiusRel(), 15.0), -1.0, zug, richtung, geschw);
-}
-
+// Both points along the same velocity: one sine and cosine for the two.
 void BewegeBeide(CQPkt& a, CQPkt& b, double richtung, double geschw) {
-    VerschiebePolar(a, richtung, geschw);
-    VerschiebePolar(b, richtung, geschw);
+    double sinus = 0.0, kosinus = 0.0;
+    SinCosExakt(richtung, sinus, kosinus);
+    for (CQPkt* p : {&a, &b}) {
+        p->x += geschw * kosinus;
+        p->y += geschw * sinus;
+        p->RundeAufInt();
+    }
 }
 
 constexpr CQAnimCoTreffer::Art kTrfrMbl{3.75, 0.8, 0.4, 0.6, 0.4, 0.95, 0.1, 0.6, 0.3, 0.5, 0.5};
@@ -122,9 +145,7 @@ bool CQAnimCoKugExplo::Schritt(CQTamerixAreaObj& reg) {
     return lRest < 1;
 }
 
-void CQAnimCoKugExplo::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
-    ZieheExplo(ptZentrum, koerper, reichweite, zug, dRichtung, dGeschw);
-}
+void CQAnimCoKugExplo::Gravitation(const CQAnimZug& zug) { Ziehe(ptZentrum, zug, true, 0, dRichtung, dGeschw); }
 
 void CQAnimCoKugExplo::Bewege() { VerschiebePolar(ptZentrum, dRichtung, dGeschw); }
 
@@ -175,9 +196,9 @@ bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
     return lRest < 1;
 }
 
-void CQAnimCoKugExploFI::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
-    if (koerper.GibId() == static_cast<uint32_t>(lUrsprungId)) return;
-    ZieheExplo(ptPunkt, koerper, reichweite, zug, dTraegerRichtung, dTraegerGeschw);
+void CQAnimCoKugExploFI::Gravitation(const CQAnimZug& zug) {
+    // Never by the body that exploded.
+    Ziehe(ptPunkt, zug, true, static_cast<uint32_t>(lUrsprungId), dTraegerRichtung, dTraegerGeschw);
 }
 
 void CQAnimCoKugExploFI::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
@@ -244,9 +265,9 @@ bool CQAnimCoKugExploFE::Schritt(CQTamerixAreaObj& reg) {
     return lRest < 1;
 }
 
-void CQAnimCoKugExploFE::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
-    if (koerper.GibId() == static_cast<uint32_t>(lUrsprungId)) return;
-    ZieheExplo(ptPunkt, koerper, reichweite, zug, dTraegerRichtung, dTraegerGeschw);
+void CQAnimCoKugExploFE::Gravitation(const CQAnimZug& zug) {
+    // Never by the body that exploded.
+    Ziehe(ptPunkt, zug, true, static_cast<uint32_t>(lUrsprungId), dTraegerRichtung, dTraegerGeschw);
 }
 
 void CQAnimCoKugExploFE::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
@@ -300,9 +321,8 @@ bool CQAnimCoTreffer::Schritt(CQTamerixAreaObj& reg, const Art& a) {
     return false;
 }
 
-void CQAnimCoTreffer::Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug) {
-    // No pull at all within the body.
-    Ziehe(ptErster, koerper, reichweite, 15.0, koerper.GibRadiusRel(), zug, dTraegerRichtung, dTraegerGeschw);
+void CQAnimCoTreffer::Gravitation(const CQAnimZug& zug) {
+    Ziehe(ptErster, zug, false, 0, dTraegerRichtung, dTraegerGeschw);
 }
 
 void CQAnimCoTreffer::Bewege() { BewegeBeide(ptErster, ptZweiter, dTraegerRichtung, dTraegerGeschw); }
@@ -513,10 +533,11 @@ void CQAnimCo::Gravitation(const std::list<CQAreaGrv*>& koerper) {
     lLetzteLuecke = luecke;
     const CQSpielPhysik* physik = area->HolSpielPhysik();
     if (koerper.empty() || luecke <= -2 || !physik) return;
-    const CQAnimZug zug{physik->dG, area->GibMaxVg()};
+    const double g = physik->dG;
     const double lf = area->GibLastFaktor();
     // Celestial bodies have type codes 0 to 3: at lower load factors none pulls.
     const int32_t schwelle = lf > 0.87 ? 0 : (lf > 0.67 ? 10000 : 10001);
+    aZieher.clear();
     for (const CQAreaGrv* k : koerper) {
         if (!k || k->IstExodus() || k->IstExodusion() || k->IstZerstoert() || k->GibTypus() < schwelle) continue;
         double reichweite = std::numeric_limits<double>::max();
@@ -528,10 +549,15 @@ void CQAnimCo::Gravitation(const std::list<CQAreaGrv*>& koerper) {
                 default: reichweite = 0.0; break;
             }
         }
-        for (CQAnimCoKugExplo* e : aExplo) e->Gravitation(*k, reichweite, zug);
-        for (CQAnimCoKugExploFI* e : aExploFI) e->Gravitation(*k, reichweite, zug);
-        for (CQAnimCoKugExploFE* e : aExploFE) e->Gravitation(*k, reichweite, zug);
-        for (CQAnimCoKugTrfrMbl* e : aTrfrMbl) e->Gravitation(*k, reichweite, zug);
-        for (CQAnimCoKugTrfrGrv* e : aTrfrGrv) e->Gravitation(*k, reichweite, zug);
+        if (!(reichweite > 0.0)) continue;
+        aZieher.push_back({k->GibPosition().x, k->GibPosition().y, k->GibWirksameMasse() * g, k->GibRadiusRel(),
+                           reichweite, k->GibId()});
     }
+    if (aZieher.empty()) return;
+    const CQAnimZug zug{aZieher.data(), aZieher.size(), area->GibMaxVg()};
+    for (CQAnimCoKugExplo* e : aExplo) e->Gravitation(zug);
+    for (CQAnimCoKugExploFI* e : aExploFI) e->Gravitation(zug);
+    for (CQAnimCoKugExploFE* e : aExploFE) e->Gravitation(zug);
+    for (CQAnimCoKugTrfrMbl* e : aTrfrMbl) e->Gravitation(zug);
+    for (CQAnimCoKugTrfrGrv* e : aTrfrGrv) e->Gravitation(zug);
 }

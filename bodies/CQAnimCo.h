@@ -3,6 +3,7 @@
 // classes. An element is an emitter that launches particles from its point
 // over many frames through the registry's launcher; it draws nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <vector>
@@ -13,10 +14,20 @@
 class CQAreaGrv;
 class CQTamerixAreaObj;
 
-// What an element's pull needs of the area, read once per frame.
+// A body that pulls on the animations this frame.
+struct CQAnimZieher {
+    double x = 0.0, y = 0.0;
+    double dMG = 0.0;         // effective mass × G
+    double dRadius = 0.0;     // contracted radius
+    double dReichweite = 0.0; // pulls only nearer than this
+    uint32_t lId = 0;
+};
+
+// The frame's pulling bodies in their order, and the speed limit.
 struct CQAnimZug {
-    double dG = 0.0;     // gravitational constant
-    double dMaxVg = 0.0; // speed limit, field units per frame
+    const CQAnimZieher* pKoerper = nullptr;
+    std::size_t lAnzahl = 0;
+    double dMaxVg = 0.0;  // field units per frame
 };
 
 // A radial explosion: particles leave a moving centre in random directions.
@@ -30,7 +41,7 @@ public:
 
     // One step's particles; true when the element is finished.
     bool Schritt(CQTamerixAreaObj& reg);
-    void Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug);
+    void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptZentrum; }
 
@@ -59,7 +70,7 @@ public:
     void Laden(CQBinIStream& is) override;
 
     bool Schritt(CQTamerixAreaObj& reg);
-    void Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug);
+    void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptPunkt; }
 
@@ -87,7 +98,7 @@ public:
     void Laden(CQBinIStream& is) override;
 
     bool Schritt(CQTamerixAreaObj& reg);
-    void Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug);
+    void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptPunkt; }
 
@@ -113,7 +124,7 @@ public:
 struct CQAnimCoTreffer {
     void Speichere(CQBinOStream& os) const;
     void Lade(CQBinIStream& is);
-    void Gravitation(const CQAreaGrv& koerper, double reichweite, const CQAnimZug& zug);
+    void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptErster; }
     // The constants of one kind of impact.
@@ -222,4 +233,5 @@ private:
     std::vector<CQAnimCoKugTrfrGrv*> aTrfrGrv;
     int32_t lZyklus = 0;        // the list the next step serves
     int32_t lLetzteLuecke = 0;  // frame slack, ms; only stored
+    std::vector<CQAnimZieher> aZieher;  // the pull's bodies, kept for its room
 };
