@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -95,30 +96,105 @@ void BewegeBeide(CQPkt& a, CQPkt& b, double richtung, double geschw) {
     }
 }
 
-constexpr CQAnimCoTreffer::Art kTrfrMbl{3.75, 0.8, 0.4, 0.6, 0.4, 0.95, 0.1, 0.6, 0.3, 0.5, 0.5};
-constexpr CQAnimCoTreffer::Art kTrfrGrv{1.5, 0.7, 0.4, 0.5, 0.5, 0.8, 0.3, 0.5, 0.3, 0.4, 0.4};
+
+// One list of fields, in their stored order, serves store and load.
+struct Schreiber {
+    CQBinOStream& os;
+    template <class T>
+    void operator()(const T& wert) const {
+        Schreibe(os, wert);
+    }
+    void operator()(const CQPunkt& p) const { p.Speichern(os); }
+};
+struct Leser {
+    CQBinIStream& is;
+    template <class T>
+    void operator()(T& wert) const {
+        Lese(is, wert);
+    }
+    void operator()(CQPunkt& p) const { p.Laden(is); }
+};
+
+template <class Selbst, class Feld>
+void FelderRadial(Selbst& s, Feld&& f) {
+    f(s.bNeuLeben);
+    f(s.bArtNull);
+    for (auto* l : {&s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lArt, &s.lStartFrame}) f(*l);
+    for (auto* d : {&s.dAbstand, &s.dAbstandSpanne, &s.dRichtung, &s.dGeschw, &s.dGeschwSpanne}) f(*d);
+    f(s.ptZentrum);
+}
+
+// FI and FE alike; FE keeps its ring index and count before the start frame.
+template <class Selbst, class Feld>
+void FelderExplosion(Selbst& s, Feld&& f) {
+    for (auto* l : {&s.lUrsprungId, &s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lRingGroesse}) f(*l);
+    if constexpr (std::is_same_v<std::remove_const_t<Selbst>, CQAnimCoKugExploFE>) {
+        f(s.lRingIndex);
+        f(s.lRingZahl);
+    }
+    f(s.lStartFrame);
+    for (auto* d : {&s.dRadius, &s.dTraegerRichtung, &s.dTraegerGeschw, &s.dGeschw, &s.dRandGeschw}) f(*d);
+    f(s.ptZentrum);
+    f(s.ptPunkt);
+}
+
+// The start frame second.
+template <class Selbst, class Feld>
+void FelderTreffer(Selbst& s, Feld&& f) {
+    for (auto* l : {&s.lUrsprungId, &s.lStartFrame, &s.lSchritte, &s.lIntervall, &s.lAnzahl, &s.lLebensDauer, &s.lArt})
+        f(*l);
+    for (auto* d : {&s.dStartWinkel, &s.dWinkelSchritt, &s.dGeschw, &s.dTraegerRichtung, &s.dTraegerGeschw}) f(*d);
+    f(s.ptErster);
+    f(s.ptZweiter);
+}
 
 }  // namespace
 
-// ---------------------------------------------------------------- radial
+// ---------------------------------------------------------------- records
 
 void CQAnimCoKugExplo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, bNeuLeben);
-    Schreibe(os, bArtNull);
-    for (int32_t l : {lAnzahl, lRest, lLebensDauer, lArt, lStartFrame}) Schreibe(os, l);
-    for (double d : {dAbstand, dAbstandSpanne, dRichtung, dGeschw, dGeschwSpanne}) Schreibe(os, d);
-    ptZentrum.Speichern(os);
+    FelderRadial(*this, Schreiber{os});
 }
 
 void CQAnimCoKugExplo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, bNeuLeben);
-    Lese(is, bArtNull);
-    for (int32_t* l : {&lAnzahl, &lRest, &lLebensDauer, &lArt, &lStartFrame}) Lese(is, *l);
-    for (double* d : {&dAbstand, &dAbstandSpanne, &dRichtung, &dGeschw, &dGeschwSpanne}) Lese(is, *d);
-    ptZentrum.Laden(is);
+    FelderRadial(*this, Leser{is});
 }
+
+void CQAnimCoKugExploFI::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    FelderExplosion(*this, Schreiber{os});
+}
+
+void CQAnimCoKugExploFI::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    FelderExplosion(*this, Leser{is});
+}
+
+void CQAnimCoKugExploFE::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    FelderExplosion(*this, Schreiber{os});
+}
+
+void CQAnimCoKugExploFE::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    FelderExplosion(*this, Leser{is});
+}
+
+void CQAnimCoTreffer::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    FelderTreffer(*this, Schreiber{os});
+}
+
+void CQAnimCoTreffer::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
+    FelderTreffer(*this, Leser{is});
+}
+
+// ---------------------------------------------------------------- radial
+
+
 
 bool CQAnimCoKugExplo::Schritt(CQTamerixAreaObj& reg) {
     const int32_t n = Zuege(lAnzahl);
@@ -149,23 +225,16 @@ void CQAnimCoKugExplo::Gravitation(const CQAnimZug& zug) { Ziehe(ptZentrum, zug,
 
 void CQAnimCoKugExplo::Bewege() { VerschiebePolar(ptZentrum, dRichtung, dGeschw); }
 
-// ---------------------------------------------------------------- FI
+// ---------------------------------------------------------------- FI and FE
 
-void CQAnimCoKugExploFI::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (int32_t l : {lUrsprungId, lAnzahl, lRest, lLebensDauer, lRingGroesse, lStartFrame}) Schreibe(os, l);
-    for (double d : {dRadius, dTraegerRichtung, dTraegerGeschw, dGeschw, dRandGeschw}) Schreibe(os, d);
-    ptZentrum.Speichern(os);
-    ptPunkt.Speichern(os);
+void CQAnimCoExplosion::Gravitation(const CQAnimZug& zug) {
+    // Never by the body that exploded.
+    Ziehe(ptPunkt, zug, true, static_cast<uint32_t>(lUrsprungId), dTraegerRichtung, dTraegerGeschw);
 }
 
-void CQAnimCoKugExploFI::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (int32_t* l : {&lUrsprungId, &lAnzahl, &lRest, &lLebensDauer, &lRingGroesse, &lStartFrame}) Lese(is, *l);
-    for (double* d : {&dRadius, &dTraegerRichtung, &dTraegerGeschw, &dGeschw, &dRandGeschw}) Lese(is, *d);
-    ptZentrum.Laden(is);
-    ptPunkt.Laden(is);
-}
+void CQAnimCoExplosion::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
+
+
 
 bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
     const int32_t n = Zuege(lAnzahl);
@@ -196,33 +265,10 @@ bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
     return lRest < 1;
 }
 
-void CQAnimCoKugExploFI::Gravitation(const CQAnimZug& zug) {
-    // Never by the body that exploded.
-    Ziehe(ptPunkt, zug, true, static_cast<uint32_t>(lUrsprungId), dTraegerRichtung, dTraegerGeschw);
-}
-
-void CQAnimCoKugExploFI::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
 
 // ---------------------------------------------------------------- FE
 
-void CQAnimCoKugExploFE::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (int32_t l : {lUrsprungId, lAnzahl, lRest, lLebensDauer, lRingGroesse, lRingIndex, lRingZahl, lStartFrame})
-        Schreibe(os, l);
-    for (double d : {dRadius, dTraegerRichtung, dTraegerGeschw, dGeschw, dRandGeschw}) Schreibe(os, d);
-    ptZentrum.Speichern(os);
-    ptPunkt.Speichern(os);
-}
 
-void CQAnimCoKugExploFE::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (int32_t* l : {&lUrsprungId, &lAnzahl, &lRest, &lLebensDauer, &lRingGroesse, &lRingIndex, &lRingZahl,
-                       &lStartFrame})
-        Lese(is, *l);
-    for (double* d : {&dRadius, &dTraegerRichtung, &dTraegerGeschw, &dGeschw, &dRandGeschw}) Lese(is, *d);
-    ptZentrum.Laden(is);
-    ptPunkt.Laden(is);
-}
 
 bool CQAnimCoKugExploFE::Schritt(CQTamerixAreaObj& reg) {
     const int32_t n = Zuege(lAnzahl);
@@ -265,30 +311,10 @@ bool CQAnimCoKugExploFE::Schritt(CQTamerixAreaObj& reg) {
     return lRest < 1;
 }
 
-void CQAnimCoKugExploFE::Gravitation(const CQAnimZug& zug) {
-    // Never by the body that exploded.
-    Ziehe(ptPunkt, zug, true, static_cast<uint32_t>(lUrsprungId), dTraegerRichtung, dTraegerGeschw);
-}
-
-void CQAnimCoKugExploFE::Bewege() { BewegeBeide(ptZentrum, ptPunkt, dTraegerRichtung, dTraegerGeschw); }
 
 // ---------------------------------------------------------------- impacts
 
-void CQAnimCoTreffer::Speichere(CQBinOStream& os) const {
-    for (int32_t l : {lUrsprungId, lStartFrame, lSchritte, lIntervall, lAnzahl, lLebensDauer, lArt})
-        Schreibe(os, l);
-    for (double d : {dStartWinkel, dWinkelSchritt, dGeschw, dTraegerRichtung, dTraegerGeschw}) Schreibe(os, d);
-    ptErster.Speichern(os);
-    ptZweiter.Speichern(os);
-}
 
-void CQAnimCoTreffer::Lade(CQBinIStream& is) {
-    for (int32_t* l : {&lUrsprungId, &lStartFrame, &lSchritte, &lIntervall, &lAnzahl, &lLebensDauer, &lArt})
-        Lese(is, *l);
-    for (double* d : {&dStartWinkel, &dWinkelSchritt, &dGeschw, &dTraegerRichtung, &dTraegerGeschw}) Lese(is, *d);
-    ptErster.Laden(is);
-    ptZweiter.Laden(is);
-}
 
 bool CQAnimCoTreffer::Schritt(CQTamerixAreaObj& reg, const Art& a) {
     const int32_t n = Zuege(lAnzahl);
@@ -327,29 +353,15 @@ void CQAnimCoTreffer::Gravitation(const CQAnimZug& zug) {
 
 void CQAnimCoTreffer::Bewege() { BewegeBeide(ptErster, ptZweiter, dTraegerRichtung, dTraegerGeschw); }
 
-void CQAnimCoKugTrfrMbl::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Speichere(os);
+bool CQAnimCoKugTrfrMbl::Schritt(CQTamerixAreaObj& reg) {
+    static constexpr Art kMbl{3.75, 0.8, 0.4, 0.6, 0.4, 0.95, 0.1, 0.6, 0.3, 0.5, 0.5};
+    return CQAnimCoTreffer::Schritt(reg, kMbl);
 }
 
-void CQAnimCoKugTrfrMbl::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lade(is);
+bool CQAnimCoKugTrfrGrv::Schritt(CQTamerixAreaObj& reg) {
+    static constexpr Art kGrv{1.5, 0.7, 0.4, 0.5, 0.5, 0.8, 0.3, 0.5, 0.3, 0.4, 0.4};
+    return CQAnimCoTreffer::Schritt(reg, kGrv);
 }
-
-bool CQAnimCoKugTrfrMbl::Schritt(CQTamerixAreaObj& reg) { return CQAnimCoTreffer::Schritt(reg, kTrfrMbl); }
-
-void CQAnimCoKugTrfrGrv::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Speichere(os);
-}
-
-void CQAnimCoKugTrfrGrv::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lade(is);
-}
-
-bool CQAnimCoKugTrfrGrv::Schritt(CQTamerixAreaObj& reg) { return CQAnimCoTreffer::Schritt(reg, kTrfrGrv); }
 
 // ---------------------------------------------------------------- container
 

@@ -60,9 +60,31 @@ public:
     CQPunkt ptZentrum;
 };
 
+// Fields of the FI and FE explosions: particles leave the element point
+// (FI) or the centre (FE), carried along with the exploding object.
+struct CQAnimCoExplosion {
+    void Gravitation(const CQAnimZug& zug);
+    void Bewege();
+    const CQPkt& GibMessPunkt() const { return ptPunkt; }
+
+    int32_t lUrsprungId = 0;   // the exploding object; it does not pull, its id goes to the particles
+    int32_t lAnzahl = 0;       // draws per step
+    int32_t lRest = 0;         // particles left; finished below 1
+    int32_t lLebensDauer = 0;  // frames; for FI 0 or less also picks the cold kinds
+    int32_t lRingGroesse = 0;  // FE: angular divisor; FI: stored only
+    int32_t lStartFrame = 0;   // the area's frame counter, compared unsigned
+    double dRadius = 0.0;      // FE: smallest start distance from the centre; FI: stored only
+    double dTraegerRichtung = 0.0;
+    double dTraegerGeschw = 0.0;
+    double dGeschw = 0.0;      // particle speed
+    double dRandGeschw = 0.0;  // side speed along the rim
+    CQPunkt ptZentrum;
+    CQPunkt ptPunkt;           // FI: where the particles start; FE: the first bearing points to it
+};
+
 // An FI explosion: particle pairs leave the element point away from and
 // toward the centre.
-class CQAnimCoKugExploFI : public CQObjekt {
+class CQAnimCoKugExploFI : public CQObjekt, public CQAnimCoExplosion {
 public:
     CQAnimCoKugExploFI() { KlassenName = "CQAnimCoKugExploFI"; }
 
@@ -70,27 +92,10 @@ public:
     void Laden(CQBinIStream& is) override;
 
     bool Schritt(CQTamerixAreaObj& reg);
-    void Gravitation(const CQAnimZug& zug);
-    void Bewege();
-    const CQPkt& GibMessPunkt() const { return ptPunkt; }
-
-    int32_t lUrsprungId = 0;   // the exploding object; it does not pull, its id goes to the particles
-    int32_t lAnzahl = 0;       // draws per step, a pair each
-    int32_t lRest = 0;         // particles left; finished below 1
-    int32_t lLebensDauer = 0;  // frames; 0 or less also picks the cold kinds
-    int32_t lRingGroesse = 0;  // stored only
-    int32_t lStartFrame = 0;
-    double dRadius = 0.0;      // stored only
-    double dTraegerRichtung = 0.0;
-    double dTraegerGeschw = 0.0;
-    double dGeschw = 0.0;      // particle speed
-    double dRandGeschw = 0.0;  // side speed along the rim
-    CQPunkt ptZentrum;
-    CQPunkt ptPunkt;           // where the particles start
 };
 
 // An FE explosion: particles leave the centre ring by ring.
-class CQAnimCoKugExploFE : public CQObjekt {
+class CQAnimCoKugExploFE : public CQObjekt, public CQAnimCoExplosion {
 public:
     CQAnimCoKugExploFE() { KlassenName = "CQAnimCoKugExploFE"; }
 
@@ -98,43 +103,20 @@ public:
     void Laden(CQBinIStream& is) override;
 
     bool Schritt(CQTamerixAreaObj& reg);
-    void Gravitation(const CQAnimZug& zug);
-    void Bewege();
-    const CQPkt& GibMessPunkt() const { return ptPunkt; }
 
-    int32_t lUrsprungId = 0;      // the exploding object; its particles carry the id
-    int32_t lAnzahl = 0;          // draws per step
-    int32_t lRest = 0;            // particles left; finished below 1
-    int32_t lLebensDauer = 0;     // frames
-    int32_t lRingGroesse = 0;     // angular divisor
-    int32_t lRingIndex = 0;
-    int32_t lRingZahl = 0;
-    int32_t lStartFrame = 0;      // the area's frame counter, compared unsigned
-    double dRadius = 0.0;         // smallest start distance from the centre
-    double dTraegerRichtung = 0.0;
-    double dTraegerGeschw = 0.0;
-    double dGeschw = 0.0;         // particle speed
-    double dRandGeschw = 0.0;
-    CQPunkt ptZentrum;
-    CQPunkt ptPunkt;              // the first bearing points from the centre to it
+    int32_t lRingIndex = 0;    // also picks the lifetime multiplier
+    int32_t lRingZahl = 0;     // the last ring has the index ring count - 1
 };
 
 // Fields and record of both impact animations: sparks fan out from the
 // first point, backward sparks from the second.
-struct CQAnimCoTreffer {
-    void Speichere(CQBinOStream& os) const;
-    void Lade(CQBinIStream& is);
+class CQAnimCoTreffer : public CQObjekt {
+public:
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
     void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptErster; }
-    // The constants of one kind of impact.
-    struct Art {
-        double dZitter;            // jitter distance
-        double a1, b1, c1, d1;     // first spark: speed and lifetime shares
-        double e, f;               // turn per half draw, in angle steps
-        double a2, b2, c2, d2;     // second spark
-    };
-    bool Schritt(CQTamerixAreaObj& reg, const Art& art);
 
     int32_t lUrsprungId = 0;
     int32_t lSchritte = 0;      // steps to come; the one starting at 1 or less is the last
@@ -150,23 +132,29 @@ struct CQAnimCoTreffer {
     double dTraegerGeschw = 0.0;
     CQPunkt ptErster;           // drifts along the sparks
     CQPunkt ptZweiter;
+
+protected:
+    // The constants of one kind of impact.
+    struct Art {
+        double dZitter;            // jitter distance
+        double a1, b1, c1, d1;     // first spark: speed and lifetime shares
+        double e, f;               // turn per half draw, in angle steps
+        double a2, b2, c2, d2;     // second spark
+    };
+    bool Schritt(CQTamerixAreaObj& reg, const Art& art);
 };
 
 // A projectile's impact on a craft.
-class CQAnimCoKugTrfrMbl : public CQObjekt, public CQAnimCoTreffer {
+class CQAnimCoKugTrfrMbl : public CQAnimCoTreffer {
 public:
     CQAnimCoKugTrfrMbl() { KlassenName = "CQAnimCoKugTrfrMbl"; }
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     bool Schritt(CQTamerixAreaObj& reg);
 };
 
-// An impact on a celestial body.
-class CQAnimCoKugTrfrGrv : public CQObjekt, public CQAnimCoTreffer {
+// An impact on a celestial body; a sibling, so neither list takes the other.
+class CQAnimCoKugTrfrGrv : public CQAnimCoTreffer {
 public:
     CQAnimCoKugTrfrGrv() { KlassenName = "CQAnimCoKugTrfrGrv"; }
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     bool Schritt(CQTamerixAreaObj& reg);
 };
 

@@ -61,16 +61,29 @@ TrefferZeile ZeileGrv(double e) {
     return {0.38, 0.47, ZuInt32(e), ZuInt32(1.8 * e), ZuInt32(3.6 * e), 10000};
 }
 
-// Bearing from the object to the projectile, turned to the far side for a
-// negative energy; the energy as its magnitude, at most 5 (NaN counts 0).
-void TrefferRichtung(const CQMobile& o, const CQMobile& k, double& energie, double& phi) {
-    phi = o.GibPosition().Winkel(k.GibPosition());
+// Where an impact sits: the bearing from the object to the projectile,
+// turned to the far side for a negative energy; the energy as its
+// magnitude, at most 5 (NaN counts 0); the points at 0.9 of the drawn
+// radius on the near and far side.
+struct TrefferLage {
+    double phi = 0.0;
+    double energie = 0.0;
+    double rho = 0.0;
+    CQPunkt a, b;
+};
+TrefferLage Lage(const CQMobile& o, const CQMobile& k, double energie) {
+    TrefferLage l;
+    l.phi = o.GibPosition().Winkel(k.GibPosition());
     if (energie != energie) energie = 0.0;
     if (energie < 0.0) {
-        phi += kPi;
+        l.phi += kPi;
         energie = -energie;
     }
-    energie = std::min(energie, 5.0);
+    l.energie = std::min(energie, 5.0);
+    l.rho = 0.9 * o.GibRadiusBild();
+    l.a = Neben(o.GibPosition(), l.rho, l.phi);
+    l.b = Neben(o.GibPosition(), l.rho, l.phi + kPi);
+    return l;
 }
 
 // Counts and lifetime of an impact by the load factor.
@@ -79,6 +92,56 @@ struct TrefferZahlen {
 };
 TrefferZahlen Zahlen(const TrefferZeile& z, double lf, double rho) {
     return {std::max(ZuInt32(z.b * lf), 1), std::max(ZuInt32(z.d * lf), 1), ZuInt32(z.c * lf * rho / 15.0)};
+}
+
+// The first element of an impact, carried with the object.
+template <class T>
+T* TrefferElement(const CQMobile& o, const TrefferZeile& z, const TrefferZahlen& n, int32_t intervall, int32_t start,
+                  double winkel, double winkelSchritt, double geschw, const TrefferLage& l) {
+    auto* e = new T();
+    e->lUrsprungId = Id(o);
+    e->lSchritte = n.schritte;
+    e->lIntervall = intervall;
+    e->lAnzahl = n.funken;
+    e->lLebensDauer = n.leben;
+    e->lArt = z.art;
+    e->lStartFrame = start;
+    e->dStartWinkel = winkel;
+    e->dWinkelSchritt = winkelSchritt;
+    e->dGeschw = geschw;
+    e->dTraegerRichtung = o.GibRichtung();
+    e->dTraegerGeschw = o.GibGeschwindigkeit();
+    e->ptErster.Setze(l.a.x, l.a.y);
+    e->ptZweiter.Setze(l.b.x, l.b.y);
+    return e;
+}
+
+// Counts, ring and start of a new FI or FE element.
+struct ExploZahlen {
+    int32_t anzahl, rest, leben, ringGroesse, start;
+};
+
+// A new FI or FE element of the object: its origin, counts, radius, the
+// carried velocity (the object's speed), speeds, centre and element point
+// at the distance along the angle.
+template <class T>
+T* NeueExplosion(const CQMobile& o, const ExploZahlen& z, double radius, double traegerRichtung, double geschw,
+                 double rand, double abstand, double winkel) {
+    auto* e = new T();
+    e->lUrsprungId = Id(o);
+    e->lAnzahl = z.anzahl;
+    e->lRest = z.rest;
+    e->lLebensDauer = z.leben;
+    e->lRingGroesse = z.ringGroesse;
+    e->lStartFrame = z.start;
+    e->dRadius = radius;
+    e->dTraegerRichtung = traegerRichtung;
+    e->dTraegerGeschw = o.GibGeschwindigkeit();
+    e->dGeschw = geschw;
+    e->dRandGeschw = rand;
+    e->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
+    e->ptPunkt = Neben(o.GibPosition(), abstand, winkel);
+    return e;
 }
 
 // Orbital speeds at the contracted radius R of a body of mass M, each at
@@ -147,86 +210,50 @@ double CQXploCo::NeuesR() const {
 void CQXploCo::TrefferMbl(const CQMobile* mobil, const CQMobile* kug, double energie) {
     if (!mobil || !kug || !AnimMitPlatz()) return;
     const CQMobile& o = *mobil;
-    double phi = 0.0;
-    TrefferRichtung(o, *kug, energie, phi);
-    const double rho = 0.9 * o.GibRadiusBild();
-    const CQPunkt a = Neben(o.GibPosition(), rho, phi);
-    const CQPunkt b = Neben(o.GibPosition(), rho, phi + kPi);
+    const TrefferLage l = Lage(o, *kug, energie);
     const double lf = pArea->GibLastFaktor();
     const uint32_t f0 = pArea->GibFrameZahl();
     const double d = kPi / 8.0 * (1.0 + NeuesR() / 100.0);
     const double u0 = GibGeschw(0) + GibGeschw(3) * NeuesR() / 100.0;
-    const TrefferZeile z = ZeileMbl(energie);
+    const TrefferZeile z = ZeileMbl(l.energie);
     const double s = 0.25 * kug->GibGeschwindigkeit() * (z.g + z.k * NeuesR() / 100.0) + u0;
-    const TrefferZahlen n = Zahlen(z, lf, rho);
-
-    auto* e = new CQAnimCoKugTrfrMbl();
-    e->lUrsprungId = Id(o);
-    e->lSchritte = n.schritte;
-    e->lIntervall = 1;
-    e->lAnzahl = n.funken;
-    e->lLebensDauer = n.leben;
-    e->lArt = z.art;
-    e->lStartFrame = Frame(f0, 3);
-    e->dStartWinkel = phi + d;
-    e->dWinkelSchritt = d / (2.0 * n.funken);
-    e->dGeschw = s;
-    e->dTraegerRichtung = o.GibRichtung();
-    e->dTraegerGeschw = o.GibGeschwindigkeit();
-    e->ptErster.Setze(a.x, a.y);
-    e->ptZweiter.Setze(b.x, b.y);
+    const TrefferZahlen n = Zahlen(z, lf, l.rho);
+    auto* e = TrefferElement<CQAnimCoKugTrfrMbl>(o, z, n, 1, Frame(f0, 3), l.phi + d, d / (2.0 * n.funken), s, l);
     CQAnimCo* anim = AnimMitPlatz();
     anim->AddTrfrMbl(e);
 
+    // The second from the far side, later and weaker.
     if (!(lf > 0.75) || !(anim = AnimMitPlatz())) return;
     auto* zweites = new CQAnimCoKugTrfrMbl(*e);
     zweites->lStartFrame = Frame(f0, 3 + static_cast<int64_t>(std::floor(2.0 + 3.0 * NeuesR() / 100.0)));
     zweites->lSchritte = std::max(n.schritte / 2, 1);
     zweites->lAnzahl = std::max(n.funken / 2, 1);
     zweites->lLebensDauer = n.leben / 2;
-    zweites->dStartWinkel = phi + d + kPi;
+    zweites->dStartWinkel = l.phi + d + kPi;
     zweites->dGeschw = s / 2.0;
-    zweites->ptErster.Setze(b.x, b.y);
-    zweites->ptZweiter.Setze(a.x, a.y);
+    zweites->ptErster.Setze(l.b.x, l.b.y);
+    zweites->ptZweiter.Setze(l.a.x, l.a.y);
     anim->AddTrfrMbl(zweites);
 }
 
 void CQXploCo::TrefferGrv(const CQAreaGrv* grv, const CQMobile* kug, double energie) {
     if (!grv || !kug || !AnimMitPlatz()) return;
     const CQAreaGrv& o = *grv;
-    double phi = 0.0;
-    TrefferRichtung(o, *kug, energie, phi);
-    const double rho = 0.9 * o.GibRadiusBild();
-    const CQPunkt a = Neben(o.GibPosition(), rho, phi);
-    const CQPunkt b = Neben(o.GibPosition(), rho, phi + kPi);
+    const TrefferLage l = Lage(o, *kug, energie);
     const double lf = pArea->GibLastFaktor();
     const uint32_t f0 = pArea->GibFrameZahl();
     const double d = kPi / 8.0 * (1.0 + NeuesR() / 100.0);
     double w1 = 0.0, w2 = 0.0;
     TruemmerTempo(&o, 1.15 * o.GibRadiusRel(), w1, w2);
     const double u0 = w2 + (w1 - w2) * NeuesR() / 100.0;
-    const TrefferZeile z = ZeileGrv(energie);
+    const TrefferZeile z = ZeileGrv(l.energie);
     const double s = 0.15 * kug->GibGeschwindigkeit() * (z.g + z.k * NeuesR() / 100.0) + u0;
-    const TrefferZahlen n = Zahlen(z, lf, rho);
-
-    auto* e = new CQAnimCoKugTrfrGrv();
-    e->lUrsprungId = Id(o);
-    e->lSchritte = n.schritte;
-    e->lIntervall = 3;
-    e->lAnzahl = n.funken;
-    e->lLebensDauer = n.leben;
-    e->lArt = z.art;
-    e->lStartFrame = Frame(f0, 0);
-    e->dStartWinkel = phi + d;
-    e->dWinkelSchritt = d / n.funken;
-    e->dGeschw = s;
-    e->dTraegerRichtung = o.GibRichtung();
-    e->dTraegerGeschw = o.GibGeschwindigkeit();
-    e->ptErster.Setze(a.x, a.y);
-    e->ptZweiter.Setze(b.x, b.y);
+    const TrefferZahlen n = Zahlen(z, lf, l.rho);
+    auto* e = TrefferElement<CQAnimCoKugTrfrGrv>(o, z, n, 3, Frame(f0, 0), l.phi + d, d / n.funken, s, l);
     CQAnimCo* anim = AnimMitPlatz();
     anim->AddTrfrGrv(e);
 
+    // The second at the same place, sooner or later, with half the sparks.
     if (!(lf > 0.75) || !(anim = AnimMitPlatz())) return;
     auto* zweites = new CQAnimCoKugTrfrGrv(*e);
     zweites->lIntervall = 2;
@@ -258,19 +285,8 @@ void CQXploCo::ExplosionFI(const CQMobile* objekt) {
         const double k1 = kappa / 12.0;
         if (m <= 0) continue;
         const double abstand = NeuesR() < 50.0 ? rc * (1.0 + 0.5 * k1) : rc * (1.0 - k1);
-        auto* e = new CQAnimCoKugExploFI();
-        e->lUrsprungId = Id(o);
-        e->lAnzahl = std::max(m / 3, 2);
-        e->lRest = m;
-        e->lLebensDauer = n2 + i;
-        e->lRingGroesse = n;
-        e->lStartFrame = Frame(f0, std::max(0, i - n / 2 - 1));
-        e->dRadius = rc;
-        e->dTraegerRichtung = o.GibRichtung();
-        e->dTraegerGeschw = o.GibGeschwindigkeit();
-        e->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
-        e->ptPunkt = Neben(o.GibPosition(), abstand, alpha);
-        anim->AddExploFI(e);
+        const ExploZahlen z{std::max(m / 3, 2), m, n2 + i, n, Frame(f0, std::max(0, i - n / 2 - 1))};
+        anim->AddExploFI(NeueExplosion<CQAnimCoKugExploFI>(o, z, rc, o.GibRichtung(), 0.0, 0.0, abstand, alpha));
     }
 }
 
@@ -300,21 +316,10 @@ void CQXploCo::ExplosionFE(const CQMobile* objekt) {
             if (m <= 0) continue;
             const double s = GibGeschw(0) + GibGeschw(3) * NeuesR() / 100.0;
             const double abstand = NeuesR() < 50.0 ? rho * (1.0 + 0.5 * w1) : rho * (1.0 - w1);
-            auto* e = new CQAnimCoKugExploFE();
-            e->lUrsprungId = Id(o);
-            e->lAnzahl = m;
-            e->lRest = m;
-            e->lLebensDauer = n2;
-            e->lRingGroesse = n - j;
+            const ExploZahlen z{m, m, n2, n - j, Frame(f0, j)};
+            auto* e = NeueExplosion<CQAnimCoKugExploFE>(o, z, rho, alpha, s, 0.0, abstand, winkel);
             e->lRingIndex = j;
             e->lRingZahl = 2;
-            e->lStartFrame = Frame(f0, j);
-            e->dRadius = rho;
-            e->dTraegerRichtung = alpha;
-            e->dTraegerGeschw = o.GibGeschwindigkeit();
-            e->dGeschw = s;
-            e->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
-            e->ptPunkt = Neben(o.GibPosition(), abstand, winkel);
             anim->AddExploFE(e);
         }
     }
@@ -362,20 +367,8 @@ void CQXploCo::Implosion(const CQAreaGrv* grv, bool eng) {
         const double r3 = NeuesR();
         const double abstand = r3 < 50.0 ? ui * (1.0 + e1) : ui * (1.0 - e1);
         const double p = s + (v - s) * NeuesR() / 100.0;
-        auto* el = new CQAnimCoKugExploFI();
-        el->lUrsprungId = Id(o);
-        el->lAnzahl = eng ? q / 2 : q;
-        el->lRest = q;
-        el->lLebensDauer = Klemme(leben + 7 * ring + 5 * imRing);
-        el->lRingGroesse = Klemme(k);
-        el->lStartFrame = Frame(f0, ring);
-        el->dRadius = ui;
-        el->dTraegerRichtung = o.GibRichtung();
-        el->dTraegerGeschw = o.GibGeschwindigkeit();
-        el->dGeschw = p;
-        el->dRandGeschw = rand;
-        el->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
-        el->ptPunkt = Neben(o.GibPosition(), abstand, alpha);
+        const ExploZahlen z{eng ? q / 2 : q, q, Klemme(leben + 7 * ring + 5 * imRing), Klemme(k), Frame(f0, ring)};
+        auto* el = NeueExplosion<CQAnimCoKugExploFI>(o, z, ui, o.GibRichtung(), p, rand, abstand, alpha);
         anim->AddExploFI(el);
         const bool zweites = eng || (p > 0.5 * c && r3 >= 85.0) || (p >= 0.75 * c && r3 >= 50.0);
         if (!zweites || !(anim = AnimMitPlatz())) continue;
@@ -431,22 +424,10 @@ void CQXploCo::Explosion(const CQAreaGrv* grv) {
             const double r2 = NeuesR();
             const double abstand = r2 < 50.0 ? u * (1.0 + e1) : u * (1.0 - e1);
             const double p = s + (v - s) * NeuesR() / 100.0;
-            auto* fe = new CQAnimCoKugExploFE();
-            fe->lUrsprungId = Id(o);
-            fe->lAnzahl = q;
-            fe->lRest = q;
-            fe->lLebensDauer = leben;
-            fe->lRingGroesse = Klemme(kj);
+            const ExploZahlen z{q, q, leben, Klemme(kj), start};
+            auto* fe = NeueExplosion<CQAnimCoKugExploFE>(o, z, u, o.GibRichtung(), p, rand, abstand, alpha);
             fe->lRingIndex = Klemme(j);
             fe->lRingZahl = ringe;
-            fe->lStartFrame = start;
-            fe->dRadius = u;
-            fe->dTraegerRichtung = o.GibRichtung();
-            fe->dTraegerGeschw = o.GibGeschwindigkeit();
-            fe->dGeschw = p;
-            fe->dRandGeschw = rand;
-            fe->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
-            fe->ptPunkt = Neben(o.GibPosition(), abstand, alpha);
             anim->AddExploFE(fe);
             const bool zweites = o.GibTypus() != CQMobGeo::TypAsteroid &&
                                  ((p > 0.5 * c && r2 >= 85.0) || (p >= 0.75 * c && r2 >= 50.0));

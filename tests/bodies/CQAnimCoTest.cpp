@@ -12,6 +12,20 @@
 
 namespace {
 
+// The record starts with the head's bytes.
+void BeginntMit(const Bytes& bytes, const Bytes& kopf) {
+    ASSERT_GT(bytes.size(), kopf.size());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(kopf.size())), kopf);
+}
+
+// Loads the record into the container, which reads it whole.
+void LadeGanz(const Bytes& bytes, CQAnimCo& a) {
+    CQSpeicherIStream is(bytes);
+    a.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(is.GibRest(), 0u);
+}
+
 TEST(CQAnimCo, LeerFuenfListenZyklusUndLuecke) {
     CQAnimCo a;
     EXPECT_EQ(a.GibAnzahl(), 0);
@@ -35,15 +49,12 @@ TEST(CQAnimCo, FeElementHintenInListeDreiUndZurueck) {
     const Bytes kopf = Folge({Ganz(0), Ganz(0), Ganz(1), Ganz(1), Text("CQAnimCoKugExploFE"), Ganz(300), Ganz(0),
                               Ganz(7)});
     ASSERT_GT(bytes.size(), kopf.size() + 16);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(kopf.size())), kopf);
+    BeginntMit(bytes, kopf);
     // Lists 4 and 5 empty, cycle counter and slack 0.
     EXPECT_EQ(Bytes(bytes.end() - 16, bytes.end()), Bytes(16, 0));
 
     CQAnimCo b;
-    CQSpeicherIStream is(bytes);
-    b.Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
+    LadeGanz(bytes, b);
     ASSERT_EQ(b.GibExploFE().size(), 1u);
     const CQAnimCoKugExploFE& g = *b.GibExploFE()[0];
     EXPECT_EQ(g.GibKlassenName(), "CQAnimCoKugExploFE");
@@ -55,11 +66,7 @@ TEST(CQAnimCo, FeElementHintenInListeDreiUndZurueck) {
     EXPECT_DOUBLE_EQ(g.ptZentrum.y, 20.0);
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- on an area
-
-namespace {
 
 using frame::kMitte;
 
@@ -327,13 +334,9 @@ TEST_F(AnimFeld, TrefferBewegtErstenPunktUndSpeichertIhn) {
     const Bytes bytes = RecordVon(*anim);
     const Bytes kopf = Folge({Ganz(0), Ganz(0), Ganz(0), Ganz(1), Ganz(1), Text("CQAnimCoKugTrfrMbl"), Ganz(4711),
                               Ganz(1002), Ganz(1), Ganz(1), Ganz(1), Ganz(22), Ganz(10004)});
-    ASSERT_GT(bytes.size(), kopf.size());
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(kopf.size())), kopf);
+    BeginntMit(bytes, kopf);
     CQAnimCo b;
-    CQSpeicherIStream is(bytes);
-    b.Laden(is);
-    EXPECT_FALSE(is.Fail());
-    EXPECT_EQ(is.GibRest(), 0u);
+    LadeGanz(bytes, b);
     ASSERT_EQ(b.GibTrfrMbl().size(), 1u);
     EXPECT_EQ(b.GibTrfrMbl()[0]->GibKlassenName(), "CQAnimCoKugTrfrMbl");
     EXPECT_DOUBLE_EQ(b.GibTrfrMbl()[0]->ptErster.x, kMitte + 9.0);
@@ -394,9 +397,7 @@ TEST(CQAnimCoLaden, EintragOhneMarkeEinsWirdUebersprungen) {
     const Bytes bytes = Folge({Ganz(2), Ganz(0), Ganz(1), Text("CQAnimCoKugExplo"), RecordVon(radial), Ganz(0),
                                Ganz(0), Ganz(0), Ganz(0), Ganz(2), Ganz(-5)});
     CQAnimCo a;
-    CQSpeicherIStream is(bytes);
-    a.Laden(is);
-    EXPECT_FALSE(is.Fail());
+    LadeGanz(bytes, a);
     ASSERT_EQ(a.GibExplo().size(), 1u);
     EXPECT_EQ(a.GibExplo()[0]->lRest, 3);
     EXPECT_EQ(a.GibZyklus(), 2);
