@@ -22,7 +22,8 @@ int32_t Klemme(int64_t wert) {
     return static_cast<int32_t>(wert);
 }
 
-// Draws of one step: a count from a save may be any int32.
+// Draws of one step: a count from a save may be any int32. The formulas
+// keep using the count itself.
 int32_t Zuege(int32_t n) { return n <= 0 ? 0 : std::min(n, CQAnimCo::kHoechstZuege); }
 
 // Particles left after a step of n draws.
@@ -207,7 +208,7 @@ bool CQAnimCoKugExplo::Schritt(CQTamerixAreaObj& reg) {
         const double abstand = dAbstand + dAbstandSpanne * reg.NaechsterProzent() / 100.0;
         start.Setze(ptZentrum.x, ptZentrum.y);
         VerschiebePolar(start, alpha, abstand);
-        if (leben > 0) leben = Klemme(leben + static_cast<int64_t>(leben / std::max(n, 1)) / (i + 1));
+        if (leben > 0) leben = Klemme(leben + static_cast<int64_t>(leben / std::max(lAnzahl, 1)) / (i + 1));
         const double geschw = dGeschw + dGeschwSpanne * reg.NaechsterProzent() / 100.0;
         if (alpha > kPi) alpha = dRichtung + kZweiPi * reg.NaechsterProzent() / 100.0;
         Starte(reg, start, alpha, geschw, leben, art, 0, 0.0, 0.0, 0.0, 0.0);
@@ -242,7 +243,7 @@ bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
     const double s = dGeschw;
     for (int32_t i = 0; i < n; ++i) {
         const double d = reg.NaechsterProzent();
-        if (i >= n / 2 && !(d > 10.0 && d < 90.0)) continue;
+        if (i >= lAnzahl / 2 && !(d > 10.0 && d < 90.0)) continue;
         int32_t k1 = 10001, k2 = 10004;  // cold kinds for lifetimes of 0 or less
         if (lLebensDauer > 0) {
             k1 = d > 50.0 ? 10003 : 10008;
@@ -280,7 +281,7 @@ bool CQAnimCoKugExploFE::Schritt(CQTamerixAreaObj& reg) {
     CQPunkt start;
     for (int32_t i = 0; i < n; ++i) {
         const double d = reg.NaechsterProzent();
-        if (i >= n / 2 && !(d > 15.0 && d < 85.0)) continue;
+        if (i >= lAnzahl / 2 && !(d > 15.0 && d < 85.0)) continue;
         const int32_t k = d < 15.0 ? 10008 : (d < 30.0 ? 10000 : (d < 45.0 ? 10004 : 10003));
         const double sigma = s * 0.5 + dRadius * 0.25;
         const int32_t g = lRingIndex > 8 ? 2 : (lRingIndex < 2 ? 3 : 1);

@@ -378,6 +378,29 @@ TEST_F(AnimFeld, FiPaarUndZweiteHaelfte) {
     EXPECT_TRUE(anim->GibExploFI().empty());
 }
 
+// A radial explosion from a save: with every draw 0 the particles start at
+// the smallest distance along 0; the kind resets after the first.
+TEST_F(AnimFeld, RadialAusDemSpeicherstand) {
+    auto* e = new CQAnimCoKugExplo();
+    e->bArtNull = 1;
+    e->lAnzahl = 2;
+    e->lRest = 2;
+    e->lLebensDauer = 30;
+    e->lArt = 10003;
+    e->dAbstand = 12.0;
+    e->dGeschw = 1.0;
+    e->ptZentrum.Setze(kMitte, kMitte);
+    anim->AddExplo(e);
+    anim->SetzZyklus(2);
+    EXPECT_EQ(anim->Schritt(), 1);
+    ASSERT_EQ(Teilchen(), 2u);
+    const CQAreaKug* erstes = reg->GibKugListe().front();
+    EXPECT_EQ(erstes->GibTypus(), 10003);
+    EXPECT_DOUBLE_EQ(erstes->GibPosition().x, kMitte + 12.0);
+    EXPECT_GE(reg->GibKugListe().back()->GibTypus(), 10000);
+    EXPECT_TRUE(anim->GibExplo().empty());
+}
+
 TEST(CQAnimCoLaden, AndereKlasseInDerListeEndetMit1002) {
     RegistriereAlleKlassen();
     const Bytes bytes = Folge({Ganz(0), Ganz(1), Ganz(1), Text("CQAnimCoKugExploFE")});
