@@ -44,14 +44,30 @@ CQTamerixObj::CQTamerixObj() {
 CQTamerixObj::~CQTamerixObj() {
     delete pZeitPhase;
     delete pZeitPaar;
+    delete pZeitEffekt;
+}
+
+bool CQTamerixObj::EffektStart() {
+    if (!pBesitzer || !pBesitzer->IstZeitStatistik()) return false;
+    lEffektNeuStart = pNeuZaehler ? pNeuZaehler() : 0;
+    pZeitEffekt->Start();
+    return true;
+}
+
+void CQTamerixObj::EffektEnde(int32_t phase, bool gemessen) {
+    if (!gemessen || phase < 0 || phase >= kEffektPhasen) return;
+    aEffektMs[phase] = pZeitEffekt->GibVergangen();
+    aEffektNeu[phase] = (pNeuZaehler ? pNeuZaehler() : 0) - lEffektNeuStart;
 }
 
 void CQTamerixObj::Init(CQTamerixArea* besitzer) {
     delete pZeitPhase;
     delete pZeitPaar;
+    delete pZeitEffekt;
     pBesitzer = besitzer;
     pZeitPhase = new CQZeit();
     pZeitPaar = new CQZeit();
+    pZeitEffekt = new CQZeit();
     if (pBesitzer) pBesitzer->MessLast(kLastStart);
     dLoopG = 0.0;
     dLoopB = 0.0;
@@ -632,7 +648,7 @@ void CQTamerixAreaObj::HaengeBesitzerAn() {
     if (pMarks) pMarks->pAreaObj = this;
     if (pDefAreaGrv) pDefAreaGrv->Besitzer = this;
     if (pAuswahl) pAuswahl->SetzBesitzer(this);
-    if (pAnimCo) pAnimCo->Init(this);
+    if (pAnimCo) pAnimCo->SetzBesitzer(this);
     if (pKmmnds) pKmmnds->SetzBesitzer(this);
     if (pGravFeld) pGravFeld->pAreaObj = this;
 }

@@ -64,10 +64,30 @@ public:
     void SetzMausObjekt(uint32_t id) { lMausObjekt = id; }
     bool IstAktiv() const { return bAktiv != 0; }
 
+    // The effect work of the last frame while the time statistics run: the
+    // animations' pull, the projectile steps, the animations' move and
+    // step. Milliseconds, and allocations when a counter is handed in.
+    enum EffektPhase : int32_t { EffektZug = 0, EffektKugeln, EffektBewege, EffektSchritt, kEffektPhasen };
+    double GibEffektMs(int32_t phase) const { return phase >= 0 && phase < kEffektPhasen ? aEffektMs[phase] : 0.0; }
+    int64_t GibEffektNeu(int32_t phase) const {
+        return phase >= 0 && phase < kEffektPhasen ? aEffektNeu[phase] : 0;
+    }
+    // Benchmarks hand in a reading of the allocations made so far.
+    void SetzNeuZaehler(int64_t (*zaehler)()) { pNeuZaehler = zaehler; }
+
 protected:
+    // Around one effect phase: the start tells whether it is measured.
+    bool EffektStart();
+    void EffektEnde(int32_t phase, bool gemessen);
+
     CQTamerixArea* pBesitzer = nullptr;  // not owned
     CQZeit* pZeitPhase = nullptr;        // owned; times a whole phase
     CQZeit* pZeitPaar = nullptr;         // owned; times each pair class
+    CQZeit* pZeitEffekt = nullptr;       // owned; times each effect phase
+    double aEffektMs[kEffektPhasen] = {};
+    int64_t aEffektNeu[kEffektPhasen] = {};
+    int64_t lEffektNeuStart = 0;
+    int64_t (*pNeuZaehler)() = nullptr;  // none: no allocations counted
     double dLoopG = 0.0;                 // ms, collision and gravity phase
     double dLoopB = 0.0;                 // ms, movement phase
     double dLoopZ = 0.0;                 // ms, housekeeping and drawing

@@ -218,7 +218,11 @@ bool CQTamerixAreaObj::Kollisionen() {
         }
     }
     messe(dLoopGrvMbl);
-    if (pAnimCo) pAnimCo->Gravitation(grv);
+    if (pAnimCo) {
+        const bool gemessen = EffektStart();
+        pAnimCo->Gravitation(grv);
+        EffektEnde(EffektZug, gemessen);
+    }
 
     // With projectiles (which need not be started) the pull and the impacts
     // act on their own; the result is not used.

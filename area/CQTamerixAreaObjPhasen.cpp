@@ -246,13 +246,19 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
         }
     }
 
+    bool gemessen = EffektStart();
     for (CQAreaKug* k : Kug.GibListe()) {
         if (!pause) k->BehandleRand();
         if (!k->IstExodus()) k->Schritt(pause);
     }
+    EffektEnde(EffektKugeln, gemessen);
     for (CQAreaBoj* b : Boj.GibListe())
         if (!b->IstExodus()) b->Schritt(pause);
-    if (pAnimCo) pAnimCo->Bewege();
+    if (pAnimCo) {
+        gemessen = EffektStart();
+        pAnimCo->Bewege();
+        EffektEnde(EffektBewege, gemessen);
+    }
 
     if (zeitMessen) dLoopB = pZeitPhase->GibVergangen();
     return true;
@@ -484,7 +490,11 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         if (!pGravFeld->bKraftRichtung && !pGravFeld->bHoehenLinien) pGravFeld->bKraftRichtung = 1;
         pGravFeld->Zeichne();
     }
-    if (pAnimCo && pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
+    if (pAnimCo) {
+        const bool gemessen = EffektStart();
+        if (pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
+        EffektEnde(EffektSchritt, gemessen);
+    }
 
     // Loose traces fade only while the game runs: a paused game keeps them.
     if (pBesitzer && pBesitzer->IstMarkierungAn() && pMarks && pMarks->IstSpur()) {

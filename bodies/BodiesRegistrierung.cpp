@@ -18,6 +18,10 @@ void RegistriereBodiesKlassen() {
     RegistriereKlasse<CQAreaKugEigen>("CQAreaKugEigen");
     RegistriereKlasse<CQAreaBoj>("CQAreaBoj");
     RegistriereKlasse<CQXploCo>("CQXploCo");
+    RegistriereKlasse<CQAnimCoKugExplo>("CQAnimCoKugExplo");
+    RegistriereKlasse<CQAnimCoKugExploFI>("CQAnimCoKugExploFI");
     RegistriereKlasse<CQAnimCoKugExploFE>("CQAnimCoKugExploFE");
+    RegistriereKlasse<CQAnimCoKugTrfrMbl>("CQAnimCoKugTrfrMbl");
+    RegistriereKlasse<CQAnimCoKugTrfrGrv>("CQAnimCoKugTrfrGrv");
     RegistriereKlasse<CQAnimCo>("CQAnimCo");
 }

@@ -2,16 +2,17 @@
 // Explosion manager of a play area: every explosion ring, debris fan, push
 // spark, outflow, orbit sparkle and comet tail is launched here as
 // particles through the registry's two launchers, which apply the particle
-// budget. Random percentages come from the registry (the world's ring), in
-// the order the code below draws them.
+// budget; impacts, flashes, implosions and explosions are effect animations
+// in the registry's container. Random percentages come from the registry
+// (the world's ring), in the order the code below draws them.
 
 #include <cstdint>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
+class CQAnimCo;
 class CQAreaGrv;
-class CQAreaKug;
 class CQMobile;
 class CQTamerixArea;
 
@@ -66,51 +67,35 @@ public:
     // The tail of a comet of strength s (about 0 to 1) in the direction.
     void KometenSchweif(const CQAreaGrv* grv, double staerke, double richtung);
 
-    // Effects of celestial bodies. Zerlege stands in for the break-up: the
-    // body leaves the area (exodus) and the result is true. The others stand
-    // in for their effects and do nothing.
+    // Zerlege stands in for the break-up: the body leaves the area (exodus)
+    // and the result is true.
     bool Zerlege(uint32_t zerfall, CQAreaGrv* grv);
-    void Implosion(CQAreaGrv* grv, bool exodusion);
-    void Explosion(CQAreaGrv* grv);
-    void TrefferGrv(CQAreaGrv* grv, CQAreaKug* kug, double energie);
-    // Effects of a craft: the implosion flash and the explosion; they stand
-    // in and are only counted.
-    void ExplosionFI(const CQMobile* mobil);
-    void ExplosionFE(const CQMobile* mobil);
-    // The impact on a craft of the projectile with the energy; stands in
-    // and is only counted.
-    void TrefferMbl(const CQMobile* mobil, const CQAreaKug* kug, double energie);
 
-    // What the effects were asked for.
-    struct Aufruf {
-        int32_t lAnzahl = 0;
-        uint32_t lId1 = 0;
-        uint32_t lId2 = 0;
-        int32_t lCode = 0;   // effect code, the count n at a point, the fast flag of debris
-        CQPunkt ptPunkt;
-        double dRadius = 0.0;  // debris radius
-        int32_t lFolge = 0;    // number of the last call among all counted calls
-        int32_t lMenge = 0;    // the count value n of debris
-        double dEnergie = 0.0; // impact energy
-    };
-    const Aufruf& GibImplosionenMbl() const { return ImplosionMbl; }
-    const Aufruf& GibExplosionenMbl() const { return ExplosionMbl; }
-    const Aufruf& GibTrefferMbl() const { return Einschlag; }
-    void LoescheAufrufe() {
-        ImplosionMbl = ExplosionMbl = Einschlag = Aufruf();
-        lFolge = 0;
-    }
+    // Effect animations. Each tests the container's cap before every
+    // element it makes; without area, registry or container nothing is made.
+    // A projectile's impact on a craft, energy E (negative: on the far side).
+    void TrefferMbl(const CQMobile* mobil, const CQMobile* kug, double energie);
+    // An impact on a celestial body.
+    void TrefferGrv(const CQAreaGrv* grv, const CQMobile* kug, double energie);
+    // A craft or body ending in fire: the flash and the explosion rings.
+    void ExplosionFI(const CQMobile* objekt);
+    void ExplosionFE(const CQMobile* objekt);
+    // A body imploding on an inward spiral; eng doubles every element.
+    void Implosion(const CQAreaGrv* grv, bool eng);
+    // A body exploding in rings.
+    void Explosion(const CQAreaGrv* grv);
 
 private:
     // The speeds the effects read.
     double Tempo1() const { return dGeschw[0]; }
     double Tempo2() const { return dGeschw[1]; }
     double Spanne21() const { return dGeschw[3]; }
+    // The area's container while it has room for one more element.
+    CQAnimCo* AnimMitPlatz() const;
+    double NeuesR() const;
+    // G of the area's physics, else of the area.
+    double GravKonstante() const;
 
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};
-    Aufruf ImplosionMbl;
-    Aufruf ExplosionMbl;
-    Aufruf Einschlag;
-    int32_t lFolge = 0;
 };

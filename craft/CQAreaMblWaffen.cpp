@@ -302,8 +302,9 @@ void CQAreaMblWaffen::WaffenWerkZerstoert() {
         if (anim && anim->GibAnzahl() < CQAnimCo::kHoechstZahl) {
             auto* e = new CQAnimCoKugExploFE();
             e->lUrsprungId = static_cast<int32_t>(pMobil->GibId());
-            e->lAnzahl = static_cast<int32_t>(2.0 * dWerkGroesse);
-            e->lRest = static_cast<int32_t>(2.0 * dMarkGroesse);
+            // Sizes come from definition files: any value becomes an int32.
+            e->lAnzahl = ZuInt32(2.0 * dWerkGroesse);
+            e->lRest = ZuInt32(2.0 * dMarkGroesse);
             e->lLebensDauer = leben;
             e->lRingGroesse = 1;
             e->lRingIndex = 0;

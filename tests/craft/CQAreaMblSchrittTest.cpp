@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/Teilchen.h"
+#include "tests/common/AnimElemente.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -137,13 +139,24 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     Schritt();
     // The orbit sparkle: one collision particle of the craft.
     EXPECT_EQ(Funken(m), 1);
-    // Implosion and explosion requests 1 and 2; then the fusion: flashes of
-    // both craft (3, 4), then explosions of both (5, 6).
-    EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibImplosionenMbl().lFolge, 4);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lFolge, 6);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lId1, partner->GibId());
+    // Implosion and explosion requests, then the fusion: flashes of both
+    // craft, then explosions of both. Flashes go to the front of their
+    // list, explosions to the back.
+    const CQAnimCo& anim = *AnimVon(*area);
+    ASSERT_FALSE(anim.GibExploFI().empty());
+    ASSERT_FALSE(anim.GibExploFE().empty());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFI().front()->lUrsprungId), partner->GibId());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFI().back()->lUrsprungId), m->GibId());
+    EXPECT_EQ(static_cast<uint32_t>(anim.GibExploFE().front()->lUrsprungId), m->GibId());
+    // The last explosion of two rings is the partner's; the bay's fire of
+    // one ring follows when the craft's systems are lost.
+    const auto& fe = anim.GibExploFE();
+    const auto zweiRinge = std::find_if(fe.rbegin(), fe.rend(), [](const auto* e) { return e->lRingZahl == 2; });
+    ASSERT_NE(zweiRinge, fe.rend());
+    EXPECT_EQ(static_cast<uint32_t>((*zweiRinge)->lUrsprungId), partner->GibId());
+    // The craft's two flashes and explosions each hold at least a ring of 15 and 5.
+    EXPECT_GE(ZahlVon(anim.GibExploFI(), m->GibId()), 30);
+    EXPECT_GE(ZahlVon(anim.GibExploFE(), m->GibId()), 2 * 9);
     EXPECT_EQ(reg->GibPartikelZahl(), 1);
     EXPECT_FALSE(m->IstPartikelAnfrage());
     EXPECT_EQ(m->bImplosion, 0);
@@ -196,8 +209,12 @@ TEST_F(MblSchritt, ExodusionNimmtGekoppelteMit) {
     Schritt();
     EXPECT_TRUE(m->IstExodus());
     EXPECT_TRUE(ast->IstExodusion() || ast->IstExodus());
-    EXPECT_EQ(xplo->GibImplosionenMbl().lAnzahl, 1);
-    EXPECT_EQ(xplo->GibExplosionenMbl().lAnzahl, 1);
+    const CQAnimCo& anim = *AnimVon(*area);
+    EXPECT_EQ(ZahlVon(anim.GibExploFI(), m->GibId()), static_cast<int32_t>(anim.GibExploFI().size()));
+    EXPECT_EQ(ZahlVon(anim.GibExploFE(), m->GibId()), static_cast<int32_t>(anim.GibExploFE().size()));
+    // One flash: a ring of one size.
+    ASSERT_FALSE(anim.GibExploFI().empty());
+    EXPECT_EQ(anim.GibExploFI().size(), static_cast<size_t>(anim.GibExploFI().front()->lRingGroesse));
     EXPECT_FALSE(SystemeLiefen());
 }
 

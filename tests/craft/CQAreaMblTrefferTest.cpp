@@ -16,6 +16,7 @@
 #include "craft/CQWaffeKK.h"
 #include "defs/CQAreaMblAbteilungen.h"
 #include "game/CQSpieler.h"
+#include "tests/common/AnimElemente.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
         welt->SetzLevelNummer(1);
         if (!welt->pSpieler) welt->pSpieler = new CQSpieler();
         welt->pSpieler->AddBonus(100);
+        area->MessLast(40, 40.0, 0u);  // frames with time to spare: load factor 1
     }
     // A projectile at rest beside the craft, fired by the shooter (0: none).
     CQAreaKug* Kug(uint32_t schuetze) {
@@ -87,9 +89,15 @@ TEST_F(Treffer, DreiTrefferZweimalGewichtet) {
     eigen->BehandleTreffer(m);
     const double s = 1.0 + 0.25 + 1.0 / 9.0;
     // Hit effects 1: h grows 2, 4, 6 over the three; the first is last.
-    EXPECT_EQ(xplo->GibTrefferMbl().lAnzahl, 3);
-    EXPECT_EQ(xplo->GibTrefferMbl().lId2, kugeln[0]->GibId());
-    EXPECT_NEAR(xplo->GibTrefferMbl().dEnergie, s * s * std::sqrt(0.5) * 6.0, 1e-12);
+    // Each hit makes two impact animations at the front of their list; the
+    // last hit's energy s² √0.5 · 6 lies above 5: the strongest row.
+    ASSERT_GT(s * s * std::sqrt(0.5) * 6.0, 5.0);
+    const auto& trfr = AnimVon(*area)->GibTrfrMbl();
+    ASSERT_EQ(trfr.size(), 6u);
+    EXPECT_EQ(ZahlVon(trfr, m->GibId()), 6);
+    EXPECT_EQ(trfr[1]->lArt, 10002);
+    EXPECT_EQ(trfr[1]->lSchritte, 4);
+    EXPECT_EQ(trfr[1]->lAnzahl, 7);
     EXPECT_EQ(m->GibTrefferZahl(), 3);
     for (CQAreaKug* k : kugeln) EXPECT_TRUE(k->IstExodus());
     EXPECT_TRUE(Gespielt("EinschlagMbl") || krach->namen.empty());
@@ -98,19 +106,22 @@ TEST_F(Treffer, DreiTrefferZweimalGewichtet) {
 struct ZustandFall {
     const char* name;
     double zustand;
-    double faktor;
+    int32_t art;  // spark kind of the impact: its energy's row
 };
 class TrefferZustand : public Treffer, public ::testing::WithParamInterface<ZustandFall> {};
 TEST_P(TrefferZustand, SchwacheFahrzeugeNehmenMehr) {
     m->SetzeZustand(GetParam().zustand);
     Kug(0);
     eigen->BehandleTreffer(m);
-    // One hit of hit effect 1 on a craft of hit effect 1: h = 2.
-    EXPECT_NEAR(xplo->GibTrefferMbl().dEnergie / 2.0, GetParam().faktor, 1e-12);
+    // One hit of hit effect 1 on a craft of hit effect 1: h = 2, the energy
+    // 2 √(0.5 / 0.1) = 3.16 (below 3.4) or 2 √0.5 = 1.41 (below 1.7).
+    const auto& trfr = AnimVon(*area)->GibTrfrMbl();
+    ASSERT_FALSE(trfr.empty());
+    EXPECT_EQ(trfr.back()->lArt, GetParam().art);
 }
 INSTANTIATE_TEST_SUITE_P(Treffer, TrefferZustand,
-                         ::testing::Values(ZustandFall{"Zustand01", 0.1, 1.5811388300841898},
-                                           ZustandFall{"Zustand1", 1.0, 0.7071067811865476}),
+                         ::testing::Values(ZustandFall{"Zustand01", 0.1, 10006},
+                                           ZustandFall{"Zustand1", 1.0, 10004}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BonusFall {
@@ -218,7 +229,7 @@ TEST_F(Treffer, OhneReparaturExplodiert) {
     EXPECT_TRUE(m->IstExodusion());
     EXPECT_FALSE(m->IstSchrottAnfrage());
     EXPECT_TRUE(k->IstExodus());
-    EXPECT_EQ(xplo->GibTrefferMbl().lAnzahl, 0);
+    EXPECT_TRUE(AnimVon(*area)->GibTrfrMbl().empty());
 }
 
 TEST_F(Treffer, SchrottAusEinemFahrzeug) {

@@ -9,7 +9,11 @@
 // body's state after the last frame, to compare two builds. --zaehlen counts
 // instead of timing: the root and angle calls and the allocations per pair
 // of a walk without contacts, and the allocations of a steady whole frame;
-// it fails (exit 1) above the budget.
+// it fails (exit 1) above the budget. --effekte (whole frames as --frame)
+// feeds a seeded mix of impacts, explosions, implosions, push effects and
+// outflow into the area every frame and prints the particles and effect
+// animations alive, the time per particle step and per animation (pull,
+// move, step) and the allocations in those phases and per launch.
 
 #include <cmath>
 #include <cstdint>
@@ -26,7 +30,9 @@
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaKug.h"
+#include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -56,6 +62,7 @@ struct Optionen {
     bool frame = false;  // whole frame steps with drawing
     bool minimum = false;  // the fastest frame instead of the mean
     bool zaehlen = false;  // counts against the budget instead of times
+    bool effekte = false;  // the effect mix instead of the N list
     const char* dump = nullptr;  // file for the bodies' end state
 };
 
@@ -78,7 +85,8 @@ void Hilfe() {
     std::fprintf(stderr,
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
                  "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--min] [--dump FILE]\n"
-                 "physbench --zaehlen\n");
+                 "physbench --zaehlen\n"
+                 "physbench --effekte [--n N] [--frames K] [--seed S] [--craft M]\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -126,6 +134,8 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.minimum = true;
         } else if (!std::strcmp(a, "--zaehlen")) {
             o.zaehlen = true;
+        } else if (!std::strcmp(a, "--effekte")) {
+            o.effekte = true;
         } else if (!std::strcmp(a, "--dump") && wert) {
             o.dump = argv[++i];
         } else {
@@ -492,6 +502,160 @@ const char* Bauart() {
 #endif
 }
 
+// --- effects (--effekte) ---
+
+constexpr int32_t kEffektN = 200;       // asteroids, unless --n names one count
+constexpr int32_t kEffektCraft = 8;
+constexpr int32_t kEffektPlaneten = 4;  // bodies that pull and explode
+constexpr int32_t kEffektTreffer = 24;  // impacts a frame, on craft and on bodies
+
+// The counter the registry reads around its effect phases.
+ZaehlNeu* gEffektNeu = nullptr;
+int64_t EffektNeuBisher() { return gEffektNeu ? gEffektNeu->Anzahl() : 0; }
+
+struct Messreihe {
+    double summe = 0.0;
+    double hoechst = 0.0;
+    void Nimm(double wert) {
+        summe += wert;
+        if (wert > hoechst) hoechst = wert;
+    }
+};
+
+// One frame's mix. The particle effects of the explosion manager (push,
+// outflow, comet tails) are called as well; the animations come from the hits, the
+// flashes and explosions of craft and bodies, implosions and explosions.
+void MischeEffekte(CQXploCo& xplo, const std::vector<CQAreaGrv*>& koerper, const std::vector<CQAreaGrv*>& planeten,
+                   const std::vector<CQAreaMbl*>& craft, int32_t frame, Zufall& zufall) {
+    auto wahl = [&zufall](const auto& liste) { return liste[static_cast<size_t>(zufall.Gleich(0.0, 0.999999) * liste.size())]; };
+    for (int32_t i = 0; i < kEffektTreffer; ++i) {
+        const double energie = zufall.Gleich(0.0, 6.0);
+        if (i % 2 == 0 && !craft.empty()) {
+            xplo.TrefferMbl(wahl(craft), wahl(koerper), energie);
+        } else {
+            xplo.TrefferGrv(wahl(koerper), wahl(koerper), energie);
+        }
+    }
+    xplo.StossExplosion(wahl(koerper), wahl(koerper), 1 + frame % 4);
+    xplo.Abstrom(wahl(planeten));
+    xplo.KometenSchweif(wahl(koerper), zufall.Gleich(0.0, 1.0), zufall.Gleich(0.0, kZweiPi));
+    if (!craft.empty()) xplo.ExplosionFI(wahl(craft));
+    xplo.ExplosionFE(wahl(koerper));
+    xplo.ExplosionFE(wahl(koerper));
+    xplo.Implosion(wahl(planeten), frame % 2 == 1);
+    xplo.Explosion(wahl(planeten));
+}
+
+int LaufEffekte(const Optionen& basis) {
+    Optionen o = basis;
+    o.frame = true;
+    if (o.craft == 0) o.craft = kEffektCraft;
+    const int32_t n = o.n.size() == 1 ? o.n.front() : kEffektN;
+    Aufbau b = Baue(o, n, false);
+    if (!b.reg || !b.area->HolXploCo() || !b.reg->HolAnimCo()) return 1;
+    CQTamerixArea* area = b.area.get();
+    CQTamerixAreaObj* reg = b.reg;
+    CQTamerixWelt* welt = b.welt.get();
+    CQAnimCo* anim = reg->HolAnimCo();
+    area->SetzZeitStatistik(true);
+    // Frames with time to spare: load factor 1, every effect at full size.
+    area->MessLast(40, 40.0, 0u);
+    Zufall zufall(o.seed);
+    for (int32_t i = 0; i < kEffektPlaneten; ++i) {
+        auto* p = new CQAreaGrv(area, CQString("PLANET.NORMAL"), 60.0, 5.0);
+        p->SetzeTypus(CQMobGeo::TypPlanet);
+        p->SetzeRadius(60.0);
+        p->SetzeMassen(1e7, 1e7);
+        p->SetzePosition(CQPunkt(b.seite * (i + 1) / (kEffektPlaneten + 1), b.seite / 2.0));
+        p->SetzeStartGeschwindigkeit(0.0);
+        p->ErzeugeGravImp();
+    }
+    // The living objects of the frame; the lists keep their room.
+    std::vector<CQAreaGrv*> koerper, planeten;
+    std::vector<CQAreaMbl*> craft;
+    auto lebende = [&]() {
+        koerper.clear();
+        planeten.clear();
+        craft.clear();
+        for (CQAreaGrv* g : reg->GibGrvListe()) {
+            if (g->IstExodus()) continue;
+            (g->GibTypus() == CQMobGeo::TypPlanet ? planeten : koerper).push_back(g);
+        }
+        for (CQAreaMbl* m : reg->GibMblListe())
+            if (!m->IstExodus()) craft.push_back(m);
+    };
+
+    ZaehlNeu neu;
+    gEffektNeu = &neu;
+    reg->SetzNeuZaehler(EffektNeuBisher);
+    // The first half fills the area; the second is counted.
+    const int32_t vorlauf = o.frames / 2;
+    Messreihe teilchen, elemente, starts, neuMischung, neuFrame;
+    Messreihe ms[CQTamerixObj::kEffektPhasen], neuPhase[CQTamerixObj::kEffektPhasen];
+    double nsTeilchen = 0.0, nsZug = 0.0, nsBewege = 0.0, nsSchritt = 0.0;
+    int64_t neuSchritt = 0, startsSumme = 0;
+    area->FrameSchritt(false);
+    welt->ZeichnenRuecksetzen();
+    for (int32_t f = 0; f < o.frames; ++f) {
+        lebende();
+        if (koerper.empty() || planeten.empty()) break;
+        const int64_t vorMischung = neu.Anzahl();
+        MischeEffekte(*area->HolXploCo(), koerper, planeten, craft, f, zufall);
+        const int64_t vorFrame = neu.Anzahl();
+        area->FrameSchritt(false);
+        welt->ZeichnenRuecksetzen();
+        if (f < vorlauf) continue;
+        const double k = static_cast<double>(reg->GibKugListe().size());
+        const double e = static_cast<double>(anim->GibAnzahl());
+        teilchen.Nimm(k);
+        elemente.Nimm(e);
+        neuMischung.Nimm(static_cast<double>(vorFrame - vorMischung));
+        neuFrame.Nimm(static_cast<double>(neu.Anzahl() - vorFrame));
+        // Admissions of the frame: every particle launched since the movement phase began.
+        starts.Nimm(static_cast<double>(reg->GibKuglKlammerZahl()));
+        startsSumme += reg->GibKuglKlammerZahl();
+        for (int32_t p = 0; p < CQTamerixObj::kEffektPhasen; ++p) {
+            ms[p].Nimm(reg->GibEffektMs(p));
+            neuPhase[p].Nimm(static_cast<double>(reg->GibEffektNeu(p)));
+        }
+        neuSchritt += reg->GibEffektNeu(CQTamerixObj::EffektSchritt);
+        if (k > 0.0) nsTeilchen += reg->GibEffektMs(CQTamerixObj::EffektKugeln) * 1e6 / k;
+        if (e > 0.0) {
+            nsZug += reg->GibEffektMs(CQTamerixObj::EffektZug) * 1e6 / e;
+            nsBewege += reg->GibEffektMs(CQTamerixObj::EffektBewege) * 1e6 / e;
+            nsSchritt += reg->GibEffektMs(CQTamerixObj::EffektSchritt) * 1e6 / e;
+        }
+    }
+    reg->SetzNeuZaehler(nullptr);
+    gEffektNeu = nullptr;
+
+    const double gezaehlt = o.frames - vorlauf;
+    auto zeile = [gezaehlt](const char* name, const Messreihe& m) {
+        std::printf("%-34s %12.1f %12.1f\n", name, m.summe / gezaehlt, m.hoechst);
+    };
+    auto wert = [](const char* name, double w) { std::printf("%-34s %12.1f %12s\n", name, w, "-"); };
+    std::printf("# physbench --effekte: build %s, frames %d (last %.0f counted), seed %u, asteroids %d, planets %d, "
+                "craft %d\n",
+                Bauart(), o.frames, gezaehlt, o.seed, n, kEffektPlaneten, o.craft);
+    std::printf("%-34s %12s %12s\n", "quantity", "mean", "max");
+    zeile("particles alive", teilchen);
+    zeile("animation elements alive", elemente);
+    wert("ns per particle step", nsTeilchen / gezaehlt);
+    wert("ns per element: pull", nsZug / gezaehlt);
+    wert("ns per element: move", nsBewege / gezaehlt);
+    wert("ns per element: step", nsSchritt / gezaehlt);
+    zeile("allocations/frame: pull", neuPhase[CQTamerixObj::EffektZug]);
+    zeile("allocations/frame: particle steps", neuPhase[CQTamerixObj::EffektKugeln]);
+    zeile("allocations/frame: move", neuPhase[CQTamerixObj::EffektBewege]);
+    zeile("allocations/frame: element steps", neuPhase[CQTamerixObj::EffektSchritt]);
+    zeile("launches/frame (admitted)", starts);
+    wert("allocations per launch", startsSumme > 0 ? static_cast<double>(neuSchritt) / startsSumme : 0.0);
+    zeile("allocations/frame: effect mix", neuMischung);
+    zeile("allocations/frame: whole frame", neuFrame);
+    return 0;
+}
+
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -507,6 +671,7 @@ int main(int argc, char** argv) {
                     Bauart());
         return Zaehle(o) ? 0 : 1;
     }
+    if (o.effekte) return LaufEffekte(o);
 
     std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d, timed %s\n",
                 Bauart(), o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln,
