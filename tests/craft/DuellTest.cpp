@@ -19,8 +19,10 @@ protected:
         duell::TrageTypEin(*area);
         a = duell::Kaempfer(*area, 1, CQPunkt(kMitte - 150.0, kMitte), 0.0);
         b = duell::Kaempfer(*area, 2, CQPunkt(kMitte + 150.0, kMitte), duell::kPi);
-        // As a hunting task would set them.
+        // As a hunting task would set them; b takes aim a few frames later,
+        // so the two do not fire in step and one of them is hit first.
         a->SetzeZiel(static_cast<int32_t>(b->GibId()));
+        for (int32_t i = 0; i < 5; ++i) duell::Frame(*welt, *area);
         b->SetzeZiel(static_cast<int32_t>(a->GibId()));
     }
     CQAreaMbl* a = nullptr;
