@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MarkerFall>& info) { return std::string(info.param.fall); });
 
 TEST_F(Erzeugen, MarkerOhneMarkeBenennenNur) {
-    auto* kug = new CQAreaKug(area.get(), 5, P(100, 100), 0.0, 0.0, 50);
+    auto* kug = new CQAreaKug(area.get(), 101, P(100, 100), 0.0, 0.0, 50);
     ASSERT_EQ(kug->GibMark(), nullptr);
     SetzeBits(*reg->HolMarks(), 0);
     area->SetzMarkierung(false);
