@@ -5,58 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "editions/bahn/CQEditionBahn.h"
-#include "tests/common/HighScoreServer.h"
-#include "tests/common/ProgrammFernsteuerung.h"
+#include "tests/common/HighScoreProgrammTest.h"
 
 namespace {
 
-class BahnHighScoreProgramm : public FernProgrammTest {
-protected:
-    BahnHighScoreProgramm() : FernProgrammTest(TAMERIX_BAHN, TAMERIX_QUELLEN, TAMERIX_BAU) {}
-    void SetUp() override {
-        FernProgrammTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(server.Starte());
-        std::ofstream((daten / "Ini" / "HighScore.ini").string(), std::ios::binary | std::ios::trunc)
-            << server.Einstellungen();
-    }
-    void TearDown() override {
-        programm.Beende();
-        server.Stoppe();
-        FernProgrammTest::TearDown();
-    }
-    bool HatAnfrage(const std::string& pfad) const {
-        for (const auto& a : server.Anfragen())
-            if (a.pfad == pfad) return true;
-        return false;
-    }
+const CQEditionBahn bahn;
 
-    const CQEditionBahn edition;
-    HighScoreServer server{edition.GibHighScorePfade()};
+class BahnHighScoreProgramm : public HighScoreProgrammTest {
+protected:
+    BahnHighScoreProgramm() : HighScoreProgrammTest(TAMERIX_BAHN, bahn) {}
 };
 
 TEST_F(BahnHighScoreProgramm, Level1FragtErreichbarkeitUndBestPunkte) {
-    const std::string best = "$VAZuzev$/Php/Tamerix3HighScoreHolBestPunkte.php";
-    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=TamerixLevel_1"}));
-    std::string fehler;
-    const unsigned long fenster = x.BestaetigeStart(programm, "bahn", fehler);
-    ASSERT_NE(fenster, 0u) << fehler;
-    for (int32_t i = 0; i < kProgrammFensterPolls && !HatAnfrage(best) && programm.LaeuftNoch(); ++i)
-        WartePolls();
-    x.Schliesse(fenster);
-    EXPECT_EQ(programm.WarteAufEnde(), 0);
-
+    LaufBisBestPunkte("bahn", "TamerixLevel_1");
     const auto anfragen = server.Anfragen();
     ASSERT_FALSE(anfragen.empty());
     EXPECT_EQ(anfragen[0].pfad, "$VAZuzev$/Php/Tamerix3HighScoreGet.php");
     EXPECT_EQ(anfragen[0].koerper, std::string("ktrlcd=") + HighScoreServer::kKontrollcode + "&name=");
-    EXPECT_TRUE(HatAnfrage(best));
+    EXPECT_TRUE(HatAnfrage("$VAZuzev$/Php/Tamerix3HighScoreHolBestPunkte.php"));
     for (const auto& a : anfragen) EXPECT_EQ(a.pfad.find("KinderSpiel"), std::string::npos) << a.pfad;
 }
 
