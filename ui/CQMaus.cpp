@@ -7,8 +7,8 @@
 #include <SFML/Window/Window.hpp>
 
 #include "base/CQPunkt.h"
-#include "ui/CQEingabeFormen.h"
 #include "platform/Ton.h"
+#include "ui/CQEingabeFormen.h"
 #include "ui/CQEingabeQuelle.h"
 
 namespace {
