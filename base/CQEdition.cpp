@@ -81,6 +81,14 @@ bool CQEdition::StartMenuSchritt(CQTamerixStartMenu&) const { return false; }
 
 bool CQEdition::GruppenTitel(const CQTamerixWelt&, int32_t, CQString&) const { return false; }
 
+CQEdition::StartMenuSchluessel CQEdition::GibStartMenuSchluessel() const {
+    return {"00091", "00089", "00094", "00096"};
+}
+
+const char* CQEdition::GibLevelPraefix() const {
+    return "K";
+}
+
 CQEdition::HighScorePfade CQEdition::GibHighScorePfade() const {
     return {"$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpielGet.php",
             "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpielSet.php",

@@ -57,6 +57,8 @@ public:
     virtual bool AddDialog1000001(CQLevelSpiel& level, CQTamerixWelt* welt) const;
     virtual bool ZeichnePunkteSystem(const CQLevelSpiel& level, CQPunkt& aus,
                                      const CQPunkt& start, const CQSpieler& spieler) const;
+    // What the points box's title puts before the level number.
+    virtual const char* GibLevelPraefix() const;
     // The edition's set-up of a note instrument (class name, flags and
     // frequency table); false: the engine's own (CQMusik::StandardInit).
     virtual bool InitMusik(CQMusik& musik) const;
@@ -65,6 +67,15 @@ public:
     // group; false: the engine's own.
     virtual bool StartMenuSchritt(CQTamerixStartMenu& menu) const;
     virtual bool GruppenTitel(const CQTamerixWelt& welt, int32_t gruppe, CQString& titel) const;
+
+    // Text keys of the start menu's group entries.
+    struct StartMenuSchluessel {
+        const char* pNeu;      // group 1 while no group has been reached
+        const char* pGruppe1;  // group 1 once one has
+        const char* pGruppe2;
+        const char* pGruppe3;
+    };
+    virtual StartMenuSchluessel GibStartMenuSchluessel() const;
 
     // The four high-score scripts on the server, without the leading "/";
     // the engine's are the children's folder.

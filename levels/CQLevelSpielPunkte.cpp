@@ -72,7 +72,8 @@ CQPunkt CQLevelSpiel::ZeichnePunkteSystemStandard(CQPunkt& aus, const CQPunkt& s
 
     CQString titel;
     // Precision 0: level 5 shows as " 5", level 0 as two blanks.
-    titel.Format("%s::Level::%s%2.d-%s ", welt ? welt->sSpielerName.CStr() : "", "K",
+    titel.Format("%s::Level::%s%2.d-%s ", welt ? welt->sSpielerName.CStr() : "",
+                 GibEdition().GibLevelPraefix(),
                  welt ? welt->GibLevelNummer() : 0, T("00051").CStr());
     box.Zeile(titel, true, 21.0);
     box.Zeile(WertZeile(T("00052"), BasisPunkte), true, 21.0);

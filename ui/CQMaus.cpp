@@ -1,15 +1,19 @@
 #include "ui/CQMaus.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <SFML/Window/Mouse.hpp>
 #include <SFML/Window/Window.hpp>
 
 #include "base/CQPunkt.h"
+#include "platform/Ton.h"
 #include "ui/CQEingabeFormen.h"
 #include "ui/CQEingabeQuelle.h"
 
 namespace {
+
+CQMaus::PiepFunktion piepFunktion = TonPiepNebenbei;
 
 // The hold counter of one poll.
 void Zaehle(int32_t& zaehler, bool unten) {
@@ -178,8 +182,49 @@ bool CQMaus::AktualisiereGrund() {
         LinksZiehtBewegt = LinksZieht;
         RechtsZiehtBewegt = RechtsZieht;
         MitteZiehtBewegt = MitteZieht;
+        Weg += std::sqrt(static_cast<double>(Dx) * Dx + static_cast<double>(Dy) * Dy);
     }
     return Geaendert;
+}
+
+bool CQMaus::Aktualisiere(bool diagnose) {
+    const bool geaendert = AktualisiereGrund();
+    if (!diagnose || !Aktiv) return geaendert;
+    Text.Empty();
+    Text.Format("Maus(%d/%d/%d): ", Dx, Dy, Rad);
+    struct Knopf {
+        bool klick, zieht, bewegt;
+        int32_t frequenz;
+        const char* name;
+    };
+    const Knopf knoepfe[3] = {{LinksKlick, LinksZieht, LinksZiehtBewegt, 400, " Button1"},
+                              {RechtsKlick, RechtsZieht, RechtsZiehtBewegt, 500, " Button2"},
+                              {MitteKlick, MitteZieht, MitteZiehtBewegt, 700, " Button3"}};
+    for (const Knopf& k : knoepfe) {
+        if (k.klick) {
+            piepFunktion(k.frequenz, 100);
+            Text += k.name;
+            Text += "::Klick";
+        } else if (k.zieht) {
+            Text += k.name;
+            Text += "::Down";
+            if (k.bewegt) Text += "+Move";
+        }
+    }
+    CQString teil;
+    if (Bewegt) {
+        teil.Format(" X: %d Y: %d", BewegungX, BewegungY);
+        Text += teil;
+    }
+    teil.Format(" Weg: %0.0f", Weg);
+    Text += teil;
+    return geaendert;
+}
+
+CQMaus::PiepFunktion CQMaus::SetzePiep(PiepFunktion piep) {
+    PiepFunktion alt = piepFunktion;
+    piepFunktion = piep;
+    return alt;
 }
 
 void CQMaus::ZeigCursor(bool zeigen) {

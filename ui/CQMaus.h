@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/CQString.h"
 #include "ui/CQEingabeQuelle.h"
 
 class CQPunkt;
@@ -66,6 +67,8 @@ struct CQMausWerte {
     int32_t BewegungX = 0;
     int32_t BewegungY = 0;
     int32_t BewegungRad = 0;
+    double Weg = 0.0;  // pixels the pointer has travelled, summed over the polls
+    CQString Text;     // the diagnostic line of the last poll that wrote one
     bool Aktiv = true;
     bool Geaendert = false;
     bool Zeiger = false;
@@ -93,6 +96,14 @@ public:
     bool Aktualisiere();
     // The engine's own poll.
     bool AktualisiereGrund();
+    // The engine's poll; with the diagnostic on (only tests turn it on), a
+    // line on the mouse in Text and a beep for each click.
+    bool Aktualisiere(bool diagnose);
+
+    // The beep of the diagnostic; the platform's tone that does not wait
+    // unless set. Returns the one before.
+    using PiepFunktion = void (*)(int32_t frequenz, int32_t dauerMs);
+    static PiepFunktion SetzePiep(PiepFunktion piep);
 
     // Shows or hides the system pointer over the window (when there is one).
     void ZeigCursor(bool zeigen);

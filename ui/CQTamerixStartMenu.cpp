@@ -114,8 +114,9 @@ void CQTamerixStartMenu::SchrittGrund() {
         }
     };
 
+    const CQEdition::StartMenuSchluessel schluessel = GibEdition().GibStartMenuSchluessel();
     if (g >= -1) {
-        eintrag(Gruppe1, Welt->HolText(g == 0 ? "00091" : "00089", CQString()));
+        eintrag(Gruppe1, Welt->HolText(g == 0 ? schluessel.pNeu : schluessel.pGruppe1, CQString()));
         if (g <= 0) {
             p.Verschiebe(0.0, 60.0);
         } else {
@@ -124,12 +125,12 @@ void CQTamerixStartMenu::SchrittGrund() {
         }
     }
     if (g > 1) {
-        eintrag(Gruppe2, Welt->HolText("00094", CQString()));
+        eintrag(Gruppe2, Welt->HolText(schluessel.pGruppe2, CQString()));
         p.Verschiebe(0.0, 50.0);
         p = ZeigeLevelReihe(grenze, p, befehle, 2, 11);
     }
     if (g > 2) {
-        eintrag(Gruppe3, Welt->HolText("00096", CQString()));
+        eintrag(Gruppe3, Welt->HolText(schluessel.pGruppe3, CQString()));
         p.Verschiebe(0.0, 50.0);
         p = ZeigeLevelReihe(grenze, p, befehle, 3, 21);
     }

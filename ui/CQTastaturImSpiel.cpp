@@ -19,8 +19,9 @@ constexpr int32_t kKein = -1;
 // raise slots of the table.
 class Tabelle {
 public:
-    Tabelle(CQTastaturImSpiel& tastatur, CQBefehle& befehle, CQTamerixWelt& welt)
-        : T(tastatur), B(befehle), W(welt) {
+    Tabelle(CQTastaturImSpiel& tastatur, CQBefehle& befehle, CQTamerixWelt& welt,
+            bool pfeileSchwenken)
+        : T(tastatur), B(befehle), W(welt), PfeileSchwenken(pfeileSchwenken) {
         Pausiert = welt.IstPauseOhneSchritte();
         Laeuft = welt.bSpielGestartet;
         for (int32_t i = 9; i >= 0 && Ziffer < 0; --i) {
@@ -80,6 +81,7 @@ public:
     CQTastaturImSpiel& T;
     CQBefehle& B;
     CQTamerixWelt& W;
+    bool PfeileSchwenken = false;
     bool Pausiert = false;
     bool Laeuft = false;
     int32_t Ziffer = -1;  // highest top-row digit held or released; -1 none
@@ -138,10 +140,25 @@ bool Tabelle::StufeA() {
     LosSpalte(K::Backspace, 45, Laeuft ? kKein : 46, kKein, 44);
     LosSpalte(K::Insert, 43, 42, kKein, 41);
     LosSpalte(K::R, 76, kKein, 77, kKein);
-    if (GehaltenOderLos(K::Left)) Hebe(51);
-    if (GehaltenOderLos(K::Right)) Hebe(48);
-    if (GehaltenOderLos(K::Down)) Hebe(56);
-    if (GehaltenOderLos(K::Up)) Hebe(55);
+    // Turn and thrust as A, D, S and W; or pan, each clearing the opposite
+    // way first, so that of two opposite keys the later one acts.
+    struct Pfeil {
+        K::Key taste;
+        int32_t flug;
+        int32_t schwenk;
+        int32_t gegenteil;
+    };
+    static const Pfeil kPfeile[] = {
+        {K::Left, 51, 82, 83}, {K::Right, 48, 83, 82}, {K::Down, 56, 84, 85}, {K::Up, 55, 85, 84}};
+    for (const Pfeil& p : kPfeile) {
+        if (!GehaltenOderLos(p.taste)) continue;
+        if (PfeileSchwenken) {
+            Loesche(p.gegenteil, p.gegenteil);
+            Hebe(p.schwenk);
+        } else {
+            Hebe(p.flug);
+        }
+    }
     return false;
 }
 
@@ -254,9 +271,9 @@ bool CQTastaturImSpiel::Befehle(CQBefehle& tabelle) {
     return EingabeFormen().Befehle(*this, tabelle);
 }
 
-bool CQTastaturImSpiel::BefehleGrund(CQBefehle& befehle) {
+bool CQTastaturImSpiel::BefehleGrund(CQBefehle& befehle, bool pfeileSchwenken) {
     if (!Welt || Welt->IstMenuOderDialogOffen()) return false;
-    Tabelle t(*this, befehle, *Welt);
+    Tabelle t(*this, befehle, *Welt, pfeileSchwenken);
     t.Hebe(1);
     if (IstGehalten(K::Escape)) t.Hebe(15);
     if (IstGehalten(K::Enter)) t.Hebe(14);

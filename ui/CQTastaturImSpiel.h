@@ -18,8 +18,9 @@ public:
     // The play key table; true when it raised a slot. The edition may
     // replace it.
     bool Befehle(CQBefehle& tabelle);
-    // The engine's own play key table.
-    bool BefehleGrund(CQBefehle& tabelle);
+    // The engine's own play key table. With pfeileSchwenken the arrow keys
+    // pan the view, as the keypad does, instead of turning and thrusting.
+    bool BefehleGrund(CQBefehle& tabelle, bool pfeileSchwenken = false);
     // While a level dialog waits: Enter or Escape released confirm, cancel
     // and right-click at once; true when they did.
     bool DialogBefehle(CQBefehle& tabelle);

@@ -1,6 +1,8 @@
 #pragma once
 // The level game "Weite Bahn": saves "tx3", full structural mass, its
-// built-in levels with their name question and commands dialog.
+// built-in levels with their name question and commands dialog, its menu,
+// group and points-box texts, arrow keys that pan, and the high-score
+// scripts in the server's main folder.
 
 #include "base/CQEdition.h"
 
@@ -17,4 +19,11 @@ public:
     bool AddLevelDialog(CQLevelSpiel& level, CQTamerixWelt* welt, const CQString& optionen) const override;
     // Body circle, rings and three equipment groups on the rim.
     bool BaueGeneratorUmriss(CQDefAreaMbl& def) const override;
+    const CQEingabeFormen* GibEingabeFormen() const override;
+    // No letter before the level number.
+    const char* GibLevelPraefix() const override;
+    StartMenuSchluessel GibStartMenuSchluessel() const override;
+    // Groups 0 to 3 by the edition's keys; the others as the engine's.
+    bool GruppenTitel(const CQTamerixWelt& welt, int32_t gruppe, CQString& titel) const override;
+    HighScorePfade GibHighScorePfade() const override;
 };
