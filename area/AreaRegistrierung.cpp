@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
+#include "area/CQTxPkListe.h"
 #include "area/CQUbsFenster.h"
 #include "area/CQaKmmnd.h"
 #include "area/CQaKmmnds.h"
@@ -35,6 +36,8 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQUbsFenster>("CQUbsFenster");
     RegistriereKlasse<CQAuswahl>("CQAuswahl");
     RegistriereKlasse<CQTxGeoSpr>("CQTxGeoSpr");
+    RegistriereKlasse<CQTxPkListe>("CQTxPkListe");
+    RegistriereKlasse<CQTxPkDepot>("CQTxPkDepot");
     RegistriereKlasse<CQTamerixObj>("CQTamerixObj");
     RegistriereKlasse<CQTamerixAreaObj>("CQTamerixAreaObj");
 }

@@ -21,7 +21,7 @@ class SpurPunkt : public ::testing::TestWithParam<NahFall> {};
 
 // Open bounds: only a point strictly within 1.5 on both axes is dropped.
 TEST_P(SpurPunkt, NaheAmLetztenKommtNichtDazu) {
-    CQTxPkListe depot(10, 0);
+    CQTxPkDepot depot(10, 0, 0, nullptr);
     depot.AddPunkt(CQPunkt(100.0, 100.0));
     depot.AddPunkt(CQPunkt(100.0 + GetParam().dx, 100.0 + GetParam().dy));
     EXPECT_EQ(depot.GibAnzahl(), GetParam().neu ? 2 : 1);
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Abstaende, SpurPunkt,
                          [](const auto& i) { return FallName(i.param.dx, i.param.dy); });
 
 TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
-    CQTxPkListe depot(3, 0);
+    CQTxPkDepot depot(3, 0, 0, nullptr);
     for (int i = 0; i < 5; ++i) depot.AddPunkt(CQPunkt(10.0 * i, 0.0));
     ASSERT_EQ(depot.GibAnzahl(), 3);
     EXPECT_EQ(depot.HolPunkt(0).X(), 40.0);  // newest in front
@@ -52,7 +52,7 @@ TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
 // A growing trail takes its points from blocks, not one allocation each;
 // points added or loaded from outside live beside them and go as before.
 TEST(TxPkListe, WachsendeSpurNimmtPunkteBlockweise) {
-    CQTxPkListe depot(1000, 0);
+    CQTxPkDepot depot(1000, 0, 0, nullptr);
     depot.AddPunkt(CQPunkt(0.0, 0.0));
     ZaehlNeu zaehler;
     for (int i = 1; i <= 640; ++i) depot.AddPunkt(CQPunkt(2.0 * i, 0.0));
@@ -109,8 +109,10 @@ TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
     EXPECT_EQ(spur->GibNachbarn()->GibMaxAnzahl(), 40);
     EXPECT_EQ(spur->GibNachbarn()->lArt, 6);
     EXPECT_EQ(spur->GibWohin()->GibMaxAnzahl(), 12);
-    EXPECT_EQ(spur->GibWohin()->GibAnzahl(), 0);
-    EXPECT_FALSE(spur->BerechneWohin());
+    // The forecast starts as the body's position, one copy per place.
+    ASSERT_EQ(spur->GibWohin()->GibAnzahl(), 12);
+    EXPECT_EQ(spur->GibWohin()->HolPunkt(11).X(), 5000.0);
+    EXPECT_FALSE(leer->BerechneWohin());
     spur->AddSpurPunkt(true, 2.0, 1.0, 0.5, 77);
     const CQPunkt p = spur->GibWoher()->HolPunkt(0);
     EXPECT_EQ(p.sName.GibText(), "T");

@@ -113,7 +113,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQReiseDiag", "CQSprung", "CQGravFeld", "CQGravDrk", "CQGravHli",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExplo", "CQAnimCoKugExploFI", "CQAnimCoKugExploFE", "CQAnimCoKugTrfrMbl",
-    "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
+    "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr", "CQTxPkListe", "CQTxPkDepot",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",

@@ -205,6 +205,9 @@ TEST_P(AnflugSchwere, FluchtGeschwindigkeitAlsUntergrenze) {
     ASSERT_NE(nahe, nullptr);
     nahe->lNaechsterPlanet = planet->GibId();
     nahe->dAbstandPlanet = GetParam().abstand;
+    // No forecast yet: a new trace's forecast stands at the craft, which
+    // would steer by it.
+    if (CQTxGeoSpr* spur = mbl->GibGeoSpur()) spur->GibWohin()->Leeren();
     // escape speed at 3000: about 2.1, far above 0.0015 c = 0.45
     const double phi = 1.0;
     Bewegung(1.0, phi);
@@ -381,8 +384,8 @@ class NaechsteAnnaeherung : public ::testing::TestWithParam<AnnaeherungFall> {};
 
 TEST_P(NaechsteAnnaeherung, SchrittFuerSchritt) {
     const AnnaeherungFall& f = GetParam();
-    CQTxPkListe a(100, 0);
-    CQTxPkListe b(100, 0);
+    CQTxPkDepot a(100, 0, 0, nullptr);
+    CQTxPkDepot b(100, 0, 0, nullptr);
     double x = 0.0;
     for (double d : f.abstaende) {
         a.AddKopieEnde(CQPunkt(x, 0.0));
@@ -414,8 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return FallName(info.param.name); });
 
 TEST(NaechsteAnnaeherungLaengen, UngleichOderLeerNichts) {
-    CQTxPkListe a(10, 0);
-    CQTxPkListe b(10, 0);
+    CQTxPkDepot a(10, 0, 0, nullptr);
+    CQTxPkDepot b(10, 0, 0, nullptr);
     CQPunkt mitte(7.0, 7.0);
     CQPunkt p1;
     CQPunkt p2;
