@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
+#include "area/CQTxGeoSys.h"
 #include "area/CQTxPkListe.h"
 #include "area/CQUbsFenster.h"
 #include "area/CQaKmmnd.h"
@@ -38,6 +39,7 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQTxGeoSpr>("CQTxGeoSpr");
     RegistriereKlasse<CQTxPkListe>("CQTxPkListe");
     RegistriereKlasse<CQTxPkDepot>("CQTxPkDepot");
+    RegistriereKlasse<CQTxGeoSys>("CQTxGeoSys");
     RegistriereKlasse<CQTamerixObj>("CQTamerixObj");
     RegistriereKlasse<CQTamerixAreaObj>("CQTamerixAreaObj");
 }

@@ -35,7 +35,7 @@ const std::map<int, std::vector<std::string>> kAlleKlassen = {
     {7, {
          "CQAreaMobDfiLeser", "CQDefAreaGrv", "CQDefAreaMbl", "CQAreaMblAbteilungen"}},
     {8, {
-         "CQTxPkListe", "CQTxPkDepot", "CQKmmnd", "CQKmmnds", "CQKmmndPause", "CQKmmndMarken",
+         "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys", "CQKmmnd", "CQKmmnds", "CQKmmndPause", "CQKmmndMarken",
          "CQKmmndVaria", "CQKmmndZentrumAktiv", "CQKmmndBefehl", "CQKmmndKugelEinschlagMbl",
          "CQKmmndKugelEinschlagGrv", "CQKmmndStossEnergie", "CQKmmndStossExplosion", "CQKmmndExplosionXb",
          "CQKmmndExplosionXa", "CQKmmndAddKKugel", "CQKmmndExodusKug", "CQKmmndAddAreaGrv",
