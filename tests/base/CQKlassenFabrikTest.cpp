@@ -35,7 +35,7 @@ const std::map<int, std::vector<std::string>> kAlleKlassen = {
     {7, {
          "CQAreaMobDfiLeser", "CQDefAreaGrv", "CQDefAreaMbl", "CQAreaMblAbteilungen"}},
     {8, {
-         "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys", "CQKmmnd", "CQKmmnds", "CQKmmndPause", "CQKmmndMarken",
+         "CQTxPkListe", "CQTxPkDepot", "CQKmmnd", "CQKmmnds", "CQKmmndPause", "CQKmmndMarken",
          "CQKmmndVaria", "CQKmmndZentrumAktiv", "CQKmmndBefehl", "CQKmmndKugelEinschlagMbl",
          "CQKmmndKugelEinschlagGrv", "CQKmmndStossEnergie", "CQKmmndStossExplosion", "CQKmmndExplosionXb",
          "CQKmmndExplosionXa", "CQKmmndAddKKugel", "CQKmmndExodusKug", "CQKmmndAddAreaGrv",
@@ -113,7 +113,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQReiseDiag", "CQSprung", "CQGravFeld", "CQGravDrk", "CQGravHli",
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExplo", "CQAnimCoKugExploFI", "CQAnimCoKugExploFE", "CQAnimCoKugTrfrMbl",
-    "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr", "CQTxPkListe", "CQTxPkDepot",
+    "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
+    "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
     "CQAufgaben", "CQAfgb", "CQAfgb_TestAuf", "CQAfgb_SolangeBis_B", "CQAfgb_SolangeBis_E", "CQAfgb_VonVorne",
