@@ -80,30 +80,29 @@ void CQTxGeoSpr::BaueDepots() {
     if (!pNachbarn) Ersetze(pNachbarn, mark->lWoherPunkte, *pBesitzer, kNachbarArt);
 }
 
+// The record's fields after the depots, in their stored order.
+template <class Selbst, class Feld>
+void CQTxGeoSpr::Felder(Selbst& s, Feld&& f) {
+    for (auto& r : s.aRinge) {
+        f(r.dRadius);
+        f(r.dGeschw);
+        f(r.cFarbe);
+    }
+    f(s.cFarbeA);
+    f(s.cFarbeB);
+    f(s.bAngehaengt);
+}
+
 void CQTxGeoSpr::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
     for (const CQTxPkDepot* d : {pWoher, pWohin, pWoherRelativ, pWohinRelativ, pNachbarn}) SpeichereObjekt(os, d);
-    for (const GravRing& r : aRinge) {
-        Schreibe(os, r.dRadius);
-        Schreibe(os, r.dGeschw);
-        Schreibe(os, r.cFarbe);
-    }
-    Schreibe(os, cFarbeA);
-    Schreibe(os, cFarbeB);
-    Schreibe(os, bAngehaengt);
+    Felder(*this, [&os](const auto& feld) { Schreibe(os, feld); });
 }
 
 void CQTxGeoSpr::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     for (CQTxPkDepot** d : {&pWoher, &pWohin, &pWoherRelativ, &pWohinRelativ, &pNachbarn}) LadeObjekt(is, *d);
-    for (GravRing& r : aRinge) {
-        Lese(is, r.dRadius);
-        Lese(is, r.dGeschw);
-        Lese(is, r.cFarbe);
-    }
-    Lese(is, cFarbeA);
-    Lese(is, cFarbeB);
-    Lese(is, bAngehaengt);
+    Felder(*this, [&is](auto& feld) { Lese(is, feld); });
 }
 
 const CQPunkt& CQTxGeoSpr::Ort() const { return pBesitzer->GibSpurPosition(); }

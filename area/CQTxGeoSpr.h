@@ -88,6 +88,8 @@ public:
     uint8_t bAngehaengt = 1;  // 0 once the area keeps the trail of a removed body
 
 private:
+    template <class Selbst, class Feld>
+    static void Felder(Selbst& s, Feld&& f);
     void BaueDepots();
     // The owner's trace position: the coupling anchor while carried.
     const CQPunkt& Ort() const;

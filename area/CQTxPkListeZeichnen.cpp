@@ -65,19 +65,20 @@ SpurArt WaehleSpurArt(const CQPunkt& p, std::size_t i, bool ruht, uint8_t erste,
 }
 }  // namespace
 
-void CQTxPkDepot::ZeichneSpur(const CQTamerixSpielFeld* feld, const CQPunkt* start, uint8_t farbeA,
-                              uint8_t farbeB, int32_t modus) {
-    HolListe();
-    CQZeichnen* z = ZeichnenVon(feld);
-    if (!z || pListe->empty()) return;
-    const bool ruht = Ruht(feld);
+namespace {
+// The walk both trails share: a point within 5 pixels of the last drawn one
+// is skipped; in mode 1 points 20 to 500 pixels apart are joined, 5 pixels
+// short of each. imBild puts point i on the screen, art gives its colour
+// and pixel form.
+template <class ImBildFn, class ArtFn>
+void GeheSpur(CQZeichnen& z, const CQPunktFolge& liste, const CQPunkt* start, int32_t ebene, int32_t layer,
+              int32_t modus, uint8_t linienFarbe, uint8_t linienBreite, ImBildFn imBild, ArtFn art) {
     CQPunkt vorher;
     bool hatVorher = start != nullptr;
     if (start) vorher.Setze(start->x, start->y);
     CQPunkt b;
-    for (std::size_t i = 0; i < pListe->size(); ++i) {
-        const CQPunkt& p = *(*pListe)[i];
-        ImBild(*feld, p, b);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        imBild(*liste[i], b);
         if (!hatVorher) {
             vorher.Setze(b.x, b.y);
             hatVorher = true;
@@ -85,15 +86,28 @@ void CQTxPkDepot::ZeichneSpur(const CQTamerixSpielFeld* feld, const CQPunkt* sta
         }
         const double d = b.Abstand(vorher);
         if (!(d > kSpurLuecke)) continue;
-        const SpurArt art = WaehleSpurArt(p, i, ruht, cSpurFarbe, farbeA, farbeB);
-        z->Pixel(lEbenenId, lLayerId, 0, modus == 1 ? art.form1 : art.form2, b, art.farbe);
+        const SpurArt a = art(*liste[i], i);
+        z.Pixel(ebene, layer, 0, modus == 1 ? a.form1 : a.form2, b, a.farbe);
         if (modus == 1 && d > 20.0 && d < 500.0) {
-            const double a = vorher.Winkel(b);
-            z->Linie(lEbenenId, lLayerId, 0, Polar(vorher, a, kSpurLuecke), Polar(b, a + kPi, kSpurLuecke),
-                     cSpurFarbe, 3, 1);
+            const double w = vorher.Winkel(b);
+            z.Linie(ebene, layer, 0, Polar(vorher, w, kSpurLuecke), Polar(b, w + kPi, kSpurLuecke), linienFarbe, 3,
+                    linienBreite);
         }
         vorher.Setze(b.x, b.y);
     }
+}
+}  // namespace
+
+void CQTxPkDepot::ZeichneSpur(const CQTamerixSpielFeld* feld, const CQPunkt* start, uint8_t farbeA,
+                              uint8_t farbeB, int32_t modus) {
+    HolListe();
+    CQZeichnen* z = ZeichnenVon(feld);
+    if (!z || pListe->empty()) return;
+    const bool ruht = Ruht(feld);
+    GeheSpur(
+        *z, *pListe, start, lEbenenId, lLayerId, modus, cSpurFarbe, 1,
+        [feld](const CQPunkt& p, CQPunkt& b) { ImBild(*feld, p, b); },
+        [&](const CQPunkt& p, std::size_t i) { return WaehleSpurArt(p, i, ruht, cSpurFarbe, farbeA, farbeB); });
 }
 
 void CQTxPkDepot::ZeichneSpurRelativ(const CQTamerixSpielFeld* feld, const CQPunkt& bezug,
@@ -101,27 +115,13 @@ void CQTxPkDepot::ZeichneSpurRelativ(const CQTamerixSpielFeld* feld, const CQPun
     HolListe();
     CQZeichnen* z = ZeichnenVon(feld);
     if (!z || pListe->empty()) return;
-    CQPunkt vorher;
-    bool hatVorher = start != nullptr;
-    if (start) ImBild(*feld, *start, vorher);
-    CQPunkt b;
-    for (const CQPunkt* p : *pListe) {
-        ImBild(*feld, p->x + bezug.x, p->y + bezug.y, b);
-        if (!hatVorher) {
-            vorher.Setze(b.x, b.y);
-            hatVorher = true;
-            continue;
-        }
-        const double d = b.Abstand(vorher);
-        if (!(d > kSpurLuecke)) continue;
-        z->Pixel(lEbenenId, lLayerId, 0, modus == 1 ? 8 : 1, b, cVorschauFarbe);
-        if (modus == 1 && d > 20.0 && d < 500.0) {
-            const double a = vorher.Winkel(b);
-            z->Linie(lEbenenId, lLayerId, 0, Polar(vorher, a, kSpurLuecke), Polar(b, a + kPi, kSpurLuecke),
-                     cVorschauFarbe, 3, 2);
-        }
-        vorher.Setze(b.x, b.y);
-    }
+    CQPunkt startBild;
+    if (start) ImBild(*feld, *start, startBild);
+    const SpurArt art{cVorschauFarbe, 8, 1};
+    GeheSpur(
+        *z, *pListe, start ? &startBild : nullptr, lEbenenId, lLayerId, modus, cVorschauFarbe, 2,
+        [&](const CQPunkt& p, CQPunkt& b) { ImBild(*feld, p.x + bezug.x, p.y + bezug.y, b); },
+        [&art](const CQPunkt&, std::size_t) { return art; });
 }
 
 namespace {

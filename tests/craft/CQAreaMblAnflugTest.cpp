@@ -228,12 +228,15 @@ namespace {
 
 class KollisionsKursFeld : public AnflugFeld {
 protected:
-    // A body without trace at (x, y) moving at v in the direction.
+    // A body at (x, y) moving at v in the direction, its forecast (and the
+    // craft's) not yet computed.
     CQAreaGrv* Koerper(double x, double y, double v, double richtung) {
         auto* k = new CQAreaGrv(area.get(), CQString("ASTEROID.NORMAL"), 10.0, 1.0);
         k->SetzePositionUndBild(CQPunkt(x, y));
         k->SetzeGeschwindigkeit(v);
         k->SetzeRichtung(richtung);
+        for (CQMobile* m : {static_cast<CQMobile*>(k), static_cast<CQMobile*>(mbl)})
+            if (m->GibGeoSpur() && m->GibGeoSpur()->GibWohin()) m->GibGeoSpur()->GibWohin()->Leeren();
         return k;
     }
     // The values an evasion passes: distance and bearing to the body, the
@@ -334,8 +337,10 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
     CQMobile k(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, false);
     k.SetzePositionUndBild(CQPunkt(700.0, 520.0));
     ASSERT_EQ(k.GibGeoSpur(), nullptr);
-    CQTxPkListe* wohin = mbl->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* wohin = mbl->GibGeoSpur()->GibWohin();
     ASSERT_NE(wohin, nullptr);
+    wohin->Leeren();  // a new trace's forecast stands at the craft
+    wohin->SetzMaxAnzahl(40);
     for (int32_t i = 0; i < 40; ++i) wohin->AddKopieEnde(CQPunkt(700.0 + 10.0 * (i - n), 510.0));
     KollisionsWerte w = Werte(&k, 1000.0, 60.0, 40.0);
     eigen->PruefeKollisionsKurs(mbl, &k, w);
@@ -353,10 +358,12 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
 TEST_F(KollisionsKursTest, VorschauDesKoerpers) {
     CQAreaGrv* k = Koerper(900.0, 900.0, 0.0, 0.0);
     ASSERT_NE(k->GibGeoSpur(), nullptr);
-    CQTxPkListe* eigene = mbl->GibGeoSpur()->GibWohin();
-    CQTxPkListe* andere = k->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* eigene = mbl->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* andere = k->GibGeoSpur()->GibWohin();
     ASSERT_NE(eigene, nullptr);
     ASSERT_NE(andere, nullptr);
+    eigene->Leeren();  // new traces' forecasts stand at their bodies
+    andere->Leeren();
     for (int32_t i = 0; i < 20; ++i) {
         eigene->AddKopieEnde(CQPunkt(600.0 + 10.0 * i, 500.0));
         andere->AddKopieEnde(CQPunkt(700.0, 420.0 + 10.0 * i));

@@ -185,8 +185,9 @@ TEST_P(Kurs, FolgtDerVorschauOderDrehtUmEinAchtelPi) {
     m->SetzeRichtung(0.2);
     CQAreaGrv* ziel = Asteroid(6000.0, 5000.0, 1e9);
     m->ErzeugeMark();
-    CQTxPkListe* wohin = m->ErzeugeGeoSpur()->GibWohin();
+    CQTxPkDepot* wohin = m->ErzeugeGeoSpur()->GibWohin();
     ASSERT_NE(wohin, nullptr);
+    wohin->Leeren();  // a new trace's forecast stands at the craft
     for (int i = 0; i < 13; ++i) wohin->AddKopieEnde(Vorschau(5000.0 + 10.0 * i, 5000.0, GetParam().richtung12));
     wohin->AddKopieEnde(Vorschau(GetParam().xL, 5000.0, GetParam().richtungL));
     double tempo = -1.0;
@@ -213,13 +214,15 @@ TEST_F(Koerper, KursOhneVorschauIstDieBewegungsrichtung) {
     m->SetzeGeschwindigkeit(1.0);
     m->SetzeRichtung(2.5);
     CQAreaGrv* ziel = Asteroid(6000.0, 5000.0, 1e9);
+    // The equipment's trace has a forecast standing at the craft: none yet.
+    if (m->GibGeoSpur() && m->GibGeoSpur()->GibWohin()) m->GibGeoSpur()->GibWohin()->Leeren();
     double tempo = -1.0;
     bool gedreht = true;
     EXPECT_EQ(m->KursZumZiel(ziel, tempo, gedreht), 2.5);
     EXPECT_EQ(tempo, 0.0);
     EXPECT_FALSE(gedreht);
     m->ErzeugeMark();
-    m->ErzeugeGeoSpur();  // a trace whose forecast found nothing
+    m->ErzeugeGeoSpur()->GibWohin()->Leeren();  // a trace whose forecast found nothing
     EXPECT_EQ(m->KursZumZiel(ziel, tempo, gedreht), 2.5);
     EXPECT_EQ(m->KursZumZiel(nullptr, tempo, gedreht), 2.5);
     EXPECT_EQ(tempo, 0.0);
