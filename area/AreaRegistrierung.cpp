@@ -7,6 +7,8 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
+#include "area/CQTxGeoSys.h"
+#include "area/CQTxPkListe.h"
 #include "area/CQUbsFenster.h"
 #include "area/CQaKmmnd.h"
 #include "area/CQaKmmnds.h"
@@ -35,6 +37,9 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQUbsFenster>("CQUbsFenster");
     RegistriereKlasse<CQAuswahl>("CQAuswahl");
     RegistriereKlasse<CQTxGeoSpr>("CQTxGeoSpr");
+    RegistriereKlasse<CQTxPkListe>("CQTxPkListe");
+    RegistriereKlasse<CQTxPkDepot>("CQTxPkDepot");
+    RegistriereKlasse<CQTxGeoSys>("CQTxGeoSys");
     RegistriereKlasse<CQTamerixObj>("CQTamerixObj");
     RegistriereKlasse<CQTamerixAreaObj>("CQTamerixAreaObj");
 }

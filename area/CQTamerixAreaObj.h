@@ -324,6 +324,8 @@ public:
     // --- gravity look-ahead and bearing measurements ---
     // Created on first use, with this registry as owner.
     CQGrvFlugbahn* GibGrvFlugbahn();
+    // The look-ahead list when the area has one; none is made.
+    const CQGrvFlugbahn* FindeGrvFlugbahn() const;
     CQPeilMessung* GibPeilMessung();
     // Deletes the look-ahead list when there is one.
     void LoescheGrvFlugbahn();

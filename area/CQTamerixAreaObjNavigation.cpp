@@ -31,6 +31,10 @@ bool IstGezeigt(const CQMobile* m) { return m->IstSichtbar() && m->IstAktivSchal
 
 }  // namespace
 
+const CQGrvFlugbahn* CQTamerixAreaObj::FindeGrvFlugbahn() const {
+    return dynamic_cast<const CQGrvFlugbahn*>(pGrvFlugbahn);
+}
+
 CQGrvFlugbahn* CQTamerixAreaObj::GibGrvFlugbahn() {
     auto* flugbahn = dynamic_cast<CQGrvFlugbahn*>(pGrvFlugbahn);
     if (!flugbahn) {

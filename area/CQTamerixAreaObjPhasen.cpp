@@ -501,8 +501,9 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         const bool verblassen = !pause && pBesitzer->GibFrameZahl() % kSpurVerblassen == 0;
         for (size_t i = 0; i < aLoseSpuren.size();) {
             CQTxGeoSpr* spur = aLoseSpuren[i];
-            CQTxPkListe* depot = spur->GibWoher();
-            if (depot && depot->GibAnzahl() > 0) spur->ZeichneSpur(uint8_t{0});
+            CQTxPkDepot* depot = spur->GibWoher();
+            if (depot && depot->GibAnzahl() > 0)
+                depot->ZeichneSpur(pBesitzer, nullptr, spur->GibFarbeA(), spur->GibFarbeB(), 1);
             if (verblassen) {
                 if (!depot || depot->GibAnzahl() <= 1) {
                     aLoseSpuren.erase(aLoseSpuren.begin() + static_cast<std::ptrdiff_t>(i));

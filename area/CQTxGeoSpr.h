@@ -1,9 +1,7 @@
 #pragma once
-// Geometric trace of a body: its where-from trail, the trail relative to
-// the reference body, the where-to forecast and its relative copy, and the
-// neighbour points. Stands in for the trace set: it records trail points;
-// the forecast finds none, and the relative drawing, the neighbour points
-// and the gravity rings are only counted. No record beyond the class name.
+// Trace set of a body: its where-from trail, absolute and relative to the
+// reference body, the where-to forecast and its relative copy, the
+// neighbour points, the speed rings and the near-miss marks.
 
 #include <cstdint>
 
@@ -11,17 +9,30 @@
 #include "base/CQObjekt.h"
 
 class CQMobile;
+class CQTamerixSpielFeld;
 
 class CQTxGeoSpr : public CQObjekt {
 public:
-    CQTxGeoSpr() { KlassenName = "CQTxGeoSpr"; }
-    // The body's trace; with a mark its depots sized by the mark.
+    // Circles around the body on which a circular orbit has a round speed.
+    struct GravRing {
+        double dRadius = -1.0;  // field units; -1 empty
+        double dGeschw = 0.0;
+        uint8_t cFarbe = 1;     // 0 ends the table
+    };
+    static constexpr int32_t kRinge = 51;
+
+    CQTxGeoSpr() { Ruecksetzen(); }
+    // The body's trace with its trail colours; with a mark its depots.
     explicit CQTxGeoSpr(CQMobile* besitzer);
-    // Deletes the depots.
     ~CQTxGeoSpr() override;
     CQTxGeoSpr(const CQTxGeoSpr&) = delete;
     CQTxGeoSpr& operator=(const CQTxGeoSpr&) = delete;
 
+    void Speichern(CQBinOStream& os) const override;
+    // A depot of another class exits 1002.
+    void Laden(CQBinIStream& is) override;
+
+    void Ruecksetzen();
     // The owner, and the missing depots when it has a mark (after loading).
     void SetzeBesitzer(CQMobile* besitzer);
     CQMobile* GibBesitzer() const { return pBesitzer; }
@@ -30,24 +41,37 @@ public:
     // direction, acceleration (radius field) and frame number; named "T"
     // under thrust, else "X".
     void AddSpurPunkt(bool schub, double geschw, double richtung, double beschleunigung, uint32_t frame);
-    // Finds no forecast: false.
+    // The where-to forecast along the trail's circle or straight on; false
+    // without owner, mark or where-from depot.
     bool BerechneWohin();
-    // The forecast relative to the reference body; counted, true with one.
+    // The forecast as seen from the reference body; true when computed.
     bool ZeichneSpur(const CQMobile* bezug, const CQPunkt& bezugsPosition);
-    // Counted; no neighbour is found.
+    // The owner's position first, its neighbours behind; true with one.
     bool SammleNachbarPunkte();
-    // Counted.
+    // The ring table of circular-orbit speeds; unchanged for light bodies.
     void BerechneGravRinge();
+    void ZeichneGravRinge(const CQTamerixSpielFeld* feld) const;
+    // Near-miss marks between the forecasts (auswahl 0) or relative
+    // forecasts (1) of two bodies; raises both danger counts.
+    static bool ZeichneVerbindung(bool spieler, CQMobile* a, CQMobile* b, int32_t auswahl, int32_t anzahl,
+                                  const CQTamerixSpielFeld* feld);
+    // Orbit ellipse through two points of the relative trail around the
+    // centre; a, b and c are in/out for the smoothing.
+    bool KonstruiereBahn(const CQPunkt& zentrum, CQPunkt* mitte, double* a, double* b, CQPunkt* f2,
+                         double* c, double* e, double* achse, uint8_t glaetten) const;
     // New empty relative depots sized by the owner's mark; nothing without
     // owner or mark.
     void ErneuereWoherDepot();
     void ErneuereWohinDepot();
 
-    CQTxPkListe* GibWoher() const { return pWoher; }
-    CQTxPkListe* GibWoherRelativ() const { return pWoherRelativ; }
-    CQTxPkListe* GibWohin() const { return pWohin; }
-    CQTxPkListe* GibWohinRelativ() const { return pWohinRelativ; }
-    CQTxPkListe* GibNachbarn() const { return pNachbarn; }
+    CQTxPkDepot* GibWoher() const { return pWoher; }
+    CQTxPkDepot* GibWoherRelativ() const { return pWoherRelativ; }
+    CQTxPkDepot* GibWohin() const { return pWohin; }
+    CQTxPkDepot* GibWohinRelativ() const { return pWohinRelativ; }
+    CQTxPkDepot* GibNachbarn() const { return pNachbarn; }
+    const GravRing& GibRing(int32_t i) const { return aRinge[i]; }
+    uint8_t GibFarbeA() const { return cFarbeA; }
+    uint8_t GibFarbeB() const { return cFarbeB; }
 
     // Walks two traces of the same, non-zero length in step until the
     // distance between their points stops falling, and gives that closest
@@ -57,51 +81,33 @@ public:
     static bool NaechsteAnnaeherung(const CQTxPkListe& spur1, const CQTxPkListe& spur2,
                                     CQPunkt& mitte, CQPunkt& punkt1, CQPunkt& punkt2);
 
-    // What a body's mark and drawing ask of the trace. Stand-ins for the
-    // drawing: each call is counted with its last arguments; the forecast
-    // exists only when bVorschau is set.
     // Depot size of the where-from trail, its relative copy and the
     // neighbour points.
     void SetzeWoherMaxAnzahl(int32_t anzahl);
-    bool HatVorschau() const { return bVorschau != 0; }
-    void ZeichneSpur(uint8_t farbe);
-    void ZeichneSpurRelativ(uint8_t farbe);
-    void ZeichneVorschau(uint8_t farbe);
-    void ZeichneVorschauBeschriftet(bool relativ, double radius, bool schalter, uint8_t farbe,
-                                    int32_t gefahr);
-    void ZeichneNachbarn(uint8_t farbe, uint8_t rand);
-    void ZeichneGravRinge();
-    uint8_t bVorschau = 0;
 
-    // How often the counted operations ran.
-    struct Aufrufe {
-        int32_t lBerechneWohin = 0;
-        int32_t lZeichneSpur = 0;
-        int32_t lSammleNachbarPunkte = 0;
-        int32_t lBerechneGravRinge = 0;
-        int32_t lWoherMax = 0;        // last size given to the where-from depots
-        int32_t lWoherMaxZahl = 0;
-        int32_t lSpur = 0;            // where-from trail
-        int32_t lSpurRelativ = 0;     // trail relative to the reference body
-        int32_t lVorschau = 0;        // plain forecast
-        int32_t lBeschriftet = 0;     // labelled forecast
-        int32_t lNachbarn = 0;        // neighbour polygon
-        int32_t lGravRinge = 0;
-        uint8_t cFarbe = 0;           // colour of the last trail or forecast
-        uint8_t bRelativ = 0;         // the labelled forecast's relative switch
-        int32_t lGefahr = 0;          // the labelled forecast's danger count
-        double dRadius = 0.0;         // the labelled forecast's display radius
-    };
-    const Aufrufe& GibAufrufe() const { return aufrufe; }
+    uint8_t bAngehaengt = 1;  // 0 once the area keeps the trail of a removed body
 
 private:
+    template <class Selbst, class Feld>
+    static void Felder(Selbst& s, Feld&& f);
     void BaueDepots();
+    // The owner's trace position: the coupling anchor while carried.
+    const CQPunkt& Ort() const;
 
     CQMobile* pBesitzer = nullptr;         // not owned, not stored
-    CQTxPkListe* pWoher = nullptr;         // owned
-    CQTxPkListe* pWoherRelativ = nullptr;  // owned
-    CQTxPkListe* pWohin = nullptr;         // owned
-    CQTxPkListe* pWohinRelativ = nullptr;  // owned
-    CQTxPkListe* pNachbarn = nullptr;      // owned
-    Aufrufe aufrufe;
+    CQTxPkDepot* pWoher = nullptr;         // owned
+    CQTxPkDepot* pWohin = nullptr;         // owned
+    CQTxPkDepot* pWoherRelativ = nullptr;  // owned
+    CQTxPkDepot* pWohinRelativ = nullptr;  // owned
+    CQTxPkDepot* pNachbarn = nullptr;      // owned
+    GravRing aRinge[kRinge];
+    uint8_t cFarbeA = 237;  // accelerating where-from points
+    uint8_t cFarbeB = 201;  // braking where-from points
 };
+
+// Forecast builders shared by the where-to and the relative forecast: 25
+// points along the circle (averaging moves existing points halfway) or
+// along the straight line.
+void BerechneBogenVorschau(const CQPunkt& zentrum, double r, double richtung, double v, double z,
+                           const CQPunkt& p, CQTxPkDepot& liste, bool mitteln);
+void BerechneGeradeVorschau(const CQPunkt& p, double richtung, double v, double z, CQTxPkDepot& liste);

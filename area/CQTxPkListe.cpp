@@ -3,27 +3,102 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "draw/CQFarbTab.h"
+#include "draw/CQSfmlWindow.h"
+#include "game/CQTamerixWelt.h"
+
 namespace {
 // A trail point this close to the last one (field units, both axes, open
 // bounds) adds nothing.
 constexpr double kMindestAbstand = 1.5;
 // Points per block: a long trail takes a few blocks, a short one wastes little.
 constexpr std::size_t kBlockPunkte = 64;
+constexpr int32_t kFarbSchritte = 48;
+// Point places a growing depot takes at first: most trails stay within.
+constexpr std::size_t kErsterPlatz = 1024;
+
+int32_t gFarbZaehler = 0;  // shared by all depots, not stored
+
+int32_t NaechsterSchritt(int32_t schritt) { return schritt >= kFarbSchritte - 1 ? 0 : schritt + 1; }
 }  // namespace
 
-CQTxPkListe::CQTxPkListe(int32_t maxAnzahl, int32_t art) : CQPkListe(art), lMaxAnzahl(maxAnzahl) {
-    KlassenName = "CQTxPkListe";
+CQTxPkListe::~CQTxPkListe() {
+    if (pExtra)
+        for (CQPunkt* p : *pExtra) delete p;
+    delete pExtra;
+}
+
+CQTxPkDepot::CQTxPkDepot() {
+    KlassenName = "CQTxPkDepot";
+    NeueFarbe(nullptr);
+}
+
+CQTxPkDepot::CQTxPkDepot(int32_t maxAnzahl, int32_t art, int32_t typ, CQTamerixWelt* welt)
+    : pWelt(welt), lMaxAnzahl(maxAnzahl), lKoerperArt(art), lKoerperTyp(typ) {
+    KlassenName = "CQTxPkDepot";
+    lFarbSchritt = gFarbZaehler;
+    gFarbZaehler = NaechsterSchritt(gFarbZaehler);
+    NeueFarbe(welt);
     HolListe();
 }
 
-CQTxPkListe::~CQTxPkListe() { GibBlockPunkteFrei(); }
-
-void CQTxPkListe::Laden(CQBinIStream& is) {
+CQTxPkDepot::~CQTxPkDepot() {
+    pWelt = nullptr;
     GibBlockPunkteFrei();
-    CQPkListe::Laden(is);
 }
 
-bool CQTxPkListe::IstAusBlock(const CQPunkt* p) const {
+void CQTxPkDepot::SetzeFarbZaehler(int32_t wert) { gFarbZaehler = wert; }
+int32_t CQTxPkDepot::GibFarbZaehler() { return gFarbZaehler; }
+
+void CQTxPkDepot::NeueFarbe(CQTamerixWelt* welt) {
+    lFarbSchritt = NaechsterSchritt(lFarbSchritt);
+    if (lKoerperArt == 1) {
+        lEbenenId = 400;
+        switch (lKoerperTyp) {
+            case 0: lLayerId = 1003; break;
+            case 1: lLayerId = 1101; break;
+            case 2:
+            case 3: lLayerId = 1201; break;
+            default: lLayerId = 1201; return;  // unknown type: colours stay
+        }
+    } else if (lKoerperArt == 2) {
+        lEbenenId = 500;
+        lLayerId = 2102;
+    } else {
+        lEbenenId = 200;
+        lLayerId = 109;
+    }
+    CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
+    const CQFarbTabSchale* schale = fenster && fenster->FarbTab ? fenster->FarbTab->Schale8 : nullptr;
+    if (welt && schale) {
+        cSpurFarbe = schale->Eintraege[lFarbSchritt].Index;
+        cVorschauFarbe = schale->Eintraege[kFarbSchritte - 1 - lFarbSchritt].Index;
+    } else {
+        cSpurFarbe = static_cast<uint8_t>((lFarbSchritt + 169) % 256);
+        cVorschauFarbe = static_cast<uint8_t>((lFarbSchritt + 109) % 256);
+    }
+}
+
+void CQTxPkDepot::Speichern(CQBinOStream& os) const {
+    CQPkListe::Speichern(os);
+    for (int32_t wert : {lMaxAnzahl, lKoerperArt, lKoerperTyp, lEbenenId, lLayerId, lFarbSchritt})
+        Schreibe(os, wert);
+    Schreibe(os, cSpurFarbe);
+    Schreibe(os, cVorschauFarbe);
+}
+
+void CQTxPkDepot::Laden(CQBinIStream& is) {
+    GibBlockPunkteFrei();
+    CQPkListe::Laden(is);
+    for (int32_t* wert : {&lMaxAnzahl, &lKoerperArt, &lKoerperTyp, &lEbenenId, &lLayerId, &lFarbSchritt})
+        Lese(is, *wert);
+    Lese(is, cSpurFarbe);
+    Lese(is, cVorschauFarbe);
+}
+
+bool CQTxPkDepot::IstAusBlock(const CQPunkt* p) const {
     const std::less<const CQPunkt*> vor;
     for (std::size_t i = 0; i < Bloecke_.size(); ++i) {
         const CQPunkt* anfang = Bloecke_[i].get();
@@ -33,7 +108,7 @@ bool CQTxPkListe::IstAusBlock(const CQPunkt* p) const {
     return false;
 }
 
-void CQTxPkListe::GibBlockPunkteFrei() {
+void CQTxPkDepot::GibBlockPunkteFrei() {
     if (!pListe || Bloecke_.empty()) return;
     auto ende = std::remove_if(pListe->begin(), pListe->end(), [&](CQPunkt* p) {
         if (!IstAusBlock(p)) return false;
@@ -43,14 +118,15 @@ void CQTxPkListe::GibBlockPunkteFrei() {
     pListe->erase(ende, pListe->end());
 }
 
-CQPunkt* CQTxPkListe::NeuerPunkt(const CQPunkt& punkt) {
+CQPunkt* CQTxPkDepot::NeuerPunkt(const CQPunkt& punkt) {
     CQPunkt* p = nullptr;
     if (!Frei_.empty()) {
         p = Frei_.back();
         Frei_.pop_back();
     } else {
         if (Bloecke_.empty() && lMaxAnzahl > 0)
-            Bloecke_.reserve((static_cast<std::size_t>(lMaxAnzahl) + kBlockPunkte - 1) / kBlockPunkte);
+            Bloecke_.reserve((std::min(static_cast<std::size_t>(lMaxAnzahl), kErsterPlatz) + kBlockPunkte - 1) /
+                             kBlockPunkte);
         if (Bloecke_.empty() || BelegtImLetzten_ == kBlockPunkte) {
             Bloecke_.push_back(std::make_unique<CQPunkt[]>(kBlockPunkte));
             BelegtImLetzten_ = 0;
@@ -63,16 +139,77 @@ CQPunkt* CQTxPkListe::NeuerPunkt(const CQPunkt& punkt) {
     return p;
 }
 
-void CQTxPkListe::LoescheLetzten() {
-    CQPunkt* p = pListe->back();
-    pListe->pop_back();
+void CQTxPkDepot::Weg(CQPunkt* p) {
     if (IstAusBlock(p))
         Frei_.push_back(p);
     else
         delete p;
 }
 
-void CQTxPkListe::AddPunkt(const CQPunkt& punkt) {
+void CQTxPkDepot::LoescheLetzten() {
+    CQPunkt* p = pListe->back();
+    pListe->pop_back();
+    Weg(p);
+}
+
+void CQTxPkDepot::LoescheErsten() {
+    CQPunkt* p = pListe->front();
+    pListe->erase(pListe->begin());
+    Weg(p);
+}
+
+void CQTxPkDepot::Leeren() {
+    if (!pListe) return;
+    for (CQPunkt* p : *pListe) Weg(p);
+    pListe->clear();
+}
+
+void CQTxPkDepot::Platz() {
+    const std::size_t n = pListe->size();
+    if (lMaxAnzahl <= 0 || n < pListe->capacity()) return;
+    const std::size_t ziel = std::min(static_cast<std::size_t>(lMaxAnzahl), std::max<std::size_t>(2 * n, kErsterPlatz));
+    if (ziel > n) pListe->reserve(ziel);
+}
+
+int32_t CQTxPkDepot::AddAnfang(CQPunkt* punkt) {
+    if (!punkt) return GibAnzahl();
+    HolListe();
+    if (!pListe->empty() && GibAnzahl() >= lMaxAnzahl) LoescheLetzten();
+    Platz();
+    return CQPkListe::AddAnfang(punkt);
+}
+
+int32_t CQTxPkDepot::AddKopieAnfang(const CQPunkt& punkt) {
+    HolListe();
+    if (!pListe->empty() && GibAnzahl() >= lMaxAnzahl) LoescheLetzten();
+    Platz();
+    return CQPkListe::AddAnfang(NeuerPunkt(punkt));
+}
+
+int32_t CQTxPkDepot::AddEnde(CQPunkt* punkt) {
+    if (!punkt) return GibAnzahl();
+    HolListe();
+    if (!pListe->empty() && GibAnzahl() >= lMaxAnzahl) LoescheErsten();
+    Platz();
+    return CQPkListe::AddEnde(punkt);
+}
+
+int32_t CQTxPkDepot::AddKopieEnde(const CQPunkt& punkt) {
+    HolListe();
+    if (!pListe->empty() && GibAnzahl() >= lMaxAnzahl) {
+        // The dropped front point carries the new one: no allocation.
+        CQPunkt* alt = pListe->front();
+        pListe->erase(pListe->begin());
+        alt->Kopiere(punkt);
+        static_cast<CQPkt&>(*alt) = punkt;
+        pListe->push_back(alt);
+        return GibAnzahl();
+    }
+    Platz();
+    return CQPkListe::AddEnde(NeuerPunkt(punkt));
+}
+
+void CQTxPkDepot::AddPunkt(const CQPunkt& punkt) {
     if (!pListe) return;
     if (!pListe->empty()) {
         const CQPunkt& vorne = *pListe->front();
@@ -84,18 +221,33 @@ void CQTxPkListe::AddPunkt(const CQPunkt& punkt) {
             CQPunkt* alt = pListe->back();
             pListe->pop_back();
             alt->Kopiere(punkt);
+            static_cast<CQPkt&>(*alt) = punkt;
             pListe->insert(pListe->begin(), alt);
             return;
         }
     }
-    // Room for the full trail at once: growing point by point would move
-    // the sequence again and again.
-    if (lMaxAnzahl > 0 && pListe->capacity() < static_cast<std::size_t>(lMaxAnzahl))
-        pListe->reserve(static_cast<std::size_t>(lMaxAnzahl));
-    AddAnfang(NeuerPunkt(punkt));
+    Platz();
+    CQPkListe::AddAnfang(NeuerPunkt(punkt));
 }
 
-void CQTxPkListe::SetzMaxAnzahl(int32_t n) {
+void CQTxPkDepot::SetzMaxAnzahl(int32_t n) {
     while (pListe && !pListe->empty() && GibAnzahl() > n) LoescheLetzten();
     lMaxAnzahl = n;
+}
+
+void CQTxPkDepot::Fuelle(const CQPunkt& punkt) {
+    HolListe();
+    if (lFuellung < GibAnzahl()) {
+        CQPunkt* p = (*pListe)[static_cast<std::size_t>(lFuellung)];
+        p->Kopiere(punkt);
+        static_cast<CQPkt&>(*p) = punkt;
+        ++lFuellung;
+        return;
+    }
+    AddKopieEnde(punkt);
+    lFuellung = GibAnzahl();
+}
+
+void CQTxPkDepot::BeendeFuellen() {
+    while (pListe && GibAnzahl() > lFuellung) LoescheLetzten();
 }

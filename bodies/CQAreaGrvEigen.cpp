@@ -4,6 +4,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSys.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/Geometrie.h"
@@ -95,7 +96,14 @@ void CQAreaGrvEigen::Laden(CQBinIStream& is) {
     Lese(is, lRocheZaehler);
     Lese(is, lAuswurfZaehler);
     LadeObjekt(is, pZustand);
+    // An observation of another class exits 1002.
     LadeObjekt(is, pBeobachtung);
+    if (pBeobachtung) pBeobachtung->SetzeBesitzer(this);
+}
+
+CQTxGeoSys* CQAreaGrvEigen::HolBeobachtung() {
+    if (!pBeobachtung) pBeobachtung = new CQTxGeoSys(this);
+    return pBeobachtung;
 }
 
 int32_t CQAreaGrvEigen::KlasseAusName(const CQString& typName) {

@@ -10,6 +10,7 @@
 #include "base/CQString.h"
 
 class CQAreaGrv;
+class CQTxGeoSys;
 class CQZustand;
 struct CQDefAreaGrv;
 
@@ -61,7 +62,9 @@ public:
     const CQDefAreaGrv* GibDef() const { return pDef; }
     void VergissDef() { pDef = nullptr; }
     CQZustand* GibZustand() const { return pZustand; }
-    CQObjekt* GibBeobachtung() const { return pBeobachtung; }
+    CQTxGeoSys* GibBeobachtung() const { return pBeobachtung; }
+    // The observation, made when the body has none.
+    CQTxGeoSys* HolBeobachtung();
     int32_t GibRocheZaehler() const { return lRocheZaehler; }
     void SetzeRocheZaehler(int32_t n) { lRocheZaehler = n; }
     int32_t GibAuswurfZaehler() const { return lAuswurfZaehler; }
@@ -81,7 +84,7 @@ private:
     CQAreaGrv* pKoerper = nullptr;        // not owned
     const CQDefAreaGrv* pDef = nullptr;   // catalogue record while the body is built
     CQZustand* pZustand = nullptr;        // owned
-    CQObjekt* pBeobachtung = nullptr;     // owned orbit observation, made on demand
+    CQTxGeoSys* pBeobachtung = nullptr;   // owned orbit observation, made on demand
     int32_t lRocheZaehler = 0;
     int32_t lAuswurfZaehler = 0;
     GrvGrenzen grenzen;

@@ -13,7 +13,7 @@
 class CQAreaGrv;
 class CQAreaMbl;
 class CQMobile;
-class CQTxPkListe;
+class CQTxPkDepot;
 class CQDefAreaMbl;
 
 // Result of the collision-course test.
@@ -144,5 +144,5 @@ private:
     double dAnflugAbstand = 0.0;
     uint8_t bAnflugBremsen = 0;
     // Scratch line of a body without forecast; owned, not stored.
-    CQTxPkListe* pLinie = nullptr;
+    CQTxPkDepot* pLinie = nullptr;
 };

@@ -263,14 +263,14 @@ KollisionsKurs CQAreaMblEigen::PruefeKollisionsKurs(CQAreaMbl* mobil, const CQMo
     werte.dKurs = c.KursZumZiel(koerper, werte.dVorschlag, gedreht);
     werte.bWarnung = gedreht;
 
-    const CQTxPkListe* eigene = c.GibGeoSpur() ? c.GibGeoSpur()->GibWohin() : nullptr;
+    const CQTxPkDepot* eigene = c.GibGeoSpur() ? c.GibGeoSpur()->GibWohin() : nullptr;
     if (eigene && eigene->GibAnzahl() > 0) {
-        const CQTxPkListe* andere = nullptr;
+        const CQTxPkDepot* andere = nullptr;
         if (const CQTxGeoSpr* spur = koerper->GibGeoSpur()) {
             andere = spur->GibWohin();
         } else {
             // A straight line in the body's motion, one point per forecast point.
-            if (!pLinie) pLinie = new CQTxPkListe(eigene->GibAnzahl(), 0);
+            if (!pLinie) pLinie = new CQTxPkDepot(eigene->GibAnzahl(), 0, 0, nullptr);
             CQPunkt punkt(koerper->GibPosition());
             const int32_t n = eigene->GibAnzahl();
             pLinie->SetzMaxAnzahl(n);

@@ -228,6 +228,7 @@ public:
     double GibRichtung() const { return geschw.Richtung(); }
     double GibRadarRadius() const { return dRadarRadius; }
     int32_t GibKollisionsGefahr() const { return lKollisionsGefahr; }
+    void ErhoeheKollisionsGefahr(int32_t n) { lKollisionsGefahr += n; }
     double GibBremsWeg() const { return dBremsWegVoll; }
     double GibEigenMasse() const { return dMasseRel; }
     double GibStosszahl() const { return dStosszahl; }
@@ -412,7 +413,8 @@ public:
     // relativistic contraction; nothing below 1.5 pixels.
     void ZeichneMarkierung();
     // The trace's forecast, plain or relative to the reference body.
-    void ZeichneWohin(bool spieler, bool relativ, uint8_t farbe);
+    void ZeichneWohin(bool spieler, bool relativ, int32_t vgKlasse);
+    void ZeichneNachbarn(CQTxGeoSpr& spur);
     // A craft's braking distances: by its deceleration, against its engine,
     // and the larger of both; negated while the engine is off.
     void BerechneBremsWeg();

@@ -150,7 +150,7 @@ double CQMobile::KursZumZiel(const CQMobile* ziel, double& geschwOut, bool& gedr
     double h = geschw.Richtung();
     geschwOut = 0.0;
     gedreht = false;
-    const CQTxPkListe* wohin = teile.pGeoSpur ? teile.pGeoSpur->GibWohin() : nullptr;
+    const CQTxPkDepot* wohin = teile.pGeoSpur ? teile.pGeoSpur->GibWohin() : nullptr;
     if (!ziel || !wohin || wohin->GibAnzahl() < 1) return h;
     const CQSpielPhysik* physik = pArea ? pArea->HolSpielPhysik() : nullptr;
     const double gm = (physik ? physik->dG : 0.0) * ziel->GibMasseRel();

@@ -83,25 +83,29 @@ bool CQMobile::Zeichne(bool pause) {
         const bool spieler = mbl && mbl->IstAreaMobil();
         const CQMobile* bezug = registry ? registry->HolZentrum() : nullptr;
         if (mark->IstInfoKurz() || mark->IstInfoLang()) ZeichneMarkierung();
-        if (lArt == ArtGrv && mark->IstUmlaufBahn()) spur->ZeichneGravRinge();
+        if (lArt == ArtGrv && mark->IstUmlaufBahn()) spur->ZeichneGravRinge(pArea);
         if (mark->IstSpur()) {
-            const uint8_t h = static_cast<uint8_t>(mark->lSpurCode);
-            if (mark->IstNahSpur() && teile.pNaheObjekte) spur->ZeichneNachbarn(251, 3);
+            const int32_t h = mark->lSpurCode;
+            if (mark->IstNahSpur() && teile.pNaheObjekte) ZeichneNachbarn(*spur);
             if (!bezug) {
-                if (mark->IstWoher() && !IstFeldAktiv()) spur->ZeichneSpur(h);
-                if (mark->IstWohin() && spur->HatVorschau()) {
+                CQTxPkDepot* woher = spur->GibWoher();
+                if (mark->IstWoher() && !IstFeldAktiv() && woher)
+                    woher->ZeichneSpur(pArea, &ptBild, spur->GibFarbeA(), spur->GibFarbeB(), 1);
+                if (mark->IstWohin()) {
                     const double v = geschw.Betrag();
                     const double schwelle = pArea->GibVgGrenzeUnten();
-                    uint8_t farbe = h;
+                    int32_t klasse = h;
                     if (v > kVorschauStufe2 * schwelle)
-                        farbe = static_cast<uint8_t>(h + 2);
+                        klasse = h + 2;
                     else if (v > kVorschauStufe1 * schwelle)
-                        farbe = static_cast<uint8_t>(h + 1);
-                    ZeichneWohin(spieler, false, farbe);
+                        klasse = h + 1;
+                    ZeichneWohin(spieler, false, klasse);
                 }
             } else {
-                if (mark->IstWoher() && bezug != this) spur->ZeichneSpurRelativ(h);
-                if (mark->IstWohin()) ZeichneWohin(spieler, true, static_cast<uint8_t>(h + 200));
+                CQTxPkDepot* woher = spur->GibWoherRelativ();
+                if (mark->IstWoher() && bezug != this && woher)
+                    woher->ZeichneSpurRelativ(pArea, bezug->ptPosition, &ptPosition, 1);
+                if (mark->IstWohin()) ZeichneWohin(spieler, true, h + 200);
             }
         }
     }
@@ -141,16 +145,33 @@ void CQMobile::ZeichneMarkierung() {
     }
 }
 
-// Stands in for the look-ahead's labelled forecasts: the area keeps no
-// look-ahead, so the forecast is drawn as without one.
-void CQMobile::ZeichneWohin(bool /*spieler*/, bool relativ, uint8_t farbe) {
+// The look-ahead keeps no predicted points, so forecasts are drawn as
+// without it.
+void CQMobile::ZeichneWohin(bool spieler, bool relativ, int32_t vgKlasse) {
     CQTxGeoSpr* spur = teile.pGeoSpur;
-    if (!spur || IstFeldAktiv()) return;
+    if (!spur || IstFeldAktiv() || !pArea) return;
     if (!relativ) {
-        if (teile.pMark) spur->ZeichneVorschau(farbe);
+        if (teile.pMark && spur->GibWohin()) spur->GibWohin()->ZeichneVorschau(spieler, pArea, vgKlasse);
         return;
     }
-    spur->ZeichneVorschauBeschriftet(true, dRadiusAussenBild, false, farbe, 0);
+    const CQMark* mark = teile.pMark;
+    const bool beschriftet = mark && (mark->IstInfoKurz() || mark->IstInfoLang());
+    ZeichneVorschauBeschriftet(spur->GibWohinRelativ(), spieler, pArea, dRadius, beschriftet,
+                               mark && mark->IstInfoLang(), false, vgKlasse, lKollisionsGefahr);
+}
+
+// The neighbour outline: the extra points of the neighbour depot, which
+// nothing fills, so an empty extra list is skipped before any list is made.
+void CQMobile::ZeichneNachbarn(CQTxGeoSpr& spur) {
+    CQTxPkDepot* nachbarn = spur.GibNachbarn();
+    CQZeichnen* zeichnen = HolZeichnen();
+    if (!nachbarn || !zeichnen || nachbarn->GibAnzahl() <= 1 || !nachbarn->pExtra || nachbarn->pExtra->empty())
+        return;
+    CQPkListe* bild = nachbarn->GibBildPunkte(pArea);
+    if (bild && bild->pListe && !bild->pListe->empty())
+        zeichnen->Polygon(nachbarn->lEbenenId, nachbarn->lLayerId, 0, true, nachbarn->lArt, bild->pListe, 251, 251,
+                          3);
+    delete bild;
 }
 
 void CQMobile::BerechneBremsWeg() {

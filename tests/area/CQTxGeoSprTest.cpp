@@ -3,7 +3,10 @@
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
 #include "base/CQKlassenFabrik.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
+#include "physics/CQSpielPhysik.h"
+#include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/KoppelFeld.h"
 #include "tests/common/SpeicherStream.h"
@@ -21,7 +24,7 @@ class SpurPunkt : public ::testing::TestWithParam<NahFall> {};
 
 // Open bounds: only a point strictly within 1.5 on both axes is dropped.
 TEST_P(SpurPunkt, NaheAmLetztenKommtNichtDazu) {
-    CQTxPkListe depot(10, 0);
+    CQTxPkDepot depot(10, 0, 0, nullptr);
     depot.AddPunkt(CQPunkt(100.0, 100.0));
     depot.AddPunkt(CQPunkt(100.0 + GetParam().dx, 100.0 + GetParam().dy));
     EXPECT_EQ(depot.GibAnzahl(), GetParam().neu ? 2 : 1);
@@ -34,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Abstaende, SpurPunkt,
                          [](const auto& i) { return FallName(i.param.dx, i.param.dy); });
 
 TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
-    CQTxPkListe depot(3, 0);
+    CQTxPkDepot depot(3, 0, 0, nullptr);
     for (int i = 0; i < 5; ++i) depot.AddPunkt(CQPunkt(10.0 * i, 0.0));
     ASSERT_EQ(depot.GibAnzahl(), 3);
     EXPECT_EQ(depot.HolPunkt(0).X(), 40.0);  // newest in front
@@ -52,7 +55,7 @@ TEST(TxPkListe, VolleListeVerliertDenAeltestenUndKuerzenBehaeltDieNeuesten) {
 // A growing trail takes its points from blocks, not one allocation each;
 // points added or loaded from outside live beside them and go as before.
 TEST(TxPkListe, WachsendeSpurNimmtPunkteBlockweise) {
-    CQTxPkListe depot(1000, 0);
+    CQTxPkDepot depot(1000, 0, 0, nullptr);
     depot.AddPunkt(CQPunkt(0.0, 0.0));
     ZaehlNeu zaehler;
     for (int i = 1; i <= 640; ++i) depot.AddPunkt(CQPunkt(2.0 * i, 0.0));
@@ -109,8 +112,10 @@ TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
     EXPECT_EQ(spur->GibNachbarn()->GibMaxAnzahl(), 40);
     EXPECT_EQ(spur->GibNachbarn()->lArt, 6);
     EXPECT_EQ(spur->GibWohin()->GibMaxAnzahl(), 12);
-    EXPECT_EQ(spur->GibWohin()->GibAnzahl(), 0);
-    EXPECT_FALSE(spur->BerechneWohin());
+    // The forecast starts as the body's position, one copy per place.
+    ASSERT_EQ(spur->GibWohin()->GibAnzahl(), 12);
+    EXPECT_EQ(spur->GibWohin()->HolPunkt(11).X(), 5000.0);
+    EXPECT_FALSE(leer->BerechneWohin());
     spur->AddSpurPunkt(true, 2.0, 1.0, 0.5, 77);
     const CQPunkt p = spur->GibWoher()->HolPunkt(0);
     EXPECT_EQ(p.sName.GibText(), "T");
@@ -119,4 +124,145 @@ TEST_F(GeoSpur, DepotsNachDerMarkeUndOhneMarkeKeine) {
     spur->GibWoherRelativ()->AddPunkt(CQPunkt(1.0, 1.0));
     spur->ErneuereWoherDepot();
     EXPECT_EQ(spur->GibWoherRelativ()->GibAnzahl(), 0);
+}
+
+// ------------------------------------------------------------ forecasts, rings, near misses
+
+namespace {
+
+class Spuren : public KoppelFeld {
+protected:
+    void SetUp() override {
+        KoppelFeld::SetUp();
+        area->SetzMarkierung(true);
+    }
+    // A craft with a mark and a trace, at (5000, 5000).
+    ProbeMbl* Markiert(double x = 5000.0, double y = 5000.0) {
+        ProbeMbl* m = Craft(x, y);
+        m->ErzeugeMark();
+        m->LoeseSpur(true);
+        m->ErzeugeGeoSpur();
+        return m;
+    }
+    // A body whose highest ring speed is the given fraction of c.
+    CQAreaGrv* MitRingen(double anteil, double radius = 10.0) {
+        const double c = area->GibC();
+        const double k = anteil * c * anteil * c * 1.025 * radius;
+        CQAreaGrv* g = Asteroid(3000.0, 3000.0, k / area->HolSpielPhysik()->dG, radius);
+        g->ErzeugeMark();
+        g->ErzeugeGeoSpur();
+        return g;
+    }
+};
+
+}  // namespace
+
+TEST_F(Spuren, GeradeTrailGibtGeradeVorschau) {
+    ProbeMbl* m = Markiert();
+    m->SetzeGeschwindigkeit(2.0);
+    m->SetzeRichtung(0.0);
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    for (double x : {4980.0, 4990.0, 5000.0}) spur->GibWoher()->AddPunkt(CQPunkt(x, 5000.0));
+    ASSERT_TRUE(spur->BerechneWohin());
+    const CQTxPkDepot& w = *spur->GibWohin();
+    const int32_t z = m->GibMark()->lZeitWert;
+    ASSERT_EQ(w.GibAnzahl(), 25);
+    for (int32_t k : {0, 1, 24}) {
+        EXPECT_EQ(w.HolPunkt(k).lNr, k * z);
+        EXPECT_NEAR(w.HolPunkt(k).X(), 5000.0 + 2.0 * k * z, 1e-9);
+    }
+}
+
+TEST_F(Spuren, RuhenderKoerperGibtEinenOrt) {
+    ProbeMbl* m = Markiert();
+    m->SetzeGeschwindigkeit(0.0);
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    // Three points on a circle of radius 100 around (5000, 4900).
+    spur->GibWoher()->AddPunkt(CQPunkt(4900.0, 4900.0));
+    spur->GibWoher()->AddPunkt(CQPunkt(4929.289, 4970.711));
+    spur->GibWoher()->AddPunkt(CQPunkt(5000.0, 5000.0));
+    ASSERT_TRUE(spur->BerechneWohin());
+    const CQTxPkDepot& w = *spur->GibWohin();
+    ASSERT_EQ(w.GibAnzahl(), 25);
+    EXPECT_NEAR(w.HolPunkt(24).X(), w.HolPunkt(0).X(), 1e-6);
+    EXPECT_NEAR(w.HolPunkt(24).Y(), w.HolPunkt(0).Y(), 1e-6);
+    EXPECT_NEAR(w.HolPunkt(0).Abstand(CQPunkt(5000.0, 4900.0)), 100.0, 0.01);
+}
+
+TEST_F(Spuren, VorausschauOhneSpurDesBezugsGibtLeereRelativeVorschau) {
+    ProbeMbl* m = Markiert();
+    CQMobile bezug(area.get(), CQMobGeo::ArtBoj, 100001, false);
+    reg->GibGrvFlugbahn()->SetzeAktiv(true);
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    spur->GibWohinRelativ()->AddKopieEnde(CQPunkt(1.0, 1.0));
+    EXPECT_TRUE(spur->ZeichneSpur(&bezug, bezug.GibPosition()));
+    EXPECT_EQ(spur->GibWohinRelativ()->GibAnzahl(), 0);
+    EXPECT_FALSE(spur->SammleNachbarPunkte());
+}
+
+TEST_F(Spuren, LeichterKoerperBehaeltSeineRinge) {
+    CQAreaGrv* g = MitRingen(0.0009);
+    g->GibGeoSpur()->BerechneGravRinge();
+    EXPECT_EQ(g->GibGeoSpur()->GibRing(0).dRadius, -1.0);
+    EXPECT_EQ(g->GibGeoSpur()->GibRing(0).cFarbe, 1);
+}
+
+TEST_F(Spuren, MittlereRingeHoechstens25) {
+    CQAreaGrv* g = MitRingen(0.02);
+    CQTxGeoSpr* spur = g->GibGeoSpur();
+    spur->BerechneGravRinge();
+    EXPECT_GT(spur->GibRing(0).dRadius, 0.0);
+    for (int32_t i = 25; i < CQTxGeoSpr::kRinge; ++i) {
+        EXPECT_EQ(spur->GibRing(i).dRadius, -1.0) << i;
+        EXPECT_EQ(spur->GibRing(i).cFarbe, 0) << i;
+    }
+    // Falling speeds, growing radii.
+    EXPECT_LT(spur->GibRing(1).dGeschw, spur->GibRing(0).dGeschw);
+    EXPECT_GT(spur->GibRing(1).dRadius, spur->GibRing(0).dRadius);
+}
+
+TEST_F(Spuren, RingeJenseitsVonInt32BeendenDenGang) {
+    CQAreaGrv* g = MitRingen(0.9, 1.0e6);
+    CQTxGeoSpr* spur = g->GibGeoSpur();
+    spur->BerechneGravRinge();
+    area->SetzMassstab(4.0);
+    spur->ZeichneGravRinge(area.get());  // no signed overflow (UBSan)
+    SUCCEED();
+}
+
+TEST_F(Spuren, DreiNaheBegegnungenErhoehenDieGefahr) {
+    ProbeMbl* a = Markiert(5000.0, 5000.0);
+    ProbeMbl* b = Markiert(5000.0, 6000.0);
+    for (CQMobile* m : {static_cast<CQMobile*>(a), static_cast<CQMobile*>(b)}) m->GibGeoSpur()->GibWohin()->Leeren();
+    const double o = a->GibRadius() + b->GibRadius();
+    for (int32_t k = 0; k < 5; ++k) {
+        const bool nahe = k >= 1 && k <= 3;
+        a->GibGeoSpur()->GibWohin()->AddKopieEnde(CQPunkt(5000.0 + 100.0 * k, 5000.0));
+        b->GibGeoSpur()->GibWohin()->AddKopieEnde(CQPunkt(5000.0 + 100.0 * k, 5000.0 + (nahe ? 0.5 * o : 200.0 * o)));
+    }
+    EXPECT_TRUE(CQTxGeoSpr::ZeichneVerbindung(false, a, b, 0, 50, area.get()));
+    EXPECT_EQ(a->GibKollisionsGefahr(), 60);
+    EXPECT_EQ(b->GibKollisionsGefahr(), 60);
+    EXPECT_FALSE(CQTxGeoSpr::ZeichneVerbindung(false, a, b, 2, 50, area.get()));
+}
+
+TEST_F(Spuren, RecordUndLaden) {
+    ProbeMbl* m = Markiert();
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    spur->GibWoher()->AddPunkt(CQPunkt(1.0, 2.0));
+    CQSpeicherOStream os;
+    spur->Speichern(os);
+    const Bytes& b = os.GibBytes();
+    // The tail: the last ring entry, both trail colours and the attached flag.
+    const Bytes ende(b.end() - 20, b.end());
+    EXPECT_EQ(ende, Folge({Real(-1.0), Real(0.0), {1, spur->GibFarbeA(), spur->GibFarbeB(), 1}}));
+    RegistriereAlleKlassen();
+    CQSpeicherIStream is(b);
+    CQTxGeoSpr wieder;
+    wieder.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    ASSERT_NE(wieder.GibWoher(), nullptr);
+    EXPECT_EQ(wieder.GibWoher()->HolPunkt(0).X(), 1.0);
+    EXPECT_EQ(wieder.GibWohin()->GibAnzahl(), spur->GibWohin()->GibAnzahl());
+    EXPECT_EQ(wieder.GibFarbeA(), spur->GibFarbeA());
 }

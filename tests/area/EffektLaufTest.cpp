@@ -75,7 +75,9 @@ protected:
 }  // namespace
 
 TEST_F(EffektLauf, AsteroidUnterBeschussTeilchenVerblassen) {
-    CQAreaGrv* ast = Koerper(kMitte, kMitte, CQMobGeo::TypAsteroid, 10.0, 1e3);
+    // Heavy enough that the hits do not push it out of the line of fire,
+    // whatever the random ring gives.
+    CQAreaGrv* ast = Koerper(kMitte, kMitte, CQMobGeo::TypAsteroid, 10.0, 1e4);
     ast->SetzeBeschaedigbar(true);
     ast->SetzeBeschaedigbar2(true);
     ast->SetzeTrefferEffekt(0.2);  // sturdy: it takes some fifty hits

@@ -205,6 +205,9 @@ TEST_P(AnflugSchwere, FluchtGeschwindigkeitAlsUntergrenze) {
     ASSERT_NE(nahe, nullptr);
     nahe->lNaechsterPlanet = planet->GibId();
     nahe->dAbstandPlanet = GetParam().abstand;
+    // No forecast yet: a new trace's forecast stands at the craft, which
+    // would steer by it.
+    if (CQTxGeoSpr* spur = mbl->GibGeoSpur()) spur->GibWohin()->Leeren();
     // escape speed at 3000: about 2.1, far above 0.0015 c = 0.45
     const double phi = 1.0;
     Bewegung(1.0, phi);
@@ -225,12 +228,15 @@ namespace {
 
 class KollisionsKursFeld : public AnflugFeld {
 protected:
-    // A body without trace at (x, y) moving at v in the direction.
+    // A body at (x, y) moving at v in the direction, its forecast (and the
+    // craft's) not yet computed.
     CQAreaGrv* Koerper(double x, double y, double v, double richtung) {
         auto* k = new CQAreaGrv(area.get(), CQString("ASTEROID.NORMAL"), 10.0, 1.0);
         k->SetzePositionUndBild(CQPunkt(x, y));
         k->SetzeGeschwindigkeit(v);
         k->SetzeRichtung(richtung);
+        for (CQMobile* m : {static_cast<CQMobile*>(k), static_cast<CQMobile*>(mbl)})
+            if (m->GibGeoSpur() && m->GibGeoSpur()->GibWohin()) m->GibGeoSpur()->GibWohin()->Leeren();
         return k;
     }
     // The values an evasion passes: distance and bearing to the body, the
@@ -331,8 +337,10 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
     CQMobile k(area.get(), CQMobGeo::ArtGrv, CQMobGeo::TypAsteroid, false);
     k.SetzePositionUndBild(CQPunkt(700.0, 520.0));
     ASSERT_EQ(k.GibGeoSpur(), nullptr);
-    CQTxPkListe* wohin = mbl->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* wohin = mbl->GibGeoSpur()->GibWohin();
     ASSERT_NE(wohin, nullptr);
+    wohin->Leeren();  // a new trace's forecast stands at the craft
+    wohin->SetzMaxAnzahl(40);
     for (int32_t i = 0; i < 40; ++i) wohin->AddKopieEnde(CQPunkt(700.0 + 10.0 * (i - n), 510.0));
     KollisionsWerte w = Werte(&k, 1000.0, 60.0, 40.0);
     eigen->PruefeKollisionsKurs(mbl, &k, w);
@@ -350,10 +358,12 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
 TEST_F(KollisionsKursTest, VorschauDesKoerpers) {
     CQAreaGrv* k = Koerper(900.0, 900.0, 0.0, 0.0);
     ASSERT_NE(k->GibGeoSpur(), nullptr);
-    CQTxPkListe* eigene = mbl->GibGeoSpur()->GibWohin();
-    CQTxPkListe* andere = k->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* eigene = mbl->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* andere = k->GibGeoSpur()->GibWohin();
     ASSERT_NE(eigene, nullptr);
     ASSERT_NE(andere, nullptr);
+    eigene->Leeren();  // new traces' forecasts stand at their bodies
+    andere->Leeren();
     for (int32_t i = 0; i < 20; ++i) {
         eigene->AddKopieEnde(CQPunkt(600.0 + 10.0 * i, 500.0));
         andere->AddKopieEnde(CQPunkt(700.0, 420.0 + 10.0 * i));
@@ -381,8 +391,8 @@ class NaechsteAnnaeherung : public ::testing::TestWithParam<AnnaeherungFall> {};
 
 TEST_P(NaechsteAnnaeherung, SchrittFuerSchritt) {
     const AnnaeherungFall& f = GetParam();
-    CQTxPkListe a(100, 0);
-    CQTxPkListe b(100, 0);
+    CQTxPkDepot a(100, 0, 0, nullptr);
+    CQTxPkDepot b(100, 0, 0, nullptr);
     double x = 0.0;
     for (double d : f.abstaende) {
         a.AddKopieEnde(CQPunkt(x, 0.0));
@@ -414,8 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return FallName(info.param.name); });
 
 TEST(NaechsteAnnaeherungLaengen, UngleichOderLeerNichts) {
-    CQTxPkListe a(10, 0);
-    CQTxPkListe b(10, 0);
+    CQTxPkDepot a(10, 0, 0, nullptr);
+    CQTxPkDepot b(10, 0, 0, nullptr);
     CQPunkt mitte(7.0, 7.0);
     CQPunkt p1;
     CQPunkt p2;

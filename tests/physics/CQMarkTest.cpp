@@ -410,9 +410,10 @@ TEST_F(MarkArea, KopieSetztAuswahlZurueckUndGibtDieTiefeDerSpur) {
     mark->UebernimmEinstellungen(einstellungen);
     EXPECT_EQ(An(*mark), "Markiert");
     EXPECT_EQ(mark->bReserve, 0);
-    EXPECT_EQ(spur->GibAufrufe().lWoherMax, 40);
+    EXPECT_EQ(spur->GibWoher()->GibMaxAnzahl(), 40);
     mark->ErhoeheWoherPunkte();
-    EXPECT_EQ(spur->GibAufrufe().lWoherMax, 45);
+    EXPECT_EQ(spur->GibWoher()->GibMaxAnzahl(), 45);
+    EXPECT_EQ(spur->GibWoherRelativ()->GibMaxAnzahl(), 45);
     mark->UebernimmEinstellungen(nullptr);
     EXPECT_EQ(mark->lWoherPunkte, 45);
 }

@@ -185,8 +185,9 @@ TEST_P(Kurs, FolgtDerVorschauOderDrehtUmEinAchtelPi) {
     m->SetzeRichtung(0.2);
     CQAreaGrv* ziel = Asteroid(6000.0, 5000.0, 1e9);
     m->ErzeugeMark();
-    CQTxPkListe* wohin = m->ErzeugeGeoSpur()->GibWohin();
+    CQTxPkDepot* wohin = m->ErzeugeGeoSpur()->GibWohin();
     ASSERT_NE(wohin, nullptr);
+    wohin->Leeren();  // a new trace's forecast stands at the craft
     for (int i = 0; i < 13; ++i) wohin->AddKopieEnde(Vorschau(5000.0 + 10.0 * i, 5000.0, GetParam().richtung12));
     wohin->AddKopieEnde(Vorschau(GetParam().xL, 5000.0, GetParam().richtungL));
     double tempo = -1.0;
@@ -213,13 +214,15 @@ TEST_F(Koerper, KursOhneVorschauIstDieBewegungsrichtung) {
     m->SetzeGeschwindigkeit(1.0);
     m->SetzeRichtung(2.5);
     CQAreaGrv* ziel = Asteroid(6000.0, 5000.0, 1e9);
+    // The equipment's trace has a forecast standing at the craft: none yet.
+    if (m->GibGeoSpur() && m->GibGeoSpur()->GibWohin()) m->GibGeoSpur()->GibWohin()->Leeren();
     double tempo = -1.0;
     bool gedreht = true;
     EXPECT_EQ(m->KursZumZiel(ziel, tempo, gedreht), 2.5);
     EXPECT_EQ(tempo, 0.0);
     EXPECT_FALSE(gedreht);
     m->ErzeugeMark();
-    m->ErzeugeGeoSpur();  // a trace whose forecast found nothing
+    m->ErzeugeGeoSpur()->GibWohin()->Leeren();  // a trace whose forecast found nothing
     EXPECT_EQ(m->KursZumZiel(ziel, tempo, gedreht), 2.5);
     EXPECT_EQ(m->KursZumZiel(nullptr, tempo, gedreht), 2.5);
     EXPECT_EQ(tempo, 0.0);
@@ -352,20 +355,20 @@ TEST_F(Spur, NurJederNteSchrittUndNichtAusserhalbDesRadars) {
     EXPECT_EQ(spur->GibWoher()->GibAnzahl(), anzahl);
 }
 
-TEST_F(Spur, VorschauFehltDannGehtWohinAus) {
+TEST_F(Spur, VorschauUndRelativeVorschau) {
     mark->bMarkiert = true;
     mark->SetzeWohin(true);
     area->SetzMarkierung(true);
     CQAreaGrv* bezug = Asteroid(4000.0, 5000.0);
     reg->SetzBezugsKoerper(bezug);
     m->AktualisiereSpur();
-    EXPECT_EQ(spur->GibAufrufe().lBerechneWohin, 1);
-    EXPECT_FALSE(mark->IstWohin());
-    EXPECT_EQ(spur->GibAufrufe().lZeichneSpur, 1);
+    // One trail point: the straight forecast, 25 points along the motion.
+    EXPECT_TRUE(mark->IstWohin());
+    ASSERT_EQ(spur->GibWohin()->GibAnzahl(), 25);
+    EXPECT_EQ(spur->GibWohin()->HolPunkt(24).lNr, 24 * mark->lZeitWert);
+    EXPECT_EQ(spur->GibWohinRelativ()->GibAnzahl(), 25);
     ASSERT_EQ(spur->GibWoherRelativ()->GibAnzahl(), 1);
     EXPECT_EQ(spur->GibWoherRelativ()->HolPunkt(0).X(), 1000.0);
-    m->AktualisiereSpur();
-    EXPECT_EQ(spur->GibAufrufe().lBerechneWohin, 1);  // switched off
     // A removed reference body is forgotten.
     reg->EntferneGrv(bezug->GibId());
     EXPECT_EQ(reg->HolBezugsKoerper(), nullptr);
@@ -384,18 +387,22 @@ TEST_F(Spur, NachbarnUndGravitationsRinge) {
     ohne.ErzeugeGeoSpur();
     ASSERT_EQ(ohne.GibNaheObjekte(), nullptr);
     ohne.AktualisiereSpur();
-    EXPECT_EQ(ohne.GibGeoSpur()->GibAufrufe().lSammleNachbarPunkte, 0);
-
-    ASSERT_NE(m->GibNaheObjekte(), nullptr);  // an equipped craft has its nearby list
-    m->AktualisiereSpur();
-    EXPECT_EQ(spur->GibAufrufe().lSammleNachbarPunkte, 1);
-    EXPECT_EQ(spur->GibAufrufe().lBerechneGravRinge, 0);  // rings only for celestial bodies
+    EXPECT_EQ(ohne.GibGeoSpur()->GibNachbarn()->GibAnzahl(), 0);
 
     CQAreaGrv* g = Asteroid(3000.0, 3000.0);
+    ASSERT_NE(m->GibNaheObjekte(), nullptr);  // an equipped craft has its nearby list
+    m->GibNaheObjekte()->SetzeNaechstes(CQNaheObjekte::ArtAsteroid, g->GibId(), 0.0, 10.0, false, false);
+    m->AktualisiereSpur();
+    ASSERT_EQ(spur->GibNachbarn()->GibAnzahl(), 2);  // the craft first, its neighbour behind
+    EXPECT_EQ(spur->GibNachbarn()->HolPunkt(0).X(), m->GibPosition().X());
+    EXPECT_EQ(spur->GibNachbarn()->HolPunkt(1).X(), 3000.0);
+    EXPECT_EQ(spur->GibRing(0).dRadius, -1.0);  // rings only for celestial bodies
+
     g->ErzeugeMark()->bUmlaufBahn = true;
     g->ErzeugeGeoSpur();
+    g->SetzeMassen(1e15, 1e15);
     g->AktualisiereSpur();
-    EXPECT_EQ(g->GibGeoSpur()->GibAufrufe().lBerechneGravRinge, 1);
+    EXPECT_GT(g->GibGeoSpur()->GibRing(0).dRadius, 0.0);
 }
 
 TEST_F(Spur, GetragenerKoerperZeichnetDenAnker) {

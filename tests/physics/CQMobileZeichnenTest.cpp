@@ -22,6 +22,7 @@
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/Teilchen.h"
+#include "tests/common/ZeichenAuftraege.h"
 #include "tests/craft/MblTyp.h"
 
 namespace {
@@ -209,7 +210,17 @@ protected:
         mark->bMarkiert = mark->bSpur = true;
         mark->lSpurCode = 40;
     }
-    const CQTxGeoSpr::Aufrufe& Aufrufe() const { return spur->GibAufrufe(); }
+    // The trace's drawing requests: pixels of one colour on the depots' plane.
+    int32_t Pixel(uint8_t farbe) const {
+        int32_t n = 0;
+        for (const ZeichenAuftrag& a : ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtPixel, 400))
+            if (a.objekt->Farbe == farbe) ++n;
+        return n;
+    }
+    // Trail points 40 field units apart (20 pixels at zoom 0.5), newest in front.
+    static void Fuelle(CQTxPkDepot& depot, const CQPunkt& ab, int32_t n) {
+        for (int32_t i = 0; i < n; ++i) depot.AddPunkt(CQPunkt(ab.x + 40.0 * i, ab.y));
+    }
 
     Koerper* k = nullptr;
     CQMark* mark = nullptr;
@@ -218,16 +229,24 @@ protected:
 
 }  // namespace
 
-TEST_F(MobileSpur, WoherSpurInDerFarbeDerMarke) {
+TEST_F(MobileSpur, WoherSpurInDenFarbenDesAlters) {
     mark->bWoher = true;
+    Fuelle(*spur->GibWoher(), CQPunkt(2100.0, 1600.0), 6);
+    Leere();
     k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lSpur, 1);
-    EXPECT_EQ(Aufrufe().cFarbe, 40);
-    EXPECT_EQ(Aufrufe().lSpurRelativ, 0);
+    // The world stands still: the newest points in the age colours, the
+    // trail starting at the body, so every point is drawn.
+    std::vector<int> farben;
+    for (const ZeichenAuftrag& a : ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtPixel, 400))
+        farben.push_back(a.objekt->Farbe);
+    EXPECT_EQ(farben, (std::vector<int>{255, 255, 177, 177, 177, 185}));
+    EXPECT_EQ(Pixel(spur->GibWoherRelativ()->cVorschauFarbe), 0);
 }
 
 TEST_F(MobileSpur, NurMarkiertImRadarUndMitAnzeige) {
     mark->bWoher = true;
+    Fuelle(*spur->GibWoher(), CQPunkt(2100.0, 1600.0), 6);
+    Leere();
     mark->bMarkiert = false;
     k->Zeichne(false);
     mark->bMarkiert = true;
@@ -236,62 +255,51 @@ TEST_F(MobileSpur, NurMarkiertImRadarUndMitAnzeige) {
     area->SetzMarkierung(true);
     k->SetzeImRadar(false);
     k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lSpur, 0);
+    EXPECT_EQ(Pixel(255), 0);
 }
 
 TEST_F(MobileSpur, MitBezugRelativUndNichtFuerDenBezugSelbst) {
     mark->bWoher = mark->bWohin = true;
     Koerper* bezug = NeuerKoerper();
     reg->SetzZentrum(bezug);
+    Fuelle(*spur->GibWoherRelativ(), CQPunkt(100.0, 100.0), 6);
+    BerechneGeradeVorschau(k->GibPosition(), 0.0, 1.0, 20.0, *spur->GibWohinRelativ());
+    Leere();
     k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lSpur, 0);
-    EXPECT_EQ(Aufrufe().lSpurRelativ, 1);
-    EXPECT_EQ(Aufrufe().lBeschriftet, 1);
-    EXPECT_EQ(Aufrufe().bRelativ, 1);
-    EXPECT_EQ(Aufrufe().cFarbe, 240);
-    EXPECT_EQ(Aufrufe().lGefahr, 0);
+    EXPECT_EQ(Pixel(255), 0);  // no where-from trail
+    EXPECT_GE(Pixel(spur->GibWoherRelativ()->cVorschauFarbe), 6);
+    EXPECT_EQ(Pixel(177), 24);  // the labelled forecast's points
 
     reg->SetzZentrum(k);
+    Leere();
     k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lSpurRelativ, 1);
-    EXPECT_EQ(Aufrufe().lBeschriftet, 2);
-}
-
-TEST_F(MobileSpur, UmlaufBahnZeigtDieRingeEinesKoerpers) {
-    mark->bUmlaufBahn = true;
-    k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lGravRinge, 1);
+    EXPECT_EQ(Pixel(spur->GibWoherRelativ()->cVorschauFarbe), 0);
+    EXPECT_EQ(Pixel(177), 24);
 }
 
 struct VorschauFall {
-    double geschw;     // the lower speed threshold is 7.5
-    bool vorschau;
-    int32_t aufrufe;
-    int farbe;
+    double abstand;  // field units between forecast points; zoom 0.5
+    int32_t pixel;
+    int32_t linien;
 };
 class MobileVorschau : public MobileSpur, public ::testing::WithParamInterface<VorschauFall> {};
 
-TEST_P(MobileVorschau, FarbeNachGeschwindigkeit) {
+// Forecast points a pixel or less apart draw nothing; beyond 6 pixels the
+// points are joined and marked across.
+TEST_P(MobileVorschau, AbstandEntscheidetPunkteUndLinien) {
     mark->bWohin = true;
-    spur->bVorschau = GetParam().vorschau ? 1 : 0;
-    k->SetzeGeschwindigkeit(GetParam().geschw);
+    BerechneGeradeVorschau(k->GibPosition(), 0.0, GetParam().abstand, 1.0, *spur->GibWohin());
+    Leere();
     k->Zeichne(false);
-    EXPECT_EQ(Aufrufe().lVorschau, GetParam().aufrufe);
-    if (GetParam().aufrufe > 0) {
-        EXPECT_EQ(Aufrufe().cFarbe, GetParam().farbe);
-    }
+    EXPECT_EQ(Pixel(spur->GibWohin()->cVorschauFarbe), GetParam().pixel);
+    EXPECT_EQ(static_cast<int32_t>(ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 400).size()),
+              GetParam().linien);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeichnen, MobileVorschau,
-                         ::testing::Values(VorschauFall{1.0, false, 0, 0},
-                                           VorschauFall{1.0, true, 1, 40},
-                                           VorschauFall{6.375, true, 1, 40},
-                                           VorschauFall{7.0, true, 1, 41},
-                                           VorschauFall{7.425, true, 1, 41},
-                                           VorschauFall{7.5, true, 1, 42}),
-                         [](const auto& i) {
-                             return FallName(i.param.geschw, i.param.vorschau);
-                         });
+                         ::testing::Values(VorschauFall{2.0, 0, 0}, VorschauFall{8.0, 24, 0},
+                                           VorschauFall{14.0, 24, 72}),
+                         [](const auto& i) { return FallName(i.param.abstand); });
 
 // ------------------------------------------------------------ braking distances
 

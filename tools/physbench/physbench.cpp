@@ -14,6 +14,10 @@
 // outflow into the area every frame and prints the particles and effect
 // animations alive, the time per particle step and per animation (pull,
 // move, step) and the allocations in those phases and per launch.
+// --spuren M (whole frames as --frame) marks M asteroids with trails,
+// forecasts and rings, the first with 24,000 where-from points, and prints
+// the time per frame of recording, forecasts and drawing and their
+// allocations once the trails are full.
 
 #include <cmath>
 #include <cstdint>
@@ -25,6 +29,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSpr.h"
 #include "base/CQKlassenFabrik.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
@@ -38,6 +43,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQMark.h"
 #include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
@@ -63,6 +69,7 @@ struct Optionen {
     bool minimum = false;  // the fastest frame instead of the mean
     bool zaehlen = false;  // counts against the budget instead of times
     bool effekte = false;  // the effect mix instead of the N list
+    int32_t spuren = 0;    // marked bodies with traces instead of the N list
     const char* dump = nullptr;  // file for the bodies' end state
 };
 
@@ -86,7 +93,8 @@ void Hilfe() {
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
                  "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--min] [--dump FILE]\n"
                  "physbench --zaehlen\n"
-                 "physbench --effekte [--n N] [--frames K] [--seed S] [--craft M]\n");
+                 "physbench --effekte [--n N] [--frames K] [--seed S] [--craft M]\n"
+                 "physbench --spuren M [--n N] [--frames K] [--seed S]\n");
 }
 
 bool LiesZahlenListe(const char* text, std::vector<int32_t>& liste) {
@@ -136,6 +144,9 @@ bool LiesOptionen(int argc, char** argv, Optionen& o) {
             o.zaehlen = true;
         } else if (!std::strcmp(a, "--effekte")) {
             o.effekte = true;
+        } else if (!std::strcmp(a, "--spuren") && wert) {
+            o.spuren = LzAtol(argv[++i]);
+            if (o.spuren < 1 || o.spuren > kMaxN) return false;
         } else if (!std::strcmp(a, "--dump") && wert) {
             o.dump = argv[++i];
         } else {
@@ -655,6 +666,81 @@ int LaufEffekte(const Optionen& basis) {
     return 0;
 }
 
+// --- traces (--spuren) ---
+
+constexpr int32_t kSpurN = 200;             // asteroids, unless --n names one count
+constexpr int32_t kSpielerPunkte = 24000;   // where-from points of a level's player craft
+constexpr int32_t kSpurPunkte = 1000;
+
+int LaufSpuren(const Optionen& basis) {
+    Optionen o = basis;
+    o.frame = true;
+    const int32_t n = o.n.size() == 1 ? o.n.front() : kSpurN;
+    Aufbau b = Baue(o, n, false);
+    if (!b.reg) return 1;
+    CQTamerixArea* area = b.area.get();
+    CQTamerixWelt* welt = b.welt.get();
+    area->SetzMarkierung(true);
+    std::vector<CQAreaGrv*> markiert;
+    for (CQAreaGrv* g : b.reg->GibGrvListe()) {
+        if (static_cast<int32_t>(markiert.size()) == o.spuren) break;
+        CQMark* mark = g->ErzeugeMark();
+        mark->bMarkiert = mark->bSpur = mark->bWoher = mark->bWohin = mark->bWohin2 = mark->bUmlaufBahn = true;
+        mark->lSpurSchritt = 1;
+        mark->lWoherPunkte = markiert.empty() ? kSpielerPunkte : kSpurPunkte;
+        g->LoeseSpur(true);
+        CQTxGeoSpr* spur = g->ErzeugeGeoSpur();
+        // Full trails from the start: a spiral of points 2 field units apart.
+        const CQPunkt ort = g->GibPosition();
+        for (int32_t i = mark->lWoherPunkte; i > 0; --i) {
+            const double w = 0.02 * i;
+            spur->GibWoher()->AddPunkt(CQPunkt(ort.x + 0.05 * i * std::cos(w), ort.y + 0.05 * i * std::sin(w)));
+        }
+        markiert.push_back(g);
+    }
+    if (static_cast<int32_t>(markiert.size()) < o.spuren) return 1;
+    const int32_t vorlauf = o.frames / 2;
+    Messreihe msAuf, msVor, msZeichnen, neuAuf, neuVor, neuZeichnen;
+    ZaehlNeu neu;
+    area->FrameSchritt(false);
+    welt->ZeichnenRuecksetzen();
+    for (int32_t f = 0; f < o.frames; ++f) {
+        const bool zaehlt = f >= vorlauf;
+        auto phase = [&](Messreihe& ms, Messreihe& allok, auto&& schritt) {
+            const int64_t vorher = neu.Anzahl();
+            const double start = UhrLies();
+            for (CQAreaGrv* g : markiert) schritt(*g, *g->GibGeoSpur());
+            if (!zaehlt) return;
+            ms.Nimm((UhrLies() - start) * 1000.0);
+            allok.Nimm(static_cast<double>(neu.Anzahl() - vorher));
+        };
+        phase(msAuf, neuAuf, [](CQAreaGrv& g, CQTxGeoSpr&) { g.NeuerSpurPunkt(); });
+        phase(msVor, neuVor, [](CQAreaGrv&, CQTxGeoSpr& s) {
+            s.BerechneWohin();
+            s.BerechneGravRinge();
+        });
+        phase(msZeichnen, neuZeichnen, [area](CQAreaGrv& g, CQTxGeoSpr& s) {
+            s.GibWoher()->ZeichneSpur(area, &g.GibBildPunkt(), s.GibFarbeA(), s.GibFarbeB(), 1);
+            s.GibWohin()->ZeichneVorschau(false, area, 0);
+            s.ZeichneGravRinge(area);
+        });
+        area->FrameSchritt(false);
+        welt->ZeichnenRuecksetzen();
+    }
+    const double gezaehlt = o.frames - vorlauf;
+    std::printf("# physbench --spuren: build %s, frames %d (last %.0f counted), seed %u, asteroids %d, marked %d "
+                "(first %d where-from points, others %d)\n",
+                Bauart(), o.frames, gezaehlt, o.seed, n, o.spuren, kSpielerPunkte, kSpurPunkte);
+    std::printf("%-34s %12s %12s %14s %14s\n", "phase", "us/frame", "max us", "allocs/frame", "max allocs");
+    auto zeile = [gezaehlt](const char* name, const Messreihe& ms, const Messreihe& allok) {
+        std::printf("%-34s %12.1f %12.1f %14.2f %14.0f\n", name, ms.summe / gezaehlt, ms.hoechst, allok.summe / gezaehlt,
+                    allok.hoechst);
+    };
+    zeile("recording", msAuf, neuAuf);
+    zeile("forecasts and rings", msVor, neuVor);
+    zeile("drawing (recording scene manager)", msZeichnen, neuZeichnen);
+    return 0;
+}
 
 }  // namespace
 
@@ -672,6 +758,7 @@ int main(int argc, char** argv) {
         return Zaehle(o) ? 0 : 1;
     }
     if (o.effekte) return LaufEffekte(o);
+    if (o.spuren > 0) return LaufSpuren(o);
 
     std::printf("# physbench: build %s, frames %d, seed %u, matter %s, relativ %s, craft %d, kugeln %d, timed %s\n",
                 Bauart(), o.frames, o.seed, o.materie ? "on" : "off", o.relativ ? "on" : "off", o.craft, o.kugeln,
