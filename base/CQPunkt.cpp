@@ -321,6 +321,12 @@ void VerschiebePolar(CQPkt& punkt, double winkel, double abstand) {
     punkt.RundeAufInt();
 }
 
+CQPunkt PolarVerschoben(const CQPkt& punkt, double winkel, double abstand) {
+    CQPunkt q(punkt.x, punkt.y);
+    VerschiebePolar(q, winkel, abstand);
+    return q;
+}
+
 void LoescheFolge(CQPunktFolge* folge) {
     if (!folge) return;
     for (CQPunkt* p : *folge) delete p;

@@ -160,3 +160,5 @@ private:
 // Moves the point by the distance along the angle; only x, y and the integer
 // copies change.
 void VerschiebePolar(CQPkt& punkt, double winkel, double abstand);
+// A new point at x, y of the given one moved as VerschiebePolar moves it.
+CQPunkt PolarVerschoben(const CQPkt& punkt, double winkel, double abstand);

@@ -93,8 +93,6 @@ private:
     // The area's container while it has room for one more element.
     CQAnimCo* AnimMitPlatz() const;
     double NeuesR() const;
-    // G of the area's physics, else of the area.
-    double GravKonstante() const;
 
     CQTamerixArea* pArea = nullptr;  // not owned, not stored
     double dGeschw[kGeschwAnzahl] = {};

@@ -19,23 +19,10 @@
 
 namespace {
 
-int32_t Klemme(int64_t wert) {
-    if (wert > INT32_MAX) return INT32_MAX;
-    if (wert < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(wert);
-}
-
 int32_t Id(const CQMobile& o) { return static_cast<int32_t>(o.GibId()); }
 
 // The start frame a number of frames after the frame counter, wrapping as it does.
 int32_t Frame(uint32_t f0, int64_t nach) { return static_cast<int32_t>(f0 + static_cast<uint32_t>(nach)); }
-
-// The point moved by the distance along the angle.
-CQPunkt Neben(const CQPunkt& p, double abstand, double winkel) {
-    CQPunkt q(p.x, p.y);
-    VerschiebePolar(q, winkel, abstand);
-    return q;
-}
 
 // One row of an impact table.
 struct TrefferZeile {
@@ -81,8 +68,8 @@ TrefferLage Lage(const CQMobile& o, const CQMobile& k, double energie) {
     }
     l.energie = std::min(energie, 5.0);
     l.rho = 0.9 * o.GibRadiusBild();
-    l.a = Neben(o.GibPosition(), l.rho, l.phi);
-    l.b = Neben(o.GibPosition(), l.rho, l.phi + kPi);
+    l.a = PolarVerschoben(o.GibPosition(), l.phi, l.rho);
+    l.b = PolarVerschoben(o.GibPosition(), l.phi + kPi, l.rho);
     return l;
 }
 
@@ -140,7 +127,7 @@ T* NeueExplosion(const CQMobile& o, const ExploZahlen& z, double radius, double 
     e->dGeschw = geschw;
     e->dRandGeschw = rand;
     e->ptZentrum.Setze(o.GibPosition().x, o.GibPosition().y);
-    e->ptPunkt = Neben(o.GibPosition(), abstand, winkel);
+    e->ptPunkt = PolarVerschoben(o.GibPosition(), winkel, abstand);
     return e;
 }
 
@@ -156,7 +143,7 @@ KoerperTempi Tempi(double g, double masse, double r, double vmax) {
 
 // Rings of an implosion or explosion: two per type code, fewer under load.
 int32_t RingZahl(int32_t typ, double lf) {
-    int32_t n = Klemme(std::max<int64_t>(2 * static_cast<int64_t>(typ), 1));
+    int32_t n = ZuInt32(std::max<int64_t>(2 * static_cast<int64_t>(typ), 1));
     if (n > 1 && lf < 0.75) --n;
     if (n > 1 && lf < 0.65) --n;
     return n;
@@ -188,7 +175,7 @@ DichteKlasse Klasse(double rho, const CQElemente* el, bool implosion) {
 
 // q cut so that q × elements stays within 300, at least 2.
 int32_t Grenze300(int32_t q, int64_t elemente) {
-    if (elemente > 0 && q * elemente > 300) q = Klemme(300 / elemente);
+    if (elemente > 0 && q * elemente > 300) q = ZuInt32(300 / elemente);
     return std::max(q, 2);
 }
 
@@ -198,12 +185,6 @@ CQAnimCo* CQXploCo::AnimMitPlatz() const {
     CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
     CQAnimCo* anim = reg ? reg->HolAnimCo() : nullptr;
     return anim && anim->HatPlatz() ? anim : nullptr;
-}
-
-double CQXploCo::GravKonstante() const {
-    if (!pArea) return 0.0;
-    const CQSpielPhysik* physik = pArea->HolSpielPhysik();
-    return physik ? physik->dG : pArea->GibGravKonstante();
 }
 
 double CQXploCo::NeuesR() const {
@@ -341,7 +322,7 @@ void CQXploCo::Implosion(const CQAreaGrv* grv, bool eng) {
     const uint32_t f0 = pArea->GibFrameZahl();
     const double c = pArea->GibC();
     const double rc = o.GibRadiusRel();
-    const KoerperTempi t = Tempi(GravKonstante(), o.GibMasseRel(), rc, pArea->GibMaxVg());
+    const KoerperTempi t = Tempi(pArea->GibGravKonstante(), o.GibMasseRel(), rc, pArea->GibMaxVg());
     double v = (2.0 * t.ve + t.vo + t.ga) / 8.0;
     double s = 0.05 * v * (1.0 + NeuesR() / 100.0);
     double rand = o.GibDrehDx() * rc;
@@ -373,7 +354,7 @@ void CQXploCo::Implosion(const CQAreaGrv* grv, bool eng) {
         const double r3 = NeuesR();
         const double abstand = r3 < 50.0 ? ui * (1.0 + e1) : ui * (1.0 - e1);
         const double p = s + (v - s) * NeuesR() / 100.0;
-        const ExploZahlen z{eng ? q / 2 : q, q, Klemme(leben + 7 * ring + 5 * imRing), Klemme(k), Frame(f0, ring)};
+        const ExploZahlen z{eng ? q / 2 : q, q, ZuInt32(leben + 7 * ring + 5 * imRing), ZuInt32(k), Frame(f0, ring)};
         auto* el = NeueExplosion<CQAnimCoKugExploFI>(o, z, ui, o.GibRichtung(), p, rand, abstand, alpha);
         anim->AddExploFI(el);
         const bool zweites = eng || (p > 0.5 * c && r3 >= 85.0) || (p >= 0.75 * c && r3 >= 50.0);
@@ -399,7 +380,7 @@ void CQXploCo::Explosion(const CQAreaGrv* grv) {
     double masse = o.GibMasseRel();
     // Light bodies explode as if of normal asteroid density; no density keeps the mass.
     if (el && rho > 0.0 && rho < el->GibNrmAstGa()) masse = masse * el->GibNrmAstGa() / rho;
-    const KoerperTempi t = Tempi(GravKonstante(), masse, rc, vmax);
+    const KoerperTempi t = Tempi(pArea->GibGravKonstante(), masse, rc, vmax);
     const double v = (2.0 * t.ve + t.vo + t.ga) / 4.0;
     const double s = 0.125 * v * (1.0 + NeuesR() / 100.0);
     const double rand = std::fabs(o.GibDrehDx() * rc);
@@ -430,9 +411,9 @@ void CQXploCo::Explosion(const CQAreaGrv* grv) {
             const double r2 = NeuesR();
             const double abstand = r2 < 50.0 ? u * (1.0 + e1) : u * (1.0 - e1);
             const double p = s + (v - s) * NeuesR() / 100.0;
-            const ExploZahlen z{q, q, leben, Klemme(kj), start};
+            const ExploZahlen z{q, q, leben, ZuInt32(kj), start};
             auto* fe = NeueExplosion<CQAnimCoKugExploFE>(o, z, u, o.GibRichtung(), p, rand, abstand, alpha);
-            fe->lRingIndex = Klemme(j);
+            fe->lRingIndex = ZuInt32(j);
             fe->lRingZahl = ringe;
             anim->AddExploFE(fe);
             const bool zweites = o.GibTypus() != CQMobGeo::TypAsteroid &&
@@ -442,7 +423,7 @@ void CQXploCo::Explosion(const CQAreaGrv* grv) {
             schnell->lAnzahl = q / 2;
             schnell->lRest = q / 3;
             schnell->lLebensDauer = leben / 4;
-            schnell->lRingGroesse = Klemme(kj / 5);
+            schnell->lRingGroesse = ZuInt32(kj / 5);
             schnell->dGeschw = (v + (vmax - v) * NeuesR() / 100.0) / 2.0;
             schnell->dRandGeschw = rand / 2.0;
             anim->AddExploFE(schnell);

@@ -73,13 +73,6 @@ bool HolUmfeld(const CQTamerixArea* area, Umfeld& u) {
 
 uint32_t UrsprungVon(const CQMobile* m) { return m ? m->GibId() : kOhneUrsprung; }
 
-// The point moved by d in the direction, its integer copies rounded.
-CQPunkt Versetzt(const CQPunkt& p, double d, double winkel) {
-    CQPunkt q(p);
-    VerschiebePolar(q, winkel, d);
-    return q;
-}
-
 // Count of a ring or fan: from 1 at most the cap, -1 random 10 to 50, other
 // values random |n| to 2|n|; never above 80.
 int32_t RingZahl(const Umfeld& u, int32_t n, int32_t kappe) {
@@ -149,7 +142,7 @@ void CQXploCo::ExplosionAmPunkt(const CQMobile* herkunft, const CQPunkt& punkt, 
     if (m <= 0 || l <= 0) return;
     const uint32_t ursprung = UrsprungVon(herkunft);
     for (int32_t i = 1; i <= m; ++i) {
-        const CQPunkt q = Versetzt(punkt, streuung * u.r() / 100.0, a);
+        const CQPunkt q = PolarVerschoben(punkt, a, streuung * u.r() / 100.0);
         l = Plus(l, (l / m) / i);
         const double s = e * (schnell ? u.Spanne(0.7, 1.0) : u.Spanne(0.5, 1.0));
         u.reg->ErzeugeSplitter(q, a, l, sorte, ursprung, drift, s);
@@ -209,7 +202,7 @@ void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt
     const double schritt = spanne / zahl;
     const uint32_t ursprung = UrsprungVon(herkunft);
     for (int32_t i = 1; i <= m; ++i) {
-        const CQPunkt q = Versetzt(punkt, (h - innen) + tiefe * u.r() / 100.0, b);
+        const CQPunkt q = PolarVerschoben(punkt, b, (h - innen) + tiefe * u.r() / 100.0);
         l = Plus(l, (l / m) / i);
         double seite = seitenRichtung;
         if (seitenRichtung == kZufallsWert) seite = seitenGeschw > 0.0 ? b + kPi / 2.0 : b - kPi / 2.0;
@@ -263,14 +256,14 @@ void CQXploCo::StossEnergie(const CQMobile* a, const CQMobile* b, int32_t runden
     const double s = 0.05 * (ra + rb);
     const double c3 = (delta / s + 1.0) * 3.0;
     const double d4 = (c3 + 1.0) * 4.0;
-    const CQPunkt mitte = Versetzt(a->GibPosition(), delta / 2.0, phi);
+    const CQPunkt mitte = PolarVerschoben(a->GibPosition(), phi, delta / 2.0);
     const int32_t n = std::min(u.last < 0.75 ? 1 : runden, kStossRundenHoechst);
     CQPunkt c = mitte;
     const double links = phi + kPi / 2.0;
     const double rechts = phi + 3.0 * kPi / 2.0;
     for (int32_t i = 0; i < n; ++i) {
-        const CQPunkt pl = Versetzt(c, s, links);
-        const CQPunkt pr = Versetzt(c, s, rechts);
+        const CQPunkt pl = PolarVerschoben(c, links, s);
+        const CQPunkt pr = PolarVerschoben(c, rechts, s);
         const int32_t t = ZuInt32(std::trunc((0.1 * vb + c3 + d4 * u.r() / 100.0) * u.last));
         const int32_t t17 = Plus(t, 17);
         u.Kugel(pl, links, c0 * u.Spanne(0.8, 1.2), t, kKollision, a->GibId(), b->GibRichtung(), vb);
@@ -291,7 +284,7 @@ void CQXploCo::StossExplosion(const CQMobile* a, const CQMobile* b, int32_t rund
     Umfeld u;
     if (!a || !b || !HolUmfeld(pArea, u)) return;
     const double phi = a->GibPosition().Winkel(b->GibPosition());
-    const CQPunkt c0 = Versetzt(a->GibPosition(), a->GibRadiusRel(), phi);
+    const CQPunkt c0 = PolarVerschoben(a->GibPosition(), phi, a->GibRadiusRel());
     const double rho = std::clamp(a->GibRadiusRel() + b->GibRadiusRel(), 1.5, 240.0);
     double vc = 0.0;
     double dc = 0.0;
@@ -364,7 +357,7 @@ void CQXploCo::Abstrom(const CQMobile* koerper) {
     const int32_t cn = std::clamp(ZuInt32(std::trunc((50.0 + 10.0 * sHoch * u.r() / 100.0) * u.last)) * schritte,
                                   25, 625);
     const double versatz = (0.1 * sHoch + r) * (1.0 + 0.1 * u.r() / 100.0);
-    const CQPunkt p = gN > 0.0 ? Versetzt(koerper->GibPosition(), versatz, alpha) : koerper->GibPosition();
+    const CQPunkt p = gN > 0.0 ? PolarVerschoben(koerper->GibPosition(), alpha, versatz) : koerper->GibPosition();
     const uint32_t id = koerper->GibId();
     const double v = koerper->GibGeschwindigkeit();
     const double d = koerper->GibRichtung();
@@ -390,7 +383,7 @@ void CQXploCo::Abstrom(const CQMobile* koerper) {
     double drehung = koerper->GibDrehDx();
     if (std::fabs(drehung) < 0.000001) drehung = kZweiPi * u.r() / 100.0 - kPi;
     for (int32_t i = 0; i < schritte; ++i) {
-        const CQPunkt q = Versetzt(p, versatz, alpha);
+        const CQPunkt q = PolarVerschoben(p, alpha, versatz);
         const double richtung = drehung < 0.0 ? alpha - kPi / 2.0 : alpha + kPi / 2.0;
         u.Kugel(q, richtung, tempo(), 625, kGravEnergie, id, d, v);
         u.Kugel(q, richtung, tempo(), leben(), kGravEnergie, id, d, v);
@@ -415,13 +408,13 @@ void CQXploCo::UmlaufPartikel(const CQMobile* mobil) {
     const double w = 0.242640687 * vO;
     const double sO = vO - w / 2.0 + w * u.r() / 100.0;
     const double beta = mobil->GibRichtung() + kZweiPi * u.r() / 100.0;
-    const CQPunkt p = Versetzt(mobil->GibPosition(), rho, beta);
+    const CQPunkt p = PolarVerschoben(mobil->GibPosition(), beta, rho);
     const double s = std::min(0.3 * sO + Tempo1() * u.r() / 100.0, u.vMax);
     const double v = mobil->GibGeschwindigkeit();
     const double d = mobil->GibRichtung();
     u.Kugel(p, beta, s, leben, kKollision, mobil->GibId(), d, v);
     if (u.last > 0.75)
-        u.Kugel(Versetzt(p, 2.0 * rho, beta + kPi), beta + kPi, 0.8 * s, leben, kGravEnergie, mobil->GibId(), d, v);
+        u.Kugel(PolarVerschoben(p, beta + kPi, 2.0 * rho), beta + kPi, 0.8 * s, leben, kGravEnergie, mobil->GibId(), d, v);
 }
 
 void CQXploCo::KometenSchweif(const CQAreaGrv* grv, double staerke, double richtung) {
@@ -432,9 +425,9 @@ void CQXploCo::KometenSchweif(const CQAreaGrv* grv, double staerke, double richt
     const double rocheD = elemente ? elemente->GibRocheD() : 0.0;
     const double rho = grv->GibRadiusBild();
     const CQPunkt& pos = grv->GibPosition();
-    const CQPunkt pl = Versetzt(pos, 0.7 * rho, richtung + 3.0 * kPi / 8.0);
-    const CQPunkt pr = Versetzt(pos, 0.7 * rho, richtung - 3.0 * kPi / 8.0);
-    const CQPunkt pc = Versetzt(pos, rho, richtung);
+    const CQPunkt pl = PolarVerschoben(pos, richtung + 3.0 * kPi / 8.0, 0.7 * rho);
+    const CQPunkt pr = PolarVerschoben(pos, richtung - 3.0 * kPi / 8.0, 0.7 * rho);
+    const CQPunkt pc = PolarVerschoben(pos, richtung, rho);
     const double delta = std::min(std::max(grv->GibDichte(), 0.1 * rocheC), 2.0 * rocheD);
     double h = staerke < 0.25 ? 3.9 * staerke + 0.025 : 12.0 * staerke - 2.0;
     const int32_t schweife = u.reg->GibSchweifZahl();
