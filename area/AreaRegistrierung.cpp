@@ -42,4 +42,22 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQTxGeoSys>("CQTxGeoSys");
     RegistriereKlasse<CQTamerixObj>("CQTamerixObj");
     RegistriereKlasse<CQTamerixAreaObj>("CQTamerixAreaObj");
+    // Craft, projectile and task commands.
+    RegistriereKlasse<CQKmmndOriMbl>("CQKmmndOriMbl");
+    RegistriereKlasse<CQKmmndPosVekOriMbl>("CQKmmndPosVekOriMbl");
+    RegistriereKlasse<CQKmmndStoppTreibWerkMbl>("CQKmmndStoppTreibWerkMbl");
+    RegistriereKlasse<CQKmmndFeuerMbl>("CQKmmndFeuerMbl");
+    RegistriereKlasse<CQKmmndGravEnergieMbl>("CQKmmndGravEnergieMbl");
+    RegistriereKlasse<CQKmmndKollisionMbl>("CQKmmndKollisionMbl");
+    RegistriereKlasse<CQKmmndImplosionMbl>("CQKmmndImplosionMbl");
+    RegistriereKlasse<CQKmmndExplosionMbl>("CQKmmndExplosionMbl");
+    RegistriereKlasse<CQKmmndZuSchrottMbl>("CQKmmndZuSchrottMbl");
+    RegistriereKlasse<CQKmmndFusionZuSchrottMbl>("CQKmmndFusionZuSchrottMbl");
+    RegistriereKlasse<CQKmmndZerstorungMbl>("CQKmmndZerstorungMbl");
+    RegistriereKlasse<CQKmmndZustandMbl>("CQKmmndZustandMbl");
+    RegistriereKlasse<CQKmmndZustandNeuMbl>("CQKmmndZustandNeuMbl");
+    RegistriereKlasse<CQKmmndExodusMbl>("CQKmmndExodusMbl");
+    RegistriereKlasse<CQKmmndExodusKug>("CQKmmndExodusKug");
+    RegistriereKlasse<CQKmmndAddKKugel>("CQKmmndAddKKugel");
+    RegistriereKlasse<CQKmmndAufgabeMachJagdAuf>("CQKmmndAufgabeMachJagdAuf");
 }

@@ -1,28 +1,44 @@
 #pragma once
 // Area commands that give a craft a program of tasks: a launched rocket's
-// attack, travel to targets or a trader, and trading with a partner. Stands
-// in for the task commands: they keep and store their values and run
-// nothing.
+// attack, travel to targets or a trader, trading with a partner. A run
+// appends to the end of the craft's task list (made when it has none) and
+// removes nothing; a run whose craft is not found does nothing.
 
 #include <cstdint>
 
 #include "area/CQaKmmnd.h"
+#include "base/CQRecordFelder.h"
 #include "base/CQString.h"
 
-// The rocket is found by name (target id: the attack target).
-class CQKmmndAufgabeRakete : public CQaKmmnd {
+class CQAufgaben;
+
+// The rocket's program (target id: the attack target). The rocket by id,
+// then by name when one is given (a craft, else a body of that name), also
+// when the name finds nothing.
+class CQKmmndAufgabeRakete : public MitFeldern<CQKmmndAufgabeRakete, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3006;
 
     CQKmmndAufgabeRakete();
     explicit CQKmmndAufgabeRakete(uint32_t faellig);
 
-    // Base record, target id, rocket id, rocket name, launch mode. Burst
-    // frames, final wait and turn angle are not stored.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Target id, rocket id, rocket name, launch mode. Burst frames, final
+    // wait and turn angle are not stored: a loaded command has them at 0.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.lRaketeId);
+        f(s.sRaketeName);
+        f(s.lModus);
+    }
+
+    // By launch mode 0 ... 3 the launch steps (waits, engine bursts, a
+    // turn), then the attack: MARKE "Angriff", RAKETEANGRIFFAUF, GEHZU
+    // "Angriff". Any other mode: nothing.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     uint32_t GibRaketeId() const { return lRaketeId; }
+    void SetzeRaketeId(uint32_t id) { lRaketeId = id; }
     const CQString& GibRaketeName() const { return sRaketeName; }
     void SetzeRaketeName(const CQString& name) { sRaketeName = name; }
     int32_t GibModus() const { return lModus; }
@@ -35,16 +51,20 @@ public:
     void SetzeKurs(double kurs) { dKurs = kurs; }
 
 private:
+    // The launch steps of the mode into the list; false for a mode
+    // outside 0 ... 3.
+    bool StartSchritte(CQAufgaben& liste) const;
+
     uint32_t lRaketeId = 0;
     CQString sRaketeName;
     int32_t lModus = 0;
     int32_t lSchubFrames = 0;   // full thrust, frames
     int32_t lWarteFrames = 0;   // final wait, frames
-    double dKurs = 0.0;         // turn course, radians
+    double dKurs = 0.0;         // turn angle, radians
 };
 
 // The travel values a, b (speed), c and the evasion value n of both
-// travel commands.
+// travel commands, handed unchanged to GEHZUMZIEL.
 struct ReiseWerte {
     double dA = 0.0;
     double dB = 0.0;
@@ -53,7 +73,7 @@ struct ReiseWerte {
 };
 
 // Travel through a list of targets separated by ":" (target id: the craft).
-class CQKmmndAufgabeGehZumZiel : public CQaKmmnd {
+class CQKmmndAufgabeGehZumZiel : public MitFeldern<CQKmmndAufgabeGehZumZiel, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3007;
 
@@ -61,9 +81,22 @@ public:
     explicit CQKmmndAufgabeGehZumZiel(uint32_t faellig);
     CQKmmndAufgabeGehZumZiel(uint32_t faellig, uint32_t mblId, const CQString& ziele, const ReiseWerte& werte);
 
-    // Base record, craft id, target list, a, b, c, n.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Craft id, target list, a, b, c, n.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sZiele);
+        f(s.werte.dA);
+        f(s.werte.dB);
+        f(s.werte.dC);
+        f(s.werte.lN);
+    }
+
+    // Per target a loop until arrived around a loop of evasion, then the
+    // travel; a target "VonVorne" (any case) starts the program over and
+    // ends the list. Blanks after a ":" are dropped; the first target and
+    // every target's end keep theirs.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     const CQString& GibZiele() const { return sZiele; }
     const ReiseWerte& GibWerte() const { return werte; }
@@ -75,7 +108,7 @@ private:
 
 // Travel to a first target, then back and forth to a second (target id:
 // the craft).
-class CQKmmndAufgabeGehZumHandler : public CQaKmmnd {
+class CQKmmndAufgabeGehZumHandler : public MitFeldern<CQKmmndAufgabeGehZumHandler, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3008;
 
@@ -84,9 +117,22 @@ public:
     CQKmmndAufgabeGehZumHandler(uint32_t faellig, uint32_t mblId, const CQString& erster,
                                 const CQString& zweiter, const ReiseWerte& werte);
 
-    // Base record, craft id, first name, second name, a, b, c, n.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Craft id, first name, second name, a, b, c, n.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sErster);
+        f(s.sZweiter);
+        f(s.werte.dA);
+        f(s.werte.dB);
+        f(s.werte.dC);
+        f(s.werte.lN);
+    }
+
+    // The first travel (evasion counter 50), the mark "_DANNGEHZU_", a
+    // wait of n frames, the second travel (evasion counter n), the jump
+    // back to the mark.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     const CQString& GibErster() const { return sErster; }
     const CQString& GibZweiter() const { return sZweiter; }
@@ -99,7 +145,7 @@ private:
 };
 
 // Waiting to trade with a partner (target id: the craft).
-class CQKmmndAufgabeHandelMit : public CQaKmmnd {
+class CQKmmndAufgabeHandelMit : public MitFeldern<CQKmmndAufgabeHandelMit, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3009;
 
@@ -108,9 +154,18 @@ public:
     CQKmmndAufgabeHandelMit(uint32_t faellig, uint32_t mblId, const CQString& partner, int32_t handel,
                             int32_t warten);
 
-    // Base record, craft id, partner name, trade value, wait frames.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Craft id, partner name, trade value, wait frames.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sPartner);
+        f(s.lHandel);
+        f(s.lWarten);
+    }
+
+    // WARTENAUFHANDELMIT (partner, trade value, 300 units, waiting), WARTEN
+    // (wait frames), VONVORNE.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     const CQString& GibPartner() const { return sPartner; }
     int32_t GibHandel() const { return lHandel; }
@@ -120,4 +175,28 @@ private:
     CQString sPartner;
     int32_t lHandel = 0;
     int32_t lWarten = 0;  // frames
+};
+
+// A hunt: the craft gets a task list and nothing in it (target id: the
+// craft). Target name and four numbers are stored only.
+class CQKmmndAufgabeMachJagdAuf : public MitFeldern<CQKmmndAufgabeMachJagdAuf, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3010;
+
+    CQKmmndAufgabeMachJagdAuf();
+    explicit CQKmmndAufgabeMachJagdAuf(uint32_t faellig);
+
+    // Craft id, target name, four ints.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sZielName);
+        for (auto& wert : s.aWerte) f(wert);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+private:
+    CQString sZielName;
+    int32_t aWerte[4] = {0, 0, 0, 0};  // stored, not read
 };

@@ -4,10 +4,45 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
-#include "base/CQBinStream.h"
+#include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "game/CQTamerixWelt.h"
+
+namespace {
+
+CQAreaMbl* MblVon(const CQTamerixAreaObj* areaObj, uint32_t id) {
+    return areaObj ? areaObj->FindeMbl(id) : nullptr;
+}
+
+// The stored position moves on by the frames since due x speed (unsigned
+// difference, however late); the craft takes it, the direction and the
+// absolute speed.
+void PlatziereSpaet(const CQTamerixAreaObj& areaObj, CQAreaMbl& mbl, uint32_t faellig, CQPunkt& position,
+                    double richtung, double geschw) {
+    CQTamerixArea* area = areaObj.HolArea();
+    CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
+    const uint32_t frame = welt ? welt->lSpielFrames : faellig;
+    const double vergangen = static_cast<double>(frame - faellig);
+    VerschiebePolar(position, richtung, vergangen * geschw);
+    mbl.SetzePosition(position);
+    mbl.SetzeRichtung(richtung);
+    mbl.SetzeGeschwindigkeit(std::fabs(geschw));
+}
+
+// A craft that turns by itself turns one limited step toward the bearing;
+// any other takes it at once. Then the throttle (1003 leaves it).
+void DreheUndSchub(CQAreaMbl& mbl, double peilung, int32_t schub) {
+    if (mbl.IstFreiDrehen())
+        mbl.DreheZu(false, peilung, 1.0, true);
+    else
+        mbl.SetzeAusrichtung(peilung);
+    mbl.SetzeSchub(static_cast<uint32_t>(schub));
+}
+
+}  // namespace
 
 CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQString& name) {
     if (!areaObj) return nullptr;
@@ -16,35 +51,7 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
     return mbl;
 }
 
-CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl() {
-    KlassenName = "CQKmmndStartTreibWerkMbl";
-    lCode = kCode;
-}
-
-CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId,
-                                                   const CQString& name)
-    : CQKmmndStartTreibWerkMbl() {
-    lFaellig = faellig;
-    lZielId = mblId;
-    sName = name;
-}
-
-void CQKmmndStartTreibWerkMbl::Speichern(CQBinOStream& os) const {
-    CQaKmmnd::Speichern(os);
-    Schreibe(os, lZielId);
-    sName.Speichern(os);
-}
-
-void CQKmmndStartTreibWerkMbl::Laden(CQBinIStream& is) {
-    CQaKmmnd::Laden(is);
-    Lese(is, lZielId);
-    sName.Laden(is);
-}
-
-void CQKmmndStartTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName);
-    if (mbl && mbl->GibTreibWerk()) mbl->GibTreibWerk()->Starte(-1);
-}
+// ------------------------------------------------------------ craft creation
 
 CQKmmndAddAreaMbl::CQKmmndAddAreaMbl() {
     KlassenName = "CQKmmndAddAreaMbl";
@@ -68,37 +75,30 @@ CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQS
     dGeschw = geschw;
 }
 
-void CQKmmndAddAreaMbl::Speichern(CQBinOStream& os) const {
-    CQaKmmnd::Speichern(os);
-    Schreibe(os, bRelativ);
-    Schreibe(os, lPartei);
-    Schreibe(os, lStartVersatz);
-    Schreibe(os, dWinkel);
-    Schreibe(os, dRichtung);
-    Schreibe(os, dGeschw);
-    sTyp.Speichern(os);
-    sName.Speichern(os);
-    ptPosition.Speichern(os);
-}
-
-void CQKmmndAddAreaMbl::Laden(CQBinIStream& is) {
-    CQaKmmnd::Laden(is);
-    Lese(is, bRelativ);
-    Lese(is, lPartei);
-    Lese(is, lStartVersatz);
-    Lese(is, dWinkel);
-    Lese(is, dRichtung);
-    Lese(is, dGeschw);
-    sTyp.Laden(is);
-    sName.Laden(is);
-    ptPosition.Laden(is);
-}
-
 void CQKmmndAddAreaMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (!areaObj) return;
     CQAreaMbl* mbl = areaObj->AddAreaMbl(lPartei, sTyp, sName, bRelativ != 0, ptPosition, dRichtung,
                                          dGeschw, lStartVersatz);
     if (mbl) mbl->SetzeAusrichtung(dWinkel);
+}
+
+// ------------------------------------------------------------ turn and place
+
+CQKmmndOriMbl::CQKmmndOriMbl() {
+    KlassenName = "CQKmmndOriMbl";
+    lCode = kCode;
+}
+
+CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, int32_t schub)
+    : CQKmmndOriMbl() {
+    lFaellig = faellig;
+    lZielId = mblId;
+    dPeilung = peilung;
+    lSchub = schub;
+}
+
+void CQKmmndOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
 }
 
 CQKmmndPosVekMbl::CQKmmndPosVekMbl() {
@@ -119,31 +119,204 @@ CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPun
     dGeschw = geschw;
 }
 
-void CQKmmndPosVekMbl::Speichern(CQBinOStream& os) const {
-    CQaKmmnd::Speichern(os);
-    Schreibe(os, lZielId);
-    Schreibe(os, dRichtung);
-    Schreibe(os, dGeschw);
-    ptPosition.Speichern(os);
-}
-
-void CQKmmndPosVekMbl::Laden(CQBinIStream& is) {
-    CQaKmmnd::Laden(is);
-    Lese(is, lZielId);
-    Lese(is, dRichtung);
-    Lese(is, dGeschw);
-    ptPosition.Laden(is);
-}
-
 void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = areaObj ? areaObj->FindeMbl(lZielId) : nullptr;
+    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId))
+        PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
+}
+
+CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl() {
+    KlassenName = "CQKmmndPosVekOriMbl";
+    lCode = kCode;
+}
+
+CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig) : CQKmmndPosVekOriMbl() {
+    lFaellig = faellig;
+}
+
+CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
+                                         double richtung, double geschw, double peilung, int32_t schub)
+    : CQKmmndPosVekOriMbl(faellig) {
+    lZielId = mblId;
+    ptPosition = position;
+    dRichtung = richtung;
+    dGeschw = geschw;
+    dPeilung = peilung;
+    lSchub = schub;
+}
+
+void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
     if (!mbl) return;
-    CQTamerixArea* area = areaObj->HolArea();
-    CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
-    const uint32_t frame = welt ? welt->lSpielFrames : lFaellig;
-    const double vergangen = static_cast<double>(frame - lFaellig);
-    VerschiebePolar(ptPosition, dRichtung, vergangen * dGeschw);
-    mbl->SetzePosition(ptPosition);
-    mbl->SetzeRichtung(dRichtung);
-    mbl->SetzeGeschwindigkeit(std::fabs(dGeschw));
+    PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
+    DreheUndSchub(*mbl, dPeilung, lSchub);
+}
+
+// ------------------------------------------------------------------ engine
+
+CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl() {
+    KlassenName = "CQKmmndStartTreibWerkMbl";
+    lCode = kCode;
+}
+
+CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId,
+                                                   const CQString& name)
+    : CQKmmndStartTreibWerkMbl() {
+    lFaellig = faellig;
+    lZielId = mblId;
+    sName = name;
+}
+
+void CQKmmndStartTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName);
+    if (mbl && mbl->GibTreibWerk()) mbl->GibTreibWerk()->Starte(-1);
+}
+
+CQKmmndStoppTreibWerkMbl::CQKmmndStoppTreibWerkMbl() {
+    KlassenName = "CQKmmndStoppTreibWerkMbl";
+    lCode = kCode;
+}
+
+CQKmmndStoppTreibWerkMbl::CQKmmndStoppTreibWerkMbl(uint32_t faellig, uint32_t mblId,
+                                                   const CQString& name)
+    : CQKmmndStoppTreibWerkMbl() {
+    lFaellig = faellig;
+    lZielId = mblId;
+    sName = name;
+}
+
+void CQKmmndStoppTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    // The craft's own stop: course keeping off, a stop request only for a
+    // running engine and only once.
+    if (CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName)) mbl->StoppeTreibWerk();
+}
+
+// ---------------------------------------------------------- weapons, requests
+
+CQKmmndFeuerMbl::CQKmmndFeuerMbl() {
+    KlassenName = "CQKmmndFeuerMbl";
+    lCode = kCode;
+}
+
+void CQKmmndFeuerMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    if (mbl && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(lFeuer1, lFeuer2);
+}
+
+CQKmmndMblAktion::CQKmmndMblAktion(const char* klasse, int32_t code) {
+    KlassenName = klasse;
+    lCode = code;
+}
+
+void CQKmmndMblAktion::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) Wirke(*areaObj, *mbl);
+}
+
+CQKmmndGravEnergieMbl::CQKmmndGravEnergieMbl() : CQKmmndMblAktion("CQKmmndGravEnergieMbl", kCode) {}
+
+void CQKmmndGravEnergieMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeGravEnergieAnfrage(true); }
+
+CQKmmndKollisionMbl::CQKmmndKollisionMbl() : CQKmmndMblAktion("CQKmmndKollisionMbl", kCode) {}
+
+void CQKmmndKollisionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeKollision(true); }
+
+CQKmmndImplosionMbl::CQKmmndImplosionMbl() : CQKmmndMblAktion("CQKmmndImplosionMbl", kCode) {}
+
+void CQKmmndImplosionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeImplosionsAnfrage(true); }
+
+CQKmmndExplosionMbl::CQKmmndExplosionMbl() : CQKmmndMblAktion("CQKmmndExplosionMbl", kCode) {}
+
+void CQKmmndExplosionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeExplosionsAnfrage(true); }
+
+CQKmmndZuSchrottMbl::CQKmmndZuSchrottMbl() : CQKmmndMblAktion("CQKmmndZuSchrottMbl", kCode) {}
+
+void CQKmmndZuSchrottMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) {
+    if (mbl.GibEigen()) mbl.GibEigen()->ZuSchrott(&mbl);
+}
+
+CQKmmndZerstorungMbl::CQKmmndZerstorungMbl() : CQKmmndMblAktion("CQKmmndZerstorungMbl", kCode) {}
+
+void CQKmmndZerstorungMbl::Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) {
+    mbl.SetzeZerstoert(true);
+    areaObj.ErhoeheEntfernZahl();
+}
+
+CQKmmndExodusMbl::CQKmmndExodusMbl() : CQKmmndMblAktion("CQKmmndExodusMbl", kCode) {}
+
+void CQKmmndExodusMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeExodus(true); }
+
+CQKmmndFusionZuSchrottMbl::CQKmmndFusionZuSchrottMbl() {
+    KlassenName = "CQKmmndFusionZuSchrottMbl";
+    lCode = kCode;
+}
+
+void CQKmmndFusionZuSchrottMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    CQAreaMbl* zweite = MblVon(areaObj, lZweiteId);
+    if (mbl && zweite && mbl->GibEigen()) mbl->GibEigen()->FusionZuSchrott(zweite);
+}
+
+CQKmmndZustandMbl::CQKmmndZustandMbl() {
+    KlassenName = "CQKmmndZustandMbl";
+    lCode = kCode;
+}
+
+void CQKmmndZustandMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
+}
+
+CQKmmndZustandNeuMbl::CQKmmndZustandNeuMbl() {
+    KlassenName = "CQKmmndZustandNeuMbl";
+    lCode = kCode;
+}
+
+// ------------------------------------------------------------- projectiles
+
+CQKmmndExodusKug::CQKmmndExodusKug() {
+    KlassenName = "CQKmmndExodusKug";
+    lCode = kCode;
+}
+
+void CQKmmndExodusKug::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaKug* kug = areaObj ? areaObj->FindeKug(lZielId) : nullptr;
+    if (kug) kug->SetzeExodus(true);
+}
+
+CQKmmndAddKKugel::CQKmmndAddKKugel() { KlassenName = "CQKmmndAddKKugel"; }
+
+CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig) : CQKmmndAddKKugel() { lFaellig = faellig; }
+
+CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& w)
+    : CQKmmndAddKKugel(faellig) {
+    lCode = code;
+    werte = w;
+}
+
+void CQKmmndAddKKugel::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    if (!areaObj) return;
+    const KKugelWerte& w = werte;
+    if (lCode == kCodeDirekt) {
+        ErzeugeDirekt(*areaObj);
+    } else if (lCode == kCodeErzeuge) {
+        areaObj->ErzeugeKugel(w.ptPosition, w.dRichtung, w.dGeschw, w.dTrefferFaktor, w.lLebensDauer, w.lArt,
+                              static_cast<uint32_t>(w.lUrheber), w.dRichtung2, w.dGeschw2, 0.0, 0.0);
+    }
+}
+
+void CQKmmndAddKKugel::ErzeugeDirekt(CQTamerixAreaObj& areaObj) {
+    const KKugelWerte& w = werte;
+    CQTamerixArea* area = areaObj.HolArea();
+    if (!area) return;
+    // Kind 0 draws its particle kind itself and asks no admission.
+    if (w.lArt >= CQMobGeo::TypPartikel && !areaObj.LasseTeilchenZu()) return;
+    auto* kug = new CQAreaKug(area, w.lArt, w.ptPosition, w.dRichtung, w.dGeschw, w.lLebensDauer);
+    if (!kug->IstAktiv()) {
+        // Not entered: removing it by its id would hit a living projectile
+        // that carries the same id.
+        delete kug;
+        return;
+    }
+    if (w.lUrheber != 0) kug->SetzUrsprungId(static_cast<uint32_t>(w.lUrheber));
+    // A factor of 1 or less leaves the hit effect; one that comes to 0 or
+    // less is drawn at random for the kind.
+    if (w.dTrefferFaktor > 1.0) kug->SetzeTrefferEffekt(w.dTrefferFaktor * kug->GibTrefferEffekt());
 }

@@ -1,37 +1,19 @@
 #pragma once
-// Area commands that act on one craft or create one. Stands in for the
-// craft commands: only the craft creation of launches, the engine start,
-// which a towed craft queues for itself and a launch for its rocket, and the
-// position instruction of the scripts.
+// Area commands that act on one craft or create one: place, turn and
+// throttle it, start or stop its engine, fire its weapons, raise its
+// requests, set its condition or exodus, destroy it or turn it into scrap;
+// and the two projectile commands, the exodus of one and the creation of
+// one. Unless a class says otherwise, its record after the base is the
+// craft id first, and a run whose craft is not found does nothing.
 
 #include <cstdint>
 
 #include "area/CQaKmmnd.h"
 #include "base/CQPunkt.h"
+#include "base/CQRecordFelder.h"
 #include "base/CQString.h"
 
 class CQAreaMbl;
-
-class CQKmmndStartTreibWerkMbl : public CQaKmmnd {
-public:
-    static constexpr int32_t kCode = 3004;
-
-    CQKmmndStartTreibWerkMbl();
-    // Due at the game frame; the craft by id, or by name when one is given.
-    CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name);
-
-    // Base record, craft id, craft name.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    // Starts the craft's engine with the throttle target kept.
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    const CQString& GibName() const { return sName; }
-
-private:
-    CQString sName;
-};
 
 // The craft by id; a name that is not empty takes its place, also when no
 // craft bears it. Null when none is found.
@@ -39,7 +21,7 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
 
 // Adds a craft of a type to the area and sets its heading: launched probes
 // and rockets.
-class CQKmmndAddAreaMbl : public CQaKmmnd {
+class CQKmmndAddAreaMbl : public MitFeldern<CQKmmndAddAreaMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3000;
 
@@ -50,10 +32,20 @@ public:
     CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ, const CQString& name,
                       const CQPunkt& position, double winkel, double richtung, double geschw);
 
-    // Base record, relative switch, party, start offset, heading,
-    // direction, speed, type name, object name, position.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Relative switch, party, start offset, heading, direction, speed, type
+    // name, object name, position.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bRelativ);
+        f(s.lPartei);
+        f(s.lStartVersatz);
+        f(s.dWinkel);
+        f(s.dRichtung);
+        f(s.dGeschw);
+        f(s.sTyp);
+        f(s.sName);
+        f(s.ptPosition);
+    }
 
     // The registry adds the craft; a craft made gets the heading.
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
@@ -78,10 +70,38 @@ private:
     CQPunkt ptPosition;
 };
 
+// Turns a craft to a bearing (step by step while it turns by itself) and
+// sets its throttle (per mille; 1003 unchanged).
+class CQKmmndOriMbl : public MitFeldern<CQKmmndOriMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3001;
+
+    CQKmmndOriMbl();
+    CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, int32_t schub);
+
+    // Craft id, bearing, spare real, throttle, spare int.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.dPeilung);
+        f(s.dReserve);
+        f(s.lSchub);
+        f(s.lReserve);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+private:
+    double dPeilung = 0.0;  // radians
+    double dReserve = 0.0;  // stored, not read
+    int32_t lSchub = 0;     // per mille
+    int32_t lReserve = 0;   // stored, not read
+};
+
 // Places a craft and sets its motion: the position instruction of a script.
 // Run late, it places the craft as far along the direction as it would
 // have flown since its due frame.
-class CQKmmndPosVekMbl : public CQaKmmnd {
+class CQKmmndPosVekMbl : public MitFeldern<CQKmmndPosVekMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3002;
 
@@ -92,13 +112,17 @@ public:
     CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
                      double geschw);
 
-    // Base record, craft id, direction, speed, position.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // Craft id, direction, speed, position.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.dRichtung);
+        f(s.dGeschw);
+        f(s.ptPosition);
+    }
 
     // The stored position moves on by the frames since due x speed; the
-    // craft takes it, the direction and the absolute speed. No craft of the
-    // id: nothing.
+    // craft takes it, the direction and the absolute speed.
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     const CQPunkt& GibPosition() const { return ptPosition; }
@@ -109,4 +133,305 @@ private:
     double dRichtung = 0.0;  // radians
     double dGeschw = 0.0;    // per frame
     CQPunkt ptPosition;
+};
+
+// The placement of CQKmmndPosVekMbl, then the turn and throttle of
+// CQKmmndOriMbl.
+class CQKmmndPosVekOriMbl : public MitFeldern<CQKmmndPosVekOriMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3003;
+
+    CQKmmndPosVekOriMbl();
+    explicit CQKmmndPosVekOriMbl(uint32_t faellig);
+    CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
+                        double geschw, double peilung, int32_t schub);
+
+    // Craft id, bearing, spare real, direction, speed, throttle, position.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.dPeilung);
+        f(s.dReserve);
+        f(s.dRichtung);
+        f(s.dGeschw);
+        f(s.lSchub);
+        f(s.ptPosition);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+    const CQPunkt& GibPosition() const { return ptPosition; }
+
+private:
+    double dPeilung = 0.0;   // radians
+    double dReserve = 0.0;   // stored, not read
+    double dRichtung = 0.0;  // radians
+    double dGeschw = 0.0;    // per frame
+    int32_t lSchub = 0;      // per mille
+    CQPunkt ptPosition;
+};
+
+// The engine commands find their craft by id or name (FindeKmmndMbl).
+// Craft id, craft name.
+class CQKmmndStartTreibWerkMbl : public MitFeldern<CQKmmndStartTreibWerkMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3004;
+
+    CQKmmndStartTreibWerkMbl();
+    // Due at the game frame; the craft by id, or by name when one is given.
+    CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name);
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sName);
+    }
+
+    // Starts the craft's engine with the throttle target kept.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+    const CQString& GibName() const { return sName; }
+
+private:
+    CQString sName;
+};
+
+class CQKmmndStoppTreibWerkMbl : public MitFeldern<CQKmmndStoppTreibWerkMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3005;
+
+    CQKmmndStoppTreibWerkMbl();
+    CQKmmndStoppTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name);
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.sName);
+    }
+
+    // Course keeping off; a running engine is asked to stop.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+private:
+    CQString sName;
+};
+
+// Craft id, the two values of the weapons' fire (group, shots).
+class CQKmmndFeuerMbl : public MitFeldern<CQKmmndFeuerMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3011;
+
+    CQKmmndFeuerMbl();
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.lFeuer1);
+        f(s.lFeuer2);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+private:
+    int32_t lFeuer1 = 0;
+    int32_t lFeuer2 = 0;
+};
+
+// The commands whose record is the craft id alone: the run acts on the
+// craft of the id.
+class CQKmmndMblAktion : public MitFeldern<CQKmmndMblAktion, CQaKmmnd> {
+public:
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) final;
+
+protected:
+    CQKmmndMblAktion(const char* klasse, int32_t code);
+    virtual void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) = 0;
+};
+
+// Raises the craft's gravity-energy request.
+class CQKmmndGravEnergieMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3012;
+    CQKmmndGravEnergieMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Reports a collision of the craft.
+class CQKmmndKollisionMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3013;
+    CQKmmndKollisionMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Raises the craft's implosion request.
+class CQKmmndImplosionMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3014;
+    CQKmmndImplosionMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Raises the craft's explosion request.
+class CQKmmndExplosionMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3015;
+    CQKmmndExplosionMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Turns the craft into scrap; nothing without its behaviour object.
+class CQKmmndZuSchrottMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3016;
+    CQKmmndZuSchrottMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Destroys the craft: its destroyed flag and one removal request more.
+class CQKmmndZerstorungMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3018;
+    CQKmmndZerstorungMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Marks the craft gone.
+class CQKmmndExodusMbl : public CQKmmndMblAktion {
+public:
+    static constexpr int32_t kCode = 3021;
+    CQKmmndExodusMbl();
+
+protected:
+    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
+};
+
+// Fuses two craft into one scrap body; both must exist. Craft id, second
+// craft id.
+class CQKmmndFusionZuSchrottMbl : public MitFeldern<CQKmmndFusionZuSchrottMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3017;
+
+    CQKmmndFusionZuSchrottMbl();
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.lZweiteId);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+private:
+    uint32_t lZweiteId = 0;
+};
+
+// Sets the craft's condition. Craft id, condition.
+class CQKmmndZustandMbl : public MitFeldern<CQKmmndZustandMbl, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 3019;
+
+    CQKmmndZustandMbl();
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+        f(s.dZustand);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+protected:
+    double dZustand = 0.0;
+};
+
+// The same as CQKmmndZustandMbl under its own name and code.
+class CQKmmndZustandNeuMbl : public CQKmmndZustandMbl {
+public:
+    static constexpr int32_t kCode = 3020;
+    CQKmmndZustandNeuMbl();
+};
+
+// Marks a projectile gone. Projectile id.
+class CQKmmndExodusKug : public MitFeldern<CQKmmndExodusKug, CQaKmmnd> {
+public:
+    static constexpr int32_t kCode = 5002;
+
+    CQKmmndExodusKug();
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+};
+
+// The values of a projectile to be made, in their stored order.
+struct KKugelWerte {
+    int32_t lUrheber = 0;        // origin id; 0 none
+    double dRichtung = 0.0;      // radians
+    double dGeschw = 0.0;        // per frame
+    double dTrefferFaktor = 0.0; // scales the hit effect
+    double dRichtung2 = 0.0;     // a second velocity, radians
+    double dGeschw2 = 0.0;       // per frame
+    int32_t lLebensDauer = 0;    // frames
+    int32_t lArt = 0;            // 0 a random particle kind
+    CQPunkt ptPosition;
+};
+
+// Makes a projectile; the run acts on the code: 5000 makes it itself, 5001
+// through the registry's projectile maker, any other code nothing.
+class CQKmmndAddKKugel : public MitFeldern<CQKmmndAddKKugel, CQaKmmnd> {
+public:
+    static constexpr int32_t kCodeDirekt = 5000;
+    static constexpr int32_t kCodeErzeuge = 5001;
+
+    CQKmmndAddKKugel();
+    explicit CQKmmndAddKKugel(uint32_t faellig);
+    CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& werte);
+
+    // Origin id, direction, speed, hit-effect factor, second direction,
+    // second speed, lifetime, kind, position.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.werte.lUrheber);
+        f(s.werte.dRichtung);
+        f(s.werte.dGeschw);
+        f(s.werte.dTrefferFaktor);
+        f(s.werte.dRichtung2);
+        f(s.werte.dGeschw2);
+        f(s.werte.lLebensDauer);
+        f(s.werte.lArt);
+        f(s.werte.ptPosition);
+    }
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+
+    const KKugelWerte& GibWerte() const { return werte; }
+
+private:
+    // A particle needs admission; a projectile that did not come alive was
+    // never entered and is deleted here. The origin and a factor above 1
+    // go to the one made.
+    void ErzeugeDirekt(CQTamerixAreaObj& areaObj);
+
+    KKugelWerte werte;
 };

@@ -195,6 +195,9 @@ public:
     void SetzePartikelAnfrage(bool an) { mbl.bPartikelAnfrage = an ? 1 : 0; }
     bool IstSchrottAnfrage() const { return mbl.bSchrottAnfrage != 0; }
     void SetzeSchrottAnfrage(bool an) { mbl.bSchrottAnfrage = an ? 1 : 0; }
+    // The implosion request the craft's next step serves.
+    bool IstImplosionsAnfrage() const { return bImplosion != 0; }
+    void SetzeImplosionsAnfrage(bool an) { bImplosion = an ? 1 : 0; }
     bool IstDreheZurBewegung() const { return mbl.bDreheZurBewegung != 0; }
     void SetzeDreheZurBewegung(bool an) { mbl.bDreheZurBewegung = an ? 1 : 0; }
     bool IstKursMitAusrichtung() const { return mbl.bKursMitAusrichtung != 0; }

@@ -138,6 +138,15 @@ public:
     void NeuSpielNotenWieder(int32_t wiederholung);
     void NeuSpielNotenWiederAdd(int32_t wiederholung);
     void NeuSpielNotenAktivierung(const CQString& noten);
+    // The tasks of the area's task commands (tasks/CQAufgabenNeuAuftrag.cpp).
+    void NeuTreibWerk(int32_t modus, const CQString& name);
+    void NeuDreh(double richtung);
+    // A speed limit above 0 is raised to at least the arrival speed.
+    void NeuGehZumZielObjekt(const CQString& name, double abstand, double geschw, double maxGeschw,
+                             int32_t maxSchritte);
+    void NeuAusweichManover(int32_t schritte);
+    void NeuRaketeAngriffAuf(uint32_t zielId);
+    void NeuWartenAufHandelMit(const CQString& partner, int32_t warenNr, int32_t maxMenge, int32_t nichtWarten);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
@@ -44,8 +47,12 @@ const T* Als(const CQAfgb& t) {
     return dynamic_cast<const T*>(&t);
 }
 
-// The kind's text into puffer (empty for kinds without one), its marker.
-const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
+// Radians as whole degrees, cut toward 0.
+int32_t Grad(double winkel) { return static_cast<int32_t>(winkel * 57.29577951308232); }
+
+// The kind's text into puffer (empty for kinds without one), its marker;
+// the owner gives the running turn and throttle their current values.
+const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, char* puffer) {
     puffer[0] = '\0';
     const char* marker = "";
     switch (t.Art) {
@@ -230,6 +237,45 @@ const char* KindText(const CQAfgb& t, bool laeuft, char* puffer) {
             if (auto* a = Als<CQAfgb_Malus>(t))
                 std::snprintf(puffer, kPuffer, "Malus(0%s)", Name(a->ObjektName));
             break;
+        // The tasks of the area's task commands.
+        case CQAfgb_WartenAufHandelMit::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufHandelMit>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufHandelMit(%s)", Name(w->PartnerName));
+            break;
+        case CQAfgb_Dreh::kArt:
+            if (auto* d = Als<CQAfgb_Dreh>(t)) {
+                if (laeuft && besitzer)
+                    std::snprintf(puffer, kPuffer, "(%0d\xB0 auf %0d\xB0)", Grad(besitzer->GibWinkel()),
+                                  Grad(d->ZielRichtung));
+                else
+                    std::snprintf(puffer, kPuffer, "Dreh(%d\xB0)", Grad(d->ZielRichtung));
+            }
+            break;
+        case CQAfgb_GehZumZiel::kArt:
+            if (auto* g = Als<CQAfgb_GehZumZiel>(t))
+                std::snprintf(puffer, kPuffer, "GehZumZiel(%d::%0.2f::%0.2f)", g->ZielId, g->ZielAbstand,
+                              g->ZielGeschw);
+            break;
+        case CQAfgb_RaketeAngriffAuf::kArt:
+            if (auto* r = Als<CQAfgb_RaketeAngriffAuf>(t))
+                std::snprintf(puffer, kPuffer, "RaketeAngriffAuf(%d)", r->ZielId);
+            break;
+        case CQAfgb_TreibWerk::kArt:
+            if (auto* w = Als<CQAfgb_TreibWerk>(t)) {
+                const auto* mbl = dynamic_cast<const CQAreaMbl*>(besitzer);
+                const CQAreaMblTreibWerk* werk = mbl ? mbl->GibTreibWerk() : nullptr;
+                const bool leer = w->Schub == CQAfgb_TreibWerk::kLeerLauf;
+                if (laeuft && werk && leer)
+                    std::snprintf(puffer, kPuffer, "(LeerLauf)");
+                else if (laeuft && werk)
+                    std::snprintf(puffer, kPuffer, "(%d von %d [%%%%])", w->Schub,
+                                  static_cast<int32_t>(werk->GibGas() * 100.0));
+                else if (leer)
+                    std::snprintf(puffer, kPuffer, "TreibWerk(LeerLauf)");
+                else
+                    std::snprintf(puffer, kPuffer, "TreibWerk(%d%%%%)", w->Schub);
+            }
+            break;
         default:
             break;
     }
@@ -267,7 +313,7 @@ void CQAufgaben::ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t 
         if (!t) continue;
         if ((t->Art == CQAfgb::ArtWiederholeEnde || t->Art == CQAfgb::ArtSolangeBisEnde) && tiefe >= 2) tiefe -= 2;
         const bool laeuft = static_cast<int32_t>(t->Nr) == AktuelleNr && t->Aktiv == 1;
-        const char* marker = KindText(*t, laeuft, text);
+        const char* marker = KindText(*t, laeuft, Besitzer, text);
         uint8_t farbe = t->Aktiv == 1 ? kFarbeOffen : kFarbeFertig;
         if (laeuft) {
             marker = " >>> ";

@@ -2,6 +2,7 @@
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Anweisung.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
@@ -70,4 +71,11 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_MarkObjekt>("CQAfgb_MarkObjekt");
     RegistriereKlasse<CQAfgb_Bonus>("CQAfgb_Bonus");
     RegistriereKlasse<CQAfgb_Malus>("CQAfgb_Malus");
+    // The tasks of the area's task commands.
+    RegistriereKlasse<CQAfgb_TreibWerk>("CQAfgb_TreibWerk");
+    RegistriereKlasse<CQAfgb_Dreh>("CQAfgb_Dreh");
+    RegistriereKlasse<CQAfgb_GehZumZiel>("CQAfgb_GehZumZiel");
+    RegistriereKlasse<CQAfgb_AusweichManover>("CQAfgb_AusweichManover");
+    RegistriereKlasse<CQAfgb_RaketeAngriffAuf>("CQAfgb_RaketeAngriffAuf");
+    RegistriereKlasse<CQAfgb_WartenAufHandelMit>("CQAfgb_WartenAufHandelMit");
 }

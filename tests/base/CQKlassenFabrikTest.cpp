@@ -137,6 +137,13 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
     "CQLevelSpiel",
     "CQKrach", "CQKrachVrw", "CQTxKrach", "CQTxMusik", "CQMusik",
+    "CQKmmndOriMbl", "CQKmmndPosVekOriMbl", "CQKmmndStoppTreibWerkMbl", "CQKmmndFeuerMbl",
+    "CQKmmndGravEnergieMbl", "CQKmmndKollisionMbl", "CQKmmndImplosionMbl", "CQKmmndExplosionMbl",
+    "CQKmmndZuSchrottMbl", "CQKmmndFusionZuSchrottMbl", "CQKmmndZerstorungMbl", "CQKmmndZustandMbl",
+    "CQKmmndZustandNeuMbl", "CQKmmndExodusMbl", "CQKmmndExodusKug", "CQKmmndAddKKugel",
+    "CQKmmndAufgabeMachJagdAuf",
+    "CQAfgb_TreibWerk", "CQAfgb_Dreh", "CQAfgb_GehZumZiel", "CQAfgb_AusweichManover",
+    "CQAfgb_RaketeAngriffAuf", "CQAfgb_WartenAufHandelMit",
 };
 
 class KlassenFabrik : public ::testing::Test {
