@@ -22,6 +22,11 @@ class AreaFrameFeld : public FeldWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
+        BaueFeld();
+    }
+    // The world and its area; again after both were dropped, for a fresh
+    // world.
+    void BaueFeld() {
         Baue();
         ASSERT_NE(area, nullptr);
         OhneRelativitaet(*area);
