@@ -7,12 +7,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "base/CQKlassenFabrik.h"
 #include "base/CQObjekt.h"
 #include "tasks/CQAfgb.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
+
+// The base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg 1.
+inline Bytes AfgbBasis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
+    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
+}
 
 inline void PruefeAfgbRecord(const char* klasse, const std::function<void(CQAfgb&)>& fuelle,
                              const Bytes& erwartet, bool nummern = true) {

@@ -14,10 +14,12 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "physics/CQMark.h"
 #include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
@@ -280,4 +282,47 @@ TEST_F(ListenText, OhneZeichnerNichts) {
     liste->ListenText(kPunkt, nullptr, kEbene, kLayer);
     EXPECT_TRUE(Auftraege().empty());
     EXPECT_EQ(Einrueckung(), "");
+}
+
+// The tasks of the area's task commands, as their adders make them: the
+// trading partner, the turn in whole degrees, travel target id and values,
+// no text for the evasion, the rocket's target, the throttle with its
+// doubled percent sign or idle.
+TEST_F(ListenText, TextDerBefehlsAufgaben) {
+    liste->NeuWartenAufHandelMit("Markt", 3, 300, 0);
+    liste->NeuDreh(0.5);
+    liste->NeuGehZumZielObjekt("Fels", 1.5, 2.5, 3.5, 4);
+    liste->NeuAusweichManover(50);
+    liste->NeuRaketeAngriffAuf(42);
+    liste->NeuTreibWerk(0, "");
+    auto leer = Neu<CQAfgb_TreibWerk>(7);
+    leer->Schub = CQAfgb_TreibWerk::kLeerLauf;
+    auto voll = Neu<CQAfgb_TreibWerk>(8);
+    voll->Schub = 1000;
+    HaengeAn(*liste, 0, {leer.get(), voll.get()});
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"AufgabenListe:", "  1: WartenAufHandelMit(Markt)",
+                                                  "  2: Dreh(28\xB0)", "  3: GehZumZiel(0::1.50::2.50)", "  4: ",
+                                                  "  5: RaketeAngriffAuf(42)", "  6: TreibWerk(0%%)",
+                                                  "  7: TreibWerk(LeerLauf)", "  8: TreibWerk(1000%%)"}));
+}
+
+// Running, the turn shows the owner's heading and the target; the throttle
+// its target and the engine's throttle in percent, or idle.
+TEST_F(ListenText, LaufendeDrehungUndSchub) {
+    ASSERT_NE(halter->GibTreibWerk(), nullptr);
+    halter->SetzeAusrichtung(1.0);
+    auto dreh = Neu<CQAfgb_Dreh>(1);
+    dreh->ZielRichtung = 2.0;
+    HaengeAn(*liste, 1, {dreh.get()});
+    EXPECT_EQ(Zeilen()[1], "  1: >>>  (57\xB0 auf 114\xB0)");
+
+    auto schub = Neu<CQAfgb_TreibWerk>(2);
+    schub->Schub = 500;
+    auto leer = Neu<CQAfgb_TreibWerk>(3);
+    leer->Schub = CQAfgb_TreibWerk::kLeerLauf;
+    const int32_t gas = static_cast<int32_t>(halter->GibTreibWerk()->GibGas() * 100.0);
+    HaengeAn(*liste, 2, {schub.get(), leer.get()});
+    EXPECT_EQ(Zeilen()[2], "  2: >>>  (500 von " + std::to_string(gas) + " [%%])");
+    HaengeAn(*liste, 3, {});
+    EXPECT_EQ(Zeilen()[3], "  3: >>>  (LeerLauf)");
 }
