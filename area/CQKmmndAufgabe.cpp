@@ -57,12 +57,9 @@ void Schub(CQAufgaben& liste, int32_t frames) {
 
 // ------------------------------------------------------------------ rocket
 
-CQKmmndAufgabeRakete::CQKmmndAufgabeRakete() {
+CQKmmndAufgabeRakete::CQKmmndAufgabeRakete(uint32_t faellig) {
     KlassenName = "CQKmmndAufgabeRakete";
     lCode = kCode;
-}
-
-CQKmmndAufgabeRakete::CQKmmndAufgabeRakete(uint32_t faellig) : CQKmmndAufgabeRakete() {
     lFaellig = faellig;
 }
 
@@ -115,12 +112,9 @@ void CQKmmndAufgabeRakete::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------------ travel
 
-CQKmmndAufgabeGehZumZiel::CQKmmndAufgabeGehZumZiel() {
+CQKmmndAufgabeGehZumZiel::CQKmmndAufgabeGehZumZiel(uint32_t faellig) {
     KlassenName = "CQKmmndAufgabeGehZumZiel";
     lCode = kCode;
-}
-
-CQKmmndAufgabeGehZumZiel::CQKmmndAufgabeGehZumZiel(uint32_t faellig) : CQKmmndAufgabeGehZumZiel() {
     lFaellig = faellig;
 }
 
@@ -152,12 +146,9 @@ void CQKmmndAufgabeGehZumZiel::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     }
 }
 
-CQKmmndAufgabeGehZumHandler::CQKmmndAufgabeGehZumHandler() {
+CQKmmndAufgabeGehZumHandler::CQKmmndAufgabeGehZumHandler(uint32_t faellig) {
     KlassenName = "CQKmmndAufgabeGehZumHandler";
     lCode = kCode;
-}
-
-CQKmmndAufgabeGehZumHandler::CQKmmndAufgabeGehZumHandler(uint32_t faellig) : CQKmmndAufgabeGehZumHandler() {
     lFaellig = faellig;
 }
 
@@ -185,12 +176,9 @@ void CQKmmndAufgabeGehZumHandler::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------------- trade
 
-CQKmmndAufgabeHandelMit::CQKmmndAufgabeHandelMit() {
+CQKmmndAufgabeHandelMit::CQKmmndAufgabeHandelMit(uint32_t faellig) {
     KlassenName = "CQKmmndAufgabeHandelMit";
     lCode = kCode;
-}
-
-CQKmmndAufgabeHandelMit::CQKmmndAufgabeHandelMit(uint32_t faellig) : CQKmmndAufgabeHandelMit() {
     lFaellig = faellig;
 }
 
@@ -213,12 +201,9 @@ void CQKmmndAufgabeHandelMit::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // -------------------------------------------------------------------- hunt
 
-CQKmmndAufgabeMachJagdAuf::CQKmmndAufgabeMachJagdAuf() {
+CQKmmndAufgabeMachJagdAuf::CQKmmndAufgabeMachJagdAuf(uint32_t faellig) {
     KlassenName = "CQKmmndAufgabeMachJagdAuf";
     lCode = kCode;
-}
-
-CQKmmndAufgabeMachJagdAuf::CQKmmndAufgabeMachJagdAuf(uint32_t faellig) : CQKmmndAufgabeMachJagdAuf() {
     lFaellig = faellig;
 }
 

@@ -19,8 +19,7 @@ class CQKmmndAufgabeRakete : public MitFeldern<CQKmmndAufgabeRakete, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3006;
 
-    CQKmmndAufgabeRakete();
-    explicit CQKmmndAufgabeRakete(uint32_t faellig);
+    explicit CQKmmndAufgabeRakete(uint32_t faellig = 0);
 
     // Target id, rocket id, rocket name, launch mode. Burst frames, final
     // wait and turn angle are not stored: a loaded command has them at 0.
@@ -70,6 +69,15 @@ struct ReiseWerte {
     double dB = 0.0;
     double dC = 0.0;
     int32_t lN = 0;
+
+    // a, b, c, n in their stored order.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.dA);
+        f(s.dB);
+        f(s.dC);
+        f(s.lN);
+    }
 };
 
 // Travel through a list of targets separated by ":" (target id: the craft).
@@ -77,8 +85,7 @@ class CQKmmndAufgabeGehZumZiel : public MitFeldern<CQKmmndAufgabeGehZumZiel, CQa
 public:
     static constexpr int32_t kCode = 3007;
 
-    CQKmmndAufgabeGehZumZiel();
-    explicit CQKmmndAufgabeGehZumZiel(uint32_t faellig);
+    explicit CQKmmndAufgabeGehZumZiel(uint32_t faellig = 0);
     CQKmmndAufgabeGehZumZiel(uint32_t faellig, uint32_t mblId, const CQString& ziele, const ReiseWerte& werte);
 
     // Craft id, target list, a, b, c, n.
@@ -86,10 +93,7 @@ public:
     static void Felder(S& s, F&& f) {
         f(s.lZielId);
         f(s.sZiele);
-        f(s.werte.dA);
-        f(s.werte.dB);
-        f(s.werte.dC);
-        f(s.werte.lN);
+        ReiseWerte::Felder(s.werte, f);
     }
 
     // Per target a loop until arrived around a loop of evasion, then the
@@ -112,8 +116,7 @@ class CQKmmndAufgabeGehZumHandler : public MitFeldern<CQKmmndAufgabeGehZumHandle
 public:
     static constexpr int32_t kCode = 3008;
 
-    CQKmmndAufgabeGehZumHandler();
-    explicit CQKmmndAufgabeGehZumHandler(uint32_t faellig);
+    explicit CQKmmndAufgabeGehZumHandler(uint32_t faellig = 0);
     CQKmmndAufgabeGehZumHandler(uint32_t faellig, uint32_t mblId, const CQString& erster,
                                 const CQString& zweiter, const ReiseWerte& werte);
 
@@ -123,10 +126,7 @@ public:
         f(s.lZielId);
         f(s.sErster);
         f(s.sZweiter);
-        f(s.werte.dA);
-        f(s.werte.dB);
-        f(s.werte.dC);
-        f(s.werte.lN);
+        ReiseWerte::Felder(s.werte, f);
     }
 
     // The first travel (evasion counter 50), the mark "_DANNGEHZU_", a
@@ -149,8 +149,7 @@ class CQKmmndAufgabeHandelMit : public MitFeldern<CQKmmndAufgabeHandelMit, CQaKm
 public:
     static constexpr int32_t kCode = 3009;
 
-    CQKmmndAufgabeHandelMit();
-    explicit CQKmmndAufgabeHandelMit(uint32_t faellig);
+    explicit CQKmmndAufgabeHandelMit(uint32_t faellig = 0);
     CQKmmndAufgabeHandelMit(uint32_t faellig, uint32_t mblId, const CQString& partner, int32_t handel,
                             int32_t warten);
 
@@ -183,8 +182,7 @@ class CQKmmndAufgabeMachJagdAuf : public MitFeldern<CQKmmndAufgabeMachJagdAuf, C
 public:
     static constexpr int32_t kCode = 3010;
 
-    CQKmmndAufgabeMachJagdAuf();
-    explicit CQKmmndAufgabeMachJagdAuf(uint32_t faellig);
+    explicit CQKmmndAufgabeMachJagdAuf(uint32_t faellig = 0);
 
     // Craft id, target name, four ints.
     template <class S, class F>

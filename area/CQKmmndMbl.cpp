@@ -53,12 +53,9 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
 
 // ------------------------------------------------------------ craft creation
 
-CQKmmndAddAreaMbl::CQKmmndAddAreaMbl() {
+CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig) {
     KlassenName = "CQKmmndAddAreaMbl";
     lCode = kCode;
-}
-
-CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig) : CQKmmndAddAreaMbl() {
     lFaellig = faellig;
 }
 
@@ -101,12 +98,9 @@ void CQKmmndOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
 }
 
-CQKmmndPosVekMbl::CQKmmndPosVekMbl() {
+CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig) {
     KlassenName = "CQKmmndPosVekMbl";
     lCode = kCode;
-}
-
-CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig) : CQKmmndPosVekMbl() {
     lFaellig = faellig;
 }
 
@@ -124,12 +118,9 @@ void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
         PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
 }
 
-CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl() {
+CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig) {
     KlassenName = "CQKmmndPosVekOriMbl";
     lCode = kCode;
-}
-
-CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig) : CQKmmndPosVekOriMbl() {
     lFaellig = faellig;
 }
 
@@ -153,41 +144,34 @@ void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------------ engine
 
-CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl() {
-    KlassenName = "CQKmmndStartTreibWerkMbl";
-    lCode = kCode;
-}
-
-CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId,
-                                                   const CQString& name)
-    : CQKmmndStartTreibWerkMbl() {
+CQKmmndTreibWerkMbl::CQKmmndTreibWerkMbl(const char* klasse, int32_t code, uint32_t faellig, uint32_t mblId,
+                                         const CQString& name) {
+    KlassenName = klasse;
+    lCode = code;
     lFaellig = faellig;
     lZielId = mblId;
     sName = name;
 }
 
+CQAreaMbl* CQKmmndTreibWerkMbl::FindeMbl(const CQTamerixAreaObj* areaObj) const {
+    return FindeKmmndMbl(areaObj, lZielId, sName);
+}
+
+CQKmmndStartTreibWerkMbl::CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name)
+    : CQKmmndTreibWerkMbl("CQKmmndStartTreibWerkMbl", kCode, faellig, mblId, name) {}
+
 void CQKmmndStartTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName);
+    CQAreaMbl* mbl = FindeMbl(areaObj);
     if (mbl && mbl->GibTreibWerk()) mbl->GibTreibWerk()->Starte(-1);
 }
 
-CQKmmndStoppTreibWerkMbl::CQKmmndStoppTreibWerkMbl() {
-    KlassenName = "CQKmmndStoppTreibWerkMbl";
-    lCode = kCode;
-}
-
-CQKmmndStoppTreibWerkMbl::CQKmmndStoppTreibWerkMbl(uint32_t faellig, uint32_t mblId,
-                                                   const CQString& name)
-    : CQKmmndStoppTreibWerkMbl() {
-    lFaellig = faellig;
-    lZielId = mblId;
-    sName = name;
-}
+CQKmmndStoppTreibWerkMbl::CQKmmndStoppTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name)
+    : CQKmmndTreibWerkMbl("CQKmmndStoppTreibWerkMbl", kCode, faellig, mblId, name) {}
 
 void CQKmmndStoppTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     // The craft's own stop: course keeping off, a stop request only for a
     // running engine and only once.
-    if (CQAreaMbl* mbl = FindeKmmndMbl(areaObj, lZielId, sName)) mbl->StoppeTreibWerk();
+    if (CQAreaMbl* mbl = FindeMbl(areaObj)) mbl->StoppeTreibWerk();
 }
 
 // ---------------------------------------------------------- weapons, requests
@@ -202,47 +186,57 @@ void CQKmmndFeuerMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (mbl && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(lFeuer1, lFeuer2);
 }
 
-CQKmmndMblAktion::CQKmmndMblAktion(const char* klasse, int32_t code) {
-    KlassenName = klasse;
-    lCode = code;
+namespace {
+
+struct AktionKlasse {
+    const char* name;
+    int32_t code;
+};
+
+// By MblAktion.
+constexpr AktionKlasse kAktionKlassen[] = {
+    {"CQKmmndGravEnergieMbl", 3012}, {"CQKmmndKollisionMbl", 3013}, {"CQKmmndImplosionMbl", 3014},
+    {"CQKmmndExplosionMbl", 3015},   {"CQKmmndZuSchrottMbl", 3016}, {"CQKmmndZerstorungMbl", 3018},
+    {"CQKmmndExodusMbl", 3021}};
+
+}  // namespace
+
+template <MblAktion A>
+const int32_t CQKmmndMblAktion<A>::kCode = kAktionKlassen[static_cast<int>(A)].code;
+
+template <MblAktion A>
+CQKmmndMblAktion<A>::CQKmmndMblAktion() {
+    this->KlassenName = kAktionKlassen[static_cast<int>(A)].name;
+    this->lCode = kCode;
 }
 
-void CQKmmndMblAktion::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) Wirke(*areaObj, *mbl);
+template <MblAktion A>
+void CQKmmndMblAktion<A>::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
+    CQAreaMbl* mbl = MblVon(areaObj, this->lZielId);
+    if (!mbl) return;
+    switch (A) {
+        case MblAktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
+        case MblAktion::Kollision: mbl->SetzeKollision(true); break;
+        case MblAktion::Implosion: mbl->SetzeImplosionsAnfrage(true); break;
+        case MblAktion::Explosion: mbl->SetzeExplosionsAnfrage(true); break;
+        case MblAktion::ZuSchrott:
+            if (mbl->GibEigen()) mbl->GibEigen()->ZuSchrott(mbl);
+            break;
+        case MblAktion::Zerstorung:
+            mbl->SetzeZerstoert(true);
+            areaObj->ErhoeheEntfernZahl();
+            break;
+        case MblAktion::Exodus: mbl->SetzeExodus(true); break;
+    }
 }
 
-CQKmmndGravEnergieMbl::CQKmmndGravEnergieMbl() : CQKmmndMblAktion("CQKmmndGravEnergieMbl", kCode) {}
-
-void CQKmmndGravEnergieMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeGravEnergieAnfrage(true); }
-
-CQKmmndKollisionMbl::CQKmmndKollisionMbl() : CQKmmndMblAktion("CQKmmndKollisionMbl", kCode) {}
-
-void CQKmmndKollisionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeKollision(true); }
-
-CQKmmndImplosionMbl::CQKmmndImplosionMbl() : CQKmmndMblAktion("CQKmmndImplosionMbl", kCode) {}
-
-void CQKmmndImplosionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeImplosionsAnfrage(true); }
-
-CQKmmndExplosionMbl::CQKmmndExplosionMbl() : CQKmmndMblAktion("CQKmmndExplosionMbl", kCode) {}
-
-void CQKmmndExplosionMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeExplosionsAnfrage(true); }
-
-CQKmmndZuSchrottMbl::CQKmmndZuSchrottMbl() : CQKmmndMblAktion("CQKmmndZuSchrottMbl", kCode) {}
-
-void CQKmmndZuSchrottMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) {
-    if (mbl.GibEigen()) mbl.GibEigen()->ZuSchrott(&mbl);
-}
-
-CQKmmndZerstorungMbl::CQKmmndZerstorungMbl() : CQKmmndMblAktion("CQKmmndZerstorungMbl", kCode) {}
-
-void CQKmmndZerstorungMbl::Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) {
-    mbl.SetzeZerstoert(true);
-    areaObj.ErhoeheEntfernZahl();
-}
-
-CQKmmndExodusMbl::CQKmmndExodusMbl() : CQKmmndMblAktion("CQKmmndExodusMbl", kCode) {}
-
-void CQKmmndExodusMbl::Wirke(CQTamerixAreaObj&, CQAreaMbl& mbl) { mbl.SetzeExodus(true); }
+template class CQKmmndMblAktion<MblAktion::GravEnergie>;
+template class CQKmmndMblAktion<MblAktion::Kollision>;
+template class CQKmmndMblAktion<MblAktion::Implosion>;
+template class CQKmmndMblAktion<MblAktion::Explosion>;
+template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
+template class CQKmmndMblAktion<MblAktion::Zerstorung>;
+template class CQKmmndMblAktion<MblAktion::Exodus>;
 
 CQKmmndFusionZuSchrottMbl::CQKmmndFusionZuSchrottMbl() {
     KlassenName = "CQKmmndFusionZuSchrottMbl";
@@ -281,9 +275,10 @@ void CQKmmndExodusKug::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (kug) kug->SetzeExodus(true);
 }
 
-CQKmmndAddKKugel::CQKmmndAddKKugel() { KlassenName = "CQKmmndAddKKugel"; }
-
-CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig) : CQKmmndAddKKugel() { lFaellig = faellig; }
+CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig) {
+    KlassenName = "CQKmmndAddKKugel";
+    lFaellig = faellig;
+}
 
 CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& w)
     : CQKmmndAddKKugel(faellig) {

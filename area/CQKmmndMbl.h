@@ -25,8 +25,7 @@ class CQKmmndAddAreaMbl : public MitFeldern<CQKmmndAddAreaMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3000;
 
-    CQKmmndAddAreaMbl();
-    explicit CQKmmndAddAreaMbl(uint32_t faellig);
+    explicit CQKmmndAddAreaMbl(uint32_t faellig = 0);
     // Due at the game frame: party, type, name, position, heading and the
     // motion (direction radians, speed per frame).
     CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ, const CQString& name,
@@ -105,8 +104,7 @@ class CQKmmndPosVekMbl : public MitFeldern<CQKmmndPosVekMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3002;
 
-    CQKmmndPosVekMbl();
-    explicit CQKmmndPosVekMbl(uint32_t faellig);
+    explicit CQKmmndPosVekMbl(uint32_t faellig = 0);
     // Due at the game frame: craft id, position, direction (radians) and
     // speed (per frame; its sign is dropped when it runs).
     CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
@@ -141,8 +139,7 @@ class CQKmmndPosVekOriMbl : public MitFeldern<CQKmmndPosVekOriMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3003;
 
-    CQKmmndPosVekOriMbl();
-    explicit CQKmmndPosVekOriMbl(uint32_t faellig);
+    explicit CQKmmndPosVekOriMbl(uint32_t faellig = 0);
     CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
                         double geschw, double peilung, int32_t schub);
 
@@ -171,49 +168,45 @@ private:
     CQPunkt ptPosition;
 };
 
-// The engine commands find their craft by id or name (FindeKmmndMbl).
-// Craft id, craft name.
-class CQKmmndStartTreibWerkMbl : public MitFeldern<CQKmmndStartTreibWerkMbl, CQaKmmnd> {
+// The engine commands: the craft by id or name (FindeKmmndMbl). Craft id,
+// craft name.
+class CQKmmndTreibWerkMbl : public MitFeldern<CQKmmndTreibWerkMbl, CQaKmmnd> {
 public:
-    static constexpr int32_t kCode = 3004;
-
-    CQKmmndStartTreibWerkMbl();
-    // Due at the game frame; the craft by id, or by name when one is given.
-    CQKmmndStartTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name);
-
     template <class S, class F>
     static void Felder(S& s, F&& f) {
         f(s.lZielId);
         f(s.sName);
     }
 
-    // Starts the craft's engine with the throttle target kept.
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
     const CQString& GibName() const { return sName; }
+
+protected:
+    CQKmmndTreibWerkMbl(const char* klasse, int32_t code, uint32_t faellig, uint32_t mblId, const CQString& name);
+    CQAreaMbl* FindeMbl(const CQTamerixAreaObj* areaObj) const;
 
 private:
     CQString sName;
 };
 
-class CQKmmndStoppTreibWerkMbl : public MitFeldern<CQKmmndStoppTreibWerkMbl, CQaKmmnd> {
+class CQKmmndStartTreibWerkMbl : public CQKmmndTreibWerkMbl {
+public:
+    static constexpr int32_t kCode = 3004;
+
+    // Due at the game frame; the craft by id, or by name when one is given.
+    explicit CQKmmndStartTreibWerkMbl(uint32_t faellig = 0, uint32_t mblId = 0, const CQString& name = CQString());
+
+    // Starts the craft's engine with the throttle target kept.
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+};
+
+class CQKmmndStoppTreibWerkMbl : public CQKmmndTreibWerkMbl {
 public:
     static constexpr int32_t kCode = 3005;
 
-    CQKmmndStoppTreibWerkMbl();
-    CQKmmndStoppTreibWerkMbl(uint32_t faellig, uint32_t mblId, const CQString& name);
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-        f(s.sName);
-    }
+    explicit CQKmmndStoppTreibWerkMbl(uint32_t faellig = 0, uint32_t mblId = 0, const CQString& name = CQString());
 
     // Course keeping off; a running engine is asked to stop.
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-private:
-    CQString sName;
 };
 
 // Craft id, the two values of the weapons' fire (group, shots).
@@ -237,91 +230,43 @@ private:
     int32_t lFeuer2 = 0;
 };
 
-// The commands whose record is the craft id alone: the run acts on the
-// craft of the id.
-class CQKmmndMblAktion : public MitFeldern<CQKmmndMblAktion, CQaKmmnd> {
+// What the commands whose record is the craft id alone do to the craft of
+// the id: raise its gravity-energy, implosion or explosion request, report
+// a collision, turn it into scrap (with its behaviour object), destroy it
+// (destroyed flag, one removal request more), mark it gone.
+enum class MblAktion { GravEnergie, Kollision, Implosion, Explosion, ZuSchrott, Zerstorung, Exodus };
+
+template <MblAktion A>
+class CQKmmndMblAktion : public MitFeldern<CQKmmndMblAktion<A>, CQaKmmnd> {
 public:
+    static const int32_t kCode;
+
+    CQKmmndMblAktion();
+
     template <class S, class F>
     static void Felder(S& s, F&& f) {
         f(s.lZielId);
     }
 
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) final;
-
-protected:
-    CQKmmndMblAktion(const char* klasse, int32_t code);
-    virtual void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) = 0;
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 };
 
-// Raises the craft's gravity-energy request.
-class CQKmmndGravEnergieMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3012;
-    CQKmmndGravEnergieMbl();
+using CQKmmndGravEnergieMbl = CQKmmndMblAktion<MblAktion::GravEnergie>;  // 3012
+using CQKmmndKollisionMbl = CQKmmndMblAktion<MblAktion::Kollision>;      // 3013
+using CQKmmndImplosionMbl = CQKmmndMblAktion<MblAktion::Implosion>;      // 3014
+using CQKmmndExplosionMbl = CQKmmndMblAktion<MblAktion::Explosion>;      // 3015
+using CQKmmndZuSchrottMbl = CQKmmndMblAktion<MblAktion::ZuSchrott>;      // 3016
+using CQKmmndZerstorungMbl = CQKmmndMblAktion<MblAktion::Zerstorung>;    // 3018
+using CQKmmndExodusMbl = CQKmmndMblAktion<MblAktion::Exodus>;            // 3021
 
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Reports a collision of the craft.
-class CQKmmndKollisionMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3013;
-    CQKmmndKollisionMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Raises the craft's implosion request.
-class CQKmmndImplosionMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3014;
-    CQKmmndImplosionMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Raises the craft's explosion request.
-class CQKmmndExplosionMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3015;
-    CQKmmndExplosionMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Turns the craft into scrap; nothing without its behaviour object.
-class CQKmmndZuSchrottMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3016;
-    CQKmmndZuSchrottMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Destroys the craft: its destroyed flag and one removal request more.
-class CQKmmndZerstorungMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3018;
-    CQKmmndZerstorungMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
-
-// Marks the craft gone.
-class CQKmmndExodusMbl : public CQKmmndMblAktion {
-public:
-    static constexpr int32_t kCode = 3021;
-    CQKmmndExodusMbl();
-
-protected:
-    void Wirke(CQTamerixAreaObj& areaObj, CQAreaMbl& mbl) override;
-};
+// Defined with the runs, for these seven only.
+extern template class CQKmmndMblAktion<MblAktion::GravEnergie>;
+extern template class CQKmmndMblAktion<MblAktion::Kollision>;
+extern template class CQKmmndMblAktion<MblAktion::Implosion>;
+extern template class CQKmmndMblAktion<MblAktion::Explosion>;
+extern template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
+extern template class CQKmmndMblAktion<MblAktion::Zerstorung>;
+extern template class CQKmmndMblAktion<MblAktion::Exodus>;
 
 // Fuses two craft into one scrap body; both must exist. Craft id, second
 // craft id.
@@ -404,8 +349,7 @@ public:
     static constexpr int32_t kCodeDirekt = 5000;
     static constexpr int32_t kCodeErzeuge = 5001;
 
-    CQKmmndAddKKugel();
-    explicit CQKmmndAddKKugel(uint32_t faellig);
+    explicit CQKmmndAddKKugel(uint32_t faellig = 0);
     CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& werte);
 
     // Origin id, direction, speed, hit-effect factor, second direction,
