@@ -22,9 +22,9 @@
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/area/KmmndMblFeld.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
@@ -105,18 +105,11 @@ namespace {
 
 // ---------------------------------------------------------------- the runs
 
-// A world without window, the craft "Boot" and the asteroid "Fels".
-class KmmndMbl : public FeldWeltTest {
+// The craft "Boot" and the asteroid "Fels".
+class KmmndMbl : public KmmndMblFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        RegistriereAlleKlassen();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        boot = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        boot->SetzeName(CQString("Boot"));
-        boot->SetzePosition(CQPunkt(1000.0, 1000.0));
+        KmmndMblFeld::SetUp();
         ASSERT_NE(boot->GibTreibWerk(), nullptr);
         fels = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 20.0, 1.0);
         fels->SetzeName(CQString("Fels"));
@@ -144,8 +137,6 @@ protected:
     }
     Bytes BootId() const { return Ganz(static_cast<int32_t>(boot->GibId())); }
 
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* boot = nullptr;
     CQAreaGrv* fels = nullptr;
 };
 

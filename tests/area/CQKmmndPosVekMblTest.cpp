@@ -17,24 +17,15 @@
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/area/KmmndMblFeld.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 
 namespace {
 
-class PosVekMbl : public FeldWeltTest {
+class PosVekMbl : public KmmndMblFeld {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        boot = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        boot->SetzeName(CQString("Boot"));
-        boot->SetzePosition(CQPunkt(1000.0, 1000.0));
-    }
     CQAreaGrv* Koerper(int32_t typus, double x) {
         auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 20.0, 1.0);
         g->SetzeTypus(typus);
@@ -43,9 +34,6 @@ protected:
         g->SetzeGeschwindigkeit(1.0);
         return g;
     }
-
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* boot = nullptr;
 };
 
 }  // namespace
