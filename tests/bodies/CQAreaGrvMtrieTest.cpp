@@ -67,6 +67,19 @@ TEST_F(Materie, RocheGrenzenAusRadiusUndDichte) {
     EXPECT_GT(p->GibRocheInnen(), 1.05 * p->GibRadius());
 }
 
+// The limits are not stored: binding the registry to its area after
+// loading finds them again.
+TEST_F(Materie, RocheGrenzenNachDemBinden) {
+    CQAreaGrv* p = Koerper("PLANET.ERDE", CQPunkt(4000.0, 3000.0));
+    const double innen = p->GibRocheInnen();
+    const double aussen = p->GibRocheAussen();
+    ASSERT_GT(innen, 0.0);
+    p->SetzeRocheGrenzen(-1.0, -1.0);
+    Reg()->SetzBesitzer(area.get());
+    EXPECT_DOUBLE_EQ(p->GibRocheInnen(), innen);
+    EXPECT_DOUBLE_EQ(p->GibRocheAussen(), aussen);
+}
+
 struct RingFall {
     const char* name;
     const char* typ;
