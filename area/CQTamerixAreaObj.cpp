@@ -13,6 +13,7 @@
 #include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvMtrie.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaGrv.h"
@@ -180,7 +181,11 @@ void CQTamerixAreaObj::SetzBesitzer(CQTamerixArea* area) {
     pBesitzer = area;
     if (pBesitzer) pBesitzer->SetzIdBelegung(this);
     for (CQAreaMbl* p : Mbl.GibListe()) p->SetzArea(area);
-    for (CQAreaGrv* p : Grv.GibListe()) p->SetzArea(area);
+    for (CQAreaGrv* p : Grv.GibListe()) {
+        p->SetzArea(area);
+        // The limits are not stored: a loaded body finds them again.
+        if (CQAreaGrvMtrie* materie = p->HolMaterie()) materie->BerechneRocheGrenzen(1);
+    }
     for (CQAreaKug* p : Kug.GibListe()) p->SetzArea(area);
     for (CQAreaBoj* p : Boj.GibListe()) p->SetzArea(area);
 }

@@ -79,6 +79,7 @@ bool CQAreaGrv::Aufbauen(double radius, double dichte) {
     pEigen = new CQAreaGrvEigen(this);
     pMtrie = new CQAreaGrvMtrie();
     pMtrie->SetzBesitzer(this);
+    bMaterie = 1;
     pForm = new CQAreaGrvForm();
     pForm->SetzKoerper(this);
 
@@ -182,6 +183,7 @@ void CQAreaGrv::Laden(CQBinIStream& is) {
     if (pEigen) pEigen->SetzKoerper(this);
     LadeObjekt(is, pMtrie);
     if (pMtrie) pMtrie->SetzBesitzer(this);
+    bMaterie = pMtrie ? 1 : 0;
     LadeObjekt(is, pLandung);
     if (pLandung) pLandung->SetzBesitzer(this);
     Lese(is, dDichte);
@@ -210,8 +212,7 @@ int32_t CQAreaGrv::LoescheKollisionsZustand() {
     bGravEnergieAnfrage = bExplosionsAnfrage = 0;
     bMaterieAustausch = bEreignisJetzt = 0;
     lFusionId = lAustauschMblId = 0;
-    bFragmentAnfrage = bSchluckAnfrage = 0;
-    lAbsorbiertGrv = lAbsorbiertMbl = 0;
+    bSchluckAnfrage = 0;
     return 0;
 }
 
@@ -394,12 +395,12 @@ void CQAreaGrv::BedieneAnfragen() {
         SpielExplosionsKrach();
         ErhoeheEffektLast(2);
     } else if (bMaterieAustausch) {
-        pMtrie->Austausch();
+        if (pMtrie) pMtrie->Verdichte();
         bMaterieAustausch = 0;
         lKollision -= lKollision / 2;
         ErhoeheEffektLast(1);
     } else if (bKollision) {
-        pMtrie->Austausch();
+        if (pMtrie) pMtrie->Verdichte();
         if (dStossEnergie > 0.0) SetzeZustand(ZustandNachTreffer(GibZustand(), dStossEnergie));
         pEigen->SpielStossGrv();
         bKollision = 0;
@@ -413,14 +414,14 @@ void CQAreaGrv::BedieneAnfragen() {
         ErhoeheEffektLast(1);
     }
     if (lFusionId != 0) {
-        if (CQAreaGrv* partner = reg ? reg->FindeGrv(static_cast<uint32_t>(lFusionId)) : nullptr)
-            pMtrie->Fusion(partner);
+        CQAreaGrv* partner = reg ? reg->FindeGrv(static_cast<uint32_t>(lFusionId)) : nullptr;
+        if (partner && pMtrie) pMtrie->Fusion(partner);
         lFusionId = 0;
         ErhoeheEffektLast(3);
     }
     if (lAustauschMblId != 0) {
-        if (CQAreaMbl* mbl = reg ? reg->FindeMbl(static_cast<uint32_t>(lAustauschMblId)) : nullptr)
-            pMtrie->AustauschMbl(mbl);
+        CQAreaMbl* mbl = reg ? reg->FindeMbl(static_cast<uint32_t>(lAustauschMblId)) : nullptr;
+        if (mbl && pMtrie) pMtrie->TauscheMitMbl(mbl);
         lAustauschMblId = 0;
         ErhoeheEffektLast(3);
     }

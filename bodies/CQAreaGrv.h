@@ -108,6 +108,9 @@ public:
     double PasseRadiusAn(const double& dm);
     double SetzeDichteBehalteMasse(const double& dichte);
     double SetzeRadiusBehalteMasse(const double& radius);
+    // Stores a density that followed from the mass (SetzeRadiusBehalteMasse's
+    // result); share and Roche limits follow. Nothing for 0 or less.
+    void UebernimmDichte(double dichte);
     double GibKollapsTempo() const;
     double GibWirksamenVerdichtFaktor() const;
     double VerdichteteDichte(const double& dichte) const;
@@ -185,16 +188,19 @@ public:
     void ErhoeheEffektLast(int32_t k);
 
     // --- kept for the collision and matter code of the pair walks ---
-    // Matter store: only bodies with one absorb what they swallow.
-    bool HatMaterie() const { return bMaterie != 0; }
+    // Matter store: on while the body has its matter object; only bodies
+    // with one absorb what they swallow.
+    bool HatMaterie() const { return bMaterie != 0 && pMtrie != nullptr; }
     void SetzeMaterie(bool an) { bMaterie = an ? 1 : 0; }
-    uint32_t GibAbsorbiertGrv() const { return lAbsorbiertGrv; }
-    void SetzeAbsorbiertGrv(uint32_t id) { lAbsorbiertGrv = id; }
-    uint32_t GibAbsorbiertMbl() const { return lAbsorbiertMbl; }
-    void SetzeAbsorbiertMbl(uint32_t id) { lAbsorbiertMbl = id; }
-    // Requests the pair walks raise: shed a fragment, swallow effect.
-    bool IstFragmentAnfrage() const { return bFragmentAnfrage != 0; }
-    void SetzeFragmentAnfrage(bool an) { bFragmentAnfrage = an ? 1 : 0; }
+    // What the body absorbs: its fusion partner and its exchange craft.
+    uint32_t GibAbsorbiertGrv() const { return static_cast<uint32_t>(lFusionId); }
+    void SetzeAbsorbiertGrv(uint32_t id) { lFusionId = static_cast<int32_t>(id); }
+    uint32_t GibAbsorbiertMbl() const { return static_cast<uint32_t>(lAustauschMblId); }
+    void SetzeAbsorbiertMbl(uint32_t id) { lAustauschMblId = static_cast<int32_t>(id); }
+    // Requests the pair walks raise: shed a fragment (the matter-exchange
+    // request), swallow effect.
+    bool IstFragmentAnfrage() const { return bMaterieAustausch != 0; }
+    void SetzeFragmentAnfrage(bool an) { bMaterieAustausch = an ? 1 : 0; }
     bool IstSchluckAnfrage() const { return bSchluckAnfrage != 0; }
     void SetzeSchluckAnfrage(bool an) { bSchluckAnfrage = an ? 1 : 0; }
     int32_t GibFragmentSchwelle() const { return lFragmentSchwelle; }
@@ -256,12 +262,9 @@ private:
 
     // Not stored: state of the pair walks.
     double dGesammelt = 0.0;
-    uint32_t lAbsorbiertGrv = 0;
-    uint32_t lAbsorbiertMbl = 0;
     int32_t lFragmentSchwelle = 0;
     int32_t lFormErneuert = 0;
     uint8_t bMaterie = 0;
-    uint8_t bFragmentAnfrage = 0;
     uint8_t bSchluckAnfrage = 0;
     uint8_t bTexturUmriss = 0;
 };

@@ -56,6 +56,11 @@ public:
     void SpielStossGrv() {}
     void RocheSchritt() {}
     void PruefeAuswurf() {}
+    // Stands in for the ejection of a new body from quelle toward ziel
+    // (none: a direction of its own): throws nothing, false.
+    bool Auswurf(CQAreaGrv* /*quelle*/, CQAreaGrv* /*ziel*/, double* /*masse*/, double* /*winkel*/) {
+        return false;
+    }
 
     void SetzKoerper(CQAreaGrv* koerper) { pKoerper = koerper; }
     CQAreaGrv* GibKoerper() const { return pKoerper; }

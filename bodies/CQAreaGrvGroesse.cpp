@@ -207,6 +207,13 @@ double CQAreaGrv::SetzeRadiusBehalteMasse(const double& radius) {
     return rho;
 }
 
+void CQAreaGrv::UebernimmDichte(double dichte) {
+    if (!(dichte > 0.0)) return;
+    dDichte = dichte;
+    BerechneDichteAnteil(dDichte);
+    if (pMtrie) pMtrie->BerechneRocheGrenzen(1);
+}
+
 double CQAreaGrv::GibKollapsTempo() const {
     const double v = GibGeschwindigkeit();
     const double g = pArea ? pArea->GibGravKonstante() : 0.0;

@@ -1,7 +1,8 @@
 #pragma once
-// Matter of a celestial body: rings, energy balls, matter exchange. Stands in
-// for the matter object; it stores nothing, has no Roche limits (-1) and
-// exchanges and fuses nothing.
+// Matter of a celestial body: its Roche limits, the rings of energy balls
+// about it, the exchange step toward its compressed density, fusion with a
+// body it met, the take-up of a craft it swallowed and matter ejection. It
+// keeps no state besides its body and stores nothing.
 
 #include "base/CQObjekt.h"
 
@@ -11,23 +12,33 @@ class CQAreaMbl;
 class CQAreaGrvMtrie : public CQObjekt {
 public:
     CQAreaGrvMtrie() { KlassenName = "CQAreaGrvMtrie"; }
+    ~CQAreaGrvMtrie() override { pBesitzer = nullptr; }
 
     void SetzBesitzer(CQAreaGrv* besitzer) { pBesitzer = besitzer; }
     CQAreaGrv* GibBesitzer() const { return pBesitzer; }
 
-    // Roche limits from the body's size and density; flag 1: also the rings.
-    void BerechneRocheGrenzen(int /*flag*/) {}
-    double GibRocheInnen() const { return -1.0; }
-    double GibRocheAussen() const { return -1.0; }
-    // True when the matter object runs the body's regeneration itself.
+    // The body's two Roche limits from its radius and density; any flag but
+    // 1 leaves limits already known.
+    void BerechneRocheGrenzen(int flag);
+    // The body's limits, -1 without (or without a body).
+    double GibRocheInnen() const;
+    double GibRocheAussen() const;
+    // The kinds regenerate themselves.
     bool UebernimmtRegeneration() const { return false; }
-    // Matter exchange with the bodies met this frame.
-    void Austausch() {}
-    void Fusion(CQAreaGrv* /*partner*/) {}
-    void AustauschMbl(CQAreaMbl* /*mbl*/) {}
-    // Stands in for the rings and energy balls about the body made from its
-    // matter radii; makes none.
-    void ErzeugeRinge(bool /*schalter*/) {}
+    // The exchange step: the density moves to the compressed density; true
+    // when it asked for an explosion.
+    bool Verdichte();
+    // The heavier body absorbs the lighter; two number bodies in contact
+    // merge their numbers instead.
+    void Fusion(CQAreaGrv* anderer);
+    // The body swallows the craft.
+    void TauscheMitMbl(CQAreaMbl* mbl);
+    // Throws matter off a body that spins or moves too fast; *masse <= 0
+    // lets the body decide how much. True only when it dissolved the body.
+    bool MaterieAuswurf(double* masse);
+    // Rings of energy balls on orbits about a planet, gravitator or
+    // megagrav; umlaufSinn as for the registry's groups.
+    void ErzeugeRinge(bool umlaufSinn);
 
 private:
     CQAreaGrv* pBesitzer = nullptr;  // not owned, not stored

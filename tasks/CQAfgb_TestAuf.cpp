@@ -133,8 +133,7 @@ double MesseKoerper(const CQAfgb& aufgabe, CQMobile* besitzer, CQMobile* m, cons
             return 0.0 + kVollerKreis * prozent / 100.0;
         }
         case 1017: return JaNein(m->IstAktivSchalter());
-        // Bodies keep no finished flag: never finished.
-        case 1018: return 0.0;
+        case 1018: return JaNein(m->IstFertig());
         case 1019: return JaNein(m->IstInUmlaufBahn());
         case 1020: return JaNein(Erreicht(liste, kArtGehZumZiel));
         case 1021: return JaNein(Erreicht(liste, kArtAusweichManover));

@@ -262,6 +262,26 @@ TEST_F(ObjektZeilen, TraegerNimmtSeinenTurmMit) {
     EXPECT_NEAR(Mbl("Kreiser")->GibPosition().X(), 1200.0, 1e-6);
 }
 
+// A gravitator of a level line gets its rings of energy balls about it.
+TEST_F(ObjektZeilen, GravitatorZeileBekommtRinge) {
+    ASSERT_TRUE(LeseGross({"GRAVITATOR.TYP050= Sonne, 0, 0, 800, 600"}));
+    CQAreaGrv* sonne = Grv("Sonne");
+    ASSERT_NE(sonne, nullptr);
+    ASSERT_GT(sonne->GibRocheInnen(), 0.0);
+    int baelle = 0;
+    int erste = 0;
+    for (const CQAreaKug* k : Reg()->GibKugListe()) {
+        if (k->GibName().GibText().rfind("RRING", 0) != 0) continue;
+        ++baelle;
+        if (k->GibName().GibText() == "RRING1") ++erste;
+        EXPECT_GE(k->GibPosition().Abstand(sonne->GibPosition()), 0.75 * sonne->GibRocheInnen());
+        // Fields after the position may still change the size made then.
+        EXPECT_LE(k->GibPosition().Abstand(sonne->GibPosition()), 1.01 * sonne->GibRocheAussen());
+    }
+    EXPECT_GE(baelle, 2 * 19);
+    EXPECT_EQ(erste, 2);
+}
+
 // ----------------------------------------------------------------- orbits
 
 struct BahnFall {

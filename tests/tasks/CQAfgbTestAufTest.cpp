@@ -11,10 +11,12 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvMtrie.h"
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQElemente.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "tasks/CQAfgb_TestAuf.h"
@@ -159,6 +161,7 @@ void PlanetErde(Umgebung& u) {
     if (u.reg->FindeObjekt("Erde") != p) ADD_FAILURE() << "planet not in the registry";
 }
 void Inaktiv(Umgebung& u) { u.mbl->SetzAktiv(false); }
+void Fertig(Umgebung& u) { u.mbl->SetzeFertig(true); }
 // The counts come from the housekeeping pass.
 void Gezaehlt(Umgebung& u) { u.reg->Aufraeumen(true, false); }
 void AndereNote(Umgebung& u) {
@@ -225,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         BedingungsFall{"Umlaufbahn", 1019, InUmlauf, "=", 1.0, "", false, true, "(1.0==1.0)", 0},
         BedingungsFall{"ObjektAktiv", 1017, nullptr, "=", 1.0, "", false, true, "(1.0==1.0)", 0},
         BedingungsFall{"ObjektInaktiv", 1017, Inaktiv, "=", 1.0, "", false, false, "(0.0==1.0)", 0},
+        BedingungsFall{"ObjektFertig", 1018, Fertig, "=", 1.0, "", false, true, "(1.0==1.0)", 0},
+        BedingungsFall{"ObjektNichtFertig", 1018, nullptr, "=", 1.0, "", false, false, "(0.0==1.0)", 0},
         BedingungsFall{"GleicherTon", 1061, GleicheNote, "=", 1.0, "Zweiter", false, true, "(1.0==1.0)", 0},
         BedingungsFall{"AndererTon", 1061, AndereNote, "=", 1.0, "Zweiter", false, false, "(0.0==1.0)", 0},
         // Codes without measurement beep once and compare 0.
@@ -368,6 +373,18 @@ TEST_F(BedingungsWelt, PiepBeiJederAuswertungOhneMessung) {
     b.PruefeBedingung(u.mbl, u.liste);
     b.PruefeBedingung(u.mbl, u.liste);
     EXPECT_EQ(piepZahl, 3);
+}
+
+// An asteroid pressed to planet density in contact is finished: a task of
+// its own that waits for that goes on.
+TEST_F(BedingungsWelt, AsteroidFertigNachDerVerdichtung) {
+    auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 20.0, 0.0);
+    g->SetzeDichte(area->HolElemente()->GibMinPlaGa());
+    g->SetzeKontakt(true);
+    CQAfgb_GehZuWenn geh;
+    EXPECT_FALSE(geh.Pruefe(geh, g, g->HolAufgaben(), 1018, "=", 1.0, "TRUE", 0.0, ""));
+    g->HolMaterie()->Verdichte();
+    EXPECT_TRUE(geh.Pruefe(geh, g, g->HolAufgaben(), 1018, "=", 1.0, "TRUE", 0.0, ""));
 }
 
 TEST_F(BedingungsWelt, SolangeBlockWartetAufDasTreibwerk) {
