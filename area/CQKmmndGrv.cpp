@@ -14,11 +14,12 @@ namespace {
 constexpr int32_t kRocheZaehlerHoechst = 2147483647;
 
 // Size and kind; the next movement phase works out gravity energy and
-// relativity again.
+// relativity again. The requests go last: the new data already settle the
+// relativity request once.
 void NeueForm(CQAreaGrv* grv, int32_t typus, double radius, double dichte) {
+    grv->SetzNeueDaten(typus, radius, dichte);
     grv->SetzeGravEnergieAnfrage(true);
     grv->SetzeNeuBerechnung(true);
-    grv->SetzNeueDaten(typus, radius, dichte);
 }
 
 }  // namespace
