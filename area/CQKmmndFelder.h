@@ -1,13 +1,13 @@
 #pragma once
 // What the command families share: the record of a command with fields
-// (base record, then its fields in their stored order, one list for store
-// and load) and the lookups of their runs.
+// (the base record, then its fields in their stored order, one list for
+// store and load) and the lookups of their runs.
 
 #include <cstdint>
 
+#include "area/CQaKmmnd.h"
 #include "base/CQBinStream.h"
-#include "base/CQPunkt.h"
-#include "base/CQString.h"
+#include "base/CQFeldStrom.h"
 
 class CQAreaGrv;
 class CQAreaMbl;
@@ -17,33 +17,6 @@ class CQTamerixArea;
 class CQTamerixAreaObj;
 class CQTamerixWelt;
 class CQXploCo;
-
-namespace kmmnd {
-
-// Switch 1 byte (as stored, so any byte reads back unchanged), integer and
-// id 4, real 8; text and point by their own records.
-struct Schreiber {
-    CQBinOStream& os;
-    template <class T>
-    void operator()(const T& wert) const {
-        Schreibe(os, wert);
-    }
-    void operator()(const CQString& text) const { text.Speichern(os); }
-    void operator()(const CQPunkt& punkt) const { punkt.Speichern(os); }
-};
-
-// A text reads no more than the bytes left.
-struct Leser {
-    CQBinIStream& is;
-    template <class T>
-    void operator()(T& wert) const {
-        Lese(is, wert);
-    }
-    void operator()(CQString& text) const { text.Laden(is); }
-    void operator()(CQPunkt& punkt) const { punkt.Laden(is); }
-};
-
-}  // namespace kmmnd
 
 // K names its fields in stored order as
 //   template <class S, class F> static void Felder(S& s, F&& f);
@@ -58,12 +31,24 @@ public:
 
     void Speichern(CQBinOStream& os) const override {
         Basis::Speichern(os);
-        K::Felder(static_cast<const K&>(*this), kmmnd::Schreiber{os});
+        K::Felder(static_cast<const K&>(*this), FeldSchreiber{os});
     }
     void Laden(CQBinIStream& is) override {
         Basis::Laden(is);
-        K::Felder(static_cast<K&>(*this), kmmnd::Leser{is});
+        K::Felder(static_cast<K&>(*this), FeldLeser{is});
     }
+};
+
+// An area command whose record is its target id alone.
+class CQKmmndMitZiel : public CQKmmndMitFeldern<CQKmmndMitZiel, CQaKmmnd> {
+public:
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+    }
+
+protected:
+    CQKmmndMitZiel(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
 namespace kmmnd {

@@ -83,11 +83,6 @@ void CQKmmndKometenSchweif::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->KometenSchweif(grv, dWert1, dWert2);
 }
 
-void CQKmmndKometenSchweifGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
-    if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->KometenSchweif(grv, dWert1, dWert2);
-}
-
 void CQKmmndFusionGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
     if (grv && kmmnd::Grv(areaObj, lPartnerId)) grv->SetzeFusionId(static_cast<int32_t>(lPartnerId));
@@ -108,10 +103,6 @@ void CQKmmndExodusGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 }
 
 void CQKmmndZustandGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeZustand(dZustand);
-}
-
-void CQKmmndZustandNeuGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeZustand(dZustand);
 }
 

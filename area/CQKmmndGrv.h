@@ -158,23 +158,18 @@ public:
 };
 
 // Marks the body destroyed and asks the housekeeping to remove it.
-class CQKmmndZerstorungGrv : public CQKmmndMitFeldern<CQKmmndZerstorungGrv, CQaKmmnd> {
+class CQKmmndZerstorungGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4005;
-    CQKmmndZerstorungGrv() : CQKmmndMitFeldern("CQKmmndZerstorungGrv", kCode) {}
+    CQKmmndZerstorungGrv() : CQKmmndMitZiel("CQKmmndZerstorungGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 // A comet tail of the body through its area's explosion manager.
 class CQKmmndKometenSchweif : public CQKmmndMitFeldern<CQKmmndKometenSchweif, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4006;
-    CQKmmndKometenSchweif() : CQKmmndMitFeldern("CQKmmndKometenSchweif", kCode) {}
+    CQKmmndKometenSchweif() : CQKmmndKometenSchweif("CQKmmndKometenSchweif", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -186,24 +181,16 @@ public:
 
     double dWert1 = 0.0;  // strength
     double dWert2 = 0.0;  // direction, radians
+
+protected:
+    CQKmmndKometenSchweif(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same tail under its own code and class name.
-class CQKmmndKometenSchweifGrv : public CQKmmndMitFeldern<CQKmmndKometenSchweifGrv, CQaKmmnd> {
+// The same under its own code and class name.
+class CQKmmndKometenSchweifGrv : public CQKmmndKometenSchweif {
 public:
     static constexpr int32_t kCode = 4020;
-    CQKmmndKometenSchweifGrv() : CQKmmndMitFeldern("CQKmmndKometenSchweifGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-        f(s.dWert1);
-        f(s.dWert2);
-    }
-
-    double dWert1 = 0.0;  // strength
-    double dWert2 = 0.0;  // direction, radians
+    CQKmmndKometenSchweifGrv() : CQKmmndKometenSchweif("CQKmmndKometenSchweifGrv", kCode) {}
 };
 
 // With both bodies present: the body's next movement phase fuses it with
@@ -223,47 +210,32 @@ public:
     uint32_t lPartnerId = 0;
 };
 
-class CQKmmndImplosionGrv : public CQKmmndMitFeldern<CQKmmndImplosionGrv, CQaKmmnd> {
+class CQKmmndImplosionGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4008;
-    CQKmmndImplosionGrv() : CQKmmndMitFeldern("CQKmmndImplosionGrv", kCode) {}
+    CQKmmndImplosionGrv() : CQKmmndMitZiel("CQKmmndImplosionGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
-class CQKmmndExplosionGrv : public CQKmmndMitFeldern<CQKmmndExplosionGrv, CQaKmmnd> {
+class CQKmmndExplosionGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4009;
-    CQKmmndExplosionGrv() : CQKmmndMitFeldern("CQKmmndExplosionGrv", kCode) {}
+    CQKmmndExplosionGrv() : CQKmmndMitZiel("CQKmmndExplosionGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 // The body is unmarked and gone.
-class CQKmmndExodusGrv : public CQKmmndMitFeldern<CQKmmndExodusGrv, CQaKmmnd> {
+class CQKmmndExodusGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4010;
-    CQKmmndExodusGrv() : CQKmmndMitFeldern("CQKmmndExodusGrv", kCode) {}
+    CQKmmndExodusGrv() : CQKmmndMitZiel("CQKmmndExodusGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 class CQKmmndZustandGrv : public CQKmmndMitFeldern<CQKmmndZustandGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4011;
-    CQKmmndZustandGrv() : CQKmmndMitFeldern("CQKmmndZustandGrv", kCode) {}
+    CQKmmndZustandGrv() : CQKmmndZustandGrv("CQKmmndZustandGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -273,46 +245,30 @@ public:
     }
 
     double dZustand = 0.0;
+
+protected:
+    CQKmmndZustandGrv(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same as CQKmmndZustandGrv under its own code and class name.
-class CQKmmndZustandNeuGrv : public CQKmmndMitFeldern<CQKmmndZustandNeuGrv, CQaKmmnd> {
+// The same under its own code and class name.
+class CQKmmndZustandNeuGrv : public CQKmmndZustandGrv {
 public:
     static constexpr int32_t kCode = 4012;
-    CQKmmndZustandNeuGrv() : CQKmmndMitFeldern("CQKmmndZustandNeuGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-        f(s.dZustand);
-    }
-
-    double dZustand = 0.0;
+    CQKmmndZustandNeuGrv() : CQKmmndZustandGrv("CQKmmndZustandNeuGrv", kCode) {}
 };
 
-class CQKmmndGravEnergieGrv : public CQKmmndMitFeldern<CQKmmndGravEnergieGrv, CQaKmmnd> {
+class CQKmmndGravEnergieGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4013;
-    CQKmmndGravEnergieGrv() : CQKmmndMitFeldern("CQKmmndGravEnergieGrv", kCode) {}
+    CQKmmndGravEnergieGrv() : CQKmmndMitZiel("CQKmmndGravEnergieGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
-class CQKmmndKollisionGrv : public CQKmmndMitFeldern<CQKmmndKollisionGrv, CQaKmmnd> {
+class CQKmmndKollisionGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4014;
-    CQKmmndKollisionGrv() : CQKmmndMitFeldern("CQKmmndKollisionGrv", kCode) {}
+    CQKmmndKollisionGrv() : CQKmmndMitZiel("CQKmmndKollisionGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 class CQKmmndTemperaturGrv : public CQKmmndMitFeldern<CQKmmndTemperaturGrv, CQaKmmnd> {
@@ -348,29 +304,19 @@ public:
     int32_t lTypus = 0;
 };
 
-class CQKmmndCheckRelativGrv : public CQKmmndMitFeldern<CQKmmndCheckRelativGrv, CQaKmmnd> {
+class CQKmmndCheckRelativGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4017;
-    CQKmmndCheckRelativGrv() : CQKmmndMitFeldern("CQKmmndCheckRelativGrv", kCode) {}
+    CQKmmndCheckRelativGrv() : CQKmmndMitZiel("CQKmmndCheckRelativGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 // The body's periodic event runs at its next check.
-class CQKmmndRegenGrv : public CQKmmndMitFeldern<CQKmmndRegenGrv, CQaKmmnd> {
+class CQKmmndRegenGrv : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 4018;
-    CQKmmndRegenGrv() : CQKmmndMitFeldern("CQKmmndRegenGrv", kCode) {}
+    CQKmmndRegenGrv() : CQKmmndMitZiel("CQKmmndRegenGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
 };
 
 // The inside-Roche-limit switch; with the count switch the Roche counter

@@ -51,52 +51,44 @@ public:
 
 // The body of the id becomes the centre the view follows (its mark's
 // centre switch), when it has a mark.
-class CQKmmndZentrumAktiv : public CQKmmndMitFeldern<CQKmmndZentrumAktiv, CQaKmmnd> {
+class CQKmmndZentrumAktiv : public CQKmmndMitZiel {
 public:
-    CQKmmndZentrumAktiv() : CQKmmndMitFeldern("CQKmmndZentrumAktiv", StandardCode) {}
+    CQKmmndZentrumAktiv() : CQKmmndMitZiel("CQKmmndZentrumAktiv", StandardCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+};
 
+// A projectile's impact on the target, with its energy; the projectile is
+// gone afterwards, also when the target no longer exists.
+class CQKmmndKugelEinschlag : public CQKmmndMitFeldern<CQKmmndKugelEinschlag, CQaKmmnd> {
+public:
     template <class S, class F>
     static void Felder(S& s, F&& f) {
         f(s.lZielId);
+        f(s.lKugId);
+        f(s.dEnergie);
     }
+
+    uint32_t lKugId = 0;
+    double dEnergie = 0.0;
+
+protected:
+    CQKmmndKugelEinschlag(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// A projectile's impact on the craft of the id; the projectile is gone
-// afterwards, also when the craft no longer exists.
-class CQKmmndKugelEinschlagMbl : public CQKmmndMitFeldern<CQKmmndKugelEinschlagMbl, CQaKmmnd> {
+// On the craft of the target id.
+class CQKmmndKugelEinschlagMbl : public CQKmmndKugelEinschlag {
 public:
     static constexpr int32_t kCode = 2004;
-    CQKmmndKugelEinschlagMbl() : CQKmmndMitFeldern("CQKmmndKugelEinschlagMbl", kCode) {}
+    CQKmmndKugelEinschlagMbl() : CQKmmndKugelEinschlag("CQKmmndKugelEinschlagMbl", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-        f(s.lKugId);
-        f(s.dEnergie);
-    }
-
-    uint32_t lKugId = 0;
-    double dEnergie = 0.0;
 };
 
-// The same on the body of the id.
-class CQKmmndKugelEinschlagGrv : public CQKmmndMitFeldern<CQKmmndKugelEinschlagGrv, CQaKmmnd> {
+// On the body of the target id.
+class CQKmmndKugelEinschlagGrv : public CQKmmndKugelEinschlag {
 public:
     static constexpr int32_t kCode = 2005;
-    CQKmmndKugelEinschlagGrv() : CQKmmndMitFeldern("CQKmmndKugelEinschlagGrv", kCode) {}
+    CQKmmndKugelEinschlagGrv() : CQKmmndKugelEinschlag("CQKmmndKugelEinschlagGrv", kCode) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-        f(s.lKugId);
-        f(s.dEnergie);
-    }
-
-    uint32_t lKugId = 0;
-    double dEnergie = 0.0;
 };
 
 // Push sparks between two objects: the first pair found of (body, body),

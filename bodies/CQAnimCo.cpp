@@ -10,6 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "physics/CQSpielPhysik.h"
@@ -97,25 +98,6 @@ void BewegeBeide(CQPkt& a, CQPkt& b, double richtung, double geschw) {
     }
 }
 
-
-// One list of fields, in their stored order, serves store and load.
-struct Schreiber {
-    CQBinOStream& os;
-    template <class T>
-    void operator()(const T& wert) const {
-        Schreibe(os, wert);
-    }
-    void operator()(const CQPunkt& p) const { p.Speichern(os); }
-};
-struct Leser {
-    CQBinIStream& is;
-    template <class T>
-    void operator()(T& wert) const {
-        Lese(is, wert);
-    }
-    void operator()(CQPunkt& p) const { p.Laden(is); }
-};
-
 template <class Selbst, class Feld>
 void FelderRadial(Selbst& s, Feld&& f) {
     f(s.bNeuLeben);
@@ -155,42 +137,42 @@ void FelderTreffer(Selbst& s, Feld&& f) {
 
 void CQAnimCoKugExplo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    FelderRadial(*this, Schreiber{os});
+    FelderRadial(*this, FeldSchreiber{os});
 }
 
 void CQAnimCoKugExplo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    FelderRadial(*this, Leser{is});
+    FelderRadial(*this, FeldLeser{is});
 }
 
 void CQAnimCoKugExploFI::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    FelderExplosion(*this, Schreiber{os});
+    FelderExplosion(*this, FeldSchreiber{os});
 }
 
 void CQAnimCoKugExploFI::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    FelderExplosion(*this, Leser{is});
+    FelderExplosion(*this, FeldLeser{is});
 }
 
 void CQAnimCoKugExploFE::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    FelderExplosion(*this, Schreiber{os});
+    FelderExplosion(*this, FeldSchreiber{os});
 }
 
 void CQAnimCoKugExploFE::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    FelderExplosion(*this, Leser{is});
+    FelderExplosion(*this, FeldLeser{is});
 }
 
 void CQAnimCoTreffer::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    FelderTreffer(*this, Schreiber{os});
+    FelderTreffer(*this, FeldSchreiber{os});
 }
 
 void CQAnimCoTreffer::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    FelderTreffer(*this, Leser{is});
+    FelderTreffer(*this, FeldLeser{is});
 }
 
 // ---------------------------------------------------------------- radial

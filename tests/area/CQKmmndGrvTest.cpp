@@ -20,7 +20,6 @@
 #include "bodies/CQAreaGrvEigen.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
-#include "game/CQZufall.h"
 #include "tests/area/AreaFrameFeld.h"
 #include "tests/common/FallName.h"
 #include "tests/common/Teilchen.h"
@@ -36,9 +35,7 @@ class KmmndGrv : public AreaFrameFeld {
 protected:
     void SetUp() override {
         AreaFrameFeld::SetUp();
-        welt->pZufall = new CQZufall;
-        welt->pZufall->SetzAnzahlWerte(997);
-        welt->pZufall->Saeen(4711);
+        SaeeZufall();
         grv = Koerper(kMitte, kMitte);
         // Damageable, so that it takes any condition.
         grv->SetzeBeschaedigbar(true);

@@ -17,7 +17,6 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
-#include "game/CQZufall.h"
 #include "physics/CQMark.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/area/AreaFrameFeld.h"
@@ -45,9 +44,7 @@ class KmmndSpiel : public AreaFrameFeld {
 protected:
     void SetUp() override {
         AreaFrameFeld::SetUp();
-        welt->pZufall = new CQZufall;
-        welt->pZufall->SetzAnzahlWerte(997);
-        welt->pZufall->Saeen(4711);
+        SaeeZufall();
     }
     void Lauf(CQaKmmnd* k) {
         reg->HolKmmnds()->FuegeEin(k);

@@ -40,18 +40,6 @@ using frame::kMitte;
 constexpr uint32_t kHalbzeit = 10;
 constexpr uint32_t kEnde = 30;
 
-// A note player of 13 silent notes ("a" is 0, "A" 12); the world owns it.
-CQMusik* NotenSpieler(CQTamerixWelt& w) {
-    delete w.pMusik;
-    auto* musik = new CQTxMusik;
-    w.pMusik = musik;
-    auto* klavier = new CQMusik(CQString("Klavier"));
-    klavier->Bereit = true;
-    FuelleNoten(klavier, 13);
-    musik->SetzeInstrument(klavier);
-    return klavier;
-}
-
 // What a run shows of one body.
 struct KoerperStand {
     uint32_t id;
@@ -109,7 +97,7 @@ protected:
         AreaFrameFeld::SetUp();
         welt->pSpielFeld = area.get();
         welt->bPause = false;
-        NotenSpieler(*welt);
+        SetzeNotenSpieler(*welt, 13);
         if (!welt->pKommandos) welt->pKommandos = new CQwKmmnds(welt.get());
     }
     void TearDown() override {
@@ -226,7 +214,8 @@ TEST_F(KmmndSpeicherLauf, GeladenWieDurchgelaufen) {
     weltB = std::make_unique<CQTamerixWelt>(nullptr, CQString("#1"));
     weltB->bPause = false;
     weltB->lSpielFrames = kHalbzeit;
-    CQMusik* klavierB = NotenSpieler(*weltB);
+    // 13 notes: "a" is 0, "A" 12.
+    CQMusik* klavierB = SetzeNotenSpieler(*weltB, 13);
     if (!weltB->pKommandos) weltB->pKommandos = new CQwKmmnds(weltB.get());
     CQSpeicherIStream listenStrom(listenBytes);
     weltB->HolKommandos()->Laden(listenStrom);

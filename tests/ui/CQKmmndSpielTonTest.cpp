@@ -33,13 +33,8 @@ protected:
         ASSERT_NE(reg, nullptr);
         welt->pSpielFeld = area.get();
         welt->bPause = false;
-        delete welt->pMusik;
-        musik = new CQTxMusik;
-        welt->pMusik = musik;
-        klavier = new CQMusik(CQString("Klavier"));
-        klavier->Bereit = true;
-        FuelleNoten(klavier, CQMusik::BankGroesse);
-        musik->SetzeInstrument(klavier);
+        klavier = SetzeNotenSpieler(*welt);
+        musik = welt->pMusik;
         // A world without window makes no command list of its own.
         if (!welt->pKommandos) welt->pKommandos = new CQwKmmnds(welt.get());
     }
