@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordFall{"CQKmmndExplosionXa", 2000, "biiiip", false},
         RecordFall{"CQKmmndExplosionXb", 2001, "bbrrrrrriiirip", false,
                    {{0, {1}}, {6, Real(1000.0)}, {7, Real(1000.0)}}},
+        RecordFall{"CQKmmndSpielPause", 1000, "b", true},
+        RecordFall{"CQKmmndSpielEnde", 1000, "", true},
         RecordFall{"CQKmmndSpielTon", 1000, "t", true},
         RecordFall{"CQKmmndZeigSpielTon", 1000, "tp", true}),
     [](const auto& info) { return FallName(info.param.klasse); });
