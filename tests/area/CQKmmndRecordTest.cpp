@@ -184,3 +184,18 @@ TEST(KmmndRecordListe, JedeKlasseInDerReihe) {
     }
     EXPECT_EQ(RecordVon(geladen), b);
 }
+
+// A text length beyond the bytes left reads what is there and fails the
+// stream; the fields behind it keep their values.
+TEST(KmmndRecordLaden, TextLaengeUeberDemRest) {
+    RegistriereAlleKlassen();
+    std::unique_ptr<CQObjekt> o(ErzeugeObjekt("CQKmmndZeigSpielTon"));
+    auto* k = dynamic_cast<CQKmmnd*>(o.get());
+    ASSERT_NE(k, nullptr);
+    const Bytes b = Folge({Ganz(11001), Ganz(5), Ganz(0x7FFFFFFF), {'a', 'b'}});
+    CQSpeicherIStream is(b);
+    k->Laden(is);
+    EXPECT_TRUE(is.Fail());
+    EXPECT_EQ(k->GibFaellig(), 5u);
+    EXPECT_EQ(RecordVon(*k), Folge({Ganz(11001), Ganz(5), Text("ab"), Vorgabe('p')}));
+}
