@@ -35,7 +35,9 @@ void CQKmmndPause::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (!welt) return;
     const bool pause = !welt->IstPauseOhneSchritte();
     welt->bPause = pause;
-    for (CQKrachVrw* vrw : {static_cast<CQKrachVrw*>(welt->HolKrach()), static_cast<CQKrachVrw*>(welt->HolMusik())}) {
+    CQKrachVrw* krach = welt->HolKrach();
+    CQKrachVrw* musik = welt->HolMusik();
+    for (CQKrachVrw* vrw : {krach, musik}) {
         if (!vrw) continue;
         if (pause)
             vrw->StoppAlle(true, false);

@@ -56,7 +56,9 @@ protected:
         k->SetzZielId(id);
         return k;
     }
-    std::size_t Animationen() const { return reg->HolAnimCo() ? static_cast<std::size_t>(reg->HolAnimCo()->GibAnzahl()) : 0u; }
+    std::size_t Animationen() const {
+        return reg->HolAnimCo() ? static_cast<std::size_t>(reg->HolAnimCo()->GibAnzahl()) : 0u;
+    }
     CQAreaKug* Kugel(double x, double y) {
         auto* k = new CQAreaKug(area.get(), 101, CQPunkt(x, y), 0.0, 0.0, 500);
         EXPECT_TRUE(k->IstAktiv());

@@ -84,7 +84,8 @@ Stand StandVon(const CQTamerixArea& a) {
     std::sort(s.koerper.begin(), s.koerper.end(),
               [](const KoerperStand& a, const KoerperStand& b) { return a.id < b.id; });
     for (const CQAreaMbl* m : r->GibMblListe())
-        if (m->GibTypName().GibText() == "ZIELKREIS15" && !m->IstExodus()) s.marken.push_back(m->GibName().GibText());
+        if (m->GibTypName().GibText() == "ZIELKREIS15" && !m->IstExodus())
+            s.marken.push_back(m->GibName().GibText());
     for (const CQAreaKug* k : r->GibKugListe())
         if (!k->IstPartikel() && !k->IstExodus()) s.kugeln.push_back(k->GibId());
     s.massstab = a.GibMassstab();
