@@ -2,7 +2,9 @@
 #include "area/CQKmmnd.h"
 #include "area/CQKmmndAufgabe.h"
 #include "area/CQKmmndBefehl.h"
+#include "area/CQKmmndGrv.h"
 #include "area/CQKmmndMbl.h"
+#include "area/CQKmmndSpiel.h"
 #include "area/CQKmmnds.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -27,6 +29,37 @@ void RegistriereAreaKlassen() {
     RegistriereKlasse<CQKmmndAufgabeGehZumHandler>("CQKmmndAufgabeGehZumHandler");
     RegistriereKlasse<CQKmmndAufgabeHandelMit>("CQKmmndAufgabeHandelMit");
     RegistriereKlasse<CQKmmndBefehl>("CQKmmndBefehl");
+    RegistriereKlasse<CQKmmndAddAreaGrv>("CQKmmndAddAreaGrv");
+    RegistriereKlasse<CQKmmndNeueDatenGrv>("CQKmmndNeueDatenGrv");
+    RegistriereKlasse<CQKmmndNeueForm1Grv>("CQKmmndNeueForm1Grv");
+    RegistriereKlasse<CQKmmndNeueForm2Grv>("CQKmmndNeueForm2Grv");
+    RegistriereKlasse<CQKmmndPosVekOriGrv>("CQKmmndPosVekOriGrv");
+    RegistriereKlasse<CQKmmndZerstorungGrv>("CQKmmndZerstorungGrv");
+    RegistriereKlasse<CQKmmndKometenSchweif>("CQKmmndKometenSchweif");
+    RegistriereKlasse<CQKmmndFusionGrv>("CQKmmndFusionGrv");
+    RegistriereKlasse<CQKmmndImplosionGrv>("CQKmmndImplosionGrv");
+    RegistriereKlasse<CQKmmndExplosionGrv>("CQKmmndExplosionGrv");
+    RegistriereKlasse<CQKmmndExodusGrv>("CQKmmndExodusGrv");
+    RegistriereKlasse<CQKmmndZustandGrv>("CQKmmndZustandGrv");
+    RegistriereKlasse<CQKmmndZustandNeuGrv>("CQKmmndZustandNeuGrv");
+    RegistriereKlasse<CQKmmndGravEnergieGrv>("CQKmmndGravEnergieGrv");
+    RegistriereKlasse<CQKmmndKollisionGrv>("CQKmmndKollisionGrv");
+    RegistriereKlasse<CQKmmndTemperaturGrv>("CQKmmndTemperaturGrv");
+    RegistriereKlasse<CQKmmndSetTypusGrv>("CQKmmndSetTypusGrv");
+    RegistriereKlasse<CQKmmndCheckRelativGrv>("CQKmmndCheckRelativGrv");
+    RegistriereKlasse<CQKmmndRegenGrv>("CQKmmndRegenGrv");
+    RegistriereKlasse<CQKmmndInRocheGrenzeGrv>("CQKmmndInRocheGrenzeGrv");
+    RegistriereKlasse<CQKmmndKometenSchweifGrv>("CQKmmndKometenSchweifGrv");
+    RegistriereKlasse<CQKmmndPause>("CQKmmndPause");
+    RegistriereKlasse<CQKmmndMarken>("CQKmmndMarken");
+    RegistriereKlasse<CQKmmndVaria>("CQKmmndVaria");
+    RegistriereKlasse<CQKmmndZentrumAktiv>("CQKmmndZentrumAktiv");
+    RegistriereKlasse<CQKmmndKugelEinschlagMbl>("CQKmmndKugelEinschlagMbl");
+    RegistriereKlasse<CQKmmndKugelEinschlagGrv>("CQKmmndKugelEinschlagGrv");
+    RegistriereKlasse<CQKmmndStossEnergie>("CQKmmndStossEnergie");
+    RegistriereKlasse<CQKmmndStossExplosion>("CQKmmndStossExplosion");
+    RegistriereKlasse<CQKmmndExplosionXa>("CQKmmndExplosionXa");
+    RegistriereKlasse<CQKmmndExplosionXb>("CQKmmndExplosionXb");
     RegistriereKlasse<CQwKmmnds>("CQwKmmnds");
     RegistriereKlasse<CQaKmmnd>("CQaKmmnd");
     RegistriereKlasse<CQaKmmnds>("CQaKmmnds");

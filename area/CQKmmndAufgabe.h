@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "area/CQaKmmnd.h"
-#include "base/CQRecordFelder.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 
 class CQAufgaben;

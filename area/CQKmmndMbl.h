@@ -10,7 +10,7 @@
 
 #include "area/CQaKmmnd.h"
 #include "base/CQPunkt.h"
-#include "base/CQRecordFelder.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 
 class CQAreaMbl;

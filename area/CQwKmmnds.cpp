@@ -1,6 +1,7 @@
 #include "area/CQwKmmnds.h"
 
 #include "area/CQKmmnd.h"
+#include "ui/CQKmmndSpielTon.h"
 
 CQwKmmnds::CQwKmmnds() {
     SetzBesitzer(nullptr);
@@ -21,4 +22,10 @@ void CQwKmmnds::SetzBesitzer(CQTamerixWelt* welt) {
 
 void CQwKmmnds::Fuehre(CQKmmnd& kommando) {
     kommando.AusfuhrenWelt(pWelt);
+}
+
+void CQwKmmnds::AddZeigSpielTon(uint32_t faellig, const CQString& note, const CQPunkt& punkt) {
+    auto* kommando = new CQKmmndZeigSpielTon(faellig, note, punkt);
+    kommando->SetzCode(CQKmmndZeigSpielTon::kCodeNotenSystem);
+    FuegeEin(kommando);
 }

@@ -10,7 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQRecordFelder.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "physics/CQSpielPhysik.h"

@@ -1,6 +1,7 @@
 #include "bodies/CQAreaGrv.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -228,7 +229,9 @@ void CQAreaGrv::SetzNeueDaten(int32_t typus, double radius, double dichte) {
 
 void CQAreaGrv::SetzePeriode(int32_t intervall) {
     if (intervall <= 0) intervall = ZufallsPeriode();
-    lPeriode = intervall + static_cast<int32_t>(lId);
+    // Saturates: ids run up to 4294967294.
+    const int64_t periode = int64_t{intervall} + int64_t{lId};
+    lPeriode = periode > INT32_MAX ? INT32_MAX : static_cast<int32_t>(periode);
 }
 
 // ------------------------------------------------------------ landing

@@ -86,7 +86,8 @@ public:
     void SetzNeueDaten(int32_t typus, double radius, double dichte);
     void SetzEreignisJetzt(bool an) { bEreignisJetzt = an ? 1 : 0; }
     bool IstEreignisJetzt() const { return bEreignisJetzt != 0; }
-    // Interval <= 0 draws one; the period is interval + id.
+    // Interval <= 0 draws one; the period is interval + id, at most
+    // 2147483647.
     void SetzePeriode(int32_t intervall);
     int32_t GibPeriode() const { return lPeriode; }
     void SetzePeriodeDirekt(int32_t periode) { lPeriode = periode; }

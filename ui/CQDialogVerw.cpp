@@ -163,8 +163,11 @@ void CQDialogVerw::BeendeDialog(CQDialogFenster& fenster, CQMapStringToString& v
     if (name.GetLength() > 0) welt->SetzSpielerName(name);
     const CQString wiederholung = Wert(v, "WIEDERHOLUNG");
     if (wiederholung.GetLength() > 0) welt->SetzWiederholung(wiederholung);
-    if (CQwKmmnds* kommandos = welt->HolKommandos())
-        kommandos->HaengeAn(new CQKmmndSpielPause(0, PauseWarAn));
+    if (CQwKmmnds* kommandos = welt->HolKommandos()) {
+        auto* pause = new CQKmmndSpielPause(0, PauseWarAn);
+        pause->SetzCode(CQKmmndSpielPause::Code);
+        kommandos->FuegeEin(pause);
+    }
     welt->lSpielModus = CQWeltZustand::ModusSpiel;
 }
 

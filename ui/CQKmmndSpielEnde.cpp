@@ -4,7 +4,6 @@
 
 CQKmmndSpielEnde::CQKmmndSpielEnde() {
     KlassenName = "CQKmmndSpielEnde";
-    lCode = Code;
 }
 
 CQKmmndSpielEnde::CQKmmndSpielEnde(uint32_t faellig) : CQKmmndSpielEnde() { lFaellig = faellig; }

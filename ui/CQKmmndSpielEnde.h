@@ -9,6 +9,7 @@
 
 class CQKmmndSpielEnde : public CQwKmmnd {
 public:
+    // The code of a command the main menu queues.
     static constexpr int32_t Code = 11001;
 
     CQKmmndSpielEnde();

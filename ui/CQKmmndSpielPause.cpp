@@ -1,16 +1,16 @@
 #include "ui/CQKmmndSpielPause.h"
 
 #include "base/CQBinStream.h"
+#include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 
 CQKmmndSpielPause::CQKmmndSpielPause() {
     KlassenName = "CQKmmndSpielPause";
-    lCode = Code;
 }
 
 CQKmmndSpielPause::CQKmmndSpielPause(uint32_t faellig, bool pause) : CQKmmndSpielPause() {
     lFaellig = faellig;
-    bPause = pause;
+    bPause = pause ? 1 : 0;
 }
 
 void CQKmmndSpielPause::Speichern(CQBinOStream& os) const {
@@ -24,5 +24,7 @@ void CQKmmndSpielPause::Laden(CQBinIStream& is) {
 }
 
 void CQKmmndSpielPause::AusfuhrenWelt(CQTamerixWelt* welt) {
-    if (welt) welt->SetzPause(bPause);
+    if (!welt) return;
+    welt->SetzPause(bPause != 0);
+    if (CQZeichnen* zeichnen = welt->GibZeichnen()) zeichnen->RuckSetzen();
 }

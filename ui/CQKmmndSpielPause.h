@@ -1,6 +1,7 @@
 #pragma once
 // World command that sets the pause: a closing dialog gives the game back
-// the pause it had before, one command pass later.
+// the pause it had before, one command pass later. The scene manager's
+// changed flags are cleared with it.
 
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 
 class CQKmmndSpielPause : public CQwKmmnd {
 public:
+    // The code of a command the dialog runner queues.
     static constexpr int32_t Code = 11000;
 
     CQKmmndSpielPause();
@@ -18,8 +20,8 @@ public:
     void Laden(CQBinIStream& is) override;
     void AusfuhrenWelt(CQTamerixWelt* welt) override;
 
-    bool GibPause() const { return bPause; }
+    bool GibPause() const { return bPause != 0; }
 
 private:
-    bool bPause = false;
+    uint8_t bPause = 0;  // kept as stored
 };

@@ -219,7 +219,11 @@ void CQTamerixHauptMenu::Aktion() {
     if (!Welt) return;
     if (EndeEintrag) {
         // Due at once: the next world step's command pass ends the program.
-        if (CQwKmmnds* kommandos = Welt->HolKommandos()) kommandos->HaengeAn(new CQKmmndSpielEnde(0));
+        if (CQwKmmnds* kommandos = Welt->HolKommandos()) {
+            auto* ende = new CQKmmndSpielEnde(0);
+            ende->SetzCode(CQKmmndSpielEnde::Code);
+            kommandos->FuegeEin(ende);
+        }
         Welt->ZeigHauptMenu(false);
     } else if (MausAufSchliessen) {
         Welt->ZeigHauptMenu(false);

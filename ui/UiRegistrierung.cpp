@@ -1,6 +1,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "ui/CQKmmndSpielPause.h"
 #include "ui/CQKmmndSpielEnde.h"
+#include "ui/CQKmmndSpielTon.h"
 #include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
 
@@ -17,4 +18,6 @@ void RegistriereUiKlassen() {
     RegistriereKlasse<CQDialogOk>("CQDialogOk");
     RegistriereKlasse<CQKmmndSpielPause>("CQKmmndSpielPause");
     RegistriereKlasse<CQKmmndSpielEnde>("CQKmmndSpielEnde");
+    RegistriereKlasse<CQKmmndSpielTon>("CQKmmndSpielTon");
+    RegistriereKlasse<CQKmmndZeigSpielTon>("CQKmmndZeigSpielTon");
 }

@@ -9,6 +9,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace frame {
@@ -61,6 +62,14 @@ protected:
         auto* k = new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, leben);
         k->SetzeLebensdauer(leben);
         return k;
+    }
+    // A seeded random ring of 997 values for the world, which owns it:
+    // effects and random defaults draw from it.
+    void SaeeZufall(uint32_t saat = 4711) {
+        delete welt->pZufall;
+        welt->pZufall = new CQZufall;
+        welt->pZufall->SetzAnzahlWerte(997);
+        welt->pZufall->Saeen(saat);
     }
     virtual void Baue() { BaueFensterloseWelt(CQPunkt(frame::kSeite, frame::kSeite), true); }
     bool Frame(bool ruhig) { return area->FrameSchritt(ruhig); }

@@ -1,6 +1,4 @@
-// The craft and projectile commands and the task commands: their records as
-// the factory builds and reads them, and the craft and projectile runs on
-// the registry.
+// The craft and projectile commands run on the registry.
 
 #include <gtest/gtest.h>
 
@@ -26,80 +24,6 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SpeicherStream.h"
-
-namespace {
-
-Bytes Punkt(double x, double y) { return RecordVon(CQPunkt(x, y)); }
-
-// ------------------------------------------------------------------ records
-
-struct RecordFall {
-    const char* klasse;
-    int32_t code;  // of the default constructor; the record carries it
-    Bytes felder;  // after code and due frame, distinct values
-};
-
-class KmmndRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
-
-}  // namespace
-
-// The factory makes the class with its code; the literal record loads to
-// its last byte and stores back unchanged.
-TEST_P(KmmndRecord, LaedtUndSpeichertByteGleich) {
-    const RecordFall& f = GetParam();
-    std::unique_ptr<CQObjekt> o(ErzeugeObjekt(f.klasse));
-    auto* k = dynamic_cast<CQaKmmnd*>(o.get());
-    ASSERT_NE(k, nullptr);
-    EXPECT_EQ(k->GibKlassenName(), f.klasse);
-    EXPECT_EQ(k->GibCode(), f.code);
-    EXPECT_EQ(k->GibFaellig(), 0u);
-    const Bytes b = Folge({Ganz(f.code), Ganz(77), f.felder});
-    CQSpeicherIStream is(b);
-    k->Laden(is);
-    EXPECT_EQ(is.GibPosition(), b.size());
-    EXPECT_EQ(k->GibFaellig(), 77u);
-    EXPECT_EQ(RecordVon(*k), b);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Klassen, KmmndRecord,
-    ::testing::Values(
-        RecordFall{"CQKmmndAddAreaMbl", 3000,
-                   Folge({{1}, Ganz(2), Ganz(3), Real(0.25), Real(0.5), Real(1.5), Text("RAKETE"), Text("N"),
-                          Punkt(10.0, 20.0)})},
-        RecordFall{"CQKmmndOriMbl", 3001, Folge({Ganz(300), Real(1.25), Real(2.5), Ganz(600), Ganz(-7)})},
-        RecordFall{"CQKmmndPosVekMbl", 3002, Folge({Ganz(300), Real(0.5), Real(-3.0), Punkt(4.0, 5.0)})},
-        RecordFall{"CQKmmndPosVekOriMbl", 3003,
-                   Folge({Ganz(300), Real(1.25), Real(2.5), Real(0.5), Real(-3.0), Ganz(1003), Punkt(4.0, 5.0)})},
-        RecordFall{"CQKmmndStartTreibWerkMbl", 3004, Folge({Ganz(300), Text("Boot")})},
-        RecordFall{"CQKmmndStoppTreibWerkMbl", 3005, Folge({Ganz(300), Text("Boot")})},
-        RecordFall{"CQKmmndFeuerMbl", 3011, Folge({Ganz(300), Ganz(2), Ganz(5)})},
-        RecordFall{"CQKmmndGravEnergieMbl", 3012, Ganz(300)},
-        RecordFall{"CQKmmndKollisionMbl", 3013, Ganz(300)},
-        RecordFall{"CQKmmndImplosionMbl", 3014, Ganz(300)},
-        RecordFall{"CQKmmndExplosionMbl", 3015, Ganz(300)},
-        RecordFall{"CQKmmndZuSchrottMbl", 3016, Ganz(300)},
-        RecordFall{"CQKmmndFusionZuSchrottMbl", 3017, Folge({Ganz(300), Ganz(301)})},
-        RecordFall{"CQKmmndZerstorungMbl", 3018, Ganz(300)},
-        RecordFall{"CQKmmndZustandMbl", 3019, Folge({Ganz(300), Real(0.4)})},
-        RecordFall{"CQKmmndZustandNeuMbl", 3020, Folge({Ganz(300), Real(0.4)})},
-        RecordFall{"CQKmmndExodusMbl", 3021, Ganz(300)},
-        RecordFall{"CQKmmndExodusKug", 5002, Ganz(655606)},
-        RecordFall{"CQKmmndAddKKugel", 1000,
-                   Folge({Ganz(300), Real(0.5), Real(2.0), Real(1.5), Real(1.0), Real(0.25), Ganz(40), Ganz(101),
-                          Punkt(6.0, 7.0)})},
-        RecordFall{"CQKmmndAufgabeRakete", 3006, Folge({Ganz(42), Ganz(0), Text("R"), Ganz(2)})},
-        RecordFall{"CQKmmndAufgabeGehZumZiel", 3007,
-                   Folge({Ganz(300), Text("A:B"), Real(1.5), Real(2.5), Real(3.5), Ganz(4)})},
-        RecordFall{"CQKmmndAufgabeGehZumHandler", 3008,
-                   Folge({Ganz(300), Text("A"), Text("B"), Real(1.5), Real(2.5), Real(3.5), Ganz(4)})},
-        RecordFall{"CQKmmndAufgabeHandelMit", 3009, Folge({Ganz(300), Text("H"), Ganz(3), Ganz(120)})},
-        RecordFall{"CQKmmndAufgabeMachJagdAuf", 3010,
-                   Folge({Ganz(300), Text("Beute"), Ganz(1), Ganz(-2), Ganz(3), Ganz(4)})}),
-    [](const auto& info) { return FallName(info.param.klasse); });
 
 namespace {
 

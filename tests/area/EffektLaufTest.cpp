@@ -19,7 +19,6 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
-#include "game/CQZufall.h"
 #include "tests/area/AreaFrameFeld.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/common/Teilchen.h"
@@ -37,9 +36,7 @@ class EffektLauf : public AreaFrameFeld {
 protected:
     void SetUp() override {
         AreaFrameFeld::SetUp();
-        welt->pZufall = new CQZufall;
-        welt->pZufall->SetzAnzahlWerte(997);
-        welt->pZufall->Saeen(4711);
+        SaeeZufall();
         area->SetzMaterie(true);
         Beschaeftigt(*area);
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/CQTamerixWelt.h"
+#include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 
 // Appends anzahl sounds on one shared buffer of one second of silence.
@@ -17,6 +19,19 @@ inline void FuelleNoten(CQMusik* musik, int32_t anzahl) {
     puffer->loadFromSamples(stille.data(), stille.size(), 1, 44100);
     musik->AddPuffer(puffer);
     for (int32_t i = 0; i < anzahl; ++i) musik->AddKlang(new sf::Sound(*puffer));
+}
+
+// A fresh music list in place of the world's, with a loaded piano of anzahl
+// silent notes; the world owns both. Returns the piano.
+inline CQMusik* SetzeNotenSpieler(CQTamerixWelt& welt, int32_t anzahl = CQMusik::BankGroesse) {
+    delete welt.pMusik;
+    auto* musik = new CQTxMusik;
+    welt.pMusik = musik;
+    auto* klavier = new CQMusik(CQString("Klavier"));
+    klavier->Bereit = true;
+    FuelleNoten(klavier, anzahl);
+    musik->SetzeInstrument(klavier);
+    return klavier;
 }
 
 // The indices of the instrument's sounds that are playing, ascending.

@@ -144,13 +144,8 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        delete welt->pMusik;
-        musik = new CQTxMusik;
-        welt->pMusik = musik;
-        klavier = new CQMusik(CQString("Klavier"));
-        klavier->Bereit = true;
-        FuelleNoten(klavier, CQMusik::BankGroesse);
-        musik->SetzeInstrument(klavier);
+        klavier = SetzeNotenSpieler(*welt);
+        musik = welt->pMusik;
         halter = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
         halter->SetzeName(CQString("Halter"));
         halter->SetzePosition(CQPunkt(5000.0, 5000.0));

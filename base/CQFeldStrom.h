@@ -1,13 +1,17 @@
 #pragma once
 // One list of fields, in their stored order, serves store and load: a class
-// names its fields once in a static Felder(selbst, feld) and derives from
-// MitFeldern, which writes and reads them after its base's record. Numbers
-// go through Schreibe/Lese, texts and points through their own records.
+// names its fields once, as Felder(selbst, f), and passes FeldSchreiber or
+// FeldLeser as f (or derives from MitFeldern, which writes and reads them
+// after its base's record). Fixed-width fields go through Schreibe and Lese
+// (a switch held as uint8_t keeps its byte as stored), texts, points and
+// other objects through their own records; a text reads no more than the
+// bytes left.
 
 #include <type_traits>
 
 #include "base/CQBinStream.h"
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
 struct FeldSchreiber {
     CQBinOStream& os;
@@ -18,6 +22,7 @@ struct FeldSchreiber {
         else
             Schreibe(os, wert);
     }
+    void operator()(const CQPunkt& punkt) const { punkt.Speichern(os); }
 };
 
 struct FeldLeser {
@@ -29,6 +34,7 @@ struct FeldLeser {
         else
             Lese(is, wert);
     }
+    void operator()(CQPunkt& punkt) const { punkt.Laden(is); }
 };
 
 // Selbst::Felder(s, f) calls f on each field of the record in order.

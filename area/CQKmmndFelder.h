@@ -1,0 +1,56 @@
+#pragma once
+// What the command families share: the record of a command with fields
+// (the base record, then its fields in their stored order, one list for
+// store and load) and the lookups of their runs.
+
+#include <cstdint>
+
+#include "area/CQaKmmnd.h"
+#include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
+
+class CQAreaGrv;
+class CQAreaMbl;
+class CQMobGeo;
+class CQMobile;
+class CQTamerixArea;
+class CQTamerixAreaObj;
+class CQTamerixWelt;
+class CQXploCo;
+
+// K names its fields in stored order as
+//   template <class S, class F> static void Felder(S& s, F&& f);
+// Basis is the command base of its list (CQaKmmnd or CQwKmmnd).
+template <class K, class Basis>
+class CQKmmndMitFeldern : public MitFeldern<K, Basis> {
+public:
+    CQKmmndMitFeldern(const char* klassenName, int32_t code) {
+        this->KlassenName = klassenName;
+        this->lCode = code;
+    }
+};
+
+// An area command whose record is its target id alone.
+class CQKmmndMitZiel : public CQKmmndMitFeldern<CQKmmndMitZiel, CQaKmmnd> {
+public:
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lZielId);
+    }
+
+protected:
+    CQKmmndMitZiel(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
+};
+
+namespace kmmnd {
+
+// The registry's play area and its world; null where a link is missing.
+CQTamerixArea* AreaVon(const CQTamerixAreaObj* areaObj);
+CQTamerixWelt* WeltVon(const CQTamerixAreaObj* areaObj);
+// The explosion manager of the object's play area, or null.
+CQXploCo* XploVon(const CQMobGeo* objekt);
+// The body or the craft of the id in the registry's maps, or null.
+CQAreaGrv* Grv(const CQTamerixAreaObj* areaObj, uint32_t id);
+CQAreaMbl* Mbl(const CQTamerixAreaObj* areaObj, uint32_t id);
+
+}  // namespace kmmnd
