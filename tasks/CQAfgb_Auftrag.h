@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "base/CQPunkt.h"
-#include "base/CQRecordFelder.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 #include "tasks/CQAfgb.h"
 
