@@ -326,7 +326,7 @@ void CQZnLayer::LegeObjekteAb() {
     for (std::size_t i = VorratNaechstes + behalten; i < Vorrat.size(); ++i) delete Vorrat[i];
     Objekte.insert(Objekte.end(), Vorrat.begin() + static_cast<std::ptrdiff_t>(VorratNaechstes),
                    Vorrat.begin() + static_cast<std::ptrdiff_t>(VorratNaechstes + behalten));
-    Vorrat.swap(Objekte);
+    Vorrat.assign(Objekte.begin(), Objekte.end());
     Objekte.clear();
     VorratNaechstes = 0;
     for (CQZnObjekt* objekt : Vorrat) objekt->Wiederverwenden(nullptr);
