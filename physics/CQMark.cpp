@@ -289,7 +289,8 @@ void CQMark::UebernimmEinstellungen(const CQMarks* e) {
         bSystem = bSystemZeigen = bAphelPerihel = bJahreszeiten = bEllipse = false;
     } else if (!bSystem) {
         // Without system recognition the body keeps no observation.
-        if (CQAreaGrvEigen* eigen = static_cast<CQAreaGrv*>(pBesitzer)->GibEigen()) eigen->LoescheBeobachtung();
+        auto* grv = dynamic_cast<CQAreaGrv*>(pBesitzer);
+        if (CQAreaGrvEigen* eigen = grv ? grv->GibEigen() : nullptr) eigen->LoescheBeobachtung();
     }
 }
 
