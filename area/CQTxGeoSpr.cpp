@@ -307,7 +307,7 @@ void CQTxGeoSpr::ErneuereWohinDepot() {
 }
 
 void CQTxGeoSpr::SetzeWoherMaxAnzahl(int32_t anzahl) {
-    for (CQTxPkDepot* depot : {pWoher, pWoherRelativ, pNachbarn})
+    for (CQTxPkDepot* depot : {pWoher, pWoherRelativ})
         if (depot) depot->SetzMaxAnzahl(anzahl);
 }
 

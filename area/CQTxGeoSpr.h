@@ -81,8 +81,8 @@ public:
     static bool NaechsteAnnaeherung(const CQTxPkListe& spur1, const CQTxPkListe& spur2,
                                     CQPunkt& mitte, CQPunkt& punkt1, CQPunkt& punkt2);
 
-    // Depot size of the where-from trail, its relative copy and the
-    // neighbour points.
+    // Depot size of the where-from trail and its relative copy; the
+    // neighbour depot, emptied each time it is filled, keeps its size.
     void SetzeWoherMaxAnzahl(int32_t anzahl);
 
     uint8_t bAngehaengt = 1;  // 0 once the area keeps the trail of a removed body

@@ -282,7 +282,8 @@ void CQTxGeoSys::BerechneBahnEllipse(const CQPunkt& zentrum) {
         const double v = k->GibGeschwindigkeit();
         const double c = area->GibC();
         const double w = std::max(120, mark->lSpurSchritt);
-        if (v > 0.5 * c)
+        // Without a speed of light the limit is w, as beyond half of it.
+        if (!(c > 0.0) || v > 0.5 * c)
             lKonstruktionsGrenze = static_cast<int32_t>(w);
         else if (v > 0.1 * c)
             lKonstruktionsGrenze = static_cast<int32_t>(0.5 * c / v * w);

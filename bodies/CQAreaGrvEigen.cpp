@@ -106,6 +106,11 @@ CQTxGeoSys* CQAreaGrvEigen::HolBeobachtung() {
     return pBeobachtung;
 }
 
+void CQAreaGrvEigen::LoescheBeobachtung() {
+    delete pBeobachtung;
+    pBeobachtung = nullptr;
+}
+
 int32_t CQAreaGrvEigen::KlasseAusName(const CQString& typName) {
     const CQString ende = typName.GetLength() > 7 ? typName.Right(7) : typName;
     if (ende == CQString(".ZUFALL")) return CQAreaGrv::KlasseZufall;

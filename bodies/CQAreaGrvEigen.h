@@ -70,6 +70,7 @@ public:
     CQTxGeoSys* GibBeobachtung() const { return pBeobachtung; }
     // The observation, made when the body has none.
     CQTxGeoSys* HolBeobachtung();
+    void LoescheBeobachtung();
     int32_t GibRocheZaehler() const { return lRocheZaehler; }
     void SetzeRocheZaehler(int32_t n) { lRocheZaehler = n; }
     int32_t GibAuswurfZaehler() const { return lAuswurfZaehler; }

@@ -302,7 +302,9 @@ CQZnObjekt* CQZnLayer::HolObjekt() {
         Vorrat[VorratNaechstes++] = nullptr;
         return objekt;
     }
-    return new CQZnObjekt();
+    auto* objekt = new CQZnObjekt();
+    objekt->HalteLinienPunkte();
+    return objekt;
 }
 
 void CQZnLayer::GibZurueck(CQZnObjekt* objekt) {
@@ -315,11 +317,15 @@ void CQZnLayer::GibZurueck(CQZnObjekt* objekt) {
 }
 
 void CQZnLayer::LegeObjekteAb() {
-    // Spares this frame did not take are freed, so the layer keeps no more
-    // than one frame's objects.
-    for (std::size_t i = VorratNaechstes; i < Vorrat.size(); ++i) delete Vorrat[i];
     // The frame's objects in request order: next frame's requests meet the
-    // objects, points and lists they used now. Both lists keep their storage.
+    // objects, points and lists they used now. Spares this frame did not
+    // take wait behind them, as many as the frame had, so that a count that
+    // swings from frame to frame allocates nothing while the layer keeps at
+    // most twice one frame's objects. Both lists keep their storage.
+    const std::size_t behalten = std::min(Vorrat.size() - VorratNaechstes, Objekte.size());
+    for (std::size_t i = VorratNaechstes + behalten; i < Vorrat.size(); ++i) delete Vorrat[i];
+    Objekte.insert(Objekte.end(), Vorrat.begin() + static_cast<std::ptrdiff_t>(VorratNaechstes),
+                   Vorrat.begin() + static_cast<std::ptrdiff_t>(VorratNaechstes + behalten));
     Vorrat.assign(Objekte.begin(), Objekte.end());
     Objekte.clear();
     VorratNaechstes = 0;

@@ -145,6 +145,11 @@ CQPunkt* CQZnObjekt::EigenerPunkt(int32_t nr, const CQPunkt& wert) {
     return p;
 }
 
+void CQZnObjekt::HalteLinienPunkte() {
+    for (int32_t nr = 0; nr < 2; ++nr)
+        if (!VorratPunkte[nr] && !(nr == 0 ? Punkt1 : Punkt2)) VorratPunkte[nr] = new CQPunkt();
+}
+
 CQString* CQZnObjekt::EigenerText(const CQString& wert) {
     CQString* t = VorratText;
     if (!t) return new CQString(wert);

@@ -46,6 +46,10 @@ public:
     // A copy of its own made in what the object kept, else a new one:
     // point 1, 2 or 3, the text, a list's points.
     CQPunkt* EigenerPunkt(int32_t nr, const CQPunkt& wert);
+    // Storage for points 1 and 2 made ahead: a layer's objects move to other
+    // requests as the frame's counts change, and a pixel's object taken for
+    // a line then needs no new point.
+    void HalteLinienPunkte();
     CQString* EigenerText(const CQString& wert);
     CQPunktFolge* EigeneListe(const CQPkListe& quelle);
 

@@ -10,6 +10,7 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvEigen.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -282,10 +283,15 @@ void CQMark::UebernimmEinstellungen(const CQMarks* e) {
     lFeuerHilfe = e->lFeuerHilfe;
     lMaxMarken = e->lMaxMarken;
     GibWoherPunkteWeiter();
-    // Orbit systems are shown for celestial bodies only; a body keeps no
-    // orbit observation that a switched-off system would delete.
-    if (pBesitzer && pBesitzer->GibArt() != CQMobGeo::ArtGrv)
+    if (!pBesitzer) return;
+    if (pBesitzer->GibArt() != CQMobGeo::ArtGrv) {
+        // Orbit systems are shown for celestial bodies only.
         bSystem = bSystemZeigen = bAphelPerihel = bJahreszeiten = bEllipse = false;
+    } else if (!bSystem) {
+        // Without system recognition the body keeps no observation.
+        auto* grv = dynamic_cast<CQAreaGrv*>(pBesitzer);
+        if (CQAreaGrvEigen* eigen = grv ? grv->GibEigen() : nullptr) eigen->LoescheBeobachtung();
+    }
 }
 
 // ------------------------------------------------------------ settings

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxGeoSys.h"
 #include "area/CQTxPkListe.h"
@@ -12,11 +14,14 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "craft/CQElemente.h"
+#include "draw/CQZnObjekt.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FallName.h"
+#include "tests/common/FeldWeltTest.h"
 #include "tests/common/KoppelFeld.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/ZeichenAuftraege.h"
 
 namespace {
 
@@ -192,4 +197,108 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, KonstruktionsGrenze,
                          ::testing::Values(GrenzFall{"UeberHalbC", 0.6, 120, 120}, GrenzFall{"Ruhe", 0.0, 120, 120},
                                            GrenzFall{"KnappUnterZehntel", 0.0999, 0, 1},
                                            GrenzFall{"KnappUeberZehntel", 0.1001, 598, 600}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+// ------------------------------------------------------------ display
+
+namespace {
+
+// A planet observed 100 units from a gravitator in the middle of a 1000 x
+// 1000 window in kept mode at zoom 1; the observation's values are set by
+// the test, with the year ray and the axis off unless a case turns them on.
+class BeobachtungZeichnen : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueWelt(1000, 1000, 1.0, CQPunkt(2000.0, 2000.0));
+        const CQPunkt mitte = area->GibMitte();
+        g = Koerper(mitte, CQMobGeo::TypGravitator, 20.0);
+        p = Koerper(CQPunkt(mitte.x + 100.0, mitte.y), CQMobGeo::TypPlanet, 2.0);
+        CQMarks* marks = area->HolAreaObj()->HolMarks();
+        marks->bMarkiert = marks->bSystem = marks->bSystemZeigen = true;
+        p->ErzeugeMark()->bMarkiert = true;
+        sys = p->GibEigen()->HolBeobachtung();
+        sys->lZentrumId = static_cast<int32_t>(g->GibId());
+        sys->dAbstand = 100.0;
+        sys->dMinimum = 90.0;
+        sys->dMaximum = 110.0;
+        sys->bEllipseGueltig = 1;
+        sys->dA = 100.0;
+        sys->dB = 98.0;
+        sys->dC = 20.0;
+        sys->ptBrennPunkt.Setze(mitte.x, mitte.y);
+        sys->ptBrennPunkt2.Setze(mitte.x - 40.0, mitte.y);
+        sys->ptEllipsenMitte.Setze(mitte.x - 20.0, mitte.y);
+        sys->dAchse = kPi;
+    }
+    CQAreaGrv* Koerper(const CQPunkt& ort, int32_t typus, double r) {
+        auto* k = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), r, 1.0);
+        k->SetzeTypus(typus);
+        k->SetzeRadius(r);
+        k->SetzePosition(ort);
+        return k;
+    }
+    // The observation's requests on the planet layer, by kind.
+    std::vector<ZeichenAuftrag> Art(int32_t art) const { return ArtAuftraege(*welt->GibZeichnen(), art, 400, 1102); }
+    std::size_t Alle() const { return AlleAuftraege(*welt->GibZeichnen()).size(); }
+
+    CQAreaGrv* g = nullptr;
+    CQAreaGrv* p = nullptr;
+    CQTxGeoSys* sys = nullptr;
+};
+
+}  // namespace
+
+struct MittelFall {
+    const char* name;
+    double mittel;  // pixels at zoom 1
+    bool zeichnet;
+};
+class BeobachtungMittel : public BeobachtungZeichnen, public ::testing::WithParamInterface<MittelFall> {};
+
+// Not even the ellipse while the mean distance is 40 pixels or less.
+TEST_P(BeobachtungMittel, NichtsBisVierzigPixel) {
+    CQMarks* marks = area->HolAreaObj()->HolMarks();
+    marks->bJahreszeiten = marks->bAphelPerihel = true;
+    sys->dMittel = GetParam().mittel;
+    welt->ZeichnenRuecksetzen();
+    sys->Zeichne();
+    EXPECT_EQ(Alle() > 0, GetParam().zeichnet);
+    EXPECT_EQ(Art(CQZnObjekt::ArtEllipseBrennPunkt).size(), GetParam().zeichnet ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grenze, BeobachtungMittel,
+                         ::testing::Values(MittelFall{"Vierzig", 40.9, false}, MittelFall{"EinUndVierzig", 41.0, true}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
+struct StufenFall {
+    const char* name;
+    int32_t konstruktionen;
+    std::size_t linien, kreise;
+    int32_t code;  // the ellipse's symbols
+};
+class BeobachtungStufen : public BeobachtungZeichnen, public ::testing::WithParamInterface<StufenFall> {};
+
+// The construction lines grow with the constructions, before the orbit is fixed.
+TEST_P(BeobachtungStufen, KonstruktionsLinienNachAnzahl) {
+    sys->dMittel = 100.0;
+    sys->lKonstruktionen = GetParam().konstruktionen;
+    welt->ZeichnenRuecksetzen();
+    sys->Zeichne();
+    const std::vector<ZeichenAuftrag> ellipse = Art(CQZnObjekt::ArtEllipseBrennPunkt);
+    ASSERT_EQ(ellipse.size(), 1u);
+    EXPECT_EQ(ellipse[0].objekt->Radius, GetParam().code);
+    EXPECT_EQ(ellipse[0].objekt->SymbolArt, 10);
+    EXPECT_EQ(Art(CQZnObjekt::ArtLinie).size(), GetParam().linien);
+    EXPECT_EQ(Art(CQZnObjekt::ArtKreis).size(), GetParam().kreise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stufen, BeobachtungStufen,
+                         ::testing::Values(StufenFall{"Keine", 0, 0, 0, 7}, StufenFall{"Bis46", 46, 0, 0, 13},
+                                           StufenFall{"Brennpunkte", 47, 3, 2, 13},
+                                           StufenFall{"Hauptachse", 93, 5, 3, 19},
+                                           StufenFall{"Nebenachse", 141, 6, 4, 25},
+                                           StufenFall{"Rauten", 189, 10, 4, 32}, StufenFall{"Huelle", 237, 14, 4, 38},
+                                           StufenFall{"Apsiden", 285, 16, 6, 44},
+                                           StufenFall{"VorDemFestlegen", 627, 16, 6, 90}),
                          [](const auto& i) { return FallName(i.param.name); });

@@ -6,6 +6,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSpr.h"
 #include "base/CQBinStream.h"
 #include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaGrv.h"
@@ -483,6 +484,10 @@ TEST_F(DefAreaGrvTest, KoerperNimmtSpurWerteInSeineMarkeUndVergisstDieDefinition
     ASSERT_NE(g->GibMark(), nullptr);
     EXPECT_EQ(g->GibMark()->lWoherPunkte, 300);
     EXPECT_EQ(g->GibMark()->lSpurSchritt, 3);
+    // Both where-from depots of the body's trace take the length.
+    ASSERT_NE(g->GibGeoSpur(), nullptr);
+    EXPECT_EQ(g->GibGeoSpur()->GibWoher()->GibMaxAnzahl(), 300);
+    EXPECT_EQ(g->GibGeoSpur()->GibWoherRelativ()->GibMaxAnzahl(), 300);
     // A later change of the catalogue does not reach the body.
     d->Radius = 50.0;
     EXPECT_DOUBLE_EQ(g->GibRadius(), 20.0);

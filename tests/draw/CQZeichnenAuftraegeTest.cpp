@@ -710,6 +710,28 @@ TEST_F(Auftraege, BehaltenFolgenderFrameAllokiertNichts) {
     EXPECT_DOUBLE_EQ(layer->Objekte[4]->Punkt3->y, 8.0);
 }
 
+// Counts that swing from frame to frame (down to half), and a pixel's
+// object taken for a line, allocate nothing once the layer has seen the
+// larger frame.
+TEST_F(Auftraege, BehaltenWechselndeAnzahlAllokiertNichts) {
+    Baue(false);
+    CQZnLayer* layer = Layer(100, 1002);
+    const auto pixel = [&](int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(zeichnen->Pixel(100, 1002, 0, 4, P(i, 9), 1));
+    };
+    pixel(3);
+    zeichnen->RuckSetzen();
+    ZaehlNeu zaehler;
+    pixel(2);
+    zeichnen->RuckSetzen();
+    pixel(3);
+    zeichnen->RuckSetzen();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(zeichnen->Linie(100, 1002, 0, P(i, 1), P(5, 5), 1, 2, 0));
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+    ASSERT_EQ(layer->Objekte.size(), 3u);
+    EXPECT_DOUBLE_EQ(layer->Objekte[2]->Punkt2->x, 5.0);
+}
+
 TEST_F(Auftraege, BehaltenWiederverwendetesObjektIstWieNeu) {
     Baue(false);
     CQZnLayer* layer = Layer(100, 1002);

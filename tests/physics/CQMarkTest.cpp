@@ -11,6 +11,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaGrv.h"
+#include "bodies/CQAreaGrvEigen.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
@@ -417,6 +418,28 @@ TEST_F(MarkArea, KopieSetztAuswahlZurueckUndGibtDieTiefeDerSpur) {
     mark->UebernimmEinstellungen(nullptr);
     EXPECT_EQ(mark->lWoherPunkte, 45);
 }
+
+// A celestial body keeps its orbit observation only while the settings it
+// takes have system recognition on.
+struct SystemFall {
+    const char* name;
+    bool system;
+    bool bleibt;
+};
+class MarkSystem : public MarkArea, public ::testing::WithParamInterface<SystemFall> {};
+
+TEST_P(MarkSystem, BeobachtungNurMitSystemErkennung) {
+    CQAreaGrv* p = Planet();
+    ASSERT_NE(p->GibEigen(), nullptr);
+    p->GibEigen()->HolBeobachtung();
+    einstellungen->bSystem = GetParam().system;
+    p->GibMark()->UebernimmEinstellungen(einstellungen);
+    EXPECT_EQ(p->GibEigen()->GibBeobachtung() != nullptr, GetParam().bleibt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Einstellungen, MarkSystem,
+                         ::testing::Values(SystemFall{"SystemAn", true, true}, SystemFall{"SystemAus", false, false}),
+                         [](const auto& i) { return FallName(i.param.name); });
 
 TEST_F(MarkArea, WendeAnAufEinenOderAlle) {
     area->SetzMarkierung(false);
