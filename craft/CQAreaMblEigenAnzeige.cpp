@@ -225,6 +225,10 @@ void CQAreaMblEigen::ZeichneSonderObjekt() {
 
 void CQAreaMblEigen::ZeichneZielKreis() {
     if (GibEdition().ZeichneZielKreis(*this)) return;
+    ZeichneZielKreisMit(kSchlichtFarben[1].fuellung);
+}
+
+void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
     CQAreaMbl* m = pMobil;
     CQZeichnen* zeichnen = ZeichnenVon(m);
     if (!zeichnen) return;
@@ -262,7 +266,10 @@ void CQAreaMblEigen::ZeichneZielKreis() {
             farben.stil = 0;
             break;
         }
-        case KreisArt::Schlicht: farben = kSchlichtFarben[zeile]; break;
+        case KreisArt::Schlicht:
+            farben = kSchlichtFarben[zeile];
+            if (zeile == 1) farben.fuellung = schlichtFuellung;
+            break;
     }
 
     uint8_t flagge = 0;
