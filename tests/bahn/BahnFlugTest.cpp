@@ -28,6 +28,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FallName.h"
+#include "tests/craft/EigenFeld.h"
 #include "tests/craft/MblTeilWelt.h"
 #include "tests/craft/WerftFeld.h"
 
@@ -423,5 +424,37 @@ INSTANTIATE_TEST_SUITE_P(Namen, BahnZielKreis,
                                            KreisFall{"BonusOhneKlammerSchlicht", "bonusX", true, 242, 3},
                                            KreisFall{"NoteOhneKlammerSchlicht", "NoteC", true, 242, 3}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------------ approach
+
+// A computer craft's approach starts its engine at full throttle: the ramp
+// leads somewhere.
+class BahnAnflug : public EigenFeld {
+protected:
+    void SetUp() override {
+        EigenFeld::SetUp();
+        Werk(mbl, 50.0, 50.0);
+        RichteTankEin(mbl->ErzeugeTreibWerk()->GibTank());
+        SetzeEdition(&bahn);
+    }
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        EigenFeld::TearDown();
+    }
+    const CQEditionBahn bahn;
+};
+
+TEST_F(BahnAnflug, ComputerFahrzeugBekommtSchub) {
+    CQPunkt ziel(mbl->GibPosition());
+    VerschiebePolar(ziel, 0.05, 300.0);
+    double bremsWeg = 0.0;
+    EXPECT_FALSE(mbl->GibEigen()->FliegeZumZiel(mbl, 20.0, 0.1, ziel, 0.0, bremsWeg));
+    CQAreaMblTreibWerk* werk = mbl->GibTreibWerk();
+    ASSERT_TRUE(werk->IstAn());
+    EXPECT_EQ(werk->GibGasZiel(), 1.0);
+    EXPECT_EQ(werk->GibGas(), 0.0);  // cold
+    werk->Schritt();
+    EXPECT_GT(werk->GibGas(), 0.0);
+}
 
 }  // namespace
