@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQEdition.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Flames.
 constexpr int32_t kFlammenEbene = 500;
 constexpr int32_t kFlammenLayer = 2400;
