@@ -54,10 +54,8 @@ constexpr int32_t kBonusPause = 100;
 constexpr int32_t kDialogTasten = 40;
 constexpr int32_t kBisDialog = 200;
 constexpr int32_t kBisNaechsterLevel = 400;
-// Cruise: a share of the speed of light; the hints recommend 0.25 %. Level
-// 5 allows more and asks for no rest at its first three circles.
+// Cruise: a share of the speed of light; the hints recommend 0.25 %.
 constexpr double kReise = 0.0025;
-constexpr double kReiseLevel5 = 0.005;
 // The engine goes on when the velocity misses the wanted one by this share
 // of the cruise, and off again below the second share.
 constexpr double kSchubAb = 0.25;
@@ -75,8 +73,7 @@ constexpr int32_t kNamenLaenge = 16;
 // circle it flies to and sets the keys A, D, W, S and X.
 class Pilot {
 public:
-    // reise: the cruise, a share of the speed of light.
-    explicit Pilot(Fahrer& fahrer, double reise = kReise) : fahrer(fahrer), dReise(reise) {}
+    explicit Pilot(Fahrer& fahrer) : fahrer(fahrer) {}
     ~Pilot() { LasseLos(); }
 
     // Which way D turns, seen on the craft. False when it does not turn.
@@ -102,7 +99,7 @@ public:
         const CQPunkt p = s->GibPosition();
         const double dx = ziel.X() - p.X(), dy = ziel.Y() - p.Y();
         const double weite = std::hypot(dx, dy);
-        const double reise = dReise * area->GibC();
+        const double reise = kReise * area->GibC();
         const double v = s->GibGeschwindigkeit();
         const double vx = v * std::cos(s->GibRichtung()), vy = v * std::sin(s->GibRichtung());
         const double wx = weite > 0.0 ? reise * dx / weite : 0.0, wy = weite > 0.0 ? reise * dy / weite : 0.0;
@@ -160,7 +157,6 @@ private:
     }
 
     Fahrer& fahrer;
-    double dReise;
     double dSinn = 0.0;  // angle change of a D frame; its sign is what counts
     unsigned long gedreht = 0;
     unsigned long geschoben = 0;
@@ -485,7 +481,6 @@ TEST_F(BahnLevelLauf, Level5VierKreiseDerReiheNach) {
     ASSERT_TRUE(Starte("TamerixLevel_5"));
     ASSERT_TRUE(LevelLaeuft("ZielKreis(4)"));
     ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 5);
-    pilot = std::make_unique<Pilot>(*fahrer, kReiseLevel5);
     ASSERT_TRUE(pilot->LerneDrehung()) << "D does not turn the craft";
     for (const char* name : {"ZielKreis(1)", "ZielKreis(2)", "ZielKreis(3)"})
         ASSERT_TRUE(FliegeDurch(name, kLevel5Frames)) << name << " not taken by frame " << fahrer->Frames();
