@@ -95,3 +95,11 @@ CQEdition::HighScorePfade CQEdition::GibHighScorePfade() const {
             "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreKinderSpiel.php",
             "$VAZuzev$/Php/KinderSpiel/Tamerix3HighScoreHolBestPunkteKinderSpiel.php"};
 }
+
+bool CQEdition::SetzeStartGas(CQAreaMblTreibWerk&, int32_t) const { return false; }
+
+bool CQEdition::MitStartEffekt() const { return false; }
+
+bool CQEdition::MitTraktorTestJeSchritt() const { return true; }
+
+bool CQEdition::TraktorEntmarkiert() const { return false; }

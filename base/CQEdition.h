@@ -10,6 +10,7 @@
 #include "base/CQString.h"
 
 class CQAreaMblEigen;
+class CQAreaMblTreibWerk;
 class CQBefehle;
 class CQDefAreaMbl;
 class CQEingabeFormen;
@@ -86,6 +87,20 @@ public:
         const char* pBestPunkte;  // whole records
     };
     virtual HighScorePfade GibHighScorePfade() const;
+
+    // Throttle target, throttle step and throttle of an engine being
+    // started with the requested throttle (per mille; negative keeps the
+    // target); false: the engine's own start at full throttle at once.
+    virtual bool SetzeStartGas(CQAreaMblTreibWerk& werk, int32_t promille) const;
+    // Whether the engine of the player's craft draws its start effect while
+    // the throttle ramps up.
+    virtual bool MitStartEffekt() const;
+    // Whether the player's craft tests the tractor's range to the nearest
+    // asteroid in every step, which draws the range circles.
+    virtual bool MitTraktorTestJeSchritt() const;
+    // Whether the tractor unmarks what it couples (outside the setting
+    // "MARK", which marks it).
+    virtual bool TraktorEntmarkiert() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

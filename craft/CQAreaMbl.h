@@ -367,8 +367,9 @@ public:
     void NimmWaerme(double energie);
     // Throttle in per mille; 1003 leaves it, 0 asks the engine to stop.
     void SetzeSchub(uint32_t promille);
-    // Starts the engine; a towed craft asks its carrier to let go and starts
-    // next frame. The value has no effect.
+    // Starts the engine with the requested throttle (per mille, -1 keeps
+    // the target); a towed craft asks its carrier to let go and starts next
+    // frame without one.
     void StarteTreibWerk(int32_t wert);
     // Clears course keeping and asks a running engine to stop.
     void StoppeTreibWerk();

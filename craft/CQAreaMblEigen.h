@@ -132,6 +132,9 @@ public:
     void BaueRaketenZiele();
     // The target circle, its label and ring; the edition may draw it its way.
     void ZeichneZielKreis();
+    // The engine's drawing of the target circle with the fill of a plain
+    // circle while it is active (palette index; 3 shows the ring alone).
+    void ZeichneZielKreisMit(uint8_t schlichtFuellung);
 
 private:
     // Radiative cooling of the craft's temperature.

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The approach starts its engine at full throttle (per mille).
+constexpr int32_t kVollGas = 1000;
+
 // Relative motion of the craft against a point, as the physics object gives
 // it; the values keep what they held when nothing is computed.
 struct Relativ {
@@ -90,7 +93,7 @@ void Richte(CQAreaMbl& c, double ausrichtung, bool direkt, const Sektor* test, b
     CQAreaMblTreibWerk* treib = c.GibTreibWerk();
     if (!treib) return;
     if (an && !treib->IstAn())
-        c.StarteTreibWerk(0);
+        c.StarteTreibWerk(kVollGas);
     else if (!an && treib->IstAn())
         treib->Aus();
 }

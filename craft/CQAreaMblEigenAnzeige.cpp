@@ -81,6 +81,7 @@ struct KreisFarben {
 };
 
 // Rows: reached, active, inactive.
+constexpr int kAktiveZeile = 1;
 constexpr KreisFarben kBonusFarben[] = {{41, 201, 0}, {53, 222, 0}, {192, 38, 0}};
 constexpr KreisFarben kTeleportFarben[] = {{172, 61, 0}, {193, 37, 0}, {130, 37, 0}};
 constexpr KreisFarben kStoppFarben[] = {{94, 19, 0}, {193, 169, 0}, {64, 7, 0}};
@@ -225,6 +226,10 @@ void CQAreaMblEigen::ZeichneSonderObjekt() {
 
 void CQAreaMblEigen::ZeichneZielKreis() {
     if (GibEdition().ZeichneZielKreis(*this)) return;
+    ZeichneZielKreisMit(kSchlichtFarben[kAktiveZeile].fuellung);
+}
+
+void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
     CQAreaMbl* m = pMobil;
     CQZeichnen* zeichnen = ZeichnenVon(m);
     if (!zeichnen) return;
@@ -244,7 +249,7 @@ void CQAreaMblEigen::ZeichneZielKreis() {
 
     const bool erreicht = m->IstErreicht();
     const bool aktiv = m->IstAktivSchalter();
-    const int zeile = erreicht ? 0 : (aktiv ? 1 : 2);
+    const int zeile = erreicht ? 0 : (aktiv ? kAktiveZeile : 2);
     KreisFarben farben{};
     switch (art) {
         case KreisArt::Bonus: farben = kBonusFarben[zeile]; break;
@@ -262,7 +267,10 @@ void CQAreaMblEigen::ZeichneZielKreis() {
             farben.stil = 0;
             break;
         }
-        case KreisArt::Schlicht: farben = kSchlichtFarben[zeile]; break;
+        case KreisArt::Schlicht:
+            farben = kSchlichtFarben[zeile];
+            if (zeile == kAktiveZeile) farben.fuellung = schlichtFuellung;
+            break;
     }
 
     uint8_t flagge = 0;

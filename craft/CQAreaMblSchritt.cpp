@@ -2,6 +2,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQXploCo.h"
@@ -76,7 +77,8 @@ void CQAreaMbl::SchrittSysteme(bool pause) {
     CQAreaMblEigen* eigen = mbl.pEigen;
     if (!eigen) return;
     if (lTypus == TypWerft) eigen->ZeigeWerftReparatur(pause);
-    if (IstAreaMobil() && pArea && pArea->GibTraktorModus() > 0 && teile.pNaheObjekte && pArea->HolAreaObj()) {
+    if (IstAreaMobil() && pArea && pArea->GibTraktorModus() > 0 && teile.pNaheObjekte && pArea->HolAreaObj() &&
+        GibEdition().MitTraktorTestJeSchritt()) {
         const uint32_t id = teile.pNaheObjekte->lNaechsterAsteroid;
         const CQAreaGrv* asteroid = id >= kKeineId ? pArea->HolAreaObj()->FindeGrv(id) : nullptr;
         if (asteroid) {

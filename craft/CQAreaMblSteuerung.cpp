@@ -203,7 +203,6 @@ void CQAreaMbl::SetzeSchub(uint32_t promille) {
 }
 
 void CQAreaMbl::StarteTreibWerk(int32_t wert) {
-    (void)wert;
     mbl.bKursHalten = 0;
     if (!GibKoppelung() && IstGekoppelt()) {
         // Towed: the carrier lets go first, the engine starts next frame.
@@ -215,7 +214,7 @@ void CQAreaMbl::StarteTreibWerk(int32_t wert) {
         if (reg->HolKmmnds() && welt) reg->HolKmmnds()->AddStartTreibWerk(welt->lSpielFrames + 1, lId, CQString());
         return;
     }
-    if (GibKraftWerk() && mbl.pTreibWerk && !mbl.pTreibWerk->IstAn()) mbl.pTreibWerk->Starte(-1);
+    if (GibKraftWerk() && mbl.pTreibWerk && !mbl.pTreibWerk->IstAn()) mbl.pTreibWerk->Starte(wert);
 }
 
 void CQAreaMbl::StoppeTreibWerk() {

@@ -247,7 +247,7 @@ void CQAreaMblTreibWerk::Starte(int32_t promille) {
     if (pMbl) pMbl->SetzeFreiDrehen(false);
     Anlassen(promille);
     w.lStartZahl = kStartZahlStart;
-    w.dGasZiel = w.dGasSchritt = w.dGas = 1.0;
+    if (!GibEdition().SetzeStartGas(*this, promille)) w.dGasZiel = w.dGasSchritt = w.dGas = 1.0;
     SetzeStatusText();
 }
 

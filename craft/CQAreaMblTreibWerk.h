@@ -25,7 +25,8 @@ public:
     // Start count after a start, after a throttle change or a run-down.
     static constexpr int32_t kStartZahlStart = 75;
     static constexpr int32_t kStartZahlWechsel = 50;
-    // Status hold (frames) of a throttle setting above 0.
+    // Status hold (frames) of a throttle setting above 0; the start effect
+    // counts it down.
     static constexpr int32_t kStatusHalt = 200;
     // History lengths: plain, and while a diagram is shown.
     static constexpr int32_t kVerlaufKurz = 11;
@@ -82,7 +83,9 @@ public:
 
     // --- start, run-down and stop ---
     // Only when available and not running: automatic turning off, ignition,
-    // full throttle. promille: the throttle target, negative keeps it.
+    // the throttle as the edition starts it (the engine's: full at once),
+    // status text. promille: the throttle target, negative keeps it; runs
+    // also when the tank is too empty to ignite.
     void Starte(int32_t promille);
     // Ignition: runs when the tank holds enough; the engine sounds of the
     // player's craft.
@@ -134,6 +137,14 @@ public:
     // position; achse: the thrust axis (radians); massstab: drawing scale.
     void ZeichneFlamme(int32_t ebene, int32_t layer, int32_t wert, bool still,
                        const CQPunkt& einheit, double achse, double massstab, bool teilchen);
+    // While it runs and burns: the flame of each nozzle and, unless pause,
+    // smoke and leaks; for the player's craft below full throttle the start
+    // effect while its count lasts (the status hold, lowered per nozzle).
+    // achse: the thrust direction (radians).
+    void Zeichne(bool pause, double achse);
+    // Two fins behind the craft with rungs and fills, the second filled by
+    // the throttle; wert: the drawing objects' value; massstab: the scale.
+    void ZeichneStartEffekt(int32_t wert, double achse, double massstab);
 
     // --- condition ---
     // Damage (< 0) or repair (> 0) of engine and tank; returns

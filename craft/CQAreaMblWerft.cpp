@@ -7,6 +7,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
@@ -17,6 +18,7 @@
 #include "craft/CQAreaMblWaffen.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobPkL.h"
@@ -37,6 +39,7 @@ constexpr int32_t kDockLayer = 101;
 constexpr int32_t kTraktorEbene = 20;
 constexpr int32_t kTraktorLayer = 10001;
 constexpr int32_t kTraktorAbkuehlung = 100;  // frames after a release
+constexpr int32_t kTraktorMarkiert = 2;       // the field's setting "MARK"
 constexpr double kQuerBalken = 25.0;         // screen units to either side
 // Display colours.
 constexpr uint8_t kFarbeFern = 169;
@@ -313,13 +316,19 @@ void CQAreaMbl::SchaltTraktor() {
     if (CQKoppelung* einheit = teile.pKoppelung) einheit->SetzeTraktor(true);
     ZahleAusAkku(AkkuVon(this), objekt->GibMasse());
     LoescheLeitLinie();
-    if (pArea->GibTraktorModus() == 2) {
+    // The switches directly: the world's list of marks stays as it is.
+    if (pArea->GibTraktorModus() == kTraktorMarkiert) {
         if (CQMark* mark = objekt->ErzeugeMark()) {
             mark->bMarkiert = true;
             mark->bSpur = true;
             mark->bWoher = true;
             mark->bWohin = true;
         }
+        CQTamerixAreaObj* reg = pArea->HolAreaObj();
+        if (reg->FindeGrvFlugbahn() && !reg->FindeGrvFlugbahn()->IstUeberwacht(objekt->GibId()))
+            reg->GibGrvFlugbahn()->UmschaltenObjekt(objekt->GibId(), objekt->GibArt(), false, false, 0);
+    } else if (GibEdition().TraktorEntmarkiert() && objekt->GibMark()) {
+        objekt->GibMark()->bMarkiert = false;
     }
     MeldeWelt(this, "Diing1", nullptr);
 }

@@ -173,19 +173,7 @@ void CQAreaMbl::ZeigeWaffen() {
 void CQAreaMbl::ZeichneSchub(bool pause) {
     CQAreaMblTreibWerk* werk = mbl.pTreibWerk;
     if (!mbl.bZeigeSchub || !werk || !(IstAreaMobil() || lAnzeigeModus == 0)) return;
-    const CQPunktFolge* duesen = DuesenPunkte(werk);
-    if (!werk->IstAn() || !(werk->GibFluss() > 0.0) || !duesen) return;
-    const double achse = WinkelNorm(dWinkel + mbl.dSchubWinkel);
-    const double massstab = GibBildMassstab();
-    for (const CQPunkt* duese : *duesen) {
-        if (!duese) continue;
-        CQPunkt punkt(duese->X(), duese->Y());
-        punkt.DreheUm(dWinkel, ptPosition);
-        werk->ZeichneFlamme(kEbene, kLayer, kStil, pause, punkt, achse, massstab, true);
-        if (pause) continue;
-        werk->Qualm();
-        if (werk->GibTank()) werk->GibTank()->Lecke();
-    }
+    werk->Zeichne(pause, WinkelNorm(dWinkel + mbl.dSchubWinkel));
 }
 
 void CQAreaMbl::ZeichneLandeBeine() {

@@ -54,9 +54,31 @@ void BahnTextHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t ersterSchlue
     }
 }
 
-void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId) {
+void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t von, int32_t bis) {
     int32_t id = ersteId;
-    for (const char* text : kStandardHinweise) BahnHinweis(level, id++, CQString(text));
+    for (int32_t i = von; i <= bis; ++i) BahnHinweis(level, id++, CQString(kStandardHinweise[i - 1]));
+}
+
+void BahnWeitereStandardHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId) {
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
+    BahnStandardHinweise(level, ersteId);
+    level.AddZeile(CQString("DIALOG()"));
+}
+
+void BahnKreisLevelKopf(CQLevelSpiel& level, int32_t nummer, const char* weiter) {
+    level.AddDefinitionen();
+    level.AddLevelKopf(1, nummer, kBahnSpielZeit, weiter,
+                       {"@_LVLFTG_ALLE_ZIELKREISE_FERTIG", "@_LVLFTG_ERFOLGLOS_EXODUS_MBL"});
+}
+
+void BahnFeldAnfang(CQLevelSpiel& level, int32_t nummer, bool mitGrenze) {
+    level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1280, 1024", "DEFINITIONSFELDNULLPUNKT= MITTE",
+                     "SPIELFELD= 1280.0, 1024.0", "ORGAZGMITTELPK= MITTE"});
+    if (mitGrenze) level.AddZeile(CQString("SPIELGRENZE= 1280.0, 1024.0"));
+    CQString zeile;
+    zeile.Format("HINTERGRUND= TamerixLevel_%d.png|X,X,X,X,192,192,192", nummer);
+    level.AddZeile(zeile);
+    level.AddZeilen({"ZEIGHGBILD= NEIN", "UBSFENAKTIV= AUS", "RANDART= 0"});
 }
 
 void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId) {

@@ -12,6 +12,21 @@ class CQLevelSpiel;
 
 // Frames after which the level dialogs open again once closed.
 constexpr int32_t kBahnDialogWiederholung = 50005;
+// The play time of the levels (frames, 15 minutes); the task dialog opens at
+// once, the further hints one frame after the time is up.
+constexpr int32_t kBahnSpielZeit = 22500;
+constexpr int32_t kBahnAufgabeAb = 2;
+constexpr int32_t kBahnWeitereAb = kBahnSpielZeit + 1;
+
+// The definitions and the header section of a level of group 1 that is won
+// with every target circle finished and lost when the player's craft leaves
+// the field.
+void BahnKreisLevelKopf(CQLevelSpiel& level, int32_t nummer, const char* weiter);
+
+// "[SPIELFELD]" and its first lines: the 1280 x 1024 field about its centre,
+// with mitGrenze its play limit, the level's background, not shown, no
+// overview window, border mode 0.
+void BahnFeldAnfang(CQLevelSpiel& level, int32_t nummer, bool mitGrenze);
 
 // "DIALOG(<titel>::Tamerix::Level::<nummer>, <start>, 50005)" and "PAUSE";
 // start in frames.
@@ -27,8 +42,11 @@ void BahnFarbHinweis(CQLevelSpiel& level, const char* format);
 // up), anzahl lines from the id ersteId on; texts from the world's table.
 void BahnTextHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t ersterSchluessel, int32_t anzahl);
 
-// The seven hints that the further-hints dialogs repeat, from ersteId on.
-void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId);
+// The seven hints that the further-hints dialogs repeat, from ersteId on;
+// or those from the von-th to the bis-th (counted from 1).
+void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t von = 1, int32_t bis = 7);
+// The further-hints dialog of the levels that repeat the seven hints alone.
+void BahnWeitereStandardHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId);
 // The three hints on orbits around a gravitation centre, from ersteId on.
 void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId);
 

@@ -9,22 +9,13 @@
 
 namespace {
 
-constexpr int32_t kSpielZeit = 22500;  // frames, 15 minutes
-constexpr int32_t kAufgabeAb = 2;      // frames: the task dialog opens at once
-constexpr int32_t kWeitereAb = kSpielZeit + 1;
-constexpr const char* kAlleZielkreise = "@_LVLFTG_ALLE_ZIELKREISE_FERTIG";
-constexpr const char* kVerlassen = "@_LVLFTG_ERFOLGLOS_EXODUS_MBL";
-
 // The play field of both levels: no gravity, no mouse, no weapons. The
 // closing line is the level's.
-void FlugFeld(CQLevelSpiel& level, const char* hintergrund, const char* maus, const char* startPunkt,
-              const char* maxVg, const char* schluss) {
-    level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1280, 1024", "DEFINITIONSFELDNULLPUNKT= MITTE",
-                     "SPIELFELD= 1280.0, 1024.0", "ORGAZGMITTELPK= MITTE"});
-    level.AddZeile(CQString("HINTERGRUND= ") + hintergrund + "|X,X,X,X,192,192,192");
-    level.AddZeilen({"ZEIGHGBILD= NEIN", "UBSFENAKTIV= AUS", "RANDART= 0", maus, "RADAR= AUS", "AREAMOBIL= EIN",
-                     "AREAMOBILTYP= AREAMOBIL", "AREAMOBILTREIBWERKMITAKKU= AUS", "AREAMOBILRAKETEN= AUS",
-                     "AREAMOBILSONDEN= AUS"});
+void FlugFeld(CQLevelSpiel& level, int32_t nummer, const char* maus, const char* startPunkt, const char* maxVg,
+              const char* schluss) {
+    BahnFeldAnfang(level, nummer, false);
+    level.AddZeilen({maus, "RADAR= AUS", "AREAMOBIL= EIN", "AREAMOBILTYP= AREAMOBIL", "AREAMOBILTREIBWERKMITAKKU= AUS",
+                     "AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS"});
     level.AddZeile(CQString("AREAMOBILSTARTPK= ") + startPunkt);
     level.AddZeile(CQString("MAXVGFAK= ") + maxVg);
     level.AddZeilen({"INFOKURZ= EIN", "GEOSPR= EIN", "GEOWOHER= EIN", "KWTWDIAGRAMM= EIN", "LANDUNG= AUS",
@@ -32,7 +23,7 @@ void FlugFeld(CQLevelSpiel& level, const char* hintergrund, const char* maus, co
 }
 
 void WeitereHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId) {
-    BahnDialogAuf(level, "Weitere Hinweise", nummer, kWeitereAb);
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
     BahnHinweis(level, ersteId, CQString("Die ideale Geschwindigkeit liegt zwischen 0.20% und 0.30%!"));
     BahnStandardHinweise(level, ersteId + 1);
     level.AddZeile(CQString("DIALOG()"));
@@ -41,11 +32,10 @@ void WeitereHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId) {
 }  // namespace
 
 void FuelleTamerixLevel_1(CQLevelSpiel& level) {
-    level.AddDefinitionen();
-    level.AddLevelKopf(1, 1, kSpielZeit, "TamerixLevel_2", {kAlleZielkreise, kVerlassen});
+    BahnKreisLevelKopf(level, 1, "TamerixLevel_2");
     level.AddStartDialog(level.GibWelt());
 
-    BahnDialogAuf(level, "Aufgabe", 1, kAufgabeAb);
+    BahnDialogAuf(level, "Aufgabe", 1, kBahnAufgabeAb);
     level.AddZeilen({
         "HINWEIS(hw00 | >> Willkommen im Tamerix-Simulator <Weite Bahn> 2019 <<)",
         "HINWEIS(hw01 | AUFGABE:)",
@@ -67,7 +57,7 @@ void FuelleTamerixLevel_1(CQLevelSpiel& level) {
     // Level 1 leaves the header section open: the play field follows.
     BahnStandardDialoge(level, "F", false);
 
-    FlugFeld(level, "TamerixLevel_1.png", "MAUS= AUS", "%%1 000 025", "%10",
+    FlugFeld(level, 1, "MAUS= AUS", "%%1 000 025", "%10",
              "[]   //> Ende der SpielFeld-Definition:");
 
     level.AddZeile(CQString("[OBJEKTE]"));
@@ -82,10 +72,9 @@ void FuelleTamerixLevel_1(CQLevelSpiel& level) {
 }
 
 void FuelleTamerixLevel_2(CQLevelSpiel& level) {
-    level.AddDefinitionen();
-    level.AddLevelKopf(1, 2, kSpielZeit, "TamerixLevel_3", {kAlleZielkreise, kVerlassen});
+    BahnKreisLevelKopf(level, 2, "TamerixLevel_3");
 
-    BahnDialogAuf(level, "Aufgabe", 2, kAufgabeAb);
+    BahnDialogAuf(level, "Aufgabe", 2, kBahnAufgabeAb);
     level.AddZeilen({
         "HINWEIS(hw00 | Im <Area> befinden sich 3 Kreise. (1) + (2) m\xFCssen durchflogen)",
         "HINWEIS(hw01 | werden, um dann innerhalb von (3) fast zum Stillstand zu kommen.)",
@@ -99,7 +88,7 @@ void FuelleTamerixLevel_2(CQLevelSpiel& level) {
     WeitereHinweise(level, 2, 5);
     BahnStandardDialoge(level, "F", true);
 
-    FlugFeld(level, "TamerixLevel_2.png", "MAUS=AUS", "MITTE", "%15", "[]");
+    FlugFeld(level, 2, "MAUS=AUS", "MITTE", "%15", "[]");
 
     level.AddZeile(CQString("[OBJEKTE]"));
     BahnZielKreis(level, "ZIELKREIS75", "ZielKreis(1)", "%0", "<0", "%25", "%-25", "0.0", "EIN", nullptr,

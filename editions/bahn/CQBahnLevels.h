@@ -12,6 +12,10 @@ const CQLevelZeile* FindeBahnLevel(int32_t nummer);
 // The number of rows in the table.
 int32_t BahnLevelZahl();
 
-// The levels' scripts (CQTamerixLevel_1, CQTamerixLevel_2).
+// The levels' scripts (CQTamerixLevel_1 ... CQTamerixLevel_6).
 void FuelleTamerixLevel_1(CQLevelSpiel& level);
 void FuelleTamerixLevel_2(CQLevelSpiel& level);
+void FuelleTamerixLevel_3(CQLevelSpiel& level);
+void FuelleTamerixLevel_4(CQLevelSpiel& level);
+void FuelleTamerixLevel_5(CQLevelSpiel& level);
+void FuelleTamerixLevel_6(CQLevelSpiel& level);

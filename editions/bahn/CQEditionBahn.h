@@ -26,4 +26,12 @@ public:
     // Groups 0 to 3 by the edition's keys; the others as the engine's.
     bool GruppenTitel(const CQTamerixWelt& welt, int32_t gruppe, CQString& titel) const override;
     HighScorePfade GibHighScorePfade() const override;
+    // Engines ramp up by their temperature and their plant's kind, with the
+    // start effect; the craft's step tests no tractor range; the tractor
+    // unmarks; plain target circles are drawn as a ring while active.
+    bool SetzeStartGas(CQAreaMblTreibWerk& werk, int32_t promille) const override;
+    bool MitStartEffekt() const override;
+    bool MitTraktorTestJeSchritt() const override;
+    bool TraktorEntmarkiert() const override;
+    bool ZeichneZielKreis(CQAreaMblEigen& eigen) const override;
 };

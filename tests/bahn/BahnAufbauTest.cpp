@@ -1,4 +1,4 @@
-// Levels 1 and 2 started by the world and read by the real level reader:
+// Levels 1 to 6 started by the world and read by the real level reader:
 // the header values, the completion codes in script order, the play-field
 // settings, the objects with their tasks, and the points that the shared
 // scoring gives with the table's values.
@@ -38,7 +38,8 @@ struct AufbauFall {
     int32_t nummer;
     const char* weiter;
     double maxVgFaktor;  // share of the speed of light
-    std::vector<Objekt> objekte;  // every object besides the player's craft
+    std::vector<Objekt> objekte;  // every craft besides the player's
+    size_t koerper = 0;           // celestial bodies
 };
 
 std::vector<AufbauFall> Faelle() {
@@ -56,6 +57,31 @@ std::vector<AufbauFall> Faelle() {
           {"BonusA(100)", "ZIELKREIS30", 6, true},
           {"BonusB(100)", "ZIELKREIS30", 6, true},
           {"BonusC(200)", "ZIELKREIS30", 7, true}}},
+        {"Level3", 3, "TamerixLevel_4", 0.175,
+         {{"ZielKreis(1)", "ZIELKREIS75", 4, true},
+          {"ZielKreis(2)", "ZIELKREIS75", 4, true},
+          {"Bonus(500)", "ZIELKREIS30", 5, true}}},
+        {"Level4", 4, "TamerixLevel_5", 0.20,
+         {{"ZielKreis(1)", "ZIELKREIS75", 4, true},
+          {"ZielKreis(2)", "ZIELKREIS75", 5, true},
+          {"ZielKreis(3)", "ZIELKREIS100", 5, true},
+          {"BonusA(200)", "ZIELKREIS30", 6, true},
+          {"BonusB(200)", "ZIELKREIS30", 6, true}}},
+        {"Level5", 5, "TamerixLevel_6", 0.225,
+         {{"ZielKreis(1)", "ZIELKREIS30", 4, true},
+          {"BonusA(200)", "ZIELKREIS30", 5, true},
+          {"ZielKreis(2)", "ZIELKREIS30", 4, false},
+          {"BonusB(400)", "ZIELKREIS30", 5, true},
+          {"ZielKreis(3)", "ZIELKREIS30", 4, false},
+          {"BonusC(600)", "ZIELKREIS30", 5, true},
+          {"ZielKreis(4)", "ZIELKREIS75", 6, false}}},
+        {"Level6", 6, "TamerixLevel_7", 0.25,
+         {{"ZielKreis A", "ZIELKREIS75", 3, true},
+          {"ZielKreis B", "ZIELKREIS75", 6, true},
+          {"BonusA(100)", "ZIELKREIS30", 10, true},
+          {"BonusB(300)", "ZIELKREIS30", 5, true},
+          {"BonusC(500)", "ZIELKREIS30", 5, true}},
+         1},
     };
 }
 
@@ -102,7 +128,7 @@ TEST_P(BahnAufbauLevel, KopfFeldObjekteUndAufgaben) {
         EXPECT_EQ(aufgaben ? aufgaben->GibAnzahl() : 0, o.aufgaben) << o.name;
     }
     EXPECT_EQ(reg->GibMblListe().size(), fall.objekte.size() + 1);
-    EXPECT_TRUE(reg->GibGrvListe().empty());
+    EXPECT_EQ(reg->GibGrvListe().size(), fall.koerper);
     CQAreaMbl* spieler = reg->HolAreaMobil();
     ASSERT_NE(spieler, nullptr);
     EXPECT_EQ(spieler->GibTypName().GibText(), "AREAMOBIL");

@@ -1,4 +1,4 @@
-// The scripts of levels 1 and 2 against their written form, line for line;
+// The scripts of levels 1 to 6 against their written form, line for line;
 // level 1 as every build after the first in a run writes it (the first has a
 // program of its own, ErsterAufbau.cpp).
 
@@ -49,7 +49,9 @@ TEST_P(BahnGolden, GeschriebeneFassungHatDieEigenenZeilen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BahnGolden,
-                         ::testing::Values(GoldenFall{"Level1", 1, 107}, GoldenFall{"Level2", 2, 95}),
+                         ::testing::Values(GoldenFall{"Level1", 1, 107}, GoldenFall{"Level2", 2, 95},
+                                           GoldenFall{"Level3", 3, 70}, GoldenFall{"Level4", 4, 85},
+                                           GoldenFall{"Level5", 5, 93}, GoldenFall{"Level6", 6, 103}),
                          [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
 // The recommended speed shows a single percent sign; the highlight is

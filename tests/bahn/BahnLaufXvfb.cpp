@@ -1,18 +1,24 @@
-// Levels 1 and 2 of the level game played as a player plays them: the
+// Levels 1 to 6 of the level game played as a player plays them: the
 // program started with /LvlName=, the name typed into the name question,
 // dialogs closed with Enter, and the craft flown by a small pilot that reads
 // the craft and its next circle each frame and presses only A/D (turn), W/S
-// (engine on, off) and X (brake in a circle that asks for rest).
+// (engine on, off) and X (brake in a circle that asks for rest). Where keys
+// cannot be exact (riding along with a moving circle, an orbit), the test
+// sets the craft on a circle through the registry's setters, as a player
+// matching its motion would keep it there.
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -38,6 +44,13 @@ namespace {
 // Bounds in frames.
 constexpr int32_t kLevel1Frames = 9000;
 constexpr int32_t kLevel2Frames = 9000;
+constexpr int32_t kLevel3Frames = 6000;
+constexpr int32_t kLevel5Frames = 6000;
+// Frames a finished circle's tasks take at most: off, finished, the next
+// on, the removals.
+constexpr int32_t kKreisEnde = 10;
+// Frames a bonus circle of level 6 waits before it pays again.
+constexpr int32_t kBonusPause = 100;
 constexpr int32_t kDialogTasten = 40;
 constexpr int32_t kBisDialog = 200;
 constexpr int32_t kBisNaechsterLevel = 400;
@@ -265,6 +278,53 @@ protected:
         return IstBeendet();
     }
 
+    // The player's craft kept on the centre of the object, with its
+    // velocity, for up to frames frames: the frames run until the level
+    // ended, 0 when it did not (or the object is gone).
+    int32_t FahreMit(const char* name, int32_t frames) {
+        for (int32_t i = 1; i <= frames; ++i) {
+            const CQMobile* o = fahrer->Objekt(name);
+            CQAreaMbl* s = Spieler();
+            if (!o || !s) return 0;
+            s->SetzePosition(o->GibPosition());
+            const double v = o->GibGeschwindigkeit();
+            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            stand = Lies();
+            if (fahrer->Frame()) return 0;
+            if (IstBeendet()) return i;
+        }
+        return 0;
+    }
+    // Whether the circle is finished or gone (a finished circle may remove
+    // itself).
+    bool IstGenommen(const char* name) const {
+        const auto* kreis = dynamic_cast<const CQAreaMbl*>(fahrer->Objekt(name));
+        return !kreis || kreis->IstErreicht();
+    }
+    // The success dialog closed with Enter; true when the world then asks
+    // for the level of that name.
+    bool WeiterZu(const char* naechster) {
+        for (int32_t i = 0; i < kBisDialog && !fahrer->IstDialog(); ++i)
+            if (fahrer->Frame()) return false;
+        if (!fahrer->IstDialog()) return false;
+        fahrer->SchliesseDialoge(kDialogTasten);
+        for (int32_t i = 0; i < kBisNaechsterLevel && fahrer->Welt()->HolLevelName() != CQString(naechster); ++i)
+            if (fahrer->Frame()) break;
+        return fahrer->Welt()->HolLevelName() == CQString(naechster);
+    }
+    // The points of the level just won against the scoring's rules, and the
+    // run's numbers on the test's output.
+    void PruefePunkte(int32_t nummer, int32_t basis) {
+        CQSpieler* profil = fahrer->Welt()->HolSpieler();
+        EXPECT_EQ(profil->aErgebnisse[nummer].lMal, 1);
+        EXPECT_EQ(profil->GibLevelPunkte(), ErwartetePunkte(basis, profil->GibBonus(), 200.0, stand.frames,
+                                                            stand.weg, stand.kraftWerk, stand.treibWerk));
+        std::cout << "level " << nummer << " done at frame " << fahrer->Frames() << ", level clock "
+                  << stand.frames << ", path " << stand.weg << ", tanks " << stand.kraftWerk << " / "
+                  << stand.treibWerk << " %, bonus " << profil->GibBonus() << ", points "
+                  << profil->GibLevelPunkte() << "\n";
+    }
+
     static constexpr double kBremsAnteil = 0.5;  // of the radius: where X is pressed
     std::unique_ptr<Pilot> pilot;
     Stand stand;  // as read before the last frame
@@ -355,6 +415,122 @@ TEST_F(BahnLevelLauf, Level2DreiKreiseUndStillstand) {
     for (int32_t i = 0; i < kBisNaechsterLevel && !ende && welt->HolLevelName() != CQString("TamerixLevel_3"); ++i)
         ende = fahrer->Frame();
     EXPECT_EQ(welt->HolLevelName().GibText(), "TamerixLevel_3");
+}
+
+// Level 3: the slow circle flown into by keys, then the craft kept one
+// frame on the fast one: both finished, the bonus gone with the first, and
+// level 4 next.
+TEST_F(BahnLevelLauf, Level3ZweiDriftendeKreise) {
+    ASSERT_TRUE(Starte("TamerixLevel_3"));
+    ASSERT_TRUE(LevelLaeuft("ZielKreis(2)"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 3);
+    ASSERT_TRUE(pilot->LerneDrehung()) << "D does not turn the craft";
+    ASSERT_TRUE(FliegeDurch("ZielKreis(2)", kLevel3Frames)) << "ZielKreis(2) not taken by frame " << fahrer->Frames();
+    pilot->LasseLos();
+    for (int32_t i = 0; i < kKreisEnde && fahrer->Objekt("Bonus(500)"); ++i) ASSERT_FALSE(pilot->Treibe());
+    EXPECT_EQ(fahrer->Objekt("Bonus(500)"), nullptr);
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_NE(fahrer->Objekt("ZielKreis(1)"), nullptr) << "ZielKreis(1) left the field";
+    EXPECT_EQ(FahreMit("ZielKreis(1)", 1), 0);
+    for (int32_t i = 0; i < kKreisEnde && !IstBeendet(); ++i) {
+        stand = Lies();
+        ASSERT_FALSE(pilot->Treibe());
+    }
+    ASSERT_TRUE(IstBeendet()) << "level 3 not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_TRUE(IstGenommen("ZielKreis(1)") && IstGenommen("ZielKreis(2)"));
+    PruefePunkte(3, 1750);
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 0);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_4"));
+}
+
+// Level 4: each circle kept for one frame less than its wait, left for one
+// frame, then kept for its whole wait; the level is won with the last.
+TEST_F(BahnLevelLauf, Level4WartenInDreiKreisen) {
+    ASSERT_TRUE(Starte("TamerixLevel_4"));
+    ASSERT_TRUE(LevelLaeuft("ZielKreis(3)"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 4);
+    const std::pair<const char*, int32_t> kreise[] = {{"ZielKreis(1)", 120}, {"ZielKreis(2)", 90},
+                                                      {"ZielKreis(3)", 60}};
+    int32_t bisEnde = 0;
+    for (const auto& [name, warten] : kreise) {
+        ASSERT_NE(fahrer->Objekt(name), nullptr) << name << " left the field";
+        EXPECT_EQ(FahreMit(name, warten - 1), 0) << name;
+        EXPECT_FALSE(IstGenommen(name)) << name << " taken a frame early";
+        const CQMobile* kreis = fahrer->Objekt(name);
+        ASSERT_NE(kreis, nullptr);
+        const CQPunkt neben(kreis->GibPosition().X(), kreis->GibPosition().Y() + 2.0 * kreis->GibRadius());
+        Spieler()->SetzePosition(neben);
+        ASSERT_FALSE(fahrer->Frame());
+        EXPECT_EQ(FahreMit(name, warten - 1), 0) << name;
+        EXPECT_FALSE(IstGenommen(name)) << name << ": the count did not start again";
+        bisEnde = FahreMit(name, 1 + kKreisEnde);
+        if (bisEnde > 0) break;
+        EXPECT_TRUE(IstGenommen(name)) << name;
+    }
+    ASSERT_TRUE(IstBeendet()) << "level 4 not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    std::cout << "level 4 ended " << bisEnde << " frames into the last wait's last frame\n";
+    PruefePunkte(4, 3000);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_5"));
+}
+
+// Level 5: circles 1 to 3 flown through by keys, then the craft kept in the
+// moving circle 4 for its 200 frames; the bonus circles left go C, B, A.
+TEST_F(BahnLevelLauf, Level5VierKreiseDerReiheNach) {
+    ASSERT_TRUE(Starte("TamerixLevel_5"));
+    ASSERT_TRUE(LevelLaeuft("ZielKreis(4)"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 5);
+    ASSERT_TRUE(pilot->LerneDrehung()) << "D does not turn the craft";
+    for (const char* name : {"ZielKreis(1)", "ZielKreis(2)", "ZielKreis(3)"})
+        ASSERT_TRUE(FliegeDurch(name, kLevel5Frames)) << name << " not taken by frame " << fahrer->Frames();
+    pilot->LasseLos();
+    ASSERT_NE(fahrer->Objekt("ZielKreis(4)"), nullptr) << "ZielKreis(4) left the field";
+    const char* const boni[] = {"BonusC(600)", "BonusB(400)", "BonusA(200)"};
+    std::vector<std::string> vorher;
+    for (const char* b : boni)
+        if (fahrer->Objekt(b)) vorher.push_back(b);
+    EXPECT_EQ(FahreMit("ZielKreis(4)", 199), 0);
+    EXPECT_FALSE(IstGenommen("ZielKreis(4)"));
+    // From here the craft rides along; the removals are watched frame by frame.
+    std::vector<std::string> weg;
+    for (int32_t i = 0; i < 1 + kKreisEnde && !IstBeendet(); ++i) {
+        FahreMit("ZielKreis(4)", 1);
+        for (const std::string& b : vorher)
+            if (!fahrer->Objekt(b.c_str()) && std::find(weg.begin(), weg.end(), b) == weg.end()) weg.push_back(b);
+    }
+    ASSERT_TRUE(IstBeendet()) << "level 5 not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(weg, vorher) << "bonus circles removed out of order";
+    PruefePunkte(5, 6000);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_6"));
+}
+
+// Level 6: the craft kept one frame in ZielKreis A, in BonusA(100) twice
+// 100 frames apart (a pass between pays nothing), then 50 frames in
+// ZielKreis B.
+TEST_F(BahnLevelLauf, Level6SonneUndZweiKreise) {
+    ASSERT_TRUE(Starte("TamerixLevel_6"));
+    ASSERT_TRUE(LevelLaeuft("ZielKreis B"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 6);
+    CQSpieler* profil = fahrer->Welt()->HolSpieler();
+    EXPECT_EQ(FahreMit("ZielKreis A", 1), 0);
+    EXPECT_EQ(FahreMit("BonusA(100)", 1), 0);
+    EXPECT_EQ(FahreMit("ZielKreis A", kKreisEnde), 0);
+    EXPECT_EQ(profil->GibBonus(), 100);
+    EXPECT_EQ(FahreMit("BonusA(100)", kKreisEnde), 0);
+    EXPECT_EQ(profil->GibBonus(), 100) << "paid within 100 frames";
+    EXPECT_EQ(FahreMit("ZielKreis A", kBonusPause), 0);
+    EXPECT_EQ(FahreMit("BonusA(100)", kKreisEnde), 0);
+    EXPECT_EQ(profil->GibBonus(), 200);
+    EXPECT_EQ(fahrer->Objekt("BonusA(100)"), nullptr) << "BonusA(100) stays after its second pass";
+    EXPECT_EQ(FahreMit("ZielKreis B", 49), 0);
+    const int32_t bisEnde = FahreMit("ZielKreis B", 1 + kKreisEnde);
+    ASSERT_GT(bisEnde, 0) << "level 6 not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_TRUE(IstGenommen("ZielKreis A"));
+    PruefePunkte(6, 3000);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_7"));
 }
 
 }  // namespace

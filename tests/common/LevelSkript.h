@@ -149,11 +149,15 @@ protected:
         return soll;
     }
 
-    // "{01033}" replaced by the world's text of the key.
+    // "{01033}" replaced by the world's text of the key; other braces stay.
     std::string MitTexten(std::string zeile) const {
         for (std::string::size_type auf = zeile.find('{'); auf != std::string::npos; auf = zeile.find('{', auf)) {
             const std::string::size_type zu = zeile.find('}', auf);
             if (zu == std::string::npos) break;
+            if (zu - auf != 6 || zeile.find_first_not_of("0123456789", auf + 1) != zu) {
+                ++auf;
+                continue;
+            }
             const CQString text = welt->HolText(CQString(zeile.substr(auf + 1, zu - auf - 1).c_str()), CQString());
             const std::string ersatz(text.CStr(), text.GetLength());
             zeile.replace(auf, zu - auf + 1, ersatz);

@@ -154,6 +154,12 @@ inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, c
         }
     }
 
+    // A leading mark character ("-": unmarked) is no part of the name.
+    const auto OhneMarke = [](std::string name) {
+        if (!name.empty() && std::ispunct(static_cast<unsigned char>(name[0])) && name[0] != '_' && name[0] != '?')
+            name.erase(0, 1);
+        return name;
+    };
     std::set<std::string> fahrzeuge = {"AreaMobil"};
     std::set<std::string> koerper;
     for (const std::string& zeile : Objekte(z)) {
@@ -163,19 +169,14 @@ inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, c
             const std::string typ = zeile.substr(6, gleich == std::string::npos ? 0 : gleich - 6);
             EXPECT_NE(katalog.Finde(CQString(typ.c_str())), nullptr) << "type not in the catalogue: " << zeile;
             ASSERT_GE(w.size(), 2u) << zeile;
-            std::string name = w[1];
-            // A leading mark character is no part of the name.
-            if (!name.empty() && std::ispunct(static_cast<unsigned char>(name[0])) && name[0] != '_' &&
-                name[0] != '?')
-                name.erase(0, 1);
-            fahrzeuge.insert(name);
+            fahrzeuge.insert(OhneMarke(w[1]));
         } else if (Beginnt(zeile, "ASTEROID.") || Beginnt(zeile, "PLANET.") || Beginnt(zeile, "GRAVITATOR.") ||
                    Beginnt(zeile, "MEGAGRAV.")) {
             // The bracket holds a comma too: the name follows "=".
             std::stringstream s(zeile.substr(gleich + 1));
             std::string name;
             std::getline(s, name, ',');
-            koerper.insert(Trimme(name));
+            koerper.insert(OhneMarke(Trimme(name)));
         } else if (Beginnt(zeile, "AUFGABE.")) {
             const std::string wort = zeile.substr(8, gleich == std::string::npos ? 0 : gleich - 8);
             EXPECT_EQ(AufgabenWorte().count(wort), 1u) << "unknown task keyword: " << zeile;

@@ -18,6 +18,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQWaffeKK.h"
+#include "editions/bahn/CQEditionBahn.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb_Ablauf.h"
@@ -308,12 +309,6 @@ protected:
     CQAreaMbl* pilot = nullptr;
 };
 
-// The level game: no cargo circles.
-class OhneFracht : public CQEdition {
-public:
-    bool MitFrachtKreisen() const override { return false; }
-};
-
 struct HalteFall {
     const char* name;
     int32_t halte;
@@ -417,8 +412,8 @@ class WartenSchlepp : public WartenImFeld, public ::testing::WithParamInterface<
 // becomes the remembered object. The level game has no cargo circles.
 TEST_P(WartenSchlepp, SchleppeZuerstAbwerfen) {
     const SchleppFall& f = GetParam();
-    const OhneFracht ohne;
-    if (!f.frachtKreise) SetzeEdition(&ohne);
+    const CQEditionBahn bahn;  // the level game: no cargo circles
+    if (!f.frachtKreise) SetzeEdition(&bahn);
     CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(2000.0, 1000.0));
     CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(2000.0, 1010.0));
     ASSERT_TRUE(lager && fracht);
@@ -553,8 +548,8 @@ class WartenLieferung : public WartenImFeld, public ::testing::WithParamInterfac
 // of the field.
 TEST_P(WartenLieferung, NurDiePassendeFracht) {
     const LieferFall& f = GetParam();
-    const OhneFracht ohne;
-    if (!f.frachtKreise) SetzeEdition(&ohne);
+    const CQEditionBahn bahn;  // the level game: no cargo circles
+    if (!f.frachtKreise) SetzeEdition(&bahn);
     CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
     CQAreaMbl* fracht = NeuesMbl(f.fracht, CQPunkt(2010.0, 2000.0));
     ASSERT_TRUE(lager && fracht);
