@@ -15,6 +15,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -449,6 +450,30 @@ TEST_F(Pick, RechtsAufUnmarkiertesBleibt) {
     EXPECT_TRUE(Suche(CQPunkt(kMitte, kMitte), 10));
     EXPECT_FALSE(ziel->GibMark()->IstMarkiert());
     EXPECT_EQ(befehle->BefehlZaehler(10), 1);
+}
+
+// Marking by click clears the E- and Z-marks of the object's kind.
+TEST_F(Pick, MarkierenLoeschtDieEMarkenDerArt) {
+    CQAreaGrv* anderer = Sichtbar(-300.0, CQMobGeo::TypAsteroid, 1e3, "Anderer");
+    anderer->GibMark()->bMarkiert = anderer->GibMark()->bAusgewaehlt = anderer->GibMark()->bMarkierungAktiv = true;
+    CQAreaGrv* ziel = Sichtbar(0.0, CQMobGeo::TypAsteroid, 1e3, "Ziel");
+    EXPECT_TRUE(Suche(CQPunkt(kMitte, kMitte), 8));
+    EXPECT_TRUE(ziel->GibMark()->IstMarkiert());
+    EXPECT_TRUE(anderer->GibMark()->IstMarkiert());
+    EXPECT_FALSE(anderer->GibMark()->IstAusgewaehlt());
+    EXPECT_FALSE(anderer->GibMark()->IstMarkierungAktiv());
+}
+
+// A buoy is the mouse object and selected, but never marked: the click
+// stays pending.
+TEST_F(Pick, BojeGefundenAberNieMarkiert) {
+    CQAreaBoj* boje = reg->AddBoje(CQPunkt(kMitte, kMitte), 0, 0);
+    ASSERT_NE(boje, nullptr);
+    ImBlick(boje, "Boje");
+    EXPECT_TRUE(Suche(CQPunkt(kMitte, kMitte), 8));
+    EXPECT_EQ(reg->GibMausObjekt(), boje->GibId());
+    EXPECT_TRUE(boje->IstMausUeber());
+    EXPECT_EQ(befehle->BefehlZaehler(8), 1);
 }
 
 }  // namespace
