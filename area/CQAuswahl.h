@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/CQObjekt.h"
+#include "base/CQPunkt.h"
 
 class CQTamerixAreaObj;
 
@@ -49,6 +50,23 @@ public:
     void SetzFlugbahnZahl(int32_t zahl) { lFlugbahnZahl = zahl; }
     bool IstFadenkreuz() const { return bFadenkreuz != 0; }
 
+    // The zoom rectangle the mouse pick draws with clicks in empty space:
+    // the first point switch (also set while a tool is on), the toggle that
+    // waits for the second corner, the second point switch and both
+    // corners in screen pixels.
+    bool IstPunkt1() const { return bPunkt1 != 0; }
+    void SetzPunkt1(bool an) { bPunkt1 = an ? 1 : 0; }
+    bool IstPunktWechsel() const { return bPunktWechsel != 0; }
+    void SetzPunktWechsel(bool an) { bPunktWechsel = an ? 1 : 0; }
+    bool IstPunkt2() const { return bPunkt2 != 0; }
+    void SetzPunkt2(bool an) { bPunkt2 = an ? 1 : 0; }
+    const CQPunkt& GibEcke1() const { return ptEcke1; }
+    const CQPunkt& GibEcke2() const { return ptEcke2; }
+    void SetzEcke1(const CQPunkt& p) { ptEcke1 = p; }
+    void SetzEcke2(const CQPunkt& p) { ptEcke2 = p; }
+    // Stands in for one frame of the tool overlay: draws nothing.
+    void ZeichneWerkzeug() {}
+
 private:
     // The switching shared by the tools, after their own state is set.
     void Schalte(bool an, int32_t modus);
@@ -59,10 +77,14 @@ private:
     uint8_t bCursorMerk = 0;                // pointer shown before a tool went on
     uint8_t bFadenkreuz = 0;
     uint8_t bPunkt1 = 0;
+    uint8_t bPunktWechsel = 0;
+    uint8_t bPunkt2 = 0;
     uint8_t bLeitLinie = 0;
     int32_t lQuelleZiel = 0;
     int32_t lFlugbahnZahl = 0;
     int32_t lAuswahlMerk = 0;               // the field's selection setting before a tool went on
     uint32_t lQuelleId = 0;
     uint32_t lZielId = 0;
+    CQPunkt ptEcke1;
+    CQPunkt ptEcke2;
 };

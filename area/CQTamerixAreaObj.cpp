@@ -18,12 +18,15 @@
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaGrv.h"
 #include "defs/CQDefAreaMbl.h"
+#include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "physics/CQGravFeld.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "physics/CQPaarFelder.h"
+#include "ui/CQBefehle.h"
+#include "ui/CQMausImSpiel.h"
 
 namespace {
 // Frames of slack fed to the owner's load measurement on a reset.
@@ -326,11 +329,18 @@ void CQTamerixAreaObj::Vergiss(const CQMobile* objekt) {
             if (p->GibKoppelung()) p->GibKoppelung()->VergissObjekt(objekt);
     }
     if (pBezugsKoerper == objekt) pBezugsKoerper = nullptr;
-    if (pZentrum == objekt) pZentrum = nullptr;
-    if (pEAstr == objekt) pEAstr = nullptr;
-    if (pEPlan == objekt) pEPlan = nullptr;
-    if (pEGrav == objekt) pEGrav = nullptr;
-    if (pEMbl == objekt) pEMbl = nullptr;
+    // Key actions may read these before the next pre-step, and a paused
+    // game may skip it: the ids go with the pointers.
+    auto vergiss = [objekt](CQMobile*& p, uint32_t& id) {
+        if (p != objekt) return;
+        p = nullptr;
+        id = 0;
+    };
+    vergiss(pZentrum, lZentrumId);
+    vergiss(pEAstr, lEAstrId);
+    vergiss(pEPlan, lEPlanId);
+    vergiss(pEGrav, lEGravId);
+    vergiss(pEMbl, lEMblId);
     if (pSuche1 == objekt) {
         pSuche1 = nullptr;
         lSuche1Frames = 0;
@@ -508,9 +518,139 @@ double CQTamerixAreaObj::GibImpulsRichtung() const {
     return WinkelAtan2(dImpulsY, dImpulsX);
 }
 
-bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& /*mausPunkt*/, CQBefehle* /*befehle*/,
-                                       bool /*auswaehlen*/) {
-    return false;
+// ---------------------------------------------------------------- mouse pick
+
+namespace {
+
+// Pick tolerances in field units and extra pixels.
+constexpr double kMblToleranz = 15.0;
+constexpr double kBojToleranz = 15.0;
+constexpr int32_t kBojExtra = 16;
+constexpr int32_t kQuelleZielExtra = 15;
+// Ids above this come from the reusing counter: sprites, empty space to the pick.
+constexpr uint32_t kErsteSpriteId = 655605;
+// The input layer's click slots.
+constexpr int32_t kLinksKlick = 8;
+constexpr int32_t kRechtsKlick = 10;
+constexpr int32_t kDritterKlick = 12;
+constexpr int32_t kZoomStufe = 3;
+
+// Takes a pending click of the slot; false when none is pending.
+bool NimmKlick(CQBefehle* befehle, int32_t nr) {
+    if (!befehle || befehle->BefehlZaehler(nr) <= 0) return false;
+    befehle->LoescheBefehl(nr);
+    return true;
+}
+
+}  // namespace
+
+bool CQTamerixAreaObj::IstGezeigtUndAktiv(const CQMobGeo* m) {
+    return m->IstSichtbar() && m->IstAktivSchalter();
+}
+
+bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen) {
+    lMausObjekt = 0;
+    CQTamerixWelt* welt = pBesitzer ? pBesitzer->HolWelt() : nullptr;
+    if (welt && welt->IstMenuOderDialogOffen()) return false;
+
+    uint32_t id = 0;
+    for (CQAreaMbl* m : Mbl.GibListe()) {
+        if (!m->IstAktiv() || !IstGezeigtUndAktiv(m) || m->GibHyperRaumZeit() != 0) continue;
+        m->SetzeMausUeber(false);
+        if (id != 0 || !auswaehlen) continue;
+        if (const uint32_t treffer = m->TrefferTest(mausPunkt, kMblToleranz, 0)) {
+            id = treffer;
+            m->SetzeMausUeber(true);
+        }
+    }
+    if (id == 0) {
+        // Among overlapping bodies the heaviest, the first of equal masses.
+        const int32_t extra = pAuswahl && pAuswahl->GibSchritt() > 0 ? kQuelleZielExtra : 0;
+        CQAreaGrv* genommen = nullptr;
+        for (CQAreaGrv* g : Grv.GibListe()) {
+            if (!g->IstAktiv()) continue;
+            g->SetzeMausUeber(false);
+            if (!auswaehlen) continue;
+            const uint32_t treffer = g->TrefferTest(mausPunkt, g->GibRadius(), extra);
+            if (treffer == 0 || (genommen && !(g->GibMasse() > genommen->GibMasse()))) continue;
+            if (genommen) genommen->SetzeMausUeber(false);
+            genommen = g;
+            id = treffer;
+            g->SetzeMausUeber(true);
+        }
+    }
+    if (id == 0) {
+        for (CQAreaBoj* b : Boj.GibListe()) {
+            if (!b->IstAktiv() || !IstGezeigtUndAktiv(b)) continue;
+            b->SetzeMausUeber(false);
+            if (id != 0 || !auswaehlen) continue;
+            if (const uint32_t treffer = b->TrefferTest(mausPunkt, kBojToleranz, kBojExtra)) {
+                id = treffer;
+                b->SetzeMausUeber(true);
+            }
+        }
+    }
+    lMausObjekt = id;
+
+    CQMausImSpiel* maus = befehle ? befehle->GibMaus() : nullptr;
+    const bool mausAn = maus && maus->IstMausAn();
+    if ((id == 0 || id >= kErsteSpriteId) && welt && welt->IstStufeErreicht(kZoomStufe) && pAuswahl && mausAn) {
+        if (NimmKlick(befehle, kLinksKlick)) {
+            if (!pAuswahl->IstPunktWechsel()) {
+                pAuswahl->SetzPunktWechsel(true);
+                pAuswahl->SetzEcke1(maus->GibBildPunkt());
+                pAuswahl->SetzPunkt1(true);
+            } else {
+                pAuswahl->SetzPunktWechsel(false);
+                pAuswahl->SetzEcke2(maus->GibBildPunkt());
+                pAuswahl->SetzPunkt2(true);
+            }
+        }
+        if (NimmKlick(befehle, kRechtsKlick)) {
+            pAuswahl->SetzPunktWechsel(false);
+            pAuswahl->SetzPunkt1(false);
+            pAuswahl->SetzPunkt2(false);
+            pAuswahl->SetzEcke1(CQPunkt());
+            pAuswahl->SetzEcke2(CQPunkt());
+        }
+    }
+
+    CQMobile* objekt = id != 0 && (!pAuswahl || pAuswahl->GibSchritt() < 1) ? FindeMblOderGrv(id) : nullptr;
+    if (CQMark* mark = objekt ? objekt->GibMark() : nullptr) {
+        const bool vorher = mark->IstMarkiert();
+        if (NimmKlick(befehle, kLinksKlick)) {
+            if (pBesitzer) pBesitzer->SetzVorSchrittFaellig(true);
+            if (mark->IstMarkierungAktiv()) {
+                mark->SetzeMarkierungAktiv(false);
+            } else if (mark->IstAusgewaehlt()) {
+                LoescheMarken();
+                mark->SetzeMarkierungAktiv(true);
+            } else if (mark->IstMarkiert()) {
+                mark->bMarkiert = false;
+                mark->bAusgewaehlt = false;
+                mark->SetzeMarkierungAktiv(false);
+            } else {
+                LoescheEMarken(objekt->GibArt(), objekt->GibTypus());
+                if (mark->SetzeMarkiert(true, this) && pMarks) pMarks->WendeAn(objekt);
+            }
+        }
+        if (vorher && befehle &&
+            (befehle->BefehlZaehler(kRechtsKlick) > 0 || befehle->BefehlZaehler(kDritterKlick) > 0)) {
+            befehle->LoescheBefehl(kRechtsKlick);
+            befehle->LoescheBefehl(kDritterKlick);
+            if (pBesitzer) pBesitzer->SetzVorSchrittFaellig(true);
+            if (mark->IstAusgewaehlt()) {
+                mark->bAusgewaehlt = false;
+                mark->SetzeMarkierungAktiv(false);
+            } else {
+                LoescheEMarken(objekt->GibArt(), objekt->GibTypus());
+                mark->bAusgewaehlt = true;
+            }
+        }
+    }
+
+    if (pAuswahl && mausAn && pAuswahl->IstPunkt1()) pAuswahl->ZeichneWerkzeug();
+    return id != 0;
 }
 
 // ---------------------------------------------------------------------- record

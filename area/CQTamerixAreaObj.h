@@ -385,7 +385,7 @@ public:
     // --- zone searches and the remembered object ---
     // Class 2 craft, 1 celestial bodies, -1 craft (no target circles) and
     // then bodies; kind -1 is any, and bodies of kind 2 take megagravs too.
-    // Only living objects count, and no craft whose jump countdown runs.
+    // Only living objects count, and no stowed craft.
     // True for the first whose centre lies within the radius of the point;
     // it becomes the remembered object with set flag 1. False for any other
     // class.
@@ -393,8 +393,7 @@ public:
     // Classes 1 and 2 as above: true when none lies within the radius; true
     // for any other class. The one found goes to a second slot.
     bool KeinesInnerhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
-    // As FindeInnerhalb at a centre distance of at least the radius; class
-    // -1 counts target circles as well.
+    // As FindeInnerhalb at a centre distance of at least the radius.
     bool FindeAusserhalb(int32_t klasse, int32_t art, double radius, const CQPunkt& punkt);
     // The remembered object, for the tasks that take a body found by
     // another; the movement phase lowers the set flag once a frame and
@@ -539,51 +538,60 @@ public:
     // walk found by id stays there until the walk ends.
     uint64_t GibPaarLauf() const { return lPaarLauf; }
 
-    // Stands in for the hit test at the mouse point (field units); finds
-    // nothing and returns false.
+    // The object under the mouse point (field units): craft first, then the
+    // heaviest body, then buoys; their selected switches follow. With
+    // auswaehlen the clicks of the input layer act: on an object on its
+    // marks, E-mark and centre, in empty space (from stage 3) on the zoom
+    // rectangle's corners. A click is taken only when it acted. Runs every
+    // frame: no allocation, no lookup by name. True when an object was found.
     bool SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befehle, bool auswaehlen);
+    // Both the shown and the active switch set.
+    static bool IstGezeigtUndAktiv(const CQMobGeo* m);
     // The neighbour pass: border handling and near-object lists without
     // moving any body; false.
     bool Wechselwirkung();
-    // Stands in for forgetting the centre object and every Z-mark: does
-    // nothing.
-    void LoescheMarken() {}
-    // Stands in for the connection lines between the predicted paths of
-    // marked bodies: draws nothing and returns false; counts its calls.
-    bool ZeichneSpurVerbindungen(int32_t depotWahl, int32_t spielerSchalter) {
-        (void)depotWahl;
-        (void)spielerSchalter;
-        ++lSpurVerbindungen;
-        return false;
-    }
-    int32_t GibSpurVerbindungsAufrufe() const { return lSpurVerbindungen; }
 
-    // --- mark selection and mark switches (the player's mark keys) ---
-    // The mark-selection operations below stand in for choosing bodies by
-    // class (1 bodies, 2 craft) and kind (-1 any): each only notes its call
-    // and finds nothing.
-    enum MarkenWahlArt : int32_t { KeineWahl = 0, WahlWechsel = 1, WahlEMark = 2, WahlZMark = 3, WahlAlle = 4 };
-    struct MarkenWahl {
-        MarkenWahlArt art = KeineWahl;
-        int32_t klasse = 0;
-        int32_t typ = 0;
-        int32_t modus = 0;  // moving marks: 0 move, 1 add, 2 all
-    };
-    // Moves the mark forward or back; null.
-    CQMobile* WechsleMarke(bool vorwaerts, int32_t klasse, int32_t typ, int32_t modus, bool wert);
-    // The E-mark and the Z-mark (centre) by class and kind; null.
-    CQMobile* SetzEMark(int32_t klasse, int32_t typ);
-    CQMobile* SetzZMark(int32_t klasse, int32_t typ);
-    // Every mark of the class and kind on, or off when one is on.
+    // --- marks, E-marks and the centre object (class 1 bodies, 2 craft;
+    // kind -1 any) ---
+    // The heaviest alive object by rest mass (filter 0 any, 1 shown and
+    // active, 2 marked); the first of equal masses. Null for other classes.
+    CQMobile* FindeSchwerstes(int32_t klasse, int32_t typ, int32_t filter) const;
+    // The heaviest marked object, else the heaviest shown one, now marked.
+    CQMobile* MarkiereSchwerstes(int32_t klasse, int32_t typ);
+    // Walks the class forward (1) or back (0) over the shown objects in
+    // radar view: mode 0 moves the mark to the next, 1 adds the next, 2 sets
+    // every mark to wert. Objects out of view lose their marks. The newly
+    // marked object or null.
+    CQMobile* WechsleMarke(uint8_t vorwaerts, int32_t klasse, int32_t typ, int32_t modus, bool wert);
+    // Every mark of the class and kind off when one is on, else every shown
+    // one in radar view on.
     void SchaltAlleMarken(int32_t klasse, int32_t typ);
-    const MarkenWahl& GibLetzteMarkenWahl() const { return letzteMarkenWahl; }
+    // The E-mark to the next marked object of the class and kind (bodies:
+    // the heaviest is marked when none is); the object or null.
+    CQMobile* SetzEMark(int32_t klasse, int32_t typ);
+    // Clears every mark, then the E-mark goes to the player's nearest object
+    // of the kind, else the heaviest; null when the E-mark was on (it goes).
+    CQMobile* MarkiereObjekt(int32_t klasse, int32_t typ);
+    // The E-marked object of the class and kind becomes the centre; on the
+    // centre itself its Z-mark goes and the result is null.
+    CQMobile* SetzZMark(int32_t klasse, int32_t typ);
+    // A new centre (nearest, else heaviest), or none when one was on.
+    CQMobile* WaehleZentrum(int32_t klasse, int32_t typ);
+    // E- and Z-marks of the class and kind off, the E-marked objects
+    // forgotten.
+    void LoescheEMarken(int32_t klasse, int32_t typ);
+    // The centre object forgotten (its id until the next pre-step) and
+    // every Z-mark off.
+    void LoescheMarken();
     // The switch code with its value to the mark of every marked body, then
     // of every marked craft (CQMark::SetzeSchalterNachCode).
     void SetzMarkenSchalter(int32_t code, int32_t wert);
-    // Stands in for ending the system recognition of every body: counts its
-    // calls.
-    void BeendeSystemErkennung() { ++lSystemErkennungEnden; }
-    int32_t GibSystemErkennungEnden() const { return lSystemErkennungEnden; }
+    // Every body leaves its orbit; a running observation starts again.
+    void BeendeSystemErkennung();
+    // Near misses between the where-to traces of every pair of marked
+    // bodies with trace and where-to, in list order; true when one was
+    // drawn.
+    bool ZeichneSpurVerbindungen(int32_t depotWahl, int32_t spielerSchalter);
 
     // --- bearing display and gravity look-ahead switch ---
     // Toggles the bearing display when the measurements exist.
@@ -652,8 +660,20 @@ public:
     // when |geschw| < 1e-6. Other selectors change nothing. True when any
     // object was set.
     bool SetzVgFuerArt(int32_t art, double geschw);
+    // Every living asteroid, planet and gravitator takes the area's
+    // restitution of its kind, limited to 0 ... 1; megagravs keep theirs.
+    void VerteileStosszahlen();
 
 private:
+    // The area's marking on, and with it the area's marks and their short
+    // info text.
+    void ZeigeMarken();
+    // The remembered E-marked object of the class and kind (bodies: 0
+    // asteroid, 1 planet, 2 and 3 gravitator; craft: any kind), or null.
+    CQMobile* GibEObjekt(int32_t klasse, int32_t typ) const;
+    // The player's craft's nearest object of the class and kind (not for
+    // kind -1), or null.
+    CQMobile* NaechstesDesSpielers(int32_t klasse, int32_t typ) const;
     // Catalogues of body and craft types; they join with their types.
     void BaueKataloge();
     // LeereKatalog, then the root.
@@ -718,9 +738,6 @@ private:
     int32_t lMarkMbl = 0;
     int32_t lMarkGrv = 0;
     int32_t lReserveZaehler = 0;
-    int32_t lSpurVerbindungen = 0;  // calls of the connection hook; not stored
-    MarkenWahl letzteMarkenWahl;       // not stored
-    int32_t lSystemErkennungEnden = 0;  // not stored
     int32_t lEntfernZahl = 0;
     int32_t lExodusAstr = 0;
     int32_t lExodusPlan = 0;

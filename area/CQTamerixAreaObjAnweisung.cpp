@@ -31,7 +31,7 @@ bool CQTamerixAreaObj::SetzVgFuerArt(int32_t art, double geschw) {
     } else if (art == kArtMbl) {
         for (CQAreaMbl* m : Mbl.GibListe()) {
             // A stowed craft is not in the field.
-            if (!m || !m->IstAktiv() || m->GibHyperRaumZeit() > 0) continue;
+            if (!m || !m->IstAktiv() || m->GibHyperRaumZeit() != 0) continue;
             SetzeVg(*m, geschw);
             gesetzt = true;
         }

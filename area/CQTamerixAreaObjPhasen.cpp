@@ -44,10 +44,6 @@ constexpr double kSpriteMinRadius = 1.0;
 // The marks keep no value of their own for the connection lines.
 constexpr int32_t kVerbindungsWert = 0;
 
-bool IstGezeigtUndAktiv(const CQMobGeo* m) {
-    return m->IstSichtbar() && m->IstAktivSchalter();
-}
-
 bool IstVerstaut(const CQAreaMbl* m) {
     return m->GibHyperRaumZeit() != 0;
 }

@@ -1,8 +1,11 @@
 // The registry's zone searches: the first living object inside or outside
-// a circle, for the waits on objects in a target circle's zone.
+// a circle, for the waits on objects in a target circle's zone; and the
+// restitution of the bodies by kind.
 
+#include <algorithm>
 #include <cmath>
 
+#include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -21,7 +24,7 @@ bool ImAbstand(const CQMobGeo* m, double radius, const CQPunkt& punkt, bool auss
 }
 
 bool MblPasst(const CQAreaMbl* m, int32_t art, bool mitZielKreisen) {
-    // A craft in its jump is nowhere.
+    // A stowed craft is nowhere.
     if (!m->IstAktiv() || m->GibHyperRaumZeit() != 0) return false;
     if (!mitZielKreisen && m->GibTypus() == CQMobGeo::TypZielKreis) return false;
     return art == -1 || m->GibTypus() == art;
@@ -37,9 +40,9 @@ bool GrvPasst(const CQAreaGrv* g, int32_t art) {
 CQMobile* SucheZone(const CQTamerixAreaObj& reg, int32_t klasse, int32_t art, double radius,
                     const CQPunkt& punkt, bool ausserhalb) {
     if (klasse == Fahrzeuge || klasse == Alle) {
-        // Class -1 inside leaves the target circles out: the zone's own
-        // circle would always find itself.
-        const bool mitZielKreisen = klasse == Fahrzeuge || ausserhalb;
+        // Class -1 leaves the target circles out: the zone's own circle
+        // would always find itself.
+        const bool mitZielKreisen = klasse == Fahrzeuge;
         for (CQAreaMbl* m : reg.GibMblListe())
             if (MblPasst(m, art, mitZielKreisen) && ImAbstand(m, radius, punkt, ausserhalb)) return m;
     }
@@ -76,4 +79,19 @@ bool CQTamerixAreaObj::FindeAusserhalb(int32_t klasse, int32_t art, double radiu
     if (!gefunden) return false;
     MerkeObjekt(gefunden, 1);
     return true;
+}
+
+void CQTamerixAreaObj::VerteileStosszahlen() {
+    if (!pBesitzer) return;
+    for (CQAreaGrv* g : Grv.GibListe()) {
+        if (!g->IstAktiv()) continue;
+        double k = 0.0;
+        switch (g->GibTypus()) {
+        case CQMobGeo::TypAsteroid: k = pBesitzer->GibStosszahlAsteroid(); break;
+        case CQMobGeo::TypPlanet: k = pBesitzer->GibStosszahlPlanet(); break;
+        case CQMobGeo::TypGravitator: k = pBesitzer->GibStosszahlGravitator(); break;
+        default: continue;
+        }
+        g->SetzeStosszahl(std::min(1.0, std::max(0.0, k)));
+    }
 }

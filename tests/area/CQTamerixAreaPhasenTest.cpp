@@ -1,6 +1,6 @@
 // Parts of the registry's frame phases around the walks: craft coming back
 // from hyperspace, a thrown body giving its thrower back the throw, the
-// connection hook, suns drawn without radar and the random cut of
+// connection lines, suns drawn without radar and the random cut of
 // particles.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSpr.h"
+#include "area/CQTxPkListe.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "bodies/CQAreaKug.h"
@@ -125,21 +127,32 @@ TEST_F(Phasen, ElternSchonFortZaehltNichts) {
 
 // ---- connection lines -----------------------------------------------------------
 
+// Two marked bodies whose where-to traces meet: every connection pass
+// raises both danger counts by 10.
 TEST_F(Phasen, VerbindungenNurMitMarkierungSpurUndWohin) {
     ASSERT_NE(reg->HolMarks(), nullptr);
-    Koerper(kMitte, kMitte);
+    CQAreaGrv* a = Koerper(kMitte, kMitte);
+    CQAreaGrv* b = Koerper(kMitte + 100.0, kMitte);
+    for (CQAreaGrv* g : {a, b}) {
+        ASSERT_NE(g->GibGeoSpur(), nullptr);
+        g->GibMark()->bMarkiert = true;
+        g->GibMark()->SetzeWohin(true);
+        g->GibGeoSpur()->GibWohin()->Leeren();
+        g->GibGeoSpur()->GibWohin()->AddKopieEnde(CQPunkt(kMitte, kMitte));
+    }
     area->SetzMarkierung(true);
     reg->HolMarks()->SetzeSpur(true);
-    Frame(false);
-    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 0) << "without where-to";
+    reg->Aufraeumen(false, true);
+    EXPECT_EQ(a->GibKollisionsGefahr(), 0) << "without where-to";
     reg->HolMarks()->SetzeWohin(true);
-    Frame(false);
-    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 1);
-    Frame(true);
-    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 2) << "paused frames draw them too";
+    reg->Aufraeumen(false, true);
+    EXPECT_EQ(a->GibKollisionsGefahr(), 10);
+    EXPECT_EQ(b->GibKollisionsGefahr(), 10);
+    reg->Aufraeumen(true, false);
+    EXPECT_EQ(a->GibKollisionsGefahr(), 20) << "paused frames draw them too";
     area->SetzMarkierung(false);
-    Frame(false);
-    EXPECT_EQ(reg->GibSpurVerbindungsAufrufe(), 2);
+    reg->Aufraeumen(false, true);
+    EXPECT_EQ(a->GibKollisionsGefahr(), 20);
 }
 
 // ---- drawing without radar --------------------------------------------------------

@@ -592,11 +592,14 @@ TEST_F(WartenImFeld, KeinePlanetenImKreis) {
     EXPECT_EQ(Schritte(kreis, 2), 1);
 }
 
-// Class -1 outside the zone also finds other target circles.
-TEST_F(WartenImFeld, AusserhalbFindetAndereZielKreise) {
+// Class -1 outside the zone leaves target circles out too; class 2 finds
+// them.
+TEST_F(WartenImFeld, AusserhalbUebergehtZielKreise) {
     pilot->SetzeExodusion(true);  // not living: not seen
     CQAreaMbl* anderer = NeuerKreis("Anderer", CQPunkt(2000.0, 2000.0));
-    EXPECT_TRUE(reg->FindeAusserhalb(-1, -1, kreis->GibRadiusRel(), kreis->GibPosition()));
+    EXPECT_FALSE(reg->FindeAusserhalb(-1, -1, kreis->GibRadiusRel(), kreis->GibPosition()));
+    EXPECT_EQ(reg->HolGemerktesObjekt(), nullptr);
+    EXPECT_TRUE(reg->FindeAusserhalb(2, -1, kreis->GibRadiusRel(), kreis->GibPosition()));
     EXPECT_EQ(reg->HolGemerktesObjekt(), anderer);
     EXPECT_FALSE(reg->FindeInnerhalb(-1, -1, kreis->GibRadiusRel(), anderer->GibPosition()));
     EXPECT_TRUE(reg->KeinesInnerhalb(-1, -1, kreis->GibRadiusRel(), kreis->GibPosition()));

@@ -370,7 +370,7 @@ struct SystemFall {
     bool ellipseVorher;
     const char* meldung;
     bool ellipseNachher;
-    int32_t erkennungEnden;  // calls that end every body's recognition
+    bool bahnEndet;  // every body leaves its orbit
 };
 void PrintTo(const SystemFall& f, std::ostream* os) {
     *os << f.name;
@@ -382,20 +382,22 @@ class SystemTaste : public Mobil, public ::testing::WithParamInterface<SystemFal
 TEST_P(SystemTaste, MeldetUndSchaltet) {
     const SystemFall& f = GetParam();
     ASSERT_EQ(reg->GibZentrumId(), 0u);
+    CQAreaGrv* koerper = Asteroid(3000.0, 3000.0);
+    koerper->SetzeInUmlaufBahn(true);
     marks->bEllipse = f.ellipseVorher;
     Druecke(f.taste, f.mit);
     EXPECT_EQ(LetzteMeldung(), f.meldung);
     EXPECT_EQ(marks->IstEllipse(), f.ellipseNachher);
-    EXPECT_EQ(reg->GibSystemErkennungEnden(), f.erkennungEnden);
+    EXPECT_EQ(koerper->IstInUmlaufBahn(), !f.bahnEndet);
 }
 INSTANTIATE_TEST_SUITE_P(
     Tasten, SystemTaste,
     ::testing::Values(
-        SystemFall{"OOhneZentrum", K::O, {}, false, "Kein Zentrum aktiv ==>> keine Systemerkennung.", false, 0},
-        SystemFall{"AltOAus", K::O, {K::LAlt}, true, "Systemerkennung: Umlaufbahn-Ellipse=AUS.", false, 1},
-        SystemFall{"AltOEinOhneZentrum", K::O, {K::LAlt}, false, "Systemerkennung: Kein Zentrum aktiv!", true, 0},
-        SystemFall{"UmschaltO", K::O, {K::LShift}, false, "Systemerkennung: Jahreszeiten=EIN.", false, 0},
-        SystemFall{"StrgO", K::O, {K::LControl}, false, "Systemerkennung: Aphel/Perihel-Achse=EIN.", false, 0}),
+        SystemFall{"OOhneZentrum", K::O, {}, false, "Kein Zentrum aktiv ==>> keine Systemerkennung.", false, false},
+        SystemFall{"AltOAus", K::O, {K::LAlt}, true, "Systemerkennung: Umlaufbahn-Ellipse=AUS.", false, true},
+        SystemFall{"AltOEinOhneZentrum", K::O, {K::LAlt}, false, "Systemerkennung: Kein Zentrum aktiv!", true, false},
+        SystemFall{"UmschaltO", K::O, {K::LShift}, false, "Systemerkennung: Jahreszeiten=EIN.", false, false},
+        SystemFall{"StrgO", K::O, {K::LControl}, false, "Systemerkennung: Aphel/Perihel-Achse=EIN.", false, false}),
     [](const auto& i) { return FallName(i.param.name); });
 
 // Without a centre and with recognition off, O changes no switch anywhere.
@@ -493,43 +495,67 @@ INSTANTIATE_TEST_SUITE_P(Werte, Semikolon,
 
 namespace {
 
+// The objects the mark keys work on, in list order: two craft, two
+// asteroids, a planet and a gravitator, all shown and in radar view.
+enum Obj : uint32_t { C1 = 1, C2 = 2, A1 = 4, A2 = 8, P1 = 16, G1 = 32 };
 struct WahlFall {
     const char* name;
     int32_t nr;
-    CQTamerixAreaObj::MarkenWahlArt art;
-    int32_t klasse;
-    int32_t typ;
-    int32_t modus;
+    uint32_t vorher;   // marked before
+    uint32_t eVorher;  // E-marked before
+    uint32_t markiert;
+    uint32_t eMark;
+    uint32_t zMark;
 };
 void PrintTo(const WahlFall& f, std::ostream* os) {
     *os << f.name;
 }
 class MarkenWahl : public Mobil, public ::testing::WithParamInterface<WahlFall> {};
 
-using W = CQTamerixAreaObj;
-
 }  // namespace
 
-TEST_P(MarkenWahl, RuftDieOperationMitKlasseUndArt) {
+TEST_P(MarkenWahl, SetztDieMarkenDerKlasseUndArt) {
     const WahlFall& f = GetParam();
+    std::vector<CQMobile*> objekte = {Craft(1000.0, 1000.0), Craft(1200.0, 1000.0), Asteroid(1000.0, 3000.0),
+                                      Asteroid(1200.0, 3000.0), Asteroid(1000.0, 5000.0, 1e5),
+                                      Asteroid(1000.0, 7000.0, 1e7)};
+    objekte[4]->SetzeTypus(CQMobGeo::TypPlanet);
+    objekte[5]->SetzeTypus(CQMobGeo::TypGravitator);
+    for (size_t i = 0; i < objekte.size(); ++i) {
+        CQMobile* o = objekte[i];
+        o->SetzeSichtbar(true);
+        o->SetzAktiv(true);
+        o->SetzeImRadar(true);
+        CQMark* mark = o->ErzeugeMark();
+        mark->bMarkiert = (f.vorher >> i) & 1u;
+        mark->bAusgewaehlt = (f.eVorher >> i) & 1u;
+    }
+    reg->Vorlauf();
     Slot(f.nr);
-    const CQTamerixAreaObj::MarkenWahl& w = reg->GibLetzteMarkenWahl();
-    EXPECT_EQ(w.art, f.art);
-    EXPECT_EQ(w.klasse, f.klasse);
-    EXPECT_EQ(w.typ, f.typ);
-    EXPECT_EQ(w.modus, f.modus);
+    uint32_t markiert = 0, eMark = 0, zMark = 0;
+    for (size_t i = 0; i < objekte.size(); ++i) {
+        const CQMark* mark = objekte[i]->GibMark();
+        markiert |= mark->IstMarkiert() ? 1u << i : 0u;
+        eMark |= mark->IstAusgewaehlt() ? 1u << i : 0u;
+        zMark |= mark->IstMarkierungAktiv() ? 1u << i : 0u;
+    }
+    EXPECT_EQ(markiert, f.markiert);
+    EXPECT_EQ(eMark, f.eMark);
+    EXPECT_EQ(zMark, f.zMark);
     EXPECT_EQ(befehle->BefehlZaehler(f.nr), 0);
 }
 INSTANTIATE_TEST_SUITE_P(
     Tasten, MarkenWahl,
-    ::testing::Values(WahlFall{"F5", 166, W::WahlWechsel, 2, -1, 0}, WahlFall{"F8", 169, W::WahlWechsel, 1, 2, 0},
-                      WahlFall{"UmschaltF5", 170, W::WahlWechsel, 2, -1, 1},
-                      WahlFall{"UmschaltF6", 171, W::WahlWechsel, 1, 0, 1},
-                      WahlFall{"StrgF5", 174, W::WahlEMark, 2, -1, 0}, WahlFall{"StrgF7", 176, W::WahlEMark, 1, 1, 0},
-                      WahlFall{"AltF5", 181, W::WahlZMark, 2, -1, 0}, WahlFall{"AltF6", 178, W::WahlZMark, 1, 0, 0},
-                      WahlFall{"AltF8", 180, W::WahlZMark, 1, 2, 0},
-                      WahlFall{"AltStrgF5", 182, W::WahlAlle, 2, -1, 0},
-                      WahlFall{"AltStrgF8", 185, W::WahlAlle, 1, 2, 0}),
+    ::testing::Values(WahlFall{"F5", 166, 0, 0, C1, 0, 0}, WahlFall{"F8", 169, 0, 0, G1, 0, 0},
+                      WahlFall{"F6Weiter", 167, A1, 0, A2, 0, 0},
+                      WahlFall{"UmschaltF5", 170, C1, 0, C1 | C2, 0, 0},
+                      WahlFall{"UmschaltF6", 171, A1, 0, A1 | A2, 0, 0},
+                      WahlFall{"StrgF5", 174, C1, 0, C1, C1, 0},
+                      WahlFall{"StrgF7SchwersterPlanet", 176, 0, 0, P1, P1, 0},
+                      WahlFall{"AltF5", 181, C1, C1, C1, C1, C1}, WahlFall{"AltF6", 178, A1, A1, A1, A1, A1},
+                      WahlFall{"AltF8", 180, G1, G1, G1, G1, G1},
+                      WahlFall{"AltStrgF5", 182, 0, 0, C1 | C2, 0, 0},
+                      WahlFall{"AltStrgF8", 185, G1, 0, 0, 0, 0}),
     [](const auto& i) { return FallName(i.param.name); });
 
 // ------------------------------------------------------------ tools

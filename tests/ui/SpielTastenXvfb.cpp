@@ -34,6 +34,7 @@
 #include "sound/CQKrachVrw.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/KinderProgrammTest.h"
+#include "tests/common/KinderWeltFenster.h"
 #include "tests/common/ProgrammFernsteuerung.h"
 #include "ui/CQBefehle.h"
 
@@ -46,9 +47,6 @@ namespace {
 
 constexpr double kZweiPi = 6.283185307179586;
 
-// Polls before a window event the X server already sent counts as missing;
-// each waits 10 ms.
-constexpr int32_t kVersuche = 300;
 // Frames a held key stays down.
 constexpr int32_t kGehalten = 25;
 
@@ -64,54 +62,11 @@ double Abweichung(double a, double b) {
 }
 
 // The world of the children's program on its own window, in this process.
-class SpielTasten : public DatenOrdnerTest {
+class SpielTasten : public KinderWeltFenster {
 protected:
-    void SetUp() override {
-        SetzeEdition(&edition);
-        DatenOrdnerTest::SetUp();
-        if (!HatBildschirm()) GTEST_SKIP() << "no display";
-        if (!x.HatXTest()) GTEST_SKIP() << "the X server has no XTest";
-        RegistriereAlleKlassen();
-        KrachAn = false;
-        ASSERT_TRUE(LegeSchriftenAn());
-        std::filesystem::create_directories("Ini");
-        std::filesystem::copy_file(TAMERIX_DATEN "/Ini/AreaMbl.dfi", "Ini/AreaMbl.dfi");
-        SchreibeLevel(ordner);
-        StartLevelName = "Probe";
-        renderFenster = std::make_unique<sf::RenderWindow>();
-        welt = std::make_unique<CQTamerixWelt>(
-            new CQSfmlWindow(renderFenster.get(), CQString("None"), 800, 600, 0), CQString("#1"));
-        ASSERT_NE(welt->HolBefehle(), nullptr);
-        zeit.SetzFokus(false);
-    }
-    void TearDown() override {
-        welt.reset();
-        renderFenster.reset();
-        StartLevelName.Empty();
-        DatenOrdnerTest::TearDown();
-        SetzeEdition(nullptr);
-    }
+    SpielTasten() : KinderWeltFenster("Probe") {}
+    void SchreibeLevel() override { ::SchreibeLevel(ordner); }
 
-    // One pass of the program's loop without its wait: the window's events,
-    // the world's step, a fixed slack of 10 ms, the drawing.
-    int32_t Frame() {
-        CQBefehle* b = welt->HolBefehle();
-        zeit.HoleEreignisse(renderFenster.get(), welt->GibFenster(), b->GibTastatur(), b->GibMaus());
-        const int32_t ende = welt->Schritt();
-        if (CQTamerixSpielFeld* feld = welt->HolSpielFeld()) feld->MessLast(10);
-        welt->Zeichne();
-        return ende;
-    }
-    bool WarteAufFokus() {
-        for (int32_t i = 0; i < kVersuche && !zeit.IstFokus(); ++i) {
-            renderFenster->requestFocus();
-            x.Fokus(renderFenster->getSystemHandle());
-            sf::sleep(sf::milliseconds(10));
-            CQBefehle* b = welt->HolBefehle();
-            zeit.HoleEreignisse(renderFenster.get(), welt->GibFenster(), b->GibTastatur(), b->GibMaus());
-        }
-        return zeit.IstFokus();
-    }
     // Pressed in one frame, let go in the next: the release frame acts.
     void Tippe(KeySym symbol) {
         x.Taste(symbol, true);
@@ -124,12 +79,6 @@ protected:
         CQTamerixArea* a = Area();
         return a && a->HolAreaObj() ? a->HolAreaObj()->HolAreaMobil() : nullptr;
     }
-
-    const CQEditionKinder edition;
-    FernAnzeige x;
-    std::unique_ptr<sf::RenderWindow> renderFenster;
-    std::unique_ptr<CQTamerixWelt> welt;
-    CQZeit zeit;
 };
 
 TEST_F(SpielTasten, PauseSchubDrehenStoppFeuerBremseZoomNeustartUndEnde) {
