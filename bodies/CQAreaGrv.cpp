@@ -292,7 +292,7 @@ void CQAreaGrv::BewegungsPhase(bool pausiert, uint32_t* zerfall) {
             } else {
                 RegenerationNachArt();
                 pEigen->AktualisiereAnzeige();
-                if (lTypus == TypAsteroid) pEigen->RocheSchritt();
+                if (lTypus == TypAsteroid) pEigen->RocheSchritt(this);
                 if (lAlter > kFormAlterAb) BedieneAnfragen();
             }
         }

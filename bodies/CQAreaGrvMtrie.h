@@ -25,6 +25,9 @@ public:
     void Austausch() {}
     void Fusion(CQAreaGrv* /*partner*/) {}
     void AustauschMbl(CQAreaMbl* /*mbl*/) {}
+    // Stands in for the ejection of matter from a body that spins or moves
+    // too fast; *masse <= 0 lets the body decide. Throws nothing, false.
+    bool MaterieAuswurf(double* /*masse*/) { return false; }
     // Stands in for the rings and energy balls about the body made from its
     // matter radii; makes none.
     void ErzeugeRinge(bool /*schalter*/) {}

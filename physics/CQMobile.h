@@ -307,6 +307,14 @@ public:
     bool IstKollision() const { return bKollision != 0; }
     bool IstGefangen() const { return bGefangen != 0; }
     void SetzeGefangen(bool an) { bGefangen = an ? 1 : 0; }
+    // A celestial body's inner and outer Roche limits (field units), -1
+    // without; its matter object keeps them. Not stored.
+    double GibRocheInnen() const { return dRocheInnen; }
+    double GibRocheAussen() const { return dRocheAussen; }
+    void SetzeRocheGrenzen(double innen, double aussen) {
+        dRocheInnen = innen;
+        dRocheAussen = aussen;
+    }
     double GibStossEnergie() const { return dStossEnergie; }
     void AddStossEnergie(double v) { dStossEnergie += v; }
     void SetzeStosszahl(double k) { dStosszahl = k; }
@@ -479,6 +487,8 @@ protected:
     uint8_t bVariante = 0;
     uint8_t bGravEnergieAnfrage = 0;
     uint8_t bExplosionsAnfrage = 0;
+    double dRocheInnen = -1.0;
+    double dRocheAussen = -1.0;
 
 private:
     // Outside the field rectangle (inclusive bounds) a body that is not
