@@ -206,7 +206,7 @@ void CQAreaGrv::SetzeExodus(bool an) {
 
 int32_t CQAreaGrv::LoescheKollisionsZustand() {
     CQMobile::LoescheKollisionsZustand();
-    bKontakt = 0;
+    bKontakt = bRocheGrenze = 0;
     bGravEnergieAnfrage = bExplosionsAnfrage = 0;
     bMaterieAustausch = bEreignisJetzt = 0;
     lFusionId = lAustauschMblId = 0;

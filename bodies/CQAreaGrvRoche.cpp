@@ -215,6 +215,8 @@ bool CQAreaGrvEigen::Auswurf(CQAreaGrv* s, CQAreaGrv* t, double* masse, double* 
     double d = (0.025 + 0.125 * Prozent(s) / 100.0) * b;
     d = std::clamp(d, kAuswurfRadiusMin, kAuswurfRadiusMax);
     d = std::min(d, 0.5 * rS);
+    // A source without radius has no room for a body.
+    if (!(d > 0.0)) return false;
     double rho = a / (kVierDrittelPi * d * d * d);
     if (rho > dichten.dRhoH) {
         rho = std::min(rho, dichten.dMaxAst);

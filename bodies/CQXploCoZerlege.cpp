@@ -173,7 +173,7 @@ bool CQXploCo::Zerlege(uint32_t zerfall, CQAreaGrv* grv) {
     double auswurf = 0.0;
     CQAreaGrvMtrie* materie = b.HolMaterie();
     if (!materie || !materie->MaterieAuswurf(&auswurf)) {
-        ++g;
+        if (g < INT32_MAX) ++g;
         rhoF = b.GibDichte() * u.Spanne(0.6, 1.0);
         // No density, no fragments.
         volumen = rhoF > 0.0 ? m0 / rhoF : 0.0;
@@ -199,7 +199,7 @@ bool CQXploCo::Zerlege(uint32_t zerfall, CQAreaGrv* grv) {
         const double schritt = kZweiPi / n;
         double alpha = b.GibRichtung();
         double vf = volumen / n;
-        const double spanne = 0.07 / (g + 1);
+        const double spanne = 0.07 / (g + 1.0);
         const double drall = 0.5 * m0 * radius * radius * b.GibDrehDx();
         const double rs = b.GibRadiusBild();
         const double s = ZeichenMassstab(b);
@@ -284,7 +284,7 @@ bool CQXploCo::ZerlegeHuellKreise(CQAreaGrv* grv) {
     }
     const double s = ZeichenMassstab(b);
     const double dichte = b.GibDichte();
-    const int32_t g = Generation(b) + 1;
+    const int32_t g = std::min(Generation(b), INT32_MAX - 1) + 1;
     double zustand = b.GibZustandAnzeige();
     CQString name;
     int32_t j = 0;

@@ -312,4 +312,44 @@ TEST_F(AuswurfFeld, SchalterAus) {
     EXPECT_DOUBLE_EQ(k->GibZustand(), 1.0);
 }
 
+struct NachbarFall {
+    const char* name;
+    double abstand;   // from the neighbour, whose limits are 500 and 1000
+    double rolle;     // the role draw
+    bool gemacht;
+    bool tausch;      // the neighbour throws
+    double k;         // weight of the ejected mass
+};
+
+class AuswurfNachbar : public AuswurfFeld, public ::testing::WithParamInterface<NachbarFall> {};
+
+// Inside a heavier neighbour's outer limit the gravitator throws toward it,
+// weighted by the depth; at a draw below 5 the neighbour throws instead,
+// unweighted, and its body carries the counter of the checking gravitator.
+TEST_P(AuswurfNachbar, RollenUndGewicht) {
+    const NachbarFall& f = GetParam();
+    CQAreaGrv* n = Grv(kX + f.abstand, kY, CQMobGeo::TypGravitator);
+    n->SetzeMasseWert(10.0 * k->GibMasse());
+    n->BerechneGammaFaktor(0.0);
+    n->SetzeRocheGrenzen(500.0, 1000.0);
+    k->GibNaheObjekte()->lNaechsterGrv = n->GibId();
+    reg->SetzTestProzente({f.rolle, 0.0, 100.0, 0.0, 0.0, 0.0, 50.0});
+    k->GibEigen()->PruefeAuswurf(k);
+    CQAreaGrv* neu = reg->GibGrvListe().back();
+    ASSERT_EQ(neu != n, f.gemacht);
+    if (!f.gemacht) return;
+    CQAreaGrv* quelle = f.tausch ? n : k;
+    EXPECT_EQ(neu->GibUrsprungId(), quelle->GibId());
+    const double erwartet = 5e-8 * f.k * (quelle->GibMasse() + neu->GibMasse());
+    EXPECT_NEAR(neu->GibMasse(), erwartet, 1e-6 * erwartet);
+    EXPECT_EQ(quelle->GibEigen()->GibAuswurfZaehler(), 1);
+    EXPECT_EQ(neu->GibEigen()->GibAuswurfZaehler(), f.tausch ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nachbarn, AuswurfNachbar,
+                         ::testing::Values(NachbarFall{"Mitte", 750.0, 50.0, true, false, 2.5},
+                                           NachbarFall{"Tausch", 750.0, 2.0, true, true, 1.0},
+                                           NachbarFall{"AufAussen", 1000.0, 50.0, false, false, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
