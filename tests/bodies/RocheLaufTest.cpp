@@ -161,21 +161,25 @@ TEST_F(RocheLauf, GeschwisterStossenErstNachDerGnade) {
     constexpr int32_t kGnade = 8;
     f1->SetzeSchonZeit(kGnade);
     f2->SetzeSchonZeit(kGnade);
-    auto beruehrt = [&] {
-        for (const NaheEintrag& e : f1->GibNaheObjekte()->GibEintraege())
-            if (e.lId == f2->GibId() && e.lHalten > 0) return true;
+    const uint32_t id1 = f1->GibId();
+    const uint32_t id2 = f2->GibId();
+    // Touching in the nearby list, or gone (the pair's impact destroyed them).
+    auto getroffen = [&] {
+        const CQAreaGrv* a = reg->FindeGrv(id1);
+        if (!a || !reg->FindeGrv(id2)) return true;
+        for (const NaheEintrag& e : a->GibNaheObjekte()->GibEintraege())
+            if (e.lId == id2 && e.lHalten > 0) return true;
         return false;
     };
     for (int32_t i = 0; i < kGnade - 1; ++i) {
         ASSERT_TRUE(Frame(false));
-        EXPECT_FALSE(beruehrt()) << "frame " << i;
+        EXPECT_FALSE(getroffen()) << "frame " << i;
     }
     bool danach = false;
     for (int32_t i = 0; i < 10 && !danach; ++i) {
         ASSERT_TRUE(Frame(false));
-        danach = beruehrt();
+        danach = getroffen();
     }
-    EXPECT_EQ(f1->GibGruppe(), 0);
     EXPECT_TRUE(danach);
 }
 
