@@ -217,7 +217,9 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
             continue;
         }
         if (schritt == id) {
+            // A fragment or scrap held back hidden shows from here.
             g->SetzAktiv(true);
+            g->SetzeSichtbar(true);
             g->SetzeSchrittZahl(schritt + 1u);
         }
         g->BewegungsPhase(pause, &zerfall);

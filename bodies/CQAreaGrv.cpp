@@ -209,7 +209,7 @@ void CQAreaGrv::SetzeExodus(bool an) {
 
 int32_t CQAreaGrv::LoescheKollisionsZustand() {
     CQMobile::LoescheKollisionsZustand();
-    bKontakt = 0;
+    bKontakt = bRocheGrenze = 0;
     bGravEnergieAnfrage = bExplosionsAnfrage = 0;
     bMaterieAustausch = bEreignisJetzt = 0;
     lFusionId = lAustauschMblId = 0;
@@ -296,7 +296,7 @@ void CQAreaGrv::BewegungsPhase(bool pausiert, uint32_t* zerfall) {
             } else {
                 RegenerationNachArt();
                 pEigen->AktualisiereAnzeige();
-                if (lTypus == TypAsteroid) pEigen->RocheSchritt();
+                if (lTypus == TypAsteroid) pEigen->RocheSchritt(this);
                 if (lAlter > kFormAlterAb) BedieneAnfragen();
             }
         }

@@ -65,6 +65,12 @@ public:
     // break-ups of the frame and wraps to 0.
     void BewegungsPhase(bool pause, uint32_t* zerfall);
 
+    // The tidal test: true when the body is to break up. Inside the Roche
+    // zone of its gravitation body (or of a second one that pulls harder)
+    // the Roche flag is set and the outer and inner limits, the distance and
+    // the body are handed out.
+    bool PruefeRocheGrenze(double* aussen, double* innen, double* abstand, CQAreaGrv** grv);
+
     // With the flag the mark is unmarked first.
     void SetzeExodus(bool an) override;
     // Clears the collision counters and every request of the frame; 0.

@@ -275,7 +275,7 @@ bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
 
     k->SetzEreignisJetzt(false);
     k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
-    if (gravitator) PruefeAuswurf();
+    if (gravitator) PruefeAuswurf(k);
 
     const GrvDichten d = k->GibDichten();
     const double delta = k->GibAutoReparatur();

@@ -52,15 +52,19 @@ public:
     // The projectile hits of the frame (asteroids and planets).
     void BehandleTreffer(CQAreaGrv* koerper);
 
-    // Hooks of the sounds and tidal effects.
+    // Hook of the sounds.
     void SpielStossGrv() {}
-    void RocheSchritt() {}
-    void PruefeAuswurf() {}
-    // Stands in for the ejection of a new body from quelle toward ziel
-    // (none: a direction of its own): throws nothing, false.
-    bool Auswurf(CQAreaGrv* /*quelle*/, CQAreaGrv* /*ziel*/, double* /*masse*/, double* /*winkel*/) {
-        return false;
-    }
+    // Tidal step of an asteroid every sixth frame: inside the Roche zone of
+    // its gravitation body it trails a comet tail and loses mass to it; a
+    // long run of transfers or a contact there breaks it up.
+    void RocheSchritt(CQAreaGrv* koerper);
+    // The gravitator's ejection check: near a gravitation body it throws a
+    // small body toward it or receives one; alone it loses a minute amount.
+    void PruefeAuswurf(CQAreaGrv* koerper);
+    // Throws a new body of mass *masse off quelle toward ziel (none: the
+    // direction comes from one random draw); *winkel exactly 1111.1 lets it
+    // choose the direction and receives it. True when a body was made.
+    bool Auswurf(CQAreaGrv* quelle, CQAreaGrv* ziel, double* masse, double* winkel);
 
     void SetzKoerper(CQAreaGrv* koerper) { pKoerper = koerper; }
     CQAreaGrv* GibKoerper() const { return pKoerper; }

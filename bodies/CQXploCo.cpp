@@ -1,7 +1,6 @@
 #include "bodies/CQXploCo.h"
 
 #include "base/CQBinStream.h"
-#include "bodies/CQAreaGrv.h"
 
 CQXploCo::CQXploCo(CQTamerixArea* area, const double (&geschw)[kGeschwAnzahl]) : pArea(area) {
     KlassenName = "CQXploCo";
@@ -16,11 +15,4 @@ void CQXploCo::Speichern(CQBinOStream& os) const {
 void CQXploCo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     for (double& d : dGeschw) Lese(is, d);
-}
-
-// ------------------------------------------------------------ celestial bodies
-
-bool CQXploCo::Zerlege(uint32_t /*zerfall*/, CQAreaGrv* grv) {
-    if (grv) grv->SetzeExodus(true);
-    return true;
 }

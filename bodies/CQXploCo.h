@@ -67,9 +67,14 @@ public:
     // The tail of a comet of strength s (about 0 to 1) in the direction.
     void KometenSchweif(const CQAreaGrv* grv, double staerke, double richtung);
 
-    // Zerlege stands in for the break-up: the body leaves the area (exodus)
-    // and the result is true.
+    // The break-up of a destroyed body, the zerfall-th of the frame: the
+    // body is given up (exodusion, for its movement phase to dissolve) and,
+    // while matter is on, fragments are made from its mass, along its hull
+    // circles when it has them. True: the body is given up.
     bool Zerlege(uint32_t zerfall, CQAreaGrv* grv);
+    // One fragment of the body's own kind per hull circle; false (nothing
+    // made) without hull circles.
+    bool ZerlegeHuellKreise(CQAreaGrv* grv);
 
     // Effect animations. Each tests the container's cap before every
     // element it makes; without area, registry or container nothing is made.

@@ -285,7 +285,9 @@ TEST_F(GrvFeldTest, BruchZaehlerLaeuftUeber) {
     g->BewegungsPhase(pause, &zerfall);
     EXPECT_EQ(zerfall, 0u);
     EXPECT_TRUE(g->IstExodus());
-    EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 1);
+    // The break-up of strength 0 raises the load to 1, the dissolving that
+    // follows it in the same phase to 2.
+    EXPECT_EQ(area->HolAreaObj()->GibEffektLast(), 2);
     // The count of the frame is the strength of the event.
     CQAreaGrv* h = Neu("ASTEROID.FELS");
     h->SetzeZerstoert(true);
