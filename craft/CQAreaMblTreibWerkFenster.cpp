@@ -1,0 +1,184 @@
+// The engine's displays: the panel of its histories, and its window of
+// eleven rows with the plant's window to the left, the tank window below,
+// the panel to the right and the pipes of the flow schematic; and the two
+// engine figures the displays read.
+
+#include <algorithm>
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "base/Geometrie.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQTechnikFenster.h"
+#include "draw/CQZeichnen.h"
+#include "game/CQTamerixWelt.h"
+#include "ui/CQDiagramm.h"
+#include "ui/CQFenster.h"
+
+using namespace Technik;
+
+double CQAreaMblTreibWerk::GibBrennAnteil() const {
+    const double verbrannt = GibLetzteEntnahme();
+    if (!(verbrannt > 0.0)) return 0.0;
+    return Quote(verbrannt, w.dSchubAnteil);
+}
+
+void CQAreaMblTreibWerk::Diagramm(const CQPunkt& position, int32_t n, double plotHoehe,
+                                  const CQString& ort) {
+    CQAreaMbl* mbl = GibAreaMbl();
+    if (!mbl || !IstVerfuegbar()) return;
+    CQTamerixWelt* welt = mbl->HolWelt();
+    const char* code = ort.CStr();
+
+    CQString titel;
+    const CQString name = mbl->UebersetzeText(CQString("00100"));
+    const int32_t p = ZuInt32(w.dGas * 1000.0);
+    if (p < 1000)
+        titel.Format("%s%d(%s) #%0.3f(%d%%%%)", name.CStr(), w.lTyp, mbl->GibName().CStr(),
+                     w.dWirkungsGrad, p);
+    else
+        titel.Format("%s%d(%s) #%0.3f", name.CStr(), w.lTyp, mbl->GibName().CStr(),
+                     w.dWirkungsGrad);
+    const CQTamerixArea* area = mbl->HolArea();
+    const int32_t status = area ? area->GibTankStatus() : -1;
+
+    CQDiagramm d(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
+    const CQVerlauf& fluss = verlauf[VerlaufFluss];
+    if (fluss.GibAnzahl() > 0)
+        d.ReihenText.Format("%s%s%0.4f < %0.4f", code, "AstmM= ", fluss.Letzter(),
+                            2.0 * w.dMaxFluss);
+    else
+        d.ReihenText.Format("%s%s%0.4f", code, "AstmM= ", 0.0);
+    d.Reihe = 0;
+    d.Liste = &fluss;
+    d.Skala = 2.0 * w.dMaxFluss;
+    d.PlotHoehe = plotHoehe;
+    d.PunktZahl = static_cast<uint32_t>(8 * std::max(n, 0));
+    d.MarkerArt = 3;
+    d.MarkerSchritt = 8;
+    d.ReihenFarbe = status == 4 ? 255 : status == 5 ? 253 : 193;
+    d.KopfHoehe = d.Schrift == 13 ? 25.0 : 21.0;
+    d.LegeAus(welt ? welt->HolBefehle() : nullptr);
+    d.ZeichneRaster();
+
+    CQString text;
+    const CQVerlauf& temperatur = verlauf[VerlaufTemperatur];
+    if (temperatur.GibAnzahl() > 0)
+        text.Format("%s%s%0.3f < %0.0f", code, "Tmptr= ", temperatur.Letzter(), w.dT3);
+    else
+        text.Format("%s%s%0.0f", code, "Tmptr= ", 0.0);
+    d.Kurve(w.dHoechstTemperatur, text, &temperatur, 169, 4);
+
+    const CQVerlauf& kraft = verlauf[VerlaufKraft];
+    if (kraft.GibAnzahl() > 0) {
+        const double m = mbl->GibGesamtMasse();
+        text.Format("%s%s%0.5f < %0.5f", code, "Schub/M= ", Quote(kraft.Letzter(), m),
+                    Quote(2.0 * w.dReserve, m));
+    } else {
+        text.Format("%s%s%0.5f", code, "Schub/M= ", 0.0);
+    }
+    d.Kurve(2.0 * w.dReserve, text, &kraft, 177, 5);
+
+    const CQVerlauf& inhalt = verlauf[VerlaufInhalt];
+    if (inhalt.GibAnzahl() > 0)
+        text.Format("%s%s%0.0f < %0.0f", code, "TTank= ", inhalt.Letzter(), GibKapazitaet());
+    else
+        text.Format("%s%s%0.2f", code, "TTank= ", GibKapazitaet());
+    d.Kurve(GibKapazitaet(), text, &inhalt, 242, 6);
+
+    if (kraft.GibAnzahl() > 0)
+        text.Format("%s%s%0.2f < %0.2f", code, "Schub= ", kraft.Letzter(), 2.0 * w.dReserve);
+    else
+        text.Format("%s%s%0.2f", code, "Schub= ", 0.0);
+    d.Kurve(2.5 * w.dReserve, text, &kraft, 253, 7);
+}
+
+void CQAreaMblTreibWerk::TechnikFenster(const CQString& ort) {
+    CQAreaMbl* mbl = GibAreaMbl();
+    if (!mbl || !IstVerfuegbar()) return;
+    CQTamerixWelt* welt = mbl->HolWelt();
+    const CQPunkt o0 = BeiMbl(*mbl, -100.0, 1.25);
+
+    CQAreaMblKraftWerk* werk = GibKraftWerk();
+    CQPunkt pegel, akku;
+    if (werk) {
+        const CQPunkt werkOrt = Plus(o0, -244.0, 0.0);
+        werk->TechnikFenster(ort == "^R" ? CQString("^L") : ort, &werkOrt, &pegel, &akku);
+    }
+    CQPunkt tankPunkt;
+    const CQPunkt tankOrt = Plus(o0, 0.0, 275.0);
+    CQAreaMblTank::TechnikFenster(&tankOrt, &tankPunkt, nullptr);
+    Diagramm(Plus(o0, 216.0, 0.0), 29, 82.0, ort);
+
+    CQFenster fenster(Grenze(welt), welt, kSchrift, false, true, o0, CQString("TREIBWERK"), 200.0,
+                      237.0, welt ? welt->HolBefehle() : nullptr, true);
+    CQTechnikZeilen zeilen(welt, fenster.GibInnenEcke(), fenster.GibInnenBreite());
+    CQZeichnen* z = zeilen.GibZeichnen();
+    CQString wert;
+    zeilen.Zeile("Typ:", sFormName);
+    wert.Format("%0.3f", w.dWirkungsGrad);
+    zeilen.Zeile("WirkgGrd:", wert);
+    wert.Format("%0.1f", w.dStrukturMasse);
+    zeilen.Zeile("TrbWkMa:", wert);
+    wert.Format("%0.3f\xB0", w.dTemperatur);
+    const uint8_t tFarbe = w.dTemperatur > w.dT2 ? 217 : w.dTemperatur > w.dT1 ? 255 : 253;
+    zeilen.Zeile(sSchwellenText, wert, tFarbe);
+
+    // Share of the requested flow reached; the throttle in brackets while
+    // the flow lags behind it.
+    const double r = w.dFluss > 0.0 ? Quote(w.dFluss, w.dFlussZiel) : 0.0;
+    if (w.dGas > r)
+        wert.Format("%0d%%(%d%%)", ZuInt32(r * 100.0), ZuInt32(w.dGas * 100.0));
+    else
+        wert.Format("%0d%%", ZuInt32(w.dGas * 100.0));
+    zeilen.Zeile("AStromMaFk:", wert);
+    zeilen.Trenner();
+
+    wert.Format("%0.3f", w.dFluss);
+    zeilen.Zeile("AnTreibMa:", wert, 227, [&](CQWerteFeld& zeile) {
+        if (!z) return;
+        const CQPunkt a = RechterRand(zeile);
+        CQPunkt pfeil;
+        z->AnschlussRichtung(kEbene, kLayer, kWert, 3, a, Plus(a, 2.0 * kRing, 0.0), kRand, kRing,
+                             kPfeil, &pfeil);
+        z->Rohr(kEbene, kLayer, kWert, tankPunkt, pfeil, kRohrBreite, kRohrEinzug, false);
+    });
+    zeilen.Trenner();
+
+    const CQTamerixArea* area = mbl->HolArea();
+    wert.Format("%0.2f%%", Quote(w.dAusstossGeschw, area ? area->GibC() : 0.0) * 100.0);
+    zeilen.Zeile("AStromVg:", wert);
+    wert.Format("%0.3f", w.dVerluste);
+    zeilen.Zeile("(-)WrmEn:", wert, 217);
+    wert.Format("%0.3f", w.dKuehlLeistung);
+    zeilen.Zeile("(-)KhlEn:", wert, 217);
+
+    const double d = w.dLeistungErhalten;
+    const double q = w.dLeistungBedarf;
+    if (q - 0.15 < d && d < q + 0.15)
+        wert.Format("%0.3f", d);
+    else
+        wert.Format("%0.3f(%0.0f)", d, q);
+    zeilen.Zeile("En:", wert, 227, [&](CQWerteFeld& zeile) {
+        if (!z || !werk) return;
+        const CQPunkt a = LinkerRand(zeile);
+        CQPunkt pfeil;
+        z->AnschlussRichtung(kEbene, kLayer, kWert, 2, a, Plus(a, -2.0 * kRing, 0.0), kRand, kRing,
+                             kPfeil, &pfeil);
+        // Vertical pipes from the plant's points down or up to the arrow.
+        for (const CQPunkt* ende : {&pegel, &akku}) {
+            const double x = 0.5 * (ende->X() + pfeil.X());
+            CQPunkt c(x, ende->Y());
+            CQPunkt e(x, pfeil.Y());
+            c.RundeAufInt();
+            e.RundeAufInt();
+            z->Rohr(kEbene, kLayer, kWert, c, e, kRohrBreite, kRohrEinzug, false);
+        }
+    });
+    zeilen.Trenner();
+
+    wert.Format("%0.0f", GibSchubKraft());
+    zeilen.Zeile("Schub(M*a):", wert, 222);
+}
