@@ -128,14 +128,9 @@ void CQAreaMblKraftWerk::TechnikFenster(const CQString& praefix, const CQPunkt* 
     CQTechnikZeilen zeilen(welt, fenster.GibInnenEcke(), bw);
     CQZeichnen* z = zeilen.GibZeichnen();
     const KraftWerkWerte& w = kw;
+    zeilen.WerkZeilen(sWerkName, w.dBrennGrad, "KrfWkMa:", w.dStrukturMasse, sSchwellenText,
+                      w.dTemperatur, 253);
     CQString wert;
-    zeilen.Zeile("Typ:", sWerkName);
-    wert.Format("%0.3f", w.dBrennGrad);
-    zeilen.Zeile("WirkgGrd:", wert);
-    wert.Format("%0.1f", w.dStrukturMasse);
-    zeilen.Zeile("KrfWkMa:", wert);
-    wert.Format("%0.3f\xB0", w.dTemperatur);
-    zeilen.Zeile(sSchwellenText, wert, 253);
     wert.Format("%0.1f", w.dSpezEnergie);
     zeilen.Zeile("EnAusMa:", wert);
     zeilen.Trenner();

@@ -116,15 +116,10 @@ void CQAreaMblTreibWerk::TechnikFenster(const CQString& ort) {
                       237.0, welt ? welt->HolBefehle() : nullptr, true);
     CQTechnikZeilen zeilen(welt, fenster.GibInnenEcke(), fenster.GibInnenBreite());
     CQZeichnen* z = zeilen.GibZeichnen();
-    CQString wert;
-    zeilen.Zeile("Typ:", sFormName);
-    wert.Format("%0.3f", w.dWirkungsGrad);
-    zeilen.Zeile("WirkgGrd:", wert);
-    wert.Format("%0.1f", w.dStrukturMasse);
-    zeilen.Zeile("TrbWkMa:", wert);
-    wert.Format("%0.3f\xB0", w.dTemperatur);
     const uint8_t tFarbe = w.dTemperatur > w.dT2 ? 217 : w.dTemperatur > w.dT1 ? 255 : 253;
-    zeilen.Zeile(sSchwellenText, wert, tFarbe);
+    zeilen.WerkZeilen(sFormName, w.dWirkungsGrad, "TrbWkMa:", w.dStrukturMasse, sSchwellenText,
+                      w.dTemperatur, tFarbe);
+    CQString wert;
 
     // Share of the requested flow reached; the throttle in brackets while
     // the flow lags behind it.

@@ -58,6 +58,19 @@ void CQTechnikZeilen::Trenner() {
     ort.Verschiebe(0.0, Technik::kRand);
 }
 
+void CQTechnikZeilen::WerkZeilen(const CQString& typ, double wirkungsGrad, const char* masseLabel,
+                                 double masse, const CQString& temperaturLabel, double temperatur,
+                                 uint8_t temperaturFarbe) {
+    Zeile("Typ:", typ);
+    CQString wert;
+    wert.Format("%0.3f", wirkungsGrad);
+    Zeile("WirkgGrd:", wert);
+    wert.Format("%0.1f", masse);
+    Zeile(masseLabel, wert);
+    wert.Format("%0.3f\xB0", temperatur);
+    Zeile(temperaturLabel, wert, temperaturFarbe);
+}
+
 CQKraftWerkEditor& CQKraftWerkEditor::Gib() {
     static CQKraftWerkEditor editor;
     return editor;

@@ -68,6 +68,11 @@ public:
     // A line across the body at the cursor; the cursor then moves down by
     // the border.
     void Trenner();
+    // The first rows of plant and engine: type, efficiency, mass and the
+    // temperature under the thresholds' label in its colour.
+    void WerkZeilen(const CQString& typ, double wirkungsGrad, const char* masseLabel,
+                    double masse, const CQString& temperaturLabel, double temperatur,
+                    uint8_t temperaturFarbe);
 
     const CQPunkt& GibOrt() const { return ort; }
     CQZeichnen* GibZeichnen() const;

@@ -20,21 +20,17 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltZustand.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/craft/MblTyp.h"
-#include "ui/CQBefehle.h"
-#include "ui/CQMausImSpiel.h"
-#include "ui/CQTastaturImSpiel.h"
+#include "tests/ui/WidgetWelt.h"
 
 namespace {
 
 const CQPunkt kBild{500.0, 300.0};  // the craft's screen point
 
-class Technik : public FeldWeltTest {
+class SystemFenster : public WidgetWelt {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        ASSERT_TRUE(BaueWelt(1200, 900, 1.0, CQPunkt(10000.0, 10000.0)));
+        WidgetWelt::SetUp();
         welt->pSprache = new CQSprache;
         welt->pSprache->Lade();
         welt->lSpielModus = CQWeltZustand::ModusSpiel;
@@ -47,42 +43,15 @@ protected:
         treib = mbl->GibTreibWerk();
         ASSERT_NE(werk, nullptr);
         ASSERT_NE(treib, nullptr);
-        maus = welt->HolBefehle()->GibMaus();
-        maus->Zeiger = true;
         Maus(0, 0);
         CQKraftWerkEditor::Gib().Ruecksetzen();
         NeuesBild();
     }
     void TearDown() override {
         CQKraftWerkEditor::Gib().Ruecksetzen();
-        FeldWeltTest::TearDown();
+        WidgetWelt::TearDown();
     }
 
-    void NeuesBild() { welt->GibZeichnen()->RuckSetzen(); }
-    void Maus(int32_t x, int32_t y, int32_t ereignis = 0) {
-        maus->X = x;
-        maus->Y = y;
-        maus->EreignisCode = ereignis;
-    }
-    void Taste(const char* text) { welt->HolBefehle()->GibTastatur()->Text = CQString(text); }
-
-    // The windows' requests of one kind.
-    std::vector<const CQZnObjekt*> VonArt(int32_t art) const {
-        std::vector<const CQZnObjekt*> auswahl;
-        const CQZnEbene* ebene = welt->GibZeichnen()->FindeEbene(20);
-        const CQZnLayer* layer = ebene ? ebene->FindeLayer(10001, false) : nullptr;
-        if (!layer) return auswahl;
-        for (const CQZnObjekt* o : layer->Objekte) {
-            const bool text = o->Art == CQZnObjekt::ArtText || o->Art == CQZnObjekt::ArtPixelText;
-            if (o->Art == art || (art == CQZnObjekt::ArtText && text)) auswahl.push_back(o);
-        }
-        return auswahl;
-    }
-    std::vector<std::string> Texte() const {
-        std::vector<std::string> texte;
-        for (const CQZnObjekt* o : VonArt(CQZnObjekt::ArtText)) texte.push_back(o->Text->GibText());
-        return texte;
-    }
     // The value text drawn last after the label, with its colour.
     const CQZnObjekt* WertVon(const std::string& label) const {
         const std::vector<const CQZnObjekt*> t = VonArt(CQZnObjekt::ArtText);
@@ -130,12 +99,11 @@ protected:
     CQAreaMbl* mbl = nullptr;  // owned by the registry
     CQAreaMblKraftWerk* werk = nullptr;
     CQAreaMblTreibWerk* treib = nullptr;
-    CQMausImSpiel* maus = nullptr;
 };
 
 // ---- engine figures
 
-TEST_F(Technik, SchubKraftNurWennAn) {
+TEST_F(SystemFenster, SchubKraftNurWennAn) {
     treib->SetzeSchub(42.0);
     treib->SetzeLaeuft(false);
     EXPECT_EQ(treib->GibSchubKraft(), 0.0);
@@ -143,14 +111,14 @@ TEST_F(Technik, SchubKraftNurWennAn) {
     EXPECT_EQ(treib->GibSchubKraft(), 42.0);
 }
 
-TEST_F(Technik, OhneVerbrauchKeinBrennAnteil) {
+TEST_F(SystemFenster, OhneVerbrauchKeinBrennAnteil) {
     ASSERT_EQ(treib->GibLetzteEntnahme(), 0.0);
     EXPECT_EQ(treib->GibBrennAnteil(), 0.0);
 }
 
 // ---- tank window
 
-TEST_F(Technik, TankFensterStandardOrtUndFuellung) {
+TEST_F(SystemFenster, TankFensterStandardOrtUndFuellung) {
     CQAreaMblTank* tank = treib->GibTank();
     tank->SetzeKapazitaet(40.0);
     tank->SetzeInhalt(10.0);
@@ -165,7 +133,7 @@ TEST_F(Technik, TankFensterStandardOrtUndFuellung) {
     EXPECT_TRUE(VonArt(CQZnObjekt::ArtKreis).empty());
 }
 
-TEST_F(Technik, TankAnschlussGibtPfeilOben) {
+TEST_F(SystemFenster, TankAnschlussGibtPfeilOben) {
     const CQPunkt p(300.0, 300.0);
     CQPunkt oben(-1.0, -1.0);
     treib->GibTank()->TechnikFenster(&p, &oben, nullptr);
@@ -180,7 +148,7 @@ TEST_F(Technik, TankAnschlussGibtPfeilOben) {
     EXPECT_DOUBLE_EQ(oben.Y(), ring.Y() - 12.0);
 }
 
-TEST_F(Technik, TankOhneFahrzeugZeichnetNichts) {
+TEST_F(SystemFenster, TankOhneFahrzeugZeichnetNichts) {
     CQAreaMblTank tank;
     CQPunkt oben(7.0, 8.0);
     tank.TechnikFenster(nullptr, &oben, nullptr);
@@ -190,7 +158,7 @@ TEST_F(Technik, TankOhneFahrzeugZeichnetNichts) {
 
 // ---- battery window
 
-TEST_F(Technik, AkkuFensterZeilen) {
+TEST_F(SystemFenster, AkkuFensterZeilen) {
     CQAreaMblAkku* akku = werk->GibAkku();
     akku->TechnikFenster(nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(HatRahmen(Bei(kBild, -100.0, 2.5 * mbl->GibRadius()), 200.0, 144.0));
@@ -203,7 +171,7 @@ TEST_F(Technik, AkkuFensterZeilen) {
     EXPECT_TRUE(VonArt(CQZnObjekt::ArtKreis).empty());
 }
 
-TEST_F(Technik, AkkuAnschluesseNurFuerGegebenePunkte) {
+TEST_F(SystemFenster, AkkuAnschluesseNurFuerGegebenePunkte) {
     const CQPunkt p(300.0, 300.0);
     CQPunkt rechts, seite;
     werk->GibAkku()->TechnikFenster(&p, &rechts, nullptr, &seite);
@@ -216,7 +184,7 @@ TEST_F(Technik, AkkuAnschluesseNurFuerGegebenePunkte) {
     EXPECT_GT(seite.X(), 506.0);
 }
 
-TEST_F(Technik, AkkuOhneKapazitaetNullProzent) {
+TEST_F(SystemFenster, AkkuOhneKapazitaetNullProzent) {
     CQAreaMblAkku leer(mbl, CQAreaMblAkku::Uran, 2.0, 10.0, false, 50.0, nullptr, 2.0, 0.0, 4.0,
                        nullptr, CQString("AKKU"), nullptr, 3, 50.0);
     ASSERT_EQ(leer.GibAkkuKapazitaet(), 0.0);
@@ -224,7 +192,7 @@ TEST_F(Technik, AkkuOhneKapazitaetNullProzent) {
     EXPECT_EQ(Wert("Voll:"), "0.0%");
 }
 
-TEST_F(Technik, ZerstoerterAkkuZeichnetNichts) {
+TEST_F(SystemFenster, ZerstoerterAkkuZeichnetNichts) {
     CQAreaMblAkku* akku = werk->GibAkku();
     mbl->SetzeBeschaedigbar(true);
     area->SetzMaterie(true);
@@ -240,7 +208,7 @@ TEST_F(Technik, ZerstoerterAkkuZeichnetNichts) {
 
 // ---- power plant
 
-TEST_F(Technik, KraftWerkTitelTausendstel) {
+TEST_F(SystemFenster, KraftWerkTitelTausendstel) {
     werk->SetzeMaxProduktion(2.0);
     werk->SetzeVerbrannt(2.0);
     werk->Diagramm(CQPunkt(300.0, 300.0), 29, 97.0, CQString("^F"));
@@ -258,7 +226,7 @@ TEST_F(Technik, KraftWerkTitelTausendstel) {
     EXPECT_TRUE(HatText(titel.GibText())) << titel.GibText();
 }
 
-TEST_F(Technik, LeererTankVerlaufZeigtKapazitaet) {
+TEST_F(SystemFenster, LeererTankVerlaufZeigtKapazitaet) {
     ASSERT_EQ(werk->GibVerlauf(CQAreaMblKraftWerk::VerlaufTankInhalt).GibAnzahl(), 0u);
     werk->Diagramm(CQPunkt(300.0, 300.0), 29, 97.0, CQString("^F"));
     CQString erwartet;
@@ -267,7 +235,7 @@ TEST_F(Technik, LeererTankVerlaufZeigtKapazitaet) {
     EXPECT_TRUE(HatText("EnLvl= 0.00"));
 }
 
-TEST_F(Technik, KraftWerkNullMaximumOhneKurveUndBruch) {
+TEST_F(SystemFenster, KraftWerkNullMaximumOhneKurveUndBruch) {
     werk->SetzeMaxProduktion(0.0);
     werk->SetzeVerbrannt(1.0);
     for (int i = 0; i < 3; ++i) werk->NotiereVerlauf(true);
@@ -277,7 +245,7 @@ TEST_F(Technik, KraftWerkNullMaximumOhneKurveUndBruch) {
     for (const std::string& t : Texte()) EXPECT_EQ(t.find("nan"), std::string::npos) << t;
 }
 
-TEST_F(Technik, KraftWerkOrteUndNachbarn) {
+TEST_F(SystemFenster, KraftWerkOrteUndNachbarn) {
     werk->TechnikFenster(CQString("^F"), nullptr, nullptr, nullptr);
     const CQPunkt p = Bei(kBild, -300.0, 2.5 * mbl->GibRadius());
     EXPECT_TRUE(HatRahmen(p, 200.0, 255.0));
@@ -291,7 +259,7 @@ TEST_F(Technik, KraftWerkOrteUndNachbarn) {
     EXPECT_EQ(VonArt(CQZnObjekt::ArtKreis).size(), 3u + 1u + 2u);
 }
 
-TEST_F(Technik, KraftWerkPegelPunktNurWennGefragt) {
+TEST_F(SystemFenster, KraftWerkPegelPunktNurWennGefragt) {
     const CQPunkt p(400.0, 300.0);
     werk->TechnikFenster(CQString("^F"), &p, nullptr, nullptr);
     const std::size_t ohne = VonArt(CQZnObjekt::ArtKreis).size();
@@ -304,7 +272,7 @@ TEST_F(Technik, KraftWerkPegelPunktNurWennGefragt) {
     EXPECT_DOUBLE_EQ(pegel.Y(), 330.0 + 6 * 18.0 + 6.0 + 7.5);
 }
 
-TEST_F(Technik, ZusatzEnergieBeschriftung) {
+TEST_F(SystemFenster, ZusatzEnergieBeschriftung) {
     const CQPunkt p(400.0, 300.0);
     werk->SetzeNachfrage(2.0, 3.0);
     werk->TechnikFenster(CQString("^F"), &p, nullptr, nullptr);
@@ -316,30 +284,38 @@ TEST_F(Technik, ZusatzEnergieBeschriftung) {
     EXPECT_EQ(Farbe("(-)ZsZEn:"), 193);
 }
 
+// Heat energy flickers by the step counter modulo 11, 12 or 13, cooling
+// energy by 7, 8 or 9.
 struct FlackerFall {
     const char* name;
+    const char* label;
     uint32_t schritt;
     int farbe;
 };
-class KraftWerkFlackern : public Technik, public ::testing::WithParamInterface<FlackerFall> {};
+class KraftWerkFlackern : public SystemFenster, public ::testing::WithParamInterface<FlackerFall> {};
 
-TEST_P(KraftWerkFlackern, WaermeEnergieNachSchrittZahl) {
+TEST_P(KraftWerkFlackern, FarbeNachSchrittZahl) {
     mbl->SetzeSchrittZahl(GetParam().schritt);
     const CQPunkt p(400.0, 300.0);
     werk->TechnikFenster(CQString("^F"), &p, nullptr, nullptr);
-    EXPECT_EQ(Farbe("(-)WrmEn:"), GetParam().farbe);
+    EXPECT_EQ(Farbe(GetParam().label), GetParam().farbe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KraftWerkFlackern,
-                         ::testing::Values(FlackerFall{"Elf", 12, 232}, FlackerFall{"Dreizehn", 14, 232},
-                                           FlackerFall{"Keins", 15, 217}),
-                         [](const ::testing::TestParamInfo<FlackerFall>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KraftWerkFlackern,
+    ::testing::Values(FlackerFall{"WaermeElf", "(-)WrmEn:", 12, 232},
+                      FlackerFall{"WaermeZwoelf", "(-)WrmEn:", 25, 232},
+                      FlackerFall{"WaermeDreizehn", "(-)WrmEn:", 14, 232},
+                      FlackerFall{"WaermeKeins", "(-)WrmEn:", 15, 217},
+                      FlackerFall{"KuehlSieben", "(-)KhlEn:", 8, 232},
+                      FlackerFall{"KuehlAcht", "(-)KhlEn:", 9, 232},
+                      FlackerFall{"KuehlNeun", "(-)KhlEn:", 10, 232},
+                      FlackerFall{"KuehlKeins", "(-)KhlEn:", 12, 217}),
+    [](const ::testing::TestParamInfo<FlackerFall>& i) { return std::string(i.param.name); });
 
 // ---- the power plant editor, walked through the input layer
 
-class KraftWerkEditor : public Technik {
+class KraftWerkEditor : public SystemFenster {
 protected:
     static inline const CQPunkt kOrt{400.0, 300.0};
     // One frame of the window with the mouse and key of the frame; then the
@@ -397,7 +373,11 @@ TEST_F(KraftWerkEditor, TippenUndReturn) {
     Tippe(2, {"5"});
     EXPECT_EQ(Feld(2), "MaxKrfMa = 2.00000");  // 18 characters: typing refused
     EXPECT_EQ(Modus(), CQWeltZustand::ModusDialog);
-    Tippe(2, {"^BACK", "^BACK", "^BACK", "^BACK", "^BACK", "^BACK", "^BACK", "5", ".", "5"});
+    Tippe(2, {"^BACK", "5"});
+    EXPECT_EQ(Feld(2), "MaxKrfMa = 2.0000");  // 17: still refused
+    Tippe(2, {"^BACK", "5"});
+    EXPECT_EQ(Feld(2), "MaxKrfMa = 2.0005");
+    Tippe(2, {"^BACK", "^BACK", "^BACK", "^BACK", "^BACK", "^BACK", "5", ".", "5"});
     EXPECT_EQ(Feld(2), "MaxKrfMa = 5.5");
     Tippe(2, {"^RETURN"});
     EXPECT_DOUBLE_EQ(werk->GibMaxProduktion(), 5.5);
@@ -438,7 +418,7 @@ TEST_F(KraftWerkEditor, OhneFensterZurueckInsSpiel) {
 
 // ---- engine
 
-TEST_F(Technik, TreibWerkTitelPromille) {
+TEST_F(SystemFenster, TreibWerkTitelPromille) {
     treib->SetzeGas(1.0);
     treib->Diagramm(CQPunkt(300.0, 300.0), 29, 82.0, CQString("^F"));
     CQString titel;
@@ -457,7 +437,7 @@ struct ReiheFall {
     bool an;
     const char* strom;
 };
-class TreibWerkStrom : public Technik, public ::testing::WithParamInterface<ReiheFall> {};
+class TreibWerkStrom : public SystemFenster, public ::testing::WithParamInterface<ReiheFall> {};
 
 TEST_P(TreibWerkStrom, ZeileAStromMaFk) {
     const ReiheFall& f = GetParam();
@@ -486,7 +466,7 @@ struct EnergieFall {
     double erhalten, bedarf;
     const char* text;
 };
-class TreibWerkEnergie : public Technik, public ::testing::WithParamInterface<EnergieFall> {};
+class TreibWerkEnergie : public SystemFenster, public ::testing::WithParamInterface<EnergieFall> {};
 
 TEST_P(TreibWerkEnergie, ZeileEn) {
     treib->SetzeLeistung(GetParam().erhalten, GetParam().bedarf);
@@ -502,13 +482,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TreibWerkEnergie,
                              return std::string(i.param.name);
                          });
 
-TEST_F(Technik, TreibWerkTemperaturGenauT2) {
+TEST_F(SystemFenster, TreibWerkTemperaturGenauT2) {
     treib->SetzeTemperatur(treib->GibT2());
     treib->TechnikFenster(CQString("^F"));
     EXPECT_EQ(Farbe(treib->GibSchwellenText().GibText()), 255);
 }
 
-TEST_F(Technik, TreibWerkOrteUndPlatzCodes) {
+TEST_F(SystemFenster, TreibWerkOrteUndPlatzCodes) {
     treib->TechnikFenster(CQString("^R"));
     const CQPunkt o0 = Bei(kBild, -100.0, 1.25 * mbl->GibRadius());
     EXPECT_TRUE(HatRahmen(o0, 200.0, 237.0));
@@ -532,7 +512,7 @@ TEST_F(Technik, TreibWerkOrteUndPlatzCodes) {
     EXPECT_FALSE(TextMitAnfang("KrfMa= ").empty());
 }
 
-TEST_F(Technik, TreibWerkOhneKraftWerk) {
+TEST_F(SystemFenster, TreibWerkOhneKraftWerk) {
     treib->TechnikFenster(CQString("^F"));
     const std::size_t mitWerk = VonArt(CQZnObjekt::ArtLinie).size();
     mbl->SetzeKraftWerk(nullptr);
@@ -544,7 +524,7 @@ TEST_F(Technik, TreibWerkOhneKraftWerk) {
     EXPECT_LT(VonArt(CQZnObjekt::ArtLinie).size(), mitWerk);
 }
 
-TEST_F(Technik, AusgefallenesTreibWerkZeichnetNichts) {
+TEST_F(SystemFenster, AusgefallenesTreibWerkZeichnetNichts) {
     treib->SetzeTreibWerkZustand(0.0);
     mbl->SetzeBeschaedigbar(true);
     area->SetzMaterie(true);
