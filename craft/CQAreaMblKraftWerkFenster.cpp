@@ -3,7 +3,6 @@
 // below, the panel to the left and the pipes between them; a click on the
 // output row opens the editor of the three power settings.
 
-#include <algorithm>
 #include <cstddef>
 
 #include "area/CQTamerixArea.h"
@@ -21,29 +20,6 @@
 
 using namespace Technik;
 
-namespace {
-
-// The series text: with values "prefix name newest < bound", else the
-// empty form with leer.
-template <class... A>
-void ReihenText(CQString& text, const CQVerlauf& liste, const char* voll, const char* leer,
-                const CQString& praefix, const char* name, double grenze, double leerWert,
-                A... rest) {
-    if (liste.GibAnzahl() > 0)
-        text.Format(voll, praefix.CStr(), name, liste.Letzter(), grenze, rest...);
-    else
-        text.Format(leer, praefix.CStr(), name, leerWert, rest...);
-}
-
-// Colour of the first series by the area's refuelling state.
-uint8_t TankFarbe(const CQAreaMbl& mbl, int32_t hell, int32_t mittel) {
-    const CQTamerixArea* area = mbl.HolArea();
-    const int32_t status = area ? area->GibTankStatus() : -1;
-    return status == hell ? 255 : status == mittel ? 253 : 193;
-}
-
-}  // namespace
-
 void CQAreaMblKraftWerk::Diagramm(const CQPunkt& position, int32_t faktor, double plotHoehe,
                                   const CQString& praefix) {
     CQAreaMbl* mbl = GibMbl();
@@ -53,29 +29,14 @@ void CQAreaMblKraftWerk::Diagramm(const CQPunkt& position, int32_t faktor, doubl
     const KraftWerkWerte& w = kw;
 
     CQString titel;
-    const CQString name = mbl->UebersetzeText(CQString("00011"));
     const int32_t r = ZuInt32(Quote(w.dVerbrannt * 1000.0, w.dMaxProduktion));
-    if (r != 0)
-        titel.Format("%s%d(%s) #%0.3f(%d%%%%)", name.CStr(), lArt, mbl->GibName().CStr(),
-                     w.dBrennGrad, r);
-    else
-        titel.Format("%s%d(%s) #%0.3f", name.CStr(), lArt, mbl->GibName().CStr(), w.dBrennGrad);
-
+    DiagrammTitel(titel, mbl->UebersetzeText(CQString("00011")), lArt, mbl->GibName(),
+                  w.dBrennGrad, r != 0, r);
     CQDiagramm d(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
     const CQVerlauf& leistung = aVerlauf[VerlaufVerbrannt];
-    d.Reihe = 0;
     ReihenText(d.ReihenText, leistung, "%s%s%0.8f < %0.4f", "%s%s%0.8f", praefix, "KrfMa= ",
                w.dMaxProduktion, 0.0);
-    d.Liste = &leistung;
-    d.Skala = w.dMaxProduktion;
-    d.PlotHoehe = plotHoehe;
-    d.PunktZahl = static_cast<uint32_t>(8 * std::max(faktor, 0));
-    d.MarkerArt = 3;
-    d.MarkerSchritt = 8;
-    d.ReihenFarbe = TankFarbe(*mbl, 1, 2);
-    d.KopfHoehe = d.Schrift == 13 ? 25.0 : 21.0;
-    d.LegeAus(befehle);
-    d.ZeichneRaster();
+    ErsteReihe(d, leistung, w.dMaxProduktion, plotHoehe, faktor, TankFarbe(*mbl, 1, 2), befehle);
 
     CQString text;
     const CQVerlauf& temperatur = aVerlauf[VerlaufTemperatur];
@@ -139,13 +100,7 @@ void CQAreaMblKraftWerk::TechnikFenster(const CQString& praefix, const CQPunkt* 
     CQPunkt editorOrt;
     wert.Format("%0.9f", w.dVerbrannt);
     zeilen.Zeile("KrfMa:", wert, 227, [&](CQWerteFeld& zeile) {
-        const CQPunkt a = RechterRand(zeile);
-        CQPunkt pfeil;
-        if (z) {
-            z->AnschlussRichtung(kEbene, kLayer, kWert, 1, a, Plus(a, 3.0 * kRand, 0.0), kRand,
-                                 kRing, kPfeil, &pfeil);
-            z->Rohr(kEbene, kLayer, kWert, tankPunkt, pfeil, kRohrBreite, kRohrEinzug, false);
-        }
+        if (z) Rohr(*z, tankPunkt, Anschluss(*z, 1, RechterRand(zeile), 1.0));
         umschalten = zeile.GibMausEreignis() == CQMausImSpiel::LinksKlickCode && zeile.IstMausInnen();
         editorOrt = CQPunkt(zeile.GibEckeObenLinks().X() + 2.0 * kRand,
                             zeile.GibEckeUntenRechts().Y() + 3.0 * kRand);
@@ -156,11 +111,7 @@ void CQAreaMblKraftWerk::TechnikFenster(const CQString& praefix, const CQPunkt* 
     wert.Format("%0.3f", w.dEnergieErzeugt);
     zeilen.Zeile("(+)EnLvl:", wert, 227, [&](CQWerteFeld& zeile) {
         if (!z) return;
-        const CQPunkt links = LinkerRand(zeile);
-        CQPunkt pfeil;
-        z->AnschlussRichtung(kEbene, kLayer, kWert, 3, links, Plus(links, -3.0 * kRand, 0.0), kRand,
-                             kRing, kPfeil, &pfeil);
-        z->Rohr(kEbene, kLayer, kWert, pfeil, akku2, kRohrBreite, kRohrEinzug, false);
+        Rohr(*z, Anschluss(*z, 3, LinkerRand(zeile), -1.0), akku2);
         if (pegel) {
             const CQPunkt rechts = RechterRand(zeile);
             z->AnschlussWaagrecht(kEbene, kLayer, kWert, rechts, Plus(rechts, 3.0 * kRand, 0.0),
@@ -188,7 +139,7 @@ void CQAreaMblKraftWerk::TechnikFenster(const CQString& praefix, const CQPunkt* 
         CQPunkt pfeil;
         z->AnschlussSenkrecht(kEbene, kLayer, kWert, a, Plus(a, 3.0 * kRand, 0.0), kRand, kRing,
                               kPfeil, &pfeil);
-        z->Rohr(kEbene, kLayer, kWert, pfeil, akku1, kRohrBreite, kRohrEinzug, false);
+        Rohr(*z, pfeil, akku1);
     });
 
     if (umschalten) {

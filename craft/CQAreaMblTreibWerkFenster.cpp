@@ -3,9 +3,6 @@
 // the panel to the right and the pipes of the flow schematic; and the two
 // engine figures the displays read.
 
-#include <algorithm>
-#include <cmath>
-
 #include "area/CQTamerixArea.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
@@ -30,68 +27,41 @@ void CQAreaMblTreibWerk::Diagramm(const CQPunkt& position, int32_t n, double plo
     CQAreaMbl* mbl = GibAreaMbl();
     if (!mbl || !IstVerfuegbar()) return;
     CQTamerixWelt* welt = mbl->HolWelt();
-    const char* code = ort.CStr();
 
     CQString titel;
-    const CQString name = mbl->UebersetzeText(CQString("00100"));
     const int32_t p = ZuInt32(w.dGas * 1000.0);
-    if (p < 1000)
-        titel.Format("%s%d(%s) #%0.3f(%d%%%%)", name.CStr(), w.lTyp, mbl->GibName().CStr(),
-                     w.dWirkungsGrad, p);
-    else
-        titel.Format("%s%d(%s) #%0.3f", name.CStr(), w.lTyp, mbl->GibName().CStr(),
-                     w.dWirkungsGrad);
-    const CQTamerixArea* area = mbl->HolArea();
-    const int32_t status = area ? area->GibTankStatus() : -1;
-
+    DiagrammTitel(titel, mbl->UebersetzeText(CQString("00100")), w.lTyp, mbl->GibName(),
+                  w.dWirkungsGrad, p < 1000, p);
     CQDiagramm d(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
     const CQVerlauf& fluss = verlauf[VerlaufFluss];
-    if (fluss.GibAnzahl() > 0)
-        d.ReihenText.Format("%s%s%0.4f < %0.4f", code, "AstmM= ", fluss.Letzter(),
-                            2.0 * w.dMaxFluss);
-    else
-        d.ReihenText.Format("%s%s%0.4f", code, "AstmM= ", 0.0);
-    d.Reihe = 0;
-    d.Liste = &fluss;
-    d.Skala = 2.0 * w.dMaxFluss;
-    d.PlotHoehe = plotHoehe;
-    d.PunktZahl = static_cast<uint32_t>(8 * std::max(n, 0));
-    d.MarkerArt = 3;
-    d.MarkerSchritt = 8;
-    d.ReihenFarbe = status == 4 ? 255 : status == 5 ? 253 : 193;
-    d.KopfHoehe = d.Schrift == 13 ? 25.0 : 21.0;
-    d.LegeAus(welt ? welt->HolBefehle() : nullptr);
-    d.ZeichneRaster();
+    ReihenText(d.ReihenText, fluss, "%s%s%0.4f < %0.4f", "%s%s%0.4f", ort, "AstmM= ",
+               2.0 * w.dMaxFluss, 0.0);
+    ErsteReihe(d, fluss, 2.0 * w.dMaxFluss, plotHoehe, n, TankFarbe(*mbl, 4, 5),
+               welt ? welt->HolBefehle() : nullptr);
 
     CQString text;
     const CQVerlauf& temperatur = verlauf[VerlaufTemperatur];
-    if (temperatur.GibAnzahl() > 0)
-        text.Format("%s%s%0.3f < %0.0f", code, "Tmptr= ", temperatur.Letzter(), w.dT3);
-    else
-        text.Format("%s%s%0.0f", code, "Tmptr= ", 0.0);
+    ReihenText(text, temperatur, "%s%s%0.3f < %0.0f", "%s%s%0.0f", ort, "Tmptr= ", w.dT3, 0.0);
     d.Kurve(w.dHoechstTemperatur, text, &temperatur, 169, 4);
 
     const CQVerlauf& kraft = verlauf[VerlaufKraft];
     if (kraft.GibAnzahl() > 0) {
         const double m = mbl->GibGesamtMasse();
-        text.Format("%s%s%0.5f < %0.5f", code, "Schub/M= ", Quote(kraft.Letzter(), m),
+        text.Format("%s%s%0.5f < %0.5f", ort.CStr(), "Schub/M= ", Quote(kraft.Letzter(), m),
                     Quote(2.0 * w.dReserve, m));
     } else {
-        text.Format("%s%s%0.5f", code, "Schub/M= ", 0.0);
+        text.Format("%s%s%0.5f", ort.CStr(), "Schub/M= ", 0.0);
     }
     d.Kurve(2.0 * w.dReserve, text, &kraft, 177, 5);
 
+    // An empty tank history shows the capacity.
     const CQVerlauf& inhalt = verlauf[VerlaufInhalt];
-    if (inhalt.GibAnzahl() > 0)
-        text.Format("%s%s%0.0f < %0.0f", code, "TTank= ", inhalt.Letzter(), GibKapazitaet());
-    else
-        text.Format("%s%s%0.2f", code, "TTank= ", GibKapazitaet());
+    ReihenText(text, inhalt, "%s%s%0.0f < %0.0f", "%s%s%0.2f", ort, "TTank= ", GibKapazitaet(),
+               GibKapazitaet());
     d.Kurve(GibKapazitaet(), text, &inhalt, 242, 6);
 
-    if (kraft.GibAnzahl() > 0)
-        text.Format("%s%s%0.2f < %0.2f", code, "Schub= ", kraft.Letzter(), 2.0 * w.dReserve);
-    else
-        text.Format("%s%s%0.2f", code, "Schub= ", 0.0);
+    ReihenText(text, kraft, "%s%s%0.2f < %0.2f", "%s%s%0.2f", ort, "Schub= ", 2.0 * w.dReserve,
+               0.0);
     d.Kurve(2.5 * w.dReserve, text, &kraft, 253, 7);
 }
 
@@ -134,11 +104,7 @@ void CQAreaMblTreibWerk::TechnikFenster(const CQString& ort) {
     wert.Format("%0.3f", w.dFluss);
     zeilen.Zeile("AnTreibMa:", wert, 227, [&](CQWerteFeld& zeile) {
         if (!z) return;
-        const CQPunkt a = RechterRand(zeile);
-        CQPunkt pfeil;
-        z->AnschlussRichtung(kEbene, kLayer, kWert, 3, a, Plus(a, 2.0 * kRing, 0.0), kRand, kRing,
-                             kPfeil, &pfeil);
-        z->Rohr(kEbene, kLayer, kWert, tankPunkt, pfeil, kRohrBreite, kRohrEinzug, false);
+        Rohr(*z, tankPunkt, Anschluss(*z, 3, RechterRand(zeile), 1.0));
     });
     zeilen.Trenner();
 
@@ -158,10 +124,7 @@ void CQAreaMblTreibWerk::TechnikFenster(const CQString& ort) {
         wert.Format("%0.3f(%0.0f)", d, q);
     zeilen.Zeile("En:", wert, 227, [&](CQWerteFeld& zeile) {
         if (!z || !werk) return;
-        const CQPunkt a = LinkerRand(zeile);
-        CQPunkt pfeil;
-        z->AnschlussRichtung(kEbene, kLayer, kWert, 2, a, Plus(a, -2.0 * kRing, 0.0), kRand, kRing,
-                             kPfeil, &pfeil);
+        const CQPunkt pfeil = Anschluss(*z, 2, LinkerRand(zeile), -1.0);
         // Vertical pipes from the plant's points down or up to the arrow.
         for (const CQPunkt* ende : {&pegel, &akku}) {
             const double x = 0.5 * (ende->X() + pfeil.X());
@@ -169,7 +132,7 @@ void CQAreaMblTreibWerk::TechnikFenster(const CQString& ort) {
             CQPunkt e(x, pfeil.Y());
             c.RundeAufInt();
             e.RundeAufInt();
-            z->Rohr(kEbene, kLayer, kWert, c, e, kRohrBreite, kRohrEinzug, false);
+            Rohr(*z, c, e);
         }
     });
     zeilen.Trenner();

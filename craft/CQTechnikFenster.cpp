@@ -1,5 +1,6 @@
 #include "craft/CQTechnikFenster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
@@ -8,6 +9,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltZustand.h"
+#include "ui/CQDiagramm.h"
 
 namespace Technik {
 
@@ -32,6 +34,17 @@ CQPunkt Plus(const CQPunkt& p, double dx, double dy) {
     return q;
 }
 
+CQPunkt Anschluss(CQZeichnen& z, int32_t richtung, const CQPunkt& a, double seite) {
+    CQPunkt pfeil;
+    z.AnschlussRichtung(kEbene, kLayer, kWert, richtung, a, Plus(a, seite * 3.0 * kRand, 0.0),
+                        kRand, kRing, kPfeil, &pfeil);
+    return pfeil;
+}
+
+void Rohr(CQZeichnen& z, const CQPunkt& p, const CQPunkt& q) {
+    z.Rohr(kEbene, kLayer, kWert, p, q, kRohrBreite, kRohrEinzug, false);
+}
+
 CQPunkt BeiMbl(const CQAreaMbl& mbl, double dx, double radien) {
     const CQTamerixArea* area = mbl.HolArea();
     const double massstab = area ? area->GibMassstab() : 1.0;
@@ -42,6 +55,36 @@ double Quote(double a, double b) {
     if (b == 0.0) return 0.0;
     const double q = a / b;
     return std::isfinite(q) ? q : 0.0;
+}
+
+void DiagrammTitel(CQString& titel, const CQString& name, int32_t art, const CQString& mblName,
+                   double wirkungsGrad, bool mitPromille, int32_t promille) {
+    if (mitPromille)
+        titel.Format("%s%d(%s) #%0.3f(%d%%%%)", name.CStr(), art, mblName.CStr(), wirkungsGrad,
+                     promille);
+    else
+        titel.Format("%s%d(%s) #%0.3f", name.CStr(), art, mblName.CStr(), wirkungsGrad);
+}
+
+uint8_t TankFarbe(const CQAreaMbl& mbl, int32_t hell, int32_t mittel) {
+    const CQTamerixArea* area = mbl.HolArea();
+    const int32_t status = area ? area->GibTankStatus() : -1;
+    return status == hell ? 255 : status == mittel ? 253 : 193;
+}
+
+void ErsteReihe(CQDiagramm& d, const CQVerlauf& liste, double skala, double plotHoehe,
+                int32_t n, uint8_t farbe, CQBefehle* befehle) {
+    d.Reihe = 0;
+    d.Liste = &liste;
+    d.Skala = skala;
+    d.PlotHoehe = plotHoehe;
+    d.PunktZahl = static_cast<uint32_t>(8 * std::max(n, 0));
+    d.MarkerArt = 3;
+    d.MarkerSchritt = 8;
+    d.ReihenFarbe = farbe;
+    d.KopfHoehe = d.Schrift == 13 ? 25.0 : 21.0;
+    d.LegeAus(befehle);
+    d.ZeichneRaster();
 }
 
 }  // namespace Technik

@@ -9,9 +9,12 @@
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "craft/CQVerlauf.h"
 #include "ui/CQWerteFeld.h"
 
 class CQAreaMbl;
+class CQBefehle;
+class CQDiagramm;
 class CQTamerixWelt;
 class CQZeichnen;
 
@@ -37,11 +40,41 @@ CQPunkt RechterRand(const CQRahmen& zeile);
 CQPunkt LinkerRand(const CQRahmen& zeile);
 // p moved by (dx, dy), in whole pixels.
 CQPunkt Plus(const CQPunkt& p, double dx, double dy);
+// A port ring 3 b beside the edge point a (seite 1 to the right, -1 to the
+// left) with the arrow of the direction code; hands back its tip.
+CQPunkt Anschluss(CQZeichnen& z, int32_t richtung, const CQPunkt& a, double seite);
+// The windows' pipe from p to q, closed at both ends.
+void Rohr(CQZeichnen& z, const CQPunkt& p, const CQPunkt& q);
 // The craft's screen point moved by dx and down by radien x its radius x
 // the view's scale, in whole pixels.
 CQPunkt BeiMbl(const CQAreaMbl& mbl, double dx, double radien);
 // a / b, 0 when b is 0 or the quotient is no finite number.
 double Quote(double a, double b);
+
+// A panel's title: name, kind, the craft's name and the efficiency, with
+// mitPromille the per mille in brackets, its per-cent signs doubled as the
+// panels have always shown them.
+void DiagrammTitel(CQString& titel, const CQString& name, int32_t art, const CQString& mblName,
+                   double wirkungsGrad, bool mitPromille, int32_t promille);
+// The first series' colour by the area's refuelling state: 255 in state
+// hell, 253 in state mittel, else 193.
+uint8_t TankFarbe(const CQAreaMbl& mbl, int32_t hell, int32_t mittel);
+// The first series of 8 x n columns on a plot plotHoehe high, markers every
+// eight values; lays the diagram out and draws its grid with the series.
+void ErsteReihe(CQDiagramm& d, const CQVerlauf& liste, double skala, double plotHoehe,
+                int32_t n, uint8_t farbe, CQBefehle* befehle);
+// A series text: with values the form voll of prefix, name, the newest
+// value, grenze and the rest; empty, the form leer of prefix, name,
+// leerWert and the rest.
+template <class... A>
+void ReihenText(CQString& text, const CQVerlauf& liste, const char* voll, const char* leer,
+                const CQString& praefix, const char* name, double grenze, double leerWert,
+                A... rest) {
+    if (liste.GibAnzahl() > 0)
+        text.Format(voll, praefix.CStr(), name, liste.Letzter(), grenze, rest...);
+    else
+        text.Format(leer, praefix.CStr(), name, leerWert, rest...);
+}
 }  // namespace Technik
 
 // Rows of label and value down a window body from its top-left corner:

@@ -76,16 +76,10 @@ TEST_F(TechnikFensterBild, TreibWerkMitAllenNachbarn) {
     EXPECT_TRUE(z->ZeichneFrame());
     const sf::Image bild = Bildschirmfoto();
     EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/technik_fenster.png"));
-    auto zaehle = [&bild](const sf::Color& farbe) {
-        int n = 0;
-        for (unsigned y = 0; y < bild.getSize().y; ++y)
-            for (unsigned x = 0; x < bild.getSize().x; ++x) n += bild.getPixel(x, y) == farbe ? 1 : 0;
-        return n;
-    };
     // Pipe walls and ring outlines, the highlighted values, the rings' fill.
-    EXPECT_GT(zaehle(Farbe(253)), 200);
-    EXPECT_GT(zaehle(Farbe(227)), 50);
-    EXPECT_GT(zaehle(Farbe(177)), 20);
+    EXPECT_GT(Zaehle(bild, Farbe(253)), 200);
+    EXPECT_GT(Zaehle(bild, Farbe(227)), 50);
+    EXPECT_GT(Zaehle(bild, Farbe(177)), 20);
 }
 
 }  // namespace
