@@ -488,29 +488,53 @@ TEST_F(SystemFenster, TreibWerkTemperaturGenauT2) {
     EXPECT_EQ(Farbe(treib->GibSchwellenText().GibText()), 255);
 }
 
-TEST_F(SystemFenster, TreibWerkOrteUndPlatzCodes) {
+TEST_F(SystemFenster, TreibWerkOrte) {
     treib->TechnikFenster(CQString("^R"));
     const CQPunkt o0 = Bei(kBild, -100.0, 1.25 * mbl->GibRadius());
     EXPECT_TRUE(HatRahmen(o0, 200.0, 237.0));
     EXPECT_TRUE(HatRahmen(Bei(o0, -244.0, 0.0), 200.0, 255.0));
     EXPECT_TRUE(HatRahmen(Bei(o0, 0.0, 275.0), 200.0, 141.0));
-    const double diagrammX = o0.X() + 216.0;
     EXPECT_TRUE(HatRahmen(Bei(o0, 216.0, 0.0), 237.0, 82.0 + 6.0 + 21.0 + 6.0));
-    // "^R" on the engine's panel: its labels stand right; "^L" on the
-    // plant's panel: left.
-    const double werkDiagrammX = o0.X() - 244.0 - 253.0;
+}
+
+// The engine window's place code reaches its panel as it is and the
+// plant's panel with "^R" turned into "^L": "^R" puts the labels right
+// below a panel, "^L" left below it, "^F" into its body.
+struct PlatzFall {
+    const char* name;
+    const char* code;
+    bool treibWerkRechts;  // the engine panel's labels on its right
+    bool werkUnten;        // the plant panel's labels below it
+};
+class TreibWerkPlatz : public SystemFenster, public ::testing::WithParamInterface<PlatzFall> {};
+
+TEST_P(TreibWerkPlatz, CodeFuerBeidePanels) {
+    const PlatzFall& f = GetParam();
+    treib->TechnikFenster(CQString(f.code));
+    const CQPunkt o0 = Bei(kBild, -100.0, 1.25 * mbl->GibRadius());
+    // A label on the left starts 16.5 pixels into the panel.
+    const double treibMitte = o0.X() + 216.0 + 60.0;
+    const double werkUnten = o0.Y() + 97.0 + 6.0 + 21.0 + 6.0;
+    int gefunden = 0;
     for (const CQZnObjekt* o : VonArt(CQZnObjekt::ArtText)) {
         const std::string& t = o->Text->GibText();
         if (t.rfind("AstmM= ", 0) == 0) {
-            EXPECT_GT(o->Punkt1->X(), diagrammX + 60.0);
+            ++gefunden;
+            EXPECT_EQ(o->Punkt1->X() > treibMitte, f.treibWerkRechts);
         }
         if (t.rfind("KrfMa= ", 0) == 0) {
-            EXPECT_LT(o->Punkt1->X(), werkDiagrammX + 60.0);
+            ++gefunden;
+            EXPECT_EQ(o->Punkt1->Y() > werkUnten, f.werkUnten);
         }
     }
-    EXPECT_FALSE(TextMitAnfang("AstmM= ").empty());
-    EXPECT_FALSE(TextMitAnfang("KrfMa= ").empty());
+    EXPECT_EQ(gefunden, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TreibWerkPlatz,
+    ::testing::Values(PlatzFall{"Rechts", "^R", true, true}, PlatzFall{"Links", "^L", false, true},
+                      PlatzFall{"Innen", "^F", false, false}),
+    [](const ::testing::TestParamInfo<PlatzFall>& i) { return std::string(i.param.name); });
 
 TEST_F(SystemFenster, TreibWerkOhneKraftWerk) {
     treib->TechnikFenster(CQString("^F"));
