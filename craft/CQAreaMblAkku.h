@@ -62,6 +62,14 @@ public:
     // tank part's check is CQAreaMblTank::PruefeZellen.
     void PruefeZellen();
 
+    // The bank's window for this frame at the position (null: 100 pixels
+    // left of the craft, below it). rechts and seite take the upper and
+    // side arrow of a connector right of the energy row, links the upper
+    // arrow of one left of it; a null point draws no connector there.
+    // Nothing once the bank is gone.
+    void TechnikFenster(const CQPunkt* position, CQPunkt* rechts, CQPunkt* links,
+                        CQPunkt* seite);
+
     bool IstAkkuVorhanden() const { return werte.bVorhanden != 0; }
     bool IstUeberHalb() const { return werte.bUeberHalb != 0; }
     double GibLadung() const { return werte.dLadung; }

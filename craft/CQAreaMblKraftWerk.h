@@ -170,6 +170,32 @@ public:
     const CQVerlauf& GibVerlauf(Verlauf v) const { return aVerlauf[static_cast<std::size_t>(v)]; }
     CQZustand* GibWerkSchaden() const { return pSchaden; }
 
+    // --- displays ---
+    // The diagram panel at the position: 8 x faktor columns, plotHoehe
+    // pixels high, the series labels placed by the prefix ("^F", "^L" or
+    // "^R").
+    void Diagramm(const CQPunkt& position, int32_t faktor, double plotHoehe,
+                  const CQString& praefix);
+    // The plant's window for this frame at the position (null: beside the
+    // craft), with its tank window above, its battery window below, its
+    // panel to the left and the pipes between them. pegel receives the
+    // arrow beside the energy-level row, akku is the battery window's side
+    // marker; either may be null. A click on the output row opens or closes
+    // the editor of the three power settings.
+    void TechnikFenster(const CQString& praefix, const CQPunkt* position, CQPunkt* pegel,
+                        CQPunkt* akku);
+    bool IstEditorOffen() const { return bEditieren != 0; }
+    const CQPunkt& GibEditorOrt() const { return ptEditor; }
+    // Output of the last burn, and the lower and upper bound of the level.
+    void SetzeVerbrannt(double menge) { kw.dVerbrannt = menge; }
+    void SetzeMinProduktion(double stufe) { kw.dMinProduktion = stufe; }
+    void SetzeMaxProduktion(double stufe) { kw.dMaxProduktion = stufe; }
+    // Smoothed demand and the demand of this frame.
+    void SetzeNachfrage(double mittel, double jetzt) {
+        kw.dNachfrageMittel = mittel;
+        kw.dNachfrage = jetzt;
+    }
+
 private:
     // Every real of the plant; a reset assigns a fresh one.
     struct KraftWerkWerte {
@@ -258,4 +284,9 @@ private:
     CQString sWerkFormName;
     CQZustand* pSchaden = nullptr;  // owned, may be null
     CQPunkt ptReserve;              // stored only
+    uint8_t bEditieren = 0;         // the editor is shown; not stored
+    CQPunkt ptEditor;               // its top-left corner; not stored
+
+    // The editor window of the three power settings, breite wide.
+    void Editor(double breite);
 };

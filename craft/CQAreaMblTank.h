@@ -128,6 +128,12 @@ public:
     // class reads "fuel'class" ("H'Fe").
     CQString GibNamensText(bool mitKlasse) const;
 
+    // The tank's window for this frame at the position (null: 100 pixels
+    // left of the craft, below it); with oben or unten a port on the
+    // outflow row hands its arrow points back. Nothing without craft or
+    // before set-up.
+    void TechnikFenster(const CQPunkt* position, CQPunkt* oben, CQPunkt* unten);
+
     void SetzeMbl(CQAreaMbl* mbl) { pMbl = mbl; }
     CQAreaMbl* GibMbl() const { return pMbl; }
 

@@ -248,6 +248,25 @@ public:
         w.dAusstossGeschw = ausstossGeschw;
     }
 
+    // --- displays ---
+    // Fuel taken in the last frame per unit of the flow factor; 0 when
+    // nothing was taken or the factor is 0.
+    double GibBrennAnteil() const;
+    // The thrust force of the last frame while running, else 0.
+    double GibSchubKraft() const { return IstAn() ? w.dKraft : 0.0; }
+    void SetzeFluss(double fluss) { w.dFluss = fluss; }
+    void SetzeLeistung(double erhalten, double bedarf) {
+        w.dLeistungErhalten = erhalten;
+        w.dLeistungBedarf = bedarf;
+    }
+    // The engine panel at the position: 8 x n columns, plotHoehe pixels
+    // high, the series labels placed by the code ("^F", "^L" or "^R").
+    void Diagramm(const CQPunkt& position, int32_t n, double plotHoehe, const CQString& ort);
+    // The engine window for this frame below the craft, with the plant's
+    // window to its left, its tank window below, its panel to the right
+    // and the pipes between them. Nothing once the engine has failed.
+    void TechnikFenster(const CQString& ort);
+
 private:
     // Every number and switch of the engine; a reset assigns a fresh one.
     struct TreibWerkWerte {

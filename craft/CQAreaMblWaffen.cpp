@@ -367,7 +367,8 @@ namespace {
 // nor converts a value that is no number.
 int32_t GanzeSumme(const std::vector<CQWaffeKK*>& waffen, double CQWaffeKK::*feld) {
     double n = 0.0;
-    for (const CQWaffeKK* w : waffen) n += ZuInt32(w->*feld);
+    for (const CQWaffeKK* w : waffen)
+        if (w) n += ZuInt32(w->*feld);
     return ZuInt32(n);
 }
 }  // namespace
@@ -378,6 +379,12 @@ int32_t CQAreaMblWaffen::GeladeneSchuesse() const {
 
 int32_t CQAreaMblWaffen::MunitionsBestand() const {
     return GanzeSumme(aWaffen, &CQWaffeKK::dVorrat);
+}
+
+void CQAreaMblWaffen::GibBestand(int32_t* einheiten, int32_t* schuesse, int32_t* vorrat) const {
+    if (einheiten) *einheiten = GibAnzahl();
+    if (schuesse) *schuesse = GeladeneSchuesse();
+    if (vorrat) *vorrat = MunitionsBestand();
 }
 
 int32_t CQAreaMblWaffen::MunitionsKapazitaet() const {

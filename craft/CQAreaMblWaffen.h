@@ -69,6 +69,9 @@ public:
     int32_t FreieMunitionsPlaetze(int32_t typ) const;
     // Loads units of the type in order; returns what is left.
     int32_t LadeMunition(int32_t typ, int32_t menge);
+    // Unit count, shots loaded and ammunition in store for the displays;
+    // a null pointer is skipped.
+    void GibBestand(int32_t* einheiten, int32_t* schuesse, int32_t* vorrat) const;
 
     void EntferneWaffe(CQWaffeKK* waffe);
     void ErfasseReichweite(const CQWaffeKK& waffe);

@@ -166,6 +166,7 @@ public:
     CQTamerixOptnnMenu* HolOptionenMenu() const { return pOptionenMenu; }
     uint32_t GibFrameZahl() const { return lFrameZahl; }
     int32_t GibSpielModus() const { return lSpielModus; }
+    void SetzSpielModus(int32_t modus) { lSpielModus = modus; }
     CQBefehle* HolBefehle() const { return pBefehle; }
     CQString HolStartName() const { return sStartName; }
     CQString HolLevelName() const { return sLevelName; }

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "base/Konstanten.h"
+#include "craft/CQTechnikFenster.h"
 #include "draw/CQSfmlWindow.h"
 #include "editor/CQEingaben.h"
 #include "game/CQSpieler.h"
@@ -131,6 +132,9 @@ int32_t CQTamerixWelt::Schritt() {
             --lEinzelSchritte;
         SpielFelderSchritt(ruhig);
     }
+    // An editor field whose display went without giving the focus back
+    // returns the world to play mode.
+    CQKraftWerkEditor::Gib().Abschluss(this);
 
     if (statistik && pStatistik) pStatistik->Stoppe(CQTamerixStatistik::Schritt);
     return 0;

@@ -54,6 +54,8 @@ public:
 
     CQString GibText() const { return Text; }
     bool IstBestaetigt() const { return Bestaetigt; }
+    // The key token taken in this frame; empty without one.
+    CQString GibTaste() const { return TastenText; }
 
     // Key texts that begin with '^' are editing keys, except a typed '^'.
     static bool IstSteuerTaste(const CQString& taste);

@@ -47,4 +47,5 @@ public:
     void ZeichneSchliessKnopf();
     // Where the caller's content starts.
     CQPunkt GibInnenEcke() const { return KoerperObenLinks; }
+    double GibInnenBreite() const { return KoerperBreite; }
 };

@@ -98,6 +98,15 @@ public:
     bool IstAktiv() const { return MausDrauf || Gezogen; }
     int32_t GibSchriftGroesse() const { return SchriftGroesse; }
     double GibRand() const { return Rand; }
+    // The mouse inside the inner area in this frame's layout with an input
+    // state.
+    bool IstMausInnen() const { return MausInnen; }
+    // The event code taken from the input state, hovered or not; 0 without
+    // one.
+    int32_t GibMausEreignis() const { return MausEreignis; }
+    CQPunkt GibEckeObenLinks() const { return ObenLinks; }
+    CQPunkt GibEckeUntenRechts() const { return UntenRechts; }
+    double GibHoehe() const { return Hoehe; }
 
     // Width or height with the inner size and the lower corners after it.
     void SetzeBreite(double breite);

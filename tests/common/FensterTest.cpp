@@ -50,6 +50,13 @@ sf::Image FensterTest::Bildschirmfoto(sf::RenderWindow& fenster) {
     return bild.copyToImage();
 }
 
+int FensterTest::Zaehle(const sf::Image& bild, const sf::Color& farbe) {
+    int n = 0;
+    for (unsigned y = 0; y < bild.getSize().y; ++y)
+        for (unsigned x = 0; x < bild.getSize().x; ++x) n += bild.getPixel(x, y) == farbe ? 1 : 0;
+    return n;
+}
+
 bool LegeSchriftenAn() {
     namespace fs = std::filesystem;
     const fs::path quelle = "/usr/share/fonts/truetype/liberation";

@@ -29,6 +29,8 @@ protected:
     // display(): afterwards the back buffer is undefined.
     static sf::Image Bildschirmfoto(sf::RenderWindow& fenster);
     sf::Image Bildschirmfoto() { return Bildschirmfoto(Fenster()); }
+    // Pixels of the picture in the colour.
+    static int Zaehle(const sf::Image& bild, const sf::Color& farbe);
 
     // Pixel at (x, y) of the window, read back the same way.
     sf::Color Pixel(unsigned x, unsigned y) { return Bildschirmfoto().getPixel(x, y); }

@@ -97,15 +97,9 @@ TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {
     EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/andocken.png"));
 
     // The beam's tangents and lattice, and the manoeuvre's display colour.
-    auto zaehle = [&bild](const sf::Color& farbe) {
-        int n = 0;
-        for (unsigned y = 0; y < bild.getSize().y; ++y)
-            for (unsigned x = 0; x < bild.getSize().x; ++x) n += bild.getPixel(x, y) == farbe ? 1 : 0;
-        return n;
-    };
-    EXPECT_GT(zaehle(Farbe(177)), 50);
-    EXPECT_GT(zaehle(Farbe(37)), 50);
-    EXPECT_GT(zaehle(Farbe(185)), 100);
+    EXPECT_GT(Zaehle(bild, Farbe(177)), 50);
+    EXPECT_GT(Zaehle(bild, Farbe(37)), 50);
+    EXPECT_GT(Zaehle(bild, Farbe(185)), 100);
 }
 
 }  // namespace

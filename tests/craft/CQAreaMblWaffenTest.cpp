@@ -487,3 +487,36 @@ INSTANTIATE_TEST_SUITE_P(
                       MunitionsFall{"HullKreise", 0.0, 0.0, 0, true, false}),
     [](const ::testing::TestParamInfo<MunitionsFall>& i) { return std::string(i.param.name); });
 }  // namespace
+
+namespace {
+
+// The displays' summary: unit count, and shots and stock with each unit's
+// value truncated before it is added.
+struct BestandFall {
+    const char* name;
+    std::vector<double> geladen;
+    std::vector<double> vorrat;
+    int32_t schuesse, bestand;
+};
+class WaffenBestand : public Waffen, public ::testing::WithParamInterface<BestandFall> {};
+
+TEST_P(WaffenBestand, JedeEinheitAbgeschnitten) {
+    const BestandFall& f = GetParam();
+    for (std::size_t i = 0; i < f.geladen.size(); ++i) {
+        CQWaffeKK* w = Neu(kRDKz);
+        w->dGeladen = f.geladen[i];
+        w->dVorrat = f.vorrat[i];
+    }
+    int32_t einheiten = -1, schuesse = -1, vorrat = -1;
+    bucht->GibBestand(&einheiten, &schuesse, &vorrat);
+    EXPECT_EQ(einheiten, static_cast<int32_t>(f.geladen.size()));
+    EXPECT_EQ(schuesse, f.schuesse);
+    EXPECT_EQ(vorrat, f.bestand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WaffenBestand,
+    ::testing::Values(BestandFall{"OhneEinheit", {}, {}, 0, 0},
+                      BestandFall{"Bruchteile", {2.9, 3.9}, {10.5, 0.99}, 5, 10}),
+    [](const ::testing::TestParamInfo<BestandFall>& i) { return std::string(i.param.name); });
+}  // namespace
