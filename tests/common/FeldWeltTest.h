@@ -19,6 +19,7 @@
 #include "draw/CQZnObjekt.h"
 #include "draw/SpriteBilder.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/GrvTestTypen.h"
@@ -42,13 +43,16 @@ protected:
     // A window of breite x hoehe pixels and an area showing a field of
     // feldGroesse at the origin on the whole window at zoom massstab.
     // levelArea: a level's area (field 0, running, unlimited fuel, no speed
-    // factor). pixelBlatt > 0 first writes a pixel sheet of that side.
+    // factor); the world's random ring has a fixed seed. pixelBlatt > 0 first writes a pixel sheet of that side.
     // False when the sheet cannot be written; nothing is built then.
     bool BaueWelt(int32_t breite, int32_t hoehe, double massstab, const CQPunkt& feldGroesse,
                   bool levelArea = false, unsigned pixelBlatt = 0) {
         if (pixelBlatt > 0 && !SchreibePixelBlatt(pixelBlatt)) return false;
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(breite, hoehe).release(),
                                                CQString("#1"));
+        // The world seeds its random ring from the clock; a test runs the same
+        // every time.
+        if (welt->pZufall) welt->pZufall->Saeen(4711);
         const CQPunkt bild(static_cast<double>(breite), static_cast<double>(hoehe));
         area = levelArea ? NeueLevelArea(feldGroesse, kUrsprung, bild, massstab)
                          : NeueArea(massstab, feldGroesse, kUrsprung, bild);
