@@ -1,5 +1,11 @@
 #include "tasks/CQAfgb_Auftrag.h"
 
+#include "area/CQTamerixAreaObj.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Unfall.h"
+
 namespace {
 
 // Display word, type id and pending; the fields start at their defaults
@@ -50,4 +56,27 @@ void CQAfgb_RaketeAngriffAuf::Initialisiere() {
 void CQAfgb_WartenAufHandelMit::Initialisiere() {
     KlassenName = "CQAfgb_WartenAufHandelMit";
     Benenne(*this, "WartenAufHandelMit", kArt);
+}
+
+void CQAfgb_TreibWerk::Ausfuhren(CQMobile* besitzer) {
+    if (!besitzer) return;
+    CQMobile* ziel = besitzer;
+    if (ObjektName.GetLength() > 0) {
+        CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
+        ziel = reg ? reg->FindeObjekt(ObjektName) : nullptr;
+    }
+    auto* mbl = dynamic_cast<CQAreaMbl*>(ziel);
+    if (!mbl) return;
+    Schub = AfgbWertNachModus(*besitzer, Modus, FestWert);
+    mbl->SetzeSchub(static_cast<uint32_t>(Schub));
+    CQAreaMblTreibWerk* werk = mbl->GibTreibWerk();
+    if (!werk) return;
+    bool fertig = Schub == kLeerLauf || (Schub == 0 && !werk->IstAn());
+    // The engine keeps no completion rule of its own: the rule "target at
+    // most the order" holds, on the target in percent.
+    if (!fertig && Schub != 0)
+        fertig = static_cast<uint32_t>(100.0 * werk->GibGasZiel()) <= static_cast<uint32_t>(Schub);
+    if (!fertig) return;
+    if (Schub != 0 && !werk->IstAn()) mbl->StarteTreibWerk(-1);
+    SchrittFertig();
 }
