@@ -117,3 +117,35 @@ TEST(MaschinenRecord, LeitLinieHinUndZurueck) {
                      Folge({AfgbBasis("LeitLinie", 7, 79, 3, 1), Ganz(-1), Ganz(-1), Text(""), Ganz(0)}));
 }
 
+
+namespace {
+
+struct DauerFall {
+    const char* name;
+    int32_t dauer;
+    bool erstes, zweites;  // the line's first two draws: still there
+};
+class LeitLinieAufgabeDauer : public SystemFeld, public ::testing::WithParamInterface<DauerFall> {};
+
+}  // namespace
+
+// The task's duration becomes the line's: -1 and 0 end at the first draw,
+// 1 after it, 25 lasts, -2 stays for good.
+TEST_P(LeitLinieAufgabeDauer, UeberDieAufgabe) {
+    const DauerFall& f = GetParam();
+    welt->bPause = false;
+    liste->NeuLeitLinie(CQString("Zweiter"), 0, f.dauer);
+    liste->Schritt();
+    CQLeitLinie* l = eigner->GibLeitLinie();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Zeichne(area.get()), f.erstes);
+    if (f.erstes) {
+        EXPECT_EQ(l->Zeichne(area.get()), f.zweites);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dauern, LeitLinieAufgabeDauer,
+                         ::testing::Values(DauerFall{"MinusEins", -1, false, false}, DauerFall{"Null", 0, false, false},
+                                           DauerFall{"Eins", 1, true, false}, DauerFall{"Lang", 25, true, true},
+                                           DauerFall{"Dauernd", -2, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -153,6 +153,42 @@ TEST_F(Unfall, SchadensTest) {
     EXPECT_FALSE(hulle->IstBeschaedigt(nullptr));
 }
 
+// The plant accident takes the plant to a quarter and the tank by a
+// quarter, its report headed by the key's text; the tank accident empties
+// the tank; both report the plant.
+TEST_F(Unfall, KraftWerkUnfaelle) {
+    CQAreaMblKraftWerk* k = eigner->GibKraftWerk();
+    k->SetzeZustandDirekt(1.0);
+    const double inhalt = k->GibInhalt();
+    ASSERT_GT(inhalt, 0.0);
+    liste->NeuKraftWerkUnfall(100.0, CQString());
+    liste->Schritt();
+    EXPECT_DOUBLE_EQ(k->GibZustand(), 0.25);
+    EXPECT_DOUBLE_EQ(k->GibInhalt(), 0.75 * inhalt);
+    ASSERT_NE(Blase(), nullptr);
+    EXPECT_EQ(Blase()->GibZeile(0), eigner->UebersetzeText(CQString("00012")));
+    EXPECT_STREQ(Blase()->GibZeile(1).CStr(), "Leck im Kraftwerk!");
+    EXPECT_EQ(std::string(Blase()->GibZeile(6).CStr()).rfind("Zustand: KraftWerk(25%) * Gesamt(", 0), 0u);
+
+    liste->NeuKraftWerkTankUnfall(100.0, CQString());
+    liste->Schritt();
+    EXPECT_DOUBLE_EQ(k->GibInhalt(), 0.0);
+    EXPECT_EQ(std::string(Blase()->GibZeile(7).CStr()).rfind("Zustand: KwTank(25%) * Gesamt(", 0), 0u);
+    EXPECT_EQ(krach->namen, (std::vector<std::string>{"ZerstorungGrv", "ExplosionGrv"}));
+}
+
+// The engine accident leaves the damage to the craft.
+TEST_F(Unfall, TreibWerkUnfall) {
+    const double vorher = eigner->GibTreibWerk()->GibZustandMitTank();
+    liste->NeuTreibWerkUnfall(50.0, CQString());
+    liste->Schritt();
+    EXPECT_EQ(Erste()->Aktiv, 0);
+    EXPECT_LT(eigner->GibTreibWerk()->GibZustandMitTank(), vorher);
+    ASSERT_NE(Blase(), nullptr);
+    EXPECT_EQ(Blase()->GibZeile(0), eigner->UebersetzeText(CQString("00101")));
+    EXPECT_EQ(krach->namen, (std::vector<std::string>{"EinschlagGrv"}));
+}
+
 namespace {
 
 struct UnfallRecordFall {
