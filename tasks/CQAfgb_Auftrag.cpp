@@ -6,31 +6,16 @@
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_Unfall.h"
 
-namespace {
-
-// Display word, type id and pending; the fields start at their defaults
-// through their initialisers.
-void Benenne(CQAfgb& t, const char* wort, int32_t art) {
-    t.Kennwort = wort;
-    t.Art = art;
-    t.Aktiv = 1;
-}
-
-}  // namespace
-
 void CQAfgb_TreibWerk::Initialisiere() {
-    KlassenName = "CQAfgb_TreibWerk";
-    Benenne(*this, "TreibWerk", kArt);
+    Benenne("CQAfgb_TreibWerk", "TreibWerk", kArt);
 }
 
 void CQAfgb_Dreh::Initialisiere() {
-    KlassenName = "CQAfgb_Dreh";
-    Benenne(*this, "Dreh", kArt);
+    Benenne("CQAfgb_Dreh", "Dreh", kArt);
 }
 
 void CQAfgb_GehZumZiel::Initialisiere() {
-    KlassenName = "CQAfgb_GehZumZiel";
-    Benenne(*this, "GehZumZiel", kArt);
+    Benenne("CQAfgb_GehZumZiel", "GehZumZiel", kArt);
 }
 
 void CQAfgb_GehZumZiel::Neustart() {
@@ -39,8 +24,7 @@ void CQAfgb_GehZumZiel::Neustart() {
 }
 
 void CQAfgb_AusweichManover::Initialisiere() {
-    KlassenName = "CQAfgb_AusweichManover";
-    Benenne(*this, "AusweichManover", kArt);
+    Benenne("CQAfgb_AusweichManover", "AusweichManover", kArt);
 }
 
 void CQAfgb_AusweichManover::Neustart() {
@@ -49,13 +33,11 @@ void CQAfgb_AusweichManover::Neustart() {
 }
 
 void CQAfgb_RaketeAngriffAuf::Initialisiere() {
-    KlassenName = "CQAfgb_RaketeAngriffAuf";
-    Benenne(*this, "RaketeAngriffAuf", kArt);
+    Benenne("CQAfgb_RaketeAngriffAuf", "RaketeAngriffAuf", kArt);
 }
 
 void CQAfgb_WartenAufHandelMit::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufHandelMit";
-    Benenne(*this, "WartenAufHandelMit", kArt);
+    Benenne("CQAfgb_WartenAufHandelMit", "WartenAufHandelMit", kArt);
 }
 
 void CQAfgb_TreibWerk::Ausfuhren(CQMobile* besitzer) {

@@ -10,10 +10,7 @@ constexpr uint8_t kEigeneFarbe = 83;
 }  // namespace
 
 void CQAfgb_LeitLinie::Initialisiere() {
-    KlassenName = "CQAfgb_LeitLinie";
-    Kennwort = "LeitLinie";
-    Art = kArt;
-    Aktiv = 1;
+    Benenne("CQAfgb_LeitLinie", "LeitLinie", kArt);
 }
 
 void CQAfgb_LeitLinie::Ausfuhren(CQMobile* besitzer) {

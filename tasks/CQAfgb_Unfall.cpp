@@ -65,13 +65,6 @@ bool TreibWerkWert(const CQAreaMbl& t, double& x) {
 
 // ------------------------------------------------------------ common step
 
-void CQAfgbUnfall::Benenne(const char* klasse, const char* wort, int32_t art) {
-    KlassenName = klasse;
-    Kennwort = wort;
-    Art = art;
-    Aktiv = 1;
-}
-
 const CQAreaMbl* CQAfgbUnfall::Ziel(const CQMobile* besitzer) const {
     if (!besitzer) return nullptr;
     if (ObjektName.GetLength() == 0) return dynamic_cast<const CQAreaMbl*>(besitzer);
@@ -273,10 +266,7 @@ int32_t AfgbWertNachModus(const CQMobile& besitzer, int32_t modus, int32_t festW
 }
 
 void CQAfgb_KraftWerk::Initialisiere() {
-    KlassenName = "CQAfgb_KraftWerk";
-    Kennwort = "KraftWerk(NennLeistung)";
-    Art = kArt;
-    Aktiv = 1;
+    Benenne("CQAfgb_KraftWerk", "KraftWerk(NennLeistung)", kArt);
 }
 
 void CQAfgb_KraftWerk::Ausfuhren(CQMobile* besitzer) {

@@ -47,7 +47,6 @@ protected:
     virtual void Beschaedige(CQAreaMbl& t);
     virtual const CQUnfallBericht& GibBericht() const = 0;
 
-    void Benenne(const char* klasse, const char* wort, int32_t art);
     const CQAreaMbl* Ziel(const CQMobile* besitzer) const;
 };
 

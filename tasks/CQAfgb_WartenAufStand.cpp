@@ -36,13 +36,6 @@ CQMobile* AfgbSubjekt(CQMobile& besitzer, const CQString& name) {
     return o ? o : &besitzer;
 }
 
-void CQAfgbWartenAufStand::Benenne(const char* klasse, const char* wort, int32_t art) {
-    KlassenName = klasse;
-    Kennwort = wort;
-    Art = art;
-    Aktiv = 1;
-}
-
 void CQAfgbWartenAufStand::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     const Stand stand = Pruefe(*AfgbSubjekt(*besitzer, ObjektName));
@@ -130,10 +123,7 @@ CQAfgbWartenAufStand::Stand CQAfgb_WartenAufKraftWerkTankHalb::Pruefe(const CQMo
 }
 
 void CQAfgb_WartenAufKeineMunitionMehr::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufKeineMunitionMehr";
-    Kennwort = "WartenAufKeineMunitionMehr";
-    Art = kArt;
-    Aktiv = 1;
+    Benenne("CQAfgb_WartenAufKeineMunitionMehr", "WartenAufKeineMunitionMehr", kArt);
 }
 
 void CQAfgb_WartenAufKeineMunitionMehr::Ausfuhren(CQMobile* besitzer) {

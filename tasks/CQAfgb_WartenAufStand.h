@@ -38,7 +38,6 @@ public:
 
 protected:
     enum Stand : int32_t { OhneSystem = -1, NichtErreicht = 0, Erreicht = 1 };
-    void Benenne(const char* klasse, const char* wort, int32_t art);
     virtual Stand Pruefe(const CQMobile& subjekt) const = 0;
 };
 
