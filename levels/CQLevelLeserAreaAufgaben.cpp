@@ -364,6 +364,84 @@ const Kennwort kKennworte[] = {
          const HaltenUndFlag h = LeseHaltenUndFlag(z);
          z.Liste().NeuWartenAufObjekteAusserhalb(h.name, h.halten, h.erfolg);
      }},
+
+    {"WARTENAUFAKKUVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufAkkuVoll(n.name, n.zahl);
+     }},
+    {"WARTENAUFAKKUHALBVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufAkkuHalb(n.name, n.zahl);
+     }},
+    {"WARTENAUFKRAFTWERKTANKVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufKraftWerkTankVoll(n.name, n.zahl);
+     }},
+    {"WARTENAUFKRAFTWERKTANKHALBVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufKraftWerkTankHalb(n.name, n.zahl);
+     }},
+    {"WARTENAUFTREIBWERKTANKVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufTreibWerkTankVoll(n.name, n.zahl);
+     }},
+    {"WARTENAUFTREIBWERKTANKHALBVOLL",
+     [](Zeile& z) {
+         const NameUndZahl n = LeseNameUndZahl(z);
+         z.Liste().NeuWartenAufTreibWerkTankHalb(n.name, n.zahl);
+     }},
+    {"WARTENAUFKEINEMUNITIONMEHR",
+     [](Zeile& z) {
+         const HaltenUndFlag h = LeseHaltenUndFlag(z);
+         z.Liste().NeuWartenAufKeineMunitionMehr(h.name, h.halten, h.erfolg);
+     }},
+    {"TREIBWERKUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuTreibWerkUnfall(prozent, z.felder.Text());
+     }},
+    {"TREIBWERKTANKUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuTreibWerkTankUnfall(prozent, z.felder.Text());
+     }},
+    {"KRAFTWERKUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuKraftWerkUnfall(prozent, z.felder.Text());
+     }},
+    {"KRAFTWERKTANKUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuKraftWerkTankUnfall(prozent, z.felder.Text());
+     }},
+    {"AKKUUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuAkkuUnfall(prozent, z.felder.Text());
+     }},
+    {"HULLEUNFALL",
+     [](Zeile& z) {
+         const double prozent = z.felder.Real();
+         z.Liste().NeuHulleUnfall(prozent, z.felder.Text());
+     }},
+    {"LEITLINIE",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         const int32_t unsichtbar = z.GanzMitDefinition();
+         z.Liste().NeuLeitLinie(name, unsichtbar, z.GanzMitDefinition());
+     }},
+    {"WAFFENUNFALL",
+     [](Zeile& z) {
+         const int32_t modus = z.felder.Ganz();
+         const double prozent = z.felder.Real();
+         z.Liste().NeuWaffenUnfall(modus, prozent, z.felder.Text());
+     }},
 };
 
 }  // namespace

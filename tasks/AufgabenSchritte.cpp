@@ -9,8 +9,12 @@
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Anweisung.h"
+#include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAufgaben.h"
@@ -69,6 +73,15 @@ bool KlassenSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
     else if constexpr (!std::is_same_v<T, CQAfgb_WartenAufKollision> && !std::is_same_v<T, CQAfgb_ZielKreis> &&
                        !std::is_same_v<T, CQAfgb_ZielKreisFertig>)
         liste.SetzeSchrittText(t->InfoText);
+    return true;
+}
+
+// The step of a task of class T that leaves no step text.
+template <class T>
+bool NurSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
+    auto* t = dynamic_cast<T*>(&aufgabe);
+    if (!t) return false;
+    t->Ausfuhren(liste.GibBesitzer());
     return true;
 }
 
@@ -246,6 +259,42 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
                 return true;
             }
             return false;
+        // Waits on craft systems.
+        case CQAfgb_WartenAufAkkuVoll::kArt:
+            return NurSchritt<CQAfgb_WartenAufAkkuVoll>(liste, aufgabe);
+        case CQAfgb_WartenAufAkkuHalb::kArt:
+            return NurSchritt<CQAfgb_WartenAufAkkuHalb>(liste, aufgabe);
+        case CQAfgb_WartenAufTreibWerkTankVoll::kArt:
+            return NurSchritt<CQAfgb_WartenAufTreibWerkTankVoll>(liste, aufgabe);
+        case CQAfgb_WartenAufTreibWerkTankHalb::kArt:
+            return NurSchritt<CQAfgb_WartenAufTreibWerkTankHalb>(liste, aufgabe);
+        case CQAfgb_WartenAufKraftWerkTankVoll::kArt:
+            return NurSchritt<CQAfgb_WartenAufKraftWerkTankVoll>(liste, aufgabe);
+        case CQAfgb_WartenAufKraftWerkTankHalb::kArt:
+            return NurSchritt<CQAfgb_WartenAufKraftWerkTankHalb>(liste, aufgabe);
+        case CQAfgb_WartenAufKeineMunitionMehr::kArt:
+            return KlassenSchritt<CQAfgb_WartenAufKeineMunitionMehr>(liste, aufgabe);
+        case CQAfgb_TreibWerk::kArt:
+            return NurSchritt<CQAfgb_TreibWerk>(liste, aufgabe);
+        case CQAfgb_LeitLinie::kArt:
+            return NurSchritt<CQAfgb_LeitLinie>(liste, aufgabe);
+        // Accidents and the power plant.
+        case CQAfgb_TreibWerkUnfall::kArt:
+            return NurSchritt<CQAfgb_TreibWerkUnfall>(liste, aufgabe);
+        case CQAfgb_TreibWerkTankUnfall::kArt:
+            return NurSchritt<CQAfgb_TreibWerkTankUnfall>(liste, aufgabe);
+        case CQAfgb_KraftWerkUnfall::kArt:
+            return NurSchritt<CQAfgb_KraftWerkUnfall>(liste, aufgabe);
+        case CQAfgb_KraftWerkTankUnfall::kArt:
+            return NurSchritt<CQAfgb_KraftWerkTankUnfall>(liste, aufgabe);
+        case CQAfgb_AkkuUnfall::kArt:
+            return NurSchritt<CQAfgb_AkkuUnfall>(liste, aufgabe);
+        case CQAfgb_WaffenUnfall::kArt:
+            return NurSchritt<CQAfgb_WaffenUnfall>(liste, aufgabe);
+        case CQAfgb_HulleUnfall::kArt:
+            return NurSchritt<CQAfgb_HulleUnfall>(liste, aufgabe);
+        case CQAfgb_KraftWerk::kArt:
+            return NurSchritt<CQAfgb_KraftWerk>(liste, aufgabe);
         default:
             return false;
     }

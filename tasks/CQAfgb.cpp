@@ -22,6 +22,13 @@ void CQAfgb::Laden(CQBinIStream& is) {
     Lese(is, Erfolg);
 }
 
+void CQAfgb::Benenne(const char* klasse, const char* wort, int32_t art) {
+    KlassenName = klasse;
+    Kennwort = wort;
+    Art = art;
+    Aktiv = 1;
+}
+
 void CQAfgb::ZaehleSchritt() {
     Schritte = Schritte == INT_MAX ? 0 : Schritte + 1;
 }

@@ -54,6 +54,8 @@ public:
     uint8_t Erfolg = 1;
 
 protected:
+    // Class name, display word and type id of a new task, pending.
+    void Benenne(const char* klasse, const char* wort, int32_t art);
     // Schritte + 1; INT_MAX wraps to 0.
     void ZaehleSchritt();
     // The countdown of the waits: a rest of 0 never ends; the last frame

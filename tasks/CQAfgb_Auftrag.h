@@ -32,6 +32,12 @@ public:
         f(s.ObjektName);
     }
 
+    // Sets the throttle by Modus; done at once for 1003, for 0 once the
+    // engine has stopped, else when the throttle target is reached; a
+    // done task starts a stopped engine unless told to stop. Pending while
+    // the craft or its engine is missing.
+    void Ausfuhren(CQMobile* besitzer);
+
     int32_t Modus = -1;     // 1001 random, 1002 FestWert, else the value itself
     int32_t Schub = 0;      // per mille
     int32_t FestWert = 500;

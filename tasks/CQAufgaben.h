@@ -147,6 +147,24 @@ public:
     void NeuAusweichManover(int32_t schritte);
     void NeuRaketeAngriffAuf(uint32_t zielId);
     void NeuWartenAufHandelMit(const CQString& partner, int32_t warenNr, int32_t maxMenge, int32_t nichtWarten);
+    // Waits on craft systems, accidents and the guide line
+    // (tasks/CQAufgabenNeuSystem.cpp); a frame limit of 0 waits without end.
+    void NeuWartenAufAkkuVoll(const CQString& name, int32_t grenze);
+    void NeuWartenAufAkkuHalb(const CQString& name, int32_t grenze);
+    void NeuWartenAufTreibWerkTankVoll(const CQString& name, int32_t grenze);
+    void NeuWartenAufTreibWerkTankHalb(const CQString& name, int32_t grenze);
+    void NeuWartenAufKraftWerkTankVoll(const CQString& name, int32_t grenze);
+    void NeuWartenAufKraftWerkTankHalb(const CQString& name, int32_t grenze);
+    void NeuWartenAufKeineMunitionMehr(const CQString& name, int32_t schritte, uint8_t erfolg);
+    // Severity in percent.
+    void NeuTreibWerkUnfall(double prozent, const CQString& name);
+    void NeuTreibWerkTankUnfall(double prozent, const CQString& name);
+    void NeuKraftWerkUnfall(double prozent, const CQString& name);
+    void NeuKraftWerkTankUnfall(double prozent, const CQString& name);
+    void NeuAkkuUnfall(double prozent, const CQString& name);
+    void NeuHulleUnfall(double prozent, const CQString& name);
+    void NeuWaffenUnfall(int32_t modus, double prozent, const CQString& name);
+    void NeuLeitLinie(const CQString& name, int32_t unsichtbar, int32_t dauer);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;

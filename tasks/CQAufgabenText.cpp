@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "physics/CQMark.h"
@@ -12,10 +13,13 @@
 #include "tasks/CQAfgb_Ablauf.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/BedingungsNamen.h"
 #include "tasks/CQAufgaben.h"
@@ -49,6 +53,28 @@ const T* Als(const CQAfgb& t) {
 
 // Radians as whole degrees, cut toward 0.
 int32_t Grad(double winkel) { return static_cast<int32_t>(winkel * 57.29577951308232); }
+
+// The display word of an accident kind.
+const char* UnfallWort(int32_t art) {
+    switch (art) {
+        case CQAfgb_TreibWerkUnfall::kArt:
+            return "TreibWerkUnfall";
+        case CQAfgb_TreibWerkTankUnfall::kArt:
+            return "TreibWerkTankUnfall";
+        case CQAfgb_KraftWerkUnfall::kArt:
+            return "KraftWerkUnfall";
+        case CQAfgb_KraftWerkTankUnfall::kArt:
+            return "KraftWerkTankUnfall";
+        case CQAfgb_AkkuUnfall::kArt:
+            return "AkkuUnfall";
+        case CQAfgb_WaffenUnfall::kArt:
+            return "WaffenUnfall";
+        case CQAfgb_HulleUnfall::kArt:
+            return "HulleUnfall";
+        default:
+            return "";
+    }
+}
 
 // The kind's text into puffer (empty for kinds without one), its marker;
 // the owner gives the running turn and throttle their current values.
@@ -274,6 +300,60 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
                     std::snprintf(puffer, kPuffer, "TreibWerk(LeerLauf)");
                 else
                     std::snprintf(puffer, kPuffer, "TreibWerk(%d%%%%)", w->Schub);
+            }
+            break;
+        // Waits on craft systems.
+        case CQAfgb_WartenAufAkkuVoll::kArt:
+        case CQAfgb_WartenAufAkkuHalb::kArt:
+        case CQAfgb_WartenAufTreibWerkTankVoll::kArt:
+        case CQAfgb_WartenAufTreibWerkTankHalb::kArt:
+        case CQAfgb_WartenAufKraftWerkTankVoll::kArt:
+        case CQAfgb_WartenAufKraftWerkTankHalb::kArt:
+            if (auto* w = Als<CQAfgbWartenAufStand>(t)) {
+                static const char* const kStandText[] = {
+                    "WartenAufAkkuVoll::%s(%d)",          "WartenAufAkkuHalb::%s(%d)",
+                    "WartenAufTreibWerkTankVoll::%s(%d)", "_WartenAufTreibWerkTankHalb::%s(%d)",
+                    "WartenAufKraftWerkTankVoll::%s(%d)", "WartenAufKraftWerkTankHalb::%s(%d)"};
+                std::snprintf(puffer, kPuffer, kStandText[t.Art - CQAfgb_WartenAufAkkuVoll::kArt],
+                              Name(w->ObjektName), w->ZeitRest);
+            }
+            break;
+        case CQAfgb_WartenAufKeineMunitionMehr::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufKeineMunitionMehr>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufKeineMunitionMehr::%s", Name(w->ObjektName));
+            break;
+        // Accidents: the damage test of the kind; both plant accidents test
+        // the plant.
+        case CQAfgb_TreibWerkUnfall::kArt:
+        case CQAfgb_TreibWerkTankUnfall::kArt:
+        case CQAfgb_KraftWerkUnfall::kArt:
+        case CQAfgb_KraftWerkTankUnfall::kArt:
+        case CQAfgb_AkkuUnfall::kArt:
+        case CQAfgb_WaffenUnfall::kArt:
+        case CQAfgb_HulleUnfall::kArt:
+            if (auto* u = Als<CQAfgbUnfall>(t)) {
+                const char* zustand = u->IstBeschaedigt(besitzer) ? "(SCHADEN)" : "(Alles OK!)";
+                if (laeuft)
+                    std::snprintf(puffer, kPuffer, "%s", zustand);
+                else
+                    std::snprintf(puffer, kPuffer, "%s%s", UnfallWort(t.Art), zustand);
+            }
+            break;
+        case CQAfgb_LeitLinie::kArt:
+            if (auto* l = Als<CQAfgb_LeitLinie>(t)) std::snprintf(puffer, kPuffer, "LeitLinie(%s)", Name(l->ObjektName));
+            break;
+        case CQAfgb_KraftWerk::kArt:
+            if (auto* k = Als<CQAfgb_KraftWerk>(t)) {
+                const auto* mbl = dynamic_cast<const CQAreaMbl*>(besitzer);
+                const CQAreaMblKraftWerk* werk = mbl ? mbl->GibKraftWerk() : nullptr;
+                if (laeuft && werk)
+                    std::snprintf(puffer, kPuffer, "(%d von %d [%%%%])",
+                                  werk->GibMaxProduktion() > 0.0
+                                      ? static_cast<int32_t>(werk->GibProduktion() * 1000.0 / werk->GibMaxProduktion())
+                                      : 0,
+                                  k->Leistung);
+                else
+                    std::snprintf(puffer, kPuffer, "KraftWerk(%d%%%%)", k->Leistung);
             }
             break;
         default:

@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "craft/CQAreaMbl.h"
 #include "base/CQBinStream.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
@@ -100,5 +101,13 @@ bool CQLeitLinie::Zeichne(CQTamerixArea* area) {
     CQPunkt beschriftung = m;
     VerschiebePolar(beschriftung, 0.0, f * skala);
     zeichnen->Text(pixel, kEbene, kLayer, -1, text, "LM", beschriftung, 9, 185, 3);
+    // A craft with a power plant toward a plain body or craft: the range
+    // test draws the tractor circles.
+    auto* schlepper = dynamic_cast<CQAreaMbl*>(quelle);
+    if (schlepper && schlepper->GibKraftWerk() && (ziel->GibArt() == 1 || ziel->GibArt() == 2) &&
+        ziel->GibTypus() == 0) {
+        double innen = 0.0, aussen = 0.0, anzeige = 0.0, grenze = 0.0, relativ = 0.0, energie = 0.0;
+        schlepper->IstInTraktorReichweite(ziel, innen, aussen, anzeige, grenze, relativ, energie);
+    }
     return true;
 }

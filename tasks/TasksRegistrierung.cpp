@@ -1,13 +1,16 @@
 #include "base/CQKlassenFabrik.h"
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
+#include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAufgaben.h"
 #include "tasks/CQLeitLinie.h"
@@ -78,4 +81,22 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_AusweichManover>("CQAfgb_AusweichManover");
     RegistriereKlasse<CQAfgb_RaketeAngriffAuf>("CQAfgb_RaketeAngriffAuf");
     RegistriereKlasse<CQAfgb_WartenAufHandelMit>("CQAfgb_WartenAufHandelMit");
+    // Waits on craft systems.
+    RegistriereKlasse<CQAfgb_WartenAufAkkuVoll>("CQAfgb_WartenAufAkkuVoll");
+    RegistriereKlasse<CQAfgb_WartenAufAkkuHalb>("CQAfgb_WartenAufAkkuHalb");
+    RegistriereKlasse<CQAfgb_WartenAufTreibWerkTankVoll>("CQAfgb_WartenAufTreibWerkTankVoll");
+    RegistriereKlasse<CQAfgb_WartenAufTreibWerkTankHalb>("CQAfgb_WartenAufTreibWerkTankHalb");
+    RegistriereKlasse<CQAfgb_WartenAufKraftWerkTankVoll>("CQAfgb_WartenAufKraftWerkTankVoll");
+    RegistriereKlasse<CQAfgb_WartenAufKraftWerkTankHalb>("CQAfgb_WartenAufKraftWerkTankHalb");
+    RegistriereKlasse<CQAfgb_WartenAufKeineMunitionMehr>("CQAfgb_WartenAufKeineMunitionMehr");
+    // Accidents and the power plant.
+    RegistriereKlasse<CQAfgb_TreibWerkUnfall>("CQAfgb_TreibWerkUnfall");
+    RegistriereKlasse<CQAfgb_TreibWerkTankUnfall>("CQAfgb_TreibWerkTankUnfall");
+    RegistriereKlasse<CQAfgb_KraftWerkUnfall>("CQAfgb_KraftWerkUnfall");
+    RegistriereKlasse<CQAfgb_KraftWerkTankUnfall>("CQAfgb_KraftWerkTankUnfall");
+    RegistriereKlasse<CQAfgb_AkkuUnfall>("CQAfgb_AkkuUnfall");
+    RegistriereKlasse<CQAfgb_WaffenUnfall>("CQAfgb_WaffenUnfall");
+    RegistriereKlasse<CQAfgb_HulleUnfall>("CQAfgb_HulleUnfall");
+    RegistriereKlasse<CQAfgb_KraftWerk>("CQAfgb_KraftWerk");
+    RegistriereKlasse<CQAfgb_LeitLinie>("CQAfgb_LeitLinie");
 }

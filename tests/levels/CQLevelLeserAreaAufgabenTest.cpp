@@ -19,6 +19,9 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_LeitLinie.h"
+#include "tasks/CQAfgb_Unfall.h"
+#include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -505,5 +508,80 @@ INSTANTIATE_TEST_SUITE_P(
         NeueArtFall{"SpielNotenWiederAdd", "SPIELNOTENWIEDERADD= A, -5", 60, -1},
         NeueArtFall{"SpielNotenAktivierung", "SPIELNOTENAKTIVIERUNG= A, C:?D", 61, -1}),
     [](const ::testing::TestParamInfo<NeueArtFall>& i) { return FallName(i.param.name); });
+
+}  // namespace
+
+// ------------------------------------------- waits on systems, accidents
+
+namespace {
+
+void Stand(const CQAfgb& t, const char* name, int32_t grenze) {
+    const auto* w = dynamic_cast<const CQAfgbWartenAufStand*>(&t);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ObjektName, CQString(name));
+    EXPECT_EQ(w->ZeitGrenze, grenze);
+    EXPECT_EQ(w->ZeitRest, grenze);
+}
+void Unfall(const CQAfgb& t, const char* name, double schwere) {
+    const auto* u = dynamic_cast<const CQAfgbUnfall*>(&t);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->ObjektName, CQString(name));
+    EXPECT_DOUBLE_EQ(u->Schwere, schwere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    System, AufgabenKennwort,
+    ::testing::Values(
+        KennwortFall{"AkkuVoll", {"WARTENAUFAKKUVOLL= A, B"}, 14,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "B", 0); }},
+        KennwortFall{"AkkuHalbVoll", {"WARTENAUFAKKUHALBVOLL= A, X, 50"}, 15,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "X", 50); }},
+        KennwortFall{"TreibWerkTankVoll", {"WARTENAUFTREIBWERKTANKVOLL= A, B, 3"}, 16,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "B", 3); }},
+        KennwortFall{"TreibWerkTankHalbVoll", {"WARTENAUFTREIBWERKTANKHALBVOLL= A, B, 4"}, 17,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "B", 4); }},
+        KennwortFall{"KraftWerkTankVoll", {"WARTENAUFKRAFTWERKTANKVOLL= A, B, 5"}, 18,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "B", 5); }},
+        KennwortFall{"KraftWerkTankHalbVoll", {"WARTENAUFKRAFTWERKTANKHALBVOLL= A, B, 6"}, 19,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Stand(t, "B", 6); }},
+        KennwortFall{"KeineMunitionMehr", {"WARTENAUFKEINEMUNITIONMEHR= A, B, 7, 0"}, 20,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& w = Als<CQAfgb_WartenAufKeineMunitionMehr>(t);
+                         EXPECT_EQ(w.ObjektName, CQString("B"));
+                         EXPECT_EQ(w.HalteSchritte, 7);
+                         EXPECT_EQ(w.HalteRest, 7);
+                         EXPECT_EQ(w.Erfolg, 0);
+                     }},
+        KennwortFall{"KeineMunitionMehrOhneFlag", {"WARTENAUFKEINEMUNITIONMEHR= A, B"}, 20,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_EQ(Als<CQAfgb_WartenAufKeineMunitionMehr>(t).HalteSchritte, 0);
+                         EXPECT_EQ(t.Erfolg, 1);
+                     }},
+        KennwortFall{"AkkuUnfall", {"AKKUUNFALL= A, 30"}, 41,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "", 0.3); }},
+        KennwortFall{"HulleUnfall", {"HULLEUNFALL= A, 50, B"}, 43,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "B", 0.5); }},
+        KennwortFall{"TreibWerkUnfall", {"TREIBWERKUNFALL= A, 12.5, B"}, 36,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "B", 0.125); }},
+        KennwortFall{"TreibWerkTankUnfall", {"TREIBWERKTANKUNFALL= A, 10"}, 37,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "", 0.1); }},
+        KennwortFall{"KraftWerkUnfall", {"KRAFTWERKUNFALL= A, 20"}, 39,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "", 0.2); }},
+        KennwortFall{"KraftWerkTankUnfall", {"KRAFTWERKTANKUNFALL= A, 40"}, 40,
+                     [](const CQAfgb& t, const CQTamerixArea&) { Unfall(t, "", 0.4); }},
+        KennwortFall{"WaffenUnfall", {"WAFFENUNFALL= A, 0, 75, B"}, 42,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         Unfall(t, "B", 0.75);
+                         EXPECT_EQ(Als<CQAfgb_WaffenUnfall>(t).Modus, 0);
+                     }},
+        KennwortFall{"LeitLinie", {"LEITLINIE= A, B, 0, 25"}, 79,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& l = Als<CQAfgb_LeitLinie>(t);
+                         EXPECT_EQ(l.ObjektName, CQString("B"));
+                         EXPECT_EQ(l.Unsichtbar, 0);
+                         EXPECT_EQ(l.Dauer, 25);
+                         EXPECT_EQ(l.ObjektId, 0u);
+                     }}),
+    [](const ::testing::TestParamInfo<KennwortFall>& i) { return FallName(i.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
@@ -325,4 +326,31 @@ TEST_F(ListenText, LaufendeDrehungUndSchub) {
     EXPECT_EQ(Zeilen()[2], "  2: >>>  (500 von " + std::to_string(gas) + " [%%])");
     HaengeAn(*liste, 3, {});
     EXPECT_EQ(Zeilen()[3], "  3: >>>  (LeerLauf)");
+}
+
+// The waits on craft systems show name and rest, the half-full engine tank
+// with a leading "_"; accidents their damage test, both plant accidents by
+// the plant; the guide line its target.
+TEST_F(ListenText, TexteDerSystemArten) {
+    halter->SetzeKraftWerk(new CQAreaMblKraftWerk());
+    liste->NeuWartenAufAkkuVoll(CQString("K"), 5);
+    liste->NeuWartenAufTreibWerkTankHalb(CQString("K"), 0);
+    liste->NeuWartenAufKraftWerkTankHalb(CQString(), 3);
+    liste->NeuWartenAufKeineMunitionMehr(CQString("K"), 2, 1);
+    liste->NeuKraftWerkUnfall(30.0, CQString());
+    liste->NeuKraftWerkTankUnfall(30.0, CQString());
+    liste->NeuLeitLinie(CQString("Ziel"), 0, 5);
+    liste->NeuTreibWerk(1003, CQString());
+    for (int32_t i = 0; i < liste->GibAnzahl(); ++i) liste->GibAufgabe(i)->Aktiv = 0;
+    const std::vector<std::string> heil = Zeilen();
+    EXPECT_EQ(heil, (std::vector<std::string>{"AufgabenListe:", "  1: WartenAufAkkuVoll::K(5)",
+                                              "  2: _WartenAufTreibWerkTankHalb::K(0)",
+                                              "  3: WartenAufKraftWerkTankHalb::(3)",
+                                              "  4: WartenAufKeineMunitionMehr::K",
+                                              "  5: KraftWerkUnfall(Alles OK!)", "  6: KraftWerkTankUnfall(Alles OK!)",
+                                              "  7: LeitLinie(Ziel)", "  8: TreibWerk(0%%)"}));
+    halter->GibKraftWerk()->SetzeZustandDirekt(0.7);
+    const std::vector<std::string> kaputt = Zeilen();
+    EXPECT_EQ(kaputt[5], "  5: KraftWerkUnfall(SCHADEN)");
+    EXPECT_EQ(kaputt[6], "  6: KraftWerkTankUnfall(SCHADEN)");
 }

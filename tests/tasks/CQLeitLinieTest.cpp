@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -131,4 +135,41 @@ TEST_F(LeitLinieImFeld, PauseHaeltDenCountdownAn) {
     welt->SetzEinzelSchritt(true);
     EXPECT_TRUE(linie.Zeichne(area.get()));
     EXPECT_EQ(linie.Restdauer, 4);
+}
+
+namespace {
+
+// Objects on the tractor's plane and layer.
+int32_t TraktorKreise(const CQZeichnen& zeichnen) {
+    int32_t n = 0;
+    for (const CQZnEbene* ebene : zeichnen.GibEbenen())
+        for (const CQZnLayer* layer : ebene->Layers)
+            if (ebene->Nr == 20 && layer->Nr == 10001) n += static_cast<int32_t>(layer->Objekte.size());
+    return n;
+}
+
+}  // namespace
+
+// A craft with a power plant and a tractor bay draws the tractor circles
+// toward a craft of sub-kind 0; not toward a buoy, and not without a plant.
+TEST_F(LeitLinieImFeld, TraktorKreiseZumSchleppbaren) {
+    quelle->SetzeKraftWerk(new CQAreaMblKraftWerk());
+    quelle->SetzeWaffen(new CQAreaMblWaffen(quelle, 20.0, 5.0, 1.0, nullptr, CQString("TRAKTOR"), nullptr));
+    ziel->SetzePosition(CQPunkt(1200.0, 1000.0));
+    ASSERT_EQ(ziel->GibTypus(), 0);
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_GT(TraktorKreise(*welt->GibZeichnen()), 0);
+
+    welt->GibZeichnen()->RuckSetzen();
+    CQAreaBoj* boje = area->HolAreaObj()->AddBoje(CQPunkt(1200.0, 1200.0), 100003, 200);
+    ASSERT_NE(boje, nullptr);
+    linie.ZielObjektId = boje->GibId();
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_EQ(TraktorKreise(*welt->GibZeichnen()), 0);
+
+    welt->GibZeichnen()->RuckSetzen();
+    linie.ZielObjektId = ziel->GibId();
+    quelle->SetzeKraftWerk(nullptr);
+    EXPECT_TRUE(linie.Zeichne(area.get()));
+    EXPECT_EQ(TraktorKreise(*welt->GibZeichnen()), 0);
 }
