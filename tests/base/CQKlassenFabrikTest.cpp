@@ -152,6 +152,11 @@ const std::set<std::string> kBisherRegistriert = {
     "CQKmmndAufgabeMachJagdAuf",
     "CQAfgb_TreibWerk", "CQAfgb_Dreh", "CQAfgb_GehZumZiel", "CQAfgb_AusweichManover",
     "CQAfgb_RaketeAngriffAuf", "CQAfgb_WartenAufHandelMit",
+    "CQAfgb_WartenAufAkkuVoll", "CQAfgb_WartenAufAkkuHalb", "CQAfgb_WartenAufTreibWerkTankVoll",
+    "CQAfgb_WartenAufTreibWerkTankHalb", "CQAfgb_WartenAufKraftWerkTankVoll",
+    "CQAfgb_WartenAufKraftWerkTankHalb", "CQAfgb_WartenAufKeineMunitionMehr", "CQAfgb_TreibWerkUnfall",
+    "CQAfgb_TreibWerkTankUnfall", "CQAfgb_KraftWerkUnfall", "CQAfgb_KraftWerkTankUnfall", "CQAfgb_AkkuUnfall",
+    "CQAfgb_WaffenUnfall", "CQAfgb_HulleUnfall", "CQAfgb_KraftWerk", "CQAfgb_LeitLinie",
 };
 
 class KlassenFabrik : public ::testing::Test {
