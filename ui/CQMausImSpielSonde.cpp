@@ -56,40 +56,42 @@ void CQMausImSpiel::ZeigeGravSonde(CQZeichnen& zeichnen) {
     const CQAuswahl* auswahl = registry->HolAuswahl();
     if (auswahl && auswahl->IstPunkt2()) return;
 
+    const bool imFeld = IstImFeld();
+    if (modus >= 2 && imFeld) {
+        registry->GravSonde(ptSonde, WeltPunkt, 0, kMinAbstand);
+        ZeichneGravSonde(zeichnen, modus, &ptSonde, area->GibC());
+    } else {
+        ZeichneGravSonde(zeichnen, modus, nullptr, area->GibC());
+    }
+}
+
+void CQMausImSpiel::ZeichneGravSonde(CQZeichnen& zeichnen, int32_t modus, const CQPunkt* sonde, double c) {
     uint8_t textFarbe = 71;
     bool sondeText = false;
-    bool geprobt = false;
-    const bool imFeld = IstImFeld();
-    if (modus >= 2) {
-        if (imFeld) {
-            registry->GravSonde(ptSonde, WeltPunkt, 0, kMinAbstand);
-            geprobt = true;
-            textFarbe = 1;
-            const double g = ptSonde.GibGeschwindigkeit();
-            if (g > kSchwelle && std::isfinite(g)) {
-                const double c = area->GibC();
-                const SondenFarbe f = FarbeVon(g, c);
-                textFarbe = f.text;
-                const double w = ptSonde.GibRichtung();
-                const CQPunkt a = PolarVerschoben(BildPunkt, w, 10.0);
-                const CQPunkt b = PolarVerschoben(a, w, 50.0);
-                const CQPunkt k = PolarVerschoben(b, w + kBarb, 10.0);
-                zeichnen.Linie(kEbene, kLayer, kKennung, a, b, f.pfeil, 2, 127);
-                zeichnen.Linie(kEbene, kLayer, kKennung, b, k, f.pfeil, 2, 127);
-                if (modus == 2)
-                    sSonde.Format("X = %d \nY = %d\nG = %0.2f", Ganz(ptSonde.X()), Ganz(ptSonde.Y()), g);
-                else
-                    sSonde.Format("X = %d\nY = %d\nG = %d%%%%", Ganz(ptSonde.X()), Ganz(ptSonde.Y()),
-                                  c > 0.0 ? Ganz(g / c * 1000.0) : 0);
-                sondeText = true;
-            }
-        } else {
-            textFarbe = 217;
+    if (modus >= 2 && !sonde) textFarbe = 217;
+    if (modus >= 2 && sonde) {
+        textFarbe = 1;
+        const double g = sonde->GibGeschwindigkeit();
+        if (g > kSchwelle && std::isfinite(g)) {
+            const SondenFarbe f = FarbeVon(g, c);
+            textFarbe = f.text;
+            const double w = sonde->GibRichtung();
+            const CQPunkt a = PolarVerschoben(BildPunkt, w, 10.0);
+            const CQPunkt b = PolarVerschoben(a, w, 50.0);
+            const CQPunkt k = PolarVerschoben(b, w + kBarb, 10.0);
+            zeichnen.Linie(kEbene, kLayer, kKennung, a, b, f.pfeil, 2, 127);
+            zeichnen.Linie(kEbene, kLayer, kKennung, b, k, f.pfeil, 2, 127);
+            if (modus == 2)
+                sSonde.Format("X = %d \nY = %d\nG = %0.2f", Ganz(sonde->X()), Ganz(sonde->Y()), g);
+            else
+                sSonde.Format("X = %d\nY = %d\nG = %d%%%%", Ganz(sonde->X()), Ganz(sonde->Y()),
+                              c > 0.0 ? Ganz(g / c * 1000.0) : 0);
+            sondeText = true;
         }
     }
     if (!sondeText) {
-        if (imFeld) {
-            const CQPunkt& p = geprobt ? ptSonde : WeltPunkt;
+        if (IstImFeld()) {
+            const CQPunkt& p = sonde ? *sonde : WeltPunkt;
             sSonde.Format("X = %d\nY = %d", Ganz(p.X()), Ganz(p.Y()));
         } else {
             sSonde.Format("(%d/%d)", Ganz(BildPunkt.X()), Ganz(BildPunkt.Y()));
