@@ -18,6 +18,7 @@
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/InfoPlanet.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
@@ -34,11 +35,7 @@ protected:
         if (GetParam()) SetzeEdition(&bahn);
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500), true);
         welt->pSpielFeld = area.get();
-        g = new CQAreaGrv(area.get(), CQString("PLANET.ERDE"), 20.0, 1.0);
-        g->SetzeTypus(CQMobGeo::TypPlanet);
-        g->SetzeRadius(20.0);
-        g->SetzePosition(CQPunkt(1000.0, 750.0));
-        g->Aktualisiere(&aus, &an);
+        g = NeuerInfoPlanet(area.get(), CQPunkt(1000.0, 750.0));
         CQMark* mark = g->ErzeugeMark();
         mark->bMarkiert = mark->bInfoLang = mark->bSpur = mark->bWohin = true;
         g->SetzeImRadar(true);
@@ -65,8 +62,6 @@ protected:
 
     CQEditionBahn bahn;
     CQAreaGrv* g = nullptr;
-    const uint8_t an = 1;
-    const uint8_t aus = 0;
 };
 
 }  // namespace

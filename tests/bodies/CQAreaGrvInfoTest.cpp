@@ -13,6 +13,7 @@
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/InfoPlanet.h"
 #include "tests/common/ZeichenAuftraege.h"
 
 namespace {
@@ -24,12 +25,7 @@ protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
-        g = new CQAreaGrv(area.get(), CQString("PLANET.ERDE"), 20.0, 1.0);
-        g->SetzeTypus(CQMobGeo::TypPlanet);
-        g->SetzeRadius(20.0);
-        g->SetzeName(CQString("Erde"));
-        g->SetzePosition(CQPunkt(1000.0, 750.0));
-        g->Aktualisiere(&aus, &an);
+        g = NeuerInfoPlanet(area.get(), CQPunkt(1000.0, 750.0));
         mark = g->ErzeugeMark();
         welt->SetzPause(false);
     }
@@ -143,9 +139,7 @@ TEST_P(GrvKlammern, AchtStrecken) {
     const auto linien = ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 400, 1102);
     ASSERT_EQ(linien.size(), 8u);
     for (const ZeichenAuftrag& a : linien) {
-        const double l = std::hypot(a.objekt->Punkt2->X() - a.objekt->Punkt1->X(),
-                                    a.objekt->Punkt2->Y() - a.objekt->Punkt1->Y());
-        EXPECT_NEAR(l, f.laenge, 1e-9);
+        EXPECT_NEAR(LinienLaenge(*a.objekt), f.laenge, 1e-9);
     }
 }
 // s = 2 r zoom + 30: 50 for r 10 (the square of 60, segments 20), 230 for

@@ -10,6 +10,7 @@
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/InfoPlanet.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "tests/craft/MblTyp.h"
 
@@ -34,20 +35,11 @@ protected:
         FeldWeltTest::SetUp();
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
         TrageTypEin(*area, "MOBIL", 0);
-        g = new CQAreaGrv(area.get(), CQString("PLANET.ERDE"), 20.0, 1.0);
-        g->SetzeTypus(CQMobGeo::TypPlanet);
-        g->SetzeRadius(20.0);
-        g->SetzeName(CQString("Erde"));
-        g->SetzePosition(CQPunkt(1000.0, 750.0));
-        g->Aktualisiere(&aus, &an);
+        g = NeuerInfoPlanet(area.get(), CQPunkt(1000.0, 750.0));
         welt->SetzPause(false);
     }
     std::vector<ZeichenAuftrag> Auf(int32_t art, int32_t ebene = 400, int32_t layer = 1102) const {
         return ArtAuftraege(*welt->GibZeichnen(), art, ebene, layer);
-    }
-    static double Laenge(const ZeichenAuftrag& a) {
-        return std::hypot(a.objekt->Punkt2->X() - a.objekt->Punkt1->X(),
-                          a.objekt->Punkt2->Y() - a.objekt->Punkt1->Y());
     }
 
     CQAreaGrv* g = nullptr;
@@ -85,7 +77,7 @@ TEST_P(InfoBlockFall, ZeichnetNachSchalterUndTempo) {
     EXPECT_EQ(Auf(CQZnObjekt::ArtKreis).size(), f.schaft > 0.0 ? 1u : 0u);
     if (f.schaft > 0.0) {
         ASSERT_GE(linien.size(), 4u);
-        EXPECT_NEAR(Laenge(linien[3]), f.schaft, 1e-9);  // the shaft follows cross and lead line
+        EXPECT_NEAR(LinienLaenge(*linien[3].objekt), f.schaft, 1e-9);  // the shaft follows cross and lead line
     }
     const auto texte = TextAuftraege(*welt->GibZeichnen(), 400, 1102);
     EXPECT_EQ(texte.size(), f.text ? 1u : 0u);
