@@ -170,7 +170,9 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
         }
     }
 
-    if (v > kRuhe && c > 0.0 && zSechstel > 0.0 && std::isfinite(v)) {
+    // No arrow from sizes or speeds that are not finite: they would reach
+    // the circle's integer radius and the tick count.
+    if (v > kRuhe && c > 0.0 && zSechstel > 0.0 && std::isfinite(v) && std::isfinite(d * sFeld)) {
         double faktor = 1.0;
         if (v < 0.1 * c) faktor *= 2.0;
         if (d * sFeld < kKleinesBild) faktor *= 2.0;
@@ -217,7 +219,7 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
     const double abstand = d * sKoerper + (weit ? 24.0 : 8.0);
     const double hoehe = !lang && k >= 100 ? 45.5 : 17.5;
     CQPunkt t(p0.X() + seite * abstand, p0.Y() + (unten ? hoehe : -hoehe));
-    const bool nurName = lTypus == TypMegaGravitator && lArt == ArtGrv ? true : lTypus == TypPlanetGenerator;
+    const bool nurName = (lArt == ArtGrv && lTypus == TypMegaGravitator) || lTypus == TypPlanetGenerator;
     if (nurName || zweite.GibText().empty())
         sName = GibName();
     else
