@@ -73,6 +73,12 @@ public:
     void ZeichneSpurRelativ(const CQTamerixSpielFeld* feld, const CQPunkt& bezug, const CQPunkt* start,
                             int32_t modus);
     void ZeichneVorschau(bool spieler, const CQTamerixSpielFeld* feld, int32_t vgKlasse);
+    // The forecast with labels: the step of schritt frames beside the first
+    // point, the frame of arrival beyond the last, and while halted with
+    // beschriften the step numbers (every point from 24 pixels apart, else
+    // every third, none at 12 or less). radius in field units.
+    void ZeichneMitMarken(uint8_t spieler, const CQTamerixSpielFeld* feld, double radius, uint32_t schritt,
+                          uint8_t beschriften, int32_t stil);
     void ZeichnePunkte(const CQTamerixSpielFeld* feld, const CQPunkt* versatz, int32_t form);
     // The extra points in screen units relative to the view corner, owned by
     // the caller; null without a field.

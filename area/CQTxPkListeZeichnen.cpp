@@ -167,6 +167,69 @@ void CQTxPkDepot::ZeichneVorschau(bool spieler, const CQTamerixSpielFeld* feld, 
     }
 }
 
+namespace {
+CQString sMarke;
+}  // namespace
+
+void CQTxPkDepot::ZeichneMitMarken(uint8_t spieler, const CQTamerixSpielFeld* feld, double radius, uint32_t schritt,
+                                   uint8_t beschriften, int32_t stil) {
+    HolListe();
+    CQZeichnen* z = ZeichnenVon(feld);
+    if (!z || pListe->empty()) return;
+    const double abstand = Abstand12(*feld, *pListe);
+    if (!(abstand > 1.0)) return;
+    const bool ruht = Ruht(feld);
+    uint8_t farbe = cVorschauFarbe;
+    uint8_t textFarbe = 169;
+    if (stil > 200) {
+        farbe = 251;
+        textFarbe = 201;
+    } else if (spieler) {
+        farbe = 253;
+        textFarbe = 232;
+    }
+    const int32_t form = ruht ? 10 : 9;
+    const bool linien = abstand > 6.0;
+    const bool nummern = abstand > 12.0 && beschriften != 0 && ruht;
+    const bool jede = abstand > 24.0;
+    const double erste = feld->GibMassstab() * radius + 24.0;
+    static const CQString kMM("MM");
+    auto text = [&](const CQPunkt& bei) {
+        CQPunkt p = bei;
+        p.RundeAufInt();
+        z->Text(z->PixelFlag(), lEbenenId, lLayerId, 0, sMarke, kMM, p, 9, textFarbe, 3);
+    };
+    CQPunkt vorher;
+    ImBild(*feld, *pListe->front(), vorher);
+    const int32_t letzter = static_cast<int32_t>(pListe->size()) - 2;
+    CQPunkt b;
+    for (int32_t i = 0; i <= letzter; ++i) {
+        ImBild(*feld, *(*pListe)[static_cast<std::size_t>(i) + 1], b);
+        const double w = WinkelNorm(vorher.Winkel(b));
+        const double seite = w + kPi / 2.0;
+        z->Pixel(lEbenenId, lLayerId, 0, form, b, farbe);
+        if (i == 0) {
+            sMarke.Format("+%u", schritt);
+            text(Polar(vorher, seite, erste));
+        }
+        if (i == letzter) {
+            sMarke.Format("%u#", static_cast<uint32_t>(i + 1) * schritt + feld->GibFrameZahl());
+            text(Polar(b, w, 28.0));
+        }
+        if (linien) {
+            const CQPunkt ende = Polar(b, w + kPi, 2.0);
+            z->Linie(lEbenenId, lLayerId, 0, Polar(vorher, w, 2.0), ende, farbe, 3, 0);
+            vorher.Setze(ende.x, ende.y);
+            for (double s : {seite, seite + kPi})
+                z->Linie(lEbenenId, lLayerId, 0, Polar(vorher, s, 4.0), Polar(vorher, s, 7.0), farbe, 3, 0);
+        }
+        if (nummern && (jede || (i + 1) % 3 == 0)) {
+            sMarke.Format("%d", i + 1);
+            text(Polar(vorher, seite, 15.0));
+        }
+    }
+}
+
 void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTamerixSpielFeld* feld,
                                 double radius, bool beschriftet, bool frameText, bool vorausschau,
                                 int32_t vgKlasse, int32_t gefahr) {

@@ -103,3 +103,5 @@ bool CQEdition::MitStartEffekt() const { return false; }
 bool CQEdition::MitTraktorTestJeSchritt() const { return true; }
 
 bool CQEdition::TraktorEntmarkiert() const { return false; }
+
+bool CQEdition::MitTechnikAnzeigen() const { return false; }

@@ -101,6 +101,10 @@ public:
     // Whether the tractor unmarks what it couples (outside the setting
     // "MARK", which marks it).
     virtual bool TraktorEntmarkiert() const;
+    // Whether the edition draws its technical displays: the info text of
+    // bodies, forecasts labelled with steps and frames from the unraised
+    // trace style, and the gravity probe at the mouse.
+    virtual bool MitTechnikAnzeigen() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

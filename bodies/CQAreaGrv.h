@@ -80,6 +80,17 @@ public:
     // nothing.
     void BeobachtungsSchritt() {}
 
+    // The mobile drawing, then with the edition's technical displays the
+    // info text of a marked body while the area's mark display is on.
+    bool Zeichne(bool pause) override;
+    // The technical text beside the body: orbit status, data block, the
+    // info block and, when ausgewaehlt, the selection brackets (chevrons on
+    // the marking centre). Nothing unless gezeigt.
+    void InfoText(bool gezeigt, bool unterMaus, bool kurz, bool lang, bool ausgewaehlt);
+    // The orbit observation's status ("Umlaufbahn(...)"), empty when none
+    // is shown.
+    CQString GibBahnStatus() const;
+
     // Landing (abheben false): tankers 1014-1016 never land. Take-off: true
     // even when the craft was not on the list.
     bool Landung(CQAreaMbl* mbl, bool abheben);

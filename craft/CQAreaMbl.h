@@ -130,6 +130,15 @@ public:
     void ZeichneNamen(const CQPunkt& punkt, const CQPunkt& bezug, double abstand);
     // The beam from craft a to the body b it pulls, in b's id.
     static void ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b);
+    // The radar circles about punkt while the field's radar display is on:
+    // the range, on the background plane with hintergrund, and seven times
+    // the range.
+    void ZeichneRadarKreise(const CQPunkt& punkt, const double& reichweite, const double& massstab,
+                            const bool& hintergrund, const int32_t& ebene, const int32_t& layer,
+                            const int32_t& kennung);
+    // The player's one-line label at the bottom of the field: speed, rest
+    // mass, condition below 99 %, then text.
+    void KurzLabel(const CQString& text);
 
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.

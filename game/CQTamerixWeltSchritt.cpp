@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
+#include "base/CQEdition.h"
 #include "base/Konstanten.h"
 #include "craft/CQTechnikFenster.h"
 #include "draw/CQSfmlWindow.h"
@@ -223,6 +224,8 @@ bool CQTamerixWelt::SpielFelderSchritt(bool ruhig) {
 
 bool CQTamerixWelt::ZeigInfo(bool ruhig) {
     if (!pSpielFeld || !pSpielFeld->IstInfoZeigen()) return true;
+    if (GibEdition().MitTechnikAnzeigen() && pBefehle && pBefehle->GibMaus() && pZeichnen)
+        pBefehle->GibMaus()->ZeigeGravSonde(*pZeichnen);
     if (pInfo) {
         // While the overview window is shown the log stands above it.
         CQPunkt position = ptInfo;

@@ -436,6 +436,29 @@ public:
     // switch (null: off) is on and the world runs.
     void ZeichneGravRing(const uint8_t* blitz);
 
+    // --- info block beside the object ---
+    // Cross, velocity arrow with ticks, braking markers (erweitert: the
+    // player's craft) and the name and speed text, left of the object with
+    // links, below it with unten; nothing without zeigen. markFarbe takes the
+    // mark colours, lang and mitWeg the long form (mitWeg with the path),
+    // weit the wide gap. anhang follows the short form while the game is
+    // halted, zweite is the long form's second line. The point below the
+    // text, the origin when none was written.
+    CQPunkt InfoBlock(bool erweitert, bool links, bool unten, bool zeigen, bool markFarbe, bool lang,
+                      bool mitWeg, bool weit, const CQString& anhang, const CQString& zweite);
+    // One braking marker weg field units ahead with its ring of faktor.
+    void ZeichneBremsMarke(const double& weg, const double& faktor, const uint8_t& farbeA,
+                           const uint8_t& stil1, const uint8_t& farbeB, const uint8_t& stil2,
+                           const uint8_t& stil3);
+    // The stored label text.
+    CQString GibBeschriftung() const;
+    // The mass the displays show: the relativistic one, or the coupling's
+    // total while coupled.
+    double GibAnzeigeMasse() const;
+    // The screen point of the displays: the carrier's anchor for a carried
+    // body.
+    const CQPunkt& GibInfoPunkt() const;
+
 protected:
 
     MobileTeile teile;

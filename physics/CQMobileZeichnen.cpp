@@ -8,6 +8,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -94,10 +95,12 @@ bool CQMobile::Zeichne(bool pause) {
                 if (mark->IstWohin()) {
                     const double v = geschw.Betrag();
                     const double schwelle = pArea->GibVgGrenzeUnten();
+                    // The labelled forecast of the technical displays keeps the style.
+                    const bool heben = !GibEdition().MitTechnikAnzeigen();
                     int32_t klasse = h;
-                    if (v > kVorschauStufe2 * schwelle)
+                    if (heben && v > kVorschauStufe2 * schwelle)
                         klasse = h + 2;
-                    else if (v > kVorschauStufe1 * schwelle)
+                    else if (heben && v > kVorschauStufe1 * schwelle)
                         klasse = h + 1;
                     ZeichneWohin(spieler, false, klasse);
                 }
@@ -151,7 +154,15 @@ void CQMobile::ZeichneWohin(bool spieler, bool relativ, int32_t vgKlasse) {
     CQTxGeoSpr* spur = teile.pGeoSpur;
     if (!spur || IstFeldAktiv() || !pArea) return;
     if (!relativ) {
-        if (teile.pMark && spur->GibWohin()) spur->GibWohin()->ZeichneVorschau(spieler, pArea, vgKlasse);
+        CQTxPkDepot* wohin = spur->GibWohin();
+        if (!teile.pMark || !wohin) return;
+        if (GibEdition().MitTechnikAnzeigen()) {
+            if (wohin->GibAnzahl() > 0)
+                wohin->ZeichneMitMarken(spieler, pArea, dRadius, static_cast<uint32_t>(teile.pMark->lZeitWert), 1,
+                                        vgKlasse);
+        } else {
+            wohin->ZeichneVorschau(spieler, pArea, vgKlasse);
+        }
         return;
     }
     const CQMark* mark = teile.pMark;

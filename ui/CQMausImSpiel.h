@@ -10,6 +10,7 @@
 
 class CQBefehle;
 class CQTamerixWelt;
+class CQZeichnen;
 
 class CQMausImSpiel : public CQMaus {
 public:
@@ -43,6 +44,15 @@ public:
     void SetzPositionPkt(const CQPunkt& punkt) override;
 
     bool IstImFeld() const { return ImFeld && !UeberFenster; }
+
+    // The gravity probe beside the pointer: field coordinates, and by the
+    // field's probe mode (its selection setting, 0 while a tool is on) the
+    // pull as an arrow with its strength.
+    void ZeigeGravSonde(CQZeichnen& zeichnen);
+    // Its drawing from the probe's result (pull strength as speed, its
+    // direction as direction; null: no probe ran) against the speed of
+    // light c.
+    void ZeichneGravSonde(CQZeichnen& zeichnen, int32_t modus, const CQPunkt* sonde, double c);
     int32_t GibEreignis() const { return EreignisCode; }
 
     // Mouse input on or off (the world's bMausAn follows the same rule).

@@ -34,4 +34,6 @@ public:
     bool MitTraktorTestJeSchritt() const override;
     bool TraktorEntmarkiert() const override;
     bool ZeichneZielKreis(CQAreaMblEigen& eigen) const override;
+    // Body info texts, labelled forecasts and the gravity probe.
+    bool MitTechnikAnzeigen() const override;
 };

@@ -2,6 +2,7 @@
 // scales, both dial gauges, every port with pipes between them and the level
 // game's planet generator. The picture goes to technik.png in the build
 // folder for a person to look at; the test checks a few of its colours.
+// A second picture shows the info displays over a play field.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,24 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include "base/CQEdition.h"
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
+#include "area/CQTxGeoSpr.h"
+#include "area/CQTxPkListe.h"
 #include "base/CQPkListe.h"
 #include "craft/CQVerlauf.h"
 #include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "editions/bahn/CQEditionBahn.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQWeltZustand.h"
+#include "physics/CQMark.h"
+#include "tests/common/InfoPlanet.h"
 #include "tests/common/FensterWeltTest.h"
 #include "ui/CQDiagramm.h"
+#include "ui/CQBefehle.h"
 #include "ui/CQFenster.h"
+#include "ui/CQMausImSpiel.h"
 #include "ui/CQWerteSkala.h"
 #include "ui/CQWerteZeiger.h"
 
@@ -153,3 +163,51 @@ TEST_F(TechnikBild, AlleAnzeigenInEinemFenster) {
 }
 
 }  // namespace
+
+// The level game's info displays over a paused play field: three marked
+// planets with data text, arrows and brackets, one forecast with its
+// labels and the gravity probe at the pointer. The picture goes to
+// infoanzeigen.png in the build folder.
+TEST_F(TechnikBild, InfoAnzeigenUeberDemFeld) {
+    SetzeEdition(&bahn);
+    CQTamerixWelt* w = welt.get();
+    auto area = std::make_unique<CQTamerixArea>(w, 0, true, true, 0.5, CQPunkt(0.0, 0.0), CQPunkt(1600.0, 1200.0),
+                                                CQPunkt(0.0, 0.0), CQPunkt(800.0, 600.0), CQString(), true, false,
+                                                0.0);
+    w->pSpielFeld = area.get();
+    area->SetzMarkierung(true);
+    w->SetzPause(true);
+    const CQPunkt orte[3] = {CQPunkt(500.0, 500.0), CQPunkt(1000.0, 700.0), CQPunkt(700.0, 900.0)};
+    for (int i = 0; i < 3; ++i) {
+        CQAreaGrv* g = NeuerInfoPlanet(area.get(), orte[i]);
+        g->SetzeMassen(5000.0 * (i + 1), 5000.0 * (i + 1));
+        g->SetzeGeschwindigkeit(2.0 + 4.0 * i);
+        g->SetzeRichtung(0.7 * i);
+        g->SetzeImRadar(true);
+        CQMark* mark = g->ErzeugeMark();
+        mark->bMarkiert = mark->bInfoLang = mark->bSpur = mark->bWohin = true;
+        mark->bAusgewaehlt = i == 1;
+        CQTxGeoSpr* spur = g->ErzeugeGeoSpur();
+        if (i == 0 && spur && spur->GibWohin()) {
+            spur->GibWohin()->Leeren();
+            for (int k = 0; k < 12; ++k)
+                spur->GibWohin()->AddKopieEnde(CQPunkt(500.0 + 40.0 * k, 500.0 - 2.0 * k * k));
+        }
+    }
+    w->pBefehle = new CQBefehle(w);
+    w->lSpielModus = CQWeltZustand::ModusSpiel;
+    CQMausImSpiel* maus = w->pBefehle->GibMaus();
+    maus->SetzWelt(w);
+    maus->ZeigCursor(true);
+    maus->BildPunkt = CQPunkt(330.0, 300.0);
+    maus->WeltPunkt = area->BildZuFeldKopie(maus->BildPunkt);
+    maus->ImFeld = true;
+
+    w->ZeichnenRuecksetzen();
+    for (CQAreaGrv* g : area->HolAreaObj()->GibGrvListe()) g->Zeichne(true);
+    w->ZeigInfo(true);
+    EXPECT_TRUE(w->GibZeichnen()->ZeichneFrame());
+    const sf::Image bild = Bildschirmfoto();
+    EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/infoanzeigen.png"));
+    w->pSpielFeld = nullptr;
+}
