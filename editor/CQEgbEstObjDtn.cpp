@@ -57,25 +57,15 @@ CQEgbEstObjDtn::CQEgbEstObjDtn() { Ruecksetzen(); }
 
 CQEgbEstObjDtn::CQEgbEstObjDtn(CQTamerixArea* area) {
     Ruecksetzen();
-    Besitzer = area;
-    if (!Besitzer) return;
-    HolEinstellungen();
-    Breite = kBreite;
-    Hoehe = kHoehe;
-    SetzErstePosition();
+    if (Platziere(area, kBreite, kHoehe)) HolEinstellungen();
 }
 
-CQEgbEstObjDtn::~CQEgbEstObjDtn() { Besitzer = nullptr; }
-
 void CQEgbEstObjDtn::Ruecksetzen() {
-    KlassenName = "CQEgbEstObjDtn";
-    Besitzer = nullptr;
-    Position = CQPunkt();
+    RuecksetzenPanel("CQEgbEstObjDtn");
     ZweitPunkt = CQPunkt();
     NameUnterMaus = StosszahlAsteroid = StosszahlPlanet = StosszahlGravitator =
         StosszahlAreaMobil = RandArt = CQString();
-    Breite = Hoehe = 0.0;
-    Offen = OkAktiv = Gezogen = false;
+    OkAktiv = false;
     SRT = Radar = Frieden = Neutrale = Gravitation = Verdoppelung = false;
     LandungErlaubt = true;
     for (bool& a : Aktivitaet) a = false;

@@ -18,7 +18,6 @@ public:
 
     CQEgbEstObjDtn();
     explicit CQEgbEstObjDtn(CQTamerixArea* area);
-    ~CQEgbEstObjDtn() override;
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;

@@ -46,13 +46,9 @@ CQEgbGravFeld::CQEgbGravFeld() { Ruecksetzen(); }
 
 CQEgbGravFeld::CQEgbGravFeld(CQTamerixArea* area) {
     Ruecksetzen();
-    Besitzer = area;
-    if (!Besitzer) return;
+    if (!Platziere(area, kBreite, kHoehe)) return;
     CQTamerixAreaObj* obj = Besitzer->HolAreaObj();
     CQGravFeld* feld = obj ? obj->GibGravFeld() : nullptr;
-    Breite = kBreite;
-    Hoehe = kHoehe;
-    SetzErstePosition();
     if (!feld) {
         XTeilung = 21;
         YTeilung = 17;
@@ -65,15 +61,9 @@ CQEgbGravFeld::CQEgbGravFeld(CQTamerixArea* area) {
     feld->Zeichne();
 }
 
-CQEgbGravFeld::~CQEgbGravFeld() { Besitzer = nullptr; }
-
 void CQEgbGravFeld::Ruecksetzen() {
-    KlassenName = "CQEgbGravFeld";
-    Besitzer = nullptr;
-    Position = CQPunkt();
-    Breite = Hoehe = 0.0;
+    RuecksetzenPanel("CQEgbGravFeld");
     Takt = XTeilung = YTeilung = 0;
-    Offen = Gezogen = false;
     SchieberXAktiv = SchieberYAktiv = SchieberTaktAktiv = false;
     KraftRichtung = HoehenLinien = Impuls = false;
     Quadrat = true;

@@ -15,7 +15,6 @@ public:
     // Takes the display (made and sampled on first use), switches it on,
     // samples and draws it.
     explicit CQEgbGravFeld(CQTamerixArea* area);
-    ~CQEgbGravFeld() override;
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;

@@ -66,30 +66,20 @@ CQEgbKrrObjDtn::CQEgbKrrObjDtn() { Ruecksetzen(); }
 
 CQEgbKrrObjDtn::CQEgbKrrObjDtn(CQTamerixArea* area) {
     Ruecksetzen();
-    Besitzer = area;
-    if (!Besitzer) return;
-    Breite = kBreite;
-    Hoehe = kHoehe;
-    SetzErstePosition();
+    Platziere(area, kBreite, kHoehe);
 }
 
-CQEgbKrrObjDtn::~CQEgbKrrObjDtn() { Besitzer = nullptr; }
-
 void CQEgbKrrObjDtn::Ruecksetzen() {
-    KlassenName = "CQEgbKrrObjDtn";
-    Besitzer = nullptr;
-    Position = CQPunkt();
+    RuecksetzenPanel("CQEgbKrrObjDtn");
     ZweitPunkt = CQPunkt();
     for (int32_t f = 0; f < Felder; ++f) {
         *TextVon(f) = CQString();
         Aktiv[f] = Geaendert[f] = false;
     }
     Name = CQString();
-    Breite = Hoehe = 0.0;
     ObjektNr = 0;
     Typ = -1;
     Art = kArtGrv;
-    Offen = Gezogen = false;
     Reserve = 0;
     LoeschenAktiv = AendernAktiv = false;
 }

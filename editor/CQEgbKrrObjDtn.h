@@ -18,7 +18,6 @@ public:
 
     CQEgbKrrObjDtn();
     explicit CQEgbKrrObjDtn(CQTamerixArea* area);
-    ~CQEgbKrrObjDtn() override;
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;

@@ -13,6 +13,23 @@ bool CQEgbPanel::HolWeltUndBefehle(CQTamerixWelt*& welt, CQBefehle*& befehle) co
     return befehle != nullptr;
 }
 
+void CQEgbPanel::RuecksetzenPanel(const char* klassenName) {
+    KlassenName = klassenName;
+    Besitzer = nullptr;
+    Position = CQPunkt();
+    Breite = Hoehe = 0.0;
+    Offen = Gezogen = false;
+}
+
+bool CQEgbPanel::Platziere(CQTamerixArea* area, double breite, double hoehe) {
+    Besitzer = area;
+    if (!Besitzer) return false;
+    Breite = breite;
+    Hoehe = hoehe;
+    SetzErstePosition();
+    return true;
+}
+
 void CQEgbPanel::SetzErstePosition() {
     Position = CQEingaben::ErstePosition(CQEingaben::FensterGroesse(Besitzer->HolWelt()), Breite,
                                          Hoehe);

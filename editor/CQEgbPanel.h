@@ -15,6 +15,9 @@ class CQTamerixWelt;
 
 class CQEgbPanel : public CQObjekt {
 public:
+    // The owner is not owned.
+    ~CQEgbPanel() override { Besitzer = nullptr; }
+
     void SetzBesitzer(CQTamerixArea* area) { Besitzer = area; }
     CQTamerixArea* GibBesitzer() const { return Besitzer; }
     void SetzOffen(bool offen) { Offen = offen; }
@@ -22,6 +25,11 @@ public:
     const CQPunkt& GibPosition() const { return Position; }
 
 protected:
+    // The shared reset: class name, no owner, origin, no size, closed.
+    void RuecksetzenPanel(const char* klassenName);
+    // The owner; with one, the window's size and its first place. False
+    // without owner.
+    bool Platziere(CQTamerixArea* area, double breite, double hoehe);
     // The world and its input layer of the owner; false when either is
     // missing, and the panel then does nothing.
     bool HolWeltUndBefehle(CQTamerixWelt*& welt, CQBefehle*& befehle) const;

@@ -1,6 +1,7 @@
 #include "editor/CQEingaben.h"
 
 #include <string>
+#include <type_traits>
 
 #include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
@@ -95,8 +96,6 @@ bool CQEingaben::IstEinPanelOffen() const {
            OffenGravFeld;
 }
 
-void CQEingaben::Pausiere(CQTamerixWelt& welt) { welt.SetzPause(true); }
-
 CQPunkt CQEingaben::FensterGroesse(const CQTamerixWelt* welt) {
     const CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
     if (!fenster) return CQPunkt();
@@ -129,31 +128,21 @@ bool CQEingaben::Verarbeite() {
             befehle->LoescheBefehl(slot);
             return true;
         };
-        if (anfrage(AnfrageKrrObjDtn)) {
-            if (!EgbKrrObjDtn) EgbKrrObjDtn = new CQEgbKrrObjDtn(Besitzer);
-            OffenKrrObjDtn = true;
-            EgbKrrObjDtn->SetzOffen(true);
-            Pausiere(*welt);
+        // A panel made on its first request, opened with the game paused.
+        auto oeffne = [&](int32_t slot, auto*& panel, bool& offen) {
+            if (!anfrage(slot)) return false;
+            if (!panel) panel = new std::remove_reference_t<decltype(*panel)>(Besitzer);
+            offen = true;
+            panel->SetzOffen(true);
+            welt->SetzPause(true);
             MausBeimOeffnen = welt->bMausAn;
             geoeffnet = true;
-        }
-        if (anfrage(AnfrageEstObjDtn)) {
-            if (!EgbEstObjDtn) EgbEstObjDtn = new CQEgbEstObjDtn(Besitzer);
-            OffenEstObjDtn = true;
-            EgbEstObjDtn->SetzOffen(true);
-            Pausiere(*welt);
-            EgbEstObjDtn->HolEinstellungen();
-            MausBeimOeffnen = welt->bMausAn;
-            geoeffnet = true;
-        }
-        if (anfrage(AnfrageGravFeld)) {
-            if (!EgbGravFeld) EgbGravFeld = new CQEgbGravFeld(Besitzer);
-            OffenGravFeld = true;
-            EgbGravFeld->SetzOffen(true);
-            Pausiere(*welt);
-            MausBeimOeffnen = welt->bMausAn;
-            geoeffnet = true;
-        }
+            return true;
+        };
+        oeffne(AnfrageKrrObjDtn, EgbKrrObjDtn, OffenKrrObjDtn);
+        // Every request takes the area's settings anew.
+        if (oeffne(AnfrageEstObjDtn, EgbEstObjDtn, OffenEstObjDtn)) EgbEstObjDtn->HolEinstellungen();
+        oeffne(AnfrageGravFeld, EgbGravFeld, OffenGravFeld);
     }
     // Also while a panel stays open: with the pointer hidden no widget
     // could be reached and the open panel would hold every key.

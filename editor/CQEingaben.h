@@ -70,8 +70,6 @@ public:
 
 private:
     bool IstEinPanelOffen() const;
-    // Pauses as the world's pause with true does.
-    void Pausiere(CQTamerixWelt& welt);
 
     CQTamerixArea* Besitzer = nullptr;  // not owned
     CQEgbKrrObjDtn* EgbKrrObjDtn = nullptr;  // owned

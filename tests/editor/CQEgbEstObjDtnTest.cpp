@@ -29,10 +29,6 @@ protected:
         Frame(kFeldX, FeldY(zeile));
         for (int32_t i = 0; i < 8; ++i) Frame(kFeldX, FeldY(zeile), false, "^BACK");
     }
-    void Klick(int32_t x, int32_t y) {
-        Frame(x, y);
-        Frame(x, y, true);
-    }
 };
 
 struct TippFall {

@@ -32,10 +32,6 @@ protected:
         ASSERT_NE(feld, nullptr);
         welt->SetzEinzelSchritt(false);
     }
-    void Klick(int32_t x, int32_t y) {
-        Frame(x, y);
-        Frame(x, y, true);
-    }
     CQEgbGravFeld* panel = nullptr;
     CQGravFeld* feld = nullptr;
 };

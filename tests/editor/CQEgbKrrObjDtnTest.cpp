@@ -47,10 +47,6 @@ protected:
         Tippe(kFeldX, FeldY(feld), text);
         Frame(5, 5);
     }
-    void Klick(int32_t x, int32_t y) {
-        Frame(x, y);
-        Frame(x, y, true);
-    }
     static double Volumen(double r) { return 4.0 * M_PI / 3.0 * r * r * r; }
 };
 

@@ -54,6 +54,11 @@ protected:
         befehle->GibTastatur()->Text = CQString();
         return offen;
     }
+    // The pointer over (x, y) for a frame, then a left click there.
+    void Klick(int32_t x, int32_t y) {
+        Frame(x, y);
+        Frame(x, y, true);
+    }
     bool Oeffne(int32_t slot) {
         befehle->SetzeBefehl(slot);
         return Frame(5, 5);
