@@ -29,8 +29,6 @@ constexpr int32_t kOkZeile = 14;
 
 struct Texte {
     CQString Titel{"Spiel-Feld"};
-    CQString Mitte{"<M>"};
-    CQString Links{"<L>"};
     CQString Ok{" OK "};
     // Rows 1 to 6 and 13: on, off.
     CQString An[7] = {CQString("SRT: (E=m*c\xB2)  <Ein>/Aus"), CQString("Radar:  <Ein>/Aus"),
@@ -185,7 +183,7 @@ bool CQEgbEstObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
     double s = 0.0;
     {
         const CQTextFeld text(grenze, welt, kSchrift, false, Zeile, CQPunkt(b.X() + u, b.Y() + 2.0 * u),
-                              t.Mitte, Breite - 4.0 * u, 0.0, nullptr, true);
+                              Mitte, Breite - 4.0 * u, 0.0, nullptr, true);
         s = 5.0 * u + text.Hoehe;
     }
     for (int32_t k = 1; k <= kOkZeile; ++k) {
@@ -194,7 +192,7 @@ bool CQEgbEstObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
             const CQPunkt feld = Besitzer->GibFeldGroesse();
             Zeile.Format("SpielFeld: (%0.0f / %0.0f)", feld.X(), feld.Y());
             const CQTextFeld text(grenze, welt, kSchrift, false, Zeile,
-                                  CQPunkt(b.X() + u, y + 2.0 * u), t.Mitte, Breite - 4.0 * u, 0.0,
+                                  CQPunkt(b.X() + u, y + 2.0 * u), Mitte, Breite - 4.0 * u, 0.0,
                                   nullptr, true);
         } else if (k == kOkZeile) {
             const CQBalken ok(grenze, welt, kSchrift, OkAktiv,
@@ -207,7 +205,7 @@ bool CQEgbEstObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
             }
         } else if (k >= kErsteZahl && k <= kRandArtZeile) {
             const CQTextFeld label(grenze, welt, kSchrift, false, t.Zahl[k - kErsteZahl],
-                                   CQPunkt(b.X() + u, y + 2.0 * u), t.Links, kLabelBreite - 50.0,
+                                   CQPunkt(b.X() + u, y + 2.0 * u), Links, kLabelBreite - 50.0,
                                    0.0, nullptr, true);
             bool& aktiv = Aktivitaet[Schalter + k - kErsteZahl];
             CQString& text = *TextVon(k);
@@ -225,7 +223,7 @@ bool CQEgbEstObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
             bool& schalter = *SchalterVon(k);
             const CQTextFeld label(grenze, welt, kSchrift, false,
                                    schalter ? t.An[textNr] : t.Aus[textNr],
-                                   CQPunkt(b.X() + u, y + u), t.Links, kLabelBreite, 0.0, nullptr,
+                                   CQPunkt(b.X() + u, y + u), Links, kLabelBreite, 0.0, nullptr,
                                    true);
             const CQKlickFeld box(grenze, welt, kSchrift, schalter,
                                   CQPunkt(b.X() + 3.0 * u + kLabelBreite, y + u), 0.0, 0.0, befehle,

@@ -23,7 +23,6 @@ constexpr uint8_t kSchrift = 9;
 
 struct Texte {
     CQString Titel{"GravFeld"};
-    CQString Links{"<L>"};
     CQString KraftRichtung{"KraftRichtung zeigen"};
     CQString HoehenLinien{"H\xF6henLinien zeigen"};
     CQString Impuls{"<Impuls>/Beschleunigung"};
@@ -143,7 +142,7 @@ bool CQEgbGravFeld::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGezo
                                        Quadrat ? &t.Quadrat : &t.Linear};
             const double x = boxRechts + kAbstand;
             const CQTextFeld label(grenze, welt, kSchrift, false, *texte[i], CQPunkt(x, p.Y()),
-                                   t.Links, rechts - x - kEinzug, 0.0, befehle, true);
+                                   Links, rechts - x - kEinzug, 0.0, befehle, true);
             p.Setze(koerper.X() + kEinzug, unten + kAbstand);
         }
         struct Schieber {

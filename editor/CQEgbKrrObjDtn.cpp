@@ -40,8 +40,6 @@ constexpr int32_t kArtBoj = 3;
 
 struct Texte {
     CQString Titel{"Objekt-Daten"};
-    CQString Mitte{"<M>"};
-    CQString Links{"<L>"};
     CQString Leer;
     CQString TypWort[4] = {CQString("ASTEROID"), CQString("PLANET"), CQString("GRAVITATOR"),
                            CQString("MEGAGRAV")};
@@ -266,7 +264,7 @@ bool CQEgbKrrObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
     double s = 0.0;
     {
         const CQTextFeld label(grenze, welt, kSchrift, false, Zeile, CQPunkt(b.X() + u, b.Y() + 2.0 * u),
-                               t.Mitte, Breite - 4.0 * u, 0.0, nullptr, true);
+                               Mitte, Breite - 4.0 * u, 0.0, nullptr, true);
         s = 5.0 * u + label.Hoehe;
     }
 
@@ -299,7 +297,7 @@ bool CQEgbKrrObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
         default: label = boj ? &t.Leer : &t.Geschwindigkeit; break;
         }
         const CQTextFeld text(grenze, welt, kSchrift, false, *label,
-                              CQPunkt(b.X() + u, y + 2.0 * u), t.Links, kLabelBreite, 0.0, nullptr,
+                              CQPunkt(b.X() + u, y + 2.0 * u), Links, kLabelBreite, 0.0, nullptr,
                               true);
 
         if (f < Richtung && !grv) Aktiv[f] = false;

@@ -7,6 +7,9 @@
 #include "ui/CQFenster.h"
 #include "ui/CQMausImSpiel.h"
 
+const CQString CQEgbPanel::Mitte("<M>");
+const CQString CQEgbPanel::Links("<L>");
+
 bool CQEgbPanel::HolWeltUndBefehle(CQTamerixWelt*& welt, CQBefehle*& befehle) const {
     welt = Besitzer ? Besitzer->HolWelt() : nullptr;
     befehle = welt ? welt->HolBefehle() : nullptr;

@@ -25,6 +25,10 @@ public:
     const CQPunkt& GibPosition() const { return Position; }
 
 protected:
+    // Alignments of the panels' labels.
+    static const CQString Mitte;
+    static const CQString Links;
+
     // The shared reset: class name, no owner, origin, no size, closed.
     void RuecksetzenPanel(const char* klassenName);
     // The owner; with one, the window's size and its first place. False

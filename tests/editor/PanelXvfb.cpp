@@ -11,33 +11,13 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include "tests/common/FernFoto.h"
 #include "tests/common/KinderProgrammTest.h"
 
 // After SFML: Xlib defines macros such as None.
 #include <X11/keysym.h>
 
 namespace {
-
-sf::Image Foto(FernAnzeige& x, unsigned long fenster) {
-    sf::Image bild;
-    unsigned breite = 0;
-    unsigned hoehe = 0;
-    const std::vector<uint8_t> pixel = x.Foto(fenster, breite, hoehe);
-    if (!pixel.empty()) bild.create(breite, hoehe, pixel.data());
-    return bild;
-}
-
-// Lit pixels above the status lines: anything not near black.
-int32_t HellePixel(const sf::Image& bild) {
-    int32_t n = 0;
-    const sf::Vector2u g = bild.getSize();
-    for (unsigned y = 0; y < g.y / 10 * 9; ++y)
-        for (unsigned x = 0; x < g.x; ++x) {
-            const sf::Color c = bild.getPixel(x, y);
-            if (c.r + c.g + c.b > 120) ++n;
-        }
-    return n;
-}
 
 class PanelProgramm : public KinderProgrammTest {
 protected:
