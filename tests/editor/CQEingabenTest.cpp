@@ -222,3 +222,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The world step runs the panels after the level dialogs: the frame in
+// which a panel opens already stands still for the game's frame counter.
+TEST_F(Manager, OeffnungsFrameZaehltNichtAlsSpielFrame) {
+    welt->lSpielModus = CQTamerixWelt::ModusSpiel;
+    welt->lFrameZahl = 5;
+    welt->SetzPause(false);
+    welt->SetzEinzelSchritt(false);
+    welt->Schritt();
+    const uint32_t vorher = welt->lSpielFrames;
+    ASSERT_GT(vorher, 0u);
+    befehle->SetzeBefehl(CQEingaben::AnfrageGravFeld);
+    welt->Schritt();
+    EXPECT_TRUE(panels->IstOffenGravFeld());
+    EXPECT_EQ(welt->lSpielFrames, vorher);
+}
+
+}  // namespace
