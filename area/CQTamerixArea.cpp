@@ -11,8 +11,10 @@
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQElemente.h"
+#include "editor/CQEgbGravFeld.h"
 #include "editor/CQEingaben.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQGravFeld.h"
 #include "physics/CQSpielPhysik.h"
 
 namespace {
@@ -388,5 +390,11 @@ void CQTamerixArea::Laden(CQBinIStream& is) {
     LadeObjekt(is, pXploCo);
     if (pXploCo) pXploCo->SetzArea(this);
     LadeObjekt(is, pEingaben);
-    if (pEingaben) pEingaben->SetzArea(this);
+    if (pEingaben) {
+        pEingaben->SetzArea(this);
+        // A restored gravity panel edits the display as it now stands.
+        if (CQEgbGravFeld* panel = pEingaben->HolGravFeld())
+            if (CQGravFeld* feld = pAreaObj ? pAreaObj->GibGravFeld() : nullptr)
+                panel->Uebernimm(*feld);
+    }
 }

@@ -1,26 +1,191 @@
 #include "editor/CQEingaben.h"
 
-#include <cstdint>
+#include <string>
+#include <type_traits>
 
 #include "area/CQTamerixArea.h"
+#include "base/CQArchivHilfen.h"
+#include "base/CQBinStream.h"
+#include "draw/CQSfmlWindow.h"
+#include "editor/CQEgbEstObjDtn.h"
+#include "editor/CQEgbGravFeld.h"
+#include "editor/CQEgbKrrObjDtn.h"
 #include "game/CQTamerixWelt.h"
 #include "ui/CQBefehle.h"
+#include "ui/CQMausImSpiel.h"
 
 namespace {
 
-// Command slots that open or close the gravity-field, craft-creation,
-// body-creation, craft-object and play-field settings panels.
-constexpr int32_t kPanelAnfragen[] = {156, 162, 163, 164, 165};
+constexpr int32_t kMausSchalter = 123;  // the key action that shows or hides the cursor
+constexpr int32_t kNullCursor = 26;
+constexpr int32_t kKoordinatenCursor = 25;
+
+// A creation panel's place in the record: no such panel is built, so a
+// stored one cannot be rebuilt.
+void LadeFehlendesPanel(CQBinIStream& is) {
+    std::string name;
+    if (LeseObjektKopf(is, name)) KlasseNichtGebaut(is, name);
+}
 
 }  // namespace
 
-CQEingaben::CQEingaben(CQTamerixArea* area) : pArea(area) { KlassenName = "CQEingaben"; }
+CQEingaben::CQEingaben() { Ruecksetzen(); }
+
+CQEingaben::CQEingaben(CQTamerixArea* area) {
+    Ruecksetzen();
+    Besitzer = area;
+}
+
+CQEingaben::~CQEingaben() {
+    delete EgbKrrObjDtn;
+    EgbKrrObjDtn = nullptr;
+    delete EgbEstObjDtn;
+    EgbEstObjDtn = nullptr;
+    delete EgbGravFeld;
+    EgbGravFeld = nullptr;
+}
+
+void CQEingaben::Ruecksetzen() {
+    KlassenName = "CQEingaben";
+    Besitzer = nullptr;
+    EgbKrrObjDtn = nullptr;
+    EgbEstObjDtn = nullptr;
+    EgbGravFeld = nullptr;
+    MausBeimOeffnen = MausAufPanel = false;
+    OffenMachAreaMobil = OffenMachAreaGravi = OffenKrrObjDtn = OffenEstObjDtn = OffenGravFeld =
+        false;
+}
+
+void CQEingaben::SetzArea(CQTamerixArea* area) {
+    Besitzer = area;
+    if (EgbKrrObjDtn) EgbKrrObjDtn->SetzBesitzer(area);
+    if (EgbEstObjDtn) EgbEstObjDtn->SetzBesitzer(area);
+    if (EgbGravFeld) EgbGravFeld->SetzBesitzer(area);
+}
+
+void CQEingaben::Speichern(CQBinOStream& os) const {
+    SpeichereObjekt(os, nullptr);
+    SpeichereObjekt(os, nullptr);
+    SpeichereObjekt(os, EgbKrrObjDtn);
+    SpeichereObjekt(os, EgbEstObjDtn);
+    SpeichereObjekt(os, EgbGravFeld);
+    for (bool b : {MausBeimOeffnen, MausAufPanel, OffenMachAreaMobil, OffenMachAreaGravi,
+                   OffenGravFeld, OffenKrrObjDtn})
+        Schreibe(os, static_cast<uint8_t>(b ? 1 : 0));
+}
+
+void CQEingaben::Laden(CQBinIStream& is) {
+    LadeFehlendesPanel(is);
+    LadeFehlendesPanel(is);
+    LadeObjekt(is, EgbKrrObjDtn);
+    LadeObjekt(is, EgbEstObjDtn);
+    LadeObjekt(is, EgbGravFeld);
+    for (bool* b : {&MausBeimOeffnen, &MausAufPanel, &OffenMachAreaMobil, &OffenMachAreaGravi,
+                    &OffenGravFeld, &OffenKrrObjDtn}) {
+        uint8_t wert = 0;
+        Lese(is, wert);
+        *b = wert != 0;
+    }
+    OffenMachAreaMobil = OffenMachAreaGravi = false;
+    OffenKrrObjDtn = OffenKrrObjDtn && EgbKrrObjDtn;
+    OffenGravFeld = OffenGravFeld && EgbGravFeld;
+}
+
+bool CQEingaben::IstEinPanelOffen() const {
+    return OffenMachAreaMobil || OffenMachAreaGravi || OffenKrrObjDtn || OffenEstObjDtn ||
+           OffenGravFeld;
+}
+
+CQPunkt CQEingaben::FensterGroesse(const CQTamerixWelt* welt) {
+    const CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
+    if (!fenster) return CQPunkt();
+    const CQPkt g = fenster->GibFensterGroesse();
+    return CQPunkt(g.X(), g.Y());
+}
+
+CQPunkt CQEingaben::ErstePosition(const CQPunkt& grenze, double breite, double hoehe) {
+    double w = grenze.X();
+    double h = grenze.Y();
+    if (w < 1600.0) w = w * w / 1600.0;
+    if (h < 1200.0) h = h * h / 1200.0;
+    CQPunkt ort;
+    ort.Setze(w * 0.5 - breite * 0.5, h - 1.5 * hoehe);
+    return ort;
+}
 
 bool CQEingaben::Verarbeite() {
-    CQTamerixWelt* welt = pArea ? pArea->HolWelt() : nullptr;
+    CQTamerixWelt* welt = Besitzer ? Besitzer->HolWelt() : nullptr;
     CQBefehle* befehle = welt ? welt->HolBefehle() : nullptr;
     if (!befehle) return false;
-    for (int32_t nr : kPanelAnfragen)
-        if (befehle->BefehlZaehler(nr) > 0) befehle->LoescheBefehl(nr);
-    return false;
+
+    bool geoeffnet = false;
+    if (!IstEinPanelOffen()) {
+        // The creation panels are not built: their requests only go.
+        befehle->LoescheBefehl(AnfrageMachAreaMobil);
+        befehle->LoescheBefehl(AnfrageMachAreaGravi);
+        auto anfrage = [&](int32_t slot) {
+            if (befehle->BefehlZaehler(slot) <= 0) return false;
+            befehle->LoescheBefehl(slot);
+            return true;
+        };
+        // A panel made on its first request, opened with the game paused.
+        auto oeffne = [&](int32_t slot, auto*& panel, bool& offen) {
+            if (!anfrage(slot)) return false;
+            if (!panel) panel = new std::remove_reference_t<decltype(*panel)>(Besitzer);
+            offen = true;
+            panel->SetzOffen(true);
+            welt->SetzPause(true);
+            MausBeimOeffnen = welt->bMausAn;
+            geoeffnet = true;
+            return true;
+        };
+        oeffne(AnfrageKrrObjDtn, EgbKrrObjDtn, OffenKrrObjDtn);
+        // Every request takes the area's settings anew.
+        if (oeffne(AnfrageEstObjDtn, EgbEstObjDtn, OffenEstObjDtn)) EgbEstObjDtn->HolEinstellungen();
+        oeffne(AnfrageGravFeld, EgbGravFeld, OffenGravFeld);
+    }
+    // Also while a panel stays open: with the pointer hidden no widget
+    // could be reached and the open panel would hold every key.
+    if ((geoeffnet || IstEinPanelOffen()) && !welt->bMausAn) UmschalteMaus();
+
+    bool aufPanel = false;
+    bool gezogen = false;
+    bool offen = false;
+    const CQPunkt grenze = FensterGroesse(welt);
+    auto lauf = [&](bool& offenFlag, auto* panel) {
+        if (!offenFlag || !panel) {
+            offenFlag = false;
+            return;
+        }
+        offenFlag = panel->Zeige(grenze, aufPanel, gezogen);
+        if (offenFlag)
+            offen = true;
+        else if (!MausBeimOeffnen)
+            UmschalteMaus();
+    };
+    lauf(OffenKrrObjDtn, EgbKrrObjDtn);
+    lauf(OffenEstObjDtn, EgbEstObjDtn);
+    lauf(OffenGravFeld, EgbGravFeld);
+
+    MausAufPanel = false;
+    if (!offen) return false;
+    if (aufPanel || !welt->bMausAn) {
+        MausAufPanel = true;
+        if (CQMausImSpiel* maus = befehle->GibMaus())
+            maus->WunschCursor = gezogen ? CursorSchieber : CursorHammer;
+    }
+    return true;
+}
+
+bool CQEingaben::UmschalteMaus() {
+    CQTamerixWelt* welt = Besitzer ? Besitzer->HolWelt() : nullptr;
+    if (!welt) return false;
+    const bool warAus = !welt->bMausAn;
+    if (warAus) {
+        if (CQTamerixSpielFeld* feld = welt->HolSpielFeld())
+            if (feld->GibCursorId() == kNullCursor) feld->SetzCursorId(kKoordinatenCursor);
+    }
+    welt->ZeigMaus(warAus);
+    if (CQBefehle* befehle = welt->HolBefehle()) befehle->LoescheBefehl(kMausSchalter);
+    return warAus;
 }

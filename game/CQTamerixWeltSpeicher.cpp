@@ -75,10 +75,13 @@ private:
 constexpr std::size_t kMaxSpielStandBytes = std::size_t{256} << 20;
 
 // Reads one object block into an object of its own that is then dropped.
+// T is the kind the loader wants there: a class of another kind is refused
+// here as the loader would refuse it.
+template <class T>
 void LeseUndVerwirf(CQBinIStream& is) {
     std::string name;
     if (!LeseObjektKopf(is, name)) return;
-    CQObjekt* o = ErzeugeGeladenes<CQObjekt>(is, name);
+    CQObjekt* o = ErzeugeGeladenes<T>(is, name);
     if (!o) return;
     o->Laden(is);
     delete o;
@@ -110,17 +113,17 @@ StandPruefung PruefeSpielStand(const std::vector<uint8_t>& bytes, std::string& k
     is.ReadString(text);
     StandFelder felder;
     felder.Lies(is);
-    LeseUndVerwirf(is);
+    LeseUndVerwirf<CQSpieler>(is);
     is.ReadString(text);
     CQPunkt punkt;
     punkt.Laden(is);
-    LeseUndVerwirf(is);
-    LeseUndVerwirf(is);
+    LeseUndVerwirf<CQwKmmnds>(is);
+    LeseUndVerwirf<CQInfo>(is);
     int32_t anzahl = 0;
     Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf(is);
-    LeseUndVerwirf(is);
-    LeseUndVerwirf(is);
+    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
+    LeseUndVerwirf<CQTxKrach>(is);
+    LeseUndVerwirf<CQTxMusik>(is);
     if (pruefung.IstFremdeKlasse()) {
         klasse = pruefung.GibFremdeKlasse();
         return StandPruefung::FremdeKlasse;

@@ -122,6 +122,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAreaMblTank", "CQAreaMblAkku",
     "CQXploCo", "CQAnimCoKugExplo", "CQAnimCoKugExploFI", "CQAnimCoKugExploFE", "CQAnimCoKugTrfrMbl",
     "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
+    "CQEgbKrrObjDtn", "CQEgbEstObjDtn", "CQEgbGravFeld",
     "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",

@@ -20,6 +20,7 @@
 #include "levels/CQLevelSpiel.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/HighScoreServer.h"
+#include "tests/common/SpeicherStream.h"
 
 namespace {
 
@@ -312,6 +313,27 @@ TEST_F(SpielStandLaden, JedeSchnittLaengeWirdEinmalBeiseiteGelegt) {
 
 // Bytes changed here and there (a fixed sequence): the load may take the
 // file or refuse it, but never ends the program or crashes.
+// A known class of another kind than the loader wants at a place (a point
+// where the music manager belongs) is refused by the check, not left to end
+// the program in the load.
+TEST_F(SpielStandLaden, KlasseAndererArtWirdBeiseiteGelegt) {
+    MitKoerper();
+    std::vector<uint8_t> bytes = Sichere();
+    ASSERT_GE(bytes.size(), 4u);
+    ASSERT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), std::vector<uint8_t>(4, 0));
+    bytes.resize(bytes.size() - 4);
+    const std::string block("\x01\0\0\0" "\x07\0\0\0" "CQPunkt", 15);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    CQSpeicherOStream punkt;
+    CQPunkt().Speichern(punkt);
+    bytes.insert(bytes.end(), punkt.GibBytes().begin(), punkt.GibBytes().end());
+    SchreibeDatei(kDatei, bytes);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::exists(kDefekt));
+}
+
 TEST_F(SpielStandLaden, GeaenderteBytesBeendenNie) {
     MitKoerper();
     const std::vector<uint8_t> vorher = Sichere();

@@ -14,6 +14,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include "tests/common/FernFoto.h"
 #include "tests/common/KinderProgrammTest.h"
 
 // After SFML: Xlib defines macros such as None.
@@ -29,29 +30,6 @@ std::string GravFeldLevel() {
     const std::size_t stelle = text.find(aus);
     if (stelle != std::string::npos) text.replace(stelle, aus.size(), "GRAVITATION= EIN\nGRAVFELDZEIGEN= EIN\n");
     return text;
-}
-
-// The window's pixels as a picture; empty when unreadable.
-sf::Image Foto(FernAnzeige& x, unsigned long fenster) {
-    sf::Image bild;
-    unsigned breite = 0;
-    unsigned hoehe = 0;
-    const std::vector<uint8_t> pixel = x.Foto(fenster, breite, hoehe);
-    if (!pixel.empty()) bild.create(breite, hoehe, pixel.data());
-    return bild;
-}
-
-// Lit pixels: anything not near black.
-int32_t HellePixel(const sf::Image& bild) {
-    int32_t n = 0;
-    const sf::Vector2u g = bild.getSize();
-    // The bottom tenth holds the status lines.
-    for (unsigned y = 0; y < g.y / 10 * 9; ++y)
-        for (unsigned x = 0; x < g.x; ++x) {
-            const sf::Color c = bild.getPixel(x, y);
-            if (c.r + c.g + c.b > 120) ++n;
-        }
-    return n;
 }
 
 std::vector<std::filesystem::path> DxfDateien(const std::filesystem::path& ordner) {

@@ -411,7 +411,9 @@ TEST_F(Eingabe, PanelAnfragenNimmtDerPanelSchritt) {
     befehle->SetzeBefehl(156);
     befehle->SetzeBefehl(34);
     ASSERT_NE(area->GibEingaben(), nullptr);
-    EXPECT_FALSE(area->GibEingaben()->Verarbeite());
+    // The craft-creation request only goes; the gravity panel opens.
+    EXPECT_TRUE(area->GibEingaben()->Verarbeite());
+    EXPECT_TRUE(area->GibEingaben()->IstOffenGravFeld());
     EXPECT_EQ(befehle->BefehlZaehler(162), 0);
     EXPECT_EQ(befehle->BefehlZaehler(156), 0);
     EXPECT_EQ(befehle->BefehlZaehler(34), 1);

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures of a remote program's window (see ProgrammFernsteuerung.h).
+
+#include <cstdint>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "tests/common/ProgrammFernsteuerung.h"
+
+// The window's pixels as a picture; empty when unreadable.
+inline sf::Image Foto(FernAnzeige& x, unsigned long fenster) {
+    sf::Image bild;
+    unsigned breite = 0;
+    unsigned hoehe = 0;
+    const std::vector<uint8_t> pixel = x.Foto(fenster, breite, hoehe);
+    if (!pixel.empty()) bild.create(breite, hoehe, pixel.data());
+    return bild;
+}
+
+// Lit pixels: anything not near black, above the bottom tenth, which holds
+// the status lines.
+inline int32_t HellePixel(const sf::Image& bild) {
+    int32_t n = 0;
+    const sf::Vector2u g = bild.getSize();
+    for (unsigned y = 0; y < g.y / 10 * 9; ++y)
+        for (unsigned x = 0; x < g.x; ++x) {
+            const sf::Color c = bild.getPixel(x, y);
+            if (c.r + c.g + c.b > 120) ++n;
+        }
+    return n;
+}

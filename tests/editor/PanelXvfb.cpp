@@ -1,0 +1,58 @@
+// The gravity-field panel in the real children's program: a small level
+// with a planet and the display off; Shift+G opens "GravFeld", which turns
+// the display on, and its arrows light up the field. The picture goes to
+// the build folder as panel_gravfeld.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include "tests/common/FernFoto.h"
+#include "tests/common/KinderProgrammTest.h"
+
+// After SFML: Xlib defines macros such as None.
+#include <X11/keysym.h>
+
+namespace {
+
+class PanelProgramm : public KinderProgrammTest {
+protected:
+    void SetUp() override {
+        KinderProgrammTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SchreibeLevel("Panel", ProbeLevel({"PLANET.(60, 100.0) = Erde, %0, <0,  %20, %0, 0, 0, %0"}));
+    }
+};
+
+TEST_F(PanelProgramm, ShiftGOeffnetGravFeldUndDiePfeileErscheinen) {
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=Panel"}));
+    std::string fehler;
+    const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
+    WartePolls(50);
+    const int32_t vorher = HellePixel(Foto(x, fenster));
+
+    sf::Image bild;
+    int32_t hell = 0;
+    for (int32_t versuch = 0; versuch < 3 && hell < vorher + 5000; ++versuch) {
+        x.Fokus(fenster);
+        x.Taste(XK_Shift_L, true);
+        x.Tippe(fenster, XK_g, 50);
+        x.Taste(XK_Shift_L, false);
+        for (int32_t i = 0; i < 20 && hell < vorher + 5000; ++i) {
+            WartePolls(10);
+            bild = Foto(x, fenster);
+            hell = HellePixel(bild);
+        }
+    }
+    ASSERT_GT(bild.getSize().x, 0u);
+    EXPECT_TRUE(bild.saveToFile(std::string(TAMERIX_BAU) + "/panel_gravfeld.png"));
+    EXPECT_GE(hell, vorher + 5000) << "no arrows after Shift+G (" << vorher << " lit before)";
+    EXPECT_TRUE(programm.LaeuftNoch());
+}
+
+}  // namespace
