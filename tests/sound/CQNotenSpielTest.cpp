@@ -1,7 +1,9 @@
 // The note game: melodies queued as timed notes, the staff drawn and its
-// marked notes replayed.
+// marked notes replayed, and the keyboard piano.
 
 #include <gtest/gtest.h>
+
+#include <SFML/Window/Keyboard.hpp>
 
 #include <cstdint>
 #include <string>
@@ -10,13 +12,17 @@
 #include "area/CQKmmnd.h"
 #include "area/CQwKmmnds.h"
 #include "game/CQTamerixWelt.h"
+#include "sound/CQKlavier.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 #include "sound/CQNotenSystemZeichnen.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/NotenKlaenge.h"
+#include "tests/common/SchlafUhr.h"
 #include "tests/common/ZeichenAuftraege.h"
+#include "ui/CQBefehle.h"
 #include "ui/CQKmmndSpielTon.h"
+#include "ui/CQTastaturImSpiel.h"
 
 namespace {
 
@@ -311,3 +317,153 @@ TEST_F(NotenSystem, DoppelpunktMelodieMitUnterstrichTon) {
               (std::vector<Ton>{{"Zeig", "_g", 11}, {"Zeig", "G", 11}, {"Zeig", "F", 29}}));
 }
 
+// ---------------------------------------------------------------- piano
+
+namespace {
+
+using K = sf::Keyboard;
+
+// A windowless world in piano mode, paused, with a silent piano, its input
+// layer and a command list.
+class Klavier : public FeldWeltTest {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueFensterloseWelt();
+        if (!welt->pKommandos) welt->pKommandos = new CQwKmmnds(welt.get());
+        welt->pBefehle = new CQBefehle(welt.get());
+        klavier = SetzeNotenSpieler(*welt);
+        musik = welt->pMusik;
+        welt->lSpielModus = CQTamerixWelt::ModusNotenSpiel;
+        welt->bPause = true;
+        SetzKlavierUhr(&uhr);
+    }
+    void TearDown() override {
+        SetzKlavierUhr(nullptr);
+        FeldWeltTest::TearDown();
+    }
+    void Taste(int32_t taste) { KlavierTaste(musik, welt.get(), taste); }
+
+    SchlafUhr uhr;
+    CQMusik* klavier = nullptr;  // the music list's
+    CQTxMusik* musik = nullptr;  // the world's
+};
+
+std::string Mal(int32_t n, const std::string& text) {
+    std::string s;
+    for (int32_t i = 0; i < n; ++i) s += text;
+    return s;
+}
+
+struct TastenFall {
+    const char* name;
+    std::string vorher;
+    bool pause;
+    int32_t modus;
+    int32_t taste;
+    std::string nachher;
+    std::vector<int32_t> noten;  // sounding afterwards
+};
+class KlavierTasten : public Klavier, public ::testing::WithParamInterface<TastenFall> {};
+
+}  // namespace
+
+// While paused a key plays its notes and records its text with "?" in
+// front (only in piano mode); while the game runs it does nothing. The
+// recording keeps to 31 weights, 32 for an eighth.
+TEST_P(KlavierTasten, SpieltUndNimmtAuf) {
+    const TastenFall& f = GetParam();
+    musik->Aufnahme = CQString(f.vorher);
+    welt->bPause = f.pause;
+    welt->lSpielModus = f.modus;
+    Taste(f.taste);
+    EXPECT_EQ(musik->Aufnahme.GibText(), f.nachher);
+    EXPECT_EQ(KlingendeNoten(klavier), f.noten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasten, KlavierTasten,
+    ::testing::Values(
+        TastenFall{"A", "", true, 14, K::A, "?4A2,", {12}},
+        TastenFall{"ALaeuft", "", false, 14, K::A, "", {}},
+        TastenFall{"AImSpiel", "", true, 1, K::A, "", {12}},
+        TastenFall{"YSpieltNullNimmtA2", "?4C,", true, 14, K::Y, "?4C,?4A2,", {0}},
+        TastenFall{"F1Akkord", "", true, 14, K::F1, "?4C,8E2,8G2,", {15, 19, 22}},
+        TastenFall{"BildAufAkkord", "", true, 14, K::PageUp, "?8Dis,8Fis,", {18, 21}},
+        TastenFall{"Numpad1", "", true, 14, K::Numpad1, "?8C,", {15}},
+        TastenFall{"F11Letzte", "?4A2,?4C,", true, 14, K::F11, "?4A2,", {}},
+        TastenFall{"F11Einzige", "?4A2,", true, 14, K::F11, "", {}},
+        TastenFall{"F11Akkord", "?4A2,?4C,8E2,8G2,", true, 14, K::F11, "?4A2,?4C,8E2,", {}},
+        TastenFall{"F12", "?4A2,?4C,", true, 14, K::F12, "", {}},
+        TastenFall{"Steuerung", "?4A2,", true, 14, K::LControl, "?4A2,", {}},
+        TastenFall{"ViertelUeberGrenze", "?4D," + Mal(15, "?4A2,"), true, 14, K::A, Mal(16, "?4A2,"), {12}},
+        TastenFall{"AchtelAnGrenze", "?4D," + Mal(15, "?4A2,"), true, 14, K::Numpad1,
+                   "?4D," + Mal(15, "?4A2,") + "?8C,", {15}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Space while paused plays the recording without markers from game frame 2;
+// the staff then replays the marked notes every NotenZahl / 2 x 20 + 50
+// frames.
+TEST_F(Klavier, LeerSpieltAufnahmeAb) {
+    musik->Aufnahme = "?4A2,?8C,";
+    musik->NotenZahl = 3;
+    welt->lSpielFrames = 500;
+    Taste(K::Space);
+    EXPECT_FALSE(welt->bPause);
+    EXPECT_EQ(welt->lSpielFrames, 1u);
+    EXPECT_EQ(musik->Wiederholung, 70);
+    EXPECT_EQ(musik->Melodie.GibText(), "4A2,8C,");
+    EXPECT_EQ(Toene(*welt->pKommandos),
+              (std::vector<Ton>{{"Spiel", "A2", 2}, {"Spiel", "C", 20}}));
+
+    welt->ErneuereBefehle();
+    welt->lSpielFrames = 70;
+    musik->Melodie = musik->Aufnahme;
+    ZeichneNotenSystem(musik, welt.get(), CQPunkt(100.0, 100.0), 4, 4, 30.0, musik->Melodie,
+                       musik->Wiederholung);
+    EXPECT_EQ(Toene(*welt->pKommandos), (std::vector<Ton>{{"Zeig", "A2", 71}, {"Zeig", "C", 89}}));
+}
+
+// Space while the playback runs stops it: paused, queued notes dropped.
+TEST_F(Klavier, LeerHaeltAn) {
+    musik->Aufnahme = "?4A2,";
+    Taste(K::Space);
+    ASSERT_GT(welt->pKommandos->GibAnzahl(), 0);
+    Taste(K::Space);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(musik->Wiederholung, 0);
+    EXPECT_EQ(musik->Melodie.GibText(), "");
+    EXPECT_EQ(welt->pKommandos->GibAnzahl(), 0);
+    EXPECT_EQ(musik->Aufnahme.GibText(), "?4A2,");
+}
+
+// Escape leaves the mode: melody gone, key records 0, 300 ms waited.
+TEST_F(Klavier, EscapeBeendet) {
+    musik->Aufnahme = "?4A2,";
+    musik->Melodie = "?4A2,";
+    CQTastatur* tastatur = welt->pBefehle->GibTastatur();
+    tastatur->Tasten[K::Escape].Gehalten = 1;
+    tastatur->Tasten[K::A].Losgelassen = 1;
+    const double vorher = uhr.jetzt;
+    Taste(K::Escape);
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusSpiel);
+    EXPECT_EQ(musik->Melodie.GibText(), "");
+    EXPECT_EQ(musik->Aufnahme.GibText(), "?4A2,");
+    EXPECT_EQ(tastatur->Tasten[K::Escape].Gehalten, 0);
+    EXPECT_EQ(tastatur->Tasten[K::A].Losgelassen, 0);
+    EXPECT_DOUBLE_EQ(uhr.jetzt - vorher, kKlavierEndeWarten);
+}
+
+// Without a loaded instrument no key acts, Space included.
+TEST_F(Klavier, OhneInstrumentNichts) {
+    klavier->Bereit = false;
+    musik->Aufnahme = "?4A2,";
+    for (const int32_t taste : {K::A, K::Space, K::F12, K::Escape}) Taste(taste);
+    EXPECT_EQ(musik->Aufnahme.GibText(), "?4A2,");
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusNotenSpiel);
+    EXPECT_EQ(welt->pKommandos->GibAnzahl(), 0);
+    musik->SetzeInstrument(nullptr);
+    Taste(K::A);
+    EXPECT_EQ(musik->Aufnahme.GibText(), "?4A2,");
+}
