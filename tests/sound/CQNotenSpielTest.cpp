@@ -173,25 +173,31 @@ TEST_F(NotenSystem, NotenZahlZaehltViertelDoppelt) {
     EXPECT_EQ(musik->NotenZahl, 5);
 }
 
+namespace {
+struct VersteckFall {
+    const char* name;
+    const char* melodie;
+    double x;           // of the one head drawn
+    int32_t notenZahl;
+};
+class NotenSystemVersteckt : public NotenSystem, public ::testing::WithParamInterface<VersteckFall> {};
+}  // namespace
+
 // "_" counts and advances but draws nothing. It follows the duration, so
 // "_4C" is a whole note of the name "4C": to w = 12R, on into bar 2 at 6R.
-TEST_F(NotenSystem, UnterstrichVersteckt) {
-    Zeichne("_4C,4A,");
+TEST_P(NotenSystemVersteckt, ZaehltUndRuecktOhneZeichnen) {
+    Zeichne(GetParam().melodie);
     const auto koepfe = Koepfe();
     ASSERT_EQ(koepfe.size(), 1u);
-    EXPECT_DOUBLE_EQ(koepfe[0].objekt->Punkt1->X(), 100.0 + 240.0 + 180.0);
+    EXPECT_DOUBLE_EQ(koepfe[0].objekt->Punkt1->X(), GetParam().x);
     EXPECT_EQ(Linien().size(), kSystemLinien);
-    EXPECT_EQ(musik->NotenZahl, 3);
+    EXPECT_EQ(musik->NotenZahl, GetParam().notenZahl);
 }
 
-TEST_F(NotenSystem, UnterstrichNachDauer) {
-    Zeichne("4_C,4A,");
-    const auto koepfe = Koepfe();
-    ASSERT_EQ(koepfe.size(), 1u);
-    EXPECT_DOUBLE_EQ(koepfe[0].objekt->Punkt1->X(), 220.0);
-    EXPECT_EQ(Linien().size(), kSystemLinien);
-    EXPECT_EQ(musik->NotenZahl, 4);
-}
+INSTANTIATE_TEST_SUITE_P(Noten, NotenSystemVersteckt,
+                         ::testing::Values(VersteckFall{"VorDerDauer", "_4C,4A,", 520.0, 3},
+                                           VersteckFall{"NachDerDauer", "4_C,4A,", 220.0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 struct ZeichenFall {
