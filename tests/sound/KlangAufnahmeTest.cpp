@@ -1,4 +1,4 @@
-// A recorded run: a child program plays "Warnung", "Achtung" at pitch 80000
+// Recorded runs: a child program plays "Warnung", "Achtung" at pitch 80000
 // and the lowest note
 // through OpenAL Soft's wave driver; the recording must hold both, the
 // note at 220 Hz (the 440 Hz reference at pitch 0.5).
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "tests/common/DatenOrdner.h"
+#include "sound/CQTonBank.h"
 #include "tests/common/KlangDateien.h"
 
 namespace {
@@ -154,4 +155,42 @@ TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     EXPECT_LT(static_cast<double>(s[1].bis - s[1].von) / a.rate, 0.5);
     EXPECT_EQ(LeseText(ordner / "achtung.txt"), "80000.0");
     EXPECT_NEAR(static_cast<double>(s.front().bis - s.front().von) / a.rate, 0.2, 0.06);
+}
+
+// The keyboard piano heard: A and Numpad1 sound at their presses (440 and
+// 523.25 Hz), then Space plays the recording back, A2 (880 Hz) and C. The
+// sine references last 0.2 s, so the four notes do not overlap.
+TEST_F(KlangAufnahme, KlavierSpieltUndSpieltAb) {
+    ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.05));
+    for (int block = 0; block < 5; ++block) {
+        const std::string b = TonBank::BlockOrdner[block];
+        ASSERT_TRUE(SchreibeTon("Klang/_QTon/" + b + "/1000/A" + b + "Sin1000.ogg", TonBank::BlockHz(block), 0.2));
+    }
+    const std::string wav = (ordner / "klavier.wav").string();
+    const std::string conf = (ordner / "alsoft.conf").string();
+    {
+        std::ofstream f(conf);
+        f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
+    }
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        unsetenv("ALSOFT_DRIVERS");
+        execl(TAMERIX_KLAVIERPROBE, TAMERIX_KLAVIERPROBE, ordner.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    const Aufnahme a = LiesWelle(LeseDatei(wav));
+    ASSERT_GT(a.rate, 0u);
+    const std::vector<Strecke> s = Strecken(a);
+    ASSERT_EQ(s.size(), 4u) << "two presses and the two notes played back";
+    const double hz[] = {440.0, 523.25, 880.0, 523.25};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Frequenz(a, s[i]), hz[i], hz[i] * 0.02) << i;
+    // The playback: C 18 frames (0.72 s) after A2.
+    EXPECT_NEAR(static_cast<double>(s[3].von - s[2].von) / a.rate, 0.72, 0.15);
 }
