@@ -1,7 +1,7 @@
-// Recorded runs: a child program plays "Warnung", "Achtung" at pitch 80000
-// and the lowest note
-// through OpenAL Soft's wave driver; the recording must hold both, the
-// note at 220 Hz (the 440 Hz reference at pitch 0.5).
+// Recorded runs through OpenAL Soft's wave driver: a child program plays
+// "Warnung", "Achtung" at pitch 80000 and the lowest note, which the
+// recording must hold, the note at 220 Hz (the 440 Hz reference at pitch
+// 0.5); another plays the keyboard piano and its playback.
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,30 @@ std::string LeseText(const std::filesystem::path& pfad) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-class KlangAufnahme : public DatenOrdnerTest {};
+class KlangAufnahme : public DatenOrdnerTest {
+protected:
+    // Runs the program on the data folder under the wave driver writing to
+    // the file of the name; its exit code, or -1 when it did not exit.
+    int NimmAuf(const char* programm, const char* name) {
+        const std::string wav = (ordner / name).string();
+        const std::string conf = (ordner / "alsoft.conf").string();
+        {
+            std::ofstream f(conf);
+            f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
+        }
+        const pid_t kind = fork();
+        if (kind < 0) return -1;
+        if (kind == 0) {
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            unsetenv("ALSOFT_DRIVERS");  // would win over the file
+            execl(programm, programm, ordner.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+};
 
 }  // namespace
 
@@ -118,27 +141,9 @@ TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     ASSERT_TRUE(SchreibeTon("Klang/_QKrach/Achtung.ogg", 300.0, 2.0));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.05));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/0440/1000/A0440Sin1000.ogg", 440.0, 0.25));
-    const std::string wav = (ordner / "rec.wav").string();
-    const std::string conf = (ordner / "alsoft.conf").string();
-    {
-        std::ofstream f(conf);
-        f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
-    }
+    ASSERT_EQ(NimmAuf(TAMERIX_KLANGPROBE, "rec.wav"), 0);
 
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        unsetenv("ALSOFT_DRIVERS");  // would win over the file
-        execl(TAMERIX_KLANGPROBE, TAMERIX_KLANGPROBE, ordner.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-
-    const Aufnahme a = LiesWelle(LeseDatei(wav));
+    const Aufnahme a = LiesWelle(LeseDatei((ordner / "rec.wav").string()));
     ASSERT_GT(a.rate, 0u);
     const std::vector<Strecke> s = Strecken(a);
     ASSERT_FALSE(s.empty()) << "nothing was heard";
@@ -166,26 +171,9 @@ TEST_F(KlangAufnahme, KlavierSpieltUndSpieltAb) {
         const std::string b = TonBank::BlockOrdner[block];
         ASSERT_TRUE(SchreibeTon("Klang/_QTon/" + b + "/1000/A" + b + "Sin1000.ogg", TonBank::BlockHz(block), 0.2));
     }
-    const std::string wav = (ordner / "klavier.wav").string();
-    const std::string conf = (ordner / "alsoft.conf").string();
-    {
-        std::ofstream f(conf);
-        f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
-    }
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        unsetenv("ALSOFT_DRIVERS");
-        execl(TAMERIX_KLAVIERPROBE, TAMERIX_KLAVIERPROBE, ordner.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(NimmAuf(TAMERIX_KLAVIERPROBE, "klavier.wav"), 0);
 
-    const Aufnahme a = LiesWelle(LeseDatei(wav));
+    const Aufnahme a = LiesWelle(LeseDatei((ordner / "klavier.wav").string()));
     ASSERT_GT(a.rate, 0u);
     const std::vector<Strecke> s = Strecken(a);
     ASSERT_EQ(s.size(), 4u) << "two presses and the two notes played back";
