@@ -27,7 +27,9 @@ void CQTamerixWelt::NotenSpiel() {
         notenPunkt.Setze(0.0, 0.0, 160.0);
         CQPunkt textPunkt(800.0, 400.0);
         if (pFenster && pFenster->VollBild) {
-            notenPunkt.Setze(0.0, 0.0, 200.0);
+            // The help text stands in the middle: the staff goes above it,
+            // from the left edge.
+            notenPunkt.Setze(0.0, 200.0, 0.0);
             if (pSpielFeld) textPunkt = pSpielFeld->GibMitte();
         }
         pMusik->SetzeMelodie(notenPunkt, 4, 4, 30.0, CQString("NurKlavier"),

@@ -1,20 +1,22 @@
 #pragma once
-// The keyboard piano's key handler. It stands in for playing and recording
-// notes: it counts each press by its key code and plays nothing.
+// The keyboard piano: in the note-game mode every key press plays one note
+// or a chord of the music list's instrument and appends it to the
+// recording; F12 clears the recording, F11 drops its last note, Space plays
+// it back or stops the playback, Escape leaves the mode.
 
 #include <cstdint>
 
 class CQTamerixWelt;
 class CQTxMusik;
-
-struct CQKlavierProtokoll {
-    static constexpr int32_t TastenZahl = 101;
-    int32_t Anschlaege = 0;               // calls
-    int32_t ProTaste[TastenZahl] = {};    // calls per key code
-};
+class CQUhr;
 
 // One key press in piano mode; the key code (0 ... 100) is not changed.
+// Nothing without a loaded instrument.
 void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste);
 
-// The presses counted so far, for the whole process.
-CQKlavierProtokoll& KlavierProtokoll();
+// The clock of Escape's wait (not owned); null gives back the system clock.
+void SetzKlavierUhr(CQUhr* uhr);
+
+// Milliseconds Escape waits, pumping the window's events, so that the key
+// does not reach the game.
+constexpr int32_t kKlavierEndeWarten = 300;

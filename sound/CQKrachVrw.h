@@ -114,6 +114,7 @@ public:
 };
 
 class CQMusik;
+class CQTamerixWelt;
 
 // The music list: four pieces from "/_QMusik" (none started), the note
 // instrument and the state of the note game.
@@ -140,6 +141,13 @@ public:
     // recording the melody.
     void SetzeMelodie(const CQPunkt& punkt, int32_t takte, int32_t schlaege, double schrittweite,
                       const CQString& melodie, int32_t wiederholung);
+
+    // The keyboard piano's play key, in the note-game mode only: while the
+    // game runs (a playback) it pauses, stops the marked sounds and drops
+    // the queued notes; while paused it resumes, plays the recording
+    // without its markers from game frame 2 on and replays its marked notes
+    // every NotenZahl / 2 x 20 + 50 frames.
+    void SpielAufnahme(CQTamerixWelt* welt);
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;

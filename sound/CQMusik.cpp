@@ -4,10 +4,15 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "base/CQEdition.h"
+#include "area/CQwKmmnds.h"
 #include "base/Konstanten.h"
+#include "game/CQTamerixWelt.h"
 #include "sound/CQTonBank.h"
+#include "ui/CQKmmndSpielTon.h"
 
 namespace {
 // Notes of one bank; the second bank starts after them.
@@ -124,9 +129,53 @@ void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& 
 }
 
 void NotenZerlegen(CQTxMusik* musik, const CQString& noten) {
-    if (!musik || noten.GetLength() == 0) return;
-    if (musik->Melodie.GetLength() > 0) musik->Melodie += ",";
-    musik->Melodie += noten;
+    if (!musik) return;
+    std::string c = noten.GibText();
+    if (c.empty() || (c[0] != 'v' && (c[0] < '1' || c[0] > '9'))) c.insert(0, "4");
+    std::string melodie = musik->Melodie.GibText();
+
+    // The first "!", or a "?" before it; a "?" alone is no place to fill.
+    std::string::size_type g = melodie.find('!');
+    if (g != std::string::npos) {
+        const std::string::size_type frage = melodie.find('?');
+        if (frage < g) g = frage;
+    }
+    if (g == std::string::npos) {
+        if (c[0] != 'v') musik->Melodie = CQString(melodie + ", " + c);
+        return;
+    }
+    const std::string::size_type ende = melodie.find(',', g);
+    const std::string t = melodie.substr(g, ende == std::string::npos ? std::string::npos : ende - g);
+    if (c[0] == 'v') c = (t.size() > 1 ? t.substr(1, 1) : std::string()) + c.substr(1);
+    if (c.size() > 1 && c[1] == 'V') c = c.substr(0, 1) + (t.size() > 2 ? t.substr(2) : std::string());
+    melodie.replace(melodie.find(t), t.size(), c);
+    musik->Melodie = CQString(melodie);
+}
+
+void PlaneMelodie(CQTamerixWelt* welt, const CQString& melodie) {
+    CQwKmmnds* kommandos = welt ? welt->HolKommandos() : nullptr;
+    uint32_t faellig = (welt ? welt->lSpielFrames : 0) + 1;
+    std::string rest = melodie.GibText();
+    while (!rest.empty()) {
+        const std::string::size_type komma = rest.find(',');
+        const std::string token = rest.substr(0, komma);
+        rest.erase(0, komma == std::string::npos ? std::string::npos : komma + 1);
+        rest.erase(0, rest.find_first_not_of(' '));
+        int32_t dauer = std::atoi(token.c_str());
+        std::string name = token;
+        if (dauer <= 0) {
+            dauer = 1;
+        } else {
+            name.erase(0, 1);
+        }
+        if (kommandos) {
+            auto* ton = new CQKmmndSpielTon(faellig);
+            ton->sNote = CQString(name);
+            ton->SetzCode(CQKmmndSpielTon::kCodeNotenSpiel);
+            kommandos->FuegeEin(ton);
+        }
+        faellig += NotenDauer(dauer);
+    }
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "base/CQString.h"
 #include "sound/CQKrachVrw.h"
 
+class CQTamerixWelt;
+
 class CQMusik : public CQKrachVrw {
 public:
     // The piano.
@@ -52,9 +54,19 @@ int32_t NotenIndex(const CQString& name);
 // the spacing; a name that is no note gives -34 times the spacing.
 double NotenHoehe(const CQString& name, const double& abstand);
 
-// Merges the notes of the text into the player's melody text: appended,
-// after a "," when the melody is not empty. Nothing without player.
+// Fills the first marked note of the melody ("!", or a "?" before it) with
+// the note text, or appends ", " and it when no "!" is left. A text without
+// a leading duration gets "4"; "v" takes the marked note's duration, a "V"
+// after the duration its name. Nothing without music list.
 void NotenZerlegen(CQTxMusik* musik, const CQString& noten);
+
+// Game frames a note of duration d lasts: a whole note 75.
+inline uint32_t NotenDauer(int32_t d) { return static_cast<uint32_t>(75.0 / d); }
+
+// Queues each token of the melody as a play-note command, the first due at
+// the next game frame, each following after the one before has lasted. A
+// token without a leading number is a whole note named by the whole token.
+void PlaneMelodie(CQTamerixWelt* welt, const CQString& melodie);
 
 // The music list's instrument when its note bank is ready, else none
 // (also for no music list).

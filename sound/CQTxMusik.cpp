@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <string>
+
 #include "base/CQBinStream.h"
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
+#include "game/CQTamerixWelt.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 
@@ -52,6 +56,29 @@ void CQTxMusik::SetzeMelodie(const CQPunkt& punkt, int32_t takte, int32_t schlae
     Wiederholung = wiederholung;
     if (melodie == CQString("X")) return;
     Melodie = melodie == CQString("NurKlavier") ? Aufnahme : melodie;
+}
+
+void CQTxMusik::SpielAufnahme(CQTamerixWelt* welt) {
+    if (!welt || welt->GibSpielModus() != CQTamerixWelt::ModusNotenSpiel) return;
+    CQTxKrach* krach = welt->HolKrach();
+    if (!welt->IstPauseOhneSchritte()) {
+        welt->SetzPause(true);
+        if (krach) krach->StoppAlle(true, false);
+        StoppAlle(true, false);
+        Wiederholung = 0;
+        Melodie.Empty();
+        welt->ErneuereBefehle();
+        return;
+    }
+    welt->SetzPause(false);
+    if (krach) krach->MusikWeiter();
+    MusikWeiter();
+    Wiederholung = NotenZahl / 2 * 20 + 50;
+    welt->lSpielFrames = 1;
+    std::string ohneMarken = Aufnahme.GibText();
+    ohneMarken.erase(std::remove(ohneMarken.begin(), ohneMarken.end(), '?'), ohneMarken.end());
+    Melodie = CQString(ohneMarken);
+    PlaneMelodie(welt, Melodie);
 }
 
 // The step width is in the record twice; the second one is the one kept.

@@ -16,6 +16,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "physics/CQPeilMessung.h"
+#include "platform/Ton.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQInfo.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr double kUbsZoomEin = 1.25;
 constexpr double kUbsZoomAus = 0.8;
 constexpr int32_t kSchnellVorlauf = 2500;  // frames
+// The beep of leaving piano mode by its key.
+constexpr int32_t kKlavierPiepHz = 240;
+constexpr int32_t kKlavierPiepMs = 500;
 
 bool IstAn(const CQKrachVrw* vrw) {
     return vrw && vrw->IstEingeschaltet() && vrw->IstAllesGeladen();
@@ -87,9 +91,27 @@ void CQBefehle::WeltAktionen() {
         }
     }
     if (nimm(19)) Welt->bHighScores = !Welt->bHighScores;
-    // The keyboard piano: only the slots are taken.
-    nimm(20);
-    nimm(21);
+    // The keyboard piano (F12) or the sine tone (Alt+F12). The dispatch
+    // does not run in piano mode, so the leaving branch is reached only
+    // when the mode was set from elsewhere.
+    for (const int32_t nr : {20, 21}) {
+        if (!an(nr)) continue;
+        if (!Welt->HolMusik()) Welt->SchaltMusik(true);
+        if (CQTxMusik* musik = Welt->HolMusik()) {
+            if (Welt->GibSpielModus() == CQTamerixWelt::ModusNotenSpiel) {
+                Welt->lSpielModus = CQTamerixWelt::ModusSpiel;
+                if (nr == 20) TonPiepNebenbei(kKlavierPiepHz, kKlavierPiepMs);
+            } else {
+                Welt->SetzPause(true);
+                Welt->lSpielModus = CQTamerixWelt::ModusNotenSpiel;
+                if (nr == 20)
+                    musik->WaehleKlavier();
+                else
+                    musik->WaehleSinus();
+            }
+        }
+        nimm(nr);
+    }
 
     // Pause, refused while the level-end countdown runs.
     if (an(34)) {

@@ -65,13 +65,37 @@ TEST_F(NotenSpieler, SetzeMelodieBehaeltBeiXUndHoltBeiNurKlavier) {
     EXPECT_EQ(musik.Melodie.GibText(), "");
 }
 
-TEST_F(NotenSpieler, NotenZerlegenHaengtMitKommaAn) {
-    NotenZerlegen(&musik, CQString("C"));
-    EXPECT_EQ(musik.Melodie.GibText(), "C");
-    NotenZerlegen(&musik, CQString("D,!E"));
-    EXPECT_EQ(musik.Melodie.GibText(), "C,D,!E");
-    NotenZerlegen(&musik, CQString());
-    EXPECT_EQ(musik.Melodie.GibText(), "C,D,!E");
-    NotenZerlegen(nullptr, CQString("F"));
+namespace {
+struct ZerlegFall {
+    const char* name;
+    const char* vorher;
+    const char* noten;
+    const char* nachher;
+};
+class NotenZerlegenFall : public ::testing::TestWithParam<ZerlegFall> {};
+}  // namespace
+
+// The first "!" (or a "?" before it) takes the note; without "!" the note
+// is appended after ", ", a double comma after a closing ",".
+TEST_P(NotenZerlegenFall, FuelltOderHaengtAn) {
+    const ZerlegFall& f = GetParam();
+    CQTxMusik musik;
+    musik.Melodie = f.vorher;
+    NotenZerlegen(&musik, CQString(f.noten));
+    EXPECT_EQ(musik.Melodie.GibText(), f.nachher);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Melodien, NotenZerlegenFall,
+    ::testing::Values(ZerlegFall{"Frage", "?4G, !4F, !4E,", "A", "4A, !4F, !4E,"},
+                      ZerlegFall{"KleinV", "4A, !4F, !4E,", "v$C", "4A, 4$C, !4E,"},
+                      ZerlegFall{"GrossV", "4A, 4$C, !4E,", "8V", "4A, 4$C, 8E,"},
+                      ZerlegFall{"Anhaengen", "4A, 4$C, 8E,", "G", "4A, 4$C, 8E,, 4G"},
+                      ZerlegFall{"NurFrage", "?4G, 4F,", "8A", "?4G, 4F,, 8A"},
+                      ZerlegFall{"KleinVOhneMarke", "4G,", "vA", "4G,"},
+                      ZerlegFall{"vV", "4C, !8$D2, 4E,", "vV", "4C, 8$D2, 4E,"},
+                      ZerlegFall{"Ende", "4C, !2E", "A", "4C, 4A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NotenZerlegen, OhneMusikListeNichts) { NotenZerlegen(nullptr, CQString("F")); }
 

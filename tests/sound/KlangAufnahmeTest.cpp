@@ -1,7 +1,7 @@
-// A recorded run: a child program plays "Warnung", "Achtung" at pitch 80000
-// and the lowest note
-// through OpenAL Soft's wave driver; the recording must hold both, the
-// note at 220 Hz (the 440 Hz reference at pitch 0.5).
+// Recorded runs through OpenAL Soft's wave driver: a child program plays
+// "Warnung", "Achtung" at pitch 80000 and the lowest note, which the
+// recording must hold, the note at 220 Hz (the 440 Hz reference at pitch
+// 0.5); another plays the keyboard piano and its playback.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "tests/common/DatenOrdner.h"
+#include "sound/CQTonBank.h"
 #include "tests/common/KlangDateien.h"
 
 namespace {
@@ -107,7 +108,30 @@ std::string LeseText(const std::filesystem::path& pfad) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-class KlangAufnahme : public DatenOrdnerTest {};
+class KlangAufnahme : public DatenOrdnerTest {
+protected:
+    // Runs the program on the data folder under the wave driver writing to
+    // the file of the name; its exit code, or -1 when it did not exit.
+    int NimmAuf(const char* programm, const char* name) {
+        const std::string wav = (ordner / name).string();
+        const std::string conf = (ordner / "alsoft.conf").string();
+        {
+            std::ofstream f(conf);
+            f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
+        }
+        const pid_t kind = fork();
+        if (kind < 0) return -1;
+        if (kind == 0) {
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            unsetenv("ALSOFT_DRIVERS");  // would win over the file
+            execl(programm, programm, ordner.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+};
 
 }  // namespace
 
@@ -117,27 +141,9 @@ TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     ASSERT_TRUE(SchreibeTon("Klang/_QKrach/Achtung.ogg", 300.0, 2.0));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.05));
     ASSERT_TRUE(SchreibeTon("Klang/_QTon/0440/1000/A0440Sin1000.ogg", 440.0, 0.25));
-    const std::string wav = (ordner / "rec.wav").string();
-    const std::string conf = (ordner / "alsoft.conf").string();
-    {
-        std::ofstream f(conf);
-        f << "[general]\ndrivers=wave\n[wave]\nfile=" << wav << "\n";
-    }
+    ASSERT_EQ(NimmAuf(TAMERIX_KLANGPROBE, "rec.wav"), 0);
 
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        unsetenv("ALSOFT_DRIVERS");  // would win over the file
-        execl(TAMERIX_KLANGPROBE, TAMERIX_KLANGPROBE, ordner.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-
-    const Aufnahme a = LiesWelle(LeseDatei(wav));
+    const Aufnahme a = LiesWelle(LeseDatei((ordner / "rec.wav").string()));
     ASSERT_GT(a.rate, 0u);
     const std::vector<Strecke> s = Strecken(a);
     ASSERT_FALSE(s.empty()) << "nothing was heard";
@@ -154,4 +160,25 @@ TEST_F(KlangAufnahme, WarnungUndTiefsteNoteKlingen) {
     EXPECT_LT(static_cast<double>(s[1].bis - s[1].von) / a.rate, 0.5);
     EXPECT_EQ(LeseText(ordner / "achtung.txt"), "80000.0");
     EXPECT_NEAR(static_cast<double>(s.front().bis - s.front().von) / a.rate, 0.2, 0.06);
+}
+
+// The keyboard piano heard: A and Numpad1 sound at their presses (440 and
+// 523.25 Hz), then Space plays the recording back, A2 (880 Hz) and C. The
+// sine references last 0.2 s, so the four notes do not overlap.
+TEST_F(KlangAufnahme, KlavierSpieltUndSpieltAb) {
+    ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.05));
+    for (int block = 0; block < 5; ++block) {
+        const std::string b = TonBank::BlockOrdner[block];
+        ASSERT_TRUE(SchreibeTon("Klang/_QTon/" + b + "/1000/A" + b + "Sin1000.ogg", TonBank::BlockHz(block), 0.2));
+    }
+    ASSERT_EQ(NimmAuf(TAMERIX_KLAVIERPROBE, "klavier.wav"), 0);
+
+    const Aufnahme a = LiesWelle(LeseDatei((ordner / "klavier.wav").string()));
+    ASSERT_GT(a.rate, 0u);
+    const std::vector<Strecke> s = Strecken(a);
+    ASSERT_EQ(s.size(), 4u) << "two presses and the two notes played back";
+    const double hz[] = {440.0, 523.25, 880.0, 523.25};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Frequenz(a, s[i]), hz[i], hz[i] * 0.02) << i;
+    // The playback: C 18 frames (0.72 s) after A2.
+    EXPECT_NEAR(static_cast<double>(s[3].von - s[2].von) / a.rate, 0.72, 0.15);
 }

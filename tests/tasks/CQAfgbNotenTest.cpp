@@ -295,12 +295,17 @@ TEST_F(Noten, WiederSetztUndWiederAddRechnet) {
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Aufgabe(i)->Aktiv, 0);
 }
 
+// The note fills the first marked note; without one it is appended.
 TEST_F(Noten, AddFuegtDieNotenAn) {
-    musik->Melodie = "C";
-    liste->NeuSpielNotenAdd(CQString("D,!E"));
+    musik->Melodie = "?4G, !4F,";
+    liste->NeuSpielNotenAdd(CQString("A"));
     Schritt();
-    EXPECT_EQ(Melodie(), "C,D,!E");
+    EXPECT_EQ(Melodie(), "4A, !4F,");
     EXPECT_EQ(Aufgabe(0)->Aktiv, 0);
+    musik->Melodie = "C";
+    liste->NeuSpielNotenAdd(CQString("D"));
+    Schritt();
+    EXPECT_EQ(Melodie(), "C, 4D");
 }
 
 // Notes by name play their bank index; a name that is no note plays

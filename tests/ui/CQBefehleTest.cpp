@@ -13,6 +13,8 @@
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
+#include "tests/common/NotenKlaenge.h"
+#include "tests/common/SchlafUhr.h"
 #include "tests/common/SkriptEingabe.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
@@ -350,15 +352,67 @@ TEST_F(Eingabe, MenuEscapeUndH) {
 
 TEST_F(Eingabe, KlavierJedeTasteEinmalProDruck) {
     welt->lSpielModus = CQTamerixWelt::ModusNotenSpiel;
-    welt->SchaltMusik(true);
-    const CQKlavierProtokoll vorher = KlavierProtokoll();
+    welt->bPause = true;
+    SetzeNotenSpieler(*welt);
     Frame({K::A, K::F1});
     Frame({K::A, K::F1});
     Frame({K::A});
     Frame({});
-    EXPECT_EQ(KlavierProtokoll().Anschlaege, vorher.Anschlaege + 2);
-    EXPECT_EQ(KlavierProtokoll().ProTaste[K::A], vorher.ProTaste[K::A] + 1);
-    EXPECT_EQ(KlavierProtokoll().ProTaste[K::F1], vorher.ProTaste[K::F1] + 1);
+    EXPECT_EQ(welt->HolMusik()->Aufnahme.GibText(), "?4A2,?4C,8E2,8G2,");
+}
+
+namespace {
+struct KlavierSlotFall {
+    const char* name;
+    bool alt;
+    const char* instrument;
+};
+class EingabeKlavierSlot : public Eingabe, public ::testing::WithParamInterface<KlavierSlotFall> {};
+}  // namespace
+
+// F12 and Alt+F12 in play: the music list made when missing, paused, piano
+// mode with the piano or the sine tone; the slot taken.
+TEST_P(EingabeKlavierSlot, SchaltetKlavierModusEin) {
+    MitFeld();
+    ASSERT_EQ(welt->HolMusik(), nullptr);
+    if (GetParam().alt)
+        Tippe({K::LAlt}, K::F12);
+    else
+        Tippe({}, K::F12);
+    ASSERT_NE(welt->HolMusik(), nullptr);
+    ASSERT_NE(welt->HolMusik()->HolInstrument(), nullptr);
+    EXPECT_EQ(welt->HolMusik()->HolInstrument()->InstrumentName.GibText(), GetParam().instrument);
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusNotenSpiel);
+    EXPECT_TRUE(welt->IstPauseOhneSchritte());
+    EXPECT_EQ(befehle->BefehlZaehler(20), 0);
+    EXPECT_EQ(befehle->BefehlZaehler(21), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klavier, EingabeKlavierSlot,
+                         ::testing::Values(KlavierSlotFall{"Klavier", false, "Klavier"},
+                                           KlavierSlotFall{"Sinus", true, "Sinus"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In piano mode no slot is dispatched: P, Tab and Escape reach the piano
+// only, and Escape leaves the mode.
+TEST_F(Eingabe, KlavierModusNurKlavier) {
+    MitFeld();
+    welt->lSpielModus = CQTamerixWelt::ModusNotenSpiel;
+    welt->bPause = true;
+    SetzeNotenSpieler(*welt);
+    Tippe({}, K::P);
+    Tippe({}, K::Tab);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->HolMusik()->Aufnahme.GibText(), "?4Fis2,?4Gis2,");
+    welt->HolMusik()->Melodie = "?4Fis2,";
+    SchlafUhr uhr;
+    SetzKlavierUhr(&uhr);
+    Tippe({}, K::Escape);
+    SetzKlavierUhr(nullptr);
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusSpiel);
+    EXPECT_EQ(welt->HolMusik()->Melodie.GibText(), "");
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(befehle->GibTastatur()->Tasten[K::Escape].Losgelassen, 0);
 }
 
 TEST_F(Eingabe, TraktorNurMitTraktorEinstellung) {

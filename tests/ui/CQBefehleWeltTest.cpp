@@ -18,6 +18,8 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "sound/CQKrachVrw.h"
+#include "sound/CQMusik.h"
 #include "tasks/CQLeitLinie.h"
 #include "tests/common/KrachLog.h"
 #include "tests/ui/BefehlsWeltTest.h"
@@ -131,10 +133,20 @@ void FlugAn(W&, A& a) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, WeltDispatch,
     ::testing::Values(
-        DispatchFall{"KlavierNimmtNurDenSlot", kSpiel, false, {20, 21}, nullptr,
+        DispatchFall{"KlavierSchaltetEin", kSpiel, false, {20}, nullptr,
+                     [](const W& w, const A&) {
+                         EXPECT_EQ(w.GibSpielModus(), CQWeltZustand::ModusNotenSpiel);
+                         EXPECT_TRUE(w.bPause);
+                         ASSERT_NE(w.HolMusik(), nullptr);
+                         ASSERT_NE(w.HolMusik()->HolInstrument(), nullptr);
+                         EXPECT_EQ(w.HolMusik()->HolInstrument()->InstrumentName.GibText(), "Klavier");
+                     },
+                     {20}, {}},
+        // Rows in order: 20 enters piano mode, 21 then leaves it (no beep).
+        DispatchFall{"KlavierUndSinusZugleich", kSpiel, false, {20, 21}, nullptr,
                      [](const W& w, const A&) {
                          EXPECT_EQ(w.GibSpielModus(), kSpiel);
-                         EXPECT_FALSE(w.bPause);
+                         EXPECT_TRUE(w.bPause);
                      },
                      {20, 21}, {}},
         DispatchFall{"ImKlavierWirdNichtsAusgefuehrt", CQWeltZustand::ModusNotenSpiel, false,

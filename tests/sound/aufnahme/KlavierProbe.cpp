@@ -1,0 +1,52 @@
+// Test program: in the data folder given as its argument a windowless world
+// in piano mode with the sine tone plays A and Numpad1 on the keyboard
+// piano, then Space plays the recording back while the world's commands
+// run at 40 ms frames. Run under OpenAL Soft's wave driver it leaves a
+// recording of the four notes.
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+#include "area/CQwKmmnds.h"
+#include "base/CQKlassenFabrik.h"
+#include "game/CQTamerixWelt.h"
+#include "sound/CQKlavier.h"
+#include "sound/CQKrachVrw.h"
+#include "sound/CQMusik.h"
+
+namespace {
+void Warte(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || chdir(argv[1]) != 0) return 2;
+    RegistriereAlleKlassen();
+    KrachAn = false;
+    CQTamerixWelt welt(nullptr, CQString("#1"));
+    if (!welt.pKommandos) welt.pKommandos = new CQwKmmnds(&welt);
+    delete welt.pMusik;
+    welt.pMusik = new CQTxMusik;
+    welt.pMusik->WaehleSinus();
+    if (!GeladenesInstrument(welt.pMusik)) return 3;
+    welt.lSpielModus = CQTamerixWelt::ModusNotenSpiel;
+    welt.bPause = true;
+
+    for (int32_t taste : {static_cast<int32_t>(sf::Keyboard::A), static_cast<int32_t>(sf::Keyboard::Numpad1)}) {
+        KlavierTaste(welt.pMusik, &welt, taste);
+        Warte(600);
+    }
+    int32_t leer = sf::Keyboard::Space;
+    KlavierTaste(welt.pMusik, &welt, leer);
+    if (welt.pKommandos->GibAnzahl() != 2) return 4;
+    for (int frame = 0; frame < 40; ++frame) {
+        welt.pKommandos->FuehreFaelligeAus(welt.lSpielFrames);
+        ++welt.lSpielFrames;
+        Warte(40);
+    }
+    Warte(600);
+    return 0;
+}
