@@ -237,15 +237,10 @@ void CQPeilMess::ZeigeWerte(CQTamerixAreaObj* objekte, CQMobile* o1, CQMobile* o
     const CQPunkt rechts(seite.X() + grenze.X(), seite.Y());
     const CQPunkt weit = Polar(d, dPeilung, 1000.0 * grenze.X());
     if (StreckenSchnittTest(seite, rechts, 1, e, weit)) seite = Polar(v, dPeilung - kPi / 2.0, 2.0 * h);
-    CQPunkt l2;
-    int32_t code = 0;
-    if (!StreckenSchnitt(l1, CQPunkt(l1.X(), l1.Y() + 1.0), seite, CQPunkt(seite.X() + 1.0, seite.Y()),
-                         &code, &l2))
-        return;
-    Linie(z, l0, l1, q, 2);
-    Linie(z, l1, l2, q, 2);
-    Linie(z, l2, seite, q, 2);
-    Linie(z, seite, v, q, 2);
+    // The vertical through L1 and the horizontal through S always cross.
+    const CQPunkt l2(l1.X(), seite.Y());
+    const CQPunkt* kette[] = {&l0, &l1, &l2, &seite, &v};
+    for (int i = 0; i < 4; ++i) z->Linie(kEbene, kLayer, 2, *kette[i], *kette[i + 1], q, q, 2);
 }
 
 void CQPeilMess::ZeigeMessBereich(CQTamerixArea* area) {
