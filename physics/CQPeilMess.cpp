@@ -70,6 +70,13 @@ constexpr double CQPeilMess::*kReelle[] = {
     &CQPeilMess::dReiseTw,
 };
 
+// The 11 points in stored order.
+constexpr CQPunkt CQPeilMess::*kPunkte[] = {
+    &CQPeilMess::ptVon,    &CQPeilMess::ptNach,   &CQPeilMess::ptMarke,  &CQPeilMess::ptMarke2,
+    &CQPeilMess::ptZiel,   &CQPeilMess::ptReise1, &CQPeilMess::ptReise2, &CQPeilMess::ptReise3,
+    &CQPeilMess::ptReise4, &CQPeilMess::ptReise5, &CQPeilMess::ptReise6,
+};
+
 }  // namespace
 
 CQPeilMess::CQPeilMess() { Ruecksetzen(); }
@@ -97,9 +104,7 @@ void CQPeilMess::Ruecksetzen() {
     sBahnName.Empty();
     sLandeDaten.Empty();
     const CQPunkt null;
-    for (CQPunkt* p : {&ptVon, &ptNach, &ptMarke, &ptMarke2, &ptZiel, &ptReise1, &ptReise2,
-                       &ptReise3, &ptReise4, &ptReise5, &ptReise6})
-        p->Kopiere(null);
+    for (auto punkt : kPunkte) (this->*punkt).Kopiere(null);
 }
 
 void CQPeilMess::Speichern(CQBinOStream& os) const {
@@ -116,9 +121,7 @@ void CQPeilMess::Speichern(CQBinOStream& os) const {
     sBahnName.Speichern(os);
     sBahnTyp.Speichern(os);
     sLandeDaten.Speichern(os);
-    for (const CQPunkt* p : {&ptVon, &ptNach, &ptMarke, &ptMarke2, &ptZiel, &ptReise1, &ptReise2,
-                             &ptReise3, &ptReise4, &ptReise5, &ptReise6})
-        p->Speichern(os);
+    for (auto punkt : kPunkte) (this->*punkt).Speichern(os);
 }
 
 void CQPeilMess::Laden(CQBinIStream& is) {
@@ -135,9 +138,7 @@ void CQPeilMess::Laden(CQBinIStream& is) {
     sBahnName.Laden(is);
     sBahnTyp.Laden(is);
     sLandeDaten.Laden(is);
-    for (CQPunkt* p : {&ptVon, &ptNach, &ptMarke, &ptMarke2, &ptZiel, &ptReise1, &ptReise2,
-                       &ptReise3, &ptReise4, &ptReise5, &ptReise6})
-        p->Laden(is);
+    for (auto punkt : kPunkte) (this->*punkt).Laden(is);
 }
 
 bool CQPeilMess::LandeDaten(CQTamerixAreaObj* objekte) {

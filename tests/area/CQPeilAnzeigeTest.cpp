@@ -18,7 +18,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQPeilMess.h"
 #include "physics/CQPeilMessung.h"
-#include "tests/common/FeldWeltTest.h"
+#include "tests/area/AreaFrameFeld.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "ui/CQRahmen.h"
 
@@ -26,43 +26,28 @@ namespace {
 
 constexpr int32_t kEbene = 300;
 constexpr int32_t kLayer = 20001;
-constexpr double kMitte = 5000.0;
+using frame::kMitte;
 
 // A 1024 x 768 window in kept mode showing the field centre at zoom 1; a
-// planet at the centre and the player's craft 300 to its left.
-class PeilAnzeige : public FeldWeltTest {
+// planet at the centre and a craft with info marks 300 to its left.
+class PeilAnzeige : public AreaFrameFeld {
 protected:
+    void Baue() override { ASSERT_TRUE(BaueWelt(1024, 768, 1.0, CQPunkt(frame::kSeite, frame::kSeite), true)); }
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        ASSERT_TRUE(BaueWelt(1024, 768, 1.0, CQPunkt(10000.0, 10000.0)));
+        AreaFrameFeld::SetUp();
         z = welt->GibZeichnen();
         ASSERT_NE(z, nullptr);
         ASSERT_FALSE(z->IstDirekt());
-        reg = area->HolAreaObj();
         area->SetzFreieSicht(true);
         area->SetzMitte(CQPunkt(kMitte, kMitte), false);
-        planet = Koerper(kMitte, kMitte, 1e9);
-        ich = Fahrzeug(kMitte - 300, kMitte);
+        planet = Planet(kMitte, kMitte, 1e9);
+        ich = Craft(kMitte - 300, kMitte);
+        ich->ErzeugeMark()->SetzeInfoKurz(true);
         reg->HolMarks()->SetzeInfoKurz(true);
         z->RuckSetzen();
     }
-    CQAreaGrv* Koerper(double x, double y, double masse) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 15.0, 1.0);
-        g->SetzeTypus(CQMobGeo::TypPlanet);
-        g->SetzeRadius(15.0);
-        g->SetzeMassen(masse, masse);
-        g->SetzePosition(CQPunkt(x, y));
-        g->SetzeStartGeschwindigkeit(0.0);
-        return g;
-    }
-    CQAreaMbl* Fahrzeug(double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 1, CQString("AREAMOBIL"));
-        m->SetzeTypus(1001);
-        m->SetzeRadius(6.0);
-        m->SetzeMassen(900.0, 900.0);
-        m->SetzePosition(CQPunkt(x, y));
-        m->ErzeugeMark()->SetzeInfoKurz(true);
-        return m;
+    CQAreaGrv* Planet(double x, double y, double masse) {
+        return Koerper(x, y, CQMobGeo::TypPlanet, 15.0, masse);
     }
     // Measured, computed and shown once (the view is fitted beforehand).
     CQPeilMessung* Messe(std::vector<CQMobile*> ziele, bool fenster) {
@@ -93,7 +78,6 @@ protected:
     }
 
     CQZeichnen* z = nullptr;
-    CQTamerixAreaObj* reg = nullptr;
     CQAreaGrv* planet = nullptr;
     CQAreaMbl* ich = nullptr;
 };
@@ -118,7 +102,7 @@ TEST_F(PeilAnzeige, EineMessungZeigtDenTextInDerEcke) {
 }
 
 TEST_F(PeilAnzeige, ZweiMessungenStapelnIhreFensterMitFuehrungsLinien) {
-    CQAreaGrv* zweiter = Koerper(kMitte + 200, kMitte - 300, 1e8);
+    CQAreaGrv* zweiter = Planet(kMitte + 200, kMitte - 300, 1e8);
     Messe({planet, zweiter}, true);
     EXPECT_TRUE(TextAuftraege(*z, kEbene, kLayer).empty());
     EXPECT_TRUE(HatText(CQRahmen::Ebene, "Peilung(1)"));
@@ -146,7 +130,7 @@ TEST_F(PeilAnzeige, GruppeDreiMachtDenRingBreiter) {
 
 TEST_F(PeilAnzeige, DirektAnflugDickeLinieUndStriche) {
     ich->SetzeGeschwindigkeitPolar(2.0, 0.0, 0.0, 0.0);
-    CQPeilMessung* p = Messe({planet, Koerper(kMitte, kMitte + 2000, 1e3)}, true);
+    CQPeilMessung* p = Messe({planet, Planet(kMitte, kMitte + 2000, 1e3)}, true);
     ASSERT_EQ(p->GibMessungen()[0]->bDirektAnflug, 1);
     int32_t dick = 0;
     for (const ZeichenAuftrag& a : Peil(CQZnObjekt::ArtLinie))

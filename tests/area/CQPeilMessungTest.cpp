@@ -391,4 +391,42 @@ TEST_F(PeilFeld, GravitatorMitWenigZugRechnetNichts) {
     EXPECT_EQ(m.sLandeDaten.GetLength(), 0);
 }
 
+// ---------------------------------------------------------------- end to end
+
+// A craft thrown at a planet: the measurement updates every frame, latches
+// the landing inside 1920 and writes the landing text; a copy loaded
+// halfway ends with the same texts.
+TEST_F(PeilFeld, AnflugImLaufendenFeld) {
+    welt->SetzLevelNummer(1);
+    CQAreaGrv* planet = Koerper(kMitte, kMitte, CQMobGeo::TypPlanet, 15, 1e9);
+    CQAreaMbl* ich = Beobachter(kMitte - 2400, kMitte, 20.0, 0.0);
+    CQPeilMessung* p = Manager();
+    p->Umschalte(ich->GibId(), 2, planet->GibId(), 1);
+    p->SetzeAnzeige(1);
+    const CQPeilMess* m = p->GibMessungen()[0];
+    double abstandBeimRiegel = 0.0;
+    CQPeilMessung kopie;
+    for (int32_t frame = 1; frame <= 60; ++frame) {
+        ASSERT_TRUE(Frame(false));
+        EXPECT_EQ(m->lZaehler, frame);
+        if (m->bLandung && abstandBeimRiegel == 0.0) abstandBeimRiegel = m->dDistanz;
+        if (frame == 20) {
+            CQSpeicherIStream is(RecordVon(*p));
+            kopie.Laden(is);
+            kopie.pAreaObj = reg;
+        } else if (frame > 20) {
+            kopie.Aktualisiere();
+        }
+    }
+    EXPECT_GT(abstandBeimRiegel, 1920.0 - 25.0);
+    EXPECT_LT(abstandBeimRiegel, 1920.0);
+    EXPECT_GT(m->sLandeDaten.GetLength(), 0);
+    ASSERT_EQ(kopie.GibMessungen().size(), 1u);
+    const CQPeilMess* k = kopie.GibMessungen()[0];
+    EXPECT_STREQ(k->sPeilung.CStr(), m->sPeilung.CStr());
+    EXPECT_STREQ(k->sLandeDaten.CStr(), m->sLandeDaten.CStr());
+    EXPECT_EQ(k->bLandung, 1);
+    EXPECT_EQ(k->lZaehler, m->lZaehler);
+}
+
 }  // namespace
