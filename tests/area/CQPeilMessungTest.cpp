@@ -112,6 +112,28 @@ TEST_F(PeilFeld, DreiMessungenImRecord) {
     EXPECT_EQ(RecordVon(geladen), erwartet);
 }
 
+// A stored measurement of an unknown class, or of one that is no
+// measurement, ends the program; a flag other than 1 is skipped.
+TEST(PeilMessungDeathTest, FremdeKlasseBeendetMit1002) {
+    for (const char* name : {"CQPeilMessX", "CQMark"}) {
+        SCOPED_TRACE(name);
+        const Bytes satz = Folge({Ganz(1), Ganz(1), Text(name), Ganz(0)});
+        EXPECT_EXIT(
+            {
+                CQPeilMessung p;
+                CQSpeicherIStream is(satz);
+                p.Laden(is);
+            },
+            ::testing::ExitedWithCode(1002 & 0xFF), "");
+    }
+    CQPeilMessung p;
+    CQSpeicherIStream is(Folge({Ganz(2), Ganz(0), Ganz(0), Ganz(6), {1, 0}}));
+    p.Laden(is);
+    EXPECT_EQ(is.GibRest(), 0u);
+    EXPECT_TRUE(p.GibMessungen().empty());
+    EXPECT_TRUE(p.IstAnzeige());
+}
+
 // One bearing key from a reference with its nearby list.
 struct NachbarFall {
     const char* name;
