@@ -25,6 +25,7 @@
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "physics/CQPaarFelder.h"
+#include "physics/CQPeilMessung.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
 
@@ -781,6 +782,7 @@ void CQTamerixAreaObj::Laden(CQBinIStream& is) {
     }
     LadeObjekt(is, pAuswahl);
     LadeObjekt(is, pPeilMessung);
+    if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung)) peilung->pAreaObj = this;
     LadeObjekt(is, pGrvFlugbahn);
     LadeObjekt(is, pAnimCo);
     LadeObjekt(is, pKmmnds);

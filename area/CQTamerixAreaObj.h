@@ -594,6 +594,9 @@ public:
     bool ZeichneSpurVerbindungen(int32_t depotWahl, int32_t spielerSchalter);
 
     // --- bearing display and gravity look-ahead switch ---
+    // A bearing key: the display off when it is on, else the marked body's
+    // nearest neighbours measured and shown; false when none was found.
+    bool PeilungSchalten(int32_t klasse, int32_t typ, uint8_t darfMarkieren);
     // Toggles the bearing display when the measurements exist.
     void SchaltPeilAnzeige();
     // Deletes the bearing measurements when they exist, with a line in the

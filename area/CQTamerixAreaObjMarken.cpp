@@ -449,6 +449,22 @@ bool CQTamerixAreaObj::ZeichneSpurVerbindungen(int32_t depotWahl, int32_t spiele
 
 // ------------------------------------------------------------ bearings, look-ahead
 
+bool CQTamerixAreaObj::PeilungSchalten(int32_t klasse, int32_t typ, uint8_t darfMarkieren) {
+    CQPeilMessung* peilung = GibPeilMessung();
+    if (peilung->IstAnzeige()) {
+        peilung->SetzeAnzeige(0);
+        return true;
+    }
+    if (peilung->PeileMarkiertes(klasse, typ, darfMarkieren)) {
+        peilung->SetzeAnzeige(1);
+        return true;
+    }
+    CQTamerixArea* area = HolArea();
+    CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
+    if (welt && welt->HolInfo()) welt->HolInfo()->NeueMeldung("Peilung: Keine Marken gefunden.");
+    return false;
+}
+
 void CQTamerixAreaObj::SchaltPeilAnzeige() {
     if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung))
         peilung->SetzeAnzeige(!peilung->IstAnzeige());

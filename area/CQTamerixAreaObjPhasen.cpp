@@ -27,6 +27,7 @@
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
+#include "physics/CQPeilMessung.h"
 #include "physics/CQSprung.h"
 
 namespace {
@@ -296,8 +297,12 @@ bool CQTamerixAreaObj::Subsysteme() {
         m->SetzeZaehlerFrame(0);
         if (!IstVerstaut(m) && m->IstFrei()) m->AktualisiereSpur();
     }
-    // Bearing measurements and the gravity look-ahead are not kept.
-    // The centre body is observed by the view instead.
+    // Each measurement updates; the gravity look-ahead is not kept. The
+    // centre body is observed by the view instead.
+    if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung)) {
+        peilung->pAreaObj = this;
+        peilung->Aktualisiere();
+    }
     for (CQAreaGrv* g : Grv.GibListe()) {
         if (g->IstExodus()) continue;
         const CQMark* mark = g->GibMark();
@@ -514,7 +519,10 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
     }
 
-    // Bearing measurements are not kept, so no bearing window shows.
+    // The bearing windows, while the marks are shown.
+    if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung);
+        peilung && pBesitzer && pBesitzer->IstMarkierungAn())
+        peilung->Zeige();
     dAreaMasse = masse;
     dWirkMasse = wirkMasse;
     std::copy(std::begin(sicht), std::end(sicht), aSichtBox);

@@ -139,6 +139,8 @@ public:
     CQString GruppenOrdner() const;
     CQString GruppenTitel(int32_t gruppe) const;
     bool IstStufeErreicht(int32_t stufe) const;
+    // The level number from which the stage (0 ... 6) is unlocked; 0 outside.
+    int32_t GibStufenSchwelle(int32_t stufe) const { return stufe >= 0 && stufe <= 6 ? lStufe[stufe] : 0; }
     bool IstMenuOderDialogOffen() const;
     void TastenHilfe();
 

@@ -9,6 +9,7 @@
 #include "physics/CQMobile.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
+#include "physics/CQPeilMess.h"
 #include "physics/CQPeilMessung.h"
 #include "physics/CQReiseDiag.h"
 #include "physics/CQSpielPhysik.h"
@@ -30,6 +31,7 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQSprung>("CQSprung");
     RegistriereKlasse<CQGrvFlugbahn>("CQGrvFlugbahn");
     RegistriereKlasse<CQPeilMessung>("CQPeilMessung");
+    RegistriereKlasse<CQPeilMess>("CQPeilMess");
     RegistriereKlasse<CQGravFeld>("CQGravFeld");
     RegistriereKlasse<CQGravDrk>("CQGravDrk");
     RegistriereKlasse<CQGravHli>("CQGravHli");

@@ -108,9 +108,13 @@ TEST_F(VorausListe, GespeichertUndGeladenMitDerRegistrierung) {
     EXPECT_EQ(flugbahn->pAreaObj, &geladen);
     EXPECT_TRUE(flugbahn->IstAktiv());
     EXPECT_TRUE(flugbahn->IstUeberwacht(sonne->GibId()));
-    // The stand-in keeps no pair in its record.
-    EXPECT_TRUE(geladen.GibPeilMessung()->IstAnzeige());
-    EXPECT_TRUE(geladen.GibPeilMessung()->GibPaare().empty());
+    // The measured pair comes back, with the loading registry as owner.
+    const auto* peilung = dynamic_cast<const CQPeilMessung*>(geladen.HolPeilMessung());
+    ASSERT_NE(peilung, nullptr);
+    EXPECT_EQ(peilung->pAreaObj, &geladen);
+    EXPECT_TRUE(peilung->IstAnzeige());
+    ASSERT_EQ(peilung->GibMessungen().size(), 1u);
+    EXPECT_TRUE(peilung->IstGemessen(sonne->GibId(), erde->GibId()));
 }
 
 TEST(GrvFlugbahnRecord, EintragAlsFlgbahnByteGenau) {

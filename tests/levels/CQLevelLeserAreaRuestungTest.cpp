@@ -24,6 +24,7 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
+#include "physics/CQPeilMess.h"
 #include "physics/CQPeilMessung.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/FeldWeltTest.h"
@@ -347,16 +348,16 @@ TEST_F(RuestungsZeilen, PeilMessungSchaltetPaarUm) {
     Objekte({"NAVIGATION.PM= Flieger, Erde"});
     CQPeilMessung* peilung = reg->GibPeilMessung();
     EXPECT_TRUE(peilung->IstAnzeige());
-    ASSERT_EQ(peilung->GibPaare().size(), 1u);
-    EXPECT_EQ(peilung->GibPaare()[0].lArt1, 2);
-    EXPECT_EQ(peilung->GibPaare()[0].lArt2, 1);
+    ASSERT_EQ(peilung->GibMessungen().size(), 1u);
+    EXPECT_EQ(peilung->GibMessungen()[0]->lArt1, 2);
+    EXPECT_EQ(peilung->GibMessungen()[0]->lArt2, 1);
     EXPECT_TRUE(peilung->IstGemessen(erde->GibId(), mbl->GibId()));
     Objekte({"NAVIGATION.PM= Erde, Flieger"});
-    EXPECT_TRUE(peilung->GibPaare().empty());
+    EXPECT_TRUE(peilung->GibMessungen().empty());
     peilung->SetzeAnzeige(false);
     Objekte({"NAVIGATION.PM= Flieger, Niemand"});
     EXPECT_TRUE(peilung->IstAnzeige());
-    EXPECT_TRUE(peilung->GibPaare().empty());
+    EXPECT_TRUE(peilung->GibMessungen().empty());
 }
 
 TEST_F(RuestungsZeilen, GravVorausListeAuchOhneObjekt) {
@@ -477,17 +478,17 @@ TEST(GrvFlugbahnStandIn, RecordHaeltEintraegeUndSchalter) {
     EXPECT_EQ(is.GibRest(), 0u);
 }
 
-TEST(PeilMessungStandIn, HoechstensSechsPaare) {
+TEST(PeilMessungGrenze, HoechstensSechsPaare) {
     CQPeilMessung p;
     for (uint32_t i = 0; i < 8; ++i) p.Umschalte(300 + i, 1, 400, 2);
-    EXPECT_EQ(p.GibPaare().size(), 6u);
+    EXPECT_EQ(p.GibMessungen().size(), 6u);
+    // A full list refuses the removal of a listed pair too.
     p.Umschalte(400, 2, 300, 1);
-    EXPECT_EQ(p.GibPaare().size(), 5u);
+    EXPECT_EQ(p.GibMessungen().size(), 6u);
+    EXPECT_TRUE(p.IstGemessen(300, 400));
+    EXPECT_TRUE(p.Entferne(400, 300));
     EXPECT_FALSE(p.IstGemessen(300, 400));
-    p.SetzeAnzeige(true);
-    // No pair is stored: the count 0, the limit 6, display on, windows off.
-    const std::vector<uint8_t> erwartet{0, 0, 0, 0, 6, 0, 0, 0, 1, 0};
-    EXPECT_EQ(RecordVon(p), erwartet);
+    EXPECT_EQ(p.GibMessungen().size(), 5u);
 }
 
 }  // namespace

@@ -386,7 +386,7 @@ TEST_F(Welt, LeitLinieVonQuelleZuZiel) {
     EXPECT_EQ(linie->ZielObjektId, b->GibId());
     EXPECT_EQ(linie->Unsichtbar, 0);
     EXPECT_EQ(linie->Restdauer, -2);
-    EXPECT_TRUE(reg->GibPeilMessung()->GibPaare().empty());
+    EXPECT_TRUE(reg->GibPeilMessung()->GibMessungen().empty());
     EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
 }
 
