@@ -141,7 +141,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
     "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
     "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
-    "CQGrvFlugbahn", "CQPeilMessung",
+    "CQGrvFlugbahn", "CQPeilMessung", "CQPeilMess",
     "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
     "CQAfgb_SpielNotenWiederAdd", "CQAfgb_SpielNotenAktivierung",
     "CQLevelSpiel",
