@@ -103,3 +103,7 @@ bool CQEdition::MitStartEffekt() const { return false; }
 bool CQEdition::MitTraktorTestJeSchritt() const { return true; }
 
 bool CQEdition::TraktorEntmarkiert() const { return false; }
+
+bool CQEdition::MitMarkenBefehlStufe() const { return true; }
+
+bool CQEdition::MitTankStufen() const { return true; }

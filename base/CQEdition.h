@@ -101,6 +101,11 @@ public:
     // Whether the tractor unmarks what it couples (outside the setting
     // "MARK", which marks it).
     virtual bool TraktorEntmarkiert() const;
+    // Whether WARTENAUFBEFEHL on a trace key in level 17 of group 2 shows
+    // the marks of all bodies.
+    virtual bool MitMarkenBefehlStufe() const;
+    // Whether the refuelling rate is halved in group 1 and a third in level 17.
+    virtual bool MitTankStufen() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

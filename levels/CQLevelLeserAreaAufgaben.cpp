@@ -364,6 +364,44 @@ const Kennwort kKennworte[] = {
          const HaltenUndFlag h = LeseHaltenUndFlag(z);
          z.Liste().NeuWartenAufObjekteAusserhalb(h.name, h.halten, h.erfolg);
      }},
+    // Waits on the player: the third number is read and has no effect.
+    {"WARTENAUFTASTENKLICK",
+     [](Zeile& z) {
+         const int32_t nr = z.GanzMitDefinition();
+         const int32_t anzahl = z.GanzMitDefinition();
+         z.felder.Ganz();
+         z.Liste().NeuWartenAufTastenKlick(nr, anzahl, 0, z.GanzMitDefinition());
+     }},
+    {"WARTENAUFBEFEHL",
+     [](Zeile& z) {
+         const int32_t nr = z.GanzMitDefinition();
+         const int32_t anzahl = z.GanzMitDefinition();
+         z.felder.Ganz();
+         z.Liste().NeuWartenAufBefehl(nr, anzahl, 0, z.GanzMitDefinition());
+     }},
+    {"WARTENAUFMARKIERUNG",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         const int32_t befehl = z.GanzMitDefinition();
+         const uint8_t soll = z.felder.Ganz() != 0 ? 1 : 0;
+         z.Liste().NeuWartenAufMarkierung(name, befehl, soll, z.GanzMitDefinition());
+     }},
+    {"WARTENAUFMACHAKTIV",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         z.Liste().NeuWartenAufMachAktiv(name, z.felder.Mehr() ? z.felder.Ganz() : 1, 0);
+     }},
+    {"WARTENAUFINFO2",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         z.Liste().NeuWartenAufInfo2(name, z.felder.Text());
+     }},
+    {"WARTENAUFHANDELMIT",
+     [](Zeile& z) {
+         const CQString partner = z.felder.Text();
+         const int32_t waren = z.GanzMitDefinition();
+         z.Liste().NeuWartenAufHandelMit(partner, waren, z.felder.Ganz(), 0);
+     }},
 };
 
 }  // namespace

@@ -147,6 +147,13 @@ public:
     void NeuAusweichManover(int32_t schritte);
     void NeuRaketeAngriffAuf(uint32_t zielId);
     void NeuWartenAufHandelMit(const CQString& partner, int32_t warenNr, int32_t maxMenge, int32_t nichtWarten);
+    // Waits on the player (tasks/CQAufgabenNeuSpieler.cpp); the byte of the
+    // two count waits is not stored.
+    void NeuWartenAufTastenKlick(int32_t tastenNr, int32_t anzahl, uint8_t, int32_t restZeit);
+    void NeuWartenAufBefehl(int32_t befehlNr, int32_t anzahl, uint8_t, int32_t restZeit);
+    void NeuWartenAufMarkierung(const CQString& name, int32_t markenBefehl, uint8_t sollZustand, int32_t restZeit);
+    void NeuWartenAufMachAktiv(const CQString& name, int32_t aktivieren, int32_t nichtWarten);
+    void NeuWartenAufInfo2(const CQString& name, const CQString& text);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;

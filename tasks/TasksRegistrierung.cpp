@@ -5,6 +5,7 @@
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Noten.h"
+#include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
@@ -78,4 +79,10 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_AusweichManover>("CQAfgb_AusweichManover");
     RegistriereKlasse<CQAfgb_RaketeAngriffAuf>("CQAfgb_RaketeAngriffAuf");
     RegistriereKlasse<CQAfgb_WartenAufHandelMit>("CQAfgb_WartenAufHandelMit");
+    // Waits on the player.
+    RegistriereKlasse<CQAfgb_WartenAufBefehl>("CQAfgb_WartenAufBefehl");
+    RegistriereKlasse<CQAfgb_WartenAufTastenKlick>("CQAfgb_WartenAufTastenKlick");
+    RegistriereKlasse<CQAfgb_WartenAufMarkierung>("CQAfgb_WartenAufMarkierung");
+    RegistriereKlasse<CQAfgb_WartenAufInfo2>("CQAfgb_WartenAufInfo2");
+    RegistriereKlasse<CQAfgb_WartenAufMachAktiv>("CQAfgb_WartenAufMachAktiv");
 }
