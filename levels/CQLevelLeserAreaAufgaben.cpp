@@ -396,6 +396,15 @@ const Kennwort kKennworte[] = {
          const CQString name = z.felder.Text();
          z.Liste().NeuWartenAufInfo2(name, z.felder.Text());
      }},
+    // The no-wait value is read only after a tank word.
+    {"WARTENAUFMBLZUMBETANKEN",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         const bool mitArt = z.felder.Mehr();
+         const CQString art = mitArt ? z.felder.Text() : CQString();
+         const int32_t nichtWarten = mitArt && z.felder.Mehr() ? z.GanzMitDefinition() : 0;
+         z.Liste().NeuWartenAufMblZumBetanken(name, art, nichtWarten);
+     }},
     {"WARTENAUFHANDELMIT",
      [](Zeile& z) {
          const CQString partner = z.felder.Text();

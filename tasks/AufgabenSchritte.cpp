@@ -12,6 +12,7 @@
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAfgb_Noten.h"
@@ -270,6 +271,12 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return false;
         case CQAfgb_WartenAufHandelMit::kArt:
             if (auto* t = dynamic_cast<CQAfgb_WartenAufHandelMit*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_WartenAufMblZumBetanken::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_WartenAufMblZumBetanken*>(&aufgabe)) {
                 t->Ausfuhren(besitzer);
                 return true;
             }

@@ -154,6 +154,7 @@ public:
     void NeuWartenAufMarkierung(const CQString& name, int32_t markenBefehl, uint8_t sollZustand, int32_t restZeit);
     void NeuWartenAufMachAktiv(const CQString& name, int32_t aktivieren, int32_t nichtWarten);
     void NeuWartenAufInfo2(const CQString& name, const CQString& text);
+    void NeuWartenAufMblZumBetanken(const CQString& name, const CQString& tankArt, int32_t nichtWarten);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;

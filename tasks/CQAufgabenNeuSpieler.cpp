@@ -1,5 +1,6 @@
-// Add operations of the waits on the player.
+// Add operations of the waits on the player and the refuelling wait.
 #include "tasks/CQAfgb_Spieler.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -44,4 +45,8 @@ void CQAufgaben::NeuWartenAufInfo2(const CQString& name, const CQString& text) {
     t->ObjektName = name;
     t->SollText = text;
     Anhaengen(t);
+}
+
+void CQAufgaben::NeuWartenAufMblZumBetanken(const CQString& name, const CQString& tankArt, int32_t nichtWarten) {
+    Anhaengen(new CQAfgb_WartenAufMblZumBetanken(name, tankArt, nichtWarten));
 }

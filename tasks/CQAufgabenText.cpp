@@ -15,6 +15,7 @@
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_ZielKreis.h"
@@ -281,6 +282,10 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
         case CQAfgb_WartenAufMachAktiv::kArt:
             if (auto* w = Als<CQAfgb_WartenAufMachAktiv>(t))
                 std::snprintf(puffer, kPuffer, "WartenAufMachAktiv(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufMblZumBetanken::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufMblZumBetanken>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufMblZumBetanken(%s)", Name(w->ObjektName));
             break;
         case CQAfgb_WartenAufInfo2::kArt:
             if (auto* w = Als<CQAfgb_WartenAufInfo2>(t))

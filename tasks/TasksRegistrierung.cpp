@@ -7,6 +7,7 @@
 #include "tasks/CQAfgb_Noten.h"
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_ZielKreis.h"
@@ -85,4 +86,5 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_WartenAufMarkierung>("CQAfgb_WartenAufMarkierung");
     RegistriereKlasse<CQAfgb_WartenAufInfo2>("CQAfgb_WartenAufInfo2");
     RegistriereKlasse<CQAfgb_WartenAufMachAktiv>("CQAfgb_WartenAufMachAktiv");
+    RegistriereKlasse<CQAfgb_WartenAufMblZumBetanken>("CQAfgb_WartenAufMblZumBetanken");
 }

@@ -21,6 +21,7 @@
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Spieler.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -511,7 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
         NeueArtFall{"Markierung", "WARTENAUFMARKIERUNG= A, Z, 209, 5, 7", 75, -1},
         NeueArtFall{"MachAktiv", "WARTENAUFMACHAKTIV= A, Z", 11, -1},
         NeueArtFall{"Info2", "WARTENAUFINFO2= A, Z, Fertig", 12, -1},
-        NeueArtFall{"HandelMit", "WARTENAUFHANDELMIT= A, JEDEN, 10002, 40", 13, -1}),
+        NeueArtFall{"HandelMit", "WARTENAUFHANDELMIT= A, JEDEN, 10002, 40", 13, -1},
+        NeueArtFall{"MblZumBetanken", "WARTENAUFMBLZUMBETANKEN= A, JEDEN, KW", 54, -1}),
     [](const ::testing::TestParamInfo<NeueArtFall>& i) { return FallName(i.param.name); });
 
 // The fields of the waits on the player and the trading wait.
@@ -539,6 +541,21 @@ TEST_F(LevelLeserAreaAufgaben, WartenAufDenSpielerLiestSeineFelder) {
     EXPECT_EQ(h->WarenNr, 10002);
     EXPECT_EQ(h->MaxMenge, 40);
     EXPECT_EQ(h->NichtWarten, 0);
+}
+
+TEST_F(LevelLeserAreaAufgaben, BetankenLiestNichtWartenNurNachDerArt) {
+    Lies({"WARTENAUFMBLZUMBETANKEN= A, JEDEN, KW, 1", "WARTENAUFMBLZUMBETANKEN= A, JEDEN"});
+    ASSERT_EQ(Anzahl(a), 2);
+    const auto* mit = Aufgabe<CQAfgb_WartenAufMblZumBetanken>(a, 0);
+    ASSERT_NE(mit, nullptr);
+    EXPECT_EQ(mit->ObjektName, CQString("JEDEN"));
+    EXPECT_EQ(mit->TankArt, CQString("KW"));
+    EXPECT_EQ(mit->NichtWarten, 1);
+    EXPECT_EQ(mit->Kennwort, CQString("WartenAufMblZumBetanken::KW"));
+    const auto* ohne = Aufgabe<CQAfgb_WartenAufMblZumBetanken>(a, 1);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_EQ(ohne->TankArt, CQString(""));
+    EXPECT_EQ(ohne->NichtWarten, 0);
 }
 
 }  // namespace
