@@ -108,6 +108,15 @@ void LeseWarten(Zeile& z) {
     z.Liste().NeuWarten(GanzBegrenzt(0.95 * n + 0.1 * n * z.Prozent() / 100.0));
 }
 
+// Number, presses, a number without effect, frames before the level fails.
+template <void (CQAufgaben::*Neu)(int32_t, int32_t, uint8_t, int32_t)>
+void LeseZaehlWarte(Zeile& z) {
+    const int32_t nr = z.GanzMitDefinition();
+    const int32_t anzahl = z.GanzMitDefinition();
+    z.felder.Ganz();
+    (z.Liste().*Neu)(nr, anzahl, 0, z.GanzMitDefinition());
+}
+
 void LeseGehZuWenn(Zeile& z) {
     const CQString marke = z.felder.Text();
     const int32_t bedingung = GibBedingungsCode(z.felder.Text());
@@ -365,20 +374,8 @@ const Kennwort kKennworte[] = {
          z.Liste().NeuWartenAufObjekteAusserhalb(h.name, h.halten, h.erfolg);
      }},
     // Waits on the player: the third number is read and has no effect.
-    {"WARTENAUFTASTENKLICK",
-     [](Zeile& z) {
-         const int32_t nr = z.GanzMitDefinition();
-         const int32_t anzahl = z.GanzMitDefinition();
-         z.felder.Ganz();
-         z.Liste().NeuWartenAufTastenKlick(nr, anzahl, 0, z.GanzMitDefinition());
-     }},
-    {"WARTENAUFBEFEHL",
-     [](Zeile& z) {
-         const int32_t nr = z.GanzMitDefinition();
-         const int32_t anzahl = z.GanzMitDefinition();
-         z.felder.Ganz();
-         z.Liste().NeuWartenAufBefehl(nr, anzahl, 0, z.GanzMitDefinition());
-     }},
+    {"WARTENAUFTASTENKLICK", LeseZaehlWarte<&CQAufgaben::NeuWartenAufTastenKlick>},
+    {"WARTENAUFBEFEHL", LeseZaehlWarte<&CQAufgaben::NeuWartenAufBefehl>},
     {"WARTENAUFMARKIERUNG",
      [](Zeile& z) {
          const CQString name = z.felder.Text();

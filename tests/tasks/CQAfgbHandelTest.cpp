@@ -14,8 +14,7 @@
 #include "tasks/AufgabenSchritte.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAufgaben.h"
-#include "tests/common/FeldWeltTest.h"
-#include "ui/CQInfo.h"
+#include "tests/tasks/AndockFeld.h"
 
 namespace {
 
@@ -23,13 +22,10 @@ constexpr int32_t kRakete = 150;
 
 // "Lager" serves "Kunde" 100 units to its right (radius 10: v 15, w 225,
 // docking below 112.5).
-class Handel : public FeldWeltTest {
+class Handel : public AndockFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
+        AndockFeld::SetUp();
         lager = Craft("Lager", 5000.0);
         lager->SetzeRandRadius(10.0);
         lager->SetzeInfo1(CQString("alt1"));
@@ -48,17 +44,7 @@ protected:
         silo->SetzeElemente(new CQElemente(area.get()));
         return silo;
     }
-    CQAreaMbl* Craft(const char* name, double x) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, 5000.0));
-        return m;
-    }
     void Schritt() { SteuerSchritt(*lager->GibAufgaben(), t); }
-    std::string Meldung(int32_t i = 0) const {
-        const CQString* z = welt->HolInfo()->GibZeile(i);
-        return z ? z->GibText() : std::string("-");
-    }
 
     CQAreaMbl* lager = nullptr;
     CQAreaMbl* kunde = nullptr;

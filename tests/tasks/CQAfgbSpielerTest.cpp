@@ -24,25 +24,15 @@
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/tasks/AndockFeld.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 #include "ui/CQTastaturImSpiel.h"
 
 namespace {
 
-struct RecordFall {
-    const char* name;
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;
-    Bytes erwartet;
-};
-
-class SpielerRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using SpielerRecord = AfgbRecordTabelle;
 
 template <class T>
 T& Als(CQAfgb& t) {
@@ -52,14 +42,14 @@ T& Als(CQAfgb& t) {
 }  // namespace
 
 TEST_P(SpielerRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
+    const AfgbRecordFall& f = GetParam();
     PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arten, SpielerRecord,
     ::testing::Values(
-        RecordFall{"Befehl", "CQAfgb_WartenAufBefehl",
+        AfgbRecordFall{"Befehl", "CQAfgb_WartenAufBefehl",
                    [](CQAfgb& t) {
                        auto& w = Als<CQAfgb_WartenAufBefehl>(t);
                        w.BefehlNr = 134;
@@ -70,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Folge({AfgbBasis("WartenAufBefehl", 7, 74, 3, 1), Ganz(134), Ganz(2), Ganz(1), Ganz(9),
                           Text("ab")})},
-        RecordFall{"TastenKlick", "CQAfgb_WartenAufTastenKlick", nullptr,
+        AfgbRecordFall{"TastenKlick", "CQAfgb_WartenAufTastenKlick", nullptr,
                    Folge({AfgbBasis("WartenAufTastenKlick", 7, 73, 3, 1), Ganz(0), Ganz(0), Ganz(0), Ganz(0),
                           Text("")})},
-        RecordFall{"Markierung", "CQAfgb_WartenAufMarkierung",
+        AfgbRecordFall{"Markierung", "CQAfgb_WartenAufMarkierung",
                    [](CQAfgb& t) {
                        auto& w = Als<CQAfgb_WartenAufMarkierung>(t);
                        w.ObjektName = "Ziel";
@@ -84,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Folge({AfgbBasis("WartenAufMarkierung", 7, 75, 3, 1), Text("Ziel"), Text(""), Ganz(300),
                           Ganz(209), {1}, Ganz(5)})},
-        RecordFall{"Info2", "CQAfgb_WartenAufInfo2",
+        AfgbRecordFall{"Info2", "CQAfgb_WartenAufInfo2",
                    [](CQAfgb& t) {
                        Als<CQAfgb_WartenAufInfo2>(t).ObjektName = "Tor";
                        Als<CQAfgb_WartenAufInfo2>(t).SollText = "Fertig";
                    },
                    Folge({AfgbBasis("WartenAufInfo2", 7, 12, 3, 1), Text("Tor"), Text("Fertig")})},
-        RecordFall{"MachAktiv", "CQAfgb_WartenAufMachAktiv",
+        AfgbRecordFall{"MachAktiv", "CQAfgb_WartenAufMachAktiv",
                    [](CQAfgb& t) {
                        auto& w = Als<CQAfgb_WartenAufMachAktiv>(t);
                        w.ObjektName = "JEDEN";
@@ -99,48 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Folge({AfgbBasis("WartenAufMachAktiv", 7, 11, 3, 1), Text("JEDEN"), Text(""), Text(""),
                           Ganz(0), Ganz(1), Ganz(40), Ganz(2), Ganz(0)})}),
-    [](const ::testing::TestParamInfo<RecordFall>& i) { return std::string(i.param.name); });
+    [](const ::testing::TestParamInfo<AfgbRecordFall>& i) { return std::string(i.param.name); });
 
 namespace {
 
 // A 10000 x 10000 field with a command table; the list's owner "Halter" in
 // the middle.
-class Spieler : public FeldWeltTest {
+class Spieler : public AndockFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
+        AndockFeld::SetUp();
         if (!welt->pBefehle) welt->pBefehle = new CQBefehle(welt.get());
         befehle = welt->pBefehle;
         halter = Craft("Halter", 5000.0, 5000.0);
         liste = halter->GibAufgaben();
         reg->HolKmmnds()->Leere();
     }
-    void TearDown() override {
-        SetzeEdition(nullptr);
-        FeldWeltTest::TearDown();
-    }
 
-    CQAreaMbl* Craft(const char* name, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
     bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
-    std::string Meldung(int32_t i = 0) const {
-        const CQString* z = welt->HolInfo()->GibZeile(i);
-        return z ? z->GibText() : std::string("-");
-    }
     bool Gescheitert() const {
         return !reg->IstLevelErfolg() && area->HolLevelFertig() && area->HolLevelFertig()->GibVorgabe() == -1;
     }
 
-    CQTamerixAreaObj* reg = nullptr;
     CQBefehle* befehle = nullptr;
     CQAreaMbl* halter = nullptr;
     CQAufgaben* liste = nullptr;

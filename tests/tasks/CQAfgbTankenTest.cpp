@@ -17,9 +17,8 @@
 #include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/tasks/AfgbRecord.h"
-#include "ui/CQInfo.h"
+#include "tests/tasks/AndockFeld.h"
 
 TEST(TankenRecord, HinUndZurueckByteGenau) {
     RegistriereAlleKlassen();
@@ -52,14 +51,10 @@ public:
 
 // "Tanker" refuels "Kunde" 100 units to its right (radius 10: V 15, Y 225,
 // docking below 112.5, gap 80).
-class Tanken : public FeldWeltTest {
+class Tanken : public AndockFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
-        reg = area->HolAreaObj();
+        AndockFeld::SetUp();
         tanker = Craft("Tanker", 5000.0);
         tanker->SetzeRandRadius(10.0);
         kunde = Craft("Kunde", 5100.0);
@@ -71,29 +66,14 @@ protected:
         t.ObjektName = "Kunde";
         t.TankArt = "TW";
     }
-    void TearDown() override {
-        SetzeEdition(nullptr);
-        FeldWeltTest::TearDown();
-    }
-    CQAreaMbl* Craft(const char* name, double x) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, 5000.0));
-        return m;
-    }
     static void Fuelle(CQAreaMbl* m, double anteil) {
         CQAreaMblTreibWerk* w = m->GibTreibWerk();
         w->SetzeKapazitaet(1.0e6);
         w->SetzeInhalt(anteil * 1.0e6);
     }
     void Schritt() { SteuerSchritt(*tanker->GibAufgaben(), t); }
-    std::string Meldung(int32_t i = 0) const {
-        const CQString* z = welt->HolInfo()->GibZeile(i);
-        return z ? z->GibText() : std::string("-");
-    }
     double Inhalt(const CQAreaMbl* m) const { return m->GibTreibWerk()->GibInhalt(); }
 
-    CQTamerixAreaObj* reg = nullptr;
     CQAreaMbl* tanker = nullptr;
     CQAreaMbl* kunde = nullptr;
     CQAfgb_WartenAufMblZumBetanken t;
