@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "area/CQKmmndAufgabe.h"
 #include "area/CQTamerixArea.h"
+#include "area/CQaKmmnds.h"
 #include "area/CQTamerixAreaObj.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
@@ -146,4 +148,18 @@ TEST_F(Handel, AbdriftenBehaeltDieMenge) {
     Schritt();
     EXPECT_EQ(t.Menge, 3);
     EXPECT_DOUBLE_EQ(lager->GibSilo()->GibEinheiten(), 46.0);
+}
+
+// The trade command gives the supplier a list whose first task trades.
+TEST_F(Handel, HandelsBefehlReihtEinenHandelEin) {
+    lager->GibSilo()->Einlagern(CQElemente::Rakete, 50.0);
+    reg->HolKmmnds()->FuegeEin(
+        new CQKmmndAufgabeHandelMit(0, lager->GibId(), CQString("Kunde"), 10001, 0));
+    reg->HolKmmnds()->FuehreFaelligeAus(welt->lSpielFrames);
+    CQAufgaben* liste = lager->GibAufgaben();
+    ASSERT_GE(liste->GibAnzahl(), 1);
+    ASSERT_EQ(liste->GibAufgabe(0)->Art, CQAfgb_WartenAufHandelMit::kArt);
+    liste->Schritt();
+    liste->Schritt();
+    EXPECT_EQ(kunde->GibRaketen(), 2);
 }
