@@ -357,7 +357,8 @@ void CQAfgb_WartenAufMachAktiv::Schritt(CQMobile& besitzer) {
             --ProgSchritte;
             if (spieler) {
                 std::snprintf(puffer, kPuffer, "Programmierung\n(%d)", ProgSchritte);
-                besitzer.SetzeInfo1(CQString(puffer));
+                Fortschritt = puffer;
+                besitzer.SetzeInfo1(Fortschritt);
             }
             const int32_t p = Andocken::Takt(spalt, 0.0, 4.0, w, 96.0);
             if (Andocken::IstJederNte(besitzer.GibSchrittZahl(), p) && spalt < w)

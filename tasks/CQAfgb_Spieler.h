@@ -147,6 +147,8 @@ public:
 
 private:
     void Schritt(CQMobile& besitzer);
+
+    CQString Fortschritt;  // the programming text's buffer; not stored
 };
 
 // What the docking waits share.

@@ -328,7 +328,8 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
                           "Betankung(\f(%d)%0.2f\f(0)) l\xE4uft:\nMenge: %0.3fT\nVonTank(%s): %0.1f%%\nNach(%s):\f(%d) %0.1f%%",
                           NaeheFarbe(c), c, quelle->GibUmfuellSumme() * 0.001, name, Fuellung(*quelle) * 100.0,
                           partner->GibName().CStr(), FuellFarbe(zielProzent), zielProzent);
-        besitzer.SetzeInfo1(CQString(puffer));
+        Fortschritt = puffer;
+        besitzer.SetzeInfo1(Fortschritt);
         return;
     }
     wert = 100;

@@ -60,4 +60,6 @@ public:
 
 private:
     void Schritt(CQMobile& besitzer);
+
+    CQString Fortschritt;  // the progress text's buffer; not stored
 };
