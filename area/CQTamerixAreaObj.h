@@ -382,6 +382,10 @@ public:
     bool IstLevelErfolg() const { return bLevelErfolg != 0; }
     void SetzLevelErfolg(bool an) { bLevelErfolg = an ? 1 : 0; }
     void UndLevelErfolg(bool erfolg) { bLevelErfolg = bLevelErfolg && erfolg ? 1 : 0; }
+    // Refuelling reached by a tanker in this frame: 0, 50 or 100; cleared
+    // in every pre-step.
+    int32_t lTreibWerkTanken = 0;
+    int32_t lKraftWerkTanken = 0;
     // --- zone searches and the remembered object ---
     // Class 2 craft, 1 celestial bodies, -1 craft (no target circles) and
     // then bodies; kind -1 is any, and bodies of kind 2 take megagravs too.

@@ -104,6 +104,7 @@ bool CQTamerixAreaObj::Vorlauf() {
     lEntfernZahl = 0;
     lExodusAstr = lExodusPlan = lExodusGrav = lExodusMbl = 0;
     lTrefferZahl = 0;
+    lTreibWerkTanken = lKraftWerkTanken = 0;
     lSchweifZahl = 0;
     SetzZentrum(nullptr);
     pEAstr = pEPlan = pEGrav = pEMbl = nullptr;

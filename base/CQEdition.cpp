@@ -105,3 +105,7 @@ bool CQEdition::MitTraktorTestJeSchritt() const { return true; }
 bool CQEdition::TraktorEntmarkiert() const { return false; }
 
 bool CQEdition::MitTechnikAnzeigen() const { return false; }
+
+bool CQEdition::MitMarkenBefehlStufe() const { return true; }
+
+bool CQEdition::MitTankStufen() const { return true; }

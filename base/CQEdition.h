@@ -105,6 +105,11 @@ public:
     // bodies, forecasts labelled with steps and frames from the unraised
     // trace style, and the gravity probe at the mouse.
     virtual bool MitTechnikAnzeigen() const;
+    // Whether WARTENAUFBEFEHL on a trace key in level 17 of group 2 shows
+    // the marks of all bodies.
+    virtual bool MitMarkenBefehlStufe() const;
+    // Whether the refuelling rate is halved in group 1 and a third in level 17.
+    virtual bool MitTankStufen() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

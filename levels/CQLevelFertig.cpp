@@ -239,6 +239,10 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
             if (an) BonusAendern(area, -1);
             return an;
         }
+        case 54: return o->lTreibWerkTanken == 100;
+        case 55: return o->lKraftWerkTanken == 100;
+        case 56: return o->lTreibWerkTanken == 50;
+        case 57: return o->lKraftWerkTanken == 50;
         case 58: return o->IstKeineMunition();
         case 60: {
             endet = false;
@@ -257,8 +261,8 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
         }
         case 62: return o->GibSchalter(Obj::SchAlleBenanntenZielKreise);
         default:
-            // The registry keeps no collisions of craft by kind and no radar,
-            // ram or refuelling values: never met.
+            // The registry keeps no collisions of craft by kind and no radar
+            // or ram values: never met.
             return false;
     }
 }

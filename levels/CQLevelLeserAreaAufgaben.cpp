@@ -108,6 +108,15 @@ void LeseWarten(Zeile& z) {
     z.Liste().NeuWarten(GanzBegrenzt(0.95 * n + 0.1 * n * z.Prozent() / 100.0));
 }
 
+// Number, presses, a number without effect, frames before the level fails.
+template <void (CQAufgaben::*Neu)(int32_t, int32_t, uint8_t, int32_t)>
+void LeseZaehlWarte(Zeile& z) {
+    const int32_t nr = z.GanzMitDefinition();
+    const int32_t anzahl = z.GanzMitDefinition();
+    z.felder.Ganz();
+    (z.Liste().*Neu)(nr, anzahl, 0, z.GanzMitDefinition());
+}
+
 void LeseGehZuWenn(Zeile& z) {
     const CQString marke = z.felder.Text();
     const int32_t bedingung = GibBedingungsCode(z.felder.Text());
@@ -441,6 +450,41 @@ const Kennwort kKennworte[] = {
          const int32_t modus = z.felder.Ganz();
          const double prozent = z.felder.Real();
          z.Liste().NeuWaffenUnfall(modus, prozent, z.felder.Text());
+     }},
+    // Waits on the player: the third number is read and has no effect.
+    {"WARTENAUFTASTENKLICK", LeseZaehlWarte<&CQAufgaben::NeuWartenAufTastenKlick>},
+    {"WARTENAUFBEFEHL", LeseZaehlWarte<&CQAufgaben::NeuWartenAufBefehl>},
+    {"WARTENAUFMARKIERUNG",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         const int32_t befehl = z.GanzMitDefinition();
+         const uint8_t soll = z.felder.Ganz() != 0 ? 1 : 0;
+         z.Liste().NeuWartenAufMarkierung(name, befehl, soll, z.GanzMitDefinition());
+     }},
+    {"WARTENAUFMACHAKTIV",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         z.Liste().NeuWartenAufMachAktiv(name, z.felder.Mehr() ? z.felder.Ganz() : 1, 0);
+     }},
+    {"WARTENAUFINFO2",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         z.Liste().NeuWartenAufInfo2(name, z.felder.Text());
+     }},
+    // The no-wait value is read only after a tank word.
+    {"WARTENAUFMBLZUMBETANKEN",
+     [](Zeile& z) {
+         const CQString name = z.felder.Text();
+         const bool mitArt = z.felder.Mehr();
+         const CQString art = mitArt ? z.felder.Text() : CQString();
+         const int32_t nichtWarten = mitArt && z.felder.Mehr() ? z.GanzMitDefinition() : 0;
+         z.Liste().NeuWartenAufMblZumBetanken(name, art, nichtWarten);
+     }},
+    {"WARTENAUFHANDELMIT",
+     [](Zeile& z) {
+         const CQString partner = z.felder.Text();
+         const int32_t waren = z.GanzMitDefinition();
+         z.Liste().NeuWartenAufHandelMit(partner, waren, z.felder.Ganz(), 0);
      }},
 };
 

@@ -11,7 +11,9 @@
 #include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_LeitLinie.h"
+#include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
@@ -53,6 +55,13 @@ void Zerstorung(CQAfgb_Zerstorung& t, CQMobile& besitzer) {
     else
         objekt->SetzeZerstoert(true);
     t.SchrittFertig();
+}
+
+// Byte for byte: case matters; no time limit, no step text.
+void WartenAufInfo2(CQAfgb_WartenAufInfo2& t, CQMobile& besitzer) {
+    const CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
+    const CQMobile* objekt = reg ? reg->FindeObjekt(t.ObjektName) : nullptr;
+    if (objekt && objekt->GibInfo2() == t.SollText) t.SchrittFertig();
 }
 
 void Befehl(CQAfgb_Befehl& t, CQMobile& besitzer) {
@@ -295,6 +304,37 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return NurSchritt<CQAfgb_HulleUnfall>(liste, aufgabe);
         case CQAfgb_KraftWerk::kArt:
             return NurSchritt<CQAfgb_KraftWerk>(liste, aufgabe);
+        // Waits on the player.
+        case CQAfgb_WartenAufBefehl::kArt:
+            return KlassenSchritt<CQAfgb_WartenAufBefehl>(liste, aufgabe);
+        case CQAfgb_WartenAufTastenKlick::kArt:
+            return KlassenSchritt<CQAfgb_WartenAufTastenKlick>(liste, aufgabe);
+        case CQAfgb_WartenAufMarkierung::kArt:
+            return KlassenSchritt<CQAfgb_WartenAufMarkierung>(liste, aufgabe);
+        case CQAfgb_WartenAufInfo2::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_WartenAufInfo2*>(&aufgabe)) {
+                if (besitzer) WartenAufInfo2(*t, *besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_WartenAufHandelMit::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_WartenAufHandelMit*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_WartenAufMblZumBetanken::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_WartenAufMblZumBetanken*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
+        case CQAfgb_WartenAufMachAktiv::kArt:
+            if (auto* t = dynamic_cast<CQAfgb_WartenAufMachAktiv*>(&aufgabe)) {
+                t->Ausfuhren(besitzer);
+                return true;
+            }
+            return false;
         default:
             return false;
     }

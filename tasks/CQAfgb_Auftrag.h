@@ -1,8 +1,9 @@
 #pragma once
 // The tasks the area's task commands hand a craft: the engine throttle, a
 // turn, the travel to a target, the evasive manoeuvre, a rocket's attack and
-// the trading wait. Their fields and records; the interpreter ends each of
-// them the plain way, as any kind without a step of its own.
+// the trading wait. Their fields and records; the trading wait has its step
+// (tasks/CQAfgb_Handel.cpp), the interpreter ends the others the plain way,
+// as any kind without a step of its own.
 
 #include <cfloat>
 #include <cstdint>
@@ -206,4 +207,11 @@ public:
     int32_t Menge = 0;     // units still to hand over
     int32_t MeldeStufe = 0;
     int32_t NichtWarten = 0;  // 1: ends after one step
+
+    void Ausfuhren(CQMobile* besitzer);
+    // Gives the owner its saved info texts back and finishes.
+    bool MeldungenZuruecksetzen(CQMobile& besitzer);
+
+private:
+    void Schritt(CQMobile& besitzer);
 };

@@ -165,6 +165,14 @@ public:
     void NeuHulleUnfall(double prozent, const CQString& name);
     void NeuWaffenUnfall(int32_t modus, double prozent, const CQString& name);
     void NeuLeitLinie(const CQString& name, int32_t unsichtbar, int32_t dauer);
+    // Waits on the player (tasks/CQAufgabenNeuSpieler.cpp); the byte of the
+    // two count waits is not stored.
+    void NeuWartenAufTastenKlick(int32_t tastenNr, int32_t anzahl, uint8_t, int32_t restZeit);
+    void NeuWartenAufBefehl(int32_t befehlNr, int32_t anzahl, uint8_t, int32_t restZeit);
+    void NeuWartenAufMarkierung(const CQString& name, int32_t markenBefehl, uint8_t sollZustand, int32_t restZeit);
+    void NeuWartenAufMachAktiv(const CQString& name, int32_t aktivieren, int32_t nichtWarten);
+    void NeuWartenAufInfo2(const CQString& name, const CQString& text);
+    void NeuWartenAufMblZumBetanken(const CQString& name, const CQString& tankArt, int32_t nichtWarten);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
     const CQAfgbStatus& GibStatus(int32_t art) const;

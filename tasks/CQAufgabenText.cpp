@@ -15,9 +15,11 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Noten.h"
+#include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
-#include "tasks/CQAfgb_Unfall.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAfgb_ZielKreis.h"
@@ -355,6 +357,32 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
                 else
                     std::snprintf(puffer, kPuffer, "KraftWerk(%d%%%%)", k->Leistung);
             }
+            break;
+        // Waits on the player.
+        case CQAfgb_WartenAufMachAktiv::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufMachAktiv>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufMachAktiv(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufMblZumBetanken::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufMblZumBetanken>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufMblZumBetanken(%s)", Name(w->ObjektName));
+            break;
+        case CQAfgb_WartenAufInfo2::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufInfo2>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufInfo2(%s)=%s", Name(w->ObjektName), Name(w->SollText));
+            break;
+        case CQAfgb_WartenAufTastenKlick::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufTastenKlick>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufTastenKlick(%d::<%d>)", w->BefehlNr, w->SollAnzahl);
+            break;
+        case CQAfgb_WartenAufBefehl::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufBefehl>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufBefehl(%d::<%d>)", w->BefehlNr, w->SollAnzahl);
+            break;
+        case CQAfgb_WartenAufMarkierung::kArt:
+            if (auto* w = Als<CQAfgb_WartenAufMarkierung>(t))
+                std::snprintf(puffer, kPuffer, "WartenAufMarkierung(%s::%d::%d)", Name(w->ObjektName),
+                              w->MarkenBefehl, w->SollZustand ? 1 : 0);
             break;
         default:
             break;

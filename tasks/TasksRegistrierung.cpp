@@ -7,7 +7,9 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Noten.h"
+#include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
@@ -99,4 +101,11 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_HulleUnfall>("CQAfgb_HulleUnfall");
     RegistriereKlasse<CQAfgb_KraftWerk>("CQAfgb_KraftWerk");
     RegistriereKlasse<CQAfgb_LeitLinie>("CQAfgb_LeitLinie");
+    // Waits on the player.
+    RegistriereKlasse<CQAfgb_WartenAufBefehl>("CQAfgb_WartenAufBefehl");
+    RegistriereKlasse<CQAfgb_WartenAufTastenKlick>("CQAfgb_WartenAufTastenKlick");
+    RegistriereKlasse<CQAfgb_WartenAufMarkierung>("CQAfgb_WartenAufMarkierung");
+    RegistriereKlasse<CQAfgb_WartenAufInfo2>("CQAfgb_WartenAufInfo2");
+    RegistriereKlasse<CQAfgb_WartenAufMachAktiv>("CQAfgb_WartenAufMachAktiv");
+    RegistriereKlasse<CQAfgb_WartenAufMblZumBetanken>("CQAfgb_WartenAufMblZumBetanken");
 }

@@ -158,6 +158,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WartenAufKraftWerkTankHalb", "CQAfgb_WartenAufKeineMunitionMehr", "CQAfgb_TreibWerkUnfall",
     "CQAfgb_TreibWerkTankUnfall", "CQAfgb_KraftWerkUnfall", "CQAfgb_KraftWerkTankUnfall", "CQAfgb_AkkuUnfall",
     "CQAfgb_WaffenUnfall", "CQAfgb_HulleUnfall", "CQAfgb_KraftWerk", "CQAfgb_LeitLinie",
+    "CQAfgb_WartenAufBefehl", "CQAfgb_WartenAufTastenKlick", "CQAfgb_WartenAufMarkierung",
+    "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
 };
 
 class KlassenFabrik : public ::testing::Test {

@@ -457,3 +457,33 @@ TEST_F(LevelFertigPruefe, OhneNummerPauseHaeltDieWartezeit) {
 }
 
 }  // namespace
+
+// The refuelling codes read the registry's values of the frame exactly.
+struct TankCodeFall {
+    const char* name;
+    const char* code;
+    int32_t treibWerk, kraftWerk;
+    bool beendet;
+};
+class LevelFertigTankCode : public LevelFertigPruefe, public ::testing::WithParamInterface<TankCodeFall> {};
+
+TEST_P(LevelFertigTankCode, LiestDenTankWert) {
+    const TankCodeFall& f = GetParam();
+    fertig->LeseText(f.code);
+    obj->lTreibWerkTanken = f.treibWerk;
+    obj->lKraftWerkTanken = f.kraftWerk;
+    fertig->Pruefe(false);
+    EXPECT_EQ(fertig->IstBeendet(), f.beendet);
+    if (f.beendet) {
+        EXPECT_TRUE(fertig->IstErfolg());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LevelFertigTankCode,
+                         ::testing::Values(TankCodeFall{"TreibWerkVoll", "54", 100, 0, true},
+                                           TankCodeFall{"TreibWerkHalbNichtVoll", "54", 50, 100, false},
+                                           TankCodeFall{"KraftWerkVoll", "55", 0, 100, true},
+                                           TankCodeFall{"TreibWerkHalb", "56", 50, 0, true},
+                                           TankCodeFall{"TreibWerkHalbGenau", "56", 100, 0, false},
+                                           TankCodeFall{"KraftWerkHalb", "57", 0, 50, true}),
+                         [](const ::testing::TestParamInfo<TankCodeFall>& i) { return std::string(i.param.name); });

@@ -22,6 +22,9 @@
 #include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
+#include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_Spieler.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -506,8 +509,57 @@ INSTANTIATE_TEST_SUITE_P(
         NeueArtFall{"SpielNotenAdd", "SPIELNOTENADD= A, F", 58, -1},
         NeueArtFall{"SpielNotenWieder", "SPIELNOTENWIEDER= A, 3", 59, -1},
         NeueArtFall{"SpielNotenWiederAdd", "SPIELNOTENWIEDERADD= A, -5", 60, -1},
-        NeueArtFall{"SpielNotenAktivierung", "SPIELNOTENAKTIVIERUNG= A, C:?D", 61, -1}),
+        NeueArtFall{"SpielNotenAktivierung", "SPIELNOTENAKTIVIERUNG= A, C:?D", 61, -1},
+        NeueArtFall{"TastenKlick", "WARTENAUFTASTENKLICK= A, 5, 2", 73, -1},
+        NeueArtFall{"Befehl", "WARTENAUFBEFEHL= A, 134, 3, 9, 50", 74, -1},
+        NeueArtFall{"Markierung", "WARTENAUFMARKIERUNG= A, Z, 209, 5, 7", 75, -1},
+        NeueArtFall{"MachAktiv", "WARTENAUFMACHAKTIV= A, Z", 11, -1},
+        NeueArtFall{"Info2", "WARTENAUFINFO2= A, Z, Fertig", 12, -1},
+        NeueArtFall{"HandelMit", "WARTENAUFHANDELMIT= A, JEDEN, 10002, 40", 13, -1},
+        NeueArtFall{"MblZumBetanken", "WARTENAUFMBLZUMBETANKEN= A, JEDEN, KW", 54, -1}),
     [](const ::testing::TestParamInfo<NeueArtFall>& i) { return FallName(i.param.name); });
+
+// The fields of the waits on the player and the trading wait.
+TEST_F(LevelLeserAreaAufgaben, WartenAufDenSpielerLiestSeineFelder) {
+    Lies({"WARTENAUFBEFEHL= A, 134, 3, 9, 50", "WARTENAUFMARKIERUNG= A, Z, 209, 5, 7", "WARTENAUFMACHAKTIV= A, Z",
+          "WARTENAUFMACHAKTIV= A, Z, 0", "WARTENAUFINFO2= A, Z, Fertig", "WARTENAUFHANDELMIT= A, JEDEN, 10002, 40"});
+    ASSERT_EQ(Anzahl(a), 6);
+    const auto* b = Aufgabe<CQAfgb_WartenAufBefehl>(a, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->BefehlNr, 134);
+    EXPECT_EQ(b->SollAnzahl, 3);
+    EXPECT_EQ(b->RestZeit, 50);
+    const auto* m = Aufgabe<CQAfgb_WartenAufMarkierung>(a, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ObjektName, CQString("Z"));
+    EXPECT_EQ(m->MarkenBefehl, 209);
+    EXPECT_EQ(m->SollZustand, 1);
+    EXPECT_EQ(m->RestZeit, 7);
+    EXPECT_EQ(Aufgabe<CQAfgb_WartenAufMachAktiv>(a, 2)->Aktivieren, 1);
+    EXPECT_EQ(Aufgabe<CQAfgb_WartenAufMachAktiv>(a, 3)->Aktivieren, 0);
+    EXPECT_EQ(Aufgabe<CQAfgb_WartenAufInfo2>(a, 4)->SollText, CQString("Fertig"));
+    const auto* h = Aufgabe<CQAfgb_WartenAufHandelMit>(a, 5);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->PartnerName, CQString("JEDEN"));
+    EXPECT_EQ(h->WarenNr, 10002);
+    EXPECT_EQ(h->MaxMenge, 40);
+    EXPECT_EQ(h->NichtWarten, 0);
+}
+
+TEST_F(LevelLeserAreaAufgaben, BetankenLiestNichtWartenNurNachDerArt) {
+    Lies({"WARTENAUFMBLZUMBETANKEN= A, JEDEN, KW, 1", "WARTENAUFMBLZUMBETANKEN= A, JEDEN"});
+    ASSERT_EQ(Anzahl(a), 2);
+    const auto* mit = Aufgabe<CQAfgb_WartenAufMblZumBetanken>(a, 0);
+    ASSERT_NE(mit, nullptr);
+    EXPECT_EQ(mit->ObjektName, CQString("JEDEN"));
+    EXPECT_EQ(mit->TankArt, CQString("KW"));
+    EXPECT_EQ(mit->NichtWarten, 1);
+    EXPECT_EQ(mit->Kennwort, CQString("WartenAufMblZumBetanken::KW"));
+    const auto* ohne = Aufgabe<CQAfgb_WartenAufMblZumBetanken>(a, 1);
+    ASSERT_NE(ohne, nullptr);
+    EXPECT_EQ(ohne->TankArt, CQString(""));
+    EXPECT_EQ(ohne->NichtWarten, 0);
+}
 
 }  // namespace
 

@@ -40,3 +40,17 @@ inline void PruefeAfgbRecord(const char* klasse, const std::function<void(CQAfgb
     EXPECT_EQ(is.GibPosition(), b.size());
     EXPECT_EQ(RecordVon(*zurueck), b);
 }
+
+// One case of a table of record checks: the class, the fields apart from
+// the defaults, the expected bytes.
+struct AfgbRecordFall {
+    const char* name;
+    const char* klasse;
+    std::function<void(CQAfgb&)> fuelle;
+    Bytes erwartet;
+};
+
+class AfgbRecordTabelle : public ::testing::TestWithParam<AfgbRecordFall> {
+protected:
+    void SetUp() override { RegistriereAlleKlassen(); }
+};

@@ -7,8 +7,12 @@
 
 #include "area/CQTamerixAreaObj.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "game/CQTamerixWelt.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FeldWeltTest.h"
+#include "ui/CQInfo.h"
 
 namespace {
 
@@ -74,3 +78,44 @@ TEST_F(AufgabenImFeld, LaufendesTriebwerkBleibtInDerSchleife) {
 }
 
 }  // namespace
+
+// A tanker with WARTENAUFMBLZUMBETANKEN "JEDEN, TW" beside the player's
+// craft at rest, whose engine tank is empty: through the area's own frames
+// it docks, fills to 99 % and leaves the engine-refuelling value 100 that
+// completion code 54 asks for.
+TEST_F(AufgabenImFeld, TankerFuelltDenSpielerUndCode54Endet) {
+    // Tanks of an area with unlimited fuel only top up; these are plain.
+    area->SetzUnTreibstoff(false);
+    CQAreaMbl* spieler =
+        reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString("Spieler"), true, CQPunkt(0.0, 0.0), 0.0, 0.0, 0);
+    ASSERT_NE(spieler, nullptr);
+    spieler->SetzeAreaMobil(true);
+    spieler->SetzePosition(CQPunkt(1000.0, 1000.0));
+    spieler->SetzeStartGeschwindigkeit(0.0);
+    CQAreaMbl* tanker =
+        reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString("Tanker"), false, CQPunkt(80.0, 0.0), 0.0, 0.0, 0);
+    ASSERT_NE(tanker, nullptr);
+    tanker->SetzePosition(CQPunkt(1080.0, 1000.0));
+    tanker->SetzeStartGeschwindigkeit(0.0);
+    CQAreaMblTreibWerk* ziel = spieler->GibTreibWerk();
+    ASSERT_FALSE(ziel->IstUnbegrenzt());
+    ziel->SetzeKapazitaet(2000.0);
+    ziel->SetzeInhalt(0.0);
+    if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
+    tanker->GibTreibWerk()->SetzeKapazitaet(1.0e6);
+    tanker->GibTreibWerk()->SetzeInhalt(1.0e6);
+    tanker->GibAufgaben()->NeuWartenAufMblZumBetanken("JEDEN", "TW", 0);
+
+    const CQAfgb* t = tanker->GibAufgaben()->GibAufgabe(0);
+    bool gedockt = false;
+    int32_t frames = 0;
+    while (t->Aktiv && frames < 20000) {
+        area->FrameSchritt(false);
+        gedockt = gedockt || tanker->GibPartner() != 0;
+        ++frames;
+    }
+    EXPECT_TRUE(gedockt);
+    EXPECT_EQ(t->Aktiv, 0) << frames;
+    EXPECT_GE(ziel->GibInhalt() / ziel->GibKapazitaet(), 0.99);
+    EXPECT_EQ(reg->lTreibWerkTanken, 100);
+}

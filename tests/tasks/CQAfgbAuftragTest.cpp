@@ -204,19 +204,21 @@ namespace {
 class AuftragLauf : public FeldWeltTest {};
 }  // namespace
 
-// On a craft the interpreter ends each of the six kinds in one step, with
-// one step counted; a list record carries them back unchanged.
+// On a craft the interpreter ends each of the five kinds without a step of
+// their own in one step, with one step counted; the trading wait of a craft
+// without a silo stays pending. A list record carries them back unchanged.
 TEST_F(AuftragLauf, InterpreterBeendetJedeArtSchlicht) {
     BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
     auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
     m->SetzePosition(CQPunkt(1000.0, 1000.0));
+    m->SetzeSilo(nullptr);
     CQAufgaben* l = m->GibAufgaben();
-    l->NeuWartenAufHandelMit("Markt", 3, 300, 0);
     l->NeuDreh(0.5);
     l->NeuGehZumZielObjekt("Fels", 1.5, 2.0, 3.0, 9);
     l->NeuAusweichManover(50);
     l->NeuRaketeAngriffAuf(42);
     l->NeuTreibWerk(0, "");
+    l->NeuWartenAufHandelMit("Markt", 3, 300, 0);
 
     const Bytes vorher = RecordVon(*l);
     CQAufgaben kopie;
@@ -225,15 +227,18 @@ TEST_F(AuftragLauf, InterpreterBeendetJedeArtSchlicht) {
     EXPECT_EQ(is.GibPosition(), vorher.size());
     EXPECT_EQ(RecordVon(kopie), vorher);
     ASSERT_EQ(kopie.GibAnzahl(), 6);
-    EXPECT_NE(dynamic_cast<const CQAfgb_TreibWerk*>(kopie.GibAufgabe(5)), nullptr);
+    EXPECT_NE(dynamic_cast<const CQAfgb_TreibWerk*>(kopie.GibAufgabe(4)), nullptr);
+    EXPECT_NE(dynamic_cast<const CQAfgb_WartenAufHandelMit*>(kopie.GibAufgabe(5)), nullptr);
 
-    for (int32_t i = 0; i < 6; ++i) {
+    for (int32_t i = 0; i < 5; ++i) {
         l->Schritt();
         EXPECT_EQ(l->GibAktuelleNr(), i + 1);
         EXPECT_EQ(l->GibAufgabe(i)->Aktiv, 0) << i;
         EXPECT_EQ(l->GibAufgabe(i)->Schritte, 1) << i;
-        if (i + 1 < 6) {
-            EXPECT_EQ(l->GibAufgabe(i + 1)->Aktiv, 1) << i;
-        }
+        EXPECT_EQ(l->GibAufgabe(i + 1)->Aktiv, 1) << i;
     }
+    l->Schritt();
+    l->Schritt();
+    EXPECT_EQ(l->GibAktuelleNr(), 6);
+    EXPECT_EQ(l->GibAufgabe(5)->Aktiv, 1);
 }

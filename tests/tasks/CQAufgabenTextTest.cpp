@@ -307,6 +307,20 @@ TEST_F(ListenText, TextDerBefehlsAufgaben) {
                                                   "  7: TreibWerk(LeerLauf)", "  8: TreibWerk(1000%%)"}));
 }
 
+// The waits on the player, as their adders make them.
+TEST_F(ListenText, TextDerWartenAufDenSpieler) {
+    liste->NeuWartenAufMachAktiv("Sat", 1, 0);
+    liste->NeuWartenAufInfo2("Tor", "Fertig");
+    liste->NeuWartenAufTastenKlick(5, 2, 0, 0);
+    liste->NeuWartenAufBefehl(134, 3, 0, 50);
+    liste->NeuWartenAufMarkierung("Ziel", 209, 1, 0);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"AufgabenListe:", "  1: WartenAufMachAktiv(Sat)",
+                                                  "  2: WartenAufInfo2(Tor)=Fertig",
+                                                  "  3: WartenAufTastenKlick(5::<2>)",
+                                                  "  4: WartenAufBefehl(134::<3>)",
+                                                  "  5: WartenAufMarkierung(Ziel::209::1)"}));
+}
+
 // Running, the turn shows the owner's heading and the target; the throttle
 // its target and the engine's throttle in percent, or idle.
 TEST_F(ListenText, LaufendeDrehungUndSchub) {
