@@ -10,6 +10,7 @@
 #include "craft/CQElemente.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
+#include "physics/CQMobGeo.h"
 #include "physics/CQMobile.h"
 #include "ui/CQBalken.h"
 #include "ui/CQBefehle.h"
@@ -28,15 +29,6 @@ constexpr double kGrad = 57.29577951308232;
 constexpr double kBogen = 0.017453292519943295;
 constexpr double kKugel = 4.0 * M_PI / 3.0;
 constexpr double kMaxMasse = 999999999999.0;
-// Sub-kinds of celestial bodies.
-constexpr int32_t kAsteroid = 0;
-constexpr int32_t kPlanet = 1;
-constexpr int32_t kGravitator = 2;
-constexpr int32_t kMegaGrav = 3;
-// Class codes.
-constexpr int32_t kArtGrv = 1;
-constexpr int32_t kArtMbl = 2;
-constexpr int32_t kArtBoj = 3;
 
 struct Texte {
     CQString Titel{"Objekt-Daten"};
@@ -77,7 +69,7 @@ void CQEgbKrrObjDtn::Ruecksetzen() {
     Name = CQString();
     ObjektNr = 0;
     Typ = -1;
-    Art = kArtGrv;
+    Art = CQMobGeo::ArtGrv;
     Reserve = 0;
     LoeschenAktiv = AendernAktiv = false;
 }
@@ -126,17 +118,17 @@ void CQEgbKrrObjDtn::MasseAus(double r, double g) { MasseText = TausenderText(Vo
 
 void CQEgbKrrObjDtn::Uebernimm(uint32_t id, const CQMobile& objekt) {
     const int32_t art = objekt.GibArt();
-    if (art != kArtGrv && art != kArtMbl && art != kArtBoj) return;
+    if (art != CQMobGeo::ArtGrv && art != CQMobGeo::ArtMbl && art != CQMobGeo::ArtBoj) return;
     const double v = Besitzer->GibMaxVg();
     ObjektNr = static_cast<int32_t>(id);
     Typ = objekt.GibTypus();
     Art = art;
     Name = objekt.GibName();
     for (int32_t f = 0; f < Felder; ++f) *TextVon(f) = CQString();
-    if (art == kArtBoj) return;
+    if (art == CQMobGeo::ArtBoj) return;
     RichtungText.Format("%0.3f", objekt.GibRichtung() * kGrad);
     GeschwindigkeitText.Format("%0.3f", 100.0 / v * objekt.GibGeschwindigkeit());
-    if (art == kArtGrv) {
+    if (art == CQMobGeo::ArtGrv) {
         const double r = objekt.GibRadius();
         RadiusText.Format("%0.1f", r);
         if (const auto* grv = dynamic_cast<const CQAreaGrv*>(&objekt))
@@ -163,10 +155,10 @@ void CQEgbKrrObjDtn::Regel(int32_t feld, const CQElemente* elemente) {
     const double g = ZuDouble(GammaText);
     switch (feld) {
     case Radius:
-        if (Typ >= kAsteroid && Typ <= kGravitator) {
+        if (Typ >= CQMobGeo::TypAsteroid && Typ <= CQMobGeo::TypGravitator) {
             x = std::clamp(x, 15.0, 240.0);
             text.Format("%0.1f", x);
-        } else if (Typ == kMegaGrav) {
+        } else if (Typ == CQMobGeo::TypMegaGravitator) {
             x = std::clamp(x, 1.5, 300.0);
             text.Format("%0.1f", x);
         }
@@ -174,9 +166,9 @@ void CQEgbKrrObjDtn::Regel(int32_t feld, const CQElemente* elemente) {
         break;
     case Gamma: {
         double grenze = -1.0;
-        if (Typ == kAsteroid) grenze = 25.0;
-        if (Typ == kPlanet) grenze = 500.0;
-        if (Typ == kGravitator && elemente) grenze = elemente->GibDichteOhneRadius();
+        if (Typ == CQMobGeo::TypAsteroid) grenze = 25.0;
+        if (Typ == CQMobGeo::TypPlanet) grenze = 500.0;
+        if (Typ == CQMobGeo::TypGravitator && elemente) grenze = elemente->GibDichteOhneRadius();
         if (grenze >= 0.0 && x > grenze) {
             x = grenze;
             text.Format("%0.3f", x);
@@ -216,7 +208,7 @@ void CQEgbKrrObjDtn::Aendere() {
     const double s = ZuDouble(GeschwindigkeitText) * f;
     CQTamerixAreaObj* obj = Besitzer->HolAreaObj();
     CQMobile* objekt = obj ? obj->FindeNr(static_cast<uint32_t>(ObjektNr)) : nullptr;
-    if (objekt && objekt->GibArt() == kArtGrv) {
+    if (objekt && objekt->GibArt() == CQMobGeo::ArtGrv) {
         objekt->SetzeRadius(r);
         if (auto* grv = dynamic_cast<CQAreaGrv*>(objekt)) grv->SetzeDichte(g);
         // Without a radius the spin stays: the rate would not be finite.
@@ -225,7 +217,7 @@ void CQEgbKrrObjDtn::Aendere() {
         objekt->SetzeRichtung(d);
         objekt->BerechneGammaFaktor(0.0);
         objekt->SetzeFormNeu(true);
-    } else if (objekt && objekt->GibArt() == kArtMbl) {
+    } else if (objekt && objekt->GibArt() == CQMobGeo::ArtMbl) {
         objekt->SetzeGeschwindigkeit(s);
         objekt->SetzeRichtung(d);
         objekt->BerechneGammaFaktor(0.0);
@@ -255,7 +247,7 @@ bool CQEgbKrrObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
         }
     }
 
-    const bool bekannt = Typ >= kAsteroid && Typ <= kMegaGrav;
+    const bool bekannt = Typ >= CQMobGeo::TypAsteroid && Typ <= CQMobGeo::TypMegaGravitator;
     const CQString& typWort = bekannt ? t.TypWort[Typ] : t.Leer;
     if (typWort.GetLength() > 0)
         Zeile.Format("ObjektName: <%s>(%s)", Name.CStr(), typWort.CStr());
@@ -268,15 +260,15 @@ bool CQEgbKrrObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
         s = 5.0 * u + label.Hoehe;
     }
 
-    const bool grv = Art == kArtGrv;
-    const bool boj = Art == kArtBoj;
+    const bool grv = Art == CQMobGeo::ArtGrv;
+    const bool boj = Art == CQMobGeo::ArtBoj;
     for (int32_t f = 0; f < Felder; ++f) {
         const double y = b.Y() + (f + 1) * s;
         const CQString* label = &t.Leer;
         switch (f) {
         case Radius:
             if (bekannt) {
-                const bool mega = Typ == kMegaGrav;
+                const bool mega = Typ == CQMobGeo::TypMegaGravitator;
                 Zeile.Format("Radius(%0.2f .. %0.2f)", mega ? 1.5 : 15.0, mega ? 300.0 : 240.0);
                 label = &Zeile;
             }
