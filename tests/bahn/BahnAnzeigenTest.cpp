@@ -74,7 +74,7 @@ TEST_P(BahnAnzeigen, KoerperTextUndBeschrifteteVorschau) {
 }
 
 TEST_P(BahnAnzeigen, SondeMitDenMeldungen) {
-    welt->pBefehle = new CQBefehle(welt.get());
+    if (!welt->pBefehle) welt->pBefehle = new CQBefehle(welt.get());
     welt->lSpielModus = CQWeltZustand::ModusSpiel;
     CQMausImSpiel* maus = welt->pBefehle->GibMaus();
     maus->SetzWelt(welt.get());

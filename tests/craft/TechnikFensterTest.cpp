@@ -31,8 +31,6 @@ class SystemFenster : public WidgetWelt {
 protected:
     void SetUp() override {
         WidgetWelt::SetUp();
-        welt->pSprache = new CQSprache;
-        welt->pSprache->Lade();
         welt->lSpielModus = CQWeltZustand::ModusSpiel;
         CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
         RuesteFliegerAus(def);

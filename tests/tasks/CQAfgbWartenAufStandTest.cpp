@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "levels/CQLevelFertig.h"
@@ -45,7 +46,7 @@ TEST_P(Stand, EinSchritt) {
     Akku(eigner, 0.0);
     Akku(zweiter, 0.0);
     f.vorbereiten(*this, eigner, zweiter);
-    (liste->*f.neu)(CQString(f.objekt), 0);
+    std::invoke(f.neu, *liste, CQString(f.objekt), 0);
     liste->Schritt();
     EXPECT_EQ(Erste()->Aktiv, f.erreicht ? 0 : 1);
     EXPECT_EQ(Erste()->Schritte, f.schritte);

@@ -20,7 +20,7 @@ protected:
         FeldWeltTest::SetUp();
         BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500), true);
         welt->pSpielFeld = area.get();
-        welt->pBefehle = new CQBefehle(welt.get());
+        if (!welt->pBefehle) welt->pBefehle = new CQBefehle(welt.get());
         welt->lSpielModus = CQWeltZustand::ModusSpiel;
         maus = welt->pBefehle->GibMaus();
         ASSERT_NE(maus, nullptr);

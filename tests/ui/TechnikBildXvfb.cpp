@@ -194,7 +194,7 @@ TEST_F(TechnikBild, InfoAnzeigenUeberDemFeld) {
                 spur->GibWohin()->AddKopieEnde(CQPunkt(500.0 + 40.0 * k, 500.0 - 2.0 * k * k));
         }
     }
-    w->pBefehle = new CQBefehle(w);
+    if (!w->pBefehle) w->pBefehle = new CQBefehle(w);
     w->lSpielModus = CQWeltZustand::ModusSpiel;
     CQMausImSpiel* maus = w->pBefehle->GibMaus();
     maus->SetzWelt(w);
