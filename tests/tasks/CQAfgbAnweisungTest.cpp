@@ -55,11 +55,6 @@ const Bytes k1p5 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
 const Bytes k0p25 = {0, 0, 0, 0, 0, 0, 0xD0, 0x3F};
 const Bytes k2p5 = {0, 0, 0, 0, 0, 0, 0x04, 0x40};
 
-template <class T>
-T& Als(CQAfgb& t) {
-    return static_cast<T&>(t);
-}
-
 struct RecordFall {
     const char* name;
     const char* klasse;

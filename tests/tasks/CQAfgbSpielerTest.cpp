@@ -34,11 +34,6 @@ namespace {
 
 using SpielerRecord = AfgbRecordTabelle;
 
-template <class T>
-T& Als(CQAfgb& t) {
-    return static_cast<T&>(t);
-}
-
 }  // namespace
 
 TEST_P(SpielerRecord, HinUndZurueckByteGenau) {

@@ -53,11 +53,6 @@ protected:
     void SetUp() override { RegistriereAlleKlassen(); }
 };
 
-template <class T>
-T& Als(CQAfgb& t) {
-    return static_cast<T&>(t);
-}
-
 }  // namespace
 
 // From the factory with its defaults, the fields in their order, and read
