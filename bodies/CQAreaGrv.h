@@ -143,12 +143,17 @@ public:
     bool IstSchrott() const { return bVariante != 0; }
     void SetzeSchrott(bool an) { bVariante = an ? 1 : 0; }
 
-    // --- hooks of the sounds ---
-    void SpielZerstorungGrv() {}
-    void SpielImplosionGrv() {}
-    void SpielExplosionGrv() {}
-    void SpielRandZoom() {}
-    void SpielEinschlagGrv(bool /*stark*/) {}
+    // --- sounds: loudness by kind and distance to the listener (the
+    // player's craft, else the view centre), spread at random; megagravs
+    // stay silent ---
+    void SpielZerstorungGrv();
+    void SpielImplosionGrv();
+    void SpielExplosionGrv();
+    // After an implosion of a body denser than an asteroid's normal density.
+    void SpielExNachKlang();
+    // Gravity energy; the collision counter softens and lowers it.
+    void SpielRandZoom();
+    void SpielEinschlagGrv(bool stark);
 
     // --- parts and values ---
     CQAreaGrvEigen* GibEigen() const { return pEigen; }
