@@ -34,7 +34,10 @@ CQAreaGrvDfiLeser::CQAreaGrvDfiLeser() {
 void CQAreaGrvDfiLeser::LadeBegrenzt(const CQString& pfad) {
     BeginneLaden(pfad);
     CQStdioFile datei;
-    if (!datei.Open(pfad, "r")) return;
+    if (!datei.Open(pfad, "r")) {
+        Melde("missing, no body types from it");
+        return;
+    }
     std::size_t bytes = 0;
     CQString zeile;
     while (datei.ReadString(zeile)) {
@@ -53,19 +56,7 @@ void CQAreaGrvDfiLeser::LadeBegrenzt(const CQString& pfad) {
 
 bool CQAreaGrvDfiLeser::LeseTyp(CQAreaGrv* grv) {
     if (!grv) return false;
-    const CQString typName = grv->GibTypName();
-    // "[" alone would open at every header, "[]" included.
-    if (typName.GetLength() == 0) return false;
-
-    bool offen = false;
-    for (const CQString* z : Zeilen) {
-        const CQString& zeile = *z;
-        if (!offen) {
-            offen = DfiIstKopf(zeile, typName);
-            continue;
-        }
-        if (DfiBeginntMit(zeile, "[]")) break;
-
+    const bool gefunden = DfiJeZeileDesAbschnitts(Zeilen, grv->GibTypName(), [&](const CQString& zeile) {
         // "ZUFALL" keeps what the body has for the keys that allow it.
         const bool zufall = WertVon(zeile).Equals("ZUFALL");
         if (DfiBeginntMit(zeile, "lEbene=")) {
@@ -115,9 +106,9 @@ bool CQAreaGrvDfiLeser::LeseTyp(CQAreaGrv* grv) {
             grv->SetzeTrefferEffekt(DfiEndlich(HoleZahl(zeile)));
         }
         if (DfiBeginntMit(zeile, "DefPunkte=")) LeseDefPunkte(grv, WertVon(zeile));
-    }
-    if (!offen) Melde("no section for " + typName.GibText());
-    return offen;
+    });
+    if (!gefunden) Melde("no section for " + grv->GibTypName().GibText());
+    return gefunden;
 }
 
 void CQAreaGrvDfiLeser::LeseDefPunkte(CQAreaGrv* grv, const CQString& wert) {

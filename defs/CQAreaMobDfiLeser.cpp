@@ -23,19 +23,7 @@ CQAreaMobDfiLeser::CQAreaMobDfiLeser() {
 
 bool CQAreaMobDfiLeser::LeseTyp(CQMobile* mobil) {
     if (!mobil) return false;
-    const CQString typName = mobil->GibTypName();
-    // "[" alone would open at every header, "[]" included.
-    if (typName.GetLength() == 0) return false;
-
-    bool offen = false;
-    for (const CQString* z : Zeilen) {
-        const CQString& zeile = *z;
-        if (!offen) {
-            offen = DfiIstKopf(zeile, typName);
-            continue;
-        }
-        if (DfiBeginntMit(zeile, "[]")) return true;
-
+    return DfiJeZeileDesAbschnitts(Zeilen, mobil->GibTypName(), [&](const CQString& zeile) {
         if (DfiBeginntMit(zeile, "lEbene=")) {
             mobil->SetzeEbene(HoleGanzzahl(zeile));
         } else if (DfiBeginntMit(zeile, "lLayer=")) {
@@ -67,7 +55,7 @@ bool CQAreaMobDfiLeser::LeseTyp(CQMobile* mobil) {
             CQPunkt ort;
             if (DfiIstMitte(wert)) {
                 // Without a field there is no centre to go to.
-                if (!mobil->HolArea()) continue;
+                if (!mobil->HolArea()) return;
                 ort = mobil->HolArea()->GibMitte();
                 ort.SetzeZ(0.0);
             } else {
@@ -84,8 +72,7 @@ bool CQAreaMobDfiLeser::LeseTyp(CQMobile* mobil) {
         // takes any more: dMasseMaxMaLag, dMasseMaLag, dMasseKomZentrum,
         // dMasseKomTronik, dMasseMaxSilo, dMasseSiloEin, lVsBooster,
         // lWaffe1Typ to lWaffe3Typ and bAutoLagerVerw.
-    }
-    return offen;
+    });
 }
 
 bool CQAreaMobDfiLeser::LeseDefPunkte(CQMobile* mobil, const CQString& wert) {

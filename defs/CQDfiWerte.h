@@ -4,6 +4,7 @@
 // outline shapes.
 
 #include <cstddef>
+#include <vector>
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -32,3 +33,22 @@ constexpr std::size_t kDfiMaxPunkte = 1000;
 // points beyond kDfiMaxPunkte were dropped.
 CQPkListe* DfiPunktListe(const CQString& wert, const CQMapStringToString* definitionen,
                          bool* abgeschnitten = nullptr);
+
+// Calls je(line) for each line of the first section of the type name, after
+// its header up to "[]" or the end of the lines. False for an empty name or
+// when no header opens a section.
+template <class Je>
+bool DfiJeZeileDesAbschnitts(const std::vector<CQString*>& zeilen, const CQString& typName, Je&& je) {
+    // "[" alone would open at every header, "[]" included.
+    if (typName.GetLength() == 0) return false;
+    bool offen = false;
+    for (const CQString* z : zeilen) {
+        if (!offen) {
+            offen = DfiIstKopf(*z, typName);
+            continue;
+        }
+        if (DfiBeginntMit(*z, "[]")) break;
+        je(*z);
+    }
+    return offen;
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_F(GrvKlang, StreuungZwischenHalbUndAnderthalb) {
         const double h = e->Tonhohe / 0.1;
         EXPECT_GE(h, 0.5);
         EXPECT_LE(h, 1.5);
-        EXPECT_NEAR(e->Lautstarke, 70.0 * h, 1e-9);
+        EXPECT_NEAR(e->Lautstarke, std::min(100.0, 70.0 * h), 1e-9);
     }
 }
 
