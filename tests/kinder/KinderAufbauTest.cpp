@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, KinderAufbau, ::testing::ValuesIn(Faelle()),
                          });
 
 // K10 with a one-word list: one circle per letter, min(3, 12) + 1 decoys,
-// the planet, and the start bonus at every build.
+// the planet, and the start bonus at every build (a level start clears the
+// bonus of the level before).
 TEST_F(KinderSkriptTest, K10MitOmaBautWortUndBonus) {
     std::filesystem::create_directories("Txt");
     const std::string liste = "oma\n";
@@ -186,11 +187,11 @@ TEST_F(KinderSkriptTest, K10MitOmaBautWortUndBonus) {
         EXPECT_EQ(kreise, 3);
         EXPECT_EQ(koeder, 4);
         EXPECT_EQ(planeten, 1);
-        EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000 * bau) << "build " << bau;
+        EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000) << "build " << bau;
         const CQLevelFertig* fertig = area->HolLevelFertig();
         ASSERT_NE(fertig, nullptr);
         ASSERT_EQ(fertig->GibBedingungen().size(), 1u);
-        EXPECT_EQ(fertig->GibBedingungen()[0]->GibCode(), 62);
+        EXPECT_EQ(fertig->GibBedingungen().front()->GibCode(), 62);
     }
 }
 

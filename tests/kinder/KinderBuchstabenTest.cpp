@@ -273,7 +273,9 @@ TEST_P(KinderRinge, SpaltenAbstaendeUndKoeder) {
         ASSERT_EQ(k.size(), wort.size() + std::min<size_t>(wort.size(), 12) + 1) << "seed " << saat;
         for (size_t i = 0; i < k.size(); ++i) {
             const bool koeder = i >= wort.size();
-            if (koeder) EXPECT_EQ(wort.find(k[i].name[2]), std::string::npos) << k[i].name;
+            if (koeder) {
+                EXPECT_EQ(wort.find(k[i].name[2]), std::string::npos) << k[i].name;
+            }
             for (size_t j = 0; j < i; ++j) {
                 const double d = std::hypot(k[i].x - k[j].x, k[i].y - k[j].y);
                 EXPECT_GE(d, koeder ? 10.0 : 20.0) << k[i].name << " and " << k[j].name << ", seed " << saat;
