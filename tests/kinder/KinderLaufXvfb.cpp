@@ -53,8 +53,6 @@ constexpr int32_t kSchubFrames = 400;
 constexpr int32_t kDriftFrames = 1500;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
-// K11: the gap between craft and asteroid for the tractor, field units.
-constexpr double kTraktorLuecke = 20.0;
 
 class KinderLevelLauf : public FahrerTest<CQEditionKinder> {
 protected:
@@ -600,45 +598,26 @@ TEST_F(KinderLevelLauf, K10OmaDannK11) {
     ErwarteNaechstenLevel(11, "__T__");
 }
 
-// K11: 'T' taken with the tractor key, towed through "BonusA(10)" and into
-// "__T__", which releases it and takes it on a later frame. K12 is not
+// K11: 'T' brought through "BonusA(10)", which pays the craft and switches
+// the two other bonus circles on, and into "__T__", which wins. K12 is not
 // built: the program ends there.
-TEST_F(KinderLevelLauf, K11GeschlepptDannK12) {
+TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K11"}, fehler)) << fehler;
     ASSERT_TRUE(LevelLaeuft("__T__"));
     CQTamerixWelt* welt = fahrer->Welt();
     ASSERT_EQ(welt->GibLevelNummer(), 11);
-    CQMobile* t = fahrer->Objekt("aaT.1aa");
-    ASSERT_NE(t, nullptr);
-    const CQPunkt neben(t->GibPosition().X() + t->GibRadius() + Spieler()->GibRadius() + kTraktorLuecke,
-                        t->GibPosition().Y());
-    EXPECT_EQ(HalteSpieler(neben, 5), 0);
-    fahrer->Tippe(XK_t);
-    ASSERT_TRUE(LaufeBis([&] { return t->IstGetragen(); }, 5)) << "the tractor did not take T";
-
-    // The craft moved with 'T' in tow until the bonus circle has it.
-    const auto schleppe = [&](const CQPunkt& ziel, auto bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
-            CQAreaMbl* s = Spieler();
-            CQMobile* stein = fahrer->Objekt("aaT.1aa");
-            if (!s || !stein) return bedingung();
-            const CQPunkt versatz(s->GibPosition().X() - stein->GibPosition().X(),
-                                  s->GibPosition().Y() - stein->GibPosition().Y());
-            s->SetzePosition(CQPunkt(ziel.X() + versatz.X(), ziel.Y() + versatz.Y()));
-            s->SetzeGeschwindigkeitXY(0.0, 0.0);
-            stein->SetzePosition(ziel);
-            stein->SetzeGeschwindigkeitXY(0.0, 0.0);
-            if (fahrer->Frame()) return false;
-        }
-        return bedingung();
-    };
-    ASSERT_TRUE(schleppe(Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not reached";
+    EXPECT_FALSE(An("BonusB(60)")());
+    EXPECT_FALSE(An("BonusC(60)")());
+    // The craft in "BonusA(10)" does nothing there; only 'T' counts.
+    const CQPunkt bonus = Ort("BonusA(10)");
+    EXPECT_EQ(HalteSpieler(bonus, 10), 0);
+    EXPECT_NE(fahrer->Objekt("BonusA(10)"), nullptr);
+    EXPECT_EQ(HalteSpieler(CQPunkt(bonus.X(), bonus.Y() + 300.0), 1), 0);
+    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
     EXPECT_EQ(welt->HolSpieler()->GibBonus(), 10);
     EXPECT_TRUE(An("BonusB(60)")());
     EXPECT_TRUE(An("BonusC(60)")());
-    ASSERT_TRUE(schleppe(Ort("__T__"), [&] { return !t->IstGetragen(); }, 30)) << "__T__ did not release T";
-    EXPECT_NE(fahrer->Objekt("aaT.1aa"), nullptr) << "taken in the frame of its release";
     ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("__T__"), [&] { return IstBeendet(); }, 60)) << "K11 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
