@@ -62,34 +62,23 @@ struct Erzeuger {
         const int32_t winkel = ZufallsWertGanz(ring, 360, 0);
         const int32_t groesse = ZufallsWertGanz(ring, groesseBereich, groesseBasis);
         if (planetTempo >= 0.0) tempo = std::min(planetTempo, std::max(2.0 * planetTempo, 2.0 * tempo));
-        CQString zeile;
-        zeile.Format("%s.(%d, %s) = %s, %%%0.2f, <%d,  %%%d, %%%d, 0, 0, %%%0.2f", art, groesse, dichte, name.CStr(),
+        KinderZeileF(level, "%s.(%d, %s) = %s, %%%0.2f, <%d,  %%%d, %%%d, 0, 0, %%%0.2f", art, groesse, dichte, name.CStr(),
                      tempo, winkel, static_cast<int32_t>(ort.X()), static_cast<int32_t>(ort.Y()), spin);
-        level.AddZeile(zeile);
         punkte.push_back(ort);
     }
 
     void Kreis(const CQString& name, int32_t spalte, bool ein) {
-        CQString zeile;
-        zeile.Format("MOBIL.ZIELKREIS75= 0, %s, %%0, <0, %%%d, %%-40, 0.0, %s", name.CStr(), spalte,
+        KinderZeileF(level, "MOBIL.ZIELKREIS75= 0, %s, %%0, <0, %%%d, %%-40, 0.0, %s", name.CStr(), spalte,
                      ein ? "EIN" : "AUS");
-        level.AddZeile(zeile);
         const char* n = name.CStr();
         if (!ein) {
-            zeile.Format("AUFGABE.ZIELKREIS= %s, %s, FERTIG", n, n);
-            level.AddZeile(zeile);
+            KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, FERTIG", n, n);
             return;
         }
-        zeile.Format("AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, ASTEROIDEN, 0", n);
-        level.AddZeile(zeile);
-        zeile.Format("AUFGABE.EXPLOSION= %s, %s", n, n);
-        level.AddZeile(zeile);
-        zeile.Format("AUFGABE.MACHKRACH= %s, Djjiieeeng", n);
-        level.AddZeile(zeile);
-        zeile.Format("AUFGABE.ZIELKREIS= %s, %s, AUS", n, n);
-        level.AddZeile(zeile);
-        zeile.Format("AUFGABE.ZIELKREIS= %s, %s, FERTIG", n, n);
-        level.AddZeile(zeile);
+        KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, ASTEROIDEN, 0", n);
+        KinderZeileF(level, "AUFGABE.EXPLOSION= %s, %s", n, n);
+        KinderZeileF(level, "AUFGABE.MACHKRACH= %s, Djjiieeeng", n);
+        level.AddKreisEnde(n, {}, {});
     }
 
     // Decoys bearing characters the entry lacks; a decoy whose character

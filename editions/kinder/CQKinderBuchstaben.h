@@ -38,6 +38,9 @@ struct CQKinderBuchstaben {
     double PlanetTempo = 0.2;
 };
 
+// K10's word list and its parameters.
+CQKinderBuchstaben KinderWorteK10();
+
 // Appends the generated lines to the level's objects section. The word
 // variant adds its start bonus to the world's player.
 void KinderBuchstabenKreise(CQLevelSpiel& level, const CQKinderBuchstaben& p);

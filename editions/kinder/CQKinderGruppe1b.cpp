@@ -251,59 +251,53 @@ constexpr KinderPlanetOrt kWortPlanet[] = {{0, -27}};
 
 // Switched off for warte frames, then on again, and the list over.
 void FallePause(CQLevelSpiel& level, const char* n, int32_t warte) {
-    CQString zeile;
-    zeile.Format("AUFGABE.ZIELKREIS= %s, %s, AUS", n, n);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.WARTEN= %s, %d", n, warte);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.ZIELKREIS= %s, %s, EIN", n, n);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.VONVORNE= %s", n);
-    level.AddZeile(zeile);
+    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, AUS", n, n);
+    KinderZeileF(level, "AUFGABE.WARTEN= %s, %d", n, warte);
+    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, EIN", n, n);
+    KinderZeileF(level, "AUFGABE.VONVORNE= %s", n);
 }
 
 // Jumps to a random place when anything enters; then, by chance, every
 // asteroid gets the speed halt or the speed tempo.
 void StoppFalle(CQLevelSpiel& level, int32_t nummer, const char* ort, const char* halt, const char* tempo) {
-    CQString f, zeile;
+    CQString f;
     f.Format("_FALLESTOPP%d", nummer);
     const char* n = f.CStr();
-    zeile.Format("MOBIL.ZIELKREIS50= 0, %s, %%0, <0, %s, 0.0, EIN", n, ort);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.ANWEISUNGANMBL= %s, %s, POS_Z_VEKRI, 0, 0, 0", n, n);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.GEHZUWENN= %s, _STOPPFALLE%d_MARKE1, AFGB_SB_ZUFALL, <, 0.51", n, nummer);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, halt);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.GEHZU= %s, _STOPPFALLE%d_MARKE2", n, nummer);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE1", n, nummer);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, tempo);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE2", n, nummer);
-    level.AddZeile(zeile);
+    KinderZeileF(level, "MOBIL.ZIELKREIS50= 0, %s, %%0, <0, %s, 0.0, EIN", n, ort);
+    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
+    KinderZeileF(level, "AUFGABE.ANWEISUNGANMBL= %s, %s, POS_Z_VEKRI, 0, 0, 0", n, n);
+    KinderZeileF(level, "AUFGABE.GEHZUWENN= %s, _STOPPFALLE%d_MARKE1, AFGB_SB_ZUFALL, <, 0.51", n, nummer);
+    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, halt);
+    KinderZeileF(level, "AUFGABE.GEHZU= %s, _STOPPFALLE%d_MARKE2", n, nummer);
+    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE1", n, nummer);
+    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, tempo);
+    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE2", n, nummer);
     FallePause(level, n, 50);
 }
 
 // Puts whatever enters at a random free place.
 void TeleportFalle(CQLevelSpiel& level, int32_t nummer, const char* ort) {
-    CQString f, zeile;
+    CQString f;
     f.Format("_FALLETELEPORT%d", nummer);
     const char* n = f.CStr();
-    zeile.Format("MOBIL.ZIELKREIS120= 1, %s, %%0, <0, %s, 0.0, EIN", n, ort);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.OBJEKTETELEPORT= %s, JEDEN", n);
-    level.AddZeile(zeile);
+    KinderZeileF(level, "MOBIL.ZIELKREIS120= 1, %s, %%0, <0, %s, 0.0, EIN", n, ort);
+    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
+    KinderZeileF(level, "AUFGABE.OBJEKTETELEPORT= %s, JEDEN", n);
     FallePause(level, n, 50);
 }
 
 }  // namespace
+
+CQKinderBuchstaben KinderWorteK10() {
+    CQKinderBuchstaben wort;
+    wort.ListenDatei = "/KinderSpiel_LevelNummer_10_Worte.txt";
+    wort.Liste = kWorte;
+    wort.ListenZahl = static_cast<int32_t>(std::size(kWorte));
+    wort.Vorgabe = "TEST";
+    wort.Planeten = kWortPlanet;
+    wort.PlanetenZahl = 1;
+    return wort;
+}
 
 void FuelleTamerixLevel_K10(CQLevelSpiel& level) {
     level.AddDefinitionen();
@@ -330,14 +324,7 @@ void FuelleTamerixLevel_K10(CQLevelSpiel& level) {
     KinderSpielfeld(level, feld);
 
     KinderZeilen(level, {"[OBJEKTE]"});
-    CQKinderBuchstaben wort;
-    wort.ListenDatei = "/KinderSpiel_LevelNummer_10_Worte.txt";
-    wort.Liste = kWorte;
-    wort.ListenZahl = static_cast<int32_t>(std::size(kWorte));
-    wort.Vorgabe = "TEST";
-    wort.Planeten = kWortPlanet;
-    wort.PlanetenZahl = 1;
-    KinderBuchstabenKreise(level, wort);
+    KinderBuchstabenKreise(level, KinderWorteK10());
 
     StoppFalle(level, 1, "%-48, %0", "0", "0.25");
     StoppFalle(level, 2, "%48, %0", "0", "0.25");

@@ -19,31 +19,26 @@
 
 namespace {
 
-constexpr const char* const kWorte[] = {"MAMA", "PAPA", "OMA", "OPA", "KISSEN", "BIRNE", "TOILETTE", "KEKSDOSE"};
 constexpr const char* const kSummen[] = {"11+1=?12", "12+?3=15", "?3+14=17"};
-constexpr KinderPlanetOrt kPlanet[] = {{0, -27}};
 constexpr const char* kListe = "Txt/Liste.txt";
 
+// K10's own parameters, with a list file of the test's.
 CQKinderBuchstaben WortTeile() {
-    CQKinderBuchstaben p;
+    CQKinderBuchstaben p = KinderWorteK10();
     p.ListenDatei = "/Liste.txt";
-    p.Liste = kWorte;
-    p.ListenZahl = static_cast<int32_t>(std::size(kWorte));
-    p.Vorgabe = "TEST";
-    p.Planeten = kPlanet;
-    p.PlanetenZahl = 1;
     return p;
 }
 
+// A sum level: K12's built-in list and default entry, no planet.
 CQKinderBuchstaben SummenTeile(int32_t breite) {
-    CQKinderBuchstaben p;
-    p.ListenDatei = "/Liste.txt";
+    CQKinderBuchstaben p = WortTeile();
     p.Liste = kSummen;
     p.ListenZahl = static_cast<int32_t>(std::size(kSummen));
     p.Vorgabe = "1+1=?2";
     p.Summe = true;
     p.Breite = breite;
     p.TempoBereich = 0.12;
+    p.PlanetenZahl = 0;
     return p;
 }
 

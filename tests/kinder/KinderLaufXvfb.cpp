@@ -125,6 +125,17 @@ protected:
         }
         return bedingung();
     }
+    // The program started at level nummer, run until the object ziel is in
+    // play.
+    ::testing::AssertionResult StarteBei(int32_t nummer, const char* ziel) {
+        std::string fehler;
+        if (!fahrer->Starte({"/LvlName=TamerixLevel_K" + std::to_string(nummer)}, fehler))
+            return ::testing::AssertionFailure() << fehler;
+        if (!LevelLaeuft(ziel)) return ::testing::AssertionFailure() << ziel << " not in play";
+        if (fahrer->Welt()->GibLevelNummer() != nummer)
+            return ::testing::AssertionFailure() << "level " << fahrer->Welt()->GibLevelNummer();
+        return ::testing::AssertionSuccess();
+    }
     CQPunkt Ort(const char* name) const { return fahrer->Objekt(name)->GibPosition(); }
     auto Weg(const char* name) const {
         return [this, name] { return fahrer->Objekt(name) == nullptr; };
@@ -504,11 +515,7 @@ TEST_F(KinderLevelLauf, K1001NachDerKetteDannStartMenu) {
 // K7: 'A' into its circle switches "__B__" on; 'B' into that one wins and
 // takes the five bonus circles away.
 TEST_F(KinderLevelLauf, K7ZweiBuchstabenDannK8) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K7"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("__A__"));
-    CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_EQ(welt->GibLevelNummer(), 7);
+    ASSERT_TRUE(StarteBei(7, "__A__"));
     EXPECT_FALSE(An("__B__")());
     ASSERT_TRUE(HalteKoerperBis("aaA1aa", Ort("__A__"), An("__B__"), 60)) << "__B__ not switched on";
     EXPECT_EQ(fahrer->Objekt("aaA1aa"), nullptr);
@@ -523,11 +530,8 @@ TEST_F(KinderLevelLauf, K7ZweiBuchstabenDannK8) {
 
 // K8: 'A' back in its play circle wins; the bonus circle goes with it.
 TEST_F(KinderLevelLauf, K8ZurueckInDenSpielkreisDannK9) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K8"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("__A1__"));
+    ASSERT_TRUE(StarteBei(8, "__A1__"));
     CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_EQ(welt->GibLevelNummer(), 8);
     ASSERT_TRUE(HalteKoerperBis("aaA1aa", Ort("__A1__"), [&] { return IstBeendet(); }, 60)) << "K8 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     EXPECT_EQ(welt->HolSpieler()->GibBonus(), 0);
@@ -539,11 +543,7 @@ TEST_F(KinderLevelLauf, K8ZurueckInDenSpielkreisDannK9) {
 // K9: a letter in a circle that is still off waits there; switched on, the
 // circle takes it at once. 'C' home removes the traps and bonus circles.
 TEST_F(KinderLevelLauf, K9InDerReihenfolgeDannK10) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K9"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("__A__"));
-    CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_EQ(welt->GibLevelNummer(), 9);
+    ASSERT_TRUE(StarteBei(9, "__A__"));
     const CQPunkt b = Ort("__B__");
     EXPECT_FALSE(HalteKoerperBis("aaB.2aa", b, Weg("aaB.2aa"), 10)) << "taken while off";
     EXPECT_FALSE(An("__B__")());
@@ -577,11 +577,8 @@ TEST_F(KinderLevelLauf, K9InDerReihenfolgeDannK10) {
 TEST_F(KinderLevelLauf, K10OmaDannK11) {
     const std::string liste = "oma\n";
     SchreibeDatei("Txt/KinderSpiel_LevelNummer_10_Worte.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K10"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("__O.1__"));
+    ASSERT_TRUE(StarteBei(10, "__O.1__"));
     CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_EQ(welt->GibLevelNummer(), 10);
     EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000);
     EXPECT_FALSE(HalteKoerperBis("aaM.2aa", Ort("__O.1__"), Weg("aaM.2aa"), 10)) << "M taken by O's circle";
     EXPECT_TRUE(An("__O.1__")());
@@ -602,11 +599,8 @@ TEST_F(KinderLevelLauf, K10OmaDannK11) {
 // the two other bonus circles on, and into "__T__", which wins. K12 is not
 // built: the program ends there.
 TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K11"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("__T__"));
+    ASSERT_TRUE(StarteBei(11, "__T__"));
     CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_EQ(welt->GibLevelNummer(), 11);
     EXPECT_FALSE(An("BonusB(60)")());
     EXPECT_FALSE(An("BonusC(60)")());
     // The craft in "BonusA(10)" does nothing there; only 'T' counts.
