@@ -57,6 +57,11 @@ void CQZufall::Saeen(uint32_t saat) {
     Fuelle();
 }
 
+void CQZufall::LadeWerte(const std::vector<double>& werte) {
+    Werte = werte;
+    lKopf = 0;
+}
+
 double CQZufall::Naechster() {
     if (Werte.empty()) return 0.0;
     // The front value becomes the back one: the ring turns by one.

@@ -15,8 +15,8 @@
 // writes the level-end cards and the end level's pictures
 // ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
 // "Ende_TamerixLevel.png" last. The fourth writes the background pictures
-// of the first six levels ("TamerixLevel_K1.png" to "TamerixLevel_K6.png")
-// into the background picture folder ORDNER, "TamerixLevel_K6.png" last.
+// of the first eleven levels ("TamerixLevel_K1.png" to "TamerixLevel_K11.png")
+// into the background picture folder ORDNER, "TamerixLevel_K11.png" last.
 // Exit 1 when a file cannot be written.
 
 #include <algorithm>
@@ -902,7 +902,7 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
 
 // The levels' backgrounds are as large as their field.
 constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
-constexpr int HgLevels = 6;
+constexpr int HgLevels = 11;
 
 // Deep space behind a level: a dark gradient, a nebula, a seeded star field
 // and a far planet; hue and places differ from level to level. Drawn only
@@ -913,7 +913,9 @@ sf::Image HintergrundBild(int nummer) {
     Zufall zufall(name);
     const sf::Color oben(5, 7, 20), unten(16, 10, 34);
     static const sf::Color kNebel[HgLevels] = {{80, 45, 130}, {30, 85, 130}, {125, 40, 75},
-                                               {40, 110, 75}, {130, 85, 30}, {60, 65, 140}};
+                                               {40, 110, 75}, {130, 85, 30}, {60, 65, 140},
+                                               {110, 50, 110}, {35, 100, 110}, {120, 60, 40},
+                                               {70, 90, 45}, {95, 55, 125}};
     const sf::Color nebel = kNebel[(nummer - 1) % HgLevels];
     const double nx = HgBreite * (0.2 + 0.6 * zufall.Zahl()), ny = HgHoehe * (0.2 + 0.6 * zufall.Zahl());
     const double nr = 240.0 + 160.0 * zufall.Zahl();

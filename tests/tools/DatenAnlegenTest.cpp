@@ -45,7 +45,8 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
     ASSERT_EQ(Lege(), 0);
 
     const std::filesystem::path quellen(TAMERIX_QUELLEN);
-    for (const char* datei : {"Ini/AreaMbl.dfi", "Ini/AreaGrv.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en", "Txt/TextDaten.fr"}) {
+    for (const char* datei : {"Ini/AreaMbl.dfi", "Ini/AreaGrv.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en",
+                              "Txt/TextDaten.fr", "Txt/KinderSpiel_LevelNummer_10_Worte.txt"}) {
         const std::string soll = Inhalt(quellen / "data" / datei);
         ASSERT_FALSE(soll.empty()) << datei;
         EXPECT_EQ(Inhalt(ordner / "daten" / datei), soll) << datei;
@@ -54,7 +55,7 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
                              "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
                              "Ende_TamerixLevelGrupp3.png", "Ende_TamerixLevelGruppe3.png"})
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
-    for (int nummer = 1; nummer <= 6; ++nummer) {
+    for (int nummer = 1; nummer <= 11; ++nummer) {
         const std::string bild = "TamerixLevel_K" + std::to_string(nummer) + ".png";
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;
     }
