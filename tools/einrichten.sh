@@ -156,6 +156,9 @@ tamerix_daten_anlegen() {
     if [ ! "$ziel/Texturen/\$Pixel1\$.png" -nt "$maler" ]; then
         "$maler" "$ziel/Texturen" || return 1
     fi
+    # The editor panels' info texts beside their pictures.
+    mkdir -p "$ziel/Texturen/_DiaBilder_"
+    cp -f data/Texturen/_DiaBilder_/*.txt "$ziel/Texturen/_DiaBilder_/"
     # Likewise the cursors, "vschieber.cur" written last.
     if [ ! "$ziel/vschieber.cur" -nt "$maler" ]; then
         "$maler" --cursor "$ziel" || return 1
