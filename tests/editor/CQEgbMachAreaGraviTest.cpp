@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
@@ -291,6 +292,164 @@ TEST_F(MachGravi, SatzHinUndZurueckUndOhneSetzZustand) {
     EXPECT_EQ(os2.GibBytes(), bytes);
     EXPECT_EQ(bytes.back(), 0);
     EXPECT_EQ(bytes[bytes.size() - 4], 3);
+}
+
+}  // namespace
+
+namespace {
+
+using G = CQEgbMachAreaGravi;
+
+// Placing a body with the mouse and the digit keys.
+class SetzeGravi : public MachGravi {
+protected:
+    void Halte(int32_t ziffer, bool an) {
+        befehle->GibTastatur()->Tasten[CQEgbMach::TasteNull + ziffer].Gehalten = an ? 1 : 0;
+    }
+    // Frames until placing ends, at most n.
+    void BisFertig(G& p, int32_t n = 4) {
+        for (int32_t i = 0; i < n && p.IstSetzModus(); ++i) Frame(200, 200);
+    }
+    CQMobile* Neu() { return area->HolAreaObj()->FindeObjekt(CQString("Neu")); }
+};
+
+struct RichtungsFall {
+    const char* name;
+    std::vector<int32_t> tasten;
+    bool klick;  // a click at (300, 200) in the direction frame
+    double winkel;
+};
+class SetzeGraviRichtung : public SetzeGravi, public ::testing::WithParamInterface<RichtungsFall> {};
+TEST_P(SetzeGraviRichtung, HoechsteTasteOderKlick) {
+    const RichtungsFall& f = GetParam();
+    G& p = Panel();
+    p.SetzBildIndex(G::Planet);
+    p.SetzName(CQString("Neu"));
+    p.SetzVg(CQString("1.000"));
+    Frame(5, 5);
+    p.SetzSetzModus(true);
+    Frame(200, 200, true);
+    ASSERT_TRUE(p.GibEinsatzPunkt().IstNahe(CQPunkt(200.0, 200.0), 1e-9));
+    for (int32_t k : f.tasten) Halte(k, true);
+    Frame(300, 200, f.klick);
+    for (int32_t k : f.tasten) Halte(k, false);
+    BisFertig(p);
+    CQMobile* neu = Neu();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NEAR(neu->GibWinkel(), f.winkel, 1e-9);
+    EXPECT_NEAR(neu->GibRichtung(), f.winkel, 1e-9);
+    EXPECT_NEAR(neu->GibGeschwindigkeit(), area->GibC() / 100.0, 1e-9);
+    EXPECT_TRUE(neu->GibPosition().IstNahe(area->BildZuFeldKopie(CQPunkt(200.0, 200.0)), 1e-6));
+    EXPECT_FALSE(p.IstSetzModus());
+    EXPECT_TRUE(p.GibEinsatzPunkt().IstNahe(CQPunkt(), 1e-6));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SetzeGraviRichtung,
+    ::testing::Values(RichtungsFall{"Taste2", {2}, false, M_PI / 2.0},
+                      RichtungsFall{"Taste0", {0}, false, 0.0},
+                      RichtungsFall{"Tasten1und5", {1, 5}, false, 5.0 * M_PI / 4.0},
+                      RichtungsFall{"KlickSchlaegtTaste", {2}, true, 0.0}),
+    NachName);
+
+TEST_F(SetzeGravi, MTasteNimmtDieMitteKlickGewinnt) {
+    G& p = Panel();
+    p.SetzSetzModus(true);
+    befehle->GibTastatur()->Tasten[CQEgbMach::TasteMitte].Gehalten = 1;
+    Frame(200, 200);
+    const CQPunkt mitte = area->FeldZuBildKopie(area->GibMitte());
+    EXPECT_TRUE(p.GibEinsatzPunkt().IstNahe(mitte, 1e-9));
+    p.SetzSetzModus(false);
+    Frame(5, 5);
+    p.SetzSetzModus(true);
+    // A right click ends placing and keeps the point.
+    befehle->SetzeBefehl(CQMausImSpiel::RechtsKlickCode);
+    Frame(200, 200);
+    EXPECT_FALSE(p.IstSetzModus());
+    EXPECT_TRUE(p.GibEinsatzPunkt().IstNahe(mitte, 1e-9));
+    befehle->GibTastatur()->Tasten[CQEgbMach::TasteMitte].Gehalten = 0;
+}
+
+// On an orbit of 500 about the centre: 500 units out toward the chosen
+// direction, moving square to the radius.
+struct UmlaufFall {
+    const char* name;
+    const char* vg;
+    double bewegung;
+};
+class SetzeGraviUmlauf : public SetzeGravi, public ::testing::WithParamInterface<UmlaufFall> {};
+TEST_P(SetzeGraviUmlauf, AmRadiusQuerZumRadius) {
+    G& p = Panel();
+    CQAreaGrv* z = Zentrum();
+    z->SetzePositionUndBild(CQPunkt(300.0, 300.0));
+    p.SetzName(CQString("Neu"));
+    p.SetzUmlaufObj(CQString("Zentrum"));
+    p.SetzUmlaufRa(CQString("500"));
+    p.SetzVg(CQString(GetParam().vg));
+    p.SetzSetzModus(true);
+    Halte(0, true);
+    Frame(200, 200);
+    Halte(0, false);
+    BisFertig(p);
+    CQMobile* neu = Neu();
+    ASSERT_NE(neu, nullptr);
+    const CQPunkt bild = area->FeldZuBildKopie(neu->GibPosition());
+    const CQPunkt mitte = z->GibBildPunkt();
+    EXPECT_NEAR(bild.Abstand(mitte), 500.0 * area->GibMassstab(), 1.0);
+    EXPECT_NEAR(mitte.Winkel(bild), 0.0, 1e-9);
+    EXPECT_NEAR(neu->GibWinkel(), GetParam().bewegung, 1e-9);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SetzeGraviUmlauf,
+                         ::testing::Values(UmlaufFall{"Vorwaerts", "1.000", M_PI / 2.0},
+                                           UmlaufFall{"OhneFahrt", "0.000", 3.0 * M_PI / 2.0}),
+                         NachName);
+
+TEST_F(SetzeGravi, KoerperDrehtSichUndSetztNurDieLevelNummer) {
+    G& p = Panel();
+    ASSERT_EQ(area->GibC(), 300.0);
+    p.SetzSetzModus(true);
+    Frame(200, 200, true);
+    Halte(0, true);
+    Frame(300, 200);
+    Halte(0, false);
+    BisFertig(p);
+    const auto& grv = area->HolAreaObj()->GibGrvListe();
+    ASSERT_FALSE(grv.empty());
+    const CQAreaGrv* neu = grv.back();
+    EXPECT_NEAR(neu->GibDrehDx(), 0.0075, 1e-12);
+    CQString name;
+    name.Format("Gravo:%u", neu->GibId());
+    EXPECT_EQ(neu->GibName(), name);
+    ASSERT_NE(neu->GibMark(), nullptr);
+    EXPECT_TRUE(neu->GibMark()->IstMarkiert());
+    EXPECT_TRUE(neu->GibMark()->IstInfoKurz());
+    EXPECT_EQ(welt->GibLevelNummer(), 1000);
+    EXPECT_TRUE(area->IstMarkierungAn());
+    EXPECT_EQ(welt->HolLevelName().GetLength(), 0);
+}
+
+TEST_F(SetzeGravi, BojeHeisstNachIhrerIdUndMachtDasEditorLevel) {
+    G& p = Panel();
+    p.SetzBildIndex(4);
+    Frame(5, 5);
+    ASSERT_EQ(p.GibTyp().GibText(), "BOJE");
+    p.SetzSetzModus(true);
+    Frame(200, 200, true);
+    EXPECT_FALSE(p.IstSetzModus());
+    const auto& bojen = area->HolAreaObj()->GibBojListe();
+    ASSERT_EQ(bojen.size(), 1u);
+    const CQAreaBoj* boje = bojen.back();
+    CQString name;
+    name.Format("Boje:%u", boje->GibId());
+    EXPECT_EQ(boje->GibName(), name);
+    EXPECT_EQ(boje->GibZeile(0), name);
+    EXPECT_EQ(boje->GibZeilenZahl(), 1);
+    EXPECT_EQ(welt->HolLevelName().GibText(), "MacherMbl");
+    EXPECT_EQ(welt->GibLevelNummer(), 1000);
+    EXPECT_EQ(welt->lSpielZeit, -1);
+    // The point stays: placing again puts the next buoy there at once.
+    p.SetzSetzModus(true);
+    Frame(5, 5);
+    EXPECT_EQ(area->HolAreaObj()->GibBojListe().size(), 2u);
 }
 
 }  // namespace
