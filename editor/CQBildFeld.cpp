@@ -58,13 +58,12 @@ void CQBildFeld::ZeichneBild() {
         sprites->AktualisiereSprite(instanz, m, s, 0.0, true);
         return;
     }
-    CQTamerixSpielFeld* feld = Welt ? Welt->HolSpielFeld() : nullptr;
-    SpriteId = feld ? feld->HolNeueObjektId() : 0;
+    // The picture first: without one (pictures off, unknown name) no
+    // object id is spent, frame after frame.
     const SpriteTextur* textur = sprites ? sprites->FindeTextur(BildName) : nullptr;
-    if (!textur || !textur->Textur) {
-        SpriteId = 0;
-        return;
-    }
+    CQTamerixSpielFeld* feld = Welt ? Welt->HolSpielFeld() : nullptr;
+    SpriteId = textur && textur->Textur && feld ? feld->HolNeueObjektId() : 0;
+    if (SpriteId == 0) return;
     z->Sprite(SpriteEbene, SpriteLayer, SpriteId, BildName, textur->Textur, m, s, 1.0, 0.0,
               TonFarbe);
 }
