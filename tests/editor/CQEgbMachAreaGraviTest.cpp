@@ -453,3 +453,20 @@ TEST_F(SetzeGravi, BojeHeisstNachIhrerIdUndMachtDasEditorLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The manager stores an open creation panel and brings it back open.
+TEST_F(MachGravi, ManagerBringtDasPanelZurueck) {
+    Panel().SetzName(CQString("Riese"));
+    const std::vector<uint8_t> bytes = RecordVon(*panels);
+    CQSpeicherIStream is(bytes);
+    CQEingaben m;
+    m.Laden(is);
+    ASSERT_NE(m.HolMachAreaGravi(), nullptr);
+    EXPECT_EQ(m.HolMachAreaMobil(), nullptr);
+    EXPECT_TRUE(m.IstOffenMachAreaGravi());
+    EXPECT_EQ(RecordVon(m), bytes);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
+#include "editor/CQEgbMachAreaGravi.h"
 #include "editor/CQEgbMachAreaMobil.h"
 #include "physics/CQMark.h"
 #include "physics/CQSpielPhysik.h"
@@ -205,6 +206,24 @@ TEST_F(MachMobil, SatzHinUndZurueck) {
     // The switch, the five parties and the index close the record.
     const std::vector<uint8_t> schluss(bytes.end() - 10, bytes.end());
     EXPECT_EQ(schluss, (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 9, 0, 0, 0}));
+}
+
+// Every picture of both panels has its info file among the game's data.
+TEST_F(MachMobil, JedesBildHatSeineInfoDatei) {
+    std::filesystem::create_directories("Texturen");
+    std::filesystem::copy(TAMERIX_DATEN "/Texturen/_DiaBilder_", "Texturen/_DiaBilder_");
+    auto pruefe = [](CQEgbMach& p) {
+        for (int32_t i = 0; i < p.GibBildZahl(); ++i) {
+            p.SetzBildIndex(i);
+            CQSpeicherIStream is(RecordVon(p));
+            p.Laden(is);
+            EXPECT_GE(p.GibInfoLeser().GibZeilen().size(), 2u) << p.GibBildName().GibText();
+        }
+    };
+    M mobil;
+    pruefe(mobil);
+    CQEgbMachAreaGravi gravi;
+    pruefe(gravi);
 }
 
 // A limit of 0 (a panel without owner) or any other outside 1 to 32 is

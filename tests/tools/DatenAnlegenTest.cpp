@@ -45,7 +45,9 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
     ASSERT_EQ(Lege(), 0);
 
     const std::filesystem::path quellen(TAMERIX_QUELLEN);
-    for (const char* datei : {"Ini/AreaMbl.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en", "Txt/TextDaten.fr"}) {
+    for (const char* datei : {"Ini/AreaMbl.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en", "Txt/TextDaten.fr",
+                              "Texturen/_DiaBilder_/KDia_Asteroid.txt",
+                              "Texturen/_DiaBilder_/RDia_TankerKwTw.txt"}) {
         const std::string soll = Inhalt(quellen / "data" / datei);
         ASSERT_FALSE(soll.empty()) << datei;
         EXPECT_EQ(Inhalt(ordner / "daten" / datei), soll) << datei;
