@@ -6,6 +6,7 @@
 #include "area/CQAuswahl.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQBinStream.h"
 #include "base/Konstanten.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
@@ -16,6 +17,7 @@
 #include "ui/CQBalken.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQEingabeFeld.h"
+#include "ui/CQFenster.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
 #include "ui/CQTextFeld.h"
@@ -72,6 +74,46 @@ void CQEgbMach::InitialisiereMach(const char* klassenName) {
     TypGueltig = Typ;
     NimmBild();
     LadeInfo();
+}
+
+void CQEgbMach::MitBesitzer(CQTamerixArea* area, double breite, double hoehe) {
+    if (Platziere(area, breite, hoehe)) MaxZeichen = MaxZeichenGrenze;
+}
+
+void CQEgbMach::SpeichereKopf(CQBinOStream& os) const {
+    Position.Speichern(os);
+    Schreibe(os, Breite);
+    Schreibe(os, Hoehe);
+    Schreibe(os, MaxZeichen);
+    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
+}
+
+void CQEgbMach::LadeKopf(CQBinIStream& is) {
+    GibSpriteFrei();
+    CQTamerixArea* besitzer = Besitzer;
+    Initialisiere();
+    Besitzer = besitzer;
+    Position.Laden(is);
+    Lese(is, Breite);
+    Lese(is, Hoehe);
+    Lese(is, MaxZeichen);
+    uint8_t gezeigt = 0;
+    Lese(is, gezeigt);
+    Offen = gezeigt != 0;
+}
+
+void CQEgbMach::NachDemLaden() {
+    PruefeMaxZeichen();
+    LadeInfo();
+}
+
+bool CQEgbMach::NachMachFenster(const CQFenster& fenster, bool& aufPanel, bool& panelGezogen) {
+    if (!NachFenster(fenster, aufPanel, panelGezogen)) {
+        Zeigen(false);
+        return false;
+    }
+    Ursprung = fenster.GibInnenEcke();
+    return true;
 }
 
 void CQEgbMach::PruefeMaxZeichen() {

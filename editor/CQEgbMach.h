@@ -79,6 +79,19 @@ protected:
 
     // The shared values of a new panel.
     void InitialisiereMach(const char* klassenName);
+    virtual void Initialisiere() = 0;
+    // With an owner: the window's size and first place, the text limit 32.
+    void MitBesitzer(CQTamerixArea* area, double breite, double hoehe);
+    // The record's head of both panels: place, size, text limit, shown.
+    void SpeichereKopf(CQBinOStream& os) const;
+    // A new panel's values (the sprite released, the owner kept), then the
+    // head; what the record lacks stays so.
+    void LadeKopf(CQBinIStream& is);
+    // After the record: a sane text limit, the loaded picture's info lines.
+    void NachDemLaden();
+    // After the frame's window is built: false when its close box hid the
+    // panel; else the manager's flags and the body corner.
+    bool NachMachFenster(const CQFenster& fenster, bool& aufPanel, bool& panelGezogen);
     // Picture name and type from the index; an index outside the list
     // shows nothing and keeps the type.
     void NimmBild();

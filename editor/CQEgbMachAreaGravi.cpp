@@ -93,10 +93,8 @@ CQEgbMachAreaGravi::CQEgbMachAreaGravi() : CQEgbMach(BildListe, BildListenZahl, 
     Initialisiere();
 }
 
-CQEgbMachAreaGravi::CQEgbMachAreaGravi(CQTamerixArea* area)
-    : CQEgbMach(BildListe, BildListenZahl, 0.005) {
-    Initialisiere();
-    if (Platziere(area, kBreite, kHoehe)) MaxZeichen = MaxZeichenGrenze;
+CQEgbMachAreaGravi::CQEgbMachAreaGravi(CQTamerixArea* area) : CQEgbMachAreaGravi() {
+    MitBesitzer(area, kBreite, kHoehe);
 }
 
 void CQEgbMachAreaGravi::Initialisiere() {
@@ -129,32 +127,16 @@ void CQEgbMachAreaGravi::Texte(Selbst& s, Fn&& f) {
 }
 
 void CQEgbMachAreaGravi::Speichern(CQBinOStream& os) const {
-    Position.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, MaxZeichen);
-    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
+    SpeichereKopf(os);
     Texte(*this, [&](const CQString& t) { t.Speichern(os); });
     Schreibe(os, BildIndex);
 }
 
 void CQEgbMachAreaGravi::Laden(CQBinIStream& is) {
-    // What the record lacks is as a new panel has it.
-    GibSpriteFrei();
-    CQTamerixArea* besitzer = Besitzer;
-    Initialisiere();
-    Besitzer = besitzer;
-    Position.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, MaxZeichen);
-    uint8_t gezeigt = 0;
-    Lese(is, gezeigt);
-    Offen = gezeigt != 0;
+    LadeKopf(is);
     Texte(*this, [&](CQString& t) { t.Laden(is); });
     Lese(is, BildIndex);
-    PruefeMaxZeichen();
-    LadeInfo();
+    NachDemLaden();
 }
 
 int32_t CQEgbMachAreaGravi::GibArt() const {
@@ -351,13 +333,9 @@ bool CQEgbMachAreaGravi::Schritt(const CQPunkt& grenze, bool& aufPanel, bool& pa
 
     const CQFenster fenster(grenze, welt, kSchrift, true, true, Position, t.Titel, Breite, Hoehe,
                             befehle, false, 0.0, 0, 0, Gezogen);
-    if (!NachFenster(fenster, aufPanel, panelGezogen)) {
-        Zeigen(false);
-        return Offen;
-    }
+    if (!NachMachFenster(fenster, aufPanel, panelGezogen)) return Offen;
     const bool ueberFenster = fenster.IstAktiv();
     const double b = fenster.GibRand();
-    Ursprung = fenster.GibInnenEcke();
     const double feldX = kLabel + 3.0 * b;
     const double feldBreite = Breite - kLabel - 5.0 * b;
     auto feldOrt = [&](double y) { return CQPunkt(Ursprung.X() + feldX, Ursprung.Y() + y + b); };

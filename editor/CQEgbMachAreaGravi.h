@@ -21,7 +21,7 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    void Initialisiere();
+    void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
     // Typing or placing is going on (the name and the buoy lines aside).
     bool IstEingabeOffen() const;

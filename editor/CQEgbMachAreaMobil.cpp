@@ -53,10 +53,8 @@ CQEgbMachAreaMobil::CQEgbMachAreaMobil() : CQEgbMach(BildListe, BildListenZahl, 
     Initialisiere();
 }
 
-CQEgbMachAreaMobil::CQEgbMachAreaMobil(CQTamerixArea* area)
-    : CQEgbMach(BildListe, BildListenZahl, 0.015) {
-    Initialisiere();
-    if (Platziere(area, kBreite, kHoehe)) MaxZeichen = MaxZeichenGrenze;
+CQEgbMachAreaMobil::CQEgbMachAreaMobil(CQTamerixArea* area) : CQEgbMachAreaMobil() {
+    MitBesitzer(area, kBreite, kHoehe);
 }
 
 void CQEgbMachAreaMobil::Initialisiere() {
@@ -67,11 +65,7 @@ void CQEgbMachAreaMobil::Initialisiere() {
 }
 
 void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const {
-    Position.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, MaxZeichen);
-    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
+    SpeichereKopf(os);
     for (const CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
                               &UmlaufRaGueltig, &BildName})
         t->Speichern(os);
@@ -81,29 +75,19 @@ void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const {
 }
 
 void CQEgbMachAreaMobil::Laden(CQBinIStream& is) {
-    // What the record lacks is as a new panel has it.
-    GibSpriteFrei();
-    CQTamerixArea* besitzer = Besitzer;
-    Initialisiere();
-    Besitzer = besitzer;
-    Position.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, MaxZeichen);
+    LadeKopf(is);
     auto leseBool = [&](bool& b) {
         uint8_t wert = 0;
         Lese(is, wert);
         b = wert != 0;
     };
-    leseBool(Offen);
     for (CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
                         &UmlaufRaGueltig, &BildName})
         t->Laden(is);
     leseBool(AreaMobilSchalter);
     for (bool& r : Rasse) leseBool(r);
     Lese(is, BildIndex);
-    PruefeMaxZeichen();
-    LadeInfo();
+    NachDemLaden();
 }
 
 int32_t CQEgbMachAreaMobil::GibPartei() const {
@@ -140,12 +124,8 @@ bool CQEgbMachAreaMobil::Schritt(const CQPunkt& grenze, bool& aufPanel, bool& pa
 
     const CQFenster fenster(grenze, welt, kSchrift, true, true, Position, t.Titel, Breite, Hoehe,
                             befehle, false, 0.0, 0, 0, Gezogen);
-    if (!NachFenster(fenster, aufPanel, panelGezogen)) {
-        Zeigen(false);
-        return Offen;
-    }
+    if (!NachMachFenster(fenster, aufPanel, panelGezogen)) return Offen;
     const double u = fenster.GibRand();
-    Ursprung = fenster.GibInnenEcke();
     const double feldX = kLabel + 3.0 * u;
     const double feldBreite = Breite - kLabel - 5.0 * u;
     auto ort = [&](double x, double y) { return CQPunkt(Ursprung.X() + x, Ursprung.Y() + y); };

@@ -17,7 +17,7 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    void Initialisiere();
+    void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
 
     // The catalogue decides a typed type.
