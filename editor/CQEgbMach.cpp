@@ -58,8 +58,9 @@ CQString CQEgbMach::InfoPfad(const char* bild) {
     return pfad;
 }
 
-void CQEgbMach::InitialisiereMach(const char* klassenName) {
+void CQEgbMach::InitialisiereMach(const char* klassenName, const char* typ) {
     RuecksetzenPanel(klassenName);
+    Typ = typ;
     MaxZeichen = 0;
     TypAktiv = VgAktiv = UmlaufObjAktiv = UmlaufRaAktiv = BildAktiv = SetzenAktiv = false;
     TypOffen = VgOffen = UmlaufObjOffen = UmlaufRaOffen = SetzModus = false;

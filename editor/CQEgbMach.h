@@ -77,8 +77,9 @@ protected:
     CQEgbMach(const char* const* bilder, int32_t bildZahl, double e)
         : Bilder(bilder), BildZahl(bildZahl), Exzentrizitaet(e) {}
 
-    // The shared values of a new panel.
-    void InitialisiereMach(const char* klassenName);
+    // The shared values of a new panel; typ stands until the picture's
+    // type replaces it.
+    void InitialisiereMach(const char* klassenName, const char* typ);
     virtual void Initialisiere() = 0;
     // With an owner: the window's size and first place, the text limit 32.
     void MitBesitzer(CQTamerixArea* area, double breite, double hoehe);

@@ -98,8 +98,7 @@ CQEgbMachAreaGravi::CQEgbMachAreaGravi(CQTamerixArea* area) : CQEgbMachAreaGravi
 }
 
 void CQEgbMachAreaGravi::Initialisiere() {
-    Typ = "ASTEROID";
-    InitialisiereMach("CQEgbMachAreaGravi");
+    InitialisiereMach("CQEgbMachAreaGravi", "ASTEROID");
     NameAktiv = RadiusAktiv = GammaAktiv = DrVgAktiv = false;
     NameOffen = RadiusOffen = GammaOffen = DrVgOffen = false;
     Name = CQString();

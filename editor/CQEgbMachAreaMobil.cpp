@@ -58,8 +58,7 @@ CQEgbMachAreaMobil::CQEgbMachAreaMobil(CQTamerixArea* area) : CQEgbMachAreaMobil
 }
 
 void CQEgbMachAreaMobil::Initialisiere() {
-    Typ = "AREAMOBIL";
-    InitialisiereMach("CQEgbMachAreaMobil");
+    InitialisiereMach("CQEgbMachAreaMobil", "AREAMOBIL");
     AreaMobilSchalter = false;
     for (int32_t k = 0; k < Parteien; ++k) Rasse[k] = k == 1;
 }
