@@ -257,6 +257,34 @@ TEST_F(MachGravi, AbgeleiteteWerteNurUeberDemFensterUndOhneEingabe) {
     EXPECT_LT(p.GibMasse(), m);
 }
 
+// The spin is held below a quarter turn per frame of the surface, and the
+// surface speed with the start speed below c.
+struct DrehFall {
+    const char* name;
+    const char* radius;
+    const char* vg;
+    const char* drvg;
+    const char* erwartet;
+};
+class MachGraviDrehung : public MachGravi, public ::testing::WithParamInterface<DrehFall> {};
+TEST_P(MachGraviDrehung, AbgeleiteteWerteBegrenzen) {
+    const DrehFall& f = GetParam();
+    G& p = Panel();
+    p.RadiusText(G::Asteroid) = CQString(f.radius);
+    p.SetzVg(CQString(f.vg));
+    p.SetzDrVg(CQString(f.drvg));
+    p.AbgeleiteteWerte();
+    EXPECT_EQ(p.GibDrVg().GibText(), f.erwartet);
+    EXPECT_TRUE(std::isfinite(p.GibBewegteMasse()));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MachGraviDrehung,
+    ::testing::Values(DrehFall{"Frei", "60.0", "0.000", "0.15%", "0.15%"},
+                      DrehFall{"ViertelProFrame", "15.0", "0.000", "3%", "1.250%  <4/s"},
+                      DrehFall{"UnterC", "240.0", "99.999", "3%", "0.001%  <3%"},
+                      DrehFall{"UnterCRueckwaerts", "240.0", "99.999", "-3%", "-0.001%  <3%"}),
+    NachName);
+
 TEST_F(MachGravi, SchliessenEntferntDasBildUndHaeltDiePause) {
     G& p = Panel();
     EXPECT_TRUE(welt->bPause);

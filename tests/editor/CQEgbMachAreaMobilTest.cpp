@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MachMobilPartei,
                                            ParteiFall{"Keine", -1, 253}),
                          NachName);
 
+// A click on a party's box and on "<A1>" through the window.
+TEST_F(MachMobil, KlickAufParteiUndA1) {
+    M& p = Panel();
+    Frame(5, 5);
+    const CQPunkt o = p.GibUrsprung();
+    Klick(static_cast<int32_t>(o.X() + 179 + 54 * 3 + 7), static_cast<int32_t>(o.Y() + 114 + 7));
+    EXPECT_EQ(p.GibPartei(), 3);
+    EXPECT_FALSE(p.IstParteiGesetzt(1));
+    Klick(static_cast<int32_t>(o.X() + 396 + 7), static_cast<int32_t>(o.Y() + 6 + 7));
+    EXPECT_TRUE(p.IstAreaMobilSchalter());
+}
+
 TEST_F(MachMobil, InfoZeilenNachDemBild) {
     std::filesystem::create_directories("Texturen/_DiaBilder_");
     const std::string zeile = "Ein Aufklarer mit langer Beschreibung";
