@@ -49,6 +49,8 @@ public:
     int32_t GibFlugbahnZahl() const { return lFlugbahnZahl; }
     void SetzFlugbahnZahl(int32_t zahl) { lFlugbahnZahl = zahl; }
     bool IstFadenkreuz() const { return bFadenkreuz != 0; }
+    // The crosshair alone, as the editor's placing shows it.
+    void SetzFadenkreuz(bool an) { bFadenkreuz = an ? 1 : 0; }
 
     // The zoom rectangle the mouse pick draws with clicks in empty space:
     // the first point switch (also set while a tool is on), the toggle that

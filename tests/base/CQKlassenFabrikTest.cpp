@@ -123,6 +123,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQXploCo", "CQAnimCoKugExplo", "CQAnimCoKugExploFI", "CQAnimCoKugExploFE", "CQAnimCoKugTrfrMbl",
     "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQEgbKrrObjDtn", "CQEgbEstObjDtn", "CQEgbGravFeld",
+    "CQEgbMachAreaMobil", "CQEgbMachAreaGravi",
     "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",

@@ -46,7 +46,9 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
 
     const std::filesystem::path quellen(TAMERIX_QUELLEN);
     for (const char* datei : {"Ini/AreaMbl.dfi", "Ini/AreaGrv.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en",
-                              "Txt/TextDaten.fr", "Txt/KinderSpiel_LevelNummer_10_Worte.txt"}) {
+                              "Txt/TextDaten.fr", "Txt/KinderSpiel_LevelNummer_10_Worte.txt",
+                              "Texturen/_DiaBilder_/KDia_Asteroid.txt",
+                              "Texturen/_DiaBilder_/RDia_TankerKwTw.txt"}) {
         const std::string soll = Inhalt(quellen / "data" / datei);
         ASSERT_FALSE(soll.empty()) << datei;
         EXPECT_EQ(Inhalt(ordner / "daten" / datei), soll) << datei;
