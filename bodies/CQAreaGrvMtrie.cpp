@@ -267,7 +267,7 @@ void CQAreaGrvMtrie::TauscheMitMbl(CQAreaMbl* mbl) {
     b->SetzePeriodeDirekt((periode > 0 ? periode : b->ZufallsPeriode()) + static_cast<int32_t>(b->GibId()));
     b->SetzeZustand(c);
 
-    SetzeDrallNachAufnahme(drall + drallC, rNeu, mNeu);
+    SetzeDrallNachAufnahme(b, drall + drallC, rNeu, mNeu);
     b->SetzeExplosionsAnfrage(true);
     mbl->SetzeExodusion(true);
 }

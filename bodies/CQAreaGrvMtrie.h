@@ -48,11 +48,11 @@ private:
     // matter on the mass sum, compaction, the radius for it, the angular
     // momentum kept and the shift to the common centre of mass.
     void Verschmelze(CQAreaGrv& b, CQAreaGrv& anderer, CQAreaGrv& s, CQAreaGrv& a);
-    // Spin of the body for the angular momentum drall at radius r and mass
-    // m after a take-up, none without either; held below the speed limit
-    // less the body's speed at the surface (then the body leaves the
+    // Spin of the body b for the angular momentum drall at radius r and
+    // mass m after a take-up, none without either; held below the speed
+    // limit less the body's speed at the surface (then the body leaves the
     // field); a spin at the random marker or above is drawn anew.
-    void SetzeDrallNachAufnahme(double drall, double r, double m);
+    static void SetzeDrallNachAufnahme(CQAreaGrv* b, double drall, double r, double m);
 
     CQAreaGrv* pBesitzer = nullptr;  // not owned, not stored
 };

@@ -17,8 +17,7 @@ constexpr double kZufallsDreh = 1111.1;  // a spin of this or more is drawn at r
 constexpr double kMinVerschub = 0.015;   // field units; smaller shifts of the centre are dropped
 }  // namespace
 
-void CQAreaGrvMtrie::SetzeDrallNachAufnahme(double drall, double r, double m) {
-    CQAreaGrv* b = pBesitzer;
+void CQAreaGrvMtrie::SetzeDrallNachAufnahme(CQAreaGrv* b, double drall, double r, double m) {
     if (!b) return;
     // Without radius or mass the body keeps no spin.
     double w = r > 0.0 && m > 0.0 ? 2.0 * drall / (r * r * m) : 0.0;
@@ -74,7 +73,7 @@ void CQAreaGrvMtrie::Verschmelze(CQAreaGrv& b, CQAreaGrv& anderer, CQAreaGrv& s,
     s.SetzePeriodeDirekt((periode > 0 ? periode : s.ZufallsPeriode()) + static_cast<int32_t>(s.GibId()));
     s.SetzeEcken(ecken >= 0 ? ecken : s.ZufallsEckenZahl());
     s.SetzeZustand(zustand);
-    SetzeDrallNachAufnahme(drall, r, summe);
+    SetzeDrallNachAufnahme(&s, drall, r, summe);
 
     // The fused body stands at the common centre of mass.
     const CQPunkt p1 = s.GibPosition();

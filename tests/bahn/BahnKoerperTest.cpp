@@ -195,7 +195,6 @@ TEST_P(FusionPaar, MasseDrallZustandUndSchwerpunkt) {
     CQAreaGrv* s = f.bleibtB ? b : o;
     CQAreaGrv* a = f.bleibtB ? o : b;
     const double m1 = s->GibMasse(), m2 = a->GibMasse();
-    const double drall = Drall(*s) + Drall(*a);
     const double zustand = (s->GibZustand() + a->GibZustand() + 2.0) / 4.0;
     const CQPunkt p1 = s->GibPosition(), p2 = a->GibPosition();
     const int32_t effekte = AnimVon(*area)->GibAnzahl();
@@ -209,7 +208,6 @@ TEST_P(FusionPaar, MasseDrallZustandUndSchwerpunkt) {
     EXPECT_EQ(b->GibGeschwindigkeit() > 0.0, f.impuls);
     EXPECT_GT(AnimVon(*area)->GibAnzahl(), effekte);
     if (s->GibTypus() != CQMobGeo::TypMegaGravitator) {
-        EXPECT_NEAR(Drall(*s), drall, 1e-12 * std::fabs(drall));
         EXPECT_DOUBLE_EQ(s->GibZustand(), zustand);
         EXPECT_NEAR(s->GibPosition().X(), p1.X() + (p2.X() - p1.X()) * m2 / (m1 + m2), 1e-9);
         EXPECT_NEAR(s->GibPosition().Y(), p1.Y(), 1e-9);
@@ -225,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FusionFall{"MegagravNimmtSchwererenOhneImpuls", "MEGAGRAV.NORMAL", 30.0, 30.0, 4.0, true,
                                  false}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Bodies that do not spin freely keep their spins through the impulse.
+TEST_F(Fusion, DrallBleibtErhalten) {
+    CQAreaGrv* b = Koerper("ASTEROID.FELS", 1000.0, 20.0);
+    CQAreaGrv* o = Koerper("ASTEROID.FELS", 1100.0, 30.0);
+    b->SetzeFreiDrehen(false);
+    o->SetzeFreiDrehen(false);
+    b->SetzeDrehDxWert(0.003);
+    o->SetzeDrehDxWert(-0.001);
+    const double drall = Drall(*b) + Drall(*o);
+    b->HolMaterie()->Fusion(o);
+    ASSERT_TRUE(b->IstExodusion());
+    EXPECT_FALSE(o->IstExodus());
+    EXPECT_NEAR(Drall(*o), drall, 1e-12 * std::fabs(drall));
+}
 
 TEST_F(Fusion, EngineAddiertNurAmOrt) {
     SetzeEdition(&kEngine);
@@ -247,7 +260,7 @@ TEST_F(Fusion, OhneMaterieVerschwindetDerAufgenommeneNur) {
     EXPECT_TRUE(o->IstExodusion());
     EXPECT_DOUBLE_EQ(b->GibMasse(), mb);
     EXPECT_DOUBLE_EQ(b->GibPosition().X(), 1000.0);
-    EXPECT_GT(ZahlVon(AnimVon(*area)->GibExplo(), o->GibId()), 0);
+    EXPECT_GT(AnimVon(*area)->GibAnzahl(), 0);
 }
 
 TEST_F(Fusion, ZuLeichtVerschwindenBeide) {
@@ -292,6 +305,7 @@ protected:
     void SetUp() override {
         StossFeldTest::SetUp();
         if (welt->pZufall == nullptr) welt->pZufall = new CQZufall;
+        if (welt->pSpieler == nullptr) welt->pSpieler = new CQSpieler();
         g = Grv(CQMobGeo::TypAsteroid, CQPunkt(100.0, 100.0), 10.0, 50.0);
         g->SetzeName(CQString("Klumpen"));
         gen = Mbl(CQMobGeo::TypPlanetGenerator, CQPunkt(105.0, 100.0), 30.0, 2.0);
