@@ -23,6 +23,7 @@
 #include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQMobPkL.h"
+#include "tests/area/AreaFrameFeld.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/AnimElemente.h"
 #include "tests/physics/StossFeld.h"
@@ -389,3 +390,53 @@ TEST_F(Generator, EngineLaesstDenTypus) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ in the running area
+
+namespace {
+
+class FusionImFeld : public AreaFrameFeld {
+protected:
+    void SetUp() override {
+        AreaFrameFeld::SetUp();
+        SetzeEdition(&kBahn);
+        area->SetzMaterie(true);
+        area->SetzGravitation(false);
+        SaeeZufall();
+    }
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        AreaFrameFeld::TearDown();
+    }
+    CQAreaGrv* Gestartet(CQAreaGrv* g) {
+        g->SetzeSchrittZahl(300);
+        g->SetzeAlter(300);
+        g->SetzeMasseMax(0.0);
+        return g;
+    }
+};
+
+}  // namespace
+
+// A planet swallows an asteroid that runs into it: one body of the summed
+// mass at the pair's centre of mass (within the last frame's travel).
+TEST_F(FusionImFeld, PlanetUndAsteroidWerdenEinerImSchwerpunkt) {
+    CQAreaGrv* p = Gestartet(Koerper(frame::kMitte, frame::kMitte, CQMobGeo::TypPlanet, 30.0, 3e5));
+    CQAreaGrv* a = Gestartet(Koerper(frame::kMitte + 60.0, frame::kMitte, CQMobGeo::TypAsteroid, 10.0, 1e5));
+    a->SetzeGeschwindigkeit(2.0);
+    a->SetzeRichtung(kPi);
+    const double summe = p->GibMasse() + a->GibMasse();
+    const uint32_t idA = a->GibId();
+    // The registry deletes the swallowed body: it is looked up by its id.
+    double schwerpunkt = 0.0;
+    for (int i = 0; i < 60 && (a = reg->FindeGrv(idA)) != nullptr && a->IstAktiv(); ++i) {
+        schwerpunkt = (p->GibPosition().X() * p->GibMasse() + a->GibPosition().X() * a->GibMasse()) / summe;
+        Frame(false);
+    }
+    a = reg->FindeGrv(idA);
+    EXPECT_TRUE(a == nullptr || !a->IstAktiv());
+    ASSERT_TRUE(p->IstAktiv());
+    EXPECT_NEAR(p->GibMasse(), summe, 1e-9 * summe);
+    EXPECT_NEAR(p->GibPosition().X(), schwerpunkt, 1.0);
+    EXPECT_NEAR(p->GibPosition().Y(), frame::kMitte, 1e-6);
+}
