@@ -572,7 +572,7 @@ namespace {
 
 constexpr double kMinMasse = 1e-9;
 constexpr int32_t kGeneratorPause = 375;     // frames after letting a body go
-constexpr int32_t kPlanetLayer = 1101;
+constexpr int32_t kPlanetLayer = 1101;       // a planet's draw layer
 
 // A first capture: the edition's name for the body, then the player's
 // points, in the field with the player's craft only where the edition says.

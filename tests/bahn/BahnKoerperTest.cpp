@@ -19,6 +19,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "editions/bahn/CQEditionBahn.h"
+#include "editions/kinder/CQEditionKinder.h"
 #include "game/CQSpieler.h"
 #include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
@@ -33,7 +34,13 @@ namespace {
 using Wert = double (*)(const CQElemente&);
 
 const CQEditionBahn kBahn;
-const CQEdition kEngine;
+// The children's edition keeps the engine's forms.
+const CQEditionKinder kKinder;
+
+const CQEdition& Edition(bool bahn) {
+    if (bahn) return kBahn;
+    return kKinder;
+}
 
 // ------------------------------------------------------------ random bands
 
@@ -119,7 +126,7 @@ protected:
 
 TEST_P(DichteUnterMinimum, GezogenNurStrengDarunter) {
     const DichteFall& f = GetParam();
-    SetzeEdition(f.bahn ? &kBahn : &kEngine);
+    SetzeEdition(&Edition(f.bahn));
     CQAreaGrv* g = Neu("PLANET.ERDE");
     g->SetzeGroessenKlasse(f.klasse);
     g->SetzeDichte(1e30);
@@ -137,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const CQElemente& e) { return e.GibNrmPlaGa() / 2.0; }},
         DichteFall{"BahnKatalogNimmtDieNorm", true, CQAreaGrv::KlasseKatalog, 0.5,
                    [](const CQElemente& e) { return e.GibNrmPlaGa(); }},
-        DichteFall{"EngineDarunterBleibt", false, CQAreaGrv::KlasseNormal, 0.5,
+        DichteFall{"KinderDarunterBleibt", false, CQAreaGrv::KlasseNormal, 0.5,
                    [](const CQElemente& e) { return 0.5 * e.GibReferenzDichte(); }}),
     [](const auto& i) { return std::string(i.param.name); });
 
@@ -240,8 +247,8 @@ TEST_F(Fusion, DrallBleibtErhalten) {
     EXPECT_NEAR(Drall(*o), drall, 1e-12 * std::fabs(drall));
 }
 
-TEST_F(Fusion, EngineAddiertNurAmOrt) {
-    SetzeEdition(&kEngine);
+TEST_F(Fusion, KinderAddiertNurAmOrt) {
+    SetzeEdition(&kKinder);
     CQAreaGrv* b = Koerper("ASTEROID.FELS", 1000.0, 30.0);
     CQAreaGrv* o = Koerper("ASTEROID.FELS", 1100.0, 20.0);
     const double summe = b->GibMasse() + o->GibMasse();
@@ -340,7 +347,7 @@ class GeneratorFang : public Generator, public ::testing::WithParamInterface<Fan
 
 TEST_P(GeneratorFang, MasseNameUndBonus) {
     const FangFall& f = GetParam();
-    SetzeEdition(f.bahn ? &kBahn : &kEngine);
+    SetzeEdition(&Edition(f.bahn));
     if (f.mitSpieler) Mbl(1001, CQPunkt(2000.0, 2000.0), 6.0, 900.0)->SetzeAreaMobil(true);
     Spieler().AddBonus(f.bonus - Spieler().GibBonus());
     ASSERT_TRUE(CQMobGravImp::IstGeneratorAktiv(gen));
@@ -356,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FangFall{"BahnMitSpieler", true, true, 7, 1500.0, 5007, "Planet(PG)"},
                       FangFall{"BahnVonNull", true, true, 0, 1500.0, 5000, "Planet(PG)"},
                       FangFall{"BahnOhneSpielerNurDerName", true, false, 7, 1500.0, 7, "Planet(PG)"},
-                      FangFall{"EngineFuenfOhneBedingung", false, false, 7, 150000.0, 12, "Klumpen"}),
+                      FangFall{"KinderFuenfOhneBedingung", false, false, 7, 150000.0, 12, "Klumpen"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Generator, BahnLaesstEinenPlanetenLosUndZahltJedenFangNeu) {
@@ -370,6 +377,7 @@ TEST_F(Generator, BahnLaesstEinenPlanetenLosUndZahltJedenFangNeu) {
         EXPECT_TRUE(Fang());
         EXPECT_EQ(g->GibTypus(), CQMobGeo::TypPlanet);
         EXPECT_EQ(g->GibLayer(), 1101);
+        ASSERT_FALSE(g->GibFormen().empty());
         for (const CQMobPkL* form : g->GibFormen()) EXPECT_EQ(form->GibLayer(), 1101);
         EXPECT_FALSE(g->IstGefangen());
         EXPECT_EQ(gen->GibAbkuehlung(), 375);
@@ -381,8 +389,8 @@ TEST_F(Generator, BahnLaesstEinenPlanetenLosUndZahltJedenFangNeu) {
     }
 }
 
-TEST_F(Generator, EngineLaesstDenTypus) {
-    SetzeEdition(&kEngine);
+TEST_F(Generator, KinderLaesstDenTypus) {
+    SetzeEdition(&kKinder);
     EXPECT_FALSE(Fang());
     g->SetzeSonder(true);
     EXPECT_TRUE(Fang());
