@@ -403,7 +403,7 @@ TEST_F(Generator, KinderLaesstDenTypus) {
 
 namespace {
 
-class FusionImFeld : public AreaFrameFeld {
+class BahnImFeld : public AreaFrameFeld {
 protected:
     void SetUp() override {
         AreaFrameFeld::SetUp();
@@ -428,7 +428,7 @@ protected:
 
 // A planet swallows an asteroid that runs into it: one body of the summed
 // mass at the pair's centre of mass (within the last frame's travel).
-TEST_F(FusionImFeld, PlanetUndAsteroidWerdenEinerImSchwerpunkt) {
+TEST_F(BahnImFeld, PlanetUndAsteroidWerdenEinerImSchwerpunkt) {
     CQAreaGrv* p = Gestartet(Koerper(frame::kMitte, frame::kMitte, CQMobGeo::TypPlanet, 30.0, 3e5));
     CQAreaGrv* a = Gestartet(Koerper(frame::kMitte + 60.0, frame::kMitte, CQMobGeo::TypAsteroid, 10.0, 1e5));
     a->SetzeGeschwindigkeit(2.0);
@@ -447,4 +447,32 @@ TEST_F(FusionImFeld, PlanetUndAsteroidWerdenEinerImSchwerpunkt) {
     EXPECT_NEAR(p->GibMasse(), summe, 1e-9 * summe);
     EXPECT_NEAR(p->GibPosition().X(), schwerpunkt, 1.0);
     EXPECT_NEAR(p->GibPosition().Y(), frame::kMitte, 1e-6);
+}
+
+// A generator of the running area takes an asteroid up, names it and pays the
+// player; let go, the body leaves as a planet.
+TEST_F(BahnImFeld, GeneratorFaengtUndEntlaesstEinenPlaneten) {
+    area->SetzMaterie(false);
+    area->SetzLandungErlaubt(false);
+    if (welt->pSpieler == nullptr) welt->pSpieler = new CQSpieler();
+    Craft(frame::kMitte - 2000.0, frame::kMitte)->SetzeAreaMobil(true);
+    CQAreaMbl* gen = Craft(frame::kMitte, frame::kMitte);
+    gen->SetzeTypus(CQMobGeo::TypPlanetGenerator);
+    gen->SetzeRadius(120.0);
+    gen->BerechneGammaFaktor(0.0);
+    gen->SetzeFeld(true);
+    gen->SetzeSchrittZahl(300);
+    gen->SetzeAlter(300);
+    CQAreaGrv* g = Gestartet(Koerper(frame::kMitte + 15.0, frame::kMitte));
+    const int32_t bonus = welt->HolSpieler()->GibBonus();
+    for (int i = 0; i < 5 && !g->IstGefangen(); ++i) Frame(false);
+    ASSERT_TRUE(g->IstGefangen());
+    EXPECT_EQ(g->GibName(), CQString("Planet(PG)"));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), bonus + 5000);
+    g->SetzeSonder(true);
+    for (int i = 0; i < 5 && g->IstGefangen(); ++i) Frame(false);
+    EXPECT_FALSE(g->IstGefangen());
+    EXPECT_EQ(g->GibTypus(), CQMobGeo::TypPlanet);
+    EXPECT_EQ(g->GibLayer(), 1101);
+    EXPECT_EQ(gen->GibAbkuehlung(), 375);
 }
