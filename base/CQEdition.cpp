@@ -109,3 +109,11 @@ bool CQEdition::MitTechnikAnzeigen() const { return false; }
 bool CQEdition::MitMarkenBefehlStufe() const { return true; }
 
 bool CQEdition::MitTankStufen() const { return true; }
+
+bool CQEdition::MitZufallsDichteUnterMinimum() const { return false; }
+
+bool CQEdition::MitPhysikFusion() const { return false; }
+
+CQEdition::GeneratorRegeln CQEdition::GibGeneratorRegeln() const {
+    return {150000.0, false, 5, false, nullptr, false};
+}

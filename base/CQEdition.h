@@ -110,6 +110,25 @@ public:
     virtual bool MitMarkenBefehlStufe() const;
     // Whether the refuelling rate is halved in group 1 and a third in level 17.
     virtual bool MitTankStufen() const;
+
+    // Whether a celestial body asked for a density below the least density
+    // of all bodies draws one in its kind's range instead.
+    virtual bool MitZufallsDichteUnterMinimum() const;
+    // Whether two colliding bodies fuse physically (impulse, sounds and
+    // debris, compaction, radius, spin and the common centre of mass);
+    // otherwise the masses add up and number bodies merge their numbers.
+    virtual bool MitPhysikFusion() const;
+
+    // The planet generator's capture, hold and release.
+    struct GeneratorRegeln {
+        double dHalteFaktor;       // on the summed masses of body and holding generator
+        bool bWirksameMassen;      // effective masses in that sum, else rest masses
+        int32_t lFangBonus;        // points of a first capture
+        bool bBonusNurMitSpieler;  // only while the player's craft is in the field
+        const char* pFangName;     // the captured body's new name; null keeps it
+        bool bFreiAlsPlanet;       // a released body leaves as a planet
+    };
+    virtual GeneratorRegeln GibGeneratorRegeln() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -157,7 +157,7 @@ void CQAreaGrv::WerteZufaellig(double radius, double dichte) {
     SetzeFreiDrehen(true);
     dDrehDx = ZufallsDrehDx();
     if (dDrehDx >= kZufallsDreh) dDrehDx = ZufallsDrehDx();
-    SetzeDichte(dichte > 0.0 ? dichte : ZufallsDichte());
+    SetzeDichte(dichte > 0.0 ? dichte : ZufallImBereich());
     dTrefferEffekt = ZufallsTrefferEffekt();
     if (dTrefferEffekt <= 0.0) dTrefferEffekt = ZufallsTrefferEffekt();
     int32_t periode = ZufallsPeriode();
