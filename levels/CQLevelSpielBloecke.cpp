@@ -219,8 +219,8 @@ void CQLevelSpiel::AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& o
     AddZeile("DIALOG()");
 }
 
-void CQLevelSpiel::AddDialog1000001Standard(CQTamerixWelt* welt) {
-    WiederholDialog(*this, welt, "01007", "1000001", "hw201", "01009", "01010", "01013", "0");
+void CQLevelSpiel::AddDialog1000001Standard(CQTamerixWelt* welt, const char* frage) {
+    WiederholDialog(*this, welt, "01007", "1000001", "hw201", "01009", "01010", frage, "0");
 }
 
 void CQLevelSpiel::AddDialog1000002(CQTamerixWelt* welt) {
