@@ -75,6 +75,10 @@ public:
     void AddStartDialogStandard(CQTamerixWelt* welt, const CQString& frage);
     void AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen, const char* ersterSchluessel);
     void AddDialog1000001Standard(CQTamerixWelt* welt, const char* frage = "01013");
+    // The end level's play field after its foreground lines, and its
+    // objects: the barge in the middle flying to music, six frames of play,
+    // then the start menu.
+    void AddEndLevelFeld();
     // The tasks that end a target or bonus circle's list: the circle off and
     // finished, the circles it switches on, then one removal per name.
     void AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,

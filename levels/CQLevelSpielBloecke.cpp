@@ -227,6 +227,14 @@ void CQLevelSpiel::AddDialog1000002(CQTamerixWelt* welt) {
     WiederholDialog(*this, welt, "01008", "1000002", "hw202", "01011", "01012", "01014", "1");
 }
 
+void CQLevelSpiel::AddEndLevelFeld() {
+    AddZeilen({"SPIELFELD= *1", "ORGAZGMITTELPK=MITTE", "VARIA= 8.0", "RANDART= 4", "MAUS= AUS", "FADENKREUZ= AUS",
+               "AREAMOBIL= EIN", "AREAMOBILTYP= BARKASSE", "AREAMOBILSTARTPK= MITTE", "MAXVGFAK= %20",
+               "UNMUNITION= EIN", "UNTREIBSTOFF= EIN", "GESAMTINFO= AUS", "GEOSPR= AUS", "GEOWOHER= AUS",
+               "MUSIK= LeierMusik08", "[]", "[OBJEKTE]", "AUFGABE.WARTEN= AreaMobil, 6",
+               "AUFGABE.BEFEHL= AreaMobil, STARTMENU", "[]"});
+}
+
 void CQLevelSpiel::AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,
                                 std::initializer_list<const char*> ein) {
     const CQString selbst = CQString("AUFGABE.ZIELKREIS= ") + name + ", " + name;

@@ -28,28 +28,5 @@ void FuelleTamerixLevel_KK1001(CQLevelSpiel& level) {
         level.AddZeile(zeile);
         level.AddZeile(CQString("ZEIGVGBILD= JA"));
     }
-    level.AddZeilen({
-        "SPIELFELD= *1",
-        "ORGAZGMITTELPK=MITTE",
-        "VARIA= 8.0",
-        "RANDART= 4",
-        "MAUS= AUS",
-        "FADENKREUZ= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILTYP= BARKASSE",
-        "AREAMOBILSTARTPK= MITTE",
-        "MAXVGFAK= %20",
-        "UNMUNITION= EIN",
-        "UNTREIBSTOFF= EIN",
-        "GESAMTINFO= AUS",
-        "GEOSPR= AUS",
-        "GEOWOHER= AUS",
-        "MUSIK= LeierMusik08",
-        "[]",
-        "[OBJEKTE]",
-        // Six frames of play, then the start menu.
-        "AUFGABE.WARTEN= AreaMobil, 6",
-        "AUFGABE.BEFEHL= AreaMobil, STARTMENU",
-        "[]",
-    });
+    level.AddEndLevelFeld();
 }

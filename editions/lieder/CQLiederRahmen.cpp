@@ -182,13 +182,18 @@ void LiederNotenLinien(CQLevelSpiel& level, const char* melodie, int32_t stufe, 
     const double h = FensterHoehe(level);
     const double abstand = h * 0.025;
     const double versatz = h * 0.09;
-    CQString zeile;
-    zeile.Format("AUFGABE.SPIELNOTEN= AreaMobil,  1, %s, %0.2f, 4, %d, 0, 0, %0.2f", melodie, abstand, stufe,
-                 versatz);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.SPIELNOTEN= AreaMobil, %d, X, %0.2f, 4, %d, 0, 0, %0.2f", zweiterStart, abstand, stufe,
-                 versatz);
-    level.AddZeile(zeile);
+    const auto linie = [&](const CQString& start, const char* noten) {
+        CQString zeile;
+        zeile.Format("AUFGABE.SPIELNOTEN= AreaMobil, %s, %s, %0.2f, 4, %d, 0, 0, %0.2f", start.CStr(), noten, abstand,
+                     stufe, versatz);
+        level.AddZeile(zeile);
+    };
+    // The first line's start value is written two wide.
+    CQString start;
+    start.Format("%2d", 1);
+    linie(start, melodie);
+    start.Format("%d", zweiterStart);
+    linie(start, "X");
 }
 
 void LiederRuestung(CQLevelSpiel& level, int32_t wohinPunkte) {

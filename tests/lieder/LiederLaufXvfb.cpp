@@ -39,23 +39,7 @@ protected:
     template <class B>
     bool HalteIn(const char* name, B bedingung) {
         const CQMobile* kreis = fahrer->Objekt(name);
-        if (!kreis) return false;
-        const CQPunkt p = kreis->GibPosition();
-        for (int32_t i = 0; i < kImKreis && !bedingung(); ++i) {
-            CQAreaMbl* spieler = Spieler();
-            if (!spieler) return false;
-            spieler->SetzePosition(p);
-            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
-            if (fahrer->Frame()) return false;
-        }
-        return bedingung();
-    }
-    // Runs frames until bedingung holds; false when the bound came first.
-    template <class B>
-    bool LaufeBis(B bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i)
-            if (fahrer->Frame()) return false;
-        return bedingung();
+        return kreis && HalteSpielerBis(kreis->GibPosition(), bedingung, kImKreis);
     }
     // The craft held in the circle until the circle has left the field.
     bool Weg(const char* name) {
