@@ -136,21 +136,13 @@ void LiederRuhenderKreis(CQLevelSpiel& level, int32_t groesse, const char* name,
 }
 
 void LiederNotenAufgaben(CQLevelSpiel& level, const LiederNote& note) {
-    const char* name = note.Name.CStr();
-    const char* text = note.Text.CStr();
-    CQString zeile;
-    zeile.Format("AUFGABE.WARTENAUFINNERHALB= %s, AreaMobil, 0", name);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.SPIELNOTE= %s, %s", name, text);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.MACHKRACH= %s, Diingg2", name);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.WARTEN= %s, 12", name);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.SPIELNOTENADD= %s, v%s", name, text);
-    level.AddZeile(zeile);
-    zeile.Format("AUFGABE.SPIELNOTENWIEDERADD= %s, 19", name);
-    level.AddZeile(zeile);
+    const CQString& n = note.Name;
+    level.AddZeile("AUFGABE.WARTENAUFINNERHALB= " + n + ", AreaMobil, 0");
+    level.AddZeile("AUFGABE.SPIELNOTE= " + n + ", " + note.Text);
+    level.AddZeile("AUFGABE.MACHKRACH= " + n + ", Diingg2");
+    level.AddZeile("AUFGABE.WARTEN= " + n + ", 12");
+    level.AddZeile("AUFGABE.SPIELNOTENADD= " + n + ", v" + note.Text);
+    level.AddZeile("AUFGABE.SPIELNOTENWIEDERADD= " + n + ", 19");
 }
 
 void LiederKreisEnde(CQLevelSpiel& level, const char* name) { level.AddKreisEnde(name, {name}, {}); }

@@ -253,7 +253,7 @@ TEST_F(LevelFertigPruefe, NullPunkteSpielenWeiterBisZumZeitende) {
     SetzeEdition(&edition);
     Level(5, 500);
     welt->HolSpieler()->lPunkte = 0;
-    fertig->LeseText("4");
+    fertig->LeseText("33");
     const int32_t vorher = welt->HolInfo()->GibAnzahl();
     fertig->Pruefe(false);
     EXPECT_FALSE(fertig->IstBeendet());
