@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +16,9 @@
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
+#include "sound/CQMusik.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/common/NotenKlaenge.h"
 
 #include <X11/keysym.h>
 
@@ -26,6 +29,7 @@ constexpr int32_t kImKreis = 200;
 constexpr int32_t kDialogTasten = 40;
 constexpr int32_t kBisDialog = 200;
 constexpr int32_t kBisEnde = 400;
+constexpr int32_t kBisNotenKlang = 3;
 
 class LiederLauf : public FahrerTest<CQEditionLieder> {
 protected:
@@ -55,9 +59,26 @@ TEST_F(LiederLauf, KK1NeunToeneDannErfolg) {
     ASSERT_TRUE(LevelLaeuft("Note0(E)")) << "KK1 did not start";
     EXPECT_EQ(welt->GibLevelNummer(), 1);
 
-    for (const char* note : {"Note0(E)", "Note1(F)", "Note2(G)", "Note3(A)", "Note4(H)", "Note5(C)", "Note6(D)",
-                             "Note7(E)", "Note8(F)"})
-        ASSERT_TRUE(Weg(note)) << note << " not taken";
+    // Each circle first sounds the note of its name, which has no octave
+    // digit, then its task plays the note text: index by index.
+    const struct {
+        const char* kreis;
+        int32_t name, text;
+    } kNoten[] = {{"Note0(E)", 19, 19}, {"Note1(F)", 20, 20}, {"Note2(G)", 22, 22},
+                  {"Note3(A)", 12, 24}, {"Note4(H)", 14, 26}, {"Note5(C)", 15, 27},
+                  {"Note6(D)", 17, 29}, {"Note7(E)", 19, 31}, {"Note8(F)", 20, 32}};
+    CQMusik* instrument = GeladenesInstrument(welt->HolMusik());
+    ASSERT_NE(instrument, nullptr) << "no note player";
+    for (const auto& n : kNoten) {
+        instrument->StoppAlle(false, false);
+        // The wait inside ends on the frame of entry, the played note follows.
+        int32_t drinnen = 0;
+        ASSERT_TRUE(HalteIn(n.kreis, [&] { return ++drinnen > kBisNotenKlang; })) << n.kreis;
+        const std::vector<int32_t> klingt = KlingendeNoten(instrument);
+        ASSERT_TRUE(Weg(n.kreis)) << n.kreis << " not taken";
+        for (int32_t index : {n.name, n.text})
+            EXPECT_NE(std::find(klingt.begin(), klingt.end(), index), klingt.end()) << n.kreis << " " << index;
+    }
     ASSERT_TRUE(HalteIn("__OK.1__", [&] {
         const CQMobile* bonus = fahrer->Objekt("BonusA(1)");
         return bonus && bonus->IstAktivSchalter();
