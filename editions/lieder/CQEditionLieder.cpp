@@ -122,6 +122,7 @@ CQPunkt ZeichnePunkteKasten(const CQLevelSpiel& level, const CQSpieler& spieler)
     if (!zeichnen) return textPunkt;
     zeichnen->RechtEck(kKastenEbene, kKastenLayer, kKennung, oben,
                        CQPunkt(oben.X() + breite, oben.Y() + kKastenHoehe), kastenFarbe, kastenFarbe, 0, 0, kStil);
-    zeichnen->TextStandard(kKastenEbene, kTextLayer, kKennung, text, CQString("LO"), textPunkt, 13, zweiteFarbe, 3);
+    static const CQString kLinksOben("LO");
+    zeichnen->TextStandard(kKastenEbene, kTextLayer, kKennung, text, kLinksOben, textPunkt, 13, zweiteFarbe, 3);
     return textPunkt;
 }
