@@ -117,3 +117,22 @@ bool CQEdition::MitPhysikFusion() const { return false; }
 CQEdition::GeneratorRegeln CQEdition::GibGeneratorRegeln() const {
     return {150000.0, false, 5, false, nullptr, false};
 }
+bool CQEdition::MitMusikAmStart() const { return false; }
+
+bool CQEdition::SetzeStandardSpieler(CQTamerixWelt&) const { return false; }
+
+bool CQEdition::HighScoreTitel(const CQTamerixWelt&, int32_t, CQString&) const { return false; }
+
+bool CQEdition::MitNullPunkteEnde() const { return true; }
+
+bool CQEdition::MitTabellenAmLevelEnde() const { return true; }
+
+bool CQEdition::MitStartDialogVersatz() const { return true; }
+
+bool CQEdition::HaeltWartenAufInnerhalb(const CQMobile&, const CQMobile&) const { return false; }
+
+bool CQEdition::MitHellenZielKreisTexten() const { return false; }
+
+bool CQEdition::NurBonusPunkte() const { return false; }
+
+bool CQEdition::ZeichneLevelStand(CQSpieler&) const { return false; }

@@ -80,6 +80,11 @@ double CQZufall::Wert(int32_t basis, int32_t bereich) { return WertVon(Naechster
 
 double CQZufall::Wert(double basis, double bereich) { return WertVon(Naechster(), basis, bereich); }
 
+void CQZufall::SetzeWerte(const std::vector<double>& werte) {
+    Werte = werte;
+    lKopf = 0;
+}
+
 void CQZufall::Auffrischen() {
     if (Werte.empty()) return;
     // The back value sits just before the front; it is overwritten by the

@@ -29,6 +29,8 @@ public:
     // Drops the back value and puts a freshly drawn one at the front.
     void Auffrischen();
     void Leere();
+    // The ring holds exactly these values, the first handed out first.
+    void SetzeWerte(const std::vector<double>& werte);
 
     // lSaat = saat, the generator seeded with it, then Fuelle.
     void Saeen(uint32_t saat);

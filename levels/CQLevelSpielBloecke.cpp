@@ -219,12 +219,20 @@ void CQLevelSpiel::AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& o
     AddZeile("DIALOG()");
 }
 
-void CQLevelSpiel::AddDialog1000001Standard(CQTamerixWelt* welt) {
-    WiederholDialog(*this, welt, "01007", "1000001", "hw201", "01009", "01010", "01013", "0");
+void CQLevelSpiel::AddDialog1000001Standard(CQTamerixWelt* welt, const char* frage) {
+    WiederholDialog(*this, welt, "01007", "1000001", "hw201", "01009", "01010", frage, "0");
 }
 
 void CQLevelSpiel::AddDialog1000002(CQTamerixWelt* welt) {
     WiederholDialog(*this, welt, "01008", "1000002", "hw202", "01011", "01012", "01014", "1");
+}
+
+void CQLevelSpiel::AddEndLevelFeld() {
+    AddZeilen({"SPIELFELD= *1", "ORGAZGMITTELPK=MITTE", "VARIA= 8.0", "RANDART= 4", "MAUS= AUS", "FADENKREUZ= AUS",
+               "AREAMOBIL= EIN", "AREAMOBILTYP= BARKASSE", "AREAMOBILSTARTPK= MITTE", "MAXVGFAK= %20",
+               "UNMUNITION= EIN", "UNTREIBSTOFF= EIN", "GESAMTINFO= AUS", "GEOSPR= AUS", "GEOWOHER= AUS",
+               "MUSIK= LeierMusik08", "[]", "[OBJEKTE]", "AUFGABE.WARTEN= AreaMobil, 6",
+               "AUFGABE.BEFEHL= AreaMobil, STARTMENU", "[]"});
 }
 
 void CQLevelSpiel::AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,

@@ -357,7 +357,9 @@ void CQBefehle::MobilAktionen() {
         if (CQLevelDialogs* dialoge = m.feld->HolLevelDialoge()) {
             int32_t n = ziffer;
             const int32_t level = Welt->GibLevelNummer();
-            if (level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) n += 1;
+            if ((level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) &&
+                GibEdition().MitStartDialogVersatz())
+                n += 1;
             // Started at the field's frame, the dialog shows at once: a
             // finished one waits for its start plus its duration.
             const uint32_t jetzt = std::min(m.feld->GibFrameZahl(), kLetzterDialogStart);

@@ -27,27 +27,6 @@ void FuelleTamerixLevel_K1001(CQLevelSpiel& level) {
         "ZEIGVGBILD= JA",
         "VORDERGRUND= Ende_TamerixLevelGruppe1.png|200,200,200,60,192,192,192",
         "ZEIGVGBILD= JA",
-        "SPIELFELD= *1",
-        "ORGAZGMITTELPK=MITTE",
-        "VARIA= 8.0",
-        "RANDART= 4",
-        "MAUS= AUS",
-        "FADENKREUZ= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILTYP= BARKASSE",
-        "AREAMOBILSTARTPK= MITTE",
-        "MAXVGFAK= %20",
-        "UNMUNITION= EIN",
-        "UNTREIBSTOFF= EIN",
-        "GESAMTINFO= AUS",
-        "GEOSPR= AUS",
-        "GEOWOHER= AUS",
-        "MUSIK= LeierMusik08",
-        "[]",
-        "[OBJEKTE]",
-        // Six frames of play, then the start menu.
-        "AUFGABE.WARTEN= AreaMobil, 6",
-        "AUFGABE.BEFEHL= AreaMobil, STARTMENU",
-        "[]",
     });
+    level.AddEndLevelFeld();
 }

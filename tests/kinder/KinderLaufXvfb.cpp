@@ -91,27 +91,6 @@ protected:
         }
         return 0;
     }
-    // Runs frames until bedingung holds; false when the bound came first.
-    template <class B>
-    bool LaufeBis(B bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i)
-            if (fahrer->Frame()) return false;
-        return bedingung();
-    }
-
-    // The player's craft held at rest at p until bedingung holds; false
-    // when the bound came first.
-    template <class B>
-    bool HalteSpielerBis(const CQPunkt& p, B bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
-            CQAreaMbl* spieler = Spieler();
-            if (!spieler) return false;
-            spieler->SetzePosition(p);
-            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
-            if (fahrer->Frame()) return false;
-        }
-        return bedingung();
-    }
     // The body name held at rest at p until bedingung holds, or it is gone;
     // false when the bound came first.
     template <class B>

@@ -298,11 +298,23 @@ struct DialogFall {
     int32_t dialog;
     uint32_t feldFrame;  // the field's frame when the key comes
     int32_t start;       // the shown dialog's start afterwards
+    bool ohneVersatz = false;  // an edition that shows dialog d in every level
 };
 void PrintTo(const DialogFall& f, std::ostream* os) {
     *os << f.name;
 }
-class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFall> {};
+class OhneDialogVersatz : public CQEdition {
+public:
+    bool MitStartDialogVersatz() const override { return false; }
+};
+class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFall> {
+protected:
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        Mobil::TearDown();
+    }
+    const OhneDialogVersatz ohneVersatz;
+};
 
 }  // namespace
 
@@ -311,6 +323,7 @@ class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFal
 // field's frame, so it shows at once.
 TEST_P(DialogTaste, ZeigtDenDialogDerZifferWieder) {
     const DialogFall& f = GetParam();
+    if (f.ohneVersatz) SetzeEdition(&ohneVersatz);
     constexpr int32_t kWiederStart = 2 + 50005;
     auto* dialoge = new CQLevelDialogs;
     for (int i = 0; i < 4; ++i) {
@@ -336,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
                                            DialogFall{"Level11Zwei", 11, 2, 3, 300, 300},
                                            DialogFall{"Level1Null", 1, 0, 1, 300, 300},
                                            DialogFall{"Level5Zwei", 5, 2, 2, 300, 300},
-                                           DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999}),
+                                           DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999},
+                                           DialogFall{"OhneVersatzLevel1Eins", 1, 1, 1, 300, 300, true},
+                                           DialogFall{"OhneVersatzLevel11Null", 11, 0, 0, 300, 300, true}),
                          [](const auto& i) { return FallName(i.param.name); });
 
 // I with 0 wins over a higher digit raised in the same frame.
