@@ -14,6 +14,7 @@
 #include "physics/CQGravFeld.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQPaarFelder.h"
+#include "physics/CQSprung.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ bool CQTamerixAreaObj::Kollisionen() {
             for (CQAreaMbl* g : mbl) {
                 if (!e->IstAktiv()) break;
                 if (!MblNimmtTeil(g) || !g->IstFrei()) continue;
+                if (e->GibTypus() == CQMobGeo::TypGravitator)
+                    if (CQSprung* sprung = g->GibSprung()) sprung->SondiereGravitation(e);
                 ErgebnisGrvMbl(e, g, paar(e, g));
             }
         }
