@@ -14,6 +14,7 @@
 #include "area/CQKmmndAufgabe.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQaKmmnds.h"
+#include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -466,6 +467,7 @@ TEST_F(RuestungsZeilen, NamenOhneObjektAendernNichts) {
 // -------------------------------------------------------------- stand-ins
 
 TEST(GrvFlugbahnStandIn, RecordHaeltEintraegeUndSchalter) {
+    RegistriereAlleKlassen();
     CQGrvFlugbahn f;
     auto eintrag = [&f](uint32_t id, int32_t art, uint8_t verbinden, int32_t dauer) {
         auto* e = new CQFlgbahn;
