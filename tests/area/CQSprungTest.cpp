@@ -194,7 +194,57 @@ TEST_F(Sprung, SucheEndetUndLoesungLiegtAmZiel) {
             EXPECT_DOUBLE_EQ(sprung->ptAnkunft.X(), 0.0);
         }
     }
-    RecordProperty("loesungen", loesungen);
+    EXPECT_GT(loesungen, 0);
+}
+
+// The whole way on running frames: the charged drive evaluates the field,
+// finds a solution, jumps, stays away for the time in hyperspace and comes
+// out at the arrival point; a record taken in hyperspace keeps that point.
+TEST_F(Sprung, GeladenerAntriebSpringtUndTauchtAnDerAnkunftAuf) {
+    mbl->SetzePosition(CQPunkt(kMitte - 1000.0, kMitte));
+    mbl->SetzeGeschwindigkeit(20.0);
+    mbl->SetzeRichtung(kPi - 0.3);
+    sprung->dEnergieMax = sprung->dEnergie = 1e12;
+    CQPunkt ziel;
+    for (int32_t i = 1; i <= 40 && !(sprung->dSprungLoesung > 0.0); ++i) {
+        ziel = CQPunkt(kMitte + 150.0 * i, kMitte + 90.0 * i);
+        sprung->SetzeZiel(ziel);
+        sprung->BerechneSprungDaten();
+    }
+    ASSERT_GT(sprung->dSprungLoesung, 0.0);
+    sprung->SetzeZiel(ziel);
+    Frame(false);
+    Frame(false);
+    ASSERT_GT(sprung->dSprungLoesung, 0.0);
+    ASSERT_GT(sprung->dGravDifferenz, 0.0);
+    ASSERT_GT(sprung->lHyperZeit, 0u);
+    const CQPunkt start = mbl->GibPosition();
+    const double richtung = mbl->GibRichtung();
+    sprung->Springe();
+    const int32_t zeit = mbl->GibHyperRaumZeit();
+    ASSERT_GT(zeit, 0);
+    const CQPunkt ankunft = sprung->ptAnkunft;
+    EXPECT_NEAR(ankunft.Abstand(start), sprung->dWeite, 1e-6);
+    EXPECT_NEAR(start.Winkel(ankunft), richtung, 1e-6);
+
+    CQSprung kopie;
+    CQSpeicherIStream is(RecordVon(*sprung));
+    kopie.Laden(is);
+    kopie.SetzeMobil(mbl);
+    kopie.Ruecksetzen();
+    EXPECT_EQ(kopie.ptAnkunft.X(), ankunft.X());
+    EXPECT_EQ(kopie.ptAnkunft.Y(), ankunft.Y());
+
+    for (int32_t i = 1; i < zeit; ++i) {
+        Frame(false);
+        ASSERT_FALSE(mbl->IstSichtbar()) << i;
+    }
+    Frame(false);
+    EXPECT_TRUE(mbl->IstSichtbar());
+    EXPECT_TRUE(mbl->IstAktivSchalter());
+    EXPECT_FALSE(sprung->IstZielAktiv());
+    EXPECT_NEAR(mbl->GibPosition().X(), ankunft.X(), 1e-9);
+    EXPECT_NEAR(mbl->GibPosition().Y(), ankunft.Y(), 1e-9);
 }
 
 TEST_F(Sprung, RecordUeberstehtSpeichernUndLaden) {
