@@ -41,14 +41,6 @@ CQZeichnen* ZeichnenVon(const CQMobile* m) {
     return welt ? welt->GibZeichnen() : nullptr;
 }
 
-double Laenge(double x, double y) { return std::sqrt(x * x + y * y); }
-
-CQPunkt Verschoben(const CQPunkt& p, double winkel, double abstand) {
-    CQPunkt q(p.X(), p.Y());
-    VerschiebePolar(q, winkel, abstand);
-    return q;
-}
-
 double Gamma(const CQTamerixArea* area) {
     const CQSpielPhysik* physik = area ? area->HolSpielPhysik() : nullptr;
     return physik ? physik->dG : 0.0;
@@ -204,8 +196,8 @@ void CQSprung::LadeEnergie() {
     const CQMobile* g = Gravitator();
     if (!g) return;
     BerechneSprungDaten();
-    const double gh = Laenge(dGravHintenX, dGravHintenY);
-    const double gv = Laenge(dGravVornX, dGravVornY);
+    const double gh = std::hypot(dGravHintenX, dGravHintenY);
+    const double gv = std::hypot(dGravVornX, dGravVornY);
     dGravDifferenz = gh - gv;
     dGravMittel = (gh + gv) / 2.0;
     if (!(dGravDifferenz > 0.0)) return;
@@ -278,9 +270,9 @@ void CQSprung::BerechneSprungDaten() {
         const double gammaW = beta - alpha;
         const double l = tl - 2.0 * rc * SinExakt(alpha);
         const CQPunkt pc(t.X() + l * CosExakt(gammaW), t.Y() + l * SinExakt(gammaW));
-        const CQPunkt pd = Verschoben(t, gammaW, l - r);
-        const CQPunkt pe = Verschoben(t, gammaW, l - r / 2.0);
-        const CQPunkt pf = Verschoben(t, beta + alpha, l - r / 2.0);
+        const CQPunkt pd = PolarVerschoben(t, gammaW, l - r);
+        const CQPunkt pe = PolarVerschoben(t, gammaW, l - r / 2.0);
+        const CQPunkt pf = PolarVerschoben(t, beta + alpha, l - r / 2.0);
         const double dc = pc.Abstand(g);
         const double dd = pd.Abstand(g);
         const double gc = mm / (dc * dc);
@@ -363,7 +355,7 @@ void CQSprung::Springe() {
     const double phi = pBesitzer->GibRichtung();
     ptAbsprung.Setze(p.X(), p.Y());
     ptAbsprung2.Setze(p.X(), p.Y());
-    const CQPunkt ankunft = Verschoben(p, phi, dWeite);
+    const CQPunkt ankunft = PolarVerschoben(p, phi, dWeite);
     ptAnkunft.Setze(ankunft.X(), ankunft.Y());
     CQTamerixArea* area = pBesitzer->HolArea();
     if (CQXploCo* xplo = area ? area->HolXploCo() : nullptr) {
@@ -411,7 +403,7 @@ void CQSprung::InfoText() {
     const double delta = sg.Abstand(se);
     struct Bogen { double faktor; double dreh; uint8_t stil; };
     for (const Bogen& b : {Bogen{0.9, kPi / 16.0, 1}, Bogen{1.1, -kPi / 16.0, 2}}) {
-        const CQPunkt q = Verschoben(se, phiG + b.dreh, b.faktor * delta);
+        const CQPunkt q = PolarVerschoben(se, phiG + b.dreh, b.faktor * delta);
         const double a = WinkelAtan2(se.Y() - q.Y(), se.X() - q.X());
         if (!z->BogenMitStil(kEbene, kLayer, kKennung, q, b.faktor * delta, a, a + 3.0 * kPi / 8.0, 237, 237,
                              b.stil))
@@ -449,8 +441,8 @@ void CQSprung::PruefText() {
     }
     const double rho = s * r;
     const auto kennung = static_cast<int32_t>(pBesitzer->GibId());
-    CQPunkt a = Verschoben(bild, phi + kPi, rho);
-    CQPunkt b = Verschoben(bild, phi, rho);
+    CQPunkt a = PolarVerschoben(bild, phi + kPi, rho);
+    CQPunkt b = PolarVerschoben(bild, phi, rho);
     z->Kreis(sofort, 500, 2200, kennung, a, ZuInt32(0.33 * rho), 37, 37, 127);
     z->Kreis(sofort, 500, 2200, kennung, b, ZuInt32(0.22 * rho), 39, 39, 127);
     z->Linie(500, 2200, kennung, a, b, 217, 2, 127);

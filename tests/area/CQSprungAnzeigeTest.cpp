@@ -22,14 +22,10 @@ namespace {
 
 using frame::kMitte;
 
-class SprungAnzeige : public AreaFrameFeld {
+class SprungAnzeige : public AreaBildFeld {
 protected:
-    void Baue() override { ASSERT_TRUE(BaueWelt(1024, 768, 1.0, CQPunkt(frame::kSeite, frame::kSeite), true)); }
     void SetUp() override {
-        AreaFrameFeld::SetUp();
-        z = welt->GibZeichnen();
-        ASSERT_NE(z, nullptr);
-        ASSERT_FALSE(z->IstDirekt());
+        AreaBildFeld::SetUp();
         mbl = Craft(kMitte, kMitte);
         sprung = mbl->ErzeugeSprung();
         z->RuckSetzen();
@@ -40,7 +36,6 @@ protected:
                ArtAuftraege(*z, CQZnObjekt::ArtLinie, 500, 2200).size();
     }
 
-    CQZeichnen* z = nullptr;
     CQAreaMbl* mbl = nullptr;
     CQSprung* sprung = nullptr;
 };
