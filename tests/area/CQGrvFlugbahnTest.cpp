@@ -218,6 +218,33 @@ TEST_F(Voraus, SpielerAufDemKoerperPunktNimmtIhnAuf) {
     EXPECT_TRUE(reg->GibGrvFlugbahn()->IstUeberwacht(fels->GibId()));
 }
 
+// The pair walk brings a body that pulls a watched one hard into the list,
+// on the gathered arrays as in the pair routine.
+class VorausPaare : public Voraus, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VorausPaare, StarkerZugNimmtPartnerAuf) {
+    reg->SetzePaarFelder(GetParam());
+    CQAreaGrv* sonne = Koerper(3000.0, 3000.0, CQMobGeo::TypGravitator, 50.0, 1e9);
+    CQAreaGrv* fels = Koerper(3300.0, 3000.0, CQMobGeo::TypAsteroid, 5.0, 1.0);
+    for (CQAreaGrv* g : {sonne, fels}) {
+        g->ErzeugeMark();
+        g->ErzeugeGeoSpur();
+        g->ErzeugeNaheObjekte();
+    }
+    liste->SetzeAktiv(true);
+    ASSERT_TRUE(liste->UmschaltenObjekt(fels->GibId(), 1, false, false, 0));
+    ASSERT_GT(area->HolSpielPhysik()->dG * 1e9 / (300.0 * 300.0), 0.000299);
+    // Two frames: the first does not pair the new bodies yet.
+    Frame(false);
+    Frame(false);
+    EXPECT_TRUE(liste->IstUeberwacht(sonne->GibId()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, VorausPaare, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "GesammelteFelder" : "PaarRoutine");
+                         });
+
 // ---- records
 
 TEST(FlgbahnRecord, EintragMitMarkNullWirdUebersprungen) {
