@@ -51,6 +51,7 @@ void CQFlgbahn::Ruecksetzen() {
 }
 
 void CQFlgbahn::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
     Schreibe(os, bEin);
     Schreibe(os, bVerbinden);
     Schreibe(os, lObjektArt);
@@ -61,6 +62,7 @@ void CQFlgbahn::Speichern(CQBinOStream& os) const {
 }
 
 void CQFlgbahn::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
     Lese(is, bEin);
     Lese(is, bVerbinden);
     Lese(is, lObjektArt);
@@ -214,6 +216,7 @@ void CQGrvFlugbahn::Loesche(std::size_t i) {
 }
 
 void CQGrvFlugbahn::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
     SpeichereListe(os, pEintraege);
     Schreibe(os, bUeberwachung);
     Schreibe(os, lReferenzId);
@@ -222,6 +225,7 @@ void CQGrvFlugbahn::Speichern(CQBinOStream& os) const {
 }
 
 void CQGrvFlugbahn::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
     LadeListe(is, pEintraege);
     Lese(is, bUeberwachung);
     Lese(is, lReferenzId);

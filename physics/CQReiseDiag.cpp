@@ -32,6 +32,7 @@ CQReiseDiag::Werte& CQReiseDiag::HolReihe(Reihe r) {
 }
 
 void CQReiseDiag::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
     for (double d : {dMaxVg, dMaxBeschl, dMaxSchub, dMaxMasse, dMaxRelMasse, dFensterBreite, dFensterHoehe})
         Schreibe(os, d);
     Schreibe(os, lRasterSchritt);
@@ -47,6 +48,7 @@ void CQReiseDiag::Speichern(CQBinOStream& os) const {
 }
 
 void CQReiseDiag::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
     for (double* d : {&dMaxVg, &dMaxBeschl, &dMaxSchub, &dMaxMasse, &dMaxRelMasse, &dFensterBreite,
                       &dFensterHoehe})
         Lese(is, *d);

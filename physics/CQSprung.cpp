@@ -81,6 +81,7 @@ void CQSprung::Initialisiere() {
 }
 
 void CQSprung::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
     sName.Speichern(os);
     sZusatz.Speichern(os);
     for (const CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
@@ -97,6 +98,7 @@ void CQSprung::Speichern(CQBinOStream& os) const {
 }
 
 void CQSprung::Laden(CQBinIStream& is) {
+    CQObjekt::Laden(is);
     sName.Laden(is);
     sZusatz.Laden(is);
     for (CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
