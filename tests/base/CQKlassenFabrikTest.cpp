@@ -161,6 +161,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WaffenUnfall", "CQAfgb_HulleUnfall", "CQAfgb_KraftWerk", "CQAfgb_LeitLinie",
     "CQAfgb_WartenAufBefehl", "CQAfgb_WartenAufTastenKlick", "CQAfgb_WartenAufMarkierung",
     "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
+    "CQFlgbahn",
 };
 
 class KlassenFabrik : public ::testing::Test {

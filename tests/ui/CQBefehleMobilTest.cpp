@@ -9,6 +9,7 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
+#include "area/CQAuswahl.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
@@ -21,6 +22,7 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SkriptEingabe.h"
 #include "tests/craft/SteuerFeld.h"
@@ -743,6 +745,32 @@ TEST_F(Mobil, WerkzeugTastenBetretenIhrenModus) {
     EXPECT_TRUE(welt->bPause);
     EXPECT_EQ(welt->lSchnellVorlauf, 0);
     EXPECT_EQ(befehle->BefehlZaehler(141), 0);
+}
+
+// J: the hyper-jump target tool on a standing game; Shift+J: the jump.
+TEST_F(Mobil, JSchaltetDasSprungZielWerkzeugEin) {
+    Spieler();
+    welt->bPause = false;
+    welt->lSchnellVorlauf = 2500;
+    Druecke(K::J);
+    EXPECT_EQ(welt->lSpielModus, CQWeltZustand::ModusSprungZielWerkzeug);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->lSchnellVorlauf, 0);
+    ASSERT_NE(reg->HolAuswahl(), nullptr);
+    EXPECT_TRUE(reg->HolAuswahl()->IstHyperSprungZiel());
+}
+
+TEST_F(Mobil, UmschaltJSpringt) {
+    ProbeMbl* m = Spieler();
+    CQSprung* sprung = m->ErzeugeSprung();
+    sprung->SetzeZiel(CQPunkt(3000.0, 3000.0));
+    sprung->lHyperZeit = 7;
+    sprung->ptAbsprung.Setze(100.0, 100.0);
+    sprung->ptAnkunft.Setze(100.0, 300.0);
+    Druecke(K::J, {K::LShift});
+    EXPECT_EQ(m->GibHyperRaumZeit(), 7);
+    EXPECT_FALSE(m->IstAktivSchalter());
+    EXPECT_EQ(befehle->BefehlZaehler(187), 0);
 }
 
 // ------------------------------------------------------------ traces and their depots
