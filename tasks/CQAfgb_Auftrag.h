@@ -1,9 +1,10 @@
 #pragma once
 // The tasks the area's task commands hand a craft: the engine throttle, a
-// turn, the travel to a target, the evasive manoeuvre, a rocket's attack and
-// the trading wait. Their fields and records; the trading wait has its step
-// (tasks/CQAfgb_Handel.cpp), the interpreter ends the others the plain way,
-// as any kind without a step of its own.
+// turn, braking, the travel to a target, the evasive manoeuvre, a rocket's
+// attack and the trading wait. Their fields and records; turn, braking and
+// travel step in tasks/CQAfgb_Flug.cpp, the trading wait in
+// tasks/CQAfgb_Handel.cpp; the interpreter ends the evasion and the
+// rocket's attack the plain way, as any kind without a step of its own.
 
 #include <cfloat>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "base/CQPunkt.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQString.h"
+#include "area/CQTxPkListe.h"
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
@@ -61,9 +63,44 @@ public:
         f(s.ZielRichtung);
     }
 
+    // One turning step of the owning craft; ends on the heading.
+    void Ausfuhren(CQMobile* besitzer);
+    // The next heading of a repeating turn.
+    void NaechsteRichtung(CQMobile& besitzer);
+
     uint8_t Wiederholen = 0;    // 1: a new heading when it ends
     int32_t Modus = -1;         // 1001 random, 1016 the weapons' heading
     double ZielRichtung = 0.0;  // radians; 1001.0 the direction of motion
+};
+
+// BREMSAUF: brakes the craft down to a speed, nose against the motion.
+class CQAfgb_BremsAuf : public MitFeldern<CQAfgb_BremsAuf, CQAfgbNormal> {
+public:
+    static constexpr int32_t kArt = 23;
+
+    CQAfgb_BremsAuf() { Benenne("CQAfgb_BremsAuf", "BremsAuf", kArt); }
+
+    // After the base record: Wiederholen, AlteSchubStufe, Modus, BremsZiel,
+    // LetzteGeschw, BremsToleranz.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Wiederholen);
+        f(s.AlteSchubStufe);
+        f(s.Modus);
+        f(s.BremsZiel);
+        f(s.LetzteGeschw);
+        f(s.BremsToleranz);
+    }
+
+    // One braking step; nothing without a craft or its engine.
+    void Ausfuhren(CQMobile* besitzer);
+
+    uint8_t Wiederholen = 0;      // 1: a new target speed when it ends
+    uint8_t AlteSchubStufe = 0;   // the engine's boost switch while braking
+    int32_t Modus = -1;           // 1001: the new target speed is random
+    double BremsZiel = 0.0;       // per frame
+    double LetzteGeschw = -1.0;   // per frame, at the previous step
+    double BremsToleranz = 0.005;
 };
 
 // GEHZUMZIEL: flies to a body or a fixed point and stops there.
@@ -96,6 +133,9 @@ public:
     // The frame limit starts again.
     void Neustart() override;
 
+    // One flight step of the owning craft.
+    void Ausfuhren(CQMobile* besitzer);
+
     CQMobile* ZielObjekt = nullptr;  // not stored
     int32_t ZielId = 0;              // 0: none
     CQString ZielName;               // "0": the enemy of the last WARTENAUFFEIND
@@ -109,6 +149,10 @@ public:
     int32_t RestSchritte = 0;        // frames left
     int32_t MaxSchritte = 0;         // frames; 0 no limit
     uint32_t FlugSchritte = 0;
+
+private:
+    // The straight path of a target without a forecast; not stored.
+    CQTxPkListe Zielbahn;
 };
 
 // AUSWEICHMANOVER: turns and thrusts away from the most urgent danger.

@@ -1,6 +1,20 @@
 #include "tasks/CQAfgb_Kampf.h"
 
+#include <cmath>
+
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
+#include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
+#include "physics/CQMobile.h"
+#include "physics/CQNaheObjekte.h"
+#include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAufgaben.h"
 
 void CQAfgb_WartenAufFeind::Initialisiere() {
     KlassenName = "CQAfgb_WartenAufFeind";
@@ -93,4 +107,187 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Neustart() {
     RestSchuesse = Schuesse;
     FeuerPause = 0;
     Aktiv = 1;
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kZweiPi = 2.0 * kPi;
+// Aimed within this many radians the attack fires.
+constexpr double kZielToleranz = kPi / 100.0;
+// Beyond this share of the weapon range the target counts as lost.
+constexpr double kReichweitenSpiel = 1.05;
+// A tank below this share counts as empty for a fight.
+constexpr double kTankMinimum = 0.25;
+// Below this condition the craft breaks off as damaged.
+constexpr double kZustandMinimum = 0.95;
+// Shot pauses: base and random span, frames.
+constexpr double kPauseBasis = 40.0;
+constexpr double kPauseSpanne = 60.0;
+// Sighting ranges in radar ranges: a craft with its engine on, and a body
+// with radar of its own or a planet.
+constexpr double kSichtTreibWerk = 24.5;
+constexpr double kSichtRadar = 7.0;
+// Status entries of the attack's break-offs without a task of their own.
+constexpr int32_t kArtBeschaedigt = 32;
+constexpr int32_t kArtVorratKnapp = 33;
+
+double ZufallsAnteil(const CQMobile& m) {
+    CQTamerixWelt* welt = m.HolWelt();
+    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
+}
+
+bool IstFrieden(const CQMobile& m) { return m.HolArea() && m.HolArea()->IstFrieden(); }
+
+uint32_t NotierterFeind(const CQMobile& m) {
+    const CQNaheObjekte* nahe = m.GibNaheObjekte();
+    return nahe ? nahe->lNaechsterFeind : 0;
+}
+
+// Content share of a tank; a missing or empty tank counts 0.
+double Fuellung(const CQAreaMblTank* t) {
+    return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() : 0.0;
+}
+
+// Signed difference of two headings folded into (-π, π].
+double WinkelAbstand(double a, double b) {
+    double d = std::fmod(a - b, kZweiPi);
+    if (d > kPi) d -= kZweiPi;
+    if (d <= -kPi) d += kZweiPi;
+    return std::fabs(d);
+}
+
+bool Gesehen(const CQMobile& m, const CQMobile& q) {
+    const CQTamerixWelt* welt = m.HolWelt();
+    if (welt && m.GibPartei() == welt->lPartei) return q.IstImRadar() && m.IstFeind(&q);
+    const double d = m.GibPosition().Abstand(q.GibPosition());
+    const double r = m.GibRadarRadius() * m.GibRadarAnteil();
+    if (d < r) return true;
+    const auto* mbl = dynamic_cast<const CQAreaMbl*>(&q);
+    if (mbl && mbl->IstTreibWerkAn() && d < kSichtTreibWerk * r) return true;
+    const bool planet = q.GibArt() == CQMobGeo::ArtGrv && q.GibTypus() == CQMobGeo::TypPlanet;
+    return (q.GibRadarAnteil() > 0.0 || planet) && d < kSichtRadar * r;
+}
+
+}  // namespace
+
+void AfgbZielNachName(CQMobile& besitzer, CQString& name, int32_t& id) {
+    if (name.GetLength() == 0) return;
+    CQAufgaben* liste = besitzer.GibAufgaben();
+    if (name == CQString("0")) {
+        if (liste) id = liste->GibStatus(CQAfgb::ArtWartenAufFeind).Wert;
+    } else if (const CQTamerixAreaObj* reg = AfgbRegistry(&besitzer)) {
+        if (const CQMobile* o = reg->FindeObjekt(name)) id = static_cast<int32_t>(o->GibId());
+    }
+    name.Empty();
+}
+
+void CQAfgb_WartenAufFeind::Ausfuhren(CQMobile* besitzer) {
+    if (!besitzer) return;
+    CQAufgaben* liste = besitzer->GibAufgaben();
+    liste->SetzeLaeuft(Art);
+    if (!AfgbFinde(besitzer, FeindId)) FeindId = 0;
+    if (ZeitRest != 0) {
+        --ZeitRest;
+        if (ZeitRest == 0 || IstFrieden(*besitzer)) {
+            liste->SetzeStatus(Art, 1, FeindId);
+            SchrittFertig();
+            return;
+        }
+    }
+    if (FeindId == 0) {
+        const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
+        const CQMobile* benannt = reg && FeindName.GetLength() > 0 ? reg->FindeObjekt(FeindName) : nullptr;
+        FeindId = static_cast<int32_t>(benannt ? benannt->GibId() : NotierterFeind(*besitzer));
+    }
+    const CQMobile* q = AfgbFinde(besitzer, FeindId);
+    if (!q) {
+        FeindId = 0;
+        return;
+    }
+    if (!besitzer->IstAktivSchalter() || !Gesehen(*besitzer, *q)) {
+        ErkennRest = ErkennSchritte;
+        return;
+    }
+    if (ErkennRest != 0) {
+        --ErkennRest;
+        return;
+    }
+    liste->SetzeStatus(Art, 1, FeindId);
+    SchrittFertig();
+}
+
+void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
+    auto* m = dynamic_cast<CQAreaMbl*>(besitzer);
+    if (!m) return;
+    CQAufgaben* liste = m->GibAufgaben();
+    const CQTamerixAreaObj* reg = AfgbRegistry(m);
+    if (!reg) return;
+    if (!reg->FindeMbl(static_cast<uint32_t>(ZielId))) ZielId = 0;
+    liste->SetzeLaeuft(Art);
+    liste->SetzeLaeuft(kArtBeschaedigt);
+    liste->SetzeLaeuft(kArtVorratKnapp);
+    auto abbrechen = [&] {
+        ZielWinkel = -1.0;
+        liste->SetzeStatus(Art, 0, 0);
+        SchrittFertig();
+    };
+    auto vollendet = [&] {
+        ZielWinkel = -1.0;
+        liste->SetzeStatus(Art, 1, ZielId);
+        SchrittFertig();
+    };
+    if (IstFrieden(*m)) return abbrechen();
+    CQAreaMblWaffen* waffen = m->GibWaffen();
+    if (Fuellung(m->GibKraftWerk()) < kTankMinimum || Fuellung(m->GibTreibWerk()) < kTankMinimum || !waffen) {
+        liste->SetzeStatus(kArtVorratKnapp, 1, 0);
+        return abbrechen();
+    }
+    if (waffen->MunitionsKapazitaet() / 10 >= waffen->GeladeneSchuesse() + waffen->MunitionsBestand()) {
+        liste->SetzeStatus(kArtVorratKnapp, 1, 0);
+        return abbrechen();
+    }
+    if (m->GibZustand() < kZustandMinimum) {
+        liste->SetzeStatus(kArtBeschaedigt, 1, 0);
+        return abbrechen();
+    }
+    if (RestSchuesse == 0) return vollendet();
+    AfgbZielNachName(*m, ZielName, ZielId);
+    if (ZielId == 0) ZielId = liste->GibStatus(CQAfgb::ArtWartenAufFeind).Wert;
+    if (ZielId == 0) ZielId = static_cast<int32_t>(NotierterFeind(*m));
+    CQAreaMbl* ziel = reg->FindeMbl(static_cast<uint32_t>(ZielId));
+    ZielObjekt = ziel;
+    if (!ziel) return abbrechen();
+    const double reichweite = kReichweitenSpiel * waffen->GibReichweite();
+    double d = m->GibPosition().Abstand(ziel->GibPosition());
+    if (d > reichweite) {
+        if (CQAreaMbl* feind = reg->FindeMbl(NotierterFeind(*m))) {
+            ziel = feind;
+            d = m->GibPosition().Abstand(ziel->GibPosition());
+        }
+    }
+    if (!(d < reichweite) || waffen->GeladeneSchuesse() <= 0) {
+        RestSchuesse = 0;
+        return abbrechen();
+    }
+    ZielWinkel = m->ZielWinkel(m, ziel, 1);
+    m->DreheZu(false, ZielWinkel, 1.0 + ZufallsAnteil(*m) * 3.0 / 100.0, true);
+    if (FeuerPause != 0) {
+        --FeuerPause;
+        return;
+    }
+    if (WinkelAbstand(m->GibWinkel(), ZielWinkel) < kZielToleranz) {
+        waffen->Feuer(WaffenNr, 1);
+        --RestSchuesse;
+        FeuerPause = m->FeuerPause(kPauseBasis, kPauseSpanne);
+        if (RestSchuesse == 0) vollendet();
+    }
+}
+
+void CQAfgb_Feuer::Ausfuhren(CQMobile* besitzer) {
+    if (!besitzer) return;
+    besitzer->GibAufgaben()->SetzeLaeuft(Art);
+    if (auto* m = dynamic_cast<CQAreaMbl*>(besitzer))
+        if (CQAreaMblWaffen* waffen = m->GibWaffen()) waffen->Feuer(WaffenNr, FeuerArt);
+    SchrittFertig();
 }
