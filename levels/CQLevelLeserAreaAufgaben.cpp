@@ -318,6 +318,13 @@ const Kennwort kKennworte[] = {
     {"DREH", [](Zeile& z) { z.Liste().NeuDreh(z.Winkel()); }},
     {"BREMSAUF", [](Zeile& z) { z.Liste().NeuBremsAuf(z.Geschwindigkeit()); }},
     {"GEHZUMZIEL", LeseGehZumZiel},
+    {"JAGERANGRIFFMITRAKETEAUF",
+     [](Zeile& z) {
+         const int32_t salven = z.felder.Ganz();
+         const int32_t ohneTest = z.felder.Ganz();
+         const int32_t art = z.felder.Ganz();
+         z.Liste().NeuJagerAngriffMitRaketeAuf(salven, ohneTest, art, z.felder.Text());
+     }},
     {"FEUER",
      [](Zeile& z) {
          const int32_t waffe = z.felder.Ganz();

@@ -1,5 +1,6 @@
 #include "tasks/CQAfgb_Kampf.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
@@ -128,6 +129,16 @@ constexpr double kPauseSpanne = 60.0;
 // with radar of its own or a planet.
 constexpr double kSichtTreibWerk = 24.5;
 constexpr double kSichtRadar = 7.0;
+// Attack runs in frames, and the frame left at the launch: long, and short
+// for a craft with rocket tubes.
+constexpr int32_t kLangerAnflug = 630;
+constexpr int32_t kLangerStart = 315;
+constexpr int32_t kKurzerAnflug = 305;
+constexpr int32_t kKurzerStart = 152;
+// The craft type that turns widest on a short run.
+constexpr int32_t kTypWeiteKurve = 1012;
+// Approach test: hit chance 0.15 at weapon range, 1.0 at radar range.
+constexpr double kChanceMin = 0.15;
 // Status entries of the attack's break-offs without a task of their own.
 constexpr int32_t kArtBeschaedigt = 32;
 constexpr int32_t kArtVorratKnapp = 33;
@@ -149,12 +160,18 @@ double Fuellung(const CQAreaMblTank* t) {
     return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() : 0.0;
 }
 
-// Signed difference of two headings folded into (-π, π].
-double WinkelAbstand(double a, double b) {
+
+double Normiert(double w) {
+    w = std::fmod(w, kZweiPi);
+    return w < 0.0 ? w + kZweiPi : w;
+}
+
+// Signed difference a − b folded into (-π, π].
+double WinkelDifferenz(double a, double b) {
     double d = std::fmod(a - b, kZweiPi);
     if (d > kPi) d -= kZweiPi;
     if (d <= -kPi) d += kZweiPi;
-    return std::fabs(d);
+    return d;
 }
 
 bool Gesehen(const CQMobile& m, const CQMobile& q) {
@@ -276,7 +293,7 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
         --FeuerPause;
         return;
     }
-    if (WinkelAbstand(m->GibWinkel(), ZielWinkel) < kZielToleranz) {
+    if (std::fabs(WinkelDifferenz(m->GibWinkel(), ZielWinkel)) < kZielToleranz) {
         waffen->Feuer(WaffenNr, 1);
         --RestSchuesse;
         FeuerPause = m->FeuerPause(kPauseBasis, kPauseSpanne);
@@ -290,4 +307,81 @@ void CQAfgb_Feuer::Ausfuhren(CQMobile* besitzer) {
     if (auto* m = dynamic_cast<CQAreaMbl*>(besitzer))
         if (CQAreaMblWaffen* waffen = m->GibWaffen()) waffen->Feuer(WaffenNr, FeuerArt);
     SchrittFertig();
+}
+
+void CQAfgb_JagerAngriffMitRaketeAuf::Neustart() {
+    RestSalven = Salven;
+    AnflugRest = 0;
+    Aktiv = 1;
+}
+
+void CQAfgb_JagerAngriffMitRaketeAuf::Ausfuhren(CQMobile* besitzer) {
+    auto* m = dynamic_cast<CQAreaMbl*>(besitzer);
+    const CQTamerixAreaObj* reg = m ? AfgbRegistry(m) : nullptr;
+    if (!reg) return;
+    CQAufgaben* liste = m->GibAufgaben();
+    if (!reg->FindeMbl(static_cast<uint32_t>(ZielId))) ZielId = 0;
+    liste->SetzeLaeuft(Art);
+    auto scheitern = [&] {
+        liste->SetzeStatus(Art, 0, 0);
+        SchrittFertig();
+    };
+    const bool frieden = IstFrieden(*m);
+    if (AnflugRest > 0) {
+        if (AnflugRest == StartSchritt) StartFrei = 1;
+        --AnflugRest;
+        ZielObjekt = reg->FindeMbl(static_cast<uint32_t>(ZielId));
+        if (AnflugRest > StartSchritt && ZielObjekt) {
+            const double peilung = m->GibPosition().Winkel(ZielObjekt->GibPosition());
+            if (RaketenArt != 0) {
+                m->DreheZu(false, peilung, 1.0, true);
+            } else {
+                const double f = ScharfeKurve == 0 ? kPi / 8.0
+                                 : m->GibTypus() == kTypWeiteKurve ? 3.0 * kPi / 8.0
+                                                                   : kPi / 4.0;
+                const CQTamerixArea* area = m->HolArea();
+                const double c = area ? area->GibC() : 0.0;
+                const double bezug = m->GibGeschwindigkeit() < 0.001 * c ? peilung : m->GibRichtung();
+                const double ziel = WinkelDifferenz(bezug, m->GibWinkel()) > 0.0 ? bezug - f : bezug + f;
+                m->DreheZu(false, Normiert(ziel), 1.0, true);
+            }
+        }
+        if (StartFrei != 0) {
+            m->StarteRaketen(ZielId, RaketenArt, 0);
+            --RestSalven;
+            StartFrei = 0;
+        }
+        if (frieden) scheitern();
+        return;
+    }
+    if (RestSalven == 0) {
+        liste->SetzeStatus(Art, 1, ZielId);
+        SchrittFertig();
+        return;
+    }
+    AfgbZielNachName(*m, ZielName, ZielId);
+    if (ZielId == 0) ZielId = static_cast<int32_t>(NotierterFeind(*m));
+    ZielObjekt = reg->FindeMbl(static_cast<uint32_t>(ZielId));
+    if (!ZielObjekt) return scheitern();
+    if (OhneAnflugTest != 1 && m->GibBedrohung() <= 2) {
+        const double d = m->GibPosition().Abstand(ZielObjekt->GibPosition());
+        const double c = m->GibRadarRadius();
+        const CQAreaMblWaffen* waffen = m->GibWaffen();
+        const double r = waffen ? waffen->GibReichweite() : 0.0;
+        const double dmin = std::max(0.25 * c, 1.25 * r);
+        double p = 1.0;
+        // Radar reaching no further than the weapons: the line has no slope.
+        if (waffen && c != r)
+            p = std::clamp(kChanceMin + (dmin - r) * (1.0 - kChanceMin) / (c - r), kChanceMin, 1.0);
+        if (!(d > dmin) || m->GibRaketen() <= 0 || !(p > ZufallsAnteil(*m) / 100.0)) {
+            RestSalven = 0;
+            return scheitern();
+        }
+    }
+    if (CQAreaMblTreibWerk* werk = m->GibTreibWerk(); werk && werk->IstAn()) werk->Aus();
+    const bool rohre = m->GibRaketenRohre1() > 0 || m->GibRaketenRohre2() > 0;
+    AnflugRest = rohre ? kKurzerAnflug : kLangerAnflug;
+    StartSchritt = rohre ? kKurzerStart : kLangerStart;
+    ScharfeKurve = rohre ? 1 : 0;
+    if (frieden) scheitern();
 }

@@ -86,3 +86,45 @@ public:
     int32_t WaffenNr = -1;  // weapon selection; 0 all
     int32_t FeuerArt = -1;  // shots of each selected unit
 };
+
+// JAGERANGRIFFMITRAKETEAUF: attack runs at an enemy craft, one rocket salvo
+// a run.
+class CQAfgb_JagerAngriffMitRaketeAuf : public MitFeldern<CQAfgb_JagerAngriffMitRaketeAuf, CQAfgbNormal> {
+public:
+    static constexpr int32_t kArt = 30;
+
+    CQAfgb_JagerAngriffMitRaketeAuf() { Benenne("CQAfgb_JagerAngriffMitRaketeAuf", "JagerAngriffMitRaketeAuf", kArt); }
+
+    // After the base record: ZielId, Salven, RestSalven, OhneAnflugTest,
+    // RaketenArt, AnflugRest, StartSchritt, StartFrei, ScharfeKurve, ZielName.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ZielId);
+        f(s.Salven);
+        f(s.RestSalven);
+        f(s.OhneAnflugTest);
+        f(s.RaketenArt);
+        f(s.AnflugRest);
+        f(s.StartSchritt);
+        f(s.StartFrei);
+        f(s.ScharfeKurve);
+        f(s.ZielName);
+    }
+
+    // The salvos again, no run.
+    void Neustart() override;
+    // One step of the attack for the owning craft; null does nothing.
+    void Ausfuhren(CQMobile* besitzer);
+
+    CQAreaMbl* ZielObjekt = nullptr;  // not stored
+    int32_t ZielId = 0;
+    int32_t Salven = 0;          // launches of one attack
+    int32_t RestSalven = 0;
+    int32_t OhneAnflugTest = 0;  // 1: runs start without the approach test
+    int32_t RaketenArt = 0;      // 0: the run turns away from the line of sight
+    int32_t AnflugRest = 0;      // frames left of the run; 0 none
+    int32_t StartSchritt = 0;    // AnflugRest at the launch
+    uint8_t StartFrei = 0;       // 1: launch in this step
+    uint8_t ScharfeKurve = 0;    // 1: the short run with the wider turn
+    CQString ZielName;           // "0" = the enemy found by WARTENAUFFEIND
+};

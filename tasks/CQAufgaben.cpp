@@ -337,6 +337,16 @@ void CQAufgaben::NeuFeuer(int32_t waffenNr, int32_t feuerArt) {
     Anhaengen(t);
 }
 
+void CQAufgaben::NeuJagerAngriffMitRaketeAuf(int32_t salven, int32_t ohneAnflugTest, int32_t raketenArt,
+                                             const CQString& zielName) {
+    auto* t = new CQAfgb_JagerAngriffMitRaketeAuf();
+    t->Salven = t->RestSalven = salven;
+    t->OhneAnflugTest = ohneAnflugTest;
+    t->RaketenArt = raketenArt;
+    t->ZielName = zielName;
+    Anhaengen(t);
+}
+
 CQAufgaben* CQAufgaben::NotfallListe(CQMobile* besitzer) {
     auto* liste = new CQAufgaben(besitzer);
     liste->NeuSolangeBisAnfang(1022, CQString("="), 1.0, CQString("TRUE"), 0.0, CQString());

@@ -94,6 +94,8 @@ public:
     void NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse, const CQString& zielName);
     // A negative weapon number counts 0, a multiplier below 2 counts 1.
     void NeuFeuer(int32_t waffenNr, int32_t feuerArt);
+    void NeuJagerAngriffMitRaketeAuf(int32_t salven, int32_t ohneAnflugTest, int32_t raketenArt,
+                                     const CQString& zielName);
 
     // Target circles (tasks/CQAufgabenNeuZielKreis.cpp).
     void NeuZielKreis(const CQString& name, uint8_t ein);

@@ -134,6 +134,10 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
             if (auto* j = Als<CQAfgb_JagerAngriffMitKanonenAuf>(t))
                 std::snprintf(puffer, kPuffer, "JagerAngriffMitKanonenAuf(%d)", j->ZielId);
             break;
+        case CQAfgb_JagerAngriffMitRaketeAuf::kArt:
+            if (auto* j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(t))
+                std::snprintf(puffer, kPuffer, "JagerAngriffMitRaketeAuf(%d)", j->ZielId);
+            break;
         case CQAfgb_Feuer::kArt:
             if (auto* f = Als<CQAfgb_Feuer>(t)) std::snprintf(puffer, kPuffer, "Feuer(%d)", f->WaffenNr);
             break;

@@ -112,4 +112,5 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_Feuer>("CQAfgb_Feuer");
     // Flights.
     RegistriereKlasse<CQAfgb_BremsAuf>("CQAfgb_BremsAuf");
+    RegistriereKlasse<CQAfgb_JagerAngriffMitRaketeAuf>("CQAfgb_JagerAngriffMitRaketeAuf");
 }

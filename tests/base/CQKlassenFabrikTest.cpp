@@ -160,7 +160,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WaffenUnfall", "CQAfgb_HulleUnfall", "CQAfgb_KraftWerk", "CQAfgb_LeitLinie",
     "CQAfgb_WartenAufBefehl", "CQAfgb_WartenAufTastenKlick", "CQAfgb_WartenAufMarkierung",
     "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
-    "CQAfgb_Feuer", "CQAfgb_BremsAuf",
+    "CQAfgb_Feuer", "CQAfgb_BremsAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
 };
 
 class KlassenFabrik : public ::testing::Test {

@@ -318,6 +318,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const CQAfgb& t, const CQTamerixArea&) {
                          EXPECT_DOUBLE_EQ(Als<CQAfgb_BremsAuf>(t).BremsZiel, 1.5);
                      }},
+        KennwortFall{"JagerAngriffMitRaketeAuf", {"JAGERANGRIFFMITRAKETEAUF= A, 2, 1, 3, B"},
+                     CQAfgb_JagerAngriffMitRaketeAuf::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(t);
+                         EXPECT_EQ(j.Salven, 2);
+                         EXPECT_EQ(j.RestSalven, 2);
+                         EXPECT_EQ(j.OhneAnflugTest, 1);
+                         EXPECT_EQ(j.RaketenArt, 3);
+                         EXPECT_EQ(j.ZielName, CQString("B"));
+                     }},
         KennwortFall{"FeuerUntergrenzen", {"FEUER= A, -3, 0"}, CQAfgb_Feuer::kArt,
                      [](const CQAfgb& t, const CQTamerixArea&) {
                          EXPECT_EQ(Als<CQAfgb_Feuer>(t).WaffenNr, 0);

@@ -12,6 +12,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -149,7 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
                    Folge({AfgbBasis("BremsAuf", 7, 23, 3, 1), {1, 1}, Ganz(1001), Real(2.5), Real(3.5),
                           Real(0.25)})},
         RecordFall{"FeuerVorgabe", "CQAfgb_Feuer", nullptr,
-                   Folge({AfgbBasis("Feuer", 7, 34, 3, 1), Ganz(-1), Ganz(-1)})}),
+                   Folge({AfgbBasis("Feuer", 7, 34, 3, 1), Ganz(-1), Ganz(-1)})},
+        RecordFall{"JagerAngriffMitRaketeAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
+                   Fuelle<CQAfgb_JagerAngriffMitRaketeAuf>([](CQAfgb_JagerAngriffMitRaketeAuf& t) {
+                       t.ZielId = 300;
+                       t.Salven = 2;
+                       t.RestSalven = 1;
+                       t.OhneAnflugTest = 1;
+                       t.RaketenArt = 4;
+                       t.AnflugRest = 305;
+                       t.StartSchritt = 152;
+                       t.StartFrei = 1;
+                       t.ScharfeKurve = 1;
+                       t.ZielName = "Jaeger";
+                   }),
+                   Folge({AfgbBasis("JagerAngriffMitRaketeAuf", 7, 30, 3, 1), Ganz(300), Ganz(2), Ganz(1), Ganz(1),
+                          Ganz(4), Ganz(305), Ganz(152), {1, 1}, Text("Jaeger")})}),
     [](const auto& info) { return FallName(info.param.name); });
 
 // Each add operation appends one task with the next number; a speed limit

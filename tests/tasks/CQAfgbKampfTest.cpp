@@ -291,3 +291,54 @@ TEST_F(Kampf, BedrohungTauschtDieListeAuchBeimSpieler) {
     EXPECT_EQ(eigner->GibAufgaben(), liste);
     EXPECT_EQ(Als<CQAfgb_Warten>(*Erste()).WarteRest, rest - 1);
 }
+
+// Without the approach test a run starts even at point blank: the long run
+// without rocket tubes.
+TEST_F(Kampf, RaketenAnflugOhneTestAuchAufKurzeDistanz) {
+    zweiter->SetzePosition(CQPunkt(3050.0, 3000.0));
+    eigner->SetzeRaketen(5);
+    liste->NeuJagerAngriffMitRaketeAuf(1, 1, 0, CQString("Zweiter"));
+    liste->Schritt();
+    const auto& j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(*Erste());
+    EXPECT_EQ(j.Aktiv, 1);
+    EXPECT_EQ(j.AnflugRest, 630);
+    EXPECT_EQ(j.StartSchritt, 315);
+    EXPECT_EQ(j.ZielId, ZweiterId());
+}
+
+// Nearer than a quarter of the radar range the test fails the attack.
+TEST_F(Kampf, RaketenZielZuNaheScheitert) {
+    zweiter->SetzePosition(CQPunkt(4000.0, 3000.0));
+    eigner->SetzeRaketen(5);
+    liste->NeuJagerAngriffMitRaketeAuf(2, 0, 0, CQString("Zweiter"));
+    liste->Schritt();
+    const auto& j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(*Erste());
+    EXPECT_EQ(j.Aktiv, 0);
+    EXPECT_EQ(j.RestSalven, 0);
+    EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Beendet, 1);
+    EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Erreicht, 0);
+}
+
+// Two salvos: each run lasts 630 steps after the one that starts it, its
+// salvo leaves when 315 remain; the attack succeeds after the second run.
+TEST_F(Kampf, ZweiSalvenInZweiAnfluegen) {
+    eigner->SetzeRaketen(10);
+    liste->NeuJagerAngriffMitRaketeAuf(2, 1, 0, CQString("Zweiter"));
+    const auto& j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(*Erste());
+    std::vector<int32_t> starts, salven;
+    int32_t i = 0;
+    for (; i < 2000 && j.Aktiv; ++i) {
+        const int32_t anflug = j.AnflugRest, rest = j.RestSalven;
+        liste->Schritt();
+        if (anflug == 0 && j.AnflugRest > 0) starts.push_back(i);
+        if (j.RestSalven != rest) salven.push_back(i);
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    ASSERT_EQ(salven.size(), 2u);
+    EXPECT_EQ(salven[0] - starts[0], 316);
+    EXPECT_EQ(starts[1] - starts[0], 631);
+    EXPECT_EQ(salven[1] - starts[1], 316);
+    EXPECT_EQ(i, starts[1] + 632);
+    EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Erreicht, 1);
+    EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Wert, ZweiterId());
+}
