@@ -2,9 +2,10 @@
 // The tasks the area's task commands hand a craft: the engine throttle, a
 // turn, braking, the travel to a target, the evasive manoeuvre, a rocket's
 // attack and the trading wait. Their fields and records; turn, braking and
-// travel step in tasks/CQAfgb_Flug.cpp, the trading wait in
-// tasks/CQAfgb_Handel.cpp; the interpreter ends the evasion and the
-// rocket's attack the plain way, as any kind without a step of its own.
+// travel step in tasks/CQAfgb_Flug.cpp, the rocket in
+// tasks/CQAfgb_Rakete.cpp, the trading wait in tasks/CQAfgb_Handel.cpp; the
+// interpreter ends the evasion the plain way, as any kind without a step of
+// its own.
 
 #include <cfloat>
 #include <cstdint>
@@ -15,7 +16,14 @@
 #include "area/CQTxPkListe.h"
 #include "tasks/CQAfgb.h"
 
+class CQAreaMbl;
 class CQMobile;
+class CQTamerixAreaObj;
+
+// The craft that launched a rocket: rockets are named
+// "Rakete_<n>_<launcher>", so the name after the second "_"; null when no
+// craft bears it.
+CQAreaMbl* AfgbRaketenStarter(const CQTamerixAreaObj& reg, const CQString& raketenName);
 
 // TREIBWERK: the engine's throttle (per mille; 1003 unchanged, 0 stop).
 class CQAfgb_TreibWerk : public MitFeldern<CQAfgb_TreibWerk, CQAfgbNormal> {
@@ -205,6 +213,13 @@ public:
         f(s.Nahe);
         f(s.ZielPunkt);
     }
+
+    // One step of the rocket toward its target; ends each time, the
+    // rocket's jump back puts it pending again.
+    void Ausfuhren(CQMobile* besitzer);
+    // The rocket's explosion at the target along the heading m; the
+    // rocket leaves play.
+    void Explodiere(CQAreaMbl& rakete, double m, CQMobile& ziel);
 
     CQMobile* ZielObjekt = nullptr;   // not stored
     int32_t ZielId = 0;

@@ -12,6 +12,7 @@
 #include "game/CQTamerixWelt.h"
 #include "physics/CQNaheObjekte.h"
 #include "tasks/CQAfgb_Ablauf.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
@@ -341,4 +342,60 @@ TEST_F(Kampf, ZweiSalvenInZweiAnfluegen) {
     EXPECT_EQ(i, starts[1] + 632);
     EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Erreicht, 1);
     EXPECT_EQ(Status(CQAfgb_JagerAngriffMitRaketeAuf::kArt).Wert, ZweiterId());
+}
+
+// The launcher is the craft named after the rocket's second "_".
+TEST_F(Kampf, RaketenStarterAusDemNamen) {
+    zweiter->SetzeName("Jaeger_2");
+    EXPECT_EQ(AfgbRaketenStarter(*reg, CQString("Rakete_3_Jaeger_2")), zweiter);
+    EXPECT_EQ(AfgbRaketenStarter(*reg, CQString("Rakete_3")), nullptr);
+    EXPECT_EQ(AfgbRaketenStarter(*reg, CQString("Rakete_3_Niemand")), nullptr);
+}
+
+namespace {
+
+struct RaketenFall {
+    const char* name;
+    bool zielKreis;
+    bool truemmer;  // debris of the explosion
+};
+
+class RaketeAmZiel : public Kampf, public ::testing::WithParamInterface<RaketenFall> {};
+
+}  // namespace
+
+// Receding from the lead point in the final approach: the rocket explodes
+// (two debris fans) and leaves play; at a target circle it only vanishes.
+TEST_P(RaketeAmZiel, ZurueckweichendImEndanflug) {
+    ASSERT_NE(area->HolXploCo(), nullptr);
+    eigner->SetzeName("Rakete_1_Zweiter");
+    if (GetParam().zielKreis) zweiter->SetzeTypus(CQMobGeo::TypZielKreis);
+    liste->NeuRaketeAngriffAuf(zweiter->GibId());
+    auto& r = Als<CQAfgb_RaketeAngriffAuf>(*Erste());
+    r.Anflug = 1;
+    r.LetzterAbstand = 1.0;
+    const size_t vorher = reg->GibKugListe().size();
+    liste->Schritt();
+    EXPECT_TRUE(eigner->IstExodus());
+    EXPECT_FALSE(zweiter->IstExodus());
+    EXPECT_EQ(reg->GibKugListe().size() > vorher, GetParam().truemmer);
+    EXPECT_EQ(r.Aktiv, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kampf, RaketeAmZiel,
+                         ::testing::Values(RaketenFall{"Explodiert", false, true},
+                                           RaketenFall{"ZielKreisVerschwindet", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Far from its target a rocket turns to the lead point and keeps it for
+// its next step.
+TEST_F(Kampf, RaketeMerktSichDenVorhaltPunkt) {
+    zweiter->SetzeGeschwindigkeitXY(2.0, 0.0);
+    liste->NeuRaketeAngriffAuf(zweiter->GibId());
+    auto& r = Als<CQAfgb_RaketeAngriffAuf>(*Erste());
+    liste->Schritt();
+    EXPECT_FALSE(eigner->IstExodus());
+    EXPECT_GT(r.ZielPunkt.x, zweiter->GibPosition().x);
+    EXPECT_DOUBLE_EQ(r.ZielPunkt.y, zweiter->GibPosition().y);
+    EXPECT_DOUBLE_EQ(r.LetzterAbstand, eigner->GibPosition().Abstand(r.ZielPunkt));
 }
