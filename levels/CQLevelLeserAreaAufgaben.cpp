@@ -318,6 +318,7 @@ const Kennwort kKennworte[] = {
     {"DREH", [](Zeile& z) { z.Liste().NeuDreh(z.Winkel()); }},
     {"BREMSAUF", [](Zeile& z) { z.Liste().NeuBremsAuf(z.Geschwindigkeit()); }},
     {"GEHZUMZIEL", LeseGehZumZiel},
+    {"AUSWEICHMANOVER", [](Zeile& z) { z.Liste().NeuAusweichManover(z.felder.Ganz()); }},
     {"JAGERANGRIFFMITRAKETEAUF",
      [](Zeile& z) {
          const int32_t salven = z.felder.Ganz();

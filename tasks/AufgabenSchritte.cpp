@@ -350,6 +350,8 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return NurSchritt<CQAfgb_JagerAngriffMitKanonenAuf>(liste, aufgabe);
         case CQAfgb_Feuer::kArt:
             return NurSchritt<CQAfgb_Feuer>(liste, aufgabe);
+        case CQAfgb_AusweichManover::kArt:
+            return NurSchritt<CQAfgb_AusweichManover>(liste, aufgabe);
         case CQAfgb_RaketeAngriffAuf::kArt:
             return NurSchritt<CQAfgb_RaketeAngriffAuf>(liste, aufgabe);
         case CQAfgb_JagerAngriffMitRaketeAuf::kArt:

@@ -2,18 +2,19 @@
 // The tasks the area's task commands hand a craft: the engine throttle, a
 // turn, braking, the travel to a target, the evasive manoeuvre, a rocket's
 // attack and the trading wait. Their fields and records; turn, braking and
-// travel step in tasks/CQAfgb_Flug.cpp, the rocket in
-// tasks/CQAfgb_Rakete.cpp, the trading wait in tasks/CQAfgb_Handel.cpp; the
-// interpreter ends the evasion the plain way, as any kind without a step of
-// its own.
+// travel step in tasks/CQAfgb_Flug.cpp, the evasion in
+// tasks/CQAfgb_Ausweich.cpp, the rocket in tasks/CQAfgb_Rakete.cpp, the
+// trading wait in tasks/CQAfgb_Handel.cpp.
 
 #include <cfloat>
 #include <cstdint>
+#include <vector>
 
 #include "base/CQPunkt.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 #include "area/CQTxPkListe.h"
+#include "craft/CQAreaMblEigen.h"
 #include "tasks/CQAfgb.h"
 
 class CQAreaMbl;
@@ -186,12 +187,33 @@ public:
     // The frame limit starts again.
     void Neustart() override;
 
+    // One step of the evasion for the owning craft.
+    void Ausfuhren(CQMobile* besitzer);
+
+    // The collision-course test rating a body; the craft's own unless a
+    // test puts one in. Returns the one it replaced.
+    using KursTest = KollisionsKurs (*)(CQAreaMbl* mobil, const CQMobile* koerper, KollisionsWerte& werte);
+    static KursTest SetzeKursTest(KursTest test);
+
+    // One rated danger of a step.
+    struct Gefahr {
+        const char* wort = "";  // class word; "MOB_IN_BEWRI" for the body ahead
+        uint32_t id = 0;
+        int32_t code = 0;
+        int32_t gewicht = 0;
+        KollisionsWerte werte;  // distance, bearing and radii in, the test's values out
+    };
+
     double Reserve1 = 1.0;       // stored, not used
     double Reserve2 = 0.0;       // stored, not used
     int32_t SeitenSchritte = 0;  // sidestep frames left
     int32_t AnzahlSchritte = 0;  // frame limit; 0 none
     int32_t RestAusweich = 0;    // frames left of the limit
     uint8_t GefahrMerker = 0;
+
+private:
+    // The dangers of the current step, front first; not stored.
+    std::vector<Gefahr> Kandidaten;
 };
 
 // RAKETEANGRIFFAUF: a rocket steers to a lead point before its target.

@@ -328,6 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(j.RaketenArt, 3);
                          EXPECT_EQ(j.ZielName, CQString("B"));
                      }},
+        KennwortFall{"AusweichManover", {"AUSWEICHMANOVER= A, 40"}, CQAfgb_AusweichManover::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_EQ(Als<CQAfgb_AusweichManover>(t).AnzahlSchritte, 40);
+                         EXPECT_EQ(Als<CQAfgb_AusweichManover>(t).RestAusweich, 40);
+                     }},
         KennwortFall{"FeuerUntergrenzen", {"FEUER= A, -3, 0"}, CQAfgb_Feuer::kArt,
                      [](const CQAfgb& t, const CQTamerixArea&) {
                          EXPECT_EQ(Als<CQAfgb_Feuer>(t).WaffenNr, 0);
