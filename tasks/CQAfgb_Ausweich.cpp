@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -12,13 +13,12 @@
 #include "physics/CQNaheObjekte.h"
 #include "physics/CQSpielPhysik.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/AfgbMobil.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 constexpr double kKegel = 3.0 * kPi / 32.0;  // half-angle of the look ahead
 constexpr double kSeitenVersatz = kPi / 16.0;
 constexpr int32_t kSeitenSchritte = 100;
@@ -45,18 +45,6 @@ KollisionsKurs EigenerTest(CQAreaMbl* mobil, const CQMobile* koerper, Kollisions
 }
 
 CQAfgb_AusweichManover::KursTest gKursTest = EigenerTest;
-
-double Normiert(double w) {
-    w = std::fmod(w, kZweiPi);
-    return w < 0.0 ? w + kZweiPi : w;
-}
-
-double WinkelDifferenz(double a, double b) {
-    double d = std::fmod(a - b, kZweiPi);
-    if (d > kPi) d -= kZweiPi;
-    if (d <= -kPi) d += kZweiPi;
-    return d;
-}
 
 void Radien(const CQMobile& b, const CQAreaMbl& m, const Klasse& k, double g, KollisionsWerte& w) {
     const double gm = g * b.GibWirksameMasse();
@@ -158,15 +146,15 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
     KollisionsWerte& w = wahl.werte;
     if (wahl.code == static_cast<int32_t>(KollisionsKurs::Kollision)) {
         // Both sides widened to the outermost of all dangers.
-        double links = WinkelDifferenz(w.dTangWinkel1, w.dKurs), rechts = WinkelDifferenz(w.dTangWinkel2, w.dKurs);
+        double links = WinkelDiffVz(w.dTangWinkel1, w.dKurs), rechts = WinkelDiffVz(w.dTangWinkel2, w.dKurs);
         if (links > rechts) std::swap(links, rechts);
         for (const Gefahr& k : Kandidaten)
             for (double t : {k.werte.dTangWinkel1, k.werte.dTangWinkel2}) {
-                links = std::min(links, WinkelDifferenz(t, w.dKurs));
-                rechts = std::max(rechts, WinkelDifferenz(t, w.dKurs));
+                links = std::min(links, WinkelDiffVz(t, w.dKurs));
+                rechts = std::max(rechts, WinkelDiffVz(t, w.dKurs));
             }
-        w.dTangWinkel1 = Normiert(w.dKurs + links);
-        w.dTangWinkel2 = Normiert(w.dKurs + rechts);
+        w.dTangWinkel1 = WinkelNorm(w.dKurs + links);
+        w.dTangWinkel2 = WinkelNorm(w.dKurs + rechts);
         w.ptTangente1 = PolarVerschoben(m->GibPosition(), w.dTangWinkel1, w.dTangLaenge1);
         w.ptTangente2 = PolarVerschoben(m->GibPosition(), w.dTangWinkel2, w.dTangLaenge2);
     }
@@ -177,7 +165,7 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
         c = 4;
     }
     GefahrMerker = w.bWarnung ? 1 : 0;
-    const double p = Normiert(w.dPeilung + (w.bSeite ? -kPi / 2.0 : kPi / 2.0));
+    const double p = WinkelNorm(w.dPeilung + (w.bSeite ? -kPi / 2.0 : kPi / 2.0));
     bool schub = false;
     bool eintragen = true;
     if (c == 2) {
@@ -185,11 +173,11 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
         const CQMobile* b = reg->FindeMblOderGrv(wahl.id);
         const CQSpielPhysik* physik = area->HolSpielPhysik();
         const double flucht = b && physik && w.dAbstand > 0.0 ? physik->FluchtGeschw(b->GibEigenMasse(), w.dAbstand) : 0.0;
-        const bool zuSchnell = w.dGeschw > 1.15 * flucht && std::fabs(WinkelDifferenz(p, w.dKurs)) < kPi / 8.0;
+        const bool zuSchnell = w.dGeschw > 1.15 * flucht && std::fabs(WinkelDiffVz(p, w.dKurs)) < kPi / 8.0;
         schub = !zuSchnell && SektorVorn(*m, p);
     } else if (c == 3) {
-        const double a = WinkelDifferenz(w.dPeilung, w.dKurs);
-        const double a1 = WinkelDifferenz(w.dTangWinkel1, w.dKurs), a2 = WinkelDifferenz(w.dTangWinkel2, w.dKurs);
+        const double a = WinkelDiffVz(w.dPeilung, w.dKurs);
+        const double a1 = WinkelDiffVz(w.dTangWinkel1, w.dKurs), a2 = WinkelDiffVz(w.dTangWinkel2, w.dKurs);
         const bool zwischen = (std::fabs(a1) <= std::fabs(a) && std::fabs(a2) <= std::fabs(a)) ||
                               ((a > 0.0) == (a1 > 0.0) && (a > 0.0) == (a2 > 0.0));
         if (zwischen) {
@@ -204,8 +192,8 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
             const double seite = std::fabs(a1) <= std::fabs(a2) ? a1 : a2;
             double v = w.dKurs + (seite > 0.0 ? kPi / 2.0 : -kPi / 2.0);
             if (w.dVorschlag > 0.5) v += w.bSeite ? kSeitenVersatz : -kSeitenVersatz;
-            m->DreheZu(false, Normiert(v + kPi), 2.0, true);
-            schub = SektorHinten(*m, Normiert(v));
+            m->DreheZu(false, WinkelNorm(v + kPi), 2.0, true);
+            schub = SektorHinten(*m, WinkelNorm(v));
         }
     } else if (c == 4) {
         SeitenSchritte = kSeitenSchritte;

@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -14,13 +15,12 @@
 #include "game/CQZufall.h"
 #include "physics/CQMobile.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/AfgbMobil.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 // Dreh ends within this many radians of its heading.
 constexpr double kDrehToleranz = kPi / 1000.0;
 // ZielRichtung meaning the direction of motion.
@@ -34,22 +34,7 @@ constexpr double kBremsSchub = 50.0;
 // A fixed target point this near the origin is none.
 constexpr double kNullPunkt = 1e-6;
 
-double ZufallsAnteil(const CQMobile& m) {
-    CQTamerixWelt* welt = m.HolWelt();
-    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
-}
-
 int32_t Punkte(const CQPkListe* l) { return l && l->pListe ? static_cast<int32_t>(l->pListe->size()) : 0; }
-
-double Normiert(double w) {
-    w = std::fmod(w, kZweiPi);
-    return w < 0.0 ? w + kZweiPi : w;
-}
-
-void TreibWerkAus(CQAreaMbl& m) {
-    CQAreaMblTreibWerk* werk = m.GibTreibWerk();
-    if (werk && werk->IstAn()) werk->Aus();
-}
 
 }  // namespace
 
@@ -73,13 +58,13 @@ void CQAfgb_Dreh::Ausfuhren(CQMobile* besitzer) {
 
 void CQAfgb_Dreh::NaechsteRichtung(CQMobile& besitzer) {
     if (Modus == kModusZufall) {
-        ZielRichtung = ZufallsAnteil(besitzer) * kZweiPi / 100.0;
+        ZielRichtung = AfgbZufallsAnteil(besitzer) * kZweiPi / 100.0;
     } else if (Modus == kModusWaffen) {
         auto* m = dynamic_cast<CQAreaMbl*>(&besitzer);
         const CQAreaMblWaffen* waffen = m ? m->GibWaffen() : nullptr;
         if (!waffen) return;
         const double w = waffen->GibLetzterVorhalt();
-        ZielRichtung = w > 0.0 ? w : ZufallsAnteil(besitzer) * kZweiPi / 100.0;
+        ZielRichtung = w > 0.0 ? w : AfgbZufallsAnteil(besitzer) * kZweiPi / 100.0;
     } else {
         ZielRichtung = 0.0;
     }
@@ -103,7 +88,7 @@ void CQAfgb_BremsAuf::Ausfuhren(CQMobile* besitzer) {
         if (Wiederholen == 1) {
             const CQTamerixArea* area = m->HolArea();
             const double c = area ? area->GibC() : 0.0;
-            BremsZiel = Modus == kModusZufall ? ZufallsAnteil(*m) * 0.5 * c / 100.0 : 0.0;
+            BremsZiel = Modus == kModusZufall ? AfgbZufallsAnteil(*m) * 0.5 * c / 100.0 : 0.0;
         }
         return;
     }
@@ -114,7 +99,7 @@ void CQAfgb_BremsAuf::Ausfuhren(CQMobile* besitzer) {
         werk->SetzeSchub(kBremsSchub);
         m->StarteTreibWerk(-1);
     }
-    m->DreheZu(false, Normiert(m->GibRichtung() + kPi), 1.0, false);
+    m->DreheZu(false, WinkelNorm(m->GibRichtung() + kPi), 1.0, false);
 }
 
 void CQAfgb_GehZumZiel::Ausfuhren(CQMobile* besitzer) {
@@ -126,7 +111,7 @@ void CQAfgb_GehZumZiel::Ausfuhren(CQMobile* besitzer) {
     if (RestSchritte != 0 && --RestSchritte == 0) {
         liste->SetzeStatus(Art, 0, ZielId);
         SchrittFertig();
-        TreibWerkAus(*m);
+        AfgbTreibWerkAus(*m);
         return;
     }
     if (ZielName.GetLength() > 0) {
@@ -184,6 +169,6 @@ void CQAfgb_GehZumZiel::Ausfuhren(CQMobile* besitzer) {
     if (eigen->FliegeZumZiel(m, ZielAbstand, ZielGeschw, ziel, zielGeschw, BremsWeg)) {
         liste->SetzeStatus(Art, 1, ZielId);
         SchrittFertig();
-        TreibWerkAus(*m);
+        AfgbTreibWerkAus(*m);
     }
 }

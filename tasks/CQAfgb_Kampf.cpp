@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -14,6 +15,7 @@
 #include "game/CQZufall.h"
 #include "physics/CQMobile.h"
 #include "physics/CQNaheObjekte.h"
+#include "tasks/AfgbMobil.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
 
@@ -112,8 +114,6 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Neustart() {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 // Aimed within this many radians the attack fires.
 constexpr double kZielToleranz = kPi / 100.0;
 // Beyond this share of the weapon range the target counts as lost.
@@ -143,36 +143,7 @@ constexpr double kChanceMin = 0.15;
 constexpr int32_t kArtBeschaedigt = 32;
 constexpr int32_t kArtVorratKnapp = 33;
 
-double ZufallsAnteil(const CQMobile& m) {
-    CQTamerixWelt* welt = m.HolWelt();
-    return welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
-}
-
 bool IstFrieden(const CQMobile& m) { return m.HolArea() && m.HolArea()->IstFrieden(); }
-
-uint32_t NotierterFeind(const CQMobile& m) {
-    const CQNaheObjekte* nahe = m.GibNaheObjekte();
-    return nahe ? nahe->lNaechsterFeind : 0;
-}
-
-// Content share of a tank; a missing or empty tank counts 0.
-double Fuellung(const CQAreaMblTank* t) {
-    return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() : 0.0;
-}
-
-
-double Normiert(double w) {
-    w = std::fmod(w, kZweiPi);
-    return w < 0.0 ? w + kZweiPi : w;
-}
-
-// Signed difference a − b folded into (-π, π].
-double WinkelDifferenz(double a, double b) {
-    double d = std::fmod(a - b, kZweiPi);
-    if (d > kPi) d -= kZweiPi;
-    if (d <= -kPi) d += kZweiPi;
-    return d;
-}
 
 bool Gesehen(const CQMobile& m, const CQMobile& q) {
     const CQTamerixWelt* welt = m.HolWelt();
@@ -215,7 +186,7 @@ void CQAfgb_WartenAufFeind::Ausfuhren(CQMobile* besitzer) {
     if (FeindId == 0) {
         const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
         const CQMobile* benannt = reg && FeindName.GetLength() > 0 ? reg->FindeObjekt(FeindName) : nullptr;
-        FeindId = static_cast<int32_t>(benannt ? benannt->GibId() : NotierterFeind(*besitzer));
+        FeindId = static_cast<int32_t>(benannt ? benannt->GibId() : AfgbNotierterFeind(*besitzer));
     }
     const CQMobile* q = AfgbFinde(besitzer, FeindId);
     if (!q) {
@@ -256,7 +227,7 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
     };
     if (IstFrieden(*m)) return abbrechen();
     CQAreaMblWaffen* waffen = m->GibWaffen();
-    if (Fuellung(m->GibKraftWerk()) < kTankMinimum || Fuellung(m->GibTreibWerk()) < kTankMinimum || !waffen) {
+    if (AfgbFuellung(m->GibKraftWerk()) < kTankMinimum || AfgbFuellung(m->GibTreibWerk()) < kTankMinimum || !waffen) {
         liste->SetzeStatus(kArtVorratKnapp, 1, 0);
         return abbrechen();
     }
@@ -271,14 +242,14 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
     if (RestSchuesse == 0) return vollendet();
     AfgbZielNachName(*m, ZielName, ZielId);
     if (ZielId == 0) ZielId = liste->GibStatus(CQAfgb::ArtWartenAufFeind).Wert;
-    if (ZielId == 0) ZielId = static_cast<int32_t>(NotierterFeind(*m));
+    if (ZielId == 0) ZielId = static_cast<int32_t>(AfgbNotierterFeind(*m));
     CQAreaMbl* ziel = reg->FindeMbl(static_cast<uint32_t>(ZielId));
     ZielObjekt = ziel;
     if (!ziel) return abbrechen();
     const double reichweite = kReichweitenSpiel * waffen->GibReichweite();
     double d = m->GibPosition().Abstand(ziel->GibPosition());
     if (d > reichweite) {
-        if (CQAreaMbl* feind = reg->FindeMbl(NotierterFeind(*m))) {
+        if (CQAreaMbl* feind = reg->FindeMbl(AfgbNotierterFeind(*m))) {
             ziel = feind;
             d = m->GibPosition().Abstand(ziel->GibPosition());
         }
@@ -288,12 +259,12 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
         return abbrechen();
     }
     ZielWinkel = m->ZielWinkel(m, ziel, 1);
-    m->DreheZu(false, ZielWinkel, 1.0 + ZufallsAnteil(*m) * 3.0 / 100.0, true);
+    m->DreheZu(false, ZielWinkel, 1.0 + AfgbZufallsAnteil(*m) * 3.0 / 100.0, true);
     if (FeuerPause != 0) {
         --FeuerPause;
         return;
     }
-    if (std::fabs(WinkelDifferenz(m->GibWinkel(), ZielWinkel)) < kZielToleranz) {
+    if (std::fabs(WinkelDiffVz(m->GibWinkel(), ZielWinkel)) < kZielToleranz) {
         waffen->Feuer(WaffenNr, 1);
         --RestSchuesse;
         FeuerPause = m->FeuerPause(kPauseBasis, kPauseSpanne);
@@ -342,8 +313,8 @@ void CQAfgb_JagerAngriffMitRaketeAuf::Ausfuhren(CQMobile* besitzer) {
                 const CQTamerixArea* area = m->HolArea();
                 const double c = area ? area->GibC() : 0.0;
                 const double bezug = m->GibGeschwindigkeit() < 0.001 * c ? peilung : m->GibRichtung();
-                const double ziel = WinkelDifferenz(bezug, m->GibWinkel()) > 0.0 ? bezug - f : bezug + f;
-                m->DreheZu(false, Normiert(ziel), 1.0, true);
+                const double ziel = WinkelDiffVz(bezug, m->GibWinkel()) > 0.0 ? bezug - f : bezug + f;
+                m->DreheZu(false, WinkelNorm(ziel), 1.0, true);
             }
         }
         if (StartFrei != 0) {
@@ -360,7 +331,7 @@ void CQAfgb_JagerAngriffMitRaketeAuf::Ausfuhren(CQMobile* besitzer) {
         return;
     }
     AfgbZielNachName(*m, ZielName, ZielId);
-    if (ZielId == 0) ZielId = static_cast<int32_t>(NotierterFeind(*m));
+    if (ZielId == 0) ZielId = static_cast<int32_t>(AfgbNotierterFeind(*m));
     ZielObjekt = reg->FindeMbl(static_cast<uint32_t>(ZielId));
     if (!ZielObjekt) return scheitern();
     if (OhneAnflugTest != 1 && m->GibBedrohung() <= 2) {
@@ -373,7 +344,7 @@ void CQAfgb_JagerAngriffMitRaketeAuf::Ausfuhren(CQMobile* besitzer) {
         // Radar reaching no further than the weapons: the line has no slope.
         if (waffen && c != r)
             p = std::clamp(kChanceMin + (dmin - r) * (1.0 - kChanceMin) / (c - r), kChanceMin, 1.0);
-        if (!(d > dmin) || m->GibRaketen() <= 0 || !(p > ZufallsAnteil(*m) / 100.0)) {
+        if (!(d > dmin) || m->GibRaketen() <= 0 || !(p > AfgbZufallsAnteil(*m) / 100.0)) {
             RestSalven = 0;
             return scheitern();
         }

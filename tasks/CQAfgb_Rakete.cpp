@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQXploCo.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -12,13 +13,12 @@
 #include "physics/CQNaheObjekte.h"
 #include "physics/CQSpielPhysik.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/AfgbMobil.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kZweiPi = 2.0 * kPi;
 // A lead point this near the origin is unset.
 constexpr double kNullPunkt = 0.01;
 // A rocket with less in either tank gives up a lost target.
@@ -38,32 +38,6 @@ constexpr int32_t kTruemmerLeben = 75;
 constexpr int32_t kTruemmerArt = 101;
 constexpr double kZufallsTempo = 1000.0;
 
-double Normiert(double w) {
-    w = std::fmod(w, kZweiPi);
-    return w < 0.0 ? w + kZweiPi : w;
-}
-
-double WinkelDifferenz(double a, double b) {
-    double d = std::fmod(a - b, kZweiPi);
-    if (d > kPi) d -= kZweiPi;
-    if (d <= -kPi) d += kZweiPi;
-    return d;
-}
-
-double Fuellung(const CQAreaMblTank* t) {
-    return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() : 0.0;
-}
-
-uint32_t NotierterFeind(const CQMobile& m) {
-    const CQNaheObjekte* nahe = m.GibNaheObjekte();
-    return nahe ? nahe->lNaechsterFeind : 0;
-}
-
-void TreibWerkAus(CQAreaMbl& m) {
-    CQAreaMblTreibWerk* werk = m.GibTreibWerk();
-    if (werk && werk->IstAn()) werk->Aus();
-}
-
 }  // namespace
 
 CQAreaMbl* AfgbRaketenStarter(const CQTamerixAreaObj& reg, const CQString& raketenName) {
@@ -79,10 +53,10 @@ void CQAfgb_RaketeAngriffAuf::Ausfuhren(CQMobile* besitzer) {
     const CQTamerixAreaObj* reg = r ? AfgbRegistry(r) : nullptr;
     if (!reg) return;
     r->GibAufgaben()->SetzeLaeuft(Art);
-    if (ZielId == 0) ZielId = static_cast<int32_t>(NotierterFeind(*r));
+    if (ZielId == 0) ZielId = static_cast<int32_t>(AfgbNotierterFeind(*r));
     CQAreaMbl* ziel = reg->FindeMbl(static_cast<uint32_t>(ZielId));
-    if (!ziel && Fuellung(r->GibKraftWerk()) > kTankRest && Fuellung(r->GibTreibWerk()) > kTankRest) {
-        ZielId = static_cast<int32_t>(NotierterFeind(*r));
+    if (!ziel && AfgbFuellung(r->GibKraftWerk()) > kTankRest && AfgbFuellung(r->GibTreibWerk()) > kTankRest) {
+        ZielId = static_cast<int32_t>(AfgbNotierterFeind(*r));
         ziel = reg->FindeMbl(static_cast<uint32_t>(ZielId));
     }
     ZielObjekt = ziel;
@@ -108,7 +82,7 @@ void CQAfgb_RaketeAngriffAuf::Ausfuhren(CQMobile* besitzer) {
     ZielPunkt.Setze(vorhalt.x, vorhalt.y);
 
     const double m = p.Winkel(ZielPunkt);
-    const double o = WinkelDifferenz(r->GibRichtung(), m);
+    const double o = WinkelDiffVz(r->GibRichtung(), m);
     const double t = p.Abstand(ZielPunkt);
     const bool zurueck = Anflug != 0 && t > LetzterAbstand;
     LetzterAbstand = t;
@@ -130,8 +104,8 @@ void CQAfgb_RaketeAngriffAuf::Ausfuhren(CQMobile* besitzer) {
 
     auto endAnflug = [&] {
         Anflug = 1;
-        r->SetzeKurs(Normiert(m - kPi / 2.0));
-        TreibWerkAus(*r);
+        r->SetzeKurs(WinkelNorm(m - kPi / 2.0));
+        AfgbTreibWerkAus(*r);
     };
     const bool laeuft = werk && werk->IstAn();
     if (Anflug != 0 || laeuft) {
@@ -154,13 +128,13 @@ void CQAfgb_RaketeAngriffAuf::Ausfuhren(CQMobile* besitzer) {
             } else {
                 richtung = o < 0.0 ? m + kPi / 2.0 : m - kPi / 2.0;
             }
-            r->DreheZu(false, Normiert(richtung), 2.0, true);
+            r->DreheZu(false, WinkelNorm(richtung), 2.0, true);
         }
     } else if (r->GibWegSumme() >= kMaxWeg) {
         r->SetzeExodus(true);
     } else if (t > 1.5 * f) {
         r->DreheZu(false, m, 2.0, true);
-        if (Geradeaus == 0 && std::fabs(WinkelDifferenz(r->GibWinkel(), m)) < 2.0 * r->GibDrehDx())
+        if (Geradeaus == 0 && std::fabs(WinkelDiffVz(r->GibWinkel(), m)) < 2.0 * r->GibDrehDx())
             r->StarteTreibWerk(-1);
     } else {
         endAnflug();
@@ -181,11 +155,11 @@ void CQAfgb_RaketeAngriffAuf::Explodiere(CQAreaMbl& rakete, double m, CQMobile& 
         const CQTamerixAreaObj* reg = AfgbRegistry(&rakete);
         const CQMobile* starter = reg ? AfgbRaketenStarter(*reg, rakete.GibName()) : nullptr;
         if (!starter) starter = &rakete;
-        const double wert = std::max(2.0, 7.0 * Fuellung(rakete.GibKraftWerk())) + 1.0;
+        const double wert = std::max(2.0, 7.0 * AfgbFuellung(rakete.GibKraftWerk())) + 1.0;
         const int32_t n = static_cast<int32_t>(std::clamp(wert, 0.0, 80.0));
         xplo->ExplosionsTruemmer(starter, vorn, radius, n, kTruemmerLeben, kTruemmerArt, m, 1.5 * v, 0.0, 0.0, 0.0,
                                  0.0, 0, 0);
-        xplo->ExplosionsTruemmer(&rakete, hinten, radius, n, kTruemmerLeben, kTruemmerArt, Normiert(m + kPi),
+        xplo->ExplosionsTruemmer(&rakete, hinten, radius, n, kTruemmerLeben, kTruemmerArt, WinkelNorm(m + kPi),
                                  kZufallsTempo, 0.0, 0.0, 0.0, 0.0, 0, 0);
     } else if (ziel.GibArt() == CQMobGeo::ArtGrv) {
         ziel.SetzeExplosionsAnfrage(true);
