@@ -162,6 +162,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WartenAufBefehl", "CQAfgb_WartenAufTastenKlick", "CQAfgb_WartenAufMarkierung",
     "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
     "CQFlgbahn",
+    "CQAfgb_Feuer", "CQAfgb_BremsAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
 };
 
 class KlassenFabrik : public ::testing::Test {
