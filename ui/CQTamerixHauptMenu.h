@@ -24,6 +24,10 @@ public:
     static constexpr int32_t LadenAb = 18;
     static constexpr int32_t SpeichernAb = 24;
     static constexpr int32_t EndeAb = 30;
+    // The test menu's height; its entries come up every 6 steps from 12 on,
+    // the end entry after 48.
+    static constexpr double TestHoehe = 465.0;
+    static constexpr int32_t TestEndeAb = 48;
 
     // With a world: the load/save screen is created, reset and filled.
     explicit CQTamerixHauptMenu(CQTamerixWelt* welt = nullptr);
@@ -55,6 +59,8 @@ public:
     bool IstLadeAnfrage() const { return LadeAnfrage; }
     bool IstSpeichernAnfrage() const { return SpeichernAnfrage; }
     bool IstGesperrt() const { return Gesperrt; }
+    // The window's height: the test menu's in an edition that has it.
+    static double GibHoehe();
 
     CQDatVerw* DatVerw = nullptr;  // owned
     CQPunkt Position{-1.0, -1.0};     // top-left corner; (-1, -1) not placed yet
@@ -69,6 +75,10 @@ public:
     bool LadeEintrag = false;       // only while a saved game exists
     bool SpeichernEintrag = false;
     bool EndeEintrag = false;
+    // The test menu's further entries; the multiplayer entry does nothing.
+    bool LevelEintrag = false;
+    bool MehrspielerEintrag = false;
+    bool OptionenEintrag = false;
     bool MausAufSchliessen = false;  // on the close box of the menu or the save window
     bool Gezogen = false;
     bool Gesperrt = false;          // list mode: the entries cannot be pointed at
@@ -76,6 +86,9 @@ public:
 private:
     CQString LadeText;         // the load entry's label for LadeTextZahl saves
     int32_t LadeTextZahl = -1;
-    // A row of the list of saved games was clicked in load mode.
-    void LadeWahl();
+    CQString LevelText;        // the level entry's label for LevelTextZahl files
+    int32_t LevelTextZahl = -1;
+    // A row of the list of saved games (load mode) or of level files was
+    // clicked.
+    void LadeWahl(bool level);
 };

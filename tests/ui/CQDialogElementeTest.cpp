@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/CQEdition.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixHighScore.h"
 #include "tests/common/HighScoreServer.h"
@@ -156,6 +157,34 @@ TEST_F(DialogTest, OhneFolgeLevelEndetJederKlickDasSpiel) {
     EXPECT_TRUE(welt->bBeenden);
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
     EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), 0);
+}
+
+namespace {
+// The test build's OK button: no click shortcut at the end of a chain.
+struct OhneKeinerKlick : CQEdition {
+    bool MitKeinerKlick() const override { return false; }
+};
+}  // namespace
+
+TEST_F(DialogTest, OhneKeinerKlickAntwortetNurDerKnopfUndBeendetNichts) {
+    const OhneKeinerKlick edition;
+    SetzeEdition(&edition);
+    verw.NeuesOk();
+    variablen.SetAt("DIALOG", "AKTIV");
+    welt->sLevelWeiter = "KEINER";
+    Maus(700, 500);
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
+    EXPECT_EQ(Var("DIALOG"), CQString("AKTIV"));
+    EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), 1);
+    // Row 1 of a 240 window at x 100: the 109-wide button from 164.5.
+    Maus(220, 148);
+    Frame();
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_FALSE(welt->bBeenden);
+    SetzeEdition(nullptr);
 }
 
 // ---- window ----
