@@ -28,6 +28,7 @@
 #include "tests/area/AreaFrameFeld.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/AnimElemente.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/physics/StossFeld.h"
 
 namespace {
@@ -369,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Generator, TestBauNenntDenFangOhneBonus) {
     const CQEditionBahnTest test;
-    SetzeEdition(&test);
+    const EditionImTest gesetzt(test);
     Mbl(1001, CQPunkt(2000.0, 2000.0), 6.0, 900.0)->SetzeAreaMobil(true);
     Spieler().AddBonus(7 - Spieler().GibBonus());
     for (int fang = 1; fang <= 2; ++fang) {
@@ -384,7 +385,6 @@ TEST_F(Generator, TestBauNenntDenFangOhneBonus) {
         gen->SetzeAbkuehlung(0);
         gen->SetzeGefangen(false);
     }
-    SetzeEdition(nullptr);
 }
 
 TEST_F(Generator, BahnLaesstEinenPlanetenLosUndZahltJedenFangNeu) {

@@ -20,6 +20,7 @@
 #include "game/Programm.h"
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMobile.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/KrachLog.h"
 #include "tests/physics/StossFeld.h"
 #include "ui/CQTamerixStartMenu.h"
@@ -78,15 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 class TestBauWelt : public StossFeldTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        SetzeEdition(&Edition(GetParam()));
         StossFeldTest::SetUp();
         krach = SetzeKrachLog(welt.get());
     }
-    void TearDown() override {
-        StossFeldTest::TearDown();
-        SetzeEdition(nullptr);
-    }
     bool Test() const { return GetParam(); }
+    const EditionImTest gesetzt{Edition(GetParam())};  // before the world is built
     KrachLog* krach = nullptr;  // owned by the world
 };
 
@@ -158,15 +155,14 @@ struct FarbFall {
     uint8_t test;
 };
 
-class SpielZeitFarbe : public ::testing::TestWithParam<FarbFall> {
-protected:
-    void TearDown() override { SetzeEdition(nullptr); }
-};
+class SpielZeitFarbe : public ::testing::TestWithParam<FarbFall> {};
 
 TEST_P(SpielZeitFarbe, KopfZeileNachDemLetztenSchlupf) {
-    SetzeEdition(&kTest);
-    EXPECT_EQ(CQTamerixSpielFeld::SpielZeitKopfFarbe(GetParam().schlupf), GetParam().test);
-    SetzeEdition(&kBahn);
+    {
+        const EditionImTest gesetzt(kTest);
+        EXPECT_EQ(CQTamerixSpielFeld::SpielZeitKopfFarbe(GetParam().schlupf), GetParam().test);
+    }
+    const EditionImTest gesetzt(kBahn);
     EXPECT_EQ(CQTamerixSpielFeld::SpielZeitKopfFarbe(GetParam().schlupf), 185);
 }
 

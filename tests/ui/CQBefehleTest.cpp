@@ -13,6 +13,7 @@
 #include "sound/CQKlavier.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/FallName.h"
 #include "tests/common/NotenKlaenge.h"
 #include "tests/common/SchlafUhr.h"
@@ -257,15 +258,8 @@ struct TestBauTasten : CQEdition {
 };
 class TestBauEingabe : public Eingabe {
 protected:
-    void SetUp() override {
-        SetzeEdition(&edition);
-        Eingabe::SetUp();
-    }
-    void TearDown() override {
-        Eingabe::TearDown();
-        SetzeEdition(nullptr);
-    }
     const TestBauTasten edition;
+    const EditionImTest gesetzt{edition};  // before the world is built
 };
 }  // namespace
 

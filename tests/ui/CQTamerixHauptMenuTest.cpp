@@ -13,6 +13,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/ui/MenuWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDatVerw.h"
@@ -467,14 +468,6 @@ struct TestMenuEdition : CQEdition {
 // centred at x 800 and y 433 + 60 per entry.
 class TestMenuTest : public HauptMenuTest {
 protected:
-    void SetUp() override {
-        SetzeEdition(&edition);
-        HauptMenuTest::SetUp();
-    }
-    void TearDown() override {
-        HauptMenuTest::TearDown();
-        SetzeEdition(nullptr);
-    }
     static int32_t EintragY(int32_t k) { return 433 + 60 * (k - 1); }
     // Opens the menu, lets every entry come up and clicks entry k.
     void WaehleEintrag(int32_t k) {
@@ -484,6 +477,7 @@ protected:
     }
 
     const TestMenuEdition edition;
+    const EditionImTest gesetzt{edition};  // before the world is built
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "area/CQTamerixArea.h"
-#include "base/CQEdition.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQSprache.h"
 #include "bodies/CQAreaGrv.h"
 #include "draw/CQSfmlWindow.h"
@@ -20,6 +20,7 @@
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "ui/CQBefehle.h"
@@ -147,12 +148,11 @@ struct OhneWillkommen : CQEdition {
 
 TEST_F(Statistik, OhneWillkommensZeileBleibtDerModusAllein) {
     const OhneWillkommen edition;
-    SetzeEdition(&edition);
+    const EditionImTest gesetzt(edition);
     welt->lLevelGruppe = 0;
     welt->lLevelNummer = 1;
     area->HolLevelFertig()->SetzAbspann(40);
     const auto auftraege = Frame();
-    SetzeEdition(nullptr);
     EXPECT_TRUE(MitAnfang(auftraege, "Tamerix:").empty());
     EXPECT_EQ(MitAnfang(auftraege, "< LevelEnde"), std::vector<std::string>{"< LevelEnde(40) >"});
 }
