@@ -277,6 +277,7 @@ void CQTamerixWelt::SchliesseMenu(M* menu) {
 }
 
 void CQTamerixWelt::ZeigStartMenu(bool oeffnen) {
+    // Without a start menu, showing and hiding it both mean play.
     if (!GibEdition().MitStartMenu())
         lSpielModus = ModusSpiel;
     else if (oeffnen)

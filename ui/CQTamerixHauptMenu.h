@@ -4,7 +4,9 @@
 // up one after another after the world opens it; loading and saving show
 // the lists and the save window of the load/save screen beside it. Built
 // from widgets anew in every step; the menu keeps its position, its step
-// counter and what was under the mouse in the last step.
+// counter and what was under the mouse in the last step. In an edition with
+// the test menu it is " T E S T ", taller, with the level files, a
+// multiplayer entry that does nothing and the options among its entries.
 
 #include <cstdint>
 
