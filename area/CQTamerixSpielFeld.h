@@ -61,6 +61,9 @@ public:
     // The frame-time bar at the left edge of the screen: its frame (red while
     // frames run late), the 25-frame average load and the lowest average.
     void ZeichneLastBalken(CQZeichnen* zeichnen);
+    // Colour of the play-time display's level line for a frame slack (ms):
+    // the edition's colours by the slack, else always the same.
+    static uint8_t SpielZeitKopfFarbe(int32_t schlupf);
 
     // --- view moves; a size or zoom of 0 or less leaves the view as it is ---
     // The whole field; nothing without a registry (null: the world's current

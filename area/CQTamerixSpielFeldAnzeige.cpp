@@ -8,6 +8,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "area/CQTamerixSpielFeld.h"
 #include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
@@ -224,6 +225,12 @@ bool CQTamerixSpielFeld::ZentriereAufObjekt(CQMobile* objekt, const double& mass
     return true;
 }
 
+uint8_t CQTamerixSpielFeld::SpielZeitKopfFarbe(int32_t schlupf) {
+    // Above 4 ms slack the frames keep time; from -4 ms they run late.
+    if (!GibEdition().MitLastFarbeSpielZeit() || schlupf > 4) return 185;
+    return schlupf > -4 ? 177 : 169;
+}
+
 void CQTamerixSpielFeld::SpielZeitSchritt(CQZeichnen* zeichnen) {
     if (!pWelt) return;
     // The world's counters are unsigned 32-bit; the limit is taken alike.
@@ -272,5 +279,6 @@ void CQTamerixSpielFeld::SpielZeitSchritt(CQZeichnen* zeichnen) {
                        static_cast<int>(spaltenTeil.size()), spaltenTeil.data());
         kopf = mitName;
     }
-    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, kopf, anker, p, 9, 185, 3);
+    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, kopf, anker, p, 9,
+                   SpielZeitKopfFarbe(lLastStufe), 3);
 }

@@ -117,6 +117,7 @@ bool CQEdition::MitPhysikFusion() const { return false; }
 CQEdition::GeneratorRegeln CQEdition::GibGeneratorRegeln() const {
     return {150000.0, false, 5, false, nullptr, false};
 }
+
 bool CQEdition::MitMusikAmStart() const { return false; }
 
 bool CQEdition::SetzeStandardSpieler(CQTamerixWelt&) const { return false; }
@@ -136,3 +137,27 @@ bool CQEdition::MitHellenZielKreisTexten() const { return false; }
 bool CQEdition::NurBonusPunkte() const { return false; }
 
 bool CQEdition::ZeichneLevelStand(CQSpieler&) const { return false; }
+
+bool CQEdition::MitKommandoZeile() const { return true; }
+
+bool CQEdition::MitStartMenu() const { return true; }
+
+bool CQEdition::MitIZiffernBefehlen() const { return true; }
+
+bool CQEdition::MitTabNurImSpiel() const { return true; }
+
+bool CQEdition::MitLevelUntergrenze() const { return true; }
+
+bool CQEdition::MitTestMenu() const { return false; }
+
+bool CQEdition::MitWillkommensZeile() const { return true; }
+
+bool CQEdition::MitKeinerKlick() const { return true; }
+
+bool CQEdition::MitProblemDialog() const { return true; }
+
+bool CQEdition::MitTrefferZahlBoje() const { return true; }
+
+bool CQEdition::MitLevelEndeBeiMobilVerlust() const { return true; }
+
+bool CQEdition::MitLastFarbeSpielZeit() const { return false; }

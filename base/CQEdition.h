@@ -157,6 +157,39 @@ public:
     // The display of the level beside the player's craft; false: the
     // engine's running line and result block.
     virtual bool ZeichneLevelStand(CQSpieler& spieler) const;
+
+    // Whether the entry reads the command line, may ask its start-up
+    // question and reports a failed level start in its exit code; without:
+    // full screen, no level name, film step 0, an empty language code, and
+    // 0 after every run the frame loop ends.
+    virtual bool MitKommandoZeile() const;
+    // Whether the start menu exists; without, showing or hiding it returns
+    // to play, and its key command has no handler.
+    virtual bool MitStartMenu() const;
+    // Whether I released with a digit raises the I-with-digit commands.
+    virtual bool MitIZiffernBefehlen() const;
+    // Whether Tab pauses or restarts only in a started game above level 0.
+    virtual bool MitTabNurImSpiel() const;
+    // Whether the level setters keep the highest level and group at 0 or above.
+    virtual bool MitLevelUntergrenze() const;
+    // Whether the main menu is the test menu: " T E S T ", with the level
+    // list, the multiplayer entry and the options among its seven entries.
+    virtual bool MitTestMenu() const;
+    // Whether the overlay draws its welcome and version line.
+    virtual bool MitWillkommensZeile() const;
+    // Whether, with no level to follow, any click while an OK button shows
+    // answers it and ends the game.
+    virtual bool MitKeinerKlick() const;
+    // Whether a dialog "Problem" in level 17 of group 2 of a started game
+    // answers itself while the player's tank holds more than a tenth.
+    virtual bool MitProblemDialog() const;
+    // Whether hits show the hit count as a buoy with its sound.
+    virtual bool MitTrefferZahlBoje() const;
+    // Whether the loss of the player's craft ends the level as not passed.
+    virtual bool MitLevelEndeBeiMobilVerlust() const;
+    // Whether the play-time display colours its level line by the last
+    // frame's slack.
+    virtual bool MitLastFarbeSpielZeit() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -7,6 +7,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQPkListe.h"
@@ -59,7 +60,8 @@ CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typNam
 }
 
 CQAreaMbl::~CQAreaMbl() {
-    if (IstAreaMobil() && pArea && pArea->HolLevelFertig()) pArea->HolLevelFertig()->SetzErgebnis(-1);
+    if (IstAreaMobil() && pArea && pArea->HolLevelFertig() && GibEdition().MitLevelEndeBeiMobilVerlust())
+        pArea->HolLevelFertig()->SetzErgebnis(-1);
     LoescheTeile();
 }
 

@@ -148,14 +148,14 @@ void CQTamerixWelt::StufenVonLevel(int32_t nummer, int32_t stufen[7]) {
 void CQTamerixWelt::SetzLevelGruppe(int32_t gruppe) {
     lLevelGruppe = gruppe;
     if (gruppe > lMaxLevelGruppe) lMaxLevelGruppe = gruppe;
-    if (lMaxLevelGruppe < 0) lMaxLevelGruppe = 0;
+    if (lMaxLevelGruppe < 0 && GibEdition().MitLevelUntergrenze()) lMaxLevelGruppe = 0;
     sGruppenTitel = GruppenTitel(gruppe);
 }
 
 void CQTamerixWelt::SetzLevelNummer(int32_t nummer) {
     lLevelNummer = nummer;
     if (nummer > lMaxLevelNummer) lMaxLevelNummer = nummer;
-    if (lMaxLevelNummer < 0) lMaxLevelNummer = 0;
+    if (lMaxLevelNummer < 0 && GibEdition().MitLevelUntergrenze()) lMaxLevelNummer = 0;
     lLevelGruppe = GruppeVonLevel(nummer);
     StufenVonLevel(nummer, lStufe);
 }
@@ -277,7 +277,10 @@ void CQTamerixWelt::SchliesseMenu(M* menu) {
 }
 
 void CQTamerixWelt::ZeigStartMenu(bool oeffnen) {
-    if (oeffnen)
+    // Without a start menu, showing and hiding it both mean play.
+    if (!GibEdition().MitStartMenu())
+        lSpielModus = ModusSpiel;
+    else if (oeffnen)
         OeffneMenu(pStartMenu, ModusStartMenu, true);
     else
         SchliesseMenu(pStartMenu);

@@ -205,6 +205,12 @@ CQString BestaetigungsText(CQStartWerte& werte) {
     return text;
 }
 
+CQStartWerte StartWerte(const CQEdition& edition, int anzahl, const char* const* argumente,
+                        int32_t bildschirmBreite, int32_t bildschirmHoehe) {
+    if (!edition.MitKommandoZeile()) return CQStartWerte{};
+    return LeseKommandoZeile(anzahl, argumente, bildschirmBreite, bildschirmHoehe);
+}
+
 CQFensterPlatz FensterPlatz(int32_t filmAb, int32_t bildschirmBreite, int32_t bildschirmHoehe,
                             int32_t breite, int32_t hoehe) {
     CQFensterPlatz platz;
@@ -256,10 +262,9 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
     int32_t bildschirmBreite = 0;
     int32_t bildschirmHoehe = 0;
     BsGibBildschirmGroesse(bildschirmBreite, bildschirmHoehe);
-    CQStartWerte werte =
-        LeseKommandoZeile(anzahl, argumente, bildschirmBreite, bildschirmHoehe);
+    CQStartWerte werte = StartWerte(edition, anzahl, argumente, bildschirmBreite, bildschirmHoehe);
 
-    const CQString text = BestaetigungsText(werte);
+    const CQString text = edition.MitKommandoZeile() ? BestaetigungsText(werte) : CQString();
     FilmAb = werte.FilmAb;
     StartLevelName = werte.LvlName;
     StartSprache = werte.SprachCode;
@@ -304,7 +309,7 @@ int TamerixStart(int anzahl, char** argumente, const CQEdition& edition) {
         Welt->GibFenster()->Fokus = fokus;
 
     LaufeFrames(*zeit, *fenster);
-    const int code = LevelStartFehler ? 3 : 0;
+    const int code = LevelStartFehler && edition.MitKommandoZeile() ? 3 : 0;
 
     // The world writes the options and the saves and deletes the window
     // wrapper; the render window goes last.

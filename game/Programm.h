@@ -49,6 +49,11 @@ CQString LogName(const char* programmPfad);
 CQStartWerte LeseKommandoZeile(int anzahl, const char* const* argumente,
                                int32_t bildschirmBreite, int32_t bildschirmHoehe);
 
+// The start values of the edition: those of the command line, or, for an
+// edition that reads none, full screen and nothing else.
+CQStartWerte StartWerte(const CQEdition& edition, int anzahl, const char* const* argumente,
+                        int32_t bildschirmBreite, int32_t bildschirmHoehe);
+
 // The text the user must confirm; empty when nothing needs confirming. A
 // missing language code becomes "de" here.
 CQString BestaetigungsText(CQStartWerte& werte);
@@ -66,5 +71,6 @@ bool LaufeFrame(CQZeit& zeit, sf::RenderWindow& fenster, CQTamerixWelt& welt, bo
 
 // Runs the game under the edition and returns the exit code: 0 after a
 // normal end, 1 without a display, 2 when the start-up confirmation is
-// cancelled, 3 when the game ended because a level could not start.
+// cancelled, 3 when the game ended because a level could not start (0 for
+// an edition that reads no command line).
 int TamerixStart(int anzahl, char** argumente, const CQEdition& edition);

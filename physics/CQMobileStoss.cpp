@@ -6,6 +6,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaBoj.h"
@@ -179,7 +180,8 @@ void CQMobile::SpielExplosionsKrach() {
 }
 
 void CQMobile::ZeigeTrefferZahl(CQMobGeo* koerper) {
-    if (koerper == nullptr || koerper->HolArea() == nullptr) return;
+    if (koerper == nullptr || koerper->HolArea() == nullptr || !GibEdition().MitTrefferZahlBoje())
+        return;
     CQTamerixWelt* welt = koerper->HolWelt();
     if (welt == nullptr || welt->lLevelGruppe != kTrefferGruppe ||
         welt->GibLevelNummer() != kTrefferLevel)

@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "base/CQEdition.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -82,7 +83,8 @@ void CQBefehle::WeltAktionen() {
         }
     }
     if (nimm(17)) Welt->ZeigOptionenMenu(true);
-    if (nimm(16)) Welt->ZeigStartMenu(true);
+    // Without a start menu the command is left to count down.
+    if (GibEdition().MitStartMenu() && nimm(16)) Welt->ZeigStartMenu(true);
     if (nimm(23)) {
         if (CQSpieler* spieler = Welt->HolSpieler()) {
             spieler->bEigenschaftenZeigen = spieler->bEigenschaftenZeigen ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/CQArchivHilfen.h"
+#include "base/CQEdition.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQSpieler.h"
@@ -440,7 +441,8 @@ bool CQDialogOk::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& z
     const bool markiert = Wert(variablen, "OKBUTTON").GibText() != "TRUE";
     CQBalken knopf(Grenze, Welt, Schrift, markiert, ort, " OK ", Breite, Hoehe, b, true);
     // With no level to follow, any click ends the game.
-    if (Welt->sLevelWeiter.GibText() == "KEINER" && b->BefehlZaehler(kLinksKlick) > 0) {
+    if (GibEdition().MitKeinerKlick() && Welt->sLevelWeiter.GibText() == "KEINER" &&
+        b->BefehlZaehler(kLinksKlick) > 0) {
         b->LoescheBefehl(kLinksKlick);
         Welt->bBeenden = true;
         variablen.SetAt("DIALOG", "FERTIG");

@@ -4,6 +4,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "craft/CQAreaMbl.h"
@@ -94,7 +95,8 @@ bool CQDialogVerw::DialogAblauf(uint32_t frame, CQMapStringToString* variablen) 
         return false;
     }
 
-    if (welt->bSpielGestartet && fenster->Titel.EqualsNoCase("Problem") && welt->lLevelGruppe == 2 &&
+    if (GibEdition().MitProblemDialog() && welt->bSpielGestartet &&
+        fenster->Titel.EqualsNoCase("Problem") && welt->lLevelGruppe == 2 &&
         welt->lLevelNummer == 17 && TankUeberZehntel(welt)) {
         v.SetAt("DIALOG", "FERTIG");
         return false;

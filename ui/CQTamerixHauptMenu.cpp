@@ -1,8 +1,10 @@
 #include "ui/CQTamerixHauptMenu.h"
 
 #include <cmath>
+#include <string>
 
 #include "area/CQwKmmnds.h"
+#include "base/CQEdition.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -44,6 +46,9 @@ CQPunkt Plus(const CQPunkt& p, double dx, double dy) { return CQPunkt(p.X() + dx
 // The fixed texts, made once rather than in every frame.
 struct Texte {
     CQString Titel{" H A U P T M E N \xDC "};
+    CQString TestTitel{" T E S T "};
+    CQString Mehrspieler{" M E H R S P I E L E R "};
+    CQString Optionen{" O P T I O N E N  >> "};
     CQString Start{" <<  S T A R T M E N \xDC "};
     CQString Speichern{" S P E I C H E R N "};
     CQString Ende{" E N D E "};
@@ -90,10 +95,17 @@ void CQTamerixHauptMenu::LoescheSchalter() {
     LadeEintrag = false;
     SpeichernEintrag = false;
     EndeEintrag = false;
+    LevelEintrag = false;
+    MehrspielerEintrag = false;
+    OptionenEintrag = false;
     MausAufSchliessen = false;
     Gezogen = false;
     Gesperrt = false;
     if (DatVerw) DatVerw->Ruecksetzen();
+}
+
+double CQTamerixHauptMenu::GibHoehe() {
+    return GibEdition().MitTestMenu() ? TestHoehe : Hoehe;
 }
 
 void CQTamerixHauptMenu::Schritt() {
@@ -104,10 +116,12 @@ void CQTamerixHauptMenu::Schritt() {
     const double w = fensterW ? static_cast<double>(fensterW->GibBreite()) : 0.0;
     const double h = fensterW ? static_cast<double>(fensterW->GibHoehe()) : 0.0;
     const CQPunkt grenze(w, h);
+    const bool test = GibEdition().MitTestMenu();
+    const double hoehe = GibHoehe();
 
     if (Position.IntX() < 0) {
-        Position = CQPunkt(std::round(w * 0.5 - Breite * 0.5), std::round(h * 0.5 - Hoehe * 0.5));
-        UntenRechts = Plus(Position, Breite, Hoehe);
+        Position = CQPunkt(std::round(w * 0.5 - Breite * 0.5), std::round(h * 0.5 - hoehe * 0.5));
+        UntenRechts = Plus(Position, Breite, hoehe);
     }
 
     int32_t art = 0;
@@ -128,16 +142,18 @@ void CQTamerixHauptMenu::Schritt() {
     if (maus && cursor >= 0 && maus->WunschCursor != cursor) maus->WunschCursor = cursor;
 
     const Texte& texte = MenuTexte();
-    CQFenster fenster(grenze, Welt, 13, true, true, Position, texte.Titel, Breite, Hoehe, befehle,
-                      false, 0.0, wert, art, false);
+    CQFenster fenster(grenze, Welt, 13, true, true, Position, test ? texte.TestTitel : texte.Titel,
+                      Breite, hoehe, befehle, false, 0.0, wert, art, false);
     Gezogen = fenster.Gezogen;
     Position = fenster.ObenLinks;
-    UntenRechts = Plus(Position, Breite, Hoehe);
+    UntenRechts = Plus(Position, Breite, hoehe);
     const CQPunkt p = Plus(Position, kEinzug, fenster.TitelHoehe + kEinzug);
     MausUeber = fenster.MausDrauf;
     MausAufSchliessen = fenster.MausAufKnopf;
 
     const bool zeigbar = !Gesperrt && MausUeber;
+    // The entries of the test menu come up one slot further down each.
+    const int32_t abstand = SpeichernAb - LadenAb;
     auto eintrag = [&](int32_t ab, int32_t nr, const CQString& text, bool& schalter) {
         if (ListenPos <= ab) return;
         CQBalken balken(grenze, Welt, 9, schalter, Plus(p, 0.0, nr * kEintragAbstand), text,
@@ -155,7 +171,23 @@ void CQTamerixHauptMenu::Schritt() {
         if (zahl <= 0) LadeEintrag = false;
     }
     eintrag(SpeichernAb, 2, texte.Speichern, SpeichernEintrag);
-    eintrag(EndeAb, 3, texte.Ende, EndeEintrag);
+    if (test) {
+        const int32_t levelAb = SpeichernAb + abstand;
+        if (ListenPos > levelAb) {
+            const int32_t zahl = DatVerw ? DatVerw->GibLevelZahl() : 0;
+            if (zahl != LevelTextZahl) {
+                LevelText.Format("%s(%d)", texte.ListeLevel.CStr(), zahl);
+                LevelTextZahl = zahl;
+            }
+            eintrag(levelAb, 3, LevelText, LevelEintrag);
+        }
+        eintrag(levelAb + abstand, 4, texte.Mehrspieler, MehrspielerEintrag);
+        MehrspielerEintrag = false;
+        eintrag(levelAb + 2 * abstand, 5, texte.Optionen, OptionenEintrag);
+        eintrag(TestEndeAb, 6, texte.Ende, EndeEintrag);
+    } else {
+        eintrag(EndeAb, 3, texte.Ende, EndeEintrag);
+    }
 
     if (ListeOffen) {
         ZeigeListen(befehle);
@@ -228,17 +260,23 @@ void CQTamerixHauptMenu::Aktion() {
     } else if (MausAufSchliessen) {
         Welt->ZeigHauptMenu(false);
     } else if (StartEintrag) {
+        // Without a start menu this returns to play.
         Welt->ZeigHauptMenu(false);
         Welt->ZeigStartMenu(true);
+    } else if (OptionenEintrag) {
+        Welt->ZeigHauptMenu(false);
+        Welt->ZeigOptionenMenu(true);
     } else if (DatVerw) {
-        if (LadeEintrag || SpeichernEintrag) {
+        if (LadeEintrag || SpeichernEintrag || LevelEintrag) {
             Gesperrt = true;
             ListeOffen = true;
             if (LadeEintrag) LadeAnfrage = true;
             if (SpeichernEintrag) SpeichernAnfrage = true;
+            if (LevelEintrag) LevelAnfrage = true;
         }
         if (DatVerw->IstZeileGewaehlt()) {
-            if (LadeAnfrage) LadeWahl();
+            if (LadeAnfrage) LadeWahl(false);
+            if (LevelAnfrage) LadeWahl(true);
             if (SpeichernAnfrage) DatVerw->UebernimmZeile();
         }
         if (DatVerw->IstMausUeberName()) DatVerw->SetzNameAktiv(true);
@@ -247,14 +285,19 @@ void CQTamerixHauptMenu::Aktion() {
     if (befehle) befehle->LoescheBefehl(CQMausImSpiel::LinksKlickCode);
 }
 
-void CQTamerixHauptMenu::LadeWahl() {
-    const CQString name = DatVerw->GibGewaehlterName();
+void CQTamerixHauptMenu::LadeWahl(bool level) {
+    CQString name = DatVerw->GibGewaehlterName();
+    // The level start adds the level file's extension itself.
+    const std::string::size_type punkt = name.GibText().rfind('.');
+    if (level && punkt != std::string::npos && punkt > 0)
+        name = name.Left(static_cast<int32_t>(punkt));
     const int32_t raute = name.Find("#");
     const CQString spieler = raute >= 0 ? name.Left(raute) : CQString();
     const CQString rest = raute >= 0 ? name.Mid(raute + 1) : name;
     if (spieler.GetLength() > 0) Welt->SetzSpielerName(spieler);
     if (rest.GetLength() == 0) {
         LadeAnfrage = false;
+        LevelAnfrage = false;
     } else {
         if (!rest.EqualsNoCase(Welt->HolStartName() + "." + Welt->sSpeicherEndung))
             Welt->SichereSpielUndOptionen();
@@ -262,8 +305,8 @@ void CQTamerixHauptMenu::LadeWahl() {
         // world's "player#start" names this file again.
         Welt->SetzStartName(rest);
         if (Welt->HolLevelName().GetLength() == 0) Welt->SetzLevelName(rest);
-        Welt->bLaden = true;
-        Welt->bLevelStart = false;
+        Welt->bLaden = !level;
+        Welt->bLevelStart = level;
         Welt->ZeigHauptMenu(false);
     }
     Gesperrt = false;

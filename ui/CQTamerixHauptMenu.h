@@ -4,7 +4,9 @@
 // up one after another after the world opens it; loading and saving show
 // the lists and the save window of the load/save screen beside it. Built
 // from widgets anew in every step; the menu keeps its position, its step
-// counter and what was under the mouse in the last step.
+// counter and what was under the mouse in the last step. In an edition with
+// the test menu it is " T E S T ", taller, with the level files, a
+// multiplayer entry that does nothing and the options among its entries.
 
 #include <cstdint>
 
@@ -24,6 +26,10 @@ public:
     static constexpr int32_t LadenAb = 18;
     static constexpr int32_t SpeichernAb = 24;
     static constexpr int32_t EndeAb = 30;
+    // The test menu's height; its entries come up every 6 steps from 12 on,
+    // the end entry after 48.
+    static constexpr double TestHoehe = 465.0;
+    static constexpr int32_t TestEndeAb = 48;
 
     // With a world: the load/save screen is created, reset and filled.
     explicit CQTamerixHauptMenu(CQTamerixWelt* welt = nullptr);
@@ -55,6 +61,8 @@ public:
     bool IstLadeAnfrage() const { return LadeAnfrage; }
     bool IstSpeichernAnfrage() const { return SpeichernAnfrage; }
     bool IstGesperrt() const { return Gesperrt; }
+    // The window's height: the test menu's in an edition that has it.
+    static double GibHoehe();
 
     CQDatVerw* DatVerw = nullptr;  // owned
     CQPunkt Position{-1.0, -1.0};     // top-left corner; (-1, -1) not placed yet
@@ -69,6 +77,10 @@ public:
     bool LadeEintrag = false;       // only while a saved game exists
     bool SpeichernEintrag = false;
     bool EndeEintrag = false;
+    // The test menu's further entries; the multiplayer entry does nothing.
+    bool LevelEintrag = false;
+    bool MehrspielerEintrag = false;
+    bool OptionenEintrag = false;
     bool MausAufSchliessen = false;  // on the close box of the menu or the save window
     bool Gezogen = false;
     bool Gesperrt = false;          // list mode: the entries cannot be pointed at
@@ -76,6 +88,9 @@ public:
 private:
     CQString LadeText;         // the load entry's label for LadeTextZahl saves
     int32_t LadeTextZahl = -1;
-    // A row of the list of saved games was clicked in load mode.
-    void LadeWahl();
+    CQString LevelText;        // the level entry's label for LevelTextZahl files
+    int32_t LevelTextZahl = -1;
+    // A row of the list of saved games (load mode) or of level files was
+    // clicked.
+    void LadeWahl(bool level);
 };

@@ -7,6 +7,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "area/CQTamerixSpielFeld.h"
 #include "bodies/CQAnimCo.h"
 #include "draw/CQSfmlWindow.h"
@@ -149,7 +150,8 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     const CQLevelFertig* fertig = feld->HolLevelFertig();
     const int32_t abspann = fertig ? fertig->GibAbspann() : 0;
 
-    if ((Welt->lLevelGruppe == 0 && Welt->lLevelNummer < 4) || abspann > 0)
+    if (GibEdition().MitWillkommensZeile() &&
+        ((Welt->lLevelGruppe == 0 && Welt->lLevelNummer < 4) || abspann > 0))
         ZeichneVersion(*zeichnen, mitteX);
     ZeichneModus(*zeichnen, abspann, mitteX, ruhig);
     if (HinweisRest > 0) {

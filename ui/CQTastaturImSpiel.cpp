@@ -3,6 +3,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "area/CQTamerixArea.h"
+#include "base/CQEdition.h"
 #include "game/CQTamerixWelt.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQEingabeFormen.h"
@@ -91,7 +92,7 @@ public:
 
 // True when the table ends here (I with a digit).
 bool Tabelle::StufeA() {
-    if (T.Tasten[K::I].Losgelassen == 1 && T.Ziffer) {
+    if (T.Tasten[K::I].Losgelassen == 1 && T.Ziffer && GibEdition().MitIZiffernBefehlen()) {
         Los(K::I);
         Hebe(24 + (Ziffer > 0 ? Ziffer : 0));
         return true;
@@ -103,7 +104,8 @@ bool Tabelle::StufeA() {
     if (Pausiert && GehaltenOderLos(K::Escape)) Hebe(Spalte(kKein, kKein, kKein, 35));
     if (Los(K::Tab)) {
         int32_t ohne = kKein;
-        if (Laeuft && W.GibLevelNummer() >= 1) ohne = Pausiert ? 39 : 34;
+        if ((Laeuft && W.GibLevelNummer() >= 1) || !GibEdition().MitTabNurImSpiel())
+            ohne = Pausiert ? 39 : 34;
         Hebe(Spalte(kKein, kKein, 40, ohne));
     }
     struct Dreh {

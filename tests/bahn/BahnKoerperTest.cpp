@@ -19,6 +19,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "editions/bahn/CQEditionBahn.h"
+#include "editions/bahntest/CQEditionBahnTest.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "game/CQSpieler.h"
 #include "game/CQZufall.h"
@@ -27,6 +28,7 @@
 #include "tests/area/AreaFrameFeld.h"
 #include "tests/bodies/GrvFeld.h"
 #include "tests/common/AnimElemente.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/physics/StossFeld.h"
 
 namespace {
@@ -365,6 +367,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FangFall{"BahnOhneSpielerNurDerName", true, false, 7, 1500.0, 7, "Planet(PG)"},
                       FangFall{"KinderFuenfOhneBedingung", false, false, 7, 150000.0, 12, "Klumpen"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Generator, TestBauNenntDenFangOhneBonus) {
+    const CQEditionBahnTest test;
+    const EditionImTest gesetzt(test);
+    Mbl(1001, CQPunkt(2000.0, 2000.0), 6.0, 900.0)->SetzeAreaMobil(true);
+    Spieler().AddBonus(7 - Spieler().GibBonus());
+    for (int fang = 1; fang <= 2; ++fang) {
+        EXPECT_FALSE(Fang());
+        EXPECT_EQ(Spieler().GibBonus(), 7);
+        EXPECT_EQ(g->GibName(), CQString("Planet(PG)"));
+        g->SetzeSonder(true);
+        EXPECT_TRUE(Fang());
+        EXPECT_EQ(g->GibTypus(), CQMobGeo::TypPlanet);
+        g->SetzeSonder(false);
+        g->SetzeAbkuehlung(0);
+        gen->SetzeAbkuehlung(0);
+        gen->SetzeGefangen(false);
+    }
+}
 
 TEST_F(Generator, BahnLaesstEinenPlanetenLosUndZahltJedenFangNeu) {
     SetzeEdition(&kBahn);

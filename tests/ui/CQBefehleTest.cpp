@@ -6,12 +6,14 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "area/CQTamerixArea.h"
+#include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
 #include "editor/CQEingaben.h"
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKlavier.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/DatenOrdner.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/FallName.h"
 #include "tests/common/NotenKlaenge.h"
 #include "tests/common/SchlafUhr.h"
@@ -244,6 +246,53 @@ TEST_F(Eingabe, IMitZweiGibtNurSechsundzwanzig) {
     EXPECT_EQ(Gesehen(51), 0);   // A held: the table ended before it
     EXPECT_EQ(Gesehen(124), 0);
     EXPECT_EQ(befehle->Befehle[26].Anzahl, 1);
+}
+
+namespace {
+// The test build's keys: no I-with-digit commands, Tab in every state, no
+// start menu behind Ctrl+H.
+struct TestBauTasten : CQEdition {
+    bool MitIZiffernBefehlen() const override { return false; }
+    bool MitTabNurImSpiel() const override { return false; }
+    bool MitStartMenu() const override { return false; }
+};
+class TestBauEingabe : public Eingabe {
+protected:
+    const TestBauTasten edition;
+    const EditionImTest gesetzt{edition};  // before the world is built
+};
+}  // namespace
+
+TEST_F(TestBauEingabe, IMitZweiGibtDenIBefehl) {
+    Frame({K::Num2, K::A});
+    Frame({K::Num2, K::A, K::I});
+    Frame({K::Num2, K::A});
+    for (int32_t nr = 24; nr <= 33; ++nr) EXPECT_EQ(befehle->Befehle[nr].Anzahl, 0) << nr;
+    EXPECT_EQ(Gesehen(124), 1);
+}
+
+TEST_F(TestBauEingabe, TabPausiertOhneGestartetesSpiel) {
+    MitFeld();
+    ASSERT_FALSE(welt->bSpielGestartet);
+    Tippe({}, K::Tab);
+    EXPECT_EQ(Gesehen(34), 1);
+    EXPECT_TRUE(welt->bPause);
+    // Paused, Tab asks for the restart, which needs a started game.
+    Tippe({}, K::Tab);
+    EXPECT_EQ(Gesehen(39), 1);
+    EXPECT_FALSE(welt->bLevelStart);
+    EXPECT_TRUE(welt->bPause);
+}
+
+TEST_F(TestBauEingabe, StrgHTutNichtsUndZaehltHerunter) {
+    Frame({K::LControl, K::H});
+    Frame({K::LControl});
+    EXPECT_EQ(Gesehen(16), 1);
+    EXPECT_EQ(welt->GibSpielModus(), CQTamerixWelt::ModusSpiel);
+    EXPECT_GT(befehle->BefehlZaehler(16), 0);
+    Frame({});
+    Frame({});
+    EXPECT_EQ(befehle->BefehlZaehler(16), 0);
 }
 
 TEST_F(Eingabe, UmschaltEinsUndIGibtHundertsiebenundzwanzig) {

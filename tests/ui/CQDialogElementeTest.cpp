@@ -5,6 +5,7 @@
 
 #include "game/CQSpieler.h"
 #include "game/CQTamerixHighScore.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/HighScoreServer.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
@@ -146,17 +147,50 @@ TEST_F(DialogTest, OkKlickSchliesstAuchGedrueckt) {
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
 }
 
-TEST_F(DialogTest, OhneFolgeLevelEndetJederKlickDasSpiel) {
+namespace {
+// The OK button with or without the click shortcut at the end of a chain.
+struct KeinerKlickEdition : CQEdition {
+    explicit KeinerKlickEdition(bool mit) : mit(mit) {}
+    bool MitKeinerKlick() const override { return mit; }
+    bool mit;
+};
+struct KeinerFall {
+    const char* name;
+    bool mitKeinerKlick;
+    bool beendet;        // the world's quit flag after a click beside the button
+    const char* dialog;  // "DIALOG" after it
+    int32_t klick;       // the click's slot after it
+};
+class OhneFolgeLevel : public DialogTest, public ::testing::WithParamInterface<KeinerFall> {};
+}  // namespace
+
+TEST_P(OhneFolgeLevel, KlickNebenDemKnopf) {
+    const KeinerFall& f = GetParam();
+    const KeinerKlickEdition edition(f.mitKeinerKlick);
+    const EditionImTest gesetzt(edition);
     verw.NeuesOk();
     variablen.SetAt("DIALOG", "AKTIV");
     welt->sLevelWeiter = "KEINER";
     Maus(700, 500);
     befehle->SetzeBefehl(kLinksKlick);
     Frame();
-    EXPECT_TRUE(welt->bBeenden);
+    EXPECT_EQ(welt->bBeenden, f.beendet);
+    EXPECT_EQ(Var("DIALOG"), CQString(f.dialog));
+    EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), f.klick);
+    if (f.mitKeinerKlick) return;
+    // The button itself still answers, and the game goes on.
+    befehle->LoescheBefehl(kLinksKlick);
+    Maus(220, 148);
+    Frame();
+    befehle->SetzeBefehl(kLinksKlick);
+    Frame();
     EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
-    EXPECT_EQ(befehle->BefehlZaehler(kLinksKlick), 0);
+    EXPECT_FALSE(welt->bBeenden);
 }
+INSTANTIATE_TEST_SUITE_P(Editionen, OhneFolgeLevel,
+                         ::testing::Values(KeinerFall{"JederKlickEndetDasSpiel", true, true, "FERTIG", 0},
+                                           KeinerFall{"TestBauNurDerKnopf", false, false, "AKTIV", 1}),
+                         NachName());
 
 // ---- window ----
 

@@ -6,11 +6,16 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQwKmmnds.h"
+#include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblTank.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "game/CQSpieler.h"
 #include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/ui/DialogTest.h"
 #include "ui/CQDialogVerw.h"
@@ -42,6 +47,40 @@ protected:
         welt->lEinzelSchritte = 0;
     }
 };
+
+namespace {
+// The level runner with or without its self-answering dialog "Problem".
+struct ProblemEdition : CQEdition {
+    explicit ProblemEdition(bool mit) : mit(mit) {}
+    bool MitProblemDialog() const override { return mit; }
+    bool mit;
+};
+class ProblemDialog : public Ablauf, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+// In level 17 of group 2 of a started game, with the player's tank full.
+TEST_P(ProblemDialog, BeantwortetSichNurInDerBahn) {
+    const ProblemEdition edition(GetParam());
+    const EditionImTest gesetzt(edition);
+    KopiereFahrzeugDatei();
+    auto* feld = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+    ASSERT_NE(feld, nullptr);
+    auto* mobil = new CQAreaMbl(feld, 1, CQString("AREAMOBIL"));
+    mobil->SetzeAreaMobil(true);
+    CQAreaMblTank* tank = mobil->GibTreibWerk() ? mobil->GibTreibWerk()->GibTank() : nullptr;
+    ASSERT_NE(tank, nullptr);
+    tank->SetzeInhalt(tank->GibKapazitaet());
+    welt->bSpielGestartet = true;
+    welt->lLevelGruppe = 2;
+    welt->lLevelNummer = 17;
+    fenster->Titel = "problem";
+    variablen.SetAt("DIALOG", "WARTEND");
+    const bool gezeigt = Frame(0);
+    EXPECT_EQ(gezeigt, !GetParam());
+    EXPECT_EQ(Var("DIALOG"), CQString(GetParam() ? "FERTIG" : "AKTIV"));
+}
+INSTANTIATE_TEST_SUITE_P(Editionen, ProblemDialog, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Bahn" : "TestBau"); });
 
 TEST_F(Ablauf, PauseTrueHaeltDasSpielSofortAnImDialogModus) {
     welt->SetzPause(false);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "area/CQwKmmnds.h"
+#include "base/CQEdition.h"
 #include "base/CQStdioFile.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/ui/MenuWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDatVerw.h"
@@ -22,6 +24,7 @@
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQRahmen.h"
 #include "ui/CQTamerixHauptMenu.h"
+#include "ui/CQTamerixOptnnMenu.h"
 #include "ui/CQTamerixStartMenu.h"
 #include "ui/CQTastaturImSpiel.h"
 
@@ -452,3 +455,91 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFall{"OhneGruppe", 0, {"Lvl/a.lvl", "Lvl/b.lvx"}, {"a.lvl"}},
         LevelFall{"Keine", 1, {}, {}}),
     [](const ::testing::TestParamInfo<LevelFall>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The test build's forms of the menus: the test menu, no start menu.
+struct TestMenuEdition : CQEdition {
+    bool MitTestMenu() const override { return true; }
+    bool MitStartMenu() const override { return false; }
+};
+
+// The test menu on the same window sits at (680, 368); its entries are
+// centred at x 800 and y 433 + 60 per entry.
+class TestMenuTest : public HauptMenuTest {
+protected:
+    static int32_t EintragY(int32_t k) { return 433 + 60 * (k - 1); }
+    // Opens the menu, lets every entry come up and clicks entry k.
+    void WaehleEintrag(int32_t k) {
+        Oeffne();
+        Schritte(48);
+        Klicke(800, EintragY(k));
+    }
+
+    const TestMenuEdition edition;
+    const EditionImTest gesetzt{edition};  // before the world is built
+};
+
+}  // namespace
+
+TEST_F(TestMenuTest, SiebenEintraegeAlleSechsSchritteAb13) {
+    Lege("Lvl/Probe.lvl");
+    Oeffne();
+    const std::vector<std::string> eintraege = {
+        kStart, " L A D E N (0)", kSpeichern, " L E V E L (1)", " M E H R S P I E L E R ",
+        " O P T I O N E N  >> ", kEnde};
+    std::vector<int32_t> ab(eintraege.size(), 0);
+    for (int32_t schritt = 1; schritt <= 49; ++schritt) {
+        Schritt(5, 5);
+        if (schritt == 12) {
+            EXPECT_EQ(Texte(), (std::vector<std::string>{" T E S T "}));
+        }
+        for (size_t i = 0; i < eintraege.size(); ++i)
+            if (ab[i] == 0 && Zeigt(eintraege[i])) ab[i] = schritt;
+    }
+    EXPECT_EQ(ab, (std::vector<int32_t>{13, 19, 25, 31, 37, 43, 49}));
+    EXPECT_EQ(menu->GibPosition().IntX(), 680);
+    EXPECT_EQ(menu->GibPosition().IntY(), 368);
+    EXPECT_EQ(menu->GibUntenRechts().IntY(), 368 + 465);
+}
+
+TEST_F(TestMenuTest, StartEintragFuehrtInsSpielMehrspielerTutNichts) {
+    WaehleEintrag(5);
+    EXPECT_TRUE(menu->IstOffen());
+    EXPECT_FALSE(menu->IstListeOffen());
+    Klicke(800, EintragY(1));
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_FALSE(welt->HolStartMenu()->IstOffen());
+}
+
+TEST_F(TestMenuTest, OptionenUndZurueckZumTestMenu) {
+    WaehleEintrag(6);
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusOptionenMenu);
+    EXPECT_TRUE(welt->HolOptionenMenu()->IstOffen());
+}
+
+TEST_F(TestMenuTest, LadenOhneSpielstandWaehltNichts) {
+    WaehleEintrag(2);
+    EXPECT_TRUE(menu->IstOffen());
+    EXPECT_FALSE(menu->IstListeOffen());
+}
+
+TEST_F(TestMenuTest, GewaehlteLevelDateiStartetImNaechstenSchritt) {
+    Lege("Lvl/Probe.lvl");
+    WaehleEintrag(4);
+    ASSERT_TRUE(menu->IstListeOffen());
+    Schritt(5, 5);
+    KlickeZeile("Probe.lvl");
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_TRUE(welt->bLevelStart);
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->HolStartName(), CQString("Probe"));
+}
+
+TEST_F(TestMenuTest, EndeBeendetDieWelt) {
+    WaehleEintrag(7);
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->Schritt(), 1);
+}

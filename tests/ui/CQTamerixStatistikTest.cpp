@@ -9,6 +9,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQSprache.h"
 #include "bodies/CQAreaGrv.h"
 #include "draw/CQSfmlWindow.h"
@@ -19,6 +20,7 @@
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/EditionImTest.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
 #include "ui/CQBefehle.h"
@@ -136,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, VersionsZeile,
                                            VersionFall{"Gruppe0Level4ImAbspann", 0, 4, 30, true},
                                            VersionFall{"Gruppe1Level1", 1, 1, 0, false}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+namespace {
+// The test build's overlay: no welcome line.
+struct OhneWillkommen : CQEdition {
+    bool MitWillkommensZeile() const override { return false; }
+};
+}  // namespace
+
+TEST_F(Statistik, OhneWillkommensZeileBleibtDerModusAllein) {
+    const OhneWillkommen edition;
+    const EditionImTest gesetzt(edition);
+    welt->lLevelGruppe = 0;
+    welt->lLevelNummer = 1;
+    area->HolLevelFertig()->SetzAbspann(40);
+    const auto auftraege = Frame();
+    EXPECT_TRUE(MitAnfang(auftraege, "Tamerix:").empty());
+    EXPECT_EQ(MitAnfang(auftraege, "< LevelEnde"), std::vector<std::string>{"< LevelEnde(40) >"});
+}
 
 TEST_F(Statistik, EingebauteTexteGruessenLeer) {
     welt->lLevelGruppe = 0;
