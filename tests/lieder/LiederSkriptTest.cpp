@@ -19,8 +19,24 @@ namespace {
 const std::vector<double> kRingMitAbweisung = {35, 60, 35, 0,  0,  0,  10, 10, 20, 20,
                                                50, 30, 60, 40, 70, 50, 80, 70, 90, 80};
 
+// Level 2: twelve free places, the repeated x of the second candidate
+// dropped, the last place (31, -4).
+const std::vector<double> kRingKK2 = {1.88,  17.27, 1.88,  84.55, 9.38,  84.55, 16.88, 2.73,  24.38, 62.73,
+                                      31.88, 39.09, 39.38, 93.64, 46.88, 10.0,  54.38, 70.0,  61.88, 24.55,
+                                      69.38, 55.45, 76.88, 31.82, 81.88, 77.27, 89,    48};
+// Level 3: fourteen places, the first (-5, 10), then heading and speed of
+// each circle, the first 215 degrees at 0.1234.
+const std::vector<double> kRingKK3 = {43.75, 73, 2,  2,  8,  8,  14, 14, 20, 21, 27, 27, 33, 33, 50, 40, 57, 47, 64,
+                                      55,    70, 85, 77, 92, 84, 98, 92, 62, 59.75, 48.9333, 41, 78, 15, 52, 26, 0,
+                                      74,    48, 85, 22, 59, 33, 7,  81, 18, 55, 92, 66, 40, 14, 88, 25, 62, 99, 73, 47};
+// Level 4: the four drawn tones 17 (C), 18 (E), 21 (G) and 22 (G, the
+// ring's top).
+const std::vector<double> kRingKK4 = {30, 50, 90, 100};
+
 struct GoldenFall {
     const char* name;
+    int32_t nummer;
+    const std::vector<double>* ring;
     const char* datei;
     int32_t starts;  // level starts counted in the run before this build
     bool hilfe;
@@ -32,8 +48,8 @@ class LiederGolden : public LiederSkriptTest, public ::testing::WithParamInterfa
 TEST_P(LiederGolden, GleichDerGeschriebenenFassung) {
     const GoldenFall& f = GetParam();
     BaueMit(1080, f.mitNoten);
-    SetzeRing(kRingMitAbweisung);
-    const SkriptZeilen ist = Skript(1, f.starts);
+    SetzeRing(*f.ring);
+    const SkriptZeilen ist = Skript(f.nummer, f.starts);
     const SkriptZeilen soll = Erwartet(f.datei, f.hilfe);
     ASSERT_GT(soll.size(), 20u);
     EXPECT_TRUE(GleicheZeilen(ist, soll));
@@ -41,9 +57,18 @@ TEST_P(LiederGolden, GleichDerGeschriebenenFassung) {
 
 INSTANTIATE_TEST_SUITE_P(
     KK1, LiederGolden,
-    ::testing::Values(GoldenFall{"DreiStartsMitHilfe", "TamerixLevel_KK1.txt", 3, true, true},
-                      GoldenFall{"VierStartsOhneHilfe", "TamerixLevel_KK1.txt", 4, false, true},
-                      GoldenFall{"OhneMusikListe", "TamerixLevel_KK1_OhneMusik.txt", 0, true, false}),
+    ::testing::Values(GoldenFall{"DreiStartsMitHilfe", 1, &kRingMitAbweisung, "TamerixLevel_KK1.txt", 3, true, true},
+                      GoldenFall{"VierStartsOhneHilfe", 1, &kRingMitAbweisung, "TamerixLevel_KK1.txt", 4, false, true},
+                      GoldenFall{"OhneMusikListe", 1, &kRingMitAbweisung, "TamerixLevel_KK1_OhneMusik.txt", 0, true,
+                                 false}),
+    [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KK2bisKK4, LiederGolden,
+    ::testing::Values(GoldenFall{"KK2", 2, &kRingKK2, "TamerixLevel_KK2.txt", 0, true, true},
+                      GoldenFall{"KK2OhneHilfe", 2, &kRingKK2, "TamerixLevel_KK2.txt", 4, false, true},
+                      GoldenFall{"KK3", 3, &kRingKK3, "TamerixLevel_KK3.txt", 0, true, true},
+                      GoldenFall{"KK4", 4, &kRingKK4, "TamerixLevel_KK4.txt", 0, true, true}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
 // The staff lines take the window height: 0.025 and 0.09 of it.
