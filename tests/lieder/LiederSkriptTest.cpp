@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -170,5 +171,65 @@ TEST(LiederOrte, ErsterGenommenNaherVerworfen) {
     EXPECT_EQ(orte[1].X, -40);
     EXPECT_EQ(orte[1].Y, -30);
 }
+
+}  // namespace
+
+namespace {
+
+// Level 4's drawn tone from 15 + 7 x / 100 rounded down: below 18 C, 18 to
+// 20 E, 21 and 22 G; the fifth value of the ring is never drawn.
+struct TonFall {
+    const char* name;
+    double wert;
+    const char* kreis;  // circle 2's line starts so
+};
+
+class LiederKK4Ton : public LiederSkriptTest, public ::testing::WithParamInterface<TonFall> {};
+
+TEST_P(LiederKK4Ton, NachGezogenemWert) {
+    const TonFall& f = GetParam();
+    BaueMit(1080, true);
+    SetzeRing({f.wert, f.wert, f.wert, f.wert, 7.0});
+    const SkriptZeilen z = Skript(4, 4);
+    const std::string zeile = std::string("MOBIL.ZIELKREIS30= 0, ") + f.kreis + ", %0.15, <230, %10, %-17, 0.0, EIN";
+    EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+    EXPECT_EQ(welt->HolZufall()->Naechster(), 7.0) << "not exactly four values drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KK4, LiederKK4Ton,
+    ::testing::Values(TonFall{"Null15", 0.0, "Note2(C)"}, TonFall{"Unter18", 42.8, "Note2(C)"},
+                      TonFall{"Ab18", 42.9, "Note2(E)"}, TonFall{"Bis20", 85.7, "Note2(E)"},
+                      TonFall{"Ab21", 85.8, "Note2(G)"}, TonFall{"Hundert22", 100.0, "Note2(G)"}),
+    [](const ::testing::TestParamInfo<TonFall>& info) { return std::string(info.param.name); });
+
+// The staff of levels 2 to 4 on a window 768 high: 19.20 and 69.12.
+struct LinienFall {
+    const char* name;
+    int32_t nummer;
+    const char* melodie;
+    int32_t stufe;
+};
+
+class LiederNotenLinien : public LiederSkriptTest, public ::testing::WithParamInterface<LinienFall> {};
+
+TEST_P(LiederNotenLinien, Bei768) {
+    const LinienFall& f = GetParam();
+    BaueMit(768, true);
+    SetzeRing(kRingKK3);
+    const SkriptZeilen z = Skript(f.nummer, 4);
+    ASSERT_GE(z.size(), 7u);
+    const std::string stufe = std::to_string(f.stufe);
+    EXPECT_EQ(z[z.size() - 7],
+              std::string("AUFGABE.SPIELNOTEN= AreaMobil,  1, ") + f.melodie + ", 19.20, 4, " + stufe + ", 0, 0, 69.12");
+    EXPECT_EQ(z[z.size() - 6], "AUFGABE.SPIELNOTEN= AreaMobil, 50, X, 19.20, 4, " + stufe + ", 0, 0, 69.12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KK2bisKK4, LiederNotenLinien,
+    ::testing::Values(LinienFall{"KK2", 2, "!4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !2G", 4},
+                      LinienFall{"KK3", 3, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2},
+                      LinienFall{"KK4", 4, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2}),
+    [](const ::testing::TestParamInfo<LinienFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
