@@ -5,8 +5,7 @@
 #include "game/CQTamerixWelt.h"
 
 void FuelleTamerixLevel_KK2(CQLevelSpiel& level) {
-    LiederKopf(level, 2);
-    LiederAufgabenDialog(level, 2, {
+    const bool mitNoten = LiederBisObjekte(level, 2, {
         "HINWEIS(hw03 |  )",
         "HINWEIS(hw04 | Auch in diesem Level kannst Du einzelne T\xF6ne anfliegen.)",
         "HINWEIS(hw05 | Diesmal ist die Reihenfolge nicht vorgegeben.)",
@@ -16,11 +15,8 @@ void FuelleTamerixLevel_KK2(CQLevelSpiel& level) {
         "HINWEIS(hw09 | dann ist der kleinere der h\xF6here Ton.)",
         "HINWEIS(hw10 |  )",
         "HINWEIS(hw11 | Viel Spa\xDF!)",
-    });
-    LiederSchlussDialoge(level);
-    LiederSpielfeld(level, 2, CQString("LI"));
-    level.AddZeile(CQString("[OBJEKTE]"));
-    if (LiederMitNoten(level)) {
+    }, "LI");
+    if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         const std::vector<LiederNote> noten = LiederNaturNoten(15, 36);
         const std::vector<LiederOrt> orte =

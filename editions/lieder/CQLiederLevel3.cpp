@@ -38,8 +38,7 @@ void Kreis(CQLevelSpiel& level, CQZufall* ring, const LiederNote& note, const Li
 }  // namespace
 
 void FuelleTamerixLevel_KK3(CQLevelSpiel& level) {
-    LiederKopf(level, 3);
-    LiederAufgabenDialog(level, 3, {
+    const bool mitNoten = LiederBisObjekte(level, 3, {
         "HINWEIS(hw03 |  )",
         "HINWEIS(hw04 | Such' Dir Deine sieben Wunscht\xF6ne und)",
         "HINWEIS(hw05 | erzeuge ein sch\xF6nes Lied, es ist Dein Lied!)",
@@ -49,11 +48,8 @@ void FuelleTamerixLevel_KK3(CQLevelSpiel& level) {
         "HINWEIS(hw09 | Die kleinere Kreise sind die h\xF6heren T\xF6ne.)",
         "HINWEIS(hw10 |  )",
         "HINWEIS(hw11 | Viel Spa\xDF!)",
-    });
-    LiederSchlussDialoge(level);
-    LiederSpielfeld(level, 3, CQString("LI"));
-    level.AddZeile(CQString("[OBJEKTE]"));
-    if (LiederMitNoten(level)) {
+    }, "LI");
+    if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         // Every place is drawn before the first heading.

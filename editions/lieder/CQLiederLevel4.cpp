@@ -36,8 +36,7 @@ int32_t ZiehTon(CQZufall* ring) {
 }  // namespace
 
 void FuelleTamerixLevel_KK4(CQLevelSpiel& level) {
-    LiederKopf(level, 4);
-    LiederAufgabenDialog(level, 4, {
+    const bool mitNoten = LiederBisObjekte(level, 4, {
         "HINWEIS(hw03 |  )",
         "HINWEIS(hw04 | Diesmal stehen nur drei verschiedene)",
         "HINWEIS(hw05 | T\xF6ne f\xFCr Dein Lied zur Verf\xFCgung.)",
@@ -47,11 +46,8 @@ void FuelleTamerixLevel_KK4(CQLevelSpiel& level) {
         "HINWEIS(hw09 |  )",
         "HINWEIS(hw10 |  )",
         "HINWEIS(hw11 | Viel Spa\xDF!)",
-    });
-    LiederSchlussDialoge(level);
-    LiederSpielfeld(level, 4, CQString("LI"));
-    level.AddZeile(CQString("[OBJEKTE]"));
-    if (LiederMitNoten(level)) {
+    }, "LI");
+    if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         int32_t k = 1;

@@ -115,6 +115,16 @@ bool LiederMitNoten(const CQLevelSpiel& level) {
     return musik && musik->HolInstrument();
 }
 
+bool LiederBisObjekte(CQLevelSpiel& level, int32_t nummer, std::initializer_list<const char*> hinweise,
+                      const char* startPunkt) {
+    LiederKopf(level, nummer);
+    LiederAufgabenDialog(level, nummer, hinweise);
+    LiederSchlussDialoge(level);
+    LiederSpielfeld(level, nummer, CQString(startPunkt));
+    Zeile(level, "[OBJEKTE]");
+    return LiederMitNoten(level);
+}
+
 std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis) {
     std::vector<LiederNote> noten;
     for (int32_t i = von; i <= bis; ++i) {

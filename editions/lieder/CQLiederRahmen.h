@@ -33,6 +33,11 @@ void LiederSpielfeld(CQLevelSpiel& level, int32_t nummer, const CQString& startP
 // circles and staff written.
 bool LiederMitNoten(const CQLevelSpiel& level);
 
+// The header, the task dialog with the level's hints, the closing dialogs,
+// the play field and "[OBJEKTE]"; then LiederMitNoten.
+bool LiederBisObjekte(CQLevelSpiel& level, int32_t nummer, std::initializer_list<const char*> hinweise,
+                      const char* startPunkt);
+
 // A note of a level: circle name "Note<k>(<name>)" and note text with octave.
 struct LiederNote {
     CQString Name;

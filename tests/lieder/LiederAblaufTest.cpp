@@ -42,6 +42,10 @@ protected:
 TEST_P(LiederKK3Ablauf, ZaehltUndOeffnet) {
     const ZaehlFall& f = GetParam();
     BaueMit(1024, true);
+    // Places, headings and speeds from fixed values: every run alike.
+    SetzeRing({43.75, 73, 2, 2, 8, 8, 14, 14, 20, 21, 27, 27, 33, 33, 50, 40, 57, 47, 64, 55, 70, 85, 77, 92, 84,
+               98, 92, 62, 59.75, 48.9333, 41, 78, 15, 52, 26, 0, 74, 48, 85, 22, 59, 33, 7, 81, 18, 55, 92, 66,
+               40, 14, 88, 25, 62, 99, 73, 47});
     ASSERT_EQ(StarteLevel("TamerixLevel_KK3"), 0);
     auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
     ASSERT_TRUE(area && area->HolAreaObj());
@@ -55,11 +59,13 @@ TEST_P(LiederKK3Ablauf, ZaehltUndOeffnet) {
         reg->EntferneMblObjekt(kreis);
     }
     reg->Aufraeumen(true, false);
-    // The chosen circles and the craft on one spot, away from every other.
+    // The chosen circles and the craft on one spot between the bonus and the
+    // goal circle, below every note circle's place.
     CQMobile* ok = reg->FindeObjekt(CQString("__OK.1__"));
-    ASSERT_NE(ok, nullptr);
-    const CQPunkt ort = reg->FindeObjekt(CQString("__ZIEL.1__"))->GibPosition();
-    const CQPunkt platz(ort.x, ort.y - 200.0);
+    const CQMobile* bonus = reg->FindeObjekt(CQString("BonusA(1)"));
+    const CQMobile* ziel = reg->FindeObjekt(CQString("__ZIEL.1__"));
+    ASSERT_TRUE(ok && bonus && ziel);
+    const CQPunkt platz((bonus->GibPosition().x + ziel->GibPosition().x) / 2, bonus->GibPosition().y);
     const int32_t vorher = Kreise();
     for (int32_t frame = 0; frame < kBis && Kreise() > vorher - f.zugleich; ++frame) {
         for (int32_t i = 0; i < f.zugleich; ++i) {

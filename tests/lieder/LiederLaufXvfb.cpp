@@ -74,20 +74,28 @@ protected:
     // A circle taken on its own: first moved between the bonus and the goal
     // circle, below every place a note circle is drawn at, so that the craft
     // touches no other. False also when the OK circle came on while the
-    // circle was still in the field.
-    bool Nimm(const char* name) {
+    // circle was still in the field. The note indices klingt sound a few
+    // frames after entry: the note of the name and the played note text.
+    bool Nimm(const char* name, std::initializer_list<int32_t> klingt = {}) {
         CQMobile* kreis = fahrer->Objekt(name);
         const CQMobile* bonus = fahrer->Objekt("BonusA(1)");
         const CQMobile* ziel = fahrer->Objekt("__ZIEL.1__");
-        if (!kreis || !bonus || !ziel) return false;
+        CQMusik* instrument = GeladenesInstrument(fahrer->Welt()->HolMusik());
+        if (!kreis || !bonus || !ziel || !instrument) return false;
         kreis->SetzePosition(CQPunkt((bonus->GibPosition().x + ziel->GibPosition().x) / 2, bonus->GibPosition().y));
+        instrument->StoppAlle(false, false);
         bool okAn = false;
+        int32_t drinnen = 0;
+        std::vector<int32_t> gehoert;
         const bool weg = HalteIn(name, [&] {
             const bool da = fahrer->Objekt(name) != nullptr;
             okAn = okAn || (da && IstAn("__OK.1__"));
+            if (++drinnen == kBisNotenKlang + 1) gehoert = KlingendeNoten(instrument);
             return !da;
         });
         EXPECT_FALSE(okAn) << "the OK circle came on while " << name << " was in the field";
+        for (int32_t index : klingt)
+            EXPECT_NE(std::find(gehoert.begin(), gehoert.end(), index), gehoert.end()) << name << " " << index;
         return weg && !okAn;
     }
     bool IstAn(const char* name) const {
@@ -112,6 +120,26 @@ protected:
         ASSERT_TRUE(fahrer->IstDialog()) << "no success dialog";
         EXPECT_EQ(fahrer->Welt()->sLevelWeiter, CQString(weiter));
         fahrer->SchliesseDialoge(kDialogTasten);
+    }
+    // The program started at the level of that name, running with its
+    // circle ersterKreis.
+    bool StarteBei(const char* level, const char* ersterKreis) {
+        std::string fehler;
+        if (!fahrer->Starte({std::string("/LvlName=") + level}, fehler)) {
+            ADD_FAILURE() << fehler;
+            return false;
+        }
+        return LevelLaeuft(ersterKreis);
+    }
+    // The OK, bonus and goal circles, the melody as expected, the success
+    // dialog, and level nummer started with its circle ersterKreis.
+    void SchlussUndWeiter(const std::vector<std::string>& erwartet, int32_t nummer, const char* ersterKreis) {
+        OkBonusZiel();
+        EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
+        const std::string weiter = "TamerixLevel_KK" + std::to_string(nummer);
+        WeiterZu(weiter.c_str());
+        ASSERT_TRUE(LevelLaeuft(ersterKreis)) << weiter << " did not start";
+        EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), nummer);
     }
     // The notes on the staff, their lengths dropped and open marks skipped:
     // "4G, 4A2, !2G" gives G, A2.
@@ -171,53 +199,49 @@ TEST_F(LiederLauf, KK1NeunToeneDannErfolg) {
     EXPECT_EQ(welt->GibLevelNummer(), 2);
 }
 
+// A circle, its note text, and the note indices of its name and its text.
 struct Ton {
     const char* kreis;
     const char* text;
+    int32_t name, klang;
 };
 
 // All thirteen open from the start, taken in a shuffled order: the melody
 // in that order; the OK circle comes on only when none is left.
 TEST_F(LiederLauf, KK2DreizehnToeneInGemischterFolge) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_KK2"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("Note0(C)")) << "KK2 did not start";
-    std::vector<Ton> toene = {{"Note0(C)", "C"},   {"Note1(D)", "D"},   {"Note2(E)", "E"},    {"Note3(F)", "F"},
-                              {"Note4(G)", "G"},   {"Note5(A)", "A2"},  {"Note6(H)", "H2"},   {"Note7(C)", "C2"},
-                              {"Note8(D)", "D2"},  {"Note9(E)", "E2"},  {"Note10(F)", "F2"},  {"Note11(G)", "G2"},
-                              {"Note12(A)", "A3"}};
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK2", "Note0(C)")) << "KK2 did not start";
+    std::vector<Ton> toene = {{"Note0(C)", "C", 15, 15},   {"Note1(D)", "D", 17, 17},   {"Note2(E)", "E", 19, 19},
+                              {"Note3(F)", "F", 20, 20},   {"Note4(G)", "G", 22, 22},   {"Note5(A)", "A2", 12, 24},
+                              {"Note6(H)", "H2", 14, 26},  {"Note7(C)", "C2", 15, 27},  {"Note8(D)", "D2", 17, 29},
+                              {"Note9(E)", "E2", 19, 31},  {"Note10(F)", "F2", 20, 32}, {"Note11(G)", "G2", 22, 34},
+                              {"Note12(A)", "A3", 12, 36}};
     std::mt19937 mischer(65);
     std::shuffle(toene.begin(), toene.end(), mischer);
     std::vector<std::string> erwartet;
     for (const Ton& t : toene) {
-        ASSERT_TRUE(Nimm(t.kreis)) << t.kreis << " not taken";
+        ASSERT_TRUE(Nimm(t.kreis, {t.name, t.klang})) << t.kreis << " not taken";
         erwartet.push_back(t.text);
     }
-    OkBonusZiel();
-    EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
-    WeiterZu("TamerixLevel_KK3");
-    ASSERT_TRUE(LevelLaeuft("Note0(F)")) << "KK3 did not start";
-    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 3);
+    SchlussUndWeiter(erwartet, 3, "Note0(F)");
 }
 
 // Seven of the fourteen drifting circles make the melody, the first seven
 // to leave (a circle may drift onto the waiting craft); then the OK circle
 // sweeps the others away.
 TEST_F(LiederLauf, KK3SiebenToeneDannFegtOk) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_KK3"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("Note0(F)")) << "KK3 did not start";
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK3", "Note0(F)")) << "KK3 did not start";
     // In the order the craft takes them.
-    const Ton kAlle[] = {{"Note9(G)", "G"},   {"Note0(F)", "F"},   {"Note12(C)", "C2"}, {"Note3(H)", "H2"},
-                         {"Note14(E)", "E2"}, {"Note10(A)", "A2"}, {"Note5(D)", "D2"},  {"Note1(G)", "G"},
-                         {"Note8(F)", "F"},   {"Note4(C)", "C2"},  {"Note11(H)", "H2"}, {"Note6(E)", "E2"},
-                         {"Note2(A)", "A2"},  {"Note13(D)", "D2"}};
+    const Ton kAlle[] = {{"Note9(G)", "G", 22, 22},   {"Note0(F)", "F", 20, 20},   {"Note12(C)", "C2", 15, 27},
+                         {"Note3(H)", "H2", 14, 26},  {"Note14(E)", "E2", 19, 31}, {"Note10(A)", "A2", 12, 24},
+                         {"Note5(D)", "D2", 17, 29},  {"Note1(G)", "G", 22, 22},   {"Note8(F)", "F", 20, 20},
+                         {"Note4(C)", "C2", 15, 27},  {"Note11(H)", "H2", 14, 26}, {"Note6(E)", "E2", 19, 31},
+                         {"Note2(A)", "A2", 12, 24},  {"Note13(D)", "D2", 17, 29}};
     for (const Ton& t : kAlle) beobachtet.push_back(t.kreis);
     Beobachte();
     for (const Ton& t : kAlle) {
         if (wegFolge.size() >= 7) break;
         if (fahrer->Objekt(t.kreis)) {
-            ASSERT_TRUE(Nimm(t.kreis)) << t.kreis << " not taken";
+            ASSERT_TRUE(Nimm(t.kreis, {t.name, t.klang})) << t.kreis << " not taken";
         }
     }
     std::vector<std::string> erwartet;
@@ -230,29 +254,28 @@ TEST_F(LiederLauf, KK3SiebenToeneDannFegtOk) {
     };
     ASSERT_TRUE(LaufeBis([&] { return gefegt() && IstAn("__OK.1__"); }, kBisDialog)) << "the OK circle did not sweep";
     for (const char* n : {"__OK.1__", "BonusA(1)", "__ZIEL.1__"}) EXPECT_NE(fahrer->Objekt(n), nullptr) << n;
-    OkBonusZiel();
     ASSERT_EQ(erwartet.size(), 7u);
-    EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
-    WeiterZu("TamerixLevel_KK4");
-    ASSERT_TRUE(LevelLaeuft("Note1(C)")) << "KK4 did not start";
-    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 4);
+    SchlussUndWeiter(erwartet, 4, "Note1(C)");
 }
 
 // The seven chord circles in a mixed order; the OK circle stays off while
 // any of them is in the field, also in a finished one's last frames.
 TEST_F(LiederLauf, KK4AkkordToeneDannKetteEndet) {
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_KK4"}, fehler)) << fehler;
-    ASSERT_TRUE(LevelLaeuft("Note1(C)")) << "KK4 did not start";
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK4", "Note1(C)")) << "KK4 did not start";
     std::vector<std::string> erwartet;
     for (int32_t k : {7, 1, 5, 2, 6, 3, 4}) {
         std::string name, text;
-        for (const char* ton : {"C", "E", "G"}) {
-            const std::string n = "Note" + std::to_string(k) + "(" + ton + ")";
-            if (fahrer->Objekt(n.c_str())) name = n, text = ton;
+        int32_t index = 0;
+        const struct {
+            const char* ton;
+            int32_t index;
+        } kAkkord[] = {{"C", 15}, {"E", 19}, {"G", 22}};
+        for (const auto& a : kAkkord) {
+            const std::string n = "Note" + std::to_string(k) + "(" + a.ton + ")";
+            if (fahrer->Objekt(n.c_str())) name = n, text = a.ton, index = a.index;
         }
         ASSERT_FALSE(name.empty()) << "no circle " << k;
-        ASSERT_TRUE(Nimm(name.c_str()));
+        ASSERT_TRUE(Nimm(name.c_str(), {index})) << name;
         erwartet.push_back(text);
     }
     OkBonusZiel();
