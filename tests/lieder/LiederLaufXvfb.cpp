@@ -262,22 +262,39 @@ TEST_F(LiederLauf, KK3SiebenToeneDannFegtOk) {
 // any of them is in the field, also in a finished one's last frames.
 TEST_F(LiederLauf, KK4AkkordToeneDannKetteEndet) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK4", "Note1(C)")) << "KK4 did not start";
-    std::vector<std::string> erwartet;
-    for (int32_t k : {7, 1, 5, 2, 6, 3, 4}) {
-        std::string name, text;
+    const struct {
+        const char* ton;
+        int32_t index;
+    } kAkkord[] = {{"C", 15}, {"E", 19}, {"G", 22}};
+    // Circle k's name, tone and note index, whichever tone it drew.
+    struct Kreis {
+        std::string name, ton;
         int32_t index = 0;
-        const struct {
-            const char* ton;
-            int32_t index;
-        } kAkkord[] = {{"C", 15}, {"E", 19}, {"G", 22}};
+    };
+    std::vector<Kreis> kreise;
+    for (int32_t k : {7, 1, 5, 2, 6, 3, 4}) {
+        Kreis kreis;
         for (const auto& a : kAkkord) {
             const std::string n = "Note" + std::to_string(k) + "(" + a.ton + ")";
-            if (fahrer->Objekt(n.c_str())) name = n, text = a.ton, index = a.index;
+            if (fahrer->Objekt(n.c_str())) kreis = Kreis{n, a.ton, a.index};
         }
-        ASSERT_FALSE(name.empty()) << "no circle " << k;
-        ASSERT_TRUE(Nimm(name.c_str(), {index})) << name;
-        erwartet.push_back(text);
+        ASSERT_FALSE(kreis.name.empty()) << "no circle " << k;
+        kreise.push_back(kreis);
+        beobachtet.push_back(kreis.name);
     }
+    // A drifting circle may meet the waiting craft first: the melody follows
+    // the order the circles left in.
+    Beobachte();
+    for (const Kreis& k : kreise) {
+        if (fahrer->Objekt(k.name.c_str())) {
+            ASSERT_TRUE(Nimm(k.name.c_str(), {k.index})) << k.name;
+        }
+    }
+    std::vector<std::string> erwartet;
+    for (const std::string& n : wegFolge)
+        for (const Kreis& k : kreise)
+            if (k.name == n) erwartet.push_back(k.ton);
+    ASSERT_EQ(erwartet.size(), 7u);
     OkBonusZiel();
     EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
     WeiterZu("TamerixLevel_KK5");
