@@ -5,8 +5,7 @@
 #include "game/CQTamerixWelt.h"
 
 void FuelleTamerixLevel_KK1(CQLevelSpiel& level) {
-    LiederKopf(level, 1);
-    LiederAufgabenDialog(level, 1, {
+    const bool mitNoten = LiederBisObjekte(level, 1, {
         "HINWEIS(hw03 | STARTE das Raumschiff mit 'W' oder den 'PfeilTasten'. Und los geht's!)",
         "HINWEIS(hw04 | STOPPE mit 'S' oder den 'Pfeiltasten'. Der Antrieb wird abgeschaltet.)",
         "HINWEIS(hw05 | Oh, das Raumschiff stoppt nicht. Es befindet sich nun im 'Freien Fall'!)",
@@ -16,11 +15,8 @@ void FuelleTamerixLevel_KK1(CQLevelSpiel& level) {
         "HINWEIS(hw09 | Dann zeig mal, was Du kannst! Viel Gl\xFC" "ck!)",
         "HINWEIS(hw10 | Hast Du noch T\xF6ne? Im Spiel findest Du welche. Fliege sie der Reihe nach an.)",
         "HINWEIS(hw12 | Die ausgew\xE4hlten T\xF6ne ordnen sich auf den Notenlinien wie auf einer Treppe.)",
-    });
-    LiederSchlussDialoge(level);
-    LiederSpielfeld(level, 1, CQString("LI"));
-    level.AddZeile(CQString("[OBJEKTE]"));
-    if (LiederMitNoten(level)) {
+    }, "LI");
+    if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         const std::vector<LiederNote> noten = LiederNaturNoten(19, 32);
         const std::vector<LiederOrt> orte =

@@ -9,9 +9,9 @@ namespace {
 // script, as an unknown number does.
 constexpr CQLevelZeile kLevels[] = {
     {1, 0, 100.0, false, &FuelleTamerixLevel_KK1},
-    {2, 0, 100.0, false, nullptr},
-    {3, 0, 100.0, false, nullptr},
-    {4, 0, 100.0, false, nullptr},
+    {2, 0, 100.0, false, &FuelleTamerixLevel_KK2},
+    {3, 0, 100.0, false, &FuelleTamerixLevel_KK3},
+    {4, 0, 100.0, false, &FuelleTamerixLevel_KK4},
     {5, 0, 100.0, false, nullptr},
     {6, 0, 100.0, false, nullptr},
     {7, 0, 100.0, false, nullptr},

@@ -115,6 +115,16 @@ bool LiederMitNoten(const CQLevelSpiel& level) {
     return musik && musik->HolInstrument();
 }
 
+bool LiederBisObjekte(CQLevelSpiel& level, int32_t nummer, std::initializer_list<const char*> hinweise,
+                      const char* startPunkt) {
+    LiederKopf(level, nummer);
+    LiederAufgabenDialog(level, nummer, hinweise);
+    LiederSchlussDialoge(level);
+    LiederSpielfeld(level, nummer, CQString(startPunkt));
+    Zeile(level, "[OBJEKTE]");
+    return LiederMitNoten(level);
+}
+
 std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis) {
     std::vector<LiederNote> noten;
     for (int32_t i = von; i <= bis; ++i) {
@@ -124,6 +134,7 @@ std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis) {
         LiederNote note;
         note.Name.Format("Note%d(%s)", static_cast<int32_t>(noten.size()), NotenName(i).CStr());
         note.Text = text;
+        note.Index = i;
         noten.push_back(note);
     }
     return noten;
@@ -135,21 +146,39 @@ void LiederRuhenderKreis(CQLevelSpiel& level, int32_t groesse, const char* name,
     level.AddZeile(zeile);
 }
 
+void LiederBewegterKreis(CQLevelSpiel& level, int32_t groesse, const char* name, double tempo, int32_t richtung,
+                         int32_t x, int32_t y) {
+    CQString zeile;
+    zeile.Format("MOBIL.ZIELKREIS%d= 0, %s, %%%0.2f, <%d, %%%d, %%%d, 0.0, EIN", groesse, name, tempo, richtung, x, y);
+    level.AddZeile(zeile);
+}
+
 void LiederNotenAufgaben(CQLevelSpiel& level, const LiederNote& note) {
+    LiederNotenKlang(level, note);
+    LiederNotenMelodie(level, note, 19);
+}
+
+void LiederNotenKlang(CQLevelSpiel& level, const LiederNote& note) {
     const CQString& n = note.Name;
     level.AddZeile("AUFGABE.WARTENAUFINNERHALB= " + n + ", AreaMobil, 0");
     level.AddZeile("AUFGABE.SPIELNOTE= " + n + ", " + note.Text);
     level.AddZeile("AUFGABE.MACHKRACH= " + n + ", Diingg2");
     level.AddZeile("AUFGABE.WARTEN= " + n + ", 12");
-    level.AddZeile("AUFGABE.SPIELNOTENADD= " + n + ", v" + note.Text);
-    level.AddZeile("AUFGABE.SPIELNOTENWIEDERADD= " + n + ", 19");
+}
+
+void LiederNotenMelodie(CQLevelSpiel& level, const LiederNote& note, int32_t wiederholung) {
+    CQString zeile;
+    zeile.Format("AUFGABE.SPIELNOTENWIEDERADD= %s, %d", note.Name.CStr(), wiederholung);
+    level.AddZeile("AUFGABE.SPIELNOTENADD= " + note.Name + ", v" + note.Text);
+    level.AddZeile(zeile);
 }
 
 void LiederKreisEnde(CQLevelSpiel& level, const char* name) { level.AddKreisEnde(name, {name}, {}); }
 
-void LiederStandardKreise(CQLevelSpiel& level) {
+void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene) {
+    Zeile(level, "MOBIL.ZIELKREIS80= 0, __OK.1__, %0, <0, %-35, %35, 0.0, AUS");
+    for (const CQString& z : okEigene) level.AddZeile(z);
     level.AddZeilen({
-        "MOBIL.ZIELKREIS80= 0, __OK.1__, %0, <0, %-35, %35, 0.0, AUS",
         "AUFGABE.WARTENAUFINNERHALB= __OK.1__, AreaMobil, 0",
         "AUFGABE.ZIELKREIS= __OK.1__, BonusA(1), EIN",
         "AUFGABE.ZIELKREIS= __OK.1__, __ZIEL.1__, EIN",

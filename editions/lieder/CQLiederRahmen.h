@@ -33,10 +33,16 @@ void LiederSpielfeld(CQLevelSpiel& level, int32_t nummer, const CQString& startP
 // circles and staff written.
 bool LiederMitNoten(const CQLevelSpiel& level);
 
+// The header, the task dialog with the level's hints, the closing dialogs,
+// the play field and "[OBJEKTE]"; then LiederMitNoten.
+bool LiederBisObjekte(CQLevelSpiel& level, int32_t nummer, std::initializer_list<const char*> hinweise,
+                      const char* startPunkt);
+
 // A note of a level: circle name "Note<k>(<name>)" and note text with octave.
 struct LiederNote {
     CQString Name;
     CQString Text;
+    int32_t Index = 0;  // the note player's
 };
 // The natural notes of indices von..bis in order (flats and sharps skipped),
 // named with their running number from 0.
@@ -45,14 +51,22 @@ std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis);
 // A resting circle: "MOBIL.ZIELKREIS<groesse>= 0, <name>, %0, <0, %x, %y,
 // 0.0, EIN|AUS".
 void LiederRuhenderKreis(CQLevelSpiel& level, int32_t groesse, const char* name, int32_t x, int32_t y, bool ein);
+// A moving circle, switched on: "MOBIL.ZIELKREIS<groesse>= 0, <name>,
+// %<tempo>, <richtung>, %x, %y, 0.0, EIN" (tempo with two decimals).
+void LiederBewegterKreis(CQLevelSpiel& level, int32_t groesse, const char* name, double tempo, int32_t richtung,
+                         int32_t x, int32_t y);
 // The note tasks of a circle: wait inside, play, "Diingg2", 12 frames, add to
 // the melody, repeat value + 19.
 void LiederNotenAufgaben(CQLevelSpiel& level, const LiederNote& note);
+// Their first four (up to the 12 frames) and their last two.
+void LiederNotenKlang(CQLevelSpiel& level, const LiederNote& note);
+void LiederNotenMelodie(CQLevelSpiel& level, const LiederNote& note, int32_t wiederholung);
 // The circle off, finished and gone.
 void LiederKreisEnde(CQLevelSpiel& level, const char* name);
 
-// The OK, bonus and goal circles of levels 1 to 4, at the bottom of the field.
-void LiederStandardKreise(CQLevelSpiel& level);
+// The OK, bonus and goal circles of levels 1 to 4, at the bottom of the field;
+// okEigene are the OK circle's tasks before its wait for the craft.
+void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene = {});
 
 // The two staff lines: the melody with its marks, then "X" from start value
 // zweiterStart, both with the window's staff values.

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/CQPunkt.h"
 #include "draw/CQSfmlWindow.h"
@@ -38,16 +41,123 @@ protected:
         MusikAn = false;
     }
 
-    // The craft held at rest in the circle name until bedingung holds;
-    // false when the circle is missing or the bound came first.
+    // The craft held at rest in the circle name, following it as it drifts,
+    // until bedingung holds; false when the circle is missing at the start
+    // or the bound came first.
     template <class B>
     bool HalteIn(const char* name, B bedingung) {
-        const CQMobile* kreis = fahrer->Objekt(name);
-        return kreis && HalteSpielerBis(kreis->GibPosition(), bedingung, kImKreis);
+        if (!fahrer->Objekt(name)) return false;
+        for (int32_t i = 0; i < kImKreis && !bedingung(); ++i) {
+            const CQMobile* kreis = fahrer->Objekt(name);
+            CQAreaMbl* spieler = Spieler();
+            if (!kreis || !spieler) break;
+            spieler->SetzePosition(kreis->GibPosition());
+            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return false;
+            Beobachte();
+        }
+        return bedingung();
     }
+    // The watched circles in the order they left the field, as seen after
+    // each frame of HalteIn and at each call.
+    void Beobachte() {
+        for (const std::string& n : beobachtet)
+            if (!fahrer->Objekt(n.c_str()) && std::find(wegFolge.begin(), wegFolge.end(), n) == wegFolge.end())
+                wegFolge.push_back(n);
+    }
+    std::vector<std::string> beobachtet;
+    std::vector<std::string> wegFolge;
     // The craft held in the circle until the circle has left the field.
     bool Weg(const char* name) {
         return HalteIn(name, [&] { return fahrer->Objekt(name) == nullptr; });
+    }
+    // A circle taken on its own: first moved between the bonus and the goal
+    // circle, below every place a note circle is drawn at, so that the craft
+    // touches no other. False also when the OK circle came on while the
+    // circle was still in the field. The note indices klingt sound a few
+    // frames after entry: the note of the name and the played note text.
+    bool Nimm(const char* name, std::initializer_list<int32_t> klingt = {}) {
+        CQMobile* kreis = fahrer->Objekt(name);
+        const CQMobile* bonus = fahrer->Objekt("BonusA(1)");
+        const CQMobile* ziel = fahrer->Objekt("__ZIEL.1__");
+        CQMusik* instrument = GeladenesInstrument(fahrer->Welt()->HolMusik());
+        if (!kreis || !bonus || !ziel || !instrument) return false;
+        kreis->SetzePosition(CQPunkt((bonus->GibPosition().x + ziel->GibPosition().x) / 2, bonus->GibPosition().y));
+        instrument->StoppAlle(false, false);
+        bool okAn = false;
+        int32_t drinnen = 0;
+        std::vector<int32_t> gehoert;
+        const bool weg = HalteIn(name, [&] {
+            const bool da = fahrer->Objekt(name) != nullptr;
+            okAn = okAn || (da && IstAn("__OK.1__"));
+            if (++drinnen == kBisNotenKlang + 1) gehoert = KlingendeNoten(instrument);
+            return !da;
+        });
+        EXPECT_FALSE(okAn) << "the OK circle came on while " << name << " was in the field";
+        for (int32_t index : klingt)
+            EXPECT_NE(std::find(gehoert.begin(), gehoert.end(), index), gehoert.end()) << name << " " << index;
+        return weg && !okAn;
+    }
+    bool IstAn(const char* name) const {
+        const CQMobile* kreis = fahrer->Objekt(name);
+        return kreis && kreis->IstAktivSchalter();
+    }
+    // The switched-on OK circle, then the bonus and the goal circle: success
+    // with the one bonus point as the score.
+    void OkBonusZiel() {
+        ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("BonusA(1)"); })) << "the OK circle did not open the bonus";
+        ASSERT_TRUE(Weg("BonusA(1)"));
+        ASSERT_TRUE(HalteIn("__ZIEL.1__", [&] { return IstBeendet(); })) << "the level did not end";
+        EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+        CQSpieler* spieler = fahrer->Welt()->HolSpieler();
+        EXPECT_EQ(spieler->GibBonus(), 1);
+        ASSERT_NE(spieler->GibLevel(), nullptr);
+        EXPECT_EQ(spieler->GibLevel()->PunktSumme, 1);
+    }
+    // The success dialog names the next level; Enter closes it.
+    void WeiterZu(const char* weiter) {
+        for (int32_t i = 0; i < kBisDialog && !fahrer->IstDialog(); ++i) ASSERT_FALSE(fahrer->Frame());
+        ASSERT_TRUE(fahrer->IstDialog()) << "no success dialog";
+        EXPECT_EQ(fahrer->Welt()->sLevelWeiter, CQString(weiter));
+        fahrer->SchliesseDialoge(kDialogTasten);
+    }
+    // The program started at the level of that name, running with its
+    // circle ersterKreis.
+    bool StarteBei(const char* level, const char* ersterKreis) {
+        std::string fehler;
+        if (!fahrer->Starte({std::string("/LvlName=") + level}, fehler)) {
+            ADD_FAILURE() << fehler;
+            return false;
+        }
+        return LevelLaeuft(ersterKreis);
+    }
+    // The OK, bonus and goal circles, the melody as expected, the success
+    // dialog, and level nummer started with its circle ersterKreis.
+    void SchlussUndWeiter(const std::vector<std::string>& erwartet, int32_t nummer, const char* ersterKreis) {
+        OkBonusZiel();
+        EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
+        const std::string weiter = "TamerixLevel_KK" + std::to_string(nummer);
+        WeiterZu(weiter.c_str());
+        ASSERT_TRUE(LevelLaeuft(ersterKreis)) << weiter << " did not start";
+        EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), nummer);
+    }
+    // The notes on the staff, their lengths dropped and open marks skipped:
+    // "4G, 4A2, !2G" gives G, A2.
+    std::vector<std::string> Melodie() const {
+        std::vector<std::string> noten;
+        const CQTxMusik* musik = fahrer->Welt()->HolMusik();
+        if (!musik) return noten;
+        const std::string text = musik->Melodie.GibText();
+        std::string::size_type anfang = 0;
+        while (anfang < text.size()) {
+            std::string::size_type ende = text.find_first_of(",:", anfang);
+            if (ende == std::string::npos) ende = text.size();
+            std::string note = text.substr(anfang, ende - anfang);
+            note.erase(0, note.find_first_not_of(' '));
+            if (!note.empty() && note[0] != '!') noten.push_back(note.substr(note.find_first_not_of("0123456789")));
+            anfang = ende + 1;
+        }
+        return noten;
     }
 };
 
@@ -79,32 +189,120 @@ TEST_F(LiederLauf, KK1NeunToeneDannErfolg) {
         for (int32_t index : {n.name, n.text})
             EXPECT_NE(std::find(klingt.begin(), klingt.end(), index), klingt.end()) << n.kreis << " " << index;
     }
-    ASSERT_TRUE(HalteIn("__OK.1__", [&] {
-        const CQMobile* bonus = fahrer->Objekt("BonusA(1)");
-        return bonus && bonus->IstAktivSchalter();
-    })) << "the OK circle did not open the bonus";
-    ASSERT_TRUE(Weg("BonusA(1)"));
-    ASSERT_TRUE(HalteIn("__ZIEL.1__", [&] { return IstBeendet(); })) << "KK1 not ended";
-
-    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
-    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 1);
-    // The score is the bonus alone.
-    ASSERT_NE(welt->HolSpieler()->GibLevel(), nullptr);
-    EXPECT_EQ(welt->HolSpieler()->GibLevel()->PunktSumme, 1);
+    OkBonusZiel();
     // Every note the circles added filled a mark of the melody.
     const CQTxMusik* musik = welt->HolMusik();
     ASSERT_NE(musik, nullptr);
     EXPECT_EQ(musik->Melodie.GibText().find('!'), std::string::npos) << musik->Melodie.GibText();
+    WeiterZu("TamerixLevel_KK2");
+    ASSERT_TRUE(LevelLaeuft("Note0(C)")) << "KK2 did not start";
+    EXPECT_EQ(welt->GibLevelNummer(), 2);
+}
 
-    for (int32_t i = 0; i < kBisDialog && !fahrer->IstDialog(); ++i) ASSERT_FALSE(fahrer->Frame());
-    ASSERT_TRUE(fahrer->IstDialog()) << "no success dialog";
-    EXPECT_EQ(welt->sLevelWeiter, CQString("TamerixLevel_KK2"));
-    fahrer->SchliesseDialoge(kDialogTasten);
-    // Level 2 has no script yet: its start ends the program as an unreadable
+// A circle, its note text, and the note indices of its name and its text.
+struct Ton {
+    const char* kreis;
+    const char* text;
+    int32_t name, klang;
+};
+
+// All thirteen open from the start, taken in a shuffled order: the melody
+// in that order; the OK circle comes on only when none is left.
+TEST_F(LiederLauf, KK2DreizehnToeneInGemischterFolge) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK2", "Note0(C)")) << "KK2 did not start";
+    std::vector<Ton> toene = {{"Note0(C)", "C", 15, 15},   {"Note1(D)", "D", 17, 17},   {"Note2(E)", "E", 19, 19},
+                              {"Note3(F)", "F", 20, 20},   {"Note4(G)", "G", 22, 22},   {"Note5(A)", "A2", 12, 24},
+                              {"Note6(H)", "H2", 14, 26},  {"Note7(C)", "C2", 15, 27},  {"Note8(D)", "D2", 17, 29},
+                              {"Note9(E)", "E2", 19, 31},  {"Note10(F)", "F2", 20, 32}, {"Note11(G)", "G2", 22, 34},
+                              {"Note12(A)", "A3", 12, 36}};
+    std::mt19937 mischer(65);
+    std::shuffle(toene.begin(), toene.end(), mischer);
+    std::vector<std::string> erwartet;
+    for (const Ton& t : toene) {
+        ASSERT_TRUE(Nimm(t.kreis, {t.name, t.klang})) << t.kreis << " not taken";
+        erwartet.push_back(t.text);
+    }
+    SchlussUndWeiter(erwartet, 3, "Note0(F)");
+}
+
+// Seven of the fourteen drifting circles make the melody, the first seven
+// to leave (a circle may drift onto the waiting craft); then the OK circle
+// sweeps the others away.
+TEST_F(LiederLauf, KK3SiebenToeneDannFegtOk) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK3", "Note0(F)")) << "KK3 did not start";
+    // In the order the craft takes them.
+    const Ton kAlle[] = {{"Note9(G)", "G", 22, 22},   {"Note0(F)", "F", 20, 20},   {"Note12(C)", "C2", 15, 27},
+                         {"Note3(H)", "H2", 14, 26},  {"Note14(E)", "E2", 19, 31}, {"Note10(A)", "A2", 12, 24},
+                         {"Note5(D)", "D2", 17, 29},  {"Note1(G)", "G", 22, 22},   {"Note8(F)", "F", 20, 20},
+                         {"Note4(C)", "C2", 15, 27},  {"Note11(H)", "H2", 14, 26}, {"Note6(E)", "E2", 19, 31},
+                         {"Note2(A)", "A2", 12, 24},  {"Note13(D)", "D2", 17, 29}};
+    for (const Ton& t : kAlle) beobachtet.push_back(t.kreis);
+    Beobachte();
+    for (const Ton& t : kAlle) {
+        if (wegFolge.size() >= 7) break;
+        if (fahrer->Objekt(t.kreis)) {
+            ASSERT_TRUE(Nimm(t.kreis, {t.name, t.klang})) << t.kreis << " not taken";
+        }
+    }
+    std::vector<std::string> erwartet;
+    for (size_t i = 0; i < 7 && i < wegFolge.size(); ++i)
+        for (const Ton& t : kAlle)
+            if (wegFolge[i] == t.kreis) erwartet.push_back(t.text);
+    beobachtet.clear();
+    const auto gefegt = [&] {
+        return std::none_of(std::begin(kAlle), std::end(kAlle), [&](const Ton& t) { return fahrer->Objekt(t.kreis); });
+    };
+    ASSERT_TRUE(LaufeBis([&] { return gefegt() && IstAn("__OK.1__"); }, kBisDialog)) << "the OK circle did not sweep";
+    for (const char* n : {"__OK.1__", "BonusA(1)", "__ZIEL.1__"}) EXPECT_NE(fahrer->Objekt(n), nullptr) << n;
+    ASSERT_EQ(erwartet.size(), 7u);
+    SchlussUndWeiter(erwartet, 4, "Note1(C)");
+}
+
+// The seven chord circles in a mixed order; the OK circle stays off while
+// any of them is in the field, also in a finished one's last frames.
+TEST_F(LiederLauf, KK4AkkordToeneDannKetteEndet) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK4", "Note1(C)")) << "KK4 did not start";
+    const struct {
+        const char* ton;
+        int32_t index;
+    } kAkkord[] = {{"C", 15}, {"E", 19}, {"G", 22}};
+    // Circle k's name, tone and note index, whichever tone it drew.
+    struct Kreis {
+        std::string name, ton;
+        int32_t index = 0;
+    };
+    std::vector<Kreis> kreise;
+    for (int32_t k : {7, 1, 5, 2, 6, 3, 4}) {
+        Kreis kreis;
+        for (const auto& a : kAkkord) {
+            const std::string n = "Note" + std::to_string(k) + "(" + a.ton + ")";
+            if (fahrer->Objekt(n.c_str())) kreis = Kreis{n, a.ton, a.index};
+        }
+        ASSERT_FALSE(kreis.name.empty()) << "no circle " << k;
+        kreise.push_back(kreis);
+        beobachtet.push_back(kreis.name);
+    }
+    // A drifting circle may meet the waiting craft first: the melody follows
+    // the order the circles left in.
+    Beobachte();
+    for (const Kreis& k : kreise) {
+        if (fahrer->Objekt(k.name.c_str())) {
+            ASSERT_TRUE(Nimm(k.name.c_str(), {k.index})) << k.name;
+        }
+    }
+    std::vector<std::string> erwartet;
+    for (const std::string& n : wegFolge)
+        for (const Kreis& k : kreise)
+            if (k.name == n) erwartet.push_back(k.ton);
+    ASSERT_EQ(erwartet.size(), 7u);
+    OkBonusZiel();
+    EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
+    WeiterZu("TamerixLevel_KK5");
+    // Level 5 has no script yet: its start ends the program as an unreadable
     // level does.
     bool ende = false;
     for (int32_t i = 0; i < kBisEnde && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende || welt->HolLevelName() == CQString("TamerixLevel_KK2"));
+    EXPECT_TRUE(ende || fahrer->Welt()->HolLevelName() == CQString("TamerixLevel_KK5"));
 }
 
 // The end level as KK10's chain starts it, after a level of group 1: its

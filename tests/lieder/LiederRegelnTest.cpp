@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FabrikFall{"Eins", "TamerixLevel_KK1", true, 100.0, "LEVELWEITER= TamerixLevel_KK2"},
                       FabrikFall{"KinderName", "TamerixLevel_K1", true, 100.0, "LEVELWEITER= TamerixLevel_KK2"},
                       FabrikFall{"NeuesSpiel", "TamerixLevel_1", true, 100.0, "LEVELNUMMER= 1"},
-                      FabrikFall{"Ende", "TamerixLevel_KK1001", true, 0.0, "LEVELWEITER= KEINER"}),
+                      FabrikFall{"Ende", "TamerixLevel_KK1001", true, 0.0, "LEVELWEITER= KEINER"},
+                      FabrikFall{"Zwei", "TamerixLevel_KK2", true, 100.0, "LEVELWEITER= TamerixLevel_KK3"},
+                      FabrikFall{"Drei", "TamerixLevel_KK3", true, 100.0, "LEVELWEITER= TamerixLevel_KK4"},
+                      FabrikFall{"Vier", "TamerixLevel_KK4", true, 100.0, "LEVELWEITER= TamerixLevel_KK5"},
+                      FabrikFall{"Fuenf", "TamerixLevel_KK5", false, 0.0, nullptr}),
     [](const ::testing::TestParamInfo<FabrikFall>& info) { return std::string(info.param.name); });
 
 // Levels 1 to 10 carry base points 0 and tank reference 100, the end level

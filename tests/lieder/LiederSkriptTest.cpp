@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,24 @@ namespace {
 const std::vector<double> kRingMitAbweisung = {35, 60, 35, 0,  0,  0,  10, 10, 20, 20,
                                                50, 30, 60, 40, 70, 50, 80, 70, 90, 80};
 
+// Level 2: twelve free places, the repeated x of the second candidate
+// dropped, the last place (31, -4).
+const std::vector<double> kRingKK2 = {1.88,  17.27, 1.88,  84.55, 9.38,  84.55, 16.88, 2.73,  24.38, 62.73,
+                                      31.88, 39.09, 39.38, 93.64, 46.88, 10.0,  54.38, 70.0,  61.88, 24.55,
+                                      69.38, 55.45, 76.88, 31.82, 81.88, 77.27, 89,    48};
+// Level 3: fourteen places, the first (-5, 10), then heading and speed of
+// each circle, the first 215 degrees at 0.1234.
+const std::vector<double> kRingKK3 = {43.75, 73, 2,  2,  8,  8,  14, 14, 20, 21, 27, 27, 33, 33, 50, 40, 57, 47, 64,
+                                      55,    70, 85, 77, 92, 84, 98, 92, 62, 59.75, 48.9333, 41, 78, 15, 52, 26, 0,
+                                      74,    48, 85, 22, 59, 33, 7,  81, 18, 55, 92, 66, 40, 14, 88, 25, 62, 99, 73, 47};
+// Level 4: the four drawn tones 17 (C), 18 (E), 21 (G) and 22 (G, the
+// ring's top).
+const std::vector<double> kRingKK4 = {30, 50, 90, 100};
+
 struct GoldenFall {
     const char* name;
+    int32_t nummer;
+    const std::vector<double>* ring;
     const char* datei;
     int32_t starts;  // level starts counted in the run before this build
     bool hilfe;
@@ -32,8 +49,8 @@ class LiederGolden : public LiederSkriptTest, public ::testing::WithParamInterfa
 TEST_P(LiederGolden, GleichDerGeschriebenenFassung) {
     const GoldenFall& f = GetParam();
     BaueMit(1080, f.mitNoten);
-    SetzeRing(kRingMitAbweisung);
-    const SkriptZeilen ist = Skript(1, f.starts);
+    SetzeRing(*f.ring);
+    const SkriptZeilen ist = Skript(f.nummer, f.starts);
     const SkriptZeilen soll = Erwartet(f.datei, f.hilfe);
     ASSERT_GT(soll.size(), 20u);
     EXPECT_TRUE(GleicheZeilen(ist, soll));
@@ -41,9 +58,18 @@ TEST_P(LiederGolden, GleichDerGeschriebenenFassung) {
 
 INSTANTIATE_TEST_SUITE_P(
     KK1, LiederGolden,
-    ::testing::Values(GoldenFall{"DreiStartsMitHilfe", "TamerixLevel_KK1.txt", 3, true, true},
-                      GoldenFall{"VierStartsOhneHilfe", "TamerixLevel_KK1.txt", 4, false, true},
-                      GoldenFall{"OhneMusikListe", "TamerixLevel_KK1_OhneMusik.txt", 0, true, false}),
+    ::testing::Values(GoldenFall{"DreiStartsMitHilfe", 1, &kRingMitAbweisung, "TamerixLevel_KK1.txt", 3, true, true},
+                      GoldenFall{"VierStartsOhneHilfe", 1, &kRingMitAbweisung, "TamerixLevel_KK1.txt", 4, false, true},
+                      GoldenFall{"OhneMusikListe", 1, &kRingMitAbweisung, "TamerixLevel_KK1_OhneMusik.txt", 0, true,
+                                 false}),
+    [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KK2bisKK4, LiederGolden,
+    ::testing::Values(GoldenFall{"KK2", 2, &kRingKK2, "TamerixLevel_KK2.txt", 0, true, true},
+                      GoldenFall{"KK2OhneHilfe", 2, &kRingKK2, "TamerixLevel_KK2.txt", 4, false, true},
+                      GoldenFall{"KK3", 3, &kRingKK3, "TamerixLevel_KK3.txt", 0, true, true},
+                      GoldenFall{"KK4", 4, &kRingKK4, "TamerixLevel_KK4.txt", 0, true, true}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
 // The staff lines take the window height: 0.025 and 0.09 of it.
@@ -145,5 +171,65 @@ TEST(LiederOrte, ErsterGenommenNaherVerworfen) {
     EXPECT_EQ(orte[1].X, -40);
     EXPECT_EQ(orte[1].Y, -30);
 }
+
+}  // namespace
+
+namespace {
+
+// Level 4's drawn tone from 15 + 7 x / 100 rounded down: below 18 C, 18 to
+// 20 E, 21 and 22 G; the fifth value of the ring is never drawn.
+struct TonFall {
+    const char* name;
+    double wert;
+    const char* kreis;  // circle 2's line starts so
+};
+
+class LiederKK4Ton : public LiederSkriptTest, public ::testing::WithParamInterface<TonFall> {};
+
+TEST_P(LiederKK4Ton, NachGezogenemWert) {
+    const TonFall& f = GetParam();
+    BaueMit(1080, true);
+    SetzeRing({f.wert, f.wert, f.wert, f.wert, 7.0});
+    const SkriptZeilen z = Skript(4, 4);
+    const std::string zeile = std::string("MOBIL.ZIELKREIS30= 0, ") + f.kreis + ", %0.15, <230, %10, %-17, 0.0, EIN";
+    EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+    EXPECT_EQ(welt->HolZufall()->Naechster(), 7.0) << "not exactly four values drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KK4, LiederKK4Ton,
+    ::testing::Values(TonFall{"Null15", 0.0, "Note2(C)"}, TonFall{"Unter18", 42.8, "Note2(C)"},
+                      TonFall{"Ab18", 42.9, "Note2(E)"}, TonFall{"Bis20", 85.7, "Note2(E)"},
+                      TonFall{"Ab21", 85.8, "Note2(G)"}, TonFall{"Hundert22", 100.0, "Note2(G)"}),
+    [](const ::testing::TestParamInfo<TonFall>& info) { return std::string(info.param.name); });
+
+// The staff of levels 2 to 4 on a window 768 high: 19.20 and 69.12.
+struct LinienFall {
+    const char* name;
+    int32_t nummer;
+    const char* melodie;
+    int32_t stufe;
+};
+
+class LiederNotenLinien : public LiederSkriptTest, public ::testing::WithParamInterface<LinienFall> {};
+
+TEST_P(LiederNotenLinien, Bei768) {
+    const LinienFall& f = GetParam();
+    BaueMit(768, true);
+    SetzeRing(kRingKK3);
+    const SkriptZeilen z = Skript(f.nummer, 4);
+    ASSERT_GE(z.size(), 7u);
+    const std::string stufe = std::to_string(f.stufe);
+    EXPECT_EQ(z[z.size() - 7],
+              std::string("AUFGABE.SPIELNOTEN= AreaMobil,  1, ") + f.melodie + ", 19.20, 4, " + stufe + ", 0, 0, 69.12");
+    EXPECT_EQ(z[z.size() - 6], "AUFGABE.SPIELNOTEN= AreaMobil, 50, X, 19.20, 4, " + stufe + ", 0, 0, 69.12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KK2bisKK4, LiederNotenLinien,
+    ::testing::Values(LinienFall{"KK2", 2, "!4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !4G: !2G", 4},
+                      LinienFall{"KK3", 3, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2},
+                      LinienFall{"KK4", 4, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2}),
+    [](const ::testing::TestParamInfo<LinienFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
