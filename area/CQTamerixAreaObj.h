@@ -480,6 +480,8 @@ public:
     CQMobile* HolEAstr() const { return pEAstr; }
     CQMobile* HolEPlan() const { return pEPlan; }
     CQMobile* HolEGrav() const { return pEGrav; }
+    uint32_t GibEPlanId() const { return lEPlanId; }
+    uint32_t GibEGravId() const { return lEGravId; }
     CQMobile* HolEMbl() const { return pEMbl; }
 
     // --- the frame phases, in the order the area's frame step calls them:
@@ -642,7 +644,8 @@ public:
     // Kinds from 10000 need admission. Null when refused or not alive.
     CQAreaKug* ErzeugeSplitter(const CQPunkt& punkt, double zusatzRichtung, int32_t lebensDauer,
                                int32_t art, uint32_t urheber, double richtung, double geschw);
-    // A buoy (duration in frames, 0: 600); null when not alive.
+    // A buoy (duration in frames, 0: 600); one not entered or not alive is
+    // deleted and null returned.
     CQAreaBoj* AddBoje(const CQPunkt& punkt, int32_t art, int32_t dauer);
     // A craft of the type: party below 5 (unsigned) as given, else the
     // world's; named with markers, its step counter moved by the start

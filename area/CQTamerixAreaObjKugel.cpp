@@ -151,7 +151,7 @@ CQAreaKug* CQTamerixAreaObj::ErzeugeSplitter(const CQPunkt& punkt, double zusatz
 CQAreaBoj* CQTamerixAreaObj::AddBoje(const CQPunkt& punkt, int32_t art, int32_t dauer) {
     if (!pBesitzer) return nullptr;
     auto* boj = new CQAreaBoj(pBesitzer, punkt, art, dauer);
-    if (!boj->IstAktiv()) {
+    if (!boj->IstEingetragen() || !boj->IstAktiv()) {
         if (!EntferneBojObjekt(boj)) delete boj;
         return nullptr;
     }

@@ -76,13 +76,23 @@ public:
     // Clears the collision counters and every request of the frame; 0.
     int32_t LoescheKollisionsZustand() override;
     bool AktualisiereSpur() override { return CQMobile::AktualisiereSpur(); }
-    // Stands in for the orbit observation of one unpaused frame: observes
-    // nothing.
-    void BeobachtungsSchritt() {}
+    // The orbit observation of the area's subsystem phase: a running one is
+    // updated, else asteroids, planets and gravitators try to find their
+    // orbit now and then.
+    void BeobachtungsSchritt();
 
-    // The mobile drawing, then with the edition's technical displays the
-    // info text of a marked body while the area's mark display is on.
+    // Nothing while invisible. The mobile drawing, the observation and (with
+    // the edition's technical displays) the info text of a marked free body,
+    // the name label, the density core, Roche or gravity rings, the damage.
     bool Zeichne(bool pause) override;
+    // Density cores by kind, while the mark display and the mark's info
+    // switch are on; the gravitator's Roche rings come first.
+    void ZeichneKernAsteroid();
+    void ZeichneKernPlanet();
+    void ZeichneKernGravitator();
+    // The name, the middle of an "aa...aa" name, nothing for one ending
+    // in "-".
+    void ZeichneName();
     // The technical text beside the body: orbit status, data block, the
     // info block and, when ausgewaehlt, the selection brackets (chevrons on
     // the marking centre). Nothing unless gezeigt.
@@ -141,8 +151,11 @@ public:
     // --- outline ---
     // Chooses round or three circles and builds it; outline age 0.
     void WaehleForm();
-    // Texture of the kind; stands in for the texture tables: no name.
-    CQString WaehleTextur() { return CQString(); }
+    // A texture of the kind's table at a random index; the last entry only
+    // for a draw of exactly 100.
+    CQString WaehleTextur() { return TexturNachZufall(lTypus, NaechsterZufall()); }
+    // The texture of a type for the percentage r (0 ... 100).
+    static CQString TexturNachZufall(int32_t typus, double r);
     bool IstTexturModus() const;
     void LoescheFormUndHuelle();
     bool IstSchrott() const { return bVariante != 0; }
@@ -257,6 +270,9 @@ private:
     double BegrenzterRadius(double r) const;
     // Radius and copies, volume, flags, relativity and Roche limits.
     void UebernimmRadius(double r);
+    // The core: a circle, rim and centre pixel above the kind's threshold
+    // (screen radius), else one small pixel; none for a share near 0 or 1.
+    void ZeichneKern(double schwelle, uint8_t kreis, uint8_t rand, uint8_t mitte, uint8_t klein);
     // Largest mass first, then mass := volume x density.
     void MasseAusDichte();
     void WerteAusKatalog(double radius, double dichte);

@@ -76,6 +76,9 @@ public:
     // The observation, made when the body has none.
     CQTxGeoSys* HolBeobachtung();
     void LoescheBeobachtung();
+    // The asteroid's orbit search around its nearest planet, else its
+    // nearest gravitator, now and then; the in-orbit flag.
+    bool BeobachteAsteroid(CQAreaGrv* koerper);
     int32_t GibRocheZaehler() const { return lRocheZaehler; }
     void SetzeRocheZaehler(int32_t n) { lRocheZaehler = n; }
     int32_t GibAuswurfZaehler() const { return lAuswurfZaehler; }

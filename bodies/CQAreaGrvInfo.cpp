@@ -9,7 +9,6 @@
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxGeoSys.h"
 #include "area/CQTxPkListe.h"
-#include "base/CQEdition.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
@@ -45,17 +44,6 @@ CQString sZeile;
 CQString sMasse;
 
 }  // namespace
-
-bool CQAreaGrv::Zeichne(bool pause) {
-    const bool ergebnis = CQMobile::Zeichne(pause);
-    CQMark* mark = GibMark();
-    if (!GibEdition().MitTechnikAnzeigen() || !mark || !pArea || !pArea->IstMarkierungAn()) return ergebnis;
-    // A carried body without its own unit shows through its carrier.
-    if (IstGekoppelt() && !GibKoppelung()) return ergebnis;
-    const bool maus = IstMausUeber();
-    InfoText(mark->IstMarkiert() || maus, maus, mark->IstInfoKurz(), mark->IstInfoLang(), mark->IstAusgewaehlt());
-    return ergebnis;
-}
 
 CQString CQAreaGrv::GibBahnStatus() const {
     CQString status;

@@ -152,6 +152,8 @@ public:
     // it; not stored.
     bool bBeschriftung = true;
     bool bBeschriftungVorgabe = true;
+    // The owner was under the mouse when it was last drawn; not stored.
+    bool bUnterMaus = false;
 
 private:
     // The owner's trace takes lWoherPunkte for both where-from depots.

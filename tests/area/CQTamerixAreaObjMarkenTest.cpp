@@ -464,8 +464,9 @@ TEST_F(Pick, MarkierenLoeschtDieEMarkenDerArt) {
     EXPECT_FALSE(anderer->GibMark()->IstMarkierungAktiv());
 }
 
-// A buoy is the mouse object and selected, but never marked: the click
-// stays pending.
+// A buoy is the mouse object and selected, but never marked: its id comes
+// from the second counter, so the click sets a zoom corner as on empty
+// space (or stays pending before that stage).
 TEST_F(Pick, BojeGefundenAberNieMarkiert) {
     CQAreaBoj* boje = reg->AddBoje(CQPunkt(kMitte, kMitte), 0, 0);
     ASSERT_NE(boje, nullptr);
@@ -473,7 +474,8 @@ TEST_F(Pick, BojeGefundenAberNieMarkiert) {
     EXPECT_TRUE(Suche(CQPunkt(kMitte, kMitte), 8));
     EXPECT_EQ(reg->GibMausObjekt(), boje->GibId());
     EXPECT_TRUE(boje->IstMausUeber());
-    EXPECT_EQ(befehle->BefehlZaehler(8), 1);
+    EXPECT_FALSE(boje->GibMark() && boje->GibMark()->IstMarkiert());
+    EXPECT_EQ(befehle->BefehlZaehler(8), reg->HolAuswahl()->IstPunkt1() ? 0 : 1);
 }
 
 }  // namespace

@@ -371,13 +371,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TeilchenFall{"FusionVerblasst", 10008, 1.0, 1.0, 95, 251, 1}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// Buoys take their ids from the second counter, bodies from the first.
 TEST(AreaBoj, DauerNullHeisst600UndKoerperNehmenUeblicheIds) {
     CQTamerixArea area;
     CQAreaGrv g(&area, CQString("PLANET.ERDE"), 10.0, 1.0);
     CQAreaBoj b0(&area, CQPunkt(1.0, 2.0), 100003, 0);
     CQAreaBoj b1(&area, CQPunkt(1.0, 2.0), 100001, 42);
     EXPECT_EQ(g.GibId(), 256u);
-    EXPECT_EQ(b0.GibId(), 257u);
+    EXPECT_EQ(b0.GibId(), 655606u);
+    EXPECT_EQ(b1.GibId(), area.GibLetzteObjektId());
     EXPECT_EQ(b0.GibDauer(), 600);
     EXPECT_EQ(b1.GibDauer(), 42);
     EXPECT_TRUE(b0.GibName() == "BOJE");
