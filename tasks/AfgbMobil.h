@@ -15,3 +15,8 @@ double AfgbFuellung(const CQAreaMblTank* tank);
 uint32_t AfgbNotierterFeind(const CQMobile& m);
 // Switches a running engine off at once.
 void AfgbTreibWerkAus(CQAreaMbl& m);
+// Starts the engine with that burn length unless it runs; off when not an.
+void AfgbSchub(CQAreaMbl& m, bool an, int32_t laenge);
+// The plain forward (rear) sector tests of a bearing.
+bool AfgbSektorVorn(const CQAreaMbl& m, double winkel);
+bool AfgbSektorHinten(const CQAreaMbl& m, double winkel);
