@@ -36,10 +36,10 @@ void AfgbSchub(CQAreaMbl& m, bool an, int32_t laenge) {
     if (!werk || !werk->IstAn()) m.StarteTreibWerk(laenge);
 }
 
-bool AfgbSektorVorn(const CQAreaMbl& m, double winkel) {
-    return m.PruefeSektorVorn(false, winkel, false, false, false, false);
+bool AfgbSektorVorn(const CQAreaMbl& m, double winkel, bool kegel) {
+    return m.PruefeSektorVorn(false, winkel, false, false, false, kegel);
 }
 
-bool AfgbSektorHinten(const CQAreaMbl& m, double winkel) {
-    return m.PruefeSektorHinten(false, winkel, false, false, false, false);
+bool AfgbSektorHinten(const CQAreaMbl& m, double winkel, bool kegel) {
+    return m.PruefeSektorHinten(false, winkel, false, false, false, kegel);
 }

@@ -17,6 +17,7 @@ uint32_t AfgbNotierterFeind(const CQMobile& m);
 void AfgbTreibWerkAus(CQAreaMbl& m);
 // Starts the engine with that burn length unless it runs; off when not an.
 void AfgbSchub(CQAreaMbl& m, bool an, int32_t laenge);
-// The plain forward (rear) sector tests of a bearing.
-bool AfgbSektorVorn(const CQAreaMbl& m, double winkel);
-bool AfgbSektorHinten(const CQAreaMbl& m, double winkel);
+// The forward (rear) sector tests of a bearing, the plain ones or, with
+// kegel, the cones about the nose (the tail).
+bool AfgbSektorVorn(const CQAreaMbl& m, double winkel, bool kegel = false);
+bool AfgbSektorHinten(const CQAreaMbl& m, double winkel, bool kegel = false);

@@ -62,6 +62,10 @@ CQZeichnen* Zeichnen(const CQMobile& m) {
     return welt ? welt->GibZeichnen() : nullptr;
 }
 
+// Thrust helps when the heading lies in the cone about the nose (the tail).
+bool SektorVorn(const CQAreaMbl& m, double winkel) { return AfgbSektorVorn(m, WinkelNorm(winkel), true); }
+bool SektorHinten(const CQAreaMbl& m, double winkel) { return AfgbSektorHinten(m, WinkelNorm(winkel), true); }
+
 void Dreh(CQAreaMbl& m, double ziel, double faktor) { m.DreheZu(false, WinkelNorm(ziel), faktor, true); }
 
 }  // namespace
@@ -187,10 +191,10 @@ void CQAfgb_KtrlUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
     const double tangente = l.gegenSinn ? l.peilung - kPi / 2.0 : l.peilung + kPi / 2.0;
     if (l.d < l.r0) {
         Dreh(*m, tangente, kDrehFaktor);
-        AfgbSchub(*m, l.vRel < BahnGeschw && AfgbSektorVorn(*m, WinkelNorm(tangente)), kVollerSchub);
+        AfgbSchub(*m, l.vRel < BahnGeschw && SektorVorn(*m, WinkelNorm(tangente)), kVollerSchub);
     } else {
         Dreh(*m, tangente + kPi, kDrehFaktor);
-        AfgbSchub(*m, l.vRel > BahnGeschw && AfgbSektorHinten(*m, WinkelNorm(tangente)), kVollerSchub);
+        AfgbSchub(*m, l.vRel > BahnGeschw && SektorHinten(*m, WinkelNorm(tangente)), kVollerSchub);
     }
 }
 
@@ -365,7 +369,7 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
         }
         NaheBahn = 1;
         Dreh(*m, D, kDrehFaktor);
-        AfgbSchub(*m, AfgbSektorVorn(*m, D) && 2.0 * vw > l.vRel && l.winkel >= 0.0, kVollerSchub);
+        AfgbSchub(*m, SektorVorn(*m, D) && 2.0 * vw > l.vRel && l.winkel >= 0.0, kVollerSchub);
         return;
     }
 
@@ -394,7 +398,7 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
     if (l.winkel < 0.0) {
         Gegenlauf = 1;
         Dreh(*m, D + pi, kDrehFaktor);
-        AfgbSchub(*m, AfgbSektorHinten(*m, WinkelNorm(D)), brenn);
+        AfgbSchub(*m, SektorHinten(*m, WinkelNorm(D)), brenn);
         return;
     }
     // Offsets toward the tangent side; the other way without it.
@@ -413,10 +417,10 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
                 AfgbSchub(*m, true, brenn);
             } else if (s > 0.5) {
                 Dreh(*m, theta + o.c * h, 2.0);
-                AfgbSchub(*m, AfgbSektorVorn(*m, WinkelNorm(theta)), brenn);
+                AfgbSchub(*m, SektorVorn(*m, WinkelNorm(theta)), brenn);
             } else {
                 Dreh(*m, D + o.b * h, 3.0);
-                AfgbSchub(*m, AfgbSektorVorn(*m, WinkelNorm(D)), brenn);
+                AfgbSchub(*m, SektorVorn(*m, WinkelNorm(D)), brenn);
             }
         } else {
             const double basis = s > 0.5 ? theta : D;
@@ -426,7 +430,7 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
                 Dreh(*m, D + pi - o.b * h, 3.0);
             else
                 Dreh(*m, D + pi - o.a2 * h, 4.0);
-            AfgbSchub(*m, AfgbSektorHinten(*m, WinkelNorm(basis)), brenn);
+            AfgbSchub(*m, SektorHinten(*m, WinkelNorm(basis)), brenn);
         }
         return;
     }
@@ -449,7 +453,7 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
         } else {
             Dreh(*m, D + kA0 * h, 4.0);
         }
-        AfgbSchub(*m, AfgbSektorVorn(*m, WinkelNorm(basis)), brenn);
+        AfgbSchub(*m, SektorVorn(*m, WinkelNorm(basis)), brenn);
         return;
     }
     const int32_t laenge = abweichung < kBand / 2.0 ? brenn / 2 : brenn;
@@ -462,7 +466,7 @@ void CQAfgb_GehInUmlaufBahn::Ausfuhren(CQMobile* besitzer) {
     } else {
         Dreh(*m, D + pi - o.a2 * h, 4.0);
     }
-    AfgbSchub(*m, AfgbSektorHinten(*m, WinkelNorm(basis)), laenge);
+    AfgbSchub(*m, SektorHinten(*m, WinkelNorm(basis)), laenge);
 }
 
 void CQAfgb_GehInUmlaufBahn::ZeichneHilfen(CQAreaMbl& m, const UmlaufLage& l, int32_t stufe, double s, double u,
