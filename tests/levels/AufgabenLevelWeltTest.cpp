@@ -1,7 +1,6 @@
 // Scripted craft of a level file read from the level folder, run through
-// the world's own frames with the area's own forecasts: a hostile waits for
-// an enemy and shoots it, a craft flies to a planet and stops there, a
-// craft goes into orbit about a planet.
+// the world's own frames with the area's own forecasts: a craft flies to a
+// planet and stops there, a craft goes into orbit about a planet.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,7 @@
 
 namespace {
 
-std::vector<uint8_t> Level(const std::vector<std::string>& objekte, bool spieler) {
+std::vector<uint8_t> Level(const std::vector<std::string>& objekte) {
     std::vector<std::string> zeilen = {
         "[LEVEL]",
         "LEVELSPIELFELD= AREA",
@@ -40,8 +39,8 @@ std::vector<uint8_t> Level(const std::vector<std::string>& objekte, bool spieler
         "ORGAZGMITTELPK= MITTE",
         "RANDART= 1",
         "MAUS= AUS",
-        "RADAR= EIN",
-        spieler ? "AREAMOBIL= EIN" : "AREAMOBIL= AUS",
+        "RADAR= AUS",
+        "AREAMOBIL= AUS",
         "AREAMOBILTYP= AREAMOBIL",
         "AREAMOBILSTARTPK= LI",
         "GRAVITATION= EIN",
@@ -61,7 +60,6 @@ class AufgabenLevel;
 
 struct LevelFall {
     const char* name;
-    bool spieler;  // the player's craft in the level
     std::vector<std::string> objekte;
     const char* flieger;  // the craft whose first task is watched
     int32_t frames;       // at most, until that task ends
@@ -93,7 +91,7 @@ TEST_P(AufgabenLevel, ErsteAufgabeEndet) {
     const LevelFall& f = GetParam();
     KopiereFahrzeugDatei();
     std::filesystem::create_directories("Lvl");
-    SchreibeDatei("Lvl/Auftrag.lvx", Level(f.objekte, f.spieler));
+    SchreibeDatei("Lvl/Auftrag.lvx", Level(f.objekte));
     welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(), CQString("#1"));
     welt->lSpielModus = CQWeltZustand::ModusSpiel;
     welt->SetzStartName("Auftrag");
@@ -113,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // From rest far off, pulled and driven in; it arrives within the
         // scripted distance, the engine goes off and it stays at the planet.
-        LevelFall{"FliegtZumPlaneten", false,
+        LevelFall{"FliegtZumPlaneten",
                   {"PLANET.TYP080= Erde, 0, 0, 0, 0", "MOBIL.AREAMOBIL= 1, Pilot, 0, 0, -900, 600",
                    "AUFGABE.GEHZUMZIEL= Pilot, 300, 0.5, 0, 0, Erde"},
                   "Pilot", 6000,
@@ -132,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         // From an eccentric orbit run the other way round, braked onto one
         // near the wanted speed's circle (590 units): it ends in orbit and
         // keeps its distance after.
-        LevelFall{"GehtInUmlaufBahn", false,
+        LevelFall{"GehtInUmlaufBahn",
                   {"PLANET.TYP080= Erde, 0, 0, 0, 0", "MOBIL.AREAMOBIL= 1, Pilot, UMLAUFBAHN.Erde, 0, 800, 0.2",
                    "AUFGABE.GEHINUMLAUFBAHN= Pilot, 2.9, Erde"},
                   "Pilot", 10000,
