@@ -103,6 +103,7 @@ TEST_P(AufgabenLevel, ErsteAufgabeEndet) {
     const CQAfgb* erste = m->GibAufgaben()->GibAufgabe(0);
     ASSERT_NE(erste, nullptr);
     EXPECT_TRUE(SchritteBis(f.frames, [&] { return erste->Aktiv == 0; }));
+    ASSERT_NE(Objekt("Erde"), nullptr);
     f.pruefe(*this);
 }
 
@@ -118,7 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [](AufgabenLevel& t) {
                       CQAreaMbl* pilot = t.Mbl("Pilot");
                       const CQMobile* erde = t.Objekt("Erde");
-                      ASSERT_NE(erde, nullptr);
                       const CQAfgbStatus& s = pilot->GibAufgaben()->GibStatus(26);
                       EXPECT_EQ(s.Erreicht, 1);
                       EXPECT_EQ(s.Wert, static_cast<int32_t>(erde->GibId()));
@@ -137,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [](AufgabenLevel& t) {
                       CQAreaMbl* pilot = t.Mbl("Pilot");
                       const CQMobile* erde = t.Objekt("Erde");
-                      ASSERT_NE(erde, nullptr);
                       EXPECT_TRUE(pilot->IstInUmlaufBahn());
                       EXPECT_FALSE(pilot->IstTreibWerkAn());
                       double nah = 1e9, fern = 0.0;
