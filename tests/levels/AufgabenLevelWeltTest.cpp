@@ -1,10 +1,12 @@
 // Scripted craft of a level file read from the level folder, run through
-// the world's own frames with the area's own forecasts: a craft flies to a
-// planet and stops there, a craft goes into orbit about a planet.
+// the world's own frames with the area's own forecasts: a hostile waits for
+// a craft and shoots it, a craft flies to a planet and stops there, a craft
+// goes into orbit about a planet.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "game/CQTamerixWelt.h"
@@ -39,7 +42,7 @@ std::vector<uint8_t> Level(const std::vector<std::string>& objekte) {
         "ORGAZGMITTELPK= MITTE",
         "RANDART= 1",
         "MAUS= AUS",
-        "RADAR= AUS",
+        "RADAR= EIN",
         "AREAMOBIL= AUS",
         "AREAMOBILTYP= AREAMOBIL",
         "AREAMOBILSTARTPK= LI",
@@ -60,6 +63,7 @@ class AufgabenLevel;
 
 struct LevelFall {
     const char* name;
+    bool kampf;  // the area's peace lifted at the start
     std::vector<std::string> objekte;
     const char* flieger;  // the craft whose first task is watched
     int32_t frames;       // at most, until that task ends
@@ -97,28 +101,56 @@ TEST_P(AufgabenLevel, ErsteAufgabeEndet) {
     welt->SetzStartName("Auftrag");
     welt->bLevelStart = true;
     ASSERT_EQ(welt->StarteLevel(), 0);
+    if (f.kampf) static_cast<CQTamerixArea*>(welt->HolSpielFeld())->SetzFrieden(false);
     CQAreaMbl* m = Mbl(f.flieger);
     ASSERT_NE(m, nullptr);
     ASSERT_NE(m->GibAufgaben(), nullptr);
     const CQAfgb* erste = m->GibAufgaben()->GibAufgabe(0);
     ASSERT_NE(erste, nullptr);
     EXPECT_TRUE(SchritteBis(f.frames, [&] { return erste->Aktiv == 0; }));
-    ASSERT_NE(Objekt("Erde"), nullptr);
     f.pruefe(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Level, AufgabenLevel,
     ::testing::Values(
+        // Without the area's peace (which a level's first collision lifts)
+        // the hostile's wait sees the named craft on its radar; the attack
+        // fires its three shots and ends with success, and the hits push the
+        // craft, at rest before, away from the shooter. Beyond half the
+        // weapon range the threat stays below 3, so the own list runs.
+        LevelFall{"JaegerTrifftEinFahrzeug", true,
+                  {"MOBIL.AUFKLARER= 2, Jaeger, 0, 0, 0, 0", "MOBIL.AREAMOBIL= 1, Ziel, 0, 0, 500, 0",
+                   "AUFGABE.WARTENAUFFEIND= Jaeger, Ziel", "AUFGABE.JAGERANGRIFFMITKANONENAUF= Jaeger, 0, 3, 0"},
+                  "Jaeger", 100,
+                  [](AufgabenLevel& t) {
+                      CQAreaMbl* jaeger = t.Mbl("Jaeger");
+                      CQAreaMbl* ziel = t.Mbl("Ziel");
+                      ASSERT_NE(ziel, nullptr);
+                      const CQPunkt start = ziel->GibPosition();
+                      CQAufgaben* l = jaeger->GibAufgaben();
+                      EXPECT_EQ(l->GibStatus(CQAfgb::ArtWartenAufFeind).Wert, static_cast<int32_t>(ziel->GibId()));
+                      EXPECT_TRUE(t.SchritteBis(1500, [&] { return l->GibAufgabe(1)->Aktiv == 0; }));
+                      const CQAfgbStatus& s = l->GibStatus(CQAfgb::ArtJagerAngriffMitKanonenAuf);
+                      EXPECT_EQ(s.Erreicht, 1);
+                      EXPECT_EQ(s.Wert, static_cast<int32_t>(ziel->GibId()));
+                      EXPECT_EQ(jaeger->GibBedrohung(), 0);
+                      for (int32_t i = 0; i < 200; ++i) t.Schritt();
+                      const double weg = ziel->GibPosition().Abstand(start);
+                      EXPECT_GT(weg, 10.0);
+                      const double peilung = jaeger->GibPosition().Winkel(ziel->GibPosition());
+                      EXPECT_LT(std::fabs(WinkelDiffVz(ziel->GibRichtung(), peilung)), kPi / 4.0);
+                  }},
         // From rest far off, pulled and driven in; it arrives within the
         // scripted distance, the engine goes off and it stays at the planet.
-        LevelFall{"FliegtZumPlaneten",
+        LevelFall{"FliegtZumPlaneten", false,
                   {"PLANET.TYP080= Erde, 0, 0, 0, 0", "MOBIL.AREAMOBIL= 1, Pilot, 0, 0, -900, 600",
                    "AUFGABE.GEHZUMZIEL= Pilot, 300, 0.5, 0, 0, Erde"},
                   "Pilot", 6000,
                   [](AufgabenLevel& t) {
                       CQAreaMbl* pilot = t.Mbl("Pilot");
                       const CQMobile* erde = t.Objekt("Erde");
+                      ASSERT_NE(erde, nullptr);
                       const CQAfgbStatus& s = pilot->GibAufgaben()->GibStatus(26);
                       EXPECT_EQ(s.Erreicht, 1);
                       EXPECT_EQ(s.Wert, static_cast<int32_t>(erde->GibId()));
@@ -130,13 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         // From an eccentric orbit run the other way round, braked onto one
         // near the wanted speed's circle (590 units): it ends in orbit and
         // keeps its distance after.
-        LevelFall{"GehtInUmlaufBahn",
+        LevelFall{"GehtInUmlaufBahn", false,
                   {"PLANET.TYP080= Erde, 0, 0, 0, 0", "MOBIL.AREAMOBIL= 1, Pilot, UMLAUFBAHN.Erde, 0, 800, 0.2",
                    "AUFGABE.GEHINUMLAUFBAHN= Pilot, 2.9, Erde"},
                   "Pilot", 10000,
                   [](AufgabenLevel& t) {
                       CQAreaMbl* pilot = t.Mbl("Pilot");
                       const CQMobile* erde = t.Objekt("Erde");
+                      ASSERT_NE(erde, nullptr);
                       EXPECT_TRUE(pilot->IstInUmlaufBahn());
                       EXPECT_FALSE(pilot->IstTreibWerkAn());
                       double nah = 1e9, fern = 0.0;
