@@ -318,6 +318,16 @@ const Kennwort kKennworte[] = {
     {"DREH", [](Zeile& z) { z.Liste().NeuDreh(z.Winkel()); }},
     {"BREMSAUF", [](Zeile& z) { z.Liste().NeuBremsAuf(z.Geschwindigkeit()); }},
     {"GEHZUMZIEL", LeseGehZumZiel},
+    {"GEHINUMLAUFBAHN",
+     [](Zeile& z) {
+         const double geschw = z.Geschwindigkeit();
+         z.Liste().NeuGehInUmlaufBahn(z.felder.Text(), geschw);
+     }},
+    {"KTRLUMLAUFBAHN",
+     [](Zeile& z) {
+         const double geschw = z.Geschwindigkeit();
+         z.Liste().NeuKtrlUmlaufBahn(z.felder.Text(), geschw);
+     }},
     {"AUSWEICHMANOVER", [](Zeile& z) { z.Liste().NeuAusweichManover(z.felder.Ganz()); }},
     {"JAGERANGRIFFMITRAKETEAUF",
      [](Zeile& z) {

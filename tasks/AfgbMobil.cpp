@@ -26,3 +26,20 @@ void AfgbTreibWerkAus(CQAreaMbl& m) {
     CQAreaMblTreibWerk* werk = m.GibTreibWerk();
     if (werk && werk->IstAn()) werk->Aus();
 }
+
+void AfgbSchub(CQAreaMbl& m, bool an, int32_t laenge) {
+    if (!an) {
+        AfgbTreibWerkAus(m);
+        return;
+    }
+    const CQAreaMblTreibWerk* werk = m.GibTreibWerk();
+    if (!werk || !werk->IstAn()) m.StarteTreibWerk(laenge);
+}
+
+bool AfgbSektorVorn(const CQAreaMbl& m, double winkel, bool kegel) {
+    return m.PruefeSektorVorn(false, winkel, false, false, false, kegel);
+}
+
+bool AfgbSektorHinten(const CQAreaMbl& m, double winkel, bool kegel) {
+    return m.PruefeSektorHinten(false, winkel, false, false, false, kegel);
+}

@@ -15,3 +15,9 @@ double AfgbFuellung(const CQAreaMblTank* tank);
 uint32_t AfgbNotierterFeind(const CQMobile& m);
 // Switches a running engine off at once.
 void AfgbTreibWerkAus(CQAreaMbl& m);
+// Starts the engine with that burn length unless it runs; off when not an.
+void AfgbSchub(CQAreaMbl& m, bool an, int32_t laenge);
+// The forward (rear) sector tests of a bearing, the plain ones or, with
+// kegel, the cones about the nose (the tail).
+bool AfgbSektorVorn(const CQAreaMbl& m, double winkel, bool kegel = false);
+bool AfgbSektorHinten(const CQAreaMbl& m, double winkel, bool kegel = false);

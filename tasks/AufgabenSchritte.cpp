@@ -15,6 +15,7 @@
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_Tanken.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
@@ -356,6 +357,11 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
             return NurSchritt<CQAfgb_RaketeAngriffAuf>(liste, aufgabe);
         case CQAfgb_JagerAngriffMitRaketeAuf::kArt:
             return NurSchritt<CQAfgb_JagerAngriffMitRaketeAuf>(liste, aufgabe);
+        // Orbits.
+        case CQAfgb_GehInUmlaufBahn::kArt:
+            return NurSchritt<CQAfgb_GehInUmlaufBahn>(liste, aufgabe);
+        case CQAfgb_KtrlUmlaufBahn::kArt:
+            return NurSchritt<CQAfgb_KtrlUmlaufBahn>(liste, aufgabe);
         default:
             return false;
     }

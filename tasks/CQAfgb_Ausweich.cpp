@@ -53,11 +53,6 @@ void Radien(const CQMobile& b, const CQAreaMbl& m, const Klasse& k, double g, Ko
     w.dRadiusAussen = std::max(gm / (k.s1 * k.s1), k.k * w.dRadiusMitte);
 }
 
-bool SektorVorn(const CQAreaMbl& m, double winkel) { return m.PruefeSektorVorn(false, winkel, false, false, false, false); }
-bool SektorHinten(const CQAreaMbl& m, double winkel) {
-    return m.PruefeSektorHinten(false, winkel, false, false, false, false);
-}
-
 double Gewichtet(const CQAfgb_AusweichManover::Gefahr& g) {
     double d = g.werte.dAbstand;
     if (g.wort == kVoraus) d *= 0.25;
@@ -174,7 +169,7 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
         const CQSpielPhysik* physik = area->HolSpielPhysik();
         const double flucht = b && physik && w.dAbstand > 0.0 ? physik->FluchtGeschw(b->GibEigenMasse(), w.dAbstand) : 0.0;
         const bool zuSchnell = w.dGeschw > 1.15 * flucht && std::fabs(WinkelDiffVz(p, w.dKurs)) < kPi / 8.0;
-        schub = !zuSchnell && SektorVorn(*m, p);
+        schub = !zuSchnell && AfgbSektorVorn(*m, p);
     } else if (c == 3) {
         const double a = WinkelDiffVz(w.dPeilung, w.dKurs);
         const double a1 = WinkelDiffVz(w.dTangWinkel1, w.dKurs), a2 = WinkelDiffVz(w.dTangWinkel2, w.dKurs);
@@ -183,7 +178,7 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
         if (zwischen) {
             if (SeitenSchritte <= 0) return ohneGefahr();
             m->DreheZu(false, w.dKurs, 1.0, true);
-            if (SektorVorn(*m, w.dKurs)) {
+            if (AfgbSektorVorn(*m, w.dKurs)) {
                 schub = true;
                 --SeitenSchritte;
                 eintragen = false;
@@ -193,12 +188,12 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
             double v = w.dKurs + (seite > 0.0 ? kPi / 2.0 : -kPi / 2.0);
             if (w.dVorschlag > 0.5) v += w.bSeite ? kSeitenVersatz : -kSeitenVersatz;
             m->DreheZu(false, WinkelNorm(v + kPi), 2.0, true);
-            schub = SektorHinten(*m, WinkelNorm(v));
+            schub = AfgbSektorHinten(*m, WinkelNorm(v));
         }
     } else if (c == 4) {
         SeitenSchritte = kSeitenSchritte;
         m->DreheZu(false, p, 4.0, true);
-        schub = SektorVorn(*m, p);
+        schub = AfgbSektorVorn(*m, p);
     }
     if (eintragen) {
         liste->SetzeStatus(Art, 1, static_cast<int32_t>(wahl.id));

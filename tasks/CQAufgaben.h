@@ -151,6 +151,9 @@ public:
     void NeuGehZumZielPunkt(const CQPunkt& punkt, double abstand, double geschw, double maxGeschw,
                             int32_t maxSchritte);
     void NeuBremsAuf(double geschw);
+    // Central body's name, wanted orbital speed per frame.
+    void NeuGehInUmlaufBahn(const CQString& zentrum, double geschw);
+    void NeuKtrlUmlaufBahn(const CQString& zentrum, double geschw);
     void NeuAusweichManover(int32_t schritte);
     void NeuRaketeAngriffAuf(uint32_t zielId);
     void NeuWartenAufHandelMit(const CQString& partner, int32_t warenNr, int32_t maxMenge, int32_t nichtWarten);

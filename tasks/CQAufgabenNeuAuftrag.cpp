@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAufgaben.h"
 
 namespace {
@@ -48,6 +49,20 @@ void CQAufgaben::NeuGehZumZielPunkt(const CQPunkt& punkt, double abstand, double
 void CQAufgaben::NeuBremsAuf(double geschw) {
     auto* t = new CQAfgb_BremsAuf();
     t->BremsZiel = geschw;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuGehInUmlaufBahn(const CQString& zentrum, double geschw) {
+    auto* t = new CQAfgb_GehInUmlaufBahn();
+    t->ZentralName = zentrum;
+    t->BahnGeschw = geschw;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuKtrlUmlaufBahn(const CQString& zentrum, double geschw) {
+    auto* t = new CQAfgb_KtrlUmlaufBahn();
+    t->ZentralName = zentrum;
+    t->BahnGeschw = geschw;
     Anhaengen(t);
 }
 

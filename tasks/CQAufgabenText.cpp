@@ -19,6 +19,7 @@
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAfgb_Unfall.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
@@ -298,6 +299,14 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
             if (auto* g = Als<CQAfgb_GehZumZiel>(t))
                 std::snprintf(puffer, kPuffer, "GehZumZiel(%d::%0.2f::%0.2f)", g->ZielId, g->ZielAbstand,
                               g->ZielGeschw);
+            break;
+        case CQAfgb_GehInUmlaufBahn::kArt:
+            if (auto* g = Als<CQAfgb_GehInUmlaufBahn>(t))
+                std::snprintf(puffer, kPuffer, "GehInUmlaufBahn(%d::%0.2f)", g->ZentralId, g->BahnGeschw);
+            break;
+        case CQAfgb_KtrlUmlaufBahn::kArt:
+            if (auto* k = Als<CQAfgb_KtrlUmlaufBahn>(t))
+                std::snprintf(puffer, kPuffer, "KtrlUmlaufBahn(%d::%0.2f)", k->ZentralId, k->BahnGeschw);
             break;
         case CQAfgb_RaketeAngriffAuf::kArt:
             if (auto* r = Als<CQAfgb_RaketeAngriffAuf>(t))

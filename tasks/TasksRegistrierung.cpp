@@ -11,6 +11,7 @@
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAfgb_WartenAuf.h"
 #include "tasks/CQAfgb_WartenAufStand.h"
 #include "tasks/CQAfgb_ZielKreis.h"
@@ -82,6 +83,8 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_GehZumZiel>("CQAfgb_GehZumZiel");
     RegistriereKlasse<CQAfgb_AusweichManover>("CQAfgb_AusweichManover");
     RegistriereKlasse<CQAfgb_RaketeAngriffAuf>("CQAfgb_RaketeAngriffAuf");
+    RegistriereKlasse<CQAfgb_GehInUmlaufBahn>("CQAfgb_GehInUmlaufBahn");
+    RegistriereKlasse<CQAfgb_KtrlUmlaufBahn>("CQAfgb_KtrlUmlaufBahn");
     RegistriereKlasse<CQAfgb_WartenAufHandelMit>("CQAfgb_WartenAufHandelMit");
     // Waits on craft systems.
     RegistriereKlasse<CQAfgb_WartenAufAkkuVoll>("CQAfgb_WartenAufAkkuVoll");

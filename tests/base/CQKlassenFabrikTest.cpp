@@ -163,6 +163,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
     "CQFlgbahn",
     "CQAfgb_Feuer", "CQAfgb_BremsAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
+    "CQAfgb_GehInUmlaufBahn", "CQAfgb_KtrlUmlaufBahn",
 };
 
 class KlassenFabrik : public ::testing::Test {

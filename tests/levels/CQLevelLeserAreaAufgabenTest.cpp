@@ -26,6 +26,7 @@
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Tanken.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -313,6 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
         KennwortFall{"DrehInGrad", {"DREH= A, <90"}, CQAfgb_Dreh::kArt,
                      [](const CQAfgb& t, const CQTamerixArea&) {
                          EXPECT_DOUBLE_EQ(Als<CQAfgb_Dreh>(t).ZielRichtung, 90.0 * 0.017453292519943295);
+                     }},
+        // Speed first, then the centre's name.
+        KennwortFall{"GehInUmlaufBahn", {"GEHINUMLAUFBAHN= A, %10, Sonne"}, CQAfgb_GehInUmlaufBahn::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea& area) {
+                         const auto& g = Als<CQAfgb_GehInUmlaufBahn>(t);
+                         EXPECT_EQ(g.ZentralName, CQString("Sonne"));
+                         EXPECT_DOUBLE_EQ(g.BahnGeschw, 10.0 * 0.01 * area.GibMaxVg());
+                     }},
+        KennwortFall{"KtrlUmlaufBahn", {"KTRLUMLAUFBAHN= A, 2.5, Sonne"}, CQAfgb_KtrlUmlaufBahn::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& k = Als<CQAfgb_KtrlUmlaufBahn>(t);
+                         EXPECT_EQ(k.ZentralName, CQString("Sonne"));
+                         EXPECT_DOUBLE_EQ(k.BahnGeschw, 2.5);
                      }},
         KennwortFall{"BremsAuf", {"BREMSAUF= A, 1.5"}, CQAfgb_BremsAuf::kArt,
                      [](const CQAfgb& t, const CQTamerixArea&) {

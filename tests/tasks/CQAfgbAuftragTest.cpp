@@ -13,6 +13,7 @@
 #include "craft/CQAreaMbl.h"
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Kampf.h"
+#include "tasks/CQAfgb_Umlauf.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -89,6 +90,42 @@ INSTANTIATE_TEST_SUITE_P(
                    }),
                    Folge({AfgbBasis("GehZumZiel", 7, 26, 3, 1), Ganz(300), Text("Fels"), Punkt(4.0, 5.0), Real(1.5),
                           Real(2.5), Real(3.5), Real(4.5), Real(5.5), Real(6.5), Ganz(8), Ganz(9), Ganz(-1)})},
+        RecordFall{"GehInUmlaufBahnVorgabe", "CQAfgb_GehInUmlaufBahn", nullptr,
+                   Folge({AfgbBasis("GehInUmlaufBahn", 7, 24, 3, 1), Ganz(0), Text(""), Real(0.0), Real(1.0),
+                          Real(0.0), Real(0.0), Real(1.0), Ganz(0), {0, 0, 0}})},
+        RecordFall{"GehInUmlaufBahn", "CQAfgb_GehInUmlaufBahn",
+                   Fuelle<CQAfgb_GehInUmlaufBahn>([](CQAfgb_GehInUmlaufBahn& t) {
+                       t.ZentralId = 300;
+                       t.ZentralName = "Sonne";
+                       t.BahnGeschw = 1.5;
+                       t.ToleranzFaktor = 1.25;
+                       t.VorschauMin = 250.0;
+                       t.VorschauMax = 500.0;
+                       t.ToleranzTeiler = 2.5;
+                       t.BahnSchritte = 9;
+                       t.AnKreis = 1;
+                       t.NaheBahn = 2;
+                       t.Gegenlauf = 3;
+                   }),
+                   Folge({AfgbBasis("GehInUmlaufBahn", 7, 24, 3, 1), Ganz(300), Text("Sonne"), Real(1.5), Real(1.25),
+                          Real(250.0), Real(500.0), Real(2.5), Ganz(9), {1, 2, 3}})},
+        RecordFall{"KtrlUmlaufBahnVorgabe", "CQAfgb_KtrlUmlaufBahn", nullptr,
+                   Folge({AfgbBasis("KtrlUmlaufBahn", 7, 25, 3, 1), Ganz(0), Text(""), Text(""), Real(0.0),
+                          Real(0.0), Real(0.0), Real(1.0), Ganz(0), {0}})},
+        RecordFall{"KtrlUmlaufBahn", "CQAfgb_KtrlUmlaufBahn",
+                   Fuelle<CQAfgb_KtrlUmlaufBahn>([](CQAfgb_KtrlUmlaufBahn& t) {
+                       t.ZentralId = 300;
+                       t.ZentralName = "Sonne";
+                       t.BahnTypText = "Ellipse2";
+                       t.BahnGeschw = 1.5;
+                       t.Reserve1 = 2.5;
+                       t.Reserve2 = 3.5;
+                       t.ToleranzTeiler = 4.5;
+                       t.BahnSchritte = 9;
+                       t.BahnErreicht = 1;
+                   }),
+                   Folge({AfgbBasis("KtrlUmlaufBahn", 7, 25, 3, 1), Ganz(300), Text("Sonne"), Text("Ellipse2"),
+                          Real(1.5), Real(2.5), Real(3.5), Real(4.5), Ganz(9), {1}})},
         RecordFall{"AusweichManoverVorgabe", "CQAfgb_AusweichManover", nullptr,
                    Folge({AfgbBasis("AusweichManover", 7, 27, 3, 1), Real(1.0), Real(0.0), Ganz(0), Ganz(0), Ganz(0),
                           {0}})},

@@ -316,6 +316,14 @@ TEST_F(ListenText, TextDerFlugUndKampfAufgaben) {
                                                   "  3: JagerAngriffMitRaketeAuf(0)"}));
 }
 
+// The orbit tasks with the centre's id and the wanted speed.
+TEST_F(ListenText, TextDerUmlaufAufgaben) {
+    liste->NeuGehInUmlaufBahn("Sonne", 1.5);
+    liste->NeuKtrlUmlaufBahn("Sonne", 2.25);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"AufgabenListe:", "  1: GehInUmlaufBahn(0::1.50)",
+                                                  "  2: KtrlUmlaufBahn(0::2.25)"}));
+}
+
 // Running, the braking shows the owner's speed and the target speed.
 TEST_F(ListenText, LaufendesBremsen) {
     halter->SetzeGeschwindigkeitXY(3.0, 4.0);
