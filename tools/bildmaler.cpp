@@ -947,8 +947,12 @@ sf::Image HintergrundBild(int nummer) {
     return bild;
 }
 
+// The levels with a picture of their own: K1 to K11, K21 to K29.
+bool HatHintergrund(int nummer) { return nummer <= HgLevels || (nummer >= 21 && nummer <= 29); }
+
 bool SchreibeHintergruende(const std::filesystem::path& ordner) {
-    for (int nummer = 1; nummer <= HgLevels; ++nummer) {
+    for (int nummer = 1; nummer <= 29; ++nummer) {
+        if (!HatHintergrund(nummer)) continue;
         const std::filesystem::path pfad = ordner / ("TamerixLevel_K" + std::to_string(nummer) + ".png");
         if (!HintergrundBild(nummer).saveToFile(pfad.string())) {
             std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
