@@ -183,7 +183,9 @@ inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, c
             const std::string wort = zeile.substr(8, gleich == std::string::npos ? 0 : gleich - 8);
             EXPECT_EQ(AufgabenWorte().count(wort), 1u) << "unknown task keyword: " << zeile;
             ASSERT_FALSE(w.empty()) << zeile;
-            if (!ohneEigner.count(zeile)) EXPECT_EQ(fahrzeuge.count(w[0]), 1u) << "owner not made before: " << zeile;
+            if (!ohneEigner.count(zeile)) {
+                EXPECT_EQ(fahrzeuge.count(w[0]), 1u) << "owner not made before: " << zeile;
+            }
         } else if (Beginnt(zeile, "RUSTUNG.") || Beginnt(zeile, "NAVIGATION.")) {
             ASSERT_FALSE(w.empty()) << zeile;
             EXPECT_TRUE(fahrzeuge.count(w[0]) + koerper.count(w[0]) > 0) << "object not made before: " << zeile;

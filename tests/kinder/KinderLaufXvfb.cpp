@@ -143,6 +143,53 @@ protected:
     auto Beendet() const {
         return [this] { return IstBeendet(); };
     }
+    // The craft put beside the asteroid stein, away from weg, at one and a
+    // half times the tractor's inner radius and with the asteroid's
+    // velocity, and T pressed as a player does; true once it is coupled.
+    bool KoppleMitT(const char* stein, const CQPunkt& weg) {
+        for (int32_t i = 0; i < 5; ++i) {
+            CQAreaMbl* spieler = Spieler();
+            CQMobile* s = fahrer->Objekt(stein);
+            if (!spieler || !s) return false;
+            const CQPunkt a = s->GibPosition();
+            const double innen = spieler->GibRadius() + 15.0 + s->GibRadius();
+            double dx = a.X() - weg.X(), dy = a.Y() - weg.Y();
+            const double d = std::hypot(dx, dy);
+            if (d > 0.0) {
+                dx /= d;
+                dy /= d;
+            } else {
+                dx = 1.0;
+            }
+            spieler->SetzePosition(CQPunkt(a.X() + dx * 1.5 * innen, a.Y() + dy * 1.5 * innen));
+            spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit() * std::cos(s->GibRichtung()),
+                                            s->GibGeschwindigkeit() * std::sin(s->GibRichtung()));
+            if (fahrer->Frame()) return false;
+            // The first frame fills the craft's list of nearby bodies.
+            if (i > 0) fahrer->Tippe(XK_t);
+            if (fahrer->Objekt(stein) && fahrer->Objekt(stein)->IstGekoppelt()) return true;
+        }
+        return false;
+    }
+    // The towing craft and its tow held at rest, the tow at ziel and the
+    // craft where it hangs on it, until bedingung holds, the tow is gone or
+    // the level ends; false when the bound came first.
+    template <class B>
+    bool BringeSchlepp(const char* stein, const CQPunkt& ziel, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            CQMobile* s = fahrer->Objekt(stein);
+            CQAreaMbl* m = Spieler();
+            if (!s || !m || IstBeendet()) break;
+            const double vx = m->GibPosition().X() - s->GibPosition().X();
+            const double vy = m->GibPosition().Y() - s->GibPosition().Y();
+            s->SetzePosition(ziel);
+            s->SetzeGeschwindigkeitXY(0.0, 0.0);
+            m->SetzePosition(CQPunkt(ziel.X() + vx, ziel.Y() + vy));
+            m->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung();
+    }
     // The program started at level nummer, run until the object ziel is in
     // play.
     ::testing::AssertionResult StarteBei(int32_t nummer, const char* ziel) {
@@ -613,7 +660,7 @@ TEST_F(KinderLevelLauf, K10OmaDannK11) {
     ErwarteNaechstenLevel(11, "__T__");
 }
 
-// K11: 'T' brought through "BonusA(10)", which pays the craft and switches
+// K11: 'T' towed through "BonusA(10)", which pays the craft and switches
 // the two other bonus circles on, and into "__T__", which wins. K12 is not
 // built: the program ends there.
 TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
@@ -626,11 +673,15 @@ TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     EXPECT_EQ(HalteSpieler(bonus, 10), 0);
     EXPECT_NE(fahrer->Objekt("BonusA(10)"), nullptr);
     EXPECT_EQ(HalteSpieler(CQPunkt(bonus.X(), bonus.Y() + 300.0), 1), 0);
-    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
+    // 'T' taken with the tractor and towed through the bonus circle home,
+    // where the circle lets the tow go and takes it.
+    ASSERT_TRUE(KoppleMitT("aaT.1aa", Ort("__T__"))) << "T did not take the asteroid";
+    ASSERT_TRUE(BringeSchlepp("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
     EXPECT_EQ(welt->HolSpieler()->GibBonus(), 10);
     EXPECT_TRUE(An("BonusB(60)")());
     EXPECT_TRUE(An("BonusC(60)")());
-    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("__T__"), [&] { return IstBeendet(); }, 60)) << "K11 did not end";
+    EXPECT_TRUE(fahrer->Objekt("aaT.1aa")->IstGekoppelt());
+    ASSERT_TRUE(BringeSchlepp("aaT.1aa", Ort("__T__"), Beendet(), 60)) << "K11 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
     bool ende = false;
@@ -737,52 +788,11 @@ TEST_F(KinderLevelLauf, K25VierKreiseDannK26) {
 // go and the asteroid taken.
 TEST_F(KinderLevelLauf, K26GeschlepptDannK27) {
     ASSERT_TRUE(StarteBei(26, "aaA.2aa"));
-    CQMobile* stein = fahrer->Objekt("aaA.2aa");
-    CQAreaMbl* spieler = Spieler();
-    ASSERT_NE(stein, nullptr);
-    const CQPunkt x = Ort("X");
-    const CQPunkt a = stein->GibPosition();
-    const double innen = spieler->GibRadius() + 15.0 + stein->GibRadius();
-    const double d = a.Abstand(x);
-    // Outside the asteroid's orbit, on the line from the black hole.
-    const CQPunkt neben(a.X() + (a.X() - x.X()) / d * 1.5 * innen, a.Y() + (a.Y() - x.Y()) / d * 1.5 * innen);
-    bool gekoppelt = false;
-    for (int32_t i = 0; i < 5 && !gekoppelt; ++i) {
-        spieler = Spieler();
-        stein = fahrer->Objekt("aaA.2aa");
-        ASSERT_TRUE(spieler && stein);
-        const CQPunkt p = stein->GibPosition();
-        const CQPunkt q(p.X() + neben.X() - a.X(), p.Y() + neben.Y() - a.Y());
-        spieler->SetzePosition(q);
-        spieler->SetzeGeschwindigkeitXY(stein->GibGeschwindigkeit() * std::cos(stein->GibRichtung()),
-                                        stein->GibGeschwindigkeit() * std::sin(stein->GibRichtung()));
-        ASSERT_FALSE(fahrer->Frame());
-        if (i > 0) {
-            fahrer->Tippe(XK_t);
-            gekoppelt = stein->IstGekoppelt();
-        }
-    }
-    ASSERT_TRUE(gekoppelt) << "T did not take the asteroid";
+    ASSERT_TRUE(KoppleMitT("aaA.2aa", Ort("X"))) << "T did not take the asteroid";
     for (int32_t i = 0; i < 200; ++i) ASSERT_FALSE(fahrer->Frame());
     ASSERT_FALSE(IstBeendet()) << "towing ended the level";
     ASSERT_TRUE(fahrer->Objekt("aaA.2aa")->IstGekoppelt());
-    const CQPunkt kreis = Ort("__A.1__");
-    ASSERT_TRUE(LaufeBis(
-        [&] {
-            CQMobile* s = fahrer->Objekt("aaA.2aa");
-            CQAreaMbl* m = Spieler();
-            if (!s || !m || IstBeendet()) return true;
-            // The craft moved with its tow so the tow lies in the circle.
-            const double vx = m->GibPosition().X() - s->GibPosition().X();
-            const double vy = m->GibPosition().Y() - s->GibPosition().Y();
-            s->SetzePosition(kreis);
-            s->SetzeGeschwindigkeitXY(0.0, 0.0);
-            m->SetzePosition(CQPunkt(kreis.X() + vx, kreis.Y() + vy));
-            m->SetzeGeschwindigkeitXY(0.0, 0.0);
-            return false;
-        },
-        60))
-        << "K26 did not end";
+    ASSERT_TRUE(BringeSchlepp("aaA.2aa", Ort("__A.1__"), Beendet(), 60)) << "K26 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     EXPECT_EQ(fahrer->Objekt("BonusA(100)"), nullptr);
     SchliesseErfolgsDialog();

@@ -275,8 +275,9 @@ TEST_F(LevelFertigFeld, RammStoesse) {
     obj->ErhoeheTrefferZahl();
     obj->ErhoeheTrefferZahl();
     EXPECT_EQ(Ergebnis("50"), 1);
-    CQSpieler* spieler = welt->HolSpieler();
-    ASSERT_NE(spieler, nullptr);
+    CQSpieler* spieler = new CQSpieler(welt.get(), "Du", "Anna");
+    delete welt->pSpieler;
+    welt->pSpieler = spieler;
     const int32_t vorher = spieler->GibBonus();
     EXPECT_EQ(Ergebnis("51"), 0);
     EXPECT_EQ(spieler->GibBonus(), vorher + 100);
