@@ -25,6 +25,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "tests/common/FahrerTest.h"
+#include "physics/CQKoppelung.h"
 
 #include <X11/keysym.h>
 
@@ -162,8 +163,9 @@ protected:
                 dx = 1.0;
             }
             spieler->SetzePosition(CQPunkt(a.X() + dx * 1.5 * innen, a.Y() + dy * 1.5 * innen));
-            spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit() * std::cos(s->GibRichtung()),
-                                            s->GibGeschwindigkeit() * std::sin(s->GibRichtung()));
+            // The setter takes the speed; the direction is set apart.
+            spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit(), 0.0);
+            spieler->SetzeRichtung(s->GibRichtung());
             if (fahrer->Frame()) return false;
             // The first frame fills the craft's list of nearby bodies.
             if (i > 0) fahrer->Tippe(XK_t);
@@ -171,21 +173,27 @@ protected:
         }
         return false;
     }
-    // The towing craft and its tow held at rest, the tow at ziel and the
-    // craft where it hangs on it, until bedingung holds, the tow is gone or
-    // the level ends; false when the bound came first.
+    // The towing craft and its tow moved as one, the tow to ziel, and held
+    // at rest there until bedingung holds; false when the bound came first. The coupling's anchor moves
+    // along, or it would pull the two back.
     template <class B>
     bool BringeSchlepp(const char* stein, const CQPunkt& ziel, B bedingung, int32_t frames) {
         for (int32_t i = 0; i < frames && !bedingung(); ++i) {
             CQMobile* s = fahrer->Objekt(stein);
             CQAreaMbl* m = Spieler();
-            if (!s || !m || IstBeendet()) break;
-            const double vx = m->GibPosition().X() - s->GibPosition().X();
-            const double vy = m->GibPosition().Y() - s->GibPosition().Y();
+            // Once the tow is taken the circle's last tasks still run.
+            if (!s || !m) {
+                if (fahrer->Frame()) return false;
+                continue;
+            }
+            const double dx = ziel.X() - s->GibPosition().X();
+            const double dy = ziel.Y() - s->GibPosition().Y();
+            const auto schiebe = [dx, dy](const CQPunkt& p) { return CQPunkt(p.X() + dx, p.Y() + dy); };
+            if (CQKoppelung* k = m->GibKoppelung(); k && s->IstGekoppelt()) k->SetzeAnker(schiebe(k->GibAnker()));
+            m->SetzePosition(schiebe(m->GibPosition()));
+            m->SetzeGeschwindigkeitXY(0.0, 0.0);
             s->SetzePosition(ziel);
             s->SetzeGeschwindigkeitXY(0.0, 0.0);
-            m->SetzePosition(CQPunkt(ziel.X() + vx, ziel.Y() + vy));
-            m->SetzeGeschwindigkeitXY(0.0, 0.0);
             if (fahrer->Frame()) return false;
         }
         return bedingung();
@@ -744,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, KettenLauf,
 TEST_F(KinderLevelLauf, K24ImBewegtenKreisDannK25) {
     ASSERT_TRUE(StarteBei(24, "P"));
     int32_t n = 0;
-    EXPECT_FALSE(HalteSpielerInBis("__Z1.1__", [&] { return ++n > 99 || IstBeendet(); }, 100));
+    EXPECT_TRUE(HalteSpielerInBis("__Z1.1__", [&] { return ++n > 99 || IstBeendet(); }, 100));
     EXPECT_FALSE(IstBeendet()) << "ended within 99 frames";
     EXPECT_EQ(HalteSpieler(CQPunkt(0.0, 300.0), 1), 0);
     n = 0;
@@ -823,8 +831,8 @@ TEST_F(KinderLevelLauf, K27ZweiKreiseDannK28) {
 TEST_F(KinderLevelLauf, K28DreiKreiseDannK29) {
     ASSERT_TRUE(StarteBei(28, "__A.3__"));
     ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.1__"), An("__A.2__"), 30)) << "__A.2__ not switched on";
-    EXPECT_TRUE(An("BonusA(500)")());
-    EXPECT_TRUE(An("BonusB(500)")());
+    // A1's last tasks switch the bonus circles on in the next frames.
+    EXPECT_TRUE(LaufeBis([&] { return An("BonusA(500)")() && An("BonusB(500)")(); }, 5));
     ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.2__"), An("__A.3__"), 30)) << "__A.3__ not switched on";
     ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.3__"), An("Ziel(AreaMobil)"), 30)) << "craft's circle off";
     ASSERT_TRUE(HalteSpielerBis(Ort("Ziel(AreaMobil)"), Beendet(), 30)) << "K28 did not end";
