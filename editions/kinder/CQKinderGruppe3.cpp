@@ -268,6 +268,17 @@ CQKinderSpielfeld TraktorFeld(const char* bild) {
     return feld;
 }
 
+// Hint lines that several of K26 to K29 share; the bodies of K27 and K28:
+// the black hole and the asteroid on its orbit of radius 500.
+constexpr const char* kUmlaufbahn = "HINWEIS(hw01 | Das AreaMobil ist in einer Umlaufbahn um ein 'Schwarzes Loch',)";
+constexpr const char* kAsteroidA = "HINWEIS(hw02 | so wie auch der Asteroid 'A'.)";
+constexpr const char* kAufgabeTraktor = "HINWEIS(hw03 | Aufgabe: \xC4ndere mit Hilfe des 'Traktors' die Umlaufbahn des)";
+
+void TraktorKoerper(CQLevelSpiel& level) {
+    KinderZeilen(level, {"[OBJEKTE]", "MEGAGRAV.(65, 150)=-X, 0, <0, %0, %0",
+                         "ASTEROID.(60, 0.03)= aaA.2aa, UMLAUFBAHN.X, <135, 500, 0"});
+}
+
 // The asteroid's where-from points, then the look-ahead for the craft and
 // the asteroid.
 void TraktorRuestung(CQLevelSpiel& level, const char* woher, const char* voraus) {
@@ -281,8 +292,7 @@ void TraktorRuestung(CQLevelSpiel& level, const char* woher, const char* voraus)
 
 void FuelleTamerixLevel_K26(CQLevelSpiel& level) {
     Rahmen(level, 26, "K26", "TamerixLevel_K27", {kAlle, kExodus, kGrav, kPlan, kAstr},
-           {kWillkommen, "HINWEIS(hw01 | Das AreaMobil ist in einer Umlaufbahn um ein 'Schwarzes Loch',)",
-            "HINWEIS(hw02 | so wie auch der Asteroid 'A'.)", "HINWEIS(hw03 | Aufgabe:)",
+           {kWillkommen, kUmlaufbahn, kAsteroidA, "HINWEIS(hw03 | Aufgabe:)",
             "HINWEIS(hw04 | \xC4ndere mit Hilfe des 'Traktors' die Umlaufbahn des Asteroiden,)",
             "HINWEIS(hw05 | so dass dessen neue Bahn durch den Zielkreis 'A' f\xFChrt!)", "HINWEIS(hw06 | Achtung: )",
             "HINWEIS(hw07 | Bei der Aktivierung des Traktors findet ein plastischer Stoss statt.)",
@@ -298,17 +308,14 @@ void FuelleTamerixLevel_K26(CQLevelSpiel& level) {
 
 void FuelleTamerixLevel_K27(CQLevelSpiel& level) {
     Rahmen(level, 27, "K27", "TamerixLevel_K28", {kAlle, kExodus, kGrav, kPlan, kAstr},
-           {kWillkommen, "HINWEIS(hw01 | Das AreaMobil ist in einer Umlaufbahn um ein 'Schwarzes Loch',)",
-            "HINWEIS(hw02 | so wie auch der Asteroid 'A'.)",
-            "HINWEIS(hw03 | Aufgabe: \xC4ndere mit Hilfe des 'Traktors' die Umlaufbahn des)",
+           {kWillkommen, kUmlaufbahn, kAsteroidA, kAufgabeTraktor,
             "HINWEIS(hw04 | Asteroiden, so dass dessen neue Bahn durch den Zielkreis)",
             "HINWEIS(hw05 | 'A' f\xFChrt!Das AeraMobil muss aber seinen eigenen Zielkreis)",
             "HINWEIS(hw06 | erreichen. Achtung: Bei der Aktivierung des Traktors findet)",
             "HINWEIS(hw07 | ein plastischer Stoss statt. Schalte den Traktor erst ein,)",
             "HINWEIS(hw08 | wenn die Geschwindigkeiten gleich sind.)", kViel});
     KinderSpielfeld(level, TraktorFeld("TamerixLevel_K27.png"));
-    KinderZeilen(level, {"[OBJEKTE]", "MEGAGRAV.(65, 150)=-X, 0, <0, %0, %0",
-                         "ASTEROID.(60, 0.03)= aaA.2aa, UMLAUFBAHN.X, <135, 500, 0"});
+    TraktorKoerper(level);
     // The explosion line names no object; the reader drops it.
     Kreis(level, "MOBIL.ZIELKREIS100= 0, __A.1__, %0, <0, %15, %15, 0, EIN", "__A.1__", "aaA.2aa", 0, "__A.1_%_",
           {}, {});
@@ -321,17 +328,14 @@ void FuelleTamerixLevel_K27(CQLevelSpiel& level) {
 void FuelleTamerixLevel_K28(CQLevelSpiel& level) {
     Rahmen(level, 28, "K28", "TamerixLevel_K29", {kAlle, kExodus, kGrav, kPlan, kAstr,
                                                   "@_LVLFTG_AREAASTEROIDEN_WENIGER_ALS:-1"},
-           {kWillkommen, "HINWEIS(hw01 | Das AreaMobil ist in einer Umlaufbahn um ein 'Schwarzes Loch',)",
-            "HINWEIS(hw02 | so wie auch der Asteroid 'A'.)",
-            "HINWEIS(hw03 | Aufgabe: \xC4ndere mit Hilfe des 'Traktors' die Umlaufbahn des)",
+           {kWillkommen, kUmlaufbahn, kAsteroidA, kAufgabeTraktor,
             "HINWEIS(hw04 | Asteroiden, so dass diese nun durch die Zielkreise 'A1' + 'A2')",
             "HINWEIS(hw05 | f\xFChrt! Das AeraMobil muss aber den anderen Zielkreis erreichen!)",
             "HINWEIS(hw06 | Achtung: Bei der Aktivierung des Traktors findet ein)",
             "HINWEIS(hw07 | plastischer Stoss statt. Schalte den Traktor erst ein,)",
             "HINWEIS(hw08 | wenn die Geschwindigkeiten ungef\xE4hr gleich sind.)", kViel});
     KinderSpielfeld(level, TraktorFeld("TamerixLevel_K28.png"));
-    KinderZeilen(level, {"[OBJEKTE]", "MEGAGRAV.(65, 150)=-X, 0, <0, %0, %0",
-                         "ASTEROID.(60, 0.03)= aaA.2aa, UMLAUFBAHN.X, <135, 500, 0"});
+    TraktorKoerper(level);
     // The explosion lines of A1 and A2 name no object; the reader drops them.
     Kreis(level, "MOBIL.ZIELKREIS100= 0, __A.1__, %0, <0, %15, %15, 0, EIN", "__A.1__", "aaA.2aa", 0, "__A.1_%_",
           {}, {"__A.2__", "BonusA(500)"});
@@ -366,7 +370,7 @@ void FuelleTamerixLevel_K28(CQLevelSpiel& level) {
 void FuelleTamerixLevel_K29(CQLevelSpiel& level) {
     Rahmen(level, 29, "K29", "TamerixLevel_K30", {kAlle, kExodus, kGrav, kPlan, kAstr,
                                                   "@_LVLFTG_AREAASTEROIDEN_WENIGER_ALS:-2"},
-           {kWillkommen, "HINWEIS(hw01 | Das AreaMobil ist in einer Umlaufbahn um ein 'Schwarzes Loch',)",
+           {kWillkommen, kUmlaufbahn,
             "HINWEIS(hw02 | so wie auch die Asteroiden 'A', 'B' und 'C'.)",
             "HINWEIS(hw03 | Aufgabe: \xC4ndere mit Hilfe des 'Traktors' die Umlaufbahnen der)",
             "HINWEIS(hw04 | Asteroiden, so dass diese nun jeweils durch die)",

@@ -764,13 +764,6 @@ TEST_F(KinderLevelLauf, K24ImBewegtenKreisDannK25) {
     ErwarteNaechstenLevel(25, "__Z4.4__");
 }
 
-// K24 again: the craft on the planet fails the level.
-TEST_F(KinderLevelLauf, K24PlanetBeruehrtVerliert) {
-    ASSERT_TRUE(StarteBei(24, "P"));
-    ASSERT_TRUE(HalteSpielerInBis("P", Beendet(), 30)) << "touching P did not end K24";
-    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
-}
-
 // K25: the four moving circles in turn, 100, 175, 250 and 375 frames, then
 // the first, standing still, 250 frames more; the bonus circle and the
 // carriers go at the end.
@@ -807,12 +800,30 @@ TEST_F(KinderLevelLauf, K26GeschlepptDannK27) {
     ErwarteNaechstenLevel(27, "Ziel(AreaMobil)");
 }
 
-// K26 again: the craft dropped onto the asteroid fails the level.
-TEST_F(KinderLevelLauf, K26AsteroidBeruehrtVerliert) {
-    ASSERT_TRUE(StarteBei(26, "aaA.2aa"));
-    ASSERT_TRUE(HalteSpielerInBis("aaA.2aa", Beendet(), 30)) << "touching the asteroid did not end K26";
+// The craft dropped onto a body fails the level: the planet in K24 by
+// code 36, the asteroid in K26 by 37; the indicator of the player's craft
+// against that kind is up in the frame the level ends.
+struct BeruehrtFall {
+    const char* name;
+    int32_t nummer;
+    const char* koerper;
+    int32_t indikator;  // after the registry's first hit indicator
+};
+
+class BeruehrtLauf : public KinderLevelLauf, public ::testing::WithParamInterface<BeruehrtFall> {};
+
+TEST_P(BeruehrtLauf, KoerperBeruehrtVerliert) {
+    const BeruehrtFall& fall = GetParam();
+    ASSERT_TRUE(StarteBei(fall.nummer, fall.koerper));
+    ASSERT_TRUE(HalteSpielerInBis(fall.koerper, Beendet(), 30)) << "touching " << fall.koerper << " did not end";
     EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_TRUE(fahrer->Area()->HolAreaObj()->GibSchalter(CQTamerixAreaObj::SchTrefferErster + fall.indikator));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, BeruehrtLauf,
+                         ::testing::Values(BeruehrtFall{"K24Planet", 24, "P", 2},
+                                           BeruehrtFall{"K26Asteroid", 26, "aaA.2aa", 1}),
+                         [](const ::testing::TestParamInfo<BeruehrtFall>& info) { return std::string(info.param.name); });
 
 // K27: the asteroid held in its circle, the craft in its own.
 TEST_F(KinderLevelLauf, K27ZweiKreiseDannK28) {
