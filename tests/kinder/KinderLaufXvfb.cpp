@@ -865,6 +865,12 @@ TEST_F(KinderLevelLauf, K28OhneAsteroidVerliert) {
 // the chain goes on to K30, which writes no script yet.
 TEST_F(KinderLevelLauf, K29DreiBuchstabenDannK30) {
     ASSERT_TRUE(StarteBei(29, "__C__"));
+    // The bonus circles ride at 150 about their letter circles.
+    for (const char c : {'A', 'B', 'C'}) {
+        const std::string bonus = std::string("Bonus") + c + "(300)";
+        const std::string kreis = std::string("__") + c + "__";
+        EXPECT_NEAR(Ort(bonus.c_str()).Abstand(Ort(kreis.c_str())), 150.0, 1e-6) << bonus;
+    }
     EXPECT_FALSE(HalteKoerperBis("aaB.2aa", Ort("__A__"), Weg("aaB.2aa"), 10)) << "B taken by A's circle";
     for (const char* paar : {"A.1", "B.2", "C.3"}) {
         const std::string kreis = std::string("__") + paar[0] + "__";
