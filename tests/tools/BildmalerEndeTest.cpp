@@ -74,8 +74,9 @@ TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
     }
 }
 
-// The backgrounds of levels 1 to 6, as large as their field: the key grey
-// would be cut out of the sky, so none of it may appear; each level its own.
+// The backgrounds, as large as their field: the key grey would be cut out of
+// the sky, so none of it may appear; each level its own (levels 1 to 6
+// looked at). One picture each for K1 to K11 and K21 to K29.
 TEST_F(BildmalerEnde, SechsHintergruendeOhneLoecher) {
     const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --hintergrund HgBilder >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
@@ -95,7 +96,7 @@ TEST_F(BildmalerEnde, SechsHintergruendeOhneLoecher) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("HgBilder"),
                             std::filesystem::directory_iterator()),
-              6);
+              20);
     for (std::size_t i = 0; i < bilder.size(); ++i)
         for (std::size_t j = i + 1; j < bilder.size(); ++j)
             EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), 1280u * 1024u * 4u), 0)
