@@ -370,6 +370,7 @@ public:
     // The same for a body (player flag read from a craft).
     void ZaehleExodus(const CQMobGeo* objekt);
     void ErhoeheTrefferZahl() { ++lTrefferZahl; }
+    void LoescheTrefferZahl() { lTrefferZahl = 0; }
     void ErhoeheEntfernZahl() { ++lEntfernZahl; }
     // A player's craft lost for want of plant fuel; not stored.
     void ZaehleVerlust() { ++lVerlustZahl; }

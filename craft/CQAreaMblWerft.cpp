@@ -236,7 +236,10 @@ bool CQAreaMbl::HatTraktor() const {
 
 bool CQAreaMbl::IstInTraktorReichweite(const CQMobile* objekt, double& innen, double& aussen, double& anzeige,
                                        double& grenze, double& relativ, double& energie) {
-    if (!objekt || objekt->IstKontakt() || !GibKraftWerk() || !HatTraktor() || !pArea) return false;
+    // The object's contact flag is no bar: the pair walk raises it for any
+    // pair closer than 2.5 contact distances, which covers the whole range
+    // below; p < d keeps a touching object out.
+    if (!objekt || !GibKraftWerk() || !HatTraktor() || !pArea) return false;
     const double d = ptPosition.Abstand(objekt->GibPosition());
     innen = dRadius + 15.0 + objekt->GibRadius();
     anzeige = 2.0 * innen;

@@ -50,6 +50,14 @@ void BonusAendern(CQTamerixArea* area, int32_t punkte) {
     if (spieler) spieler->AddBonus(punkte);
 }
 
+// The registry's switch of a collision code 34 ... 43: the hit indicators
+// of the player's craft (any, asteroid, planet, gravitator, craft), then
+// those of the other craft, raised by the pair walk of this frame.
+int32_t KollisionsSchalter(int32_t code) {
+    constexpr int32_t kIndikator[] = {0, 3, 2, 1, 4, 5, 8, 7, 6, 9};
+    return CQTamerixAreaObj::SchTrefferErster + kIndikator[code - 34];
+}
+
 }  // namespace
 
 CQLvlFtg::CQLvlFtg() {
@@ -233,7 +241,6 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
         case 47: return o->GibSchalter(Obj::SchExodusPlan);
         case 48: return o->GibSchalter(Obj::SchExodusGrav);
         case 52: return o->GibExodusAstr() > 0;
-        case 51: endet = false; return false;
         case 53: {
             endet = false;
             const bool an = o->GibExodusAstr() > 0;
@@ -261,9 +268,17 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
             return an;
         }
         case 62: return o->GibSchalter(Obj::SchAlleBenanntenZielKreise);
+        case 49: return o->GibSchalter(Obj::SchRadarKontakt);
+        case 50: return o->GibTrefferZahl() >= 1;
+        case 51: {
+            endet = false;
+            const int32_t rammen = o->GibTrefferZahl();
+            if (rammen > 0) BonusAendern(area, 50 * rammen);
+            o->LoescheTrefferZahl();
+            return false;
+        }
         default:
-            // The registry keeps no collisions of craft by kind and no radar
-            // or ram values: never met.
+            if (code >= 34 && code <= 43) return o->GibSchalter(KollisionsSchalter(code));
             return false;
     }
 }

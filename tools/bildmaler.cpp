@@ -16,9 +16,9 @@
 // ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
 // "Ende_TamerixLevel.png" last. The fourth writes the background pictures
 // of the ten song levels ("TamerixLevel_KK1.png" to "TamerixLevel_KK10.png",
-// as large as their field) and of the first eleven children's levels
-// ("TamerixLevel_K1.png" to "TamerixLevel_K11.png") into the background
-// picture folder ORDNER, "TamerixLevel_K11.png" last.
+// as large as their field) and of the thirty children's levels
+// ("TamerixLevel_K1.png" to "TamerixLevel_K30.png") into the background
+// picture folder ORDNER, "TamerixLevel_K30.png" last.
 // Exit 1 when a file cannot be written.
 
 #include <algorithm>
@@ -905,6 +905,7 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
 // The levels' backgrounds are as large as their field.
 constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
 constexpr int HgLevels = 11;
+constexpr int HgKinderLevels = 30;
 constexpr unsigned LiedHgBreite = 960, LiedHgHoehe = 600;
 constexpr int LiedHgLevels = 10;
 
@@ -962,7 +963,7 @@ bool SchreibeHintergrund(const std::filesystem::path& ordner, const std::string&
 bool SchreibeHintergruende(const std::filesystem::path& ordner) {
     for (int nummer = 1; nummer <= LiedHgLevels; ++nummer)
         if (!SchreibeHintergrund(ordner, "TamerixLevel_KK", nummer, LiedHgBreite, LiedHgHoehe)) return false;
-    for (int nummer = 1; nummer <= HgLevels; ++nummer)
+    for (int nummer = 1; nummer <= HgKinderLevels; ++nummer)
         if (!SchreibeHintergrund(ordner, "TamerixLevel_K", nummer, HgBreite, HgHoehe)) return false;
     return true;
 }

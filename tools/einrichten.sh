@@ -168,8 +168,8 @@ tamerix_daten_anlegen() {
     if [ ! "$ziel/FilmUndBild/VgBilder/Ende_TamerixLevel.png" -nt "$maler" ]; then
         "$maler" --ende "$ziel/FilmUndBild/VgBilder" || return 1
     fi
-    # And the level backgrounds, "TamerixLevel_K11.png" written last.
-    if [ ! "$ziel/FilmUndBild/HgBilder/TamerixLevel_K11.png" -nt "$maler" ]; then
+    # And the level backgrounds, "TamerixLevel_K30.png" written last.
+    if [ ! "$ziel/FilmUndBild/HgBilder/TamerixLevel_K30.png" -nt "$maler" ]; then
         "$maler" --hintergrund "$ziel/FilmUndBild/HgBilder" || return 1
     fi
     # The sounds, "_QKrach/SoundLaden1.ogg" written last.

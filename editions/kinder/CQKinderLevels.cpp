@@ -57,13 +57,4 @@ void FuelleTamerixLevel_K17(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K18(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K19(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K20(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K21(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K22(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K23(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K24(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K25(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K26(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K27(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K28(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K29(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K30(CQLevelSpiel&) {}

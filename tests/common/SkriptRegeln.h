@@ -138,8 +138,10 @@ inline const std::set<std::string>& AufgabenWorte() {
 
 // The rules above over script z, with the definitions block def and the
 // header kopf it must start with; types looked up in katalog.
+// ohneEigner: task lines kept in a script although they name no object;
+// the reader drops them.
 inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, const SkriptZeilen& kopf,
-                               const CQDefAreaMbl& katalog) {
+                               const CQDefAreaMbl& katalog, const std::set<std::string>& ohneEigner = {}) {
     ASSERT_GT(z.size(), def.size());
     EXPECT_TRUE(GleicheZeilen(SkriptZeilen(z.begin(), z.begin() + static_cast<long>(def.size())), def));
     ASSERT_GT(z.size(), def.size() + kopf.size());
@@ -183,7 +185,9 @@ inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, c
             const std::string wort = zeile.substr(8, gleich == std::string::npos ? 0 : gleich - 8);
             EXPECT_EQ(AufgabenWorte().count(wort), 1u) << "unknown task keyword: " << zeile;
             ASSERT_FALSE(w.empty()) << zeile;
-            EXPECT_EQ(fahrzeuge.count(w[0]), 1u) << "owner not made before: " << zeile;
+            if (!ohneEigner.count(zeile)) {
+                EXPECT_EQ(fahrzeuge.count(w[0]), 1u) << "owner not made before: " << zeile;
+            }
         } else if (Beginnt(zeile, "RUSTUNG.") || Beginnt(zeile, "NAVIGATION.")) {
             ASSERT_FALSE(w.empty()) << zeile;
             EXPECT_TRUE(fahrzeuge.count(w[0]) + koerper.count(w[0]) > 0) << "object not made before: " << zeile;

@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenFall{"K8MitHilfe", 8, 0, true}, GoldenFall{"K8NachVierStarts", 8, 4, false},
                       GoldenFall{"K9MitHilfe", 9, 3, true}, GoldenFall{"K9NachVierStarts", 9, 4, false},
                       GoldenFall{"K11MitHilfe", 11, 2, true}, GoldenFall{"K11NachDreiStarts", 11, 3, false},
+                      GoldenFall{"K21MitHilfe", 21, 1, true}, GoldenFall{"K21NachZweiStarts", 21, 2, false},
+                      GoldenFall{"K22MitHilfe", 22, 1, true}, GoldenFall{"K22NachZweiStarts", 22, 2, false},
+                      GoldenFall{"K23MitHilfe", 23, 1, true}, GoldenFall{"K23NachZweiStarts", 23, 2, false},
+                      GoldenFall{"K24MitHilfe", 24, 1, true}, GoldenFall{"K24NachZweiStarts", 24, 2, false},
+                      GoldenFall{"K25MitHilfe", 25, 1, true}, GoldenFall{"K25NachZweiStarts", 25, 2, false},
+                      GoldenFall{"K26MitHilfe", 26, 1, true}, GoldenFall{"K26NachZweiStarts", 26, 2, false},
+                      GoldenFall{"K27MitHilfe", 27, 1, true}, GoldenFall{"K27NachZweiStarts", 27, 2, false},
+                      GoldenFall{"K28MitHilfe", 28, 1, true}, GoldenFall{"K28NachZweiStarts", 28, 2, false},
+                      GoldenFall{"K29MitHilfe", 29, 1, true}, GoldenFall{"K29NachZweiStarts", 29, 2, false},
                       GoldenFall{"K1001", 1001, 0, false}, GoldenFall{"K1001NachVierStarts", 1001, 4, false}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 

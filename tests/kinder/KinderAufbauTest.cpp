@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -94,6 +95,22 @@ std::vector<AufbauFall> Faelle() {
         {"K11", 11, "AREAMOBIL", true, 5, {62},
          {{"aaT.1aa", nullptr, 0}, {"__T__", "ZIELKREIS50", 6}, {"BonusA(10)", "ZIELKREIS30", 8},
           {"BonusB(60)", "ZIELKREIS30", 7}, {"BonusC(60)", "ZIELKREIS30", 7}}},
+        {"K24", 24, "AREAMOBIL", true, 5, {36, 35, 45, 33},
+         {{"__Z1.1__", "ZIELKREIS75", 5}, {"X", nullptr, 0}, {"A", nullptr, 0}, {"P", nullptr, 0},
+          {"BonusA(100)", "ZIELKREIS75", 6}}},
+        {"K25", 25, "AREAMOBIL", true, 5, {36, 35, 45, 33},
+         {{"__Z1.1__", "ZIELKREIS75", 15}, {"__Z2.2__", "ZIELKREIS75", 5}, {"__Z3.3__", "ZIELKREIS75", 5},
+          {"__Z4.4__", "ZIELKREIS75", 5}, {"Z1", "ZIELKREIS30", 1}, {"Z2", "ZIELKREIS30", 1},
+          {"Z3", "ZIELKREIS30", 1}, {"Z4", "ZIELKREIS30", 1}, {"X", nullptr, 0}, {"P", nullptr, 0},
+          {"BonusA(100)", "ZIELKREIS30", 7}}},
+        // The circles of the asteroid without the dropped explosion lines.
+        {"K27", 27, "AREAMOBIL", true, 5, {37, 36, 35, 45, 33},
+         {{"X", nullptr, 0}, {"aaA.2aa", nullptr, 0}, {"__A.1__", "ZIELKREIS100", 4},
+          {"Ziel(AreaMobil)", "ZIELKREIS75", 6}, {"BonusA(100)", "ZIELKREIS50", 6}}},
+        {"K28", 28, "AREAMOBIL", true, 5, {19, 37, 36, 35, 45, 33},
+         {{"X", nullptr, 0}, {"aaA.2aa", nullptr, 0}, {"__A.1__", "ZIELKREIS100", 7},
+          {"__A.2__", "ZIELKREIS120", 5}, {"__A.3__", "ZIELKREIS150", 8}, {"Ziel(AreaMobil)", "ZIELKREIS75", 5},
+          {"BonusA(500)", "ZIELKREIS50", 6}, {"BonusB(500)", "ZIELKREIS80", 6}}},
         {"K1001", 1001, "BARKASSE", false, 1, {}, {}},
     };
 }
@@ -134,7 +151,9 @@ TEST_P(KinderAufbau, ObjekteAufgabenUndDialoge) {
     EXPECT_EQ(spieler->GibTypName().GibText(), fall.spielerTyp);
     EXPECT_EQ(spieler->GibName().GibText(), "AreaMobil");
     const CQAufgaben* spielerAufgaben = spieler->GibAufgaben();
-    EXPECT_EQ(spielerAufgaben ? spielerAufgaben->GibAnzahl() : 0, fall.nummer == 1001 ? 2 : 0);
+    // K24's craft carries the orbit task of its target circle.
+    EXPECT_EQ(spielerAufgaben ? spielerAufgaben->GibAnzahl() : 0,
+              fall.nummer == 1001 ? 2 : fall.nummer == 24 ? 1 : 0);
     if (fall.halbeTanks) {
         const CQAreaMblKraftWerk* kw = spieler->GibKraftWerk();
         const CQAreaMblTreibWerk* tw = spieler->GibTreibWerk();
@@ -194,5 +213,47 @@ TEST_F(KinderSkriptTest, K10MitOmaBautWortUndBonus) {
         EXPECT_EQ(fertig->GibBedingungen().front()->GibCode(), 62);
     }
 }
+
+// The orbit lines of K24 and K29 at the start: each body at its distance
+// from "X", moving at right angles to the radius with the circular speed
+// times the square root of 1 + e.
+struct BahnFall {
+    const char* name;
+    int32_t nummer;
+    const char* koerper;
+    double abstand;
+    double e;
+    double geschwindigkeit;  // per frame, where the level states it; 0: not
+};
+
+class KinderBahn : public KinderSkriptTest, public ::testing::WithParamInterface<BahnFall> {};
+
+TEST_P(KinderBahn, StartAufDerBahn) {
+    const BahnFall& f = GetParam();
+    Baue();
+    ASSERT_EQ(StarteLevel(LevelName(f.nummer)), 0);
+    auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+    ASSERT_NE(area, nullptr);
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    const CQMobile* x = reg->FindeObjekt(CQString("X"));
+    const CQMobile* k = reg->FindeObjekt(CQString(f.koerper));
+    ASSERT_TRUE(x && k);
+    const double dx = k->GibPosition().X() - x->GibPosition().X();
+    const double dy = k->GibPosition().Y() - x->GibPosition().Y();
+    EXPECT_NEAR(std::hypot(dx, dy), f.abstand, 1e-6);
+    const double kreis = std::sqrt(6.67259e-6 * x->GibMasse() / f.abstand);
+    EXPECT_NEAR(k->GibGeschwindigkeit(), kreis * std::sqrt(1.0 + f.e), 1e-6);
+    if (f.geschwindigkeit > 0.0) {
+        EXPECT_NEAR(k->GibGeschwindigkeit(), f.geschwindigkeit, 5e-4);
+    }
+    const double vx = std::cos(k->GibRichtung()), vy = std::sin(k->GibRichtung());
+    EXPECT_NEAR((vx * dx + vy * dy) / f.abstand, 0.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KinderBahn,
+                         ::testing::Values(BahnFall{"K24Planet", 24, "P", 400.0, 0.0, 2.190},
+                                           BahnFall{"K24Asteroid", 24, "A", 500.0, 0.0, 1.959},
+                                           BahnFall{"K29FernsterPunkt", 29, "aaA.1aa", 570.0, -0.07, 0.0}),
+                         [](const ::testing::TestParamInfo<BahnFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "tests/common/FahrerTest.h"
+#include "physics/CQKoppelung.h"
 
 #include <X11/keysym.h>
 
@@ -100,6 +101,78 @@ protected:
                 m->SetzePosition(p);
                 m->SetzeGeschwindigkeitXY(0.0, 0.0);
             }
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung();
+    }
+    // The player's craft held at rest at the centre of the object ziel,
+    // wherever it moves, until bedingung holds; false when the bound came
+    // first.
+    template <class B>
+    bool HalteSpielerInBis(const char* ziel, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            CQAreaMbl* spieler = Spieler();
+            const CQMobile* kreis = fahrer->Objekt(ziel);
+            if (!spieler || !kreis) return false;
+            spieler->SetzePosition(kreis->GibPosition());
+            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung();
+    }
+    auto Beendet() const {
+        return [this] { return IstBeendet(); };
+    }
+    // The craft put beside the asteroid stein, away from weg, at one and a
+    // half times the tractor's inner radius and with the asteroid's
+    // velocity, and T pressed as a player does; true once it is coupled.
+    bool KoppleMitT(const char* stein, const CQPunkt& weg) {
+        for (int32_t i = 0; i < 5; ++i) {
+            CQAreaMbl* spieler = Spieler();
+            CQMobile* s = fahrer->Objekt(stein);
+            if (!spieler || !s) return false;
+            const CQPunkt a = s->GibPosition();
+            const double innen = spieler->GibRadius() + 15.0 + s->GibRadius();
+            double dx = a.X() - weg.X(), dy = a.Y() - weg.Y();
+            const double d = std::hypot(dx, dy);
+            if (d > 0.0) {
+                dx /= d;
+                dy /= d;
+            } else {
+                dx = 1.0;
+            }
+            spieler->SetzePosition(CQPunkt(a.X() + dx * 1.5 * innen, a.Y() + dy * 1.5 * innen));
+            // The setter takes the speed; the direction is set apart.
+            spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit(), 0.0);
+            spieler->SetzeRichtung(s->GibRichtung());
+            if (fahrer->Frame()) return false;
+            // The first frame fills the craft's list of nearby bodies.
+            if (i > 0) fahrer->Tippe(XK_t);
+            if (fahrer->Objekt(stein) && fahrer->Objekt(stein)->IstGekoppelt()) return true;
+        }
+        return false;
+    }
+    // The towing craft and its tow moved as one, the tow to ziel, and held
+    // at rest there until bedingung holds; false when the bound came first. The coupling's anchor moves
+    // along, or it would pull the two back.
+    template <class B>
+    bool BringeSchlepp(const char* stein, const CQPunkt& ziel, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            CQMobile* s = fahrer->Objekt(stein);
+            CQAreaMbl* m = Spieler();
+            // Once the tow is taken the circle's last tasks still run.
+            if (!s || !m) {
+                if (fahrer->Frame()) return false;
+                continue;
+            }
+            const double dx = ziel.X() - s->GibPosition().X();
+            const double dy = ziel.Y() - s->GibPosition().Y();
+            const auto schiebe = [dx, dy](const CQPunkt& p) { return CQPunkt(p.X() + dx, p.Y() + dy); };
+            if (CQKoppelung* k = m->GibKoppelung(); k && s->IstGekoppelt()) k->SetzeAnker(schiebe(k->GibAnker()));
+            m->SetzePosition(schiebe(m->GibPosition()));
+            m->SetzeGeschwindigkeitXY(0.0, 0.0);
+            s->SetzePosition(ziel);
+            s->SetzeGeschwindigkeitXY(0.0, 0.0);
             if (fahrer->Frame()) return false;
         }
         return bedingung();
@@ -574,7 +647,7 @@ TEST_F(KinderLevelLauf, K10OmaDannK11) {
     ErwarteNaechstenLevel(11, "__T__");
 }
 
-// K11: 'T' brought through "BonusA(10)", which pays the craft and switches
+// K11: 'T' towed through "BonusA(10)", which pays the craft and switches
 // the two other bonus circles on, and into "__T__", which wins. K12 is not
 // built: the program ends there.
 TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
@@ -587,17 +660,227 @@ TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     EXPECT_EQ(HalteSpieler(bonus, 10), 0);
     EXPECT_NE(fahrer->Objekt("BonusA(10)"), nullptr);
     EXPECT_EQ(HalteSpieler(CQPunkt(bonus.X(), bonus.Y() + 300.0), 1), 0);
-    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
+    // 'T' taken with the tractor and towed through the bonus circle home,
+    // where the circle lets the tow go and takes it.
+    ASSERT_TRUE(KoppleMitT("aaT.1aa", Ort("__T__"))) << "T did not take the asteroid";
+    ASSERT_TRUE(BringeSchlepp("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
     EXPECT_EQ(welt->HolSpieler()->GibBonus(), 10);
     EXPECT_TRUE(An("BonusB(60)")());
     EXPECT_TRUE(An("BonusC(60)")());
-    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("__T__"), [&] { return IstBeendet(); }, 60)) << "K11 did not end";
+    EXPECT_TRUE(fahrer->Objekt("aaT.1aa")->IstGekoppelt());
+    ASSERT_TRUE(BringeSchlepp("aaT.1aa", Ort("__T__"), Beendet(), 60)) << "K11 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
     bool ende = false;
     for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
     EXPECT_TRUE(ende) << "the program goes on after K11";
     EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K12"));
+}
+
+// K21: the bonus chain pays A and switches B on; the target circle wins and
+// takes the bonus circles not yet collected.
+TEST_F(KinderLevelLauf, K21BonusKetteUndZielDannK22) {
+    ASSERT_TRUE(StarteBei(21, "__Ziel.1__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    EXPECT_FALSE(An("BonusB(200)")());
+    ASSERT_TRUE(HalteSpielerBis(Ort("BonusA(85)"), Weg("BonusA(85)"), 20));
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 85);
+    EXPECT_TRUE(An("BonusB(200)")());
+    ASSERT_TRUE(HalteSpielerBis(Ort("__Ziel.1__"), Beendet(), 40)) << "K21 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Objekt("BonusB(200)"), nullptr);
+    EXPECT_EQ(fahrer->Objekt("BonusC(300)"), nullptr);
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(22, "__Z1.1__");
+}
+
+// K22 and K23: the three target circles in turn; the third, visited early,
+// does nothing. Its closing sequence takes the other two away and lasts at
+// least 75 frames.
+struct KettenFall {
+    const char* name;
+    int32_t nummer;
+    const char* naechstes;  // an object of the next level
+};
+
+class KettenLauf : public KinderLevelLauf, public ::testing::WithParamInterface<KettenFall> {};
+
+TEST_P(KettenLauf, DreiZielkreiseInFolge) {
+    const KettenFall& fall = GetParam();
+    ASSERT_TRUE(StarteBei(fall.nummer, "__Z3.3__"));
+    EXPECT_EQ(HalteSpieler(Ort("__Z3.3__"), 10), 0);
+    EXPECT_FALSE(An("__Z3.3__")());
+    ASSERT_TRUE(HalteSpielerBis(Ort("__Z1.1__"), An("__Z2.2__"), 20)) << "__Z2.2__ not switched on";
+    ASSERT_TRUE(HalteSpielerBis(Ort("__Z2.2__"), An("__Z3.3__"), 20)) << "__Z3.3__ not switched on";
+    const int32_t bisEnde = HalteSpieler(Ort("__Z3.3__"), 150);
+    EXPECT_GE(bisEnde, 75);
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : {"__Z1.1__", "__Z2.2__", "BonusA(10)", "BonusF(500)"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(fall.nummer + 1, fall.naechstes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KettenLauf,
+                         ::testing::Values(KettenFall{"K22", 22, "__Z3.3__"}, KettenFall{"K23", 23, "P"}),
+                         [](const ::testing::TestParamInfo<KettenFall>& info) { return std::string(info.param.name); });
+
+// K24: 99 frames in the moving circle, one outside, then 100 more: only the
+// second stay wins.
+TEST_F(KinderLevelLauf, K24ImBewegtenKreisDannK25) {
+    ASSERT_TRUE(StarteBei(24, "P"));
+    int32_t n = 0;
+    EXPECT_TRUE(HalteSpielerInBis("__Z1.1__", [&] { return ++n > 99 || IstBeendet(); }, 100));
+    EXPECT_FALSE(IstBeendet()) << "ended within 99 frames";
+    EXPECT_EQ(HalteSpieler(CQPunkt(0.0, 300.0), 1), 0);
+    n = 0;
+    ASSERT_TRUE(HalteSpielerInBis("__Z1.1__", [&] { return ++n > 0 && IstBeendet(); }, 120)) << "K24 did not end";
+    EXPECT_GE(n, 100);
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Objekt("BonusA(100)"), nullptr);
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(25, "__Z4.4__");
+}
+
+// K25: the four moving circles in turn, 100, 175, 250 and 375 frames, then
+// the first, standing still, 250 frames more; the bonus circle and the
+// carriers go at the end.
+TEST_F(KinderLevelLauf, K25VierKreiseDannK26) {
+    ASSERT_TRUE(StarteBei(25, "__Z4.4__"));
+    ASSERT_TRUE(HalteSpielerInBis("__Z1.1__", An("__Z2.2__"), 160)) << "__Z2.2__ not switched on";
+    ASSERT_TRUE(HalteSpielerInBis("__Z2.2__", An("__Z3.3__"), 200)) << "__Z3.3__ not switched on";
+    ASSERT_TRUE(HalteSpielerInBis("__Z3.3__", An("__Z4.4__"), 280)) << "__Z4.4__ not switched on";
+    EXPECT_EQ(fahrer->Objekt("Z1"), nullptr);
+    ASSERT_TRUE(HalteSpielerInBis("__Z4.4__", An("__Z1.1__"), 400)) << "__Z1.1__ not on again";
+    const CQPunkt still = Ort("__Z1.1__");
+    ASSERT_TRUE(HalteSpielerInBis("__Z1.1__", Beendet(), 290)) << "K25 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(Ort("__Z1.1__").Abstand(still), 0.0);
+    for (const char* name : {"BonusA(100)", "Z1", "Z2", "Z3", "Z4"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(26, "__A.1__");
+}
+
+// K26: the craft beside the asteroid with its velocity takes it with T;
+// 200 frames of towing end nothing; brought into the circle, the tow is let
+// go and the asteroid taken.
+TEST_F(KinderLevelLauf, K26GeschlepptDannK27) {
+    ASSERT_TRUE(StarteBei(26, "aaA.2aa"));
+    ASSERT_TRUE(KoppleMitT("aaA.2aa", Ort("X"))) << "T did not take the asteroid";
+    for (int32_t i = 0; i < 200; ++i) ASSERT_FALSE(fahrer->Frame());
+    ASSERT_FALSE(IstBeendet()) << "towing ended the level";
+    ASSERT_TRUE(fahrer->Objekt("aaA.2aa")->IstGekoppelt());
+    ASSERT_TRUE(BringeSchlepp("aaA.2aa", Ort("__A.1__"), Beendet(), 60)) << "K26 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Objekt("BonusA(100)"), nullptr);
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(27, "Ziel(AreaMobil)");
+}
+
+// The craft dropped onto a body fails the level: the planet in K24 by
+// code 36, the asteroid in K26 by 37; the indicator of the player's craft
+// against that kind is up in the frame the level ends.
+struct BeruehrtFall {
+    const char* name;
+    int32_t nummer;
+    const char* koerper;
+    int32_t indikator;  // after the registry's first hit indicator
+};
+
+class BeruehrtLauf : public KinderLevelLauf, public ::testing::WithParamInterface<BeruehrtFall> {};
+
+TEST_P(BeruehrtLauf, KoerperBeruehrtVerliert) {
+    const BeruehrtFall& fall = GetParam();
+    ASSERT_TRUE(StarteBei(fall.nummer, fall.koerper));
+    ASSERT_TRUE(HalteSpielerInBis(fall.koerper, Beendet(), 30)) << "touching " << fall.koerper << " did not end";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_TRUE(fahrer->Area()->HolAreaObj()->GibSchalter(CQTamerixAreaObj::SchTrefferErster + fall.indikator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BeruehrtLauf,
+                         ::testing::Values(BeruehrtFall{"K24Planet", 24, "P", 2},
+                                           BeruehrtFall{"K26Asteroid", 26, "aaA.2aa", 1}),
+                         [](const ::testing::TestParamInfo<BeruehrtFall>& info) { return std::string(info.param.name); });
+
+// K27: the asteroid held in its circle, the craft in its own.
+TEST_F(KinderLevelLauf, K27ZweiKreiseDannK28) {
+    ASSERT_TRUE(StarteBei(27, "Ziel(AreaMobil)"));
+    const auto aus = [this](const char* name) { return [this, name] { return !An(name)(); }; };
+    ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.1__"), aus("__A.1__"), 30)) << "__A.1__ not done";
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteSpielerBis(Ort("Ziel(AreaMobil)"), Beendet(), 30)) << "K27 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(28, "__A.3__");
+}
+
+// K28: the asteroid through the three circles in turn switches the craft's
+// circle on; the craft there wins.
+TEST_F(KinderLevelLauf, K28DreiKreiseDannK29) {
+    ASSERT_TRUE(StarteBei(28, "__A.3__"));
+    ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.1__"), An("__A.2__"), 30)) << "__A.2__ not switched on";
+    // A1's last tasks switch the bonus circles on in the next frames.
+    EXPECT_TRUE(LaufeBis([&] { return An("BonusA(500)")() && An("BonusB(500)")(); }, 5));
+    ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.2__"), An("__A.3__"), 30)) << "__A.3__ not switched on";
+    ASSERT_TRUE(HalteKoerperBis("aaA.2aa", Ort("__A.3__"), An("Ziel(AreaMobil)"), 30)) << "craft's circle off";
+    ASSERT_TRUE(HalteSpielerBis(Ort("Ziel(AreaMobil)"), Beendet(), 30)) << "K28 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : {"BonusA(500)", "BonusB(500)"}) EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(29, "__C__");
+}
+
+// K28 again: without its asteroid the level is lost.
+TEST_F(KinderLevelLauf, K28OhneAsteroidVerliert) {
+    ASSERT_TRUE(StarteBei(28, "aaA.2aa"));
+    ASSERT_TRUE(HalteKoerperBis("aaA.2aa", CQPunkt(1.0e6, 1.0e6), Weg("aaA.2aa"), 10)) << "asteroid not gone";
+    ASSERT_TRUE(LaufeBis(Beendet(), 10)) << "K28 did not end";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+}
+
+// K29: a letter circle takes only its own letter; all three home win, and
+// the chain goes on to K30, which writes no script yet.
+TEST_F(KinderLevelLauf, K29DreiBuchstabenDannK30) {
+    ASSERT_TRUE(StarteBei(29, "__C__"));
+    // The bonus circles ride at 150 about their letter circles.
+    for (const char c : {'A', 'B', 'C'}) {
+        const std::string bonus = std::string("Bonus") + c + "(300)";
+        const std::string kreis = std::string("__") + c + "__";
+        EXPECT_NEAR(Ort(bonus.c_str()).Abstand(Ort(kreis.c_str())), 150.0, 1e-6) << bonus;
+    }
+    EXPECT_FALSE(HalteKoerperBis("aaB.2aa", Ort("__A__"), Weg("aaB.2aa"), 10)) << "B taken by A's circle";
+    for (const char* paar : {"A.1", "B.2", "C.3"}) {
+        const std::string kreis = std::string("__") + paar[0] + "__";
+        const std::string stein = std::string("aa") + paar + "aa";
+        ASSERT_TRUE(HalteKoerperBis(stein.c_str(), Ort(kreis.c_str()), Weg(stein.c_str()), 30)) << stein;
+    }
+    ASSERT_TRUE(LaufeBis(Beendet(), 30)) << "K29 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : {"BonusA(300)", "BonusB(300)", "BonusC(300)", "_A", "_B", "_C"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    bool ende = false;
+    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
+    EXPECT_TRUE(ende) << "the program goes on after K29";
+    EXPECT_EQ(fahrer->Welt()->HolLevelName(), CQString("TamerixLevel_K30"));
+}
+
+// K29 again: with "V" gone first, the third delivery leaves one asteroid
+// and loses the level.
+TEST_F(KinderLevelLauf, K29OhneVVerliertBeimDritten) {
+    ASSERT_TRUE(StarteBei(29, "aaV.4aa"));
+    ASSERT_TRUE(HalteKoerperBis("aaV.4aa", CQPunkt(1.0e6, 1.0e6), Weg("aaV.4aa"), 10)) << "V not gone";
+    for (const char* paar : {"A.1", "B.2"}) {
+        const std::string kreis = std::string("__") + paar[0] + "__";
+        const std::string stein = std::string("aa") + paar + "aa";
+        ASSERT_TRUE(HalteKoerperBis(stein.c_str(), Ort(kreis.c_str()), Weg(stein.c_str()), 30)) << stein;
+        EXPECT_FALSE(IstBeendet()) << stein;
+    }
+    ASSERT_TRUE(HalteKoerperBis("aaC.3aa", Ort("__C__"), Weg("aaC.3aa"), 30));
+    ASSERT_TRUE(LaufeBis(Beendet(), 10)) << "K29 did not end";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
 }
 
 }  // namespace

@@ -133,7 +133,11 @@ protected:
     void PruefeSkript(const LevelZeile& level, const SkriptZeilen& z) {
         CQLevelSpiel definitionen(welt.get());
         definitionen.AddDefinitionen();
-        PruefeSkriptRegeln(z, ZeilenVon(definitionen), KopfZeilen(level), katalog);
+        // K27 and K28 keep explosion lines for the asteroid circles whose
+        // first field names no object.
+        static const std::set<std::string> ohneEigner = {"AUFGABE.EXPLOSION= __A.1_%_, __A.1__",
+                                                         "AUFGABE.EXPLOSION= __A.2_%_, __A.2__"};
+        PruefeSkriptRegeln(z, ZeilenVon(definitionen), KopfZeilen(level), katalog, ohneEigner);
         for (const Dialog& d : Dialoge(z))
             if (Beginnt(d.kopf, "DIALOG(Aufgabe::")) {
                 ASSERT_FALSE(d.zeilen.empty());

@@ -7,6 +7,8 @@
 
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAreaGrv.h"
+#include "game/CQSpieler.h"
+#include "game/CQTamerixWelt.h"
 #include "base/CQKlassenFabrik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
@@ -238,6 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SchalterFall{"KollisionA1", 27, O::SchKollisionAreaMobil, 1},
                       SchalterFall{"KollisionNichtA1", 28, O::SchKollisionAndereMbl, 1},
                       SchalterFall{"MalusEndetNie", 29, O::SchKollisionAreaMobil, 0},
+                      SchalterFall{"A1Kollision", 34, O::SchTrefferErster, -1},
+                      SchalterFall{"A1KollisionGravitator", 35, O::SchTrefferErster + 3, -1},
+                      SchalterFall{"A1KollisionPlanet", 36, O::SchTrefferErster + 2, -1},
+                      SchalterFall{"A1KollisionAsteroid", 37, O::SchTrefferErster + 1, -1},
+                      SchalterFall{"A1KollisionMbl", 38, O::SchTrefferErster + 4, -1},
+                      SchalterFall{"MblKollision", 39, O::SchTrefferErster + 5, -1},
+                      SchalterFall{"MblKollisionGravitator", 40, O::SchTrefferErster + 8, -1},
+                      SchalterFall{"MblKollisionPlanet", 41, O::SchTrefferErster + 7, -1},
+                      SchalterFall{"MblKollisionAsteroid", 42, O::SchTrefferErster + 6, -1},
+                      SchalterFall{"MblKollisionMbl", 43, O::SchTrefferErster + 9, -1},
+                      SchalterFall{"ObjekteAusserhalbRadar", 49, O::SchRadarKontakt, -1},
                       SchalterFall{"ExodusA1", 44, O::SchExodusAreaMobil, -1},
                       SchalterFall{"ExodusMbl", 45, O::SchExodusAndereMbl, -1},
                       SchalterFall{"ExodusAsteroid", 46, O::SchExodusAstr, -1},
@@ -245,6 +258,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SchalterFall{"ExodusGravitator", 48, O::SchExodusGrav, -1},
                       SchalterFall{"BuchstabenKreise", 62, O::SchAlleBenanntenZielKreise, 1}),
     [](const ::testing::TestParamInfo<SchalterFall>& i) { return std::string(i.param.name); });
+
+// A collision indicator counts in the frame that raised it: the next
+// frame's start clears it, and the level goes on.
+TEST_F(LevelFertigFeld, KollisionGiltNurImEigenenFrame) {
+    obj->SetzSchalter(O::SchTrefferErster + 3, true);
+    EXPECT_EQ(Ergebnis("35"), -1);
+    obj->Vorlauf();
+    EXPECT_EQ(Ergebnis("35"), 0);
+}
+
+// The rams of the frame: 50 ends the level with success; 51 pays 50 per
+// ram without ending it and counts them off.
+TEST_F(LevelFertigFeld, RammStoesse) {
+    EXPECT_EQ(Ergebnis("50"), 0);
+    obj->ErhoeheTrefferZahl();
+    obj->ErhoeheTrefferZahl();
+    EXPECT_EQ(Ergebnis("50"), 1);
+    CQSpieler* spieler = new CQSpieler(welt.get(), "Du", "Anna");
+    delete welt->pSpieler;
+    welt->pSpieler = spieler;
+    const int32_t vorher = spieler->GibBonus();
+    EXPECT_EQ(Ergebnis("51"), 0);
+    EXPECT_EQ(spieler->GibBonus(), vorher + 100);
+    EXPECT_EQ(obj->GibTrefferZahl(), 0);
+    EXPECT_EQ(Ergebnis("50"), 0);
+}
 
 // With both met, the condition written last comes first and decides.
 TEST_F(LevelFertigFeld, MisserfolgGewinntDenGleichstand) {

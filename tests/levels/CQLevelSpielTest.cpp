@@ -115,14 +115,14 @@ TEST_F(LevelSpielTest, FabrikErsetztDasSkript) {
     EXPECT_EQ(texte.front(), "[DEFINITIONEN]");
 }
 
-// The level pack's scripts stand in empty: the values come, the lines not,
-// and the world looks for a level file.
+// A level of the pack without a script stands in empty: the values come,
+// the lines not, and the world looks for a level file.
 TEST_F(LevelSpielTest, PlatzhalterDerLevelGebenKeineZeilen) {
     const CQEditionKinder kinder;
     SetzeEdition(&kinder);
-    CQLevelSpiel level(welt.get(), CQString("TamerixLevel_K9"));
+    CQLevelSpiel level(welt.get(), CQString("TamerixLevel_K12"));
     EXPECT_EQ(level.GibZeilen(), nullptr);
-    EXPECT_EQ(level.BasisPunkte, 15000);
+    EXPECT_EQ(level.BasisPunkte, 300);
     EXPECT_EQ(level.TankReferenz, 100.0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
     }
 }
 
-// The backgrounds of the children's levels 1 to 11 and of the ten song
+// The backgrounds of the thirty children's levels and of the ten song
 // levels, each as large as its field: the key grey would be cut out of the
 // sky, so none of it may appear; each level its own.
 TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
@@ -86,7 +86,7 @@ TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
         unsigned breite, hoehe;
     };
     int dateien = 0;
-    for (const Reihe& r : {Reihe{"TamerixLevel_K", 11, 1280, 1024}, Reihe{"TamerixLevel_KK", 10, 960, 600}}) {
+    for (const Reihe& r : {Reihe{"TamerixLevel_K", 30, 1280, 1024}, Reihe{"TamerixLevel_KK", 10, 960, 600}}) {
         std::vector<sf::Image> bilder;
         const std::size_t pixel = std::size_t{r.breite} * r.hoehe;
         for (int nummer = 1; nummer <= r.levels; ++nummer, ++dateien) {

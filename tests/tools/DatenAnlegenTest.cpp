@@ -57,7 +57,7 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
                              "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
                              "Ende_TamerixLevelGrupp3.png", "Ende_TamerixLevelGruppe3.png"})
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
-    for (int nummer = 1; nummer <= 11; ++nummer) {
+    for (int nummer = 1; nummer <= 30; ++nummer) {
         const std::string bild = "TamerixLevel_K" + std::to_string(nummer) + ".png";
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;
     }
