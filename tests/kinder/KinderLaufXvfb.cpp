@@ -16,6 +16,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
@@ -615,10 +616,73 @@ TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("__T__"), [&] { return IstBeendet(); }, 60)) << "K11 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
-    bool ende = false;
-    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende) << "the program goes on after K11";
-    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K12"));
+    ErwarteNaechstenLevel(12, "BonusA(50)");
 }
+
+// The arithmetic levels with a one-line sum list: a decoy in the answer
+// circle does nothing; each answer asteroid in its circle wins.
+struct RechenFall {
+    const char* name;
+    int32_t nummer;
+    const char* datei;  // in the text folder
+    const char* summe;
+    std::vector<std::pair<const char*, const char*>> antworten;  // asteroid, circle
+    const char* naechstes;  // an object of the next level
+};
+
+class RechenLauf : public KinderLevelLauf, public ::testing::WithParamInterface<RechenFall> {
+protected:
+    void SetUp() override {
+        KinderLevelLauf::SetUp();
+        const RechenFall& fall = GetParam();
+        const std::string liste = std::string(fall.summe) + "\n";
+        SchreibeDatei(std::string("Txt/") + fall.datei, std::vector<uint8_t>(liste.begin(), liste.end()));
+    }
+    // The first decoy, number 6 of the sum.
+    const char* Koeder() const {
+        for (const CQMobile* m : fahrer->Area()->HolAreaObj()->GibGrvListe()) {
+            const std::string n = m->GibName().GibText();
+            if (n.size() > 6 && n.compare(n.size() - 4, 4, ".6aa") == 0) return m->GibName().CStr();
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(RechenLauf, AntwortInDenKreisDannWeiter) {
+    const RechenFall& fall = GetParam();
+    const char* ersterKreis = fall.antworten.front().second;
+    ASSERT_TRUE(StarteBei(fall.nummer, ersterKreis));
+    const std::string koeder = Koeder() ? Koeder() : "";
+    ASSERT_FALSE(koeder.empty()) << "no decoy";
+    EXPECT_FALSE(HalteKoerperBis(koeder.c_str(), Ort(ersterKreis), Weg(koeder.c_str()), 10)) << "decoy taken";
+    EXPECT_TRUE(An(ersterKreis)());
+    for (const auto& [stein, kreis] : fall.antworten) {
+        EXPECT_FALSE(IstBeendet());
+        ASSERT_TRUE(HalteKoerperBis(stein, Ort(kreis), Weg(stein), 60)) << stein << " not taken by " << kreis;
+    }
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(fall.nummer + 1, fall.naechstes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summen, RechenLauf,
+    ::testing::Values(
+        RechenFall{"K12", 12, "KinderSpiel_LevelNummer_12_RechenAufgabenPlus.txt", "7+?5=12",
+                   {{"aa5.3aa", "__?5.3__"}}, "BonusA(50)"},
+        RechenFall{"K13", 13, "KinderSpiel_LevelNummer_12_RechenAufgabenMinus.txt", "9-?4=5",
+                   {{"aa4.3aa", "__?4.3__"}}, "_FALLESTOPP1"},
+        RechenFall{"K14", 14, "KinderSpiel_LevelNummer_12_RechenAufgabenPlusMinus.txt", "8-3=?5",
+                   {{"aa5.5aa", "__?5.5__"}}, "_FALLESTOPP1"},
+        RechenFall{"K15", 15, "KinderSpiel_LevelNummer_12_RechenAufgabenMal.txt", "?3*4=12",
+                   {{"aa3.1aa", "__?3.1__"}}, "_FALLETELEPORT1"},
+        RechenFall{"K16", 16, "KinderSpiel_LevelNummer_12_RechenAufgabenGeteilt.txt", "12/?4=3",
+                   {{"aa4.3aa", "__?4.3__"}}, "_FALLETELEPORT1"},
+        RechenFall{"K17", 17, "KinderSpiel_LevelNummer_12_RechenAufgabenMalGeteilt.txt", "6*2=?12",
+                   {{"aa12.5aa", "__?12.5__"}}, "_FALLETELEPORT2"},
+        RechenFall{"K18", 18, "KinderSpiel_LevelNummer_12_RechenAufgaben.txt", "3+4=7",
+                   {{"aa3.1aa", "__3.1__"}, {"aa4.3aa", "__4.3__"}, {"aa7.5aa", "__7.5__"}}, "PG+"}),
+    [](const ::testing::TestParamInfo<RechenFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
