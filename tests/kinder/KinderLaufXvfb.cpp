@@ -685,4 +685,80 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"aa3.1aa", "__3.1__"}, {"aa4.3aa", "__4.3__"}, {"aa7.5aa", "__7.5__"}}, "PG+"}),
     [](const ::testing::TestParamInfo<RechenFall>& info) { return std::string(info.param.name); });
 
+
+// The generator levels with a one-line sum list: a number asteroid held at
+// the generator until it is caught, a second one pushed onto it; the merged
+// asteroid into the answer circle wins.
+struct GeneratorFall {
+    const char* name;
+    int32_t nummer;
+    const char* summe;
+    const char* generator;
+    const char* erster;
+    const char* zweiter;
+    const char* ergebnis;  // the merged number's token part with its "."
+    const char* kreis;
+};
+
+class GeneratorLauf : public KinderLevelLauf, public ::testing::WithParamInterface<GeneratorFall> {};
+
+TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
+    const GeneratorFall& fall = GetParam();
+    const std::string liste = std::string(fall.summe) + "\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(fall.nummer, fall.kreis));
+    EXPECT_FALSE(fahrer->Area()->IstMaterie());
+    const CQPunkt gen = Ort(fall.generator);
+    const auto gefangen = [&] {
+        const CQMobile* m = fahrer->Objekt(fall.erster);
+        return m && m->IstGefangen();
+    };
+    // Bodies take part in collisions only from their 256th frame on.
+    ASSERT_TRUE(HalteKoerperBis(fall.erster, gen, gefangen, 400)) << fall.erster << " not caught";
+    const uint32_t ids[] = {fahrer->Objekt(fall.erster)->GibId(), fahrer->Objekt(fall.zweiter)->GibId()};
+    const auto verschmolzen = [&] {
+        return fahrer->Objekt(fall.erster) == nullptr || fahrer->Objekt(fall.zweiter) == nullptr;
+    };
+    for (int32_t i = 0; i < 100 && !verschmolzen(); ++i) {
+        CQMobile* a = fahrer->Objekt(fall.erster);
+        CQMobile* b = fahrer->Objekt(fall.zweiter);
+        const CQPunkt p = a->GibPosition();
+        b->SetzePosition(CQPunkt(p.X() + 0.9 * (a->GibRadius() + b->GibRadius()), p.Y()));
+        b->SetzeGeschwindigkeitXY(-0.5, 0.0);
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(verschmolzen()) << "no merge";
+    // The survivor bears the result and its own id.
+    std::string neu;
+    for (const uint32_t id : ids) {
+        const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id);
+        if (!g || g->IstExodusion()) continue;
+        neu = g->GibName().GibText();
+        EXPECT_EQ(neu, std::string("aa") + fall.ergebnis + std::to_string(id) + "aa");
+    }
+    ASSERT_FALSE(neu.empty()) << "both gone";
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt(fall.erster) == nullptr && fahrer->Objekt(fall.zweiter) == nullptr; }, 20))
+        << "the other one stays";
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteKoerperBis(neu.c_str(), Ort(fall.kreis), Weg(neu.c_str()), 60)) << neu << " not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    if (fall.nummer == 19) {
+        ErwarteNaechstenLevel(20, "PG*");
+        return;
+    }
+    // K21 is not built: the program ends there.
+    bool ende = false;
+    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
+    EXPECT_TRUE(ende) << "the program goes on after K20";
+    EXPECT_EQ(fahrer->Welt()->HolLevelName(), CQString("TamerixLevel_K21"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generatoren, GeneratorLauf,
+    ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
+                      GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
+    [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
+
 }  // namespace
