@@ -57,4 +57,3 @@ void FuelleTamerixLevel_K26(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K27(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K28(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K29(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K30(CQLevelSpiel&) {}
