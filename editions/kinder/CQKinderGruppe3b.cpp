@@ -2,6 +2,7 @@
 // hole, its answer built in four planet generators in the corners.
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "base/CQString.h"
@@ -18,10 +19,11 @@ struct Ecke {
     int32_t x, y;  // percent of the definition field
 };
 
-// One character of the table drawn by position; past its end the empty
-// text.
-CQString Ziffer(CQZufall* ring, const char* tabelle, int32_t zahl) {
-    const int32_t idx = ZufallsWertGanz(ring, zahl, 0);
+// One character of the table at the position CQZufall::Ganz(0, bereich);
+// past its end the empty text.
+CQString Ziffer(CQZufall* ring, const char* tabelle, int32_t bereich) {
+    const int32_t idx = ZufallsWertGanz(ring, bereich, 0);
+    const int32_t zahl = static_cast<int32_t>(std::strlen(tabelle));
     return idx >= 0 && idx < zahl ? CQString(std::string(1, tabelle[idx])) : CQString();
 }
 
