@@ -761,4 +761,29 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
     [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
 
+// K30 with "1+1=?2": the counting asteroid 2 held in the answer circle
+// against the pull of the black hole wins, and the end level follows.
+TEST_F(KinderLevelLauf, K30ZweiInDenFragekreisDannEnde) {
+    const std::string liste = "1+1=?2\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(30, "__?2.5__"));
+    ASSERT_NE(fahrer->Objekt("aa2.18aa"), nullptr);
+    ASSERT_TRUE(HalteKoerperBis("aa2.18aa", Ort("__?2.5__"), Weg("aa2.18aa"), 60)) << "aa2.18aa not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K30 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(LaufeBis([&] { return welt->HolLevelName() == CQString("TamerixLevel_K1001"); }, kBisNaechsterLevel))
+        << "no end level";
+}
+
+// K30 without any asteroid left: lost by the asteroid count.
+TEST_F(KinderLevelLauf, K30OhneAsteroidenVerloren) {
+    ASSERT_TRUE(StarteBei(30, "PG+"));
+    for (CQAreaGrv* g : fahrer->Area()->HolAreaObj()->GibGrvListe())
+        if (g->GibTypus() == CQMobGeo::TypAsteroid) g->SetzeExodusion(true);
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K30 did not end";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+}
+
 }  // namespace
