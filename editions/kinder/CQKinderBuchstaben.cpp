@@ -292,6 +292,18 @@ bool KinderAntwortMitFrage(int32_t n, const CQString& kreisName) {
     return (n == 1 || n == 3 || n == 5) && kreisName.GetLength() > 2 && kreisName.GibText()[2] == '?';
 }
 
+CQKinderBuchstaben KinderSummen(const char* datei, const char* const* liste, int32_t zahl, const char* vorgabe,
+                                int32_t breite) {
+    CQKinderBuchstaben p;
+    p.ListenDatei = datei;
+    p.Liste = liste;
+    p.ListenZahl = zahl;
+    p.Vorgabe = vorgabe;
+    p.Summe = true;
+    p.Breite = breite;
+    return p;
+}
+
 bool KinderAntwortAlle(int32_t n, const CQString&) { return n == 1 || n == 3 || n == 5; }
 
 void KinderBuchstabenPlaneten(CQLevelSpiel& level, const CQKinderBuchstaben& p) {

@@ -69,6 +69,10 @@ struct CQKinderBuchstaben {
     int32_t PlanetGroesseBasis = 35;
 };
 
+// A sum level's list file, built-in list, default entry and field width.
+CQKinderBuchstaben KinderSummen(const char* datei, const char* const* liste, int32_t zahl, const char* vorgabe,
+                                int32_t breite);
+
 // K10's word list and its parameters.
 CQKinderBuchstaben KinderWorteK10();
 

@@ -2,6 +2,7 @@
 // start, its answer asteroid towed into the "?" circle; from K19 on the
 // answer is built from number asteroids in planet generators.
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/CQString.h"
@@ -36,55 +37,7 @@ void Kopf(CQLevelSpiel& level, int32_t nummer, std::initializer_list<const char*
     KinderStandardDialoge(level, "F T");
 }
 
-// The task dialog of K12 to K18 around its three lines of examples.
-void RechenKopf(CQLevelSpiel& level, int32_t nummer, const char* titel, const char* hw04, const char* hw05,
-                const char* hw06) {
-    Kopf(level, nummer,
-         {titel, "HINWEIS(hw01 | AUFGABE: (* K\xF6nnte von den Eltern erkl\xE4rt werden *))",
-          "HINWEIS(hw02 |   Was man im All nicht darf?! Man darf sich nicht verrechnen!)",
-          "HINWEIS(hw03 |   Sonst ist man auf einer Reise ohne Wiederkehr.)", hw04, hw05, hw06,
-          "HINWEIS(hw07 |   ? Finde den richtigen Asteroid und transportieren ihn)",
-          "HINWEIS(hw08 |   zum Fragezeichen. Ist es die richtige Zahl; Level gewonnen!)",
-          "HINWEIS(hw09 |   Viel Gl\xFC" "ck!)"});
-}
-
 constexpr const char* kZufallsAufgaben = "HINWEIS(hw04 |   Hier gibt es zuf\xE4llige Rechenaufgaben:)";
-
-// The play field of the arithmetic levels: no gravitation, the tractor on.
-void Feld(CQLevelSpiel& level, const char* maxVgFak, bool klein, const char* spielFeld = nullptr,
-          const char* bild = "TamerixLevel_K10.png") {
-    CQKinderSpielfeld feld;
-    feld.DefinitionsFeld = klein ? "1280, 1024" : "1600, 1200";
-    feld.SpielFeld = spielFeld ? spielFeld : klein ? "1280.0, 1024.0" : "1600.0, 1200.0";
-    feld.Hintergrund = bild;
-    feld.MaxVgFak = maxVgFak;
-    feld.Traktor = "EIN";
-    KinderSpielfeld(level, feld);
-    KinderZeilen(level, {"[OBJEKTE]"});
-}
-
-// The sum generator's parameters of K12 to K18.
-CQKinderBuchstaben Summe(const char* datei, const char* const* liste, int32_t breite, double tempo,
-                         int32_t koederBasis, int32_t koederBereich) {
-    CQKinderBuchstaben p;
-    p.ListenDatei = datei;
-    p.Liste = liste;
-    p.ListenZahl = 3;
-    p.Vorgabe = "1+1=?2";
-    p.Summe = true;
-    p.Breite = breite;
-    p.TempoBereich = tempo;
-    p.KoederBasis = koederBasis;
-    p.KoederBereich = koederBereich;
-    return p;
-}
-
-CQKinderBuchstaben MitPlaneten(CQKinderBuchstaben p, const KinderPlanetOrt* orte, int32_t zahl, double tempo) {
-    p.Planeten = orte;
-    p.PlanetenZahl = zahl;
-    p.PlanetTempo = tempo;
-    return p;
-}
 
 // A bonus circle that removes only itself.
 void Bonus(CQLevelSpiel& level, const char* zeile, const char* name, int32_t punkte) {
@@ -96,9 +49,18 @@ void Ende(CQLevelSpiel& level) {
     KinderZeilen(level, {"[]"});
 }
 
+void MitteBonus(CQLevelSpiel& level) {
+    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusA(50), %0, <0, %0, %0, 0.0, EIN", "BonusA(50)", 50);
+}
+
 void ZweiStoppFallen(CQLevelSpiel& level) {
     KinderStoppFalle(level, 1, "%-15, %0", "0", "0.25", 250);
     KinderStoppFalle(level, 2, "%15, %0", "0", "0.25", 250);
+}
+
+void StoppFallenUndBonus(CQLevelSpiel& level) {
+    ZweiStoppFallen(level);
+    MitteBonus(level);
 }
 
 // The teleport trap in the centre and a bonus circle on either side.
@@ -108,22 +70,103 @@ void TeleportUndZweiBoni(CQLevelSpiel& level) {
     Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusB(50), %0, <0, %20, %0, 0.0, EIN", "BonusB(50)", 50);
 }
 
-void MitteBonus(CQLevelSpiel& level) {
-    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusA(50), %0, <0, %0, %0, 0.0, EIN", "BonusA(50)", 50);
+void FallenUndVierBoni(CQLevelSpiel& level) {
+    ZweiStoppFallen(level);
+    KinderTeleportFalle(level, 1, "ZIELKREIS120", "%-49.5, %49.5", 250);
+    KinderTeleportFalle(level, 2, "ZIELKREIS120", "%49.5, %-49.5", 250);
+    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusA(100), %0, <0, %0, %0, 0.0, EIN", "BonusA(100)", 100);
+    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusB(200), %0, <0, %0, %-15, 0.0, EIN", "BonusB(200)", 200);
+    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusC(100), %0, <0, %-30, %0, 0.0, EIN", "BonusC(100)", 100);
+    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusD(100), %0, <0, %30, %0, 0.0, EIN", "BonusD(100)", 100);
 }
+
+// What sets K12 to K18 apart.
+struct RechenZeile {
+    int32_t nummer;
+    const char* titel;  // hint hw00
+    const char* hw04;
+    const char* hw05;
+    const char* hw06;
+    const char* maxVgFak;
+    bool klein;             // the field of 1280 by 1024, else 1600 by 1200
+    const char* spielFeld;  // null: the field's size
+    const char* bild;       // null: "TamerixLevel_K10.png"
+    const char* liste;        // list file "/KinderSpiel_LevelNummer_12_RechenAufgaben<liste>.txt"
+    const char* const* eingebaut;
+    double tempo;
+    int32_t koederBasis, koederBereich;
+    int32_t planeten;  // at (0, -27), or at (-10, -27) and (10, -27)
+    void (*objekte)(CQLevelSpiel&);
+    bool alleZahlen = false;  // every number waits for its asteroid
+};
+
+void RechenLevel(CQLevelSpiel& level, const RechenZeile& r) {
+    Kopf(level, r.nummer,
+         {r.titel, "HINWEIS(hw01 | AUFGABE: (* K\xF6nnte von den Eltern erkl\xE4rt werden *))",
+          "HINWEIS(hw02 |   Was man im All nicht darf?! Man darf sich nicht verrechnen!)",
+          "HINWEIS(hw03 |   Sonst ist man auf einer Reise ohne Wiederkehr.)", r.hw04, r.hw05, r.hw06,
+          "HINWEIS(hw07 |   ? Finde den richtigen Asteroid und transportieren ihn)",
+          "HINWEIS(hw08 |   zum Fragezeichen. Ist es die richtige Zahl; Level gewonnen!)",
+          "HINWEIS(hw09 |   Viel Gl\xFC" "ck!)"});
+    CQKinderSpielfeld feld;
+    feld.DefinitionsFeld = r.klein ? "1280, 1024" : "1600, 1200";
+    feld.SpielFeld = r.spielFeld ? r.spielFeld : r.klein ? "1280.0, 1024.0" : "1600.0, 1200.0";
+    feld.Hintergrund = r.bild ? r.bild : "TamerixLevel_K10.png";
+    feld.MaxVgFak = r.maxVgFak;
+    feld.Traktor = "EIN";
+    KinderSpielfeld(level, feld);
+    KinderZeilen(level, {"[OBJEKTE]"});
+
+    const CQString datei = CQString("/KinderSpiel_LevelNummer_12_RechenAufgaben") + r.liste + ".txt";
+    CQKinderBuchstaben p = KinderSummen(datei.CStr(), r.eingebaut, 3, "1+1=?2", r.klein ? 1280 : 1600);
+    p.TempoBereich = r.tempo;
+    p.KoederBasis = r.koederBasis;
+    p.KoederBereich = r.koederBereich;
+    if (r.alleZahlen) p.IstAntwort = &KinderAntwortAlle;
+    p.Planeten = r.planeten == 1 ? kEinPlanet : kZweiPlaneten;
+    p.PlanetenZahl = r.planeten;
+    // K18's planets keep the speed of K17.
+    p.PlanetTempo = std::min(r.tempo, 0.17);
+    KinderBuchstabenKreise(level, p);
+    r.objekte(level);
+    Ende(level);
+}
+
+// The rows of K12 to K18; K18 waits for all three numbers.
+const RechenZeile kRechenLevels[] = {
+    {12, "HINWEIS(hw00 | << Level 12 (Plusaufgaben)>>)",
+     "HINWEIS(hw04 |   Nie mehr Mama und Papa sehen, w\xE4re furchtbar.)",
+     "HINWEIS(hw05 |   Lieber \xFC" "ben wir das Rechnen mit Zahlen.)",
+     "HINWEIS(hw06 |   Hier gibt es zuf\xE4llige Rechenaufgaben, wie (1 + ? = 2))", "%1.12", true,
+     nullptr, nullptr, "Plus", kPlusK12, 0.12, 1, 3, 0, &MitteBonus},
+    {13, "HINWEIS(hw00 | << Level 13 (Minusaufgaben)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (1 + ? = 2))", "HINWEIS(hw06 |   (? + 2 = 3)  und  (2 + 3 = ?))", "%1.13",
+     true, nullptr, nullptr, "Minus", kPlus, 0.13, 1, 4, 0, &MitteBonus},
+    {14, "HINWEIS(hw00 | << Level 14 (Plus- und Minusaufgaben)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (1 + ? = 2))", "HINWEIS(hw06 |   (2 - 1 = ?)  und  (3 - 1 = ?))", "%1.14",
+     false, nullptr, nullptr, "PlusMinus", kPlus, 0.14, 1, 5, 1, &StoppFallenUndBonus},
+    {15, "HINWEIS(hw00 | << Level 15 (Malaufgaben)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (1 * ? = 2))", "HINWEIS(hw06 |   (2 * 1 = ?)  und  (3 * 2 = ?))", "%1.15",
+     false, nullptr, nullptr, "Mal", kPlus, 0.15, 2, 6, 1, &StoppFallenUndBonus},
+    {16, "HINWEIS(hw00 | << Level 16 (Geteiltaufgaben)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (4 / ? = 2))", "HINWEIS(hw06 |   (2 / 1 = ?)  und  (6 / 2 = ?))", "%1.16",
+     false, "1600, 1200.0", nullptr, "Geteilt", kPlus, 0.16, 2, 7, 1, &TeleportUndZweiBoni},
+    {17, "HINWEIS(hw00 | << Level 17 (Mal- und Geteiltaufgaben)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (4 / ? = 2))", "HINWEIS(hw06 |   (2 * 1 = ?)  und  (6 / 2 = ?))", "%1.17",
+     false, "1600, 1200.0", "TamerixLevel_Kxx.png", "MalGeteilt", kPlus, 0.17, 2, 7, 1, &TeleportUndZweiBoni},
+    {18, "HINWEIS(hw00 | << Level 18 (Alle zusammen, + - * /)>>)", kZufallsAufgaben,
+     "HINWEIS(hw05 |   (3 + ? = 5)  und  (? - 2 = 5))",
+     "HINWEIS(hw06 |   (2 * 1 = ?)  und  (6 / 2 = ?))", "%1.18", false, nullptr, nullptr, "", kPlus, 0.18, 3,
+     7, 2, &FallenUndVierBoni, true},
+};
 
 // The material of K19 and K20.
 constexpr CQKinderBausteine kBausteineK19{};
 constexpr CQKinderBausteine kBausteineK20{25, 60, "0.0025", 2, nullptr, 25, 50, true};
 
 CQKinderBuchstaben Generator(const CQKinderBausteine& bau, int32_t breite, double tempo) {
-    CQKinderBuchstaben p;
-    p.ListenDatei = kListe19;
-    p.Liste = kGeneratorSummen;
-    p.ListenZahl = static_cast<int32_t>(std::size(kGeneratorSummen));
-    p.Vorgabe = "3-1=?2";
-    p.Summe = true;
-    p.Breite = breite;
+    CQKinderBuchstaben p = KinderSummen(kListe19, kGeneratorSummen, static_cast<int32_t>(std::size(kGeneratorSummen)),
+                                        "3-1=?2", breite);
     p.TempoBereich = tempo;
     p.Steine = KinderSteine::Bausteine;
     p.Bau = &bau;
@@ -154,93 +197,19 @@ void WiederBonus(CQLevelSpiel& level, const char* zeile, const char* name) {
 
 }  // namespace
 
-void FuelleTamerixLevel_K12(CQLevelSpiel& level) {
-    RechenKopf(level, 12, "HINWEIS(hw00 | << Level 12 (Plusaufgaben)>>)",
-               "HINWEIS(hw04 |   Nie mehr Mama und Papa sehen, w\xE4re furchtbar.)",
-               "HINWEIS(hw05 |   Lieber \xFC" "ben wir das Rechnen mit Zahlen.)",
-               "HINWEIS(hw06 |   Hier gibt es zuf\xE4llige Rechenaufgaben, wie (1 + ? = 2))");
-    Feld(level, "%1.12", true);
-    KinderBuchstabenKreise(level, Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenPlus.txt", kPlusK12, 1280,
-                                        0.12, 1, 3));
-    MitteBonus(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K12(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[0]); }
 
-void FuelleTamerixLevel_K13(CQLevelSpiel& level) {
-    RechenKopf(level, 13, "HINWEIS(hw00 | << Level 13 (Minusaufgaben)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (1 + ? = 2))", "HINWEIS(hw06 |   (? + 2 = 3)  und  (2 + 3 = ?))");
-    Feld(level, "%1.13", true);
-    KinderBuchstabenKreise(level,
-                           Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenMinus.txt", kPlus, 1280, 0.13, 1, 4));
-    MitteBonus(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K13(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[1]); }
 
-void FuelleTamerixLevel_K14(CQLevelSpiel& level) {
-    RechenKopf(level, 14, "HINWEIS(hw00 | << Level 14 (Plus- und Minusaufgaben)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (1 + ? = 2))", "HINWEIS(hw06 |   (2 - 1 = ?)  und  (3 - 1 = ?))");
-    Feld(level, "%1.14", false);
-    KinderBuchstabenKreise(
-        level, MitPlaneten(Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenPlusMinus.txt", kPlus, 1600, 0.14, 1, 5),
-                           kEinPlanet, 1, 0.14));
-    ZweiStoppFallen(level);
-    MitteBonus(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K14(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[2]); }
 
-void FuelleTamerixLevel_K15(CQLevelSpiel& level) {
-    RechenKopf(level, 15, "HINWEIS(hw00 | << Level 15 (Malaufgaben)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (1 * ? = 2))", "HINWEIS(hw06 |   (2 * 1 = ?)  und  (3 * 2 = ?))");
-    Feld(level, "%1.15", false);
-    KinderBuchstabenKreise(
-        level, MitPlaneten(Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenMal.txt", kPlus, 1600, 0.15, 2, 6),
-                           kEinPlanet, 1, 0.15));
-    ZweiStoppFallen(level);
-    MitteBonus(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K15(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[3]); }
 
-void FuelleTamerixLevel_K16(CQLevelSpiel& level) {
-    RechenKopf(level, 16, "HINWEIS(hw00 | << Level 16 (Geteiltaufgaben)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (4 / ? = 2))", "HINWEIS(hw06 |   (2 / 1 = ?)  und  (6 / 2 = ?))");
-    Feld(level, "%1.16", false, "1600, 1200.0");
-    KinderBuchstabenKreise(
-        level, MitPlaneten(Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenGeteilt.txt", kPlus, 1600, 0.16, 2, 7),
-                           kEinPlanet, 1, 0.16));
-    TeleportUndZweiBoni(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K16(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[4]); }
 
-void FuelleTamerixLevel_K17(CQLevelSpiel& level) {
-    RechenKopf(level, 17, "HINWEIS(hw00 | << Level 17 (Mal- und Geteiltaufgaben)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (4 / ? = 2))", "HINWEIS(hw06 |   (2 * 1 = ?)  und  (6 / 2 = ?))");
-    Feld(level, "%1.17", false, "1600, 1200.0", "TamerixLevel_Kxx.png");
-    KinderBuchstabenKreise(
-        level,
-        MitPlaneten(Summe("/KinderSpiel_LevelNummer_12_RechenAufgabenMalGeteilt.txt", kPlus, 1600, 0.17, 2, 7),
-                    kEinPlanet, 1, 0.17));
-    TeleportUndZweiBoni(level);
-    Ende(level);
-}
+void FuelleTamerixLevel_K17(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[5]); }
 
-void FuelleTamerixLevel_K18(CQLevelSpiel& level) {
-    RechenKopf(level, 18, "HINWEIS(hw00 | << Level 18 (Alle zusammen, + - * /)>>)", kZufallsAufgaben,
-               "HINWEIS(hw05 |   (3 + ? = 5)  und  (? - 2 = 5))", "HINWEIS(hw06 |   (2 * 1 = ?)  und  (6 / 2 = ?))");
-    Feld(level, "%1.18", false);
-    CQKinderBuchstaben p = MitPlaneten(Summe("/KinderSpiel_LevelNummer_12_RechenAufgaben.txt", kPlus, 1600, 0.18, 3, 7),
-                                       kZweiPlaneten, 2, 0.17);
-    // All three numbers wait for their asteroid.
-    p.IstAntwort = &KinderAntwortAlle;
-    KinderBuchstabenKreise(level, p);
-    ZweiStoppFallen(level);
-    KinderTeleportFalle(level, 1, "ZIELKREIS120", "%-49.5, %49.5", 250);
-    KinderTeleportFalle(level, 2, "ZIELKREIS120", "%49.5, %-49.5", 250);
-    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusA(100), %0, <0, %0, %0, 0.0, EIN", "BonusA(100)", 100);
-    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusB(200), %0, <0, %0, %-15, 0.0, EIN", "BonusB(200)", 200);
-    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusC(100), %0, <0, %-30, %0, 0.0, EIN", "BonusC(100)", 100);
-    Bonus(level, "MOBIL.ZIELKREIS30= 0, BonusD(100), %0, <0, %30, %0, 0.0, EIN", "BonusD(100)", 100);
-    Ende(level);
-}
+void FuelleTamerixLevel_K18(CQLevelSpiel& level) { RechenLevel(level, kRechenLevels[6]); }
 
 void FuelleTamerixLevel_K19(CQLevelSpiel& level) {
     Kopf(level, 19,
@@ -285,7 +254,10 @@ void FuelleTamerixLevel_K20(CQLevelSpiel& level) {
                          "AUFGABE.ZIELKREIS= __+__, __+__, FERTIG",
                          "MOBIL.ZIELKREIS100= 0, __*__, %0, <0, %-25, %0, 0, EIN",
                          "AUFGABE.ZIELKREIS= __*__, __*__, FERTIG"});
-    CQKinderBuchstaben p = MitPlaneten(Generator(kBausteineK20, 2000, 0.25), kZweiPlaneten, 2, 0.17);
+    CQKinderBuchstaben p = Generator(kBausteineK20, 2000, 0.25);
+    p.Planeten = kZweiPlaneten;
+    p.PlanetenZahl = 2;
+    p.PlanetTempo = 0.17;
     p.PlanetGroesseBereich = 15;
     p.PlanetGroesseBasis = 45;
     CQKinderBuchstaben ohnePlaneten = p;

@@ -109,13 +109,8 @@ void FuelleTamerixLevel_K30(CQLevelSpiel& level) {
         KinderZeileF(level, "AUFGABE.ZIELKREIS= __%s__, __%s__, FERTIG", op, op);
     }
 
-    CQKinderBuchstaben summe;
-    summe.ListenDatei = "/KinderSpiel_LevelNummer_19_RechenAufgaben.txt";
-    summe.Liste = kSummen;
-    summe.ListenZahl = static_cast<int32_t>(std::size(kSummen));
-    summe.Vorgabe = "1+1=?2";
-    summe.Summe = true;
-    summe.Breite = 1600;
+    CQKinderBuchstaben summe = KinderSummen("/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", kSummen,
+                                            static_cast<int32_t>(std::size(kSummen)), "1+1=?2", 1600);
     summe.Steine = KinderSteine::Keine;
     summe.Reihe = -60;
     KinderBuchstabenKreise(level, summe);

@@ -22,6 +22,7 @@
 #include "levels/CQLevelSpiel.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/kinder/KinderSkript.h"
+#include "tests/kinder/KinderStoss.h"
 
 namespace {
 
@@ -221,12 +222,7 @@ protected:
                 gehalten->SetzePosition(g);
                 gehalten->SetzeGeschwindigkeitXY(0.0, 0.0);
             }
-            if (stoss) {
-                const CQPunkt p = gehalten->GibPosition();
-                const double r = 0.9 * (gehalten->GibRadius() + stoss->GibRadius());
-                stoss->SetzePosition(CQPunkt(p.X() + r, p.Y()));
-                stoss->SetzeGeschwindigkeitXY(-0.5, 0.0);
-            }
+            if (stoss) AufDenGehaltenen(gehalten, stoss, g);
             area->FrameSchritt(false);
         }
         return bedingung();
@@ -244,7 +240,6 @@ TEST_P(KinderVerschmelzung, ZweiZahlenWerdenEine) {
     ASSERT_EQ(StarteLevel(LevelName(19)), 0);
     auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
     ASSERT_NE(area, nullptr);
-    ASSERT_FALSE(area->IstMaterie());
     CQTamerixAreaObj* reg = area->HolAreaObj();
     generator = reg->FindeObjekt(CQString("PG+"));
     ASSERT_NE(generator, nullptr);
@@ -255,17 +250,34 @@ TEST_P(KinderVerschmelzung, ZweiZahlenWerdenEine) {
     ASSERT_NE(b, nullptr);
     a->SetzeName(CQString(fall.erster));
     b->SetzeName(CQString(fall.zweiter));
-    // Only bodies some frames old take part in collisions.
+    // Only bodies some frames old take part in collisions; the other
+    // asteroids, drifting, are taken away first.
     for (CQMobile* m : {a, b}) m->SetzeAlter(1000);
+    for (CQAreaGrv* g : reg->GibGrvListe())
+        if (g != a && g != b) g->SetzeExodusion(true);
+    area->FrameSchritt(false);
+    const uint32_t ids[] = {a->GibId(), b->GibId()};
 
     ASSERT_TRUE(Laufe(area, a, nullptr, [&] { return a->IstGefangen(); }, 50)) << "not caught";
-    const auto verschmolzen = [&] { return a->IstExodusion() || b->IstExodusion(); };
+    const auto verschmolzen = [&] {
+        for (const uint32_t id : ids) {
+            const CQAreaGrv* g = reg->FindeGrv(id);
+            if (!g || g->IstExodusion()) return true;
+        }
+        return false;
+    };
     ASSERT_TRUE(Laufe(area, a, b, verschmolzen, 50)) << "no merge";
-    CQMobile* bleibt = a->IstExodusion() ? b : a;
-    CQString soll;
-    soll.Format("aa%d.%daa", fall.ergebnis, static_cast<int32_t>(bleibt->GibId()));
-    EXPECT_EQ(bleibt->GibName(), soll);
-    EXPECT_FALSE(bleibt->IstExodusion());
+    int32_t bleiben = 0;
+    for (const uint32_t id : ids) {
+        const CQAreaGrv* g = reg->FindeGrv(id);
+        if (!g || g->IstExodusion()) continue;
+        ++bleiben;
+        CQString soll;
+        soll.Format("aa%d.%daa", fall.ergebnis, static_cast<int32_t>(id));
+        EXPECT_EQ(g->GibName(), soll);
+    }
+    EXPECT_EQ(bleiben, 1);
+    EXPECT_FALSE(area->IstMaterie());
 }
 
 INSTANTIATE_TEST_SUITE_P(Operationen, KinderVerschmelzung,

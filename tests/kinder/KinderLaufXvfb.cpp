@@ -26,6 +26,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/kinder/KinderStoss.h"
 
 #include <X11/keysym.h>
 
@@ -720,11 +721,7 @@ TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
         return fahrer->Objekt(fall.erster) == nullptr || fahrer->Objekt(fall.zweiter) == nullptr;
     };
     for (int32_t i = 0; i < 100 && !verschmolzen(); ++i) {
-        CQMobile* a = fahrer->Objekt(fall.erster);
-        CQMobile* b = fahrer->Objekt(fall.zweiter);
-        const CQPunkt p = a->GibPosition();
-        b->SetzePosition(CQPunkt(p.X() + 0.9 * (a->GibRadius() + b->GibRadius()), p.Y()));
-        b->SetzeGeschwindigkeitXY(-0.5, 0.0);
+        AufDenGehaltenen(fahrer->Objekt(fall.erster), fahrer->Objekt(fall.zweiter), gen);
         ASSERT_FALSE(fahrer->Frame());
     }
     ASSERT_TRUE(verschmolzen()) << "no merge";
