@@ -720,11 +720,16 @@ TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
     const auto verschmolzen = [&] {
         return fahrer->Objekt(fall.erster) == nullptr || fahrer->Objekt(fall.zweiter) == nullptr;
     };
-    for (int32_t i = 0; i < 100 && !verschmolzen(); ++i) {
-        AufDenGehaltenen(fahrer->Objekt(fall.erster), fahrer->Objekt(fall.zweiter), gen);
+    // Put beside it now and then, and left to drift onto it.
+    for (int32_t i = 0; i < 200 && !verschmolzen(); ++i) {
+        if (i % 25 == 0) AufDenGehaltenen(fahrer->Objekt(fall.erster), fahrer->Objekt(fall.zweiter), gen);
         ASSERT_FALSE(fahrer->Frame());
     }
-    ASSERT_TRUE(verschmolzen()) << "no merge";
+    ASSERT_TRUE(verschmolzen()) << "no merge: " << Ort(fall.erster).X() << ", " << Ort(fall.erster).Y() << " "
+                                << fahrer->Objekt(fall.erster)->IstGefangen() << "; " << Ort(fall.zweiter).X() << ", "
+                                << Ort(fall.zweiter).Y() << " " << fahrer->Objekt(fall.zweiter)->IstGefangen()
+                                << " age " << fahrer->Objekt(fall.zweiter)->GibAlter() << "; gen " << gen.X() << ", "
+                                << gen.Y();
     // The survivor bears the result and its own id.
     std::string neu;
     for (const uint32_t id : ids) {
