@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ constexpr int32_t kKoederZiffernZahl = 20;
 // Spacing of the placed bodies, percent units.
 constexpr double kAbstandBuchstabe = 20.0;
 constexpr double kAbstandKoeder = 10.0;
+// The band around the centre that number material keeps out of, percent.
+constexpr int32_t kMitteX = 13;
+constexpr int32_t kMitteY = 17;
+constexpr int32_t kEinsVergleiche = 9;
+// Each sign four times, each letter twice, "@" once; index 103 draws the
+// empty text.
+constexpr char kZeichen[] =
+    "+-/\xB0!?&^.,#ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6\xDC+-/\xB0!?&^.,#@+-/\xB0!?&^.,#"
+    "\xDC\xD6\xC4ZYXWVUTSRQPONMLKJIHGFEDCBA+-/\xB0!?&^.,#";
+constexpr int32_t kZeichenZahl = 103;
 
 struct Erzeuger {
     CQLevelSpiel& level;
@@ -38,19 +49,47 @@ struct Erzeuger {
     // CQZufall::Ganz(basis, bereich).
     int32_t Ganz(int32_t basis, int32_t bereich) { return ZufallsWertGanz(ring, bereich, basis); }
 
+    // A drawn point; ausMitte keeps it out of the band around the centre
+    // where the planet generator stands.
+    CQPunkt Zug(int32_t xBasis, int32_t xBereich, int32_t yBasis, int32_t yBereich, bool ausMitte) {
+        int32_t x = Ganz(xBasis, xBereich);
+        int32_t y = Ganz(yBasis, yBereich);
+        if (ausMitte) {
+            x = x <= 0 ? std::min(x, -kMitteX) : std::max(x, kMitteX);
+            y = y <= 0 ? std::min(y, -kMitteY) : std::max(y, kMitteY);
+        }
+        return CQPunkt(x, y);
+    }
+
     // A point at least abstand from every placed one; after the last try
     // the last drawn point.
-    CQPunkt Platz(int32_t xBasis, int32_t xBereich, int32_t yBasis, int32_t yBereich, double abstand) {
-        int32_t x = 0, y = 0;
+    CQPunkt Platz(int32_t xBasis, int32_t xBereich, int32_t yBasis, int32_t yBereich, double abstand,
+                  bool ausMitte = false) {
+        CQPunkt neu;
         for (int32_t versuch = 0; versuch < kVersuche; ++versuch) {
-            x = Ganz(xBasis, xBereich);
-            y = Ganz(yBasis, yBereich);
-            const CQPunkt neu(x, y);
+            neu = Zug(xBasis, xBereich, yBasis, yBereich, ausMitte);
             if (std::none_of(punkte.begin(), punkte.end(),
                              [&](const CQPunkt& q) { return neu.Abstand(q) < abstand; }))
                 break;
         }
-        return CQPunkt(x, y);
+        return neu;
+    }
+
+    // A unit asteroid's point: at most kEinsVergleiche distances are
+    // compared, redraws included, so it may start close to a placed one.
+    CQPunkt EinsPlatz() {
+        CQPunkt neu = Zug(-30, 60, -25, 55, true);
+        int32_t budget = kEinsVergleiche;
+        for (size_t i = 0; i < punkte.size() && budget > 0;) {
+            --budget;
+            if (neu.Abstand(punkte[i]) < kAbstandBuchstabe) {
+                neu = Zug(-30, 60, -25, 55, true);
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        return neu;
     }
 
     // Spin, speed, angle and size drawn in this order; planetTempo >= 0
@@ -68,8 +107,8 @@ struct Erzeuger {
     }
 
     void Kreis(const CQString& name, int32_t spalte, bool ein) {
-        KinderZeileF(level, "MOBIL.ZIELKREIS75= 0, %s, %%0, <0, %%%d, %%-40, 0.0, %s", name.CStr(), spalte,
-                     ein ? "EIN" : "AUS");
+        KinderZeileF(level, "MOBIL.ZIELKREIS75= 0, %s, %%0, <0, %%%d, %%%d, 0.0, %s", name.CStr(), spalte,
+                     p.Reihe, ein ? "EIN" : "AUS");
         const char* n = name.CStr();
         if (!ein) {
             KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, FERTIG", n, n);
@@ -102,8 +141,54 @@ struct Erzeuger {
 
     void Planeten() {
         for (int32_t i = 0; i < p.PlanetenZahl; ++i)
-            Koerper("PLANET", "0.150", CQString("\xDF"), CQPunkt(p.Planeten[i].x, p.Planeten[i].y), 10, 35,
-                    p.PlanetTempo);
+            Koerper("PLANET", "0.150", CQString("\xDF"), CQPunkt(p.Planeten[i].x, p.Planeten[i].y),
+                    p.PlanetGroesseBereich, p.PlanetGroesseBasis, p.PlanetTempo);
+    }
+
+    // The unit asteroids of the answer asteroid's name; adds their half to
+    // the building total.
+    void Einsen(const CQString& asteroid, int32_t n, int32_t& bauSumme) {
+        const CQKinderBausteine& b = *p.Bau;
+        // A huge answer from a list file would flood the field.
+        const int32_t v = std::clamp(asteroid.ToLong(2), 0, kVersuche);
+        const int32_t zahl = v / 2 + 2;
+        bauSumme += zahl / 2;
+        for (int32_t i = 1; i <= zahl; ++i) {
+            const CQPunkt ort = EinsPlatz();
+            CQString name;
+            name.Format("aa1.%d0%daa", i, n);
+            Koerper("ASTEROID", b.EinsDichte, name, ort, b.EinsGroesseBereich, b.EinsGroesseBasis);
+        }
+    }
+
+    // A value drawn by position from a table of zahl characters; the
+    // position past its end gives the empty text.
+    CQString Wert(const char* tabelle, int32_t zahl) {
+        const int32_t idx = Ganz(0, zahl);
+        return idx >= 0 && idx < zahl ? CQString(std::string(1, tabelle[idx])) : CQString();
+    }
+
+    // Building asteroids, then the sign asteroids, numbered on from nummer.
+    void Bausteine(int32_t bauSumme, int32_t nummer) {
+        const CQKinderBausteine& b = *p.Bau;
+        const int32_t zahl = bauSumme + b.BauPlus;
+        const int32_t zeichen = b.Zeichen ? std::max(1, (bauSumme + 2) / 2) : 0;
+        for (int32_t k = 0; k < zahl + zeichen; ++k) {
+            const CQPunkt ort = Platz(-45, 90, -25, 60, kAbstandKoeder, true);
+            CQString wert("2");
+            if (k >= zahl) {
+                // A "," would split the object line.
+                wert = Wert(kZeichen, kZeichenZahl);
+                for (int32_t versuch = 1; versuch < kVersuche && wert == CQString(","); ++versuch)
+                    wert = Wert(kZeichen, kZeichenZahl);
+                if (wert == CQString(",")) wert = CQString();
+            } else if (b.BauWerte) {
+                wert = Wert(b.BauWerte, static_cast<int32_t>(std::strlen(b.BauWerte)));
+            }
+            CQString name;
+            name.Format("aa%s.%daa", wert.CStr(), ++nummer);
+            Koerper("ASTEROID", "0.0015", name, ort, b.BauGroesseBereich, b.BauGroesseBasis);
+        }
     }
 };
 
@@ -170,6 +255,7 @@ void Summe(Erzeuger& e, const CQString& eintrag) {
     const double schritt0 = (breite - 350.0) / 4.0;
     const double schritt = std::min(200.0, schritt0);
     double x = 175.0 + 2.0 * (schritt0 - schritt);
+    int32_t bauSumme = 0;
     for (int32_t n = 1; n <= 5; ++n) {
         const CQString& token = tokens[n - 1];
         CQString kreis, asteroid;
@@ -179,17 +265,24 @@ void Summe(Erzeuger& e, const CQString& eintrag) {
         x += schritt;
         const bool antwort = e.p.IstAntwort && e.p.IstAntwort(n, kreis);
         e.Kreis(kreis, spalte, antwort);
-        if (!antwort) continue;
-        const CQPunkt ort = e.Platz(-30, 60, -25, 55, kAbstandBuchstabe);
+        if (!antwort || e.p.Steine == KinderSteine::Keine) continue;
         if (asteroid.GetLength() > 2 && asteroid.GibText()[2] == '?') {
             // The asteroid bears the number without its "?".
             const CQString hinten = asteroid.Mid(3);
             const int32_t punkt = hinten.Find(CQString("."));
             asteroid.Format("aa%s.%daa", hinten.Left(std::max(1, punkt)).CStr(), n);
         }
+        if (e.p.Steine == KinderSteine::Bausteine) {
+            e.Einsen(asteroid, n, bauSumme);
+            continue;
+        }
+        const CQPunkt ort = e.Platz(-30, 60, -25, 55, kAbstandBuchstabe);
         e.Koerper("ASTEROID", "0.015", asteroid, ort, 20, 50);
     }
-    e.Koeder(e.Ganz(e.p.KoederBasis, e.p.KoederBereich), 5, eintrag, kKoederZiffern, kKoederZiffernZahl);
+    if (e.p.Steine == KinderSteine::Bausteine)
+        e.Bausteine(bauSumme, 5);
+    else if (e.p.Steine == KinderSteine::Antwort)
+        e.Koeder(e.Ganz(e.p.KoederBasis, e.p.KoederBereich), 5, eintrag, kKoederZiffern, kKoederZiffernZahl);
     e.Planeten();
 }
 
@@ -197,6 +290,25 @@ void Summe(Erzeuger& e, const CQString& eintrag) {
 
 bool KinderAntwortMitFrage(int32_t n, const CQString& kreisName) {
     return (n == 1 || n == 3 || n == 5) && kreisName.GetLength() > 2 && kreisName.GibText()[2] == '?';
+}
+
+CQKinderBuchstaben KinderSummen(const char* datei, const char* const* liste, int32_t zahl, const char* vorgabe,
+                                int32_t breite) {
+    CQKinderBuchstaben p;
+    p.ListenDatei = datei;
+    p.Liste = liste;
+    p.ListenZahl = zahl;
+    p.Vorgabe = vorgabe;
+    p.Summe = true;
+    p.Breite = breite;
+    return p;
+}
+
+bool KinderAntwortAlle(int32_t n, const CQString&) { return n == 1 || n == 3 || n == 5; }
+
+void KinderBuchstabenPlaneten(CQLevelSpiel& level, const CQKinderBuchstaben& p) {
+    Erzeuger e{level, level.GibWelt() ? level.GibWelt()->HolZufall() : nullptr, p, {}};
+    e.Planeten();
 }
 
 CQString KinderWaehleEintrag(CQLevelSpiel& level, const CQKinderBuchstaben& p) {

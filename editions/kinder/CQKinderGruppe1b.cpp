@@ -12,19 +12,6 @@
 
 using namespace KinderGruppe1;
 
-namespace {
-
-// The further hints of K9 and K10: after 150 minutes, every 150 minutes.
-void LangeWeitereHinweise(CQLevelSpiel& level, const char* kuerzel) {
-    KinderWeitereHinweise(
-        level, kuerzel, 225001, 225001,
-        {"HINWEIS(hw50 | Kein Stress .. mit 'P' immer wieder mal Pause machen!)",
-         "HINWEIS(hw51 | In auswegloser Lage .. 'TAB', 'TAB' .. und es geht von vorne los!)",
-         "HINWEIS(hw52 | 'ESC', 'ESC' .. Ende und Spielstand ist gespeichert!)",
-         "HINWEIS(hw53 | (Das erste 'TAB' bzw. 'ESC' geht in den Pausenmodus!))"});
-}
-
-}  // namespace
 
 void FuelleTamerixLevel_K7(CQLevelSpiel& level) {
     level.AddDefinitionen();
@@ -151,7 +138,7 @@ void FuelleTamerixLevel_K9(CQLevelSpiel& level) {
                           "HINWEIS(hw09 |   Kreise gesto\xDF" "en werden!)",
                           "HINWEIS(hw10 |   Aber Achtung, unterwegs lauern Fallen (Rot) und Bonusse (Gelb)!)"},
                          KinderTastenForm::A, kTastenHilfeBis);
-    LangeWeitereHinweise(level, "K9");
+    KinderLangeWeitereHinweise(level, "K9");
     KinderStandardDialoge(level, "F");
 
     CQKinderSpielfeld feld;
@@ -249,43 +236,6 @@ namespace {
 constexpr const char* const kWorte[] = {"MAMA", "PAPA", "OMA", "OPA", "KISSEN", "BIRNE", "TOILETTE", "KEKSDOSE"};
 constexpr KinderPlanetOrt kWortPlanet[] = {{0, -27}};
 
-// Switched off for warte frames, then on again, and the list over.
-void FallePause(CQLevelSpiel& level, const char* n, int32_t warte) {
-    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, AUS", n, n);
-    KinderZeileF(level, "AUFGABE.WARTEN= %s, %d", n, warte);
-    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, EIN", n, n);
-    KinderZeileF(level, "AUFGABE.VONVORNE= %s", n);
-}
-
-// Jumps to a random place when anything enters; then, by chance, every
-// asteroid gets the speed halt or the speed tempo.
-void StoppFalle(CQLevelSpiel& level, int32_t nummer, const char* ort, const char* halt, const char* tempo) {
-    CQString f;
-    f.Format("_FALLESTOPP%d", nummer);
-    const char* n = f.CStr();
-    KinderZeileF(level, "MOBIL.ZIELKREIS50= 0, %s, %%0, <0, %s, 0.0, EIN", n, ort);
-    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
-    KinderZeileF(level, "AUFGABE.ANWEISUNGANMBL= %s, %s, POS_Z_VEKRI, 0, 0, 0", n, n);
-    KinderZeileF(level, "AUFGABE.GEHZUWENN= %s, _STOPPFALLE%d_MARKE1, AFGB_SB_ZUFALL, <, 0.51", n, nummer);
-    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, halt);
-    KinderZeileF(level, "AUFGABE.GEHZU= %s, _STOPPFALLE%d_MARKE2", n, nummer);
-    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE1", n, nummer);
-    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, tempo);
-    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE2", n, nummer);
-    FallePause(level, n, 50);
-}
-
-// Puts whatever enters at a random free place.
-void TeleportFalle(CQLevelSpiel& level, int32_t nummer, const char* ort) {
-    CQString f;
-    f.Format("_FALLETELEPORT%d", nummer);
-    const char* n = f.CStr();
-    KinderZeileF(level, "MOBIL.ZIELKREIS120= 1, %s, %%0, <0, %s, 0.0, EIN", n, ort);
-    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
-    KinderZeileF(level, "AUFGABE.OBJEKTETELEPORT= %s, JEDEN", n);
-    FallePause(level, n, 50);
-}
-
 }  // namespace
 
 CQKinderBuchstaben KinderWorteK10() {
@@ -315,7 +265,7 @@ void FuelleTamerixLevel_K10(CQLevelSpiel& level) {
                           "HINWEIS(hw09 |   Aber Achtung, unterwegs lauern Fallen (Rot) und Bonusse (Gelb).)",
                           "HINWEIS(hw10 |   Auch noch ein wildgewordenes '\xDF' ist mit dabei!)"},
                          KinderTastenForm::A, kTastenHilfeBis);
-    LangeWeitereHinweise(level, "K10");
+    KinderLangeWeitereHinweise(level, "K10");
     KinderStandardDialoge(level, "F");
 
     CQKinderSpielfeld feld;
@@ -326,20 +276,20 @@ void FuelleTamerixLevel_K10(CQLevelSpiel& level) {
     KinderZeilen(level, {"[OBJEKTE]"});
     KinderBuchstabenKreise(level, KinderWorteK10());
 
-    StoppFalle(level, 1, "%-48, %0", "0", "0.25");
-    StoppFalle(level, 2, "%48, %0", "0", "0.25");
-    StoppFalle(level, 3, "%0, %46", "-0.20", "0.20");
+    KinderStoppFalle(level, 1, "%-48, %0", "0", "0.25", 50);
+    KinderStoppFalle(level, 2, "%48, %0", "0", "0.25", 50);
+    KinderStoppFalle(level, 3, "%0, %46", "-0.20", "0.20", 50);
     KinderZeilen(level, {
         "MOBIL.ZIELKREIS100= 0, _FALLEAREAMOBIL1, %0, <0, %0, %0, 0.0, EIN",
         "AUFGABE.WARTENAUFINNERHALB= _FALLEAREAMOBIL1, AreaMobil, 0",
         "AUFGABE.ANWEISUNGANMBL= _FALLEAREAMOBIL1, AreaMobil, POS_1_VEKRI, 0, 0, 0",
         "AUFGABE.ANWEISUNGANMBL= _FALLEAREAMOBIL1, _FALLEAREAMOBIL1, POS_Z_VEKRI, 0, 0, 0",
     });
-    FallePause(level, "_FALLEAREAMOBIL1", 75);
-    TeleportFalle(level, 1, "%-49.5, %49.5");
-    TeleportFalle(level, 2, "%49.5, %49.5");
-    TeleportFalle(level, 3, "%49.5, %-49.5");
-    TeleportFalle(level, 4, "%-49.5, %-49.5");
+    KinderFallePause(level, "_FALLEAREAMOBIL1", 75);
+    KinderTeleportFalle(level, 1, "ZIELKREIS120", "%-49.5, %49.5", 50);
+    KinderTeleportFalle(level, 2, "ZIELKREIS120", "%49.5, %49.5", 50);
+    KinderTeleportFalle(level, 3, "ZIELKREIS120", "%49.5, %-49.5", 50);
+    KinderTeleportFalle(level, 4, "ZIELKREIS120", "%-49.5, %-49.5", 50);
     // All four can be taken: each removes only itself.
     KinderBonusKreis(level, "MOBIL.ZIELKREIS30= 0, BonusA(2500), %0, <280, %15, %0, 0.0, EIN", "BonusA(2500)",
                      2500, {"BonusA(2500)"});

@@ -46,15 +46,3 @@ const CQLevelZeile* FindeKinderLevel(int32_t nummer) {
 
 int32_t KinderLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }
 
-// Stand-ins for the levels without a script yet: they append no line, so
-// the world looks for a level file of the level's name.
-void FuelleTamerixLevel_K12(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K13(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K14(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K15(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K16(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K17(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K18(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K19(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K20(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K30(CQLevelSpiel&) {}

@@ -112,6 +112,15 @@ void KinderWeitereHinweise(CQLevelSpiel& level, const char* kuerzel, int32_t sta
     Zeile(level, "DIALOG()");
 }
 
+void KinderLangeWeitereHinweise(CQLevelSpiel& level, const char* kuerzel) {
+    KinderWeitereHinweise(
+        level, kuerzel, 225001, 225001,
+        {"HINWEIS(hw50 | Kein Stress .. mit 'P' immer wieder mal Pause machen!)",
+         "HINWEIS(hw51 | In auswegloser Lage .. 'TAB', 'TAB' .. und es geht von vorne los!)",
+         "HINWEIS(hw52 | 'ESC', 'ESC' .. Ende und Spielstand ist gespeichert!)",
+         "HINWEIS(hw53 | (Das erste 'TAB' bzw. 'ESC' geht in den Pausenmodus!))"});
+}
+
 void KinderStandardDialoge(CQLevelSpiel& level, const char* optionen) {
     CQTamerixWelt* welt = level.GibWelt();
     level.AddLevelDialog(welt, CQString(optionen));
@@ -178,6 +187,41 @@ void KinderSpielfeld(CQLevelSpiel& level, const CQKinderSpielfeld& f) {
         Setzung(level, "STOSSK_PLANETEN", "1.0");
     }
     Zeile(level, "[]   //> Ende der SpielFeld-Definition:");
+}
+
+void KinderFallePause(CQLevelSpiel& level, const char* n, int32_t warte) {
+    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, AUS", n, n);
+    KinderZeileF(level, "AUFGABE.WARTEN= %s, %d", n, warte);
+    KinderZeileF(level, "AUFGABE.ZIELKREIS= %s, %s, EIN", n, n);
+    KinderZeileF(level, "AUFGABE.VONVORNE= %s", n);
+}
+
+void KinderStoppFalle(CQLevelSpiel& level, int32_t nummer, const char* ort, const char* halt,
+                      const char* tempo, int32_t warte) {
+    CQString f;
+    f.Format("_FALLESTOPP%d", nummer);
+    const char* n = f.CStr();
+    KinderZeileF(level, "MOBIL.ZIELKREIS50= 0, %s, %%0, <0, %s, 0.0, EIN", n, ort);
+    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
+    KinderZeileF(level, "AUFGABE.ANWEISUNGANMBL= %s, %s, POS_Z_VEKRI, 0, 0, 0", n, n);
+    KinderZeileF(level, "AUFGABE.GEHZUWENN= %s, _STOPPFALLE%d_MARKE1, AFGB_SB_ZUFALL, <, 0.51", n, nummer);
+    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, halt);
+    KinderZeileF(level, "AUFGABE.GEHZU= %s, _STOPPFALLE%d_MARKE2", n, nummer);
+    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE1", n, nummer);
+    KinderZeileF(level, "AUFGABE.OBJEKTESTOPPENAUF= %s, ASTEROIDEN, %s", n, tempo);
+    KinderZeileF(level, "AUFGABE.MARKE= %s, _STOPPFALLE%d_MARKE2", n, nummer);
+    KinderFallePause(level, n, warte);
+}
+
+void KinderTeleportFalle(CQLevelSpiel& level, int32_t nummer, const char* typ, const char* ort,
+                         int32_t warte) {
+    CQString f;
+    f.Format("_FALLETELEPORT%d", nummer);
+    const char* n = f.CStr();
+    KinderZeileF(level, "MOBIL.%s= 1, %s, %%0, <0, %s, 0.0, EIN", typ, n, ort);
+    KinderZeileF(level, "AUFGABE.WARTENAUFOBJEKTEINNERHALB= %s, JEDEN, 0", n);
+    KinderZeileF(level, "AUFGABE.OBJEKTETELEPORT= %s, JEDEN", n);
+    KinderFallePause(level, n, warte);
 }
 
 void KinderRuestung(CQLevelSpiel& level, const char* navigation) {

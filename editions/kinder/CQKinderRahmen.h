@@ -35,6 +35,9 @@ void KinderAufgabenDialog(CQLevelSpiel& level, const char* kuerzel, int32_t star
 void KinderWeitereHinweise(CQLevelSpiel& level, const char* kuerzel, int32_t start,
                            int32_t wiederholung, std::initializer_list<const char*> hinweise);
 
+// The further hints of K9 to K20: after 150 minutes, every 150 minutes.
+void KinderLangeWeitereHinweise(CQLevelSpiel& level, const char* kuerzel);
+
 // Command keys (with the options "F", "T", ...), both repeat questions and
 // the "[]" that closes the header section.
 void KinderStandardDialoge(CQLevelSpiel& level, const char* optionen);
@@ -79,6 +82,18 @@ void KinderZielKreis(CQLevelSpiel& level, const char* objektZeile, const char* n
 void KinderBonusKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,
                       int32_t punkte, std::initializer_list<const char*> entfernt,
                       std::initializer_list<const char*> ein = {});
+
+// Switched off for warte frames, then on again, and the list over.
+void KinderFallePause(CQLevelSpiel& level, const char* name, int32_t warte);
+// "_FALLESTOPP<nummer>", a ZIELKREIS50 at ort ("%x, %y"): jumps to a random
+// place when anything enters; then, by chance, every asteroid gets the speed
+// halt or the speed tempo; rests warte frames.
+void KinderStoppFalle(CQLevelSpiel& level, int32_t nummer, const char* ort, const char* halt,
+                      const char* tempo, int32_t warte);
+// "_FALLETELEPORT<nummer>" of the circle type typ at ort: puts whatever
+// enters at a random free place; rests warte frames.
+void KinderTeleportFalle(CQLevelSpiel& level, int32_t nummer, const char* typ, const char* ort,
+                         int32_t warte);
 
 // Both tanks at 50 percent and the navigation lines of the player's craft;
 // the level closes the objects section itself.

@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <filesystem>
 
 #include "base/CQString.h"
+#include "game/CQZufall.h"
 #include "tests/kinder/KinderSkript.h"
 
 namespace {
@@ -18,13 +22,45 @@ struct GoldenFall {
     int32_t nummer;
     int32_t starts;  // level starts counted in the run before this build
     bool hilfe;      // the key help is expected
+    // The levels drawn at every start: the ring's percentages and a list
+    // file of one line in the text folder.
+    std::vector<double> ring = {};
+    const char* datei = nullptr;
+    const char* liste = nullptr;
 };
+
+constexpr const char* kListe19 = "Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt";
+
+// K12 with its built-in list: the last sum, one digit decoy.
+const std::vector<double> kRingK12 = {100, 50, 50, 50, 50, 50, 50, 0, 0, 0, 10, 50, 50, 50, 50};
+// K19 with "3-1=?2": three units, the third drawn onto the first and again;
+// the building values "3" and the empty one.
+const std::vector<double> kRingK19 = {0,  0,  0,  50, 50, 50, 50, 100, 100, 50, 50, 50,
+                                      50, 0,  0,  50, 50, 50, 50, 50,  50,  0,  100, 50,
+                                      50, 50, 50, 50, 100, 0, 100, 50, 50,  50, 50};
+// K20 with "1+?4=5": four units and four two-asteroids at the corners of
+// their boxes, a sign "," drawn again ("@"), the empty sign, two planets.
+const std::vector<double> kRingK20 = {
+    0,   0,  0,  50, 50, 50, 50, 100, 100, 50, 50, 50, 50, 0,  100, 50, 50, 50, 50, 100, 0,  50, 50, 50, 50,
+    0,   0,  50, 50, 50, 50, 100, 100, 50, 50, 50, 50, 0,  100, 50, 50, 50, 50, 100, 0,  50, 50, 50, 50,
+    50,  50, 9,  50, 50, 50, 50, 50, 25, 75, 100, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
+// K30 with its built-in list: radii turned twice, angles once, corners three
+// times, "2*?3=6"; numbers drawn at both ends of their tables.
+const std::vector<double> kRingK30 = {40, 20, 75, 50, 0, 50, 0, 100, 50, 0, 50, 50, 0, 30, 50, 0, 80, 50, 0,
+                                      50, 0, 50, 0, 100, 50, 0, 50, 50, 0, 60, 50, 0, 20, 50, 0,
+                                      50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0};
 
 class GoldenSkript : public KinderSkriptTest, public ::testing::WithParamInterface<GoldenFall> {};
 
 TEST_P(GoldenSkript, GleichDerGeschriebenenFassung) {
     const GoldenFall& fall = GetParam();
+    if (fall.datei) {
+        std::filesystem::create_directories("Txt");
+        const std::string zeile = std::string(fall.liste) + "\n";
+        SchreibeDatei(fall.datei, std::vector<uint8_t>(zeile.begin(), zeile.end()));
+    }
     Baue();
+    if (!fall.ring.empty()) welt->HolZufall()->LadeWerte(fall.ring);
     // The first level asks at once only on its first build in the run.
     if (fall.nummer == 1) Skript(1, 0);
     const SkriptZeilen ist = Skript(fall.nummer, fall.starts);
@@ -54,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenFall{"K27MitHilfe", 27, 1, true}, GoldenFall{"K27NachZweiStarts", 27, 2, false},
                       GoldenFall{"K28MitHilfe", 28, 1, true}, GoldenFall{"K28NachZweiStarts", 28, 2, false},
                       GoldenFall{"K29MitHilfe", 29, 1, true}, GoldenFall{"K29NachZweiStarts", 29, 2, false},
+                      GoldenFall{"K12MitHilfe", 12, 2, true, kRingK12},
+                      GoldenFall{"K12NachDreiStarts", 12, 3, false, kRingK12},
+                      GoldenFall{"K19MitHilfe", 19, 2, true, kRingK19, kListe19, "3-1=?2"},
+                      GoldenFall{"K19NachDreiStarts", 19, 3, false, kRingK19, kListe19, "3-1=?2"},
+                      GoldenFall{"K20MitHilfe", 20, 2, true, kRingK20, kListe19, "1+?4=5"},
+                      GoldenFall{"K20NachDreiStarts", 20, 3, false, kRingK20, kListe19, "1+?4=5"},
+                      GoldenFall{"K30MitHilfe", 30, 1, true, kRingK30},
+                      GoldenFall{"K30NachZweiStarts", 30, 2, false, kRingK30},
                       GoldenFall{"K1001", 1001, 0, false}, GoldenFall{"K1001NachVierStarts", 1001, 4, false}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,7 @@
 #include "levels/CQLevelSpiel.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/kinder/KinderSkript.h"
+#include "tests/kinder/KinderStoss.h"
 
 namespace {
 
@@ -256,4 +257,95 @@ INSTANTIATE_TEST_SUITE_P(Levels, KinderBahn,
                                            BahnFall{"K29FernsterPunkt", 29, "aaA.1aa", 570.0, -0.07, 0.0}),
                          [](const ::testing::TestParamInfo<BahnFall>& info) { return std::string(info.param.name); });
 
+
+
+// The number merge in K19 as the reader builds it, matter off: a number
+// asteroid held by the generator and a second one pushed onto it merge into
+// "aa<result>.<id>aa" by the generator's operation; the other one goes.
+struct VerschmelzFall {
+    const char* name;
+    const char* generator;  // the generator renamed to this
+    const char* erster;     // the names the two units get
+    const char* zweiter;
+    int32_t ergebnis;
+};
+
+class KinderVerschmelzung : public KinderSkriptTest, public ::testing::WithParamInterface<VerschmelzFall> {
+protected:
+    // Frames until bedingung holds, with the held body at the generator and
+    // the other, where given, just touching it; false when the bound came
+    // first.
+    template <class B>
+    bool Laufe(CQTamerixArea* area, CQMobile* gehalten, CQMobile* stoss, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            const CQPunkt g = generator->GibPosition();
+            if (!gehalten->IstGefangen()) {
+                gehalten->SetzePosition(g);
+                gehalten->SetzeGeschwindigkeitXY(0.0, 0.0);
+            }
+            if (stoss) AufDenGehaltenen(gehalten, stoss, g);
+            area->FrameSchritt(false);
+        }
+        return bedingung();
+    }
+    CQMobile* generator = nullptr;
+};
+
+TEST_P(KinderVerschmelzung, ZweiZahlenWerdenEine) {
+    const VerschmelzFall& fall = GetParam();
+    std::filesystem::create_directories("Txt");
+    const std::string liste = "3-1=?2\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt",
+                  std::vector<uint8_t>(liste.begin(), liste.end()));
+    Baue();
+    ASSERT_EQ(StarteLevel(LevelName(19)), 0);
+    auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+    ASSERT_NE(area, nullptr);
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    generator = reg->FindeObjekt(CQString("PG+"));
+    ASSERT_NE(generator, nullptr);
+    generator->SetzeName(CQString(fall.generator));
+    CQMobile* a = reg->FindeObjekt(CQString("aa1.105aa"));
+    CQMobile* b = reg->FindeObjekt(CQString("aa1.205aa"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    a->SetzeName(CQString(fall.erster));
+    b->SetzeName(CQString(fall.zweiter));
+    // Only bodies some frames old take part in collisions; the other
+    // asteroids, drifting, are taken away first.
+    for (CQMobile* m : {a, b}) m->SetzeAlter(1000);
+    for (CQAreaGrv* g : reg->GibGrvListe())
+        if (g != a && g != b) g->SetzeExodusion(true);
+    area->FrameSchritt(false);
+    const uint32_t ids[] = {a->GibId(), b->GibId()};
+
+    ASSERT_TRUE(Laufe(area, a, nullptr, [&] { return a->IstGefangen(); }, 50)) << "not caught";
+    const auto verschmolzen = [&] {
+        for (const uint32_t id : ids) {
+            const CQAreaGrv* g = reg->FindeGrv(id);
+            if (!g || g->IstExodusion()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(Laufe(area, a, b, verschmolzen, 50)) << "no merge";
+    int32_t bleiben = 0;
+    for (const uint32_t id : ids) {
+        const CQAreaGrv* g = reg->FindeGrv(id);
+        if (!g || g->IstExodusion()) continue;
+        ++bleiben;
+        CQString soll;
+        soll.Format("aa%d.%daa", fall.ergebnis, static_cast<int32_t>(id));
+        EXPECT_EQ(g->GibName(), soll);
+    }
+    EXPECT_EQ(bleiben, 1);
+    EXPECT_FALSE(area->IstMaterie());
+}
+
+INSTANTIATE_TEST_SUITE_P(Operationen, KinderVerschmelzung,
+                         ::testing::Values(VerschmelzFall{"Plus", "PG+", "aa1.105aa", "aa1.205aa", 2},
+                                           VerschmelzFall{"Mal", "PG*", "aa2.105aa", "aa2.205aa", 4},
+                                           VerschmelzFall{"GeteiltDurchNull", "PG/", "aa8.105aa", "aa0.205aa", 0}),
+                         [](const ::testing::TestParamInfo<VerschmelzFall>& info) {
+                             return std::string(info.param.name);
+                         });
 }  // namespace

@@ -16,6 +16,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
@@ -26,6 +27,7 @@
 #include "editions/kinder/CQEditionKinder.h"
 #include "tests/common/FahrerTest.h"
 #include "physics/CQKoppelung.h"
+#include "tests/kinder/KinderStoss.h"
 
 #include <X11/keysym.h>
 
@@ -671,10 +673,175 @@ TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     ASSERT_TRUE(BringeSchlepp("aaT.1aa", Ort("__T__"), Beendet(), 60)) << "K11 did not end";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(12, "BonusA(50)");
+}
+
+// The arithmetic levels with a one-line sum list: a decoy in the answer
+// circle does nothing; each answer asteroid in its circle wins.
+struct RechenFall {
+    const char* name;
+    int32_t nummer;
+    const char* datei;  // in the text folder
+    const char* summe;
+    std::vector<std::pair<const char*, const char*>> antworten;  // asteroid, circle
+    const char* naechstes;  // an object of the next level
+};
+
+class RechenLauf : public KinderLevelLauf, public ::testing::WithParamInterface<RechenFall> {
+protected:
+    void SetUp() override {
+        KinderLevelLauf::SetUp();
+        const RechenFall& fall = GetParam();
+        const std::string liste = std::string(fall.summe) + "\n";
+        SchreibeDatei(std::string("Txt/") + fall.datei, std::vector<uint8_t>(liste.begin(), liste.end()));
+    }
+    // The first decoy, number 6 of the sum.
+    const char* Koeder() const {
+        for (const CQMobile* m : fahrer->Area()->HolAreaObj()->GibGrvListe()) {
+            const std::string n = m->GibName().GibText();
+            if (n.size() > 6 && n.compare(n.size() - 4, 4, ".6aa") == 0) return m->GibName().CStr();
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(RechenLauf, AntwortInDenKreisDannWeiter) {
+    const RechenFall& fall = GetParam();
+    const char* ersterKreis = fall.antworten.front().second;
+    ASSERT_TRUE(StarteBei(fall.nummer, ersterKreis));
+    const std::string koeder = Koeder() ? Koeder() : "";
+    ASSERT_FALSE(koeder.empty()) << "no decoy";
+    EXPECT_FALSE(HalteKoerperBis(koeder.c_str(), Ort(ersterKreis), Weg(koeder.c_str()), 10)) << "decoy taken";
+    EXPECT_TRUE(An(ersterKreis)());
+    for (const auto& [stein, kreis] : fall.antworten) {
+        EXPECT_FALSE(IstBeendet());
+        ASSERT_TRUE(HalteKoerperBis(stein, Ort(kreis), Weg(stein), 60)) << stein << " not taken by " << kreis;
+    }
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(fall.nummer + 1, fall.naechstes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summen, RechenLauf,
+    ::testing::Values(
+        RechenFall{"K12", 12, "KinderSpiel_LevelNummer_12_RechenAufgabenPlus.txt", "7+?5=12",
+                   {{"aa5.3aa", "__?5.3__"}}, "BonusA(50)"},
+        RechenFall{"K13", 13, "KinderSpiel_LevelNummer_12_RechenAufgabenMinus.txt", "9-?4=5",
+                   {{"aa4.3aa", "__?4.3__"}}, "_FALLESTOPP1"},
+        RechenFall{"K14", 14, "KinderSpiel_LevelNummer_12_RechenAufgabenPlusMinus.txt", "8-3=?5",
+                   {{"aa5.5aa", "__?5.5__"}}, "_FALLESTOPP1"},
+        RechenFall{"K15", 15, "KinderSpiel_LevelNummer_12_RechenAufgabenMal.txt", "?3*4=12",
+                   {{"aa3.1aa", "__?3.1__"}}, "_FALLETELEPORT1"},
+        RechenFall{"K16", 16, "KinderSpiel_LevelNummer_12_RechenAufgabenGeteilt.txt", "12/?4=3",
+                   {{"aa4.3aa", "__?4.3__"}}, "_FALLETELEPORT1"},
+        RechenFall{"K17", 17, "KinderSpiel_LevelNummer_12_RechenAufgabenMalGeteilt.txt", "6*2=?12",
+                   {{"aa12.5aa", "__?12.5__"}}, "_FALLETELEPORT2"},
+        RechenFall{"K18", 18, "KinderSpiel_LevelNummer_12_RechenAufgaben.txt", "3+4=7",
+                   {{"aa3.1aa", "__3.1__"}, {"aa4.3aa", "__4.3__"}, {"aa7.5aa", "__7.5__"}}, "PG+"}),
+    [](const ::testing::TestParamInfo<RechenFall>& info) { return std::string(info.param.name); });
+
+
+// The generator levels with a one-line sum list: a number asteroid held at
+// the generator until it is caught, a second one pushed onto it; the merged
+// asteroid into the answer circle wins.
+struct GeneratorFall {
+    const char* name;
+    int32_t nummer;
+    const char* summe;
+    const char* generator;
+    const char* erster;
+    const char* zweiter;
+    const char* ergebnis;  // the merged number's token part with its "."
+    const char* kreis;
+};
+
+class GeneratorLauf : public KinderLevelLauf, public ::testing::WithParamInterface<GeneratorFall> {};
+
+TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
+    const GeneratorFall& fall = GetParam();
+    const std::string liste = std::string(fall.summe) + "\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(fall.nummer, fall.kreis));
+    EXPECT_FALSE(fahrer->Area()->IstMaterie());
+    const CQPunkt gen = Ort(fall.generator);
+    const auto gefangen = [&] {
+        const CQMobile* m = fahrer->Objekt(fall.erster);
+        return m && m->IstGefangen();
+    };
+    // Bodies take part in collisions only from their 256th frame on.
+    ASSERT_TRUE(HalteKoerperBis(fall.erster, gen, gefangen, 400)) << fall.erster << " not caught";
+    const uint32_t ids[] = {fahrer->Objekt(fall.erster)->GibId(), fahrer->Objekt(fall.zweiter)->GibId()};
+    const auto verschmolzen = [&] {
+        return fahrer->Objekt(fall.erster) == nullptr || fahrer->Objekt(fall.zweiter) == nullptr;
+    };
+    // Put beside it now and then, and left to drift onto it.
+    for (int32_t i = 0; i < 200 && !verschmolzen(); ++i) {
+        if (i % 25 == 0) AufDenGehaltenen(fahrer->Objekt(fall.erster), fahrer->Objekt(fall.zweiter), gen);
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(verschmolzen()) << "no merge: " << Ort(fall.erster).X() << ", " << Ort(fall.erster).Y() << " "
+                                << fahrer->Objekt(fall.erster)->IstGefangen() << "; " << Ort(fall.zweiter).X() << ", "
+                                << Ort(fall.zweiter).Y() << " " << fahrer->Objekt(fall.zweiter)->IstGefangen()
+                                << " age " << fahrer->Objekt(fall.zweiter)->GibAlter() << "; gen " << gen.X() << ", "
+                                << gen.Y();
+    // The survivor bears the result and its own id.
+    std::string neu;
+    for (const uint32_t id : ids) {
+        const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id);
+        if (!g || g->IstExodusion()) continue;
+        neu = g->GibName().GibText();
+        EXPECT_EQ(neu, std::string("aa") + fall.ergebnis + std::to_string(id) + "aa");
+    }
+    ASSERT_FALSE(neu.empty()) << "both gone";
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt(fall.erster) == nullptr && fahrer->Objekt(fall.zweiter) == nullptr; }, 20))
+        << "the other one stays";
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteKoerperBis(neu.c_str(), Ort(fall.kreis), Weg(neu.c_str()), 60)) << neu << " not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    if (fall.nummer == 19) {
+        ErwarteNaechstenLevel(20, "PG*");
+        return;
+    }
+    // K21 is not built: the program ends there.
     bool ende = false;
     for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende) << "the program goes on after K11";
-    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K12"));
+    EXPECT_TRUE(ende) << "the program goes on after K20";
+    EXPECT_EQ(fahrer->Welt()->HolLevelName(), CQString("TamerixLevel_K21"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generatoren, GeneratorLauf,
+    ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
+                      GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
+    [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
+
+// K30 with "1+1=?2": the counting asteroid 2 held in the answer circle
+// against the pull of the black hole wins, and the end level follows.
+TEST_F(KinderLevelLauf, K30ZweiInDenFragekreisDannEnde) {
+    const std::string liste = "1+1=?2\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(30, "__?2.5__"));
+    ASSERT_NE(fahrer->Objekt("aa2.18aa"), nullptr);
+    ASSERT_TRUE(HalteKoerperBis("aa2.18aa", Ort("__?2.5__"), Weg("aa2.18aa"), 60)) << "aa2.18aa not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K30 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(LaufeBis([&] { return welt->HolLevelName() == CQString("TamerixLevel_K1001"); }, kBisNaechsterLevel))
+        << "no end level";
+}
+
+// K30 without any asteroid left: lost by the asteroid count.
+TEST_F(KinderLevelLauf, K30OhneAsteroidenVerloren) {
+    ASSERT_TRUE(StarteBei(30, "PG+"));
+    for (CQAreaGrv* g : fahrer->Area()->HolAreaObj()->GibGrvListe())
+        if (g->GibTypus() == CQMobGeo::TypAsteroid) g->SetzeExodusion(true);
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K30 did not end";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
 }
 
 // K21: the bonus chain pays A and switches B on; the target circle wins and

@@ -115,13 +115,15 @@ TEST_F(LevelSpielTest, FabrikErsetztDasSkript) {
     EXPECT_EQ(texte.front(), "[DEFINITIONEN]");
 }
 
-// A level of the pack without a script stands in empty: the values come,
-// the lines not, and the world looks for a level file.
-TEST_F(LevelSpielTest, PlatzhalterDerLevelGebenKeineZeilen) {
+// Every level of the children's pack comes with its script and its values.
+TEST_F(LevelSpielTest, JederLevelDesPacksHatSeinSkript) {
     const CQEditionKinder kinder;
     SetzeEdition(&kinder);
+    for (int32_t nummer = 1; nummer <= 30; ++nummer) {
+        CQLevelSpiel level(welt.get(), CQString(("TamerixLevel_K" + std::to_string(nummer)).c_str()));
+        EXPECT_NE(level.GibZeilen(), nullptr) << nummer;
+    }
     CQLevelSpiel level(welt.get(), CQString("TamerixLevel_K12"));
-    EXPECT_EQ(level.GibZeilen(), nullptr);
     EXPECT_EQ(level.BasisPunkte, 300);
     EXPECT_EQ(level.TankReferenz, 100.0);
 }
