@@ -214,6 +214,9 @@ void CQBefehle::FuehreAus() {
     case CQTamerixWelt::ModusFlugbahnWerkzeug:
         FlugbahnWerkzeug();
         break;
+    case CQTamerixWelt::ModusSprungZielWerkzeug:
+        SprungZielWerkzeug();
+        break;
     case CQTamerixWelt::ModusNotenSpiel:  // the keys play notes; the piano leaves the mode itself
         break;
     default:

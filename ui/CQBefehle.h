@@ -72,6 +72,9 @@ public:
     // their switches, the picks by mouse click, then the view.
     void PeilWerkzeug();
     void FlugbahnWerkzeug();
+    // The jump target tool: a left click arms the player's jump drive, a
+    // right click disarms it; each runs one frame and ends the tool.
+    void SprungZielWerkzeug();
 
     // While the world is frozen it reads no other input: polled each frozen
     // frame so the freeze can be left. Ctrl+Backspace, read from the key

@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -16,6 +17,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "platform/Ton.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQDatVerw.h"
@@ -356,6 +358,43 @@ void CQBefehle::FlugbahnWerkzeug() {
         const uint32_t id = reg->GibMausObjekt();
         if (id != 0) reg->GibGrvFlugbahn()->EntferneObjekt(id);
         auswahl.SchaltGravFlugbahn(0);
+    }
+    ZoomAktionen();
+    SichtAktionen();
+}
+
+void CQBefehle::SprungZielWerkzeug() {
+    auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
+    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+    if (!reg || !reg->HolAuswahl()) return;
+    CQAuswahl& auswahl = *reg->HolAuswahl();
+    CQAreaMbl* spieler = reg->HolAreaMobil();
+    CQSprung* sprung = spieler ? spieler->GibSprung() : nullptr;
+
+    if (Befehle[186].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
+        auswahl.SchaltHyperSprungZiel(0);
+        Nimm(Befehle[186]);
+    }
+    if (Befehle[35].Stand > 0) {
+        Melde(Welt, "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
+        Befehle[35].Stand = 0;
+    }
+    if (Befehle[8].Stand > 0) {
+        Befehle[8].Stand = 0;
+        const CQPunkt& ziel = auswahl.GibSprungZiel();
+        // The negative part of a field widened by the border mode is no target.
+        if (sprung && ziel.X() > 0.0 && ziel.Y() > 0.0) {
+            sprung->SetzeZiel(ziel);
+            Welt->SetzEinzelSchritt(true);
+        }
+        auswahl.SchaltHyperSprungZiel(0);
+    }
+    if (Befehle[10].Stand > 0) {
+        Befehle[10].Stand = 0;
+        Nimm(Befehle[14]);
+        if (sprung) sprung->SetzeZielAktiv(false);
+        Welt->SetzEinzelSchritt(true);
+        auswahl.SchaltHyperSprungZiel(0);
     }
     ZoomAktionen();
     SichtAktionen();
