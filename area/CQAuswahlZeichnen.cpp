@@ -165,6 +165,9 @@ void CQAuswahl::ZoomeAufRahmen() {
     const CQPunkt bild = area->GibBildGroesse();
     const double s = std::min(bild.X() / w, bild.Y() / h);
     if (s > 0.0) area->SetzMassstab(s);
+    // Fitting the extent to the screen's aspect keeps its corner; the
+    // rectangle's midpoint stays the centre.
+    area->SetzMitte(mitte, false);
 }
 
 CQPunkt CQAuswahl::ZeichneObjektRing(uint32_t id, uint8_t farbe, uint8_t stil, double winkel,

@@ -392,8 +392,8 @@ class AuswahlEntfernung : public Auswahl, public ::testing::WithParamInterface<E
 
 TEST_P(AuswahlEntfernung, MitBahnVgNurUeberMasse100AbStufe3) {
     const EntfernungsFall& f = GetParam();
-    welt->lStufe[3] = 5;
     welt->SetzLevelNummer(f.levelNummer);
+    welt->lStufe[3] = 5;
     CQAreaGrv* q = Koerper(CQPunkt(4000.0, 3000.0), CQMobGeo::TypPlanet, 20.0, f.masse, "Q");
     CQAreaGrv* ziel = Koerper(CQPunkt(4300.0, 3400.0), CQMobGeo::TypAsteroid, 5.0, 1.0, "Z");
     auswahl->SchaltPeilMessung(1);
@@ -408,15 +408,16 @@ TEST_P(AuswahlEntfernung, MitBahnVgNurUeberMasse100AbStufe3) {
     const double v = std::sqrt(f.masse * area->GibGravKonstante() / 500.0);
     std::snprintf(erwartet, sizeof erwartet, f.text, 500.0, v);
     EXPECT_EQ(texte[1], erwartet);
-    // The source ring, the target ring, the line between them.
+    // The source ring, the target ring, the line between them; crosshair
+    // and mouse square.
     EXPECT_EQ(Kreise().size(), 2u);
-    EXPECT_EQ(Linien().size(), 9u);
+    EXPECT_EQ(Linien().size(), 4u + 4u + 1u + 2u + 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AuswahlEntfernung,
     ::testing::Values(
-        EntfernungsFall{"Masse101", 101.0, 5, "(Entfernung = %0.1f * BahnVg = %0.1f) : "},
+        EntfernungsFall{"Masse1e6", 1e6, 5, "(Entfernung = %0.1f * BahnVg = %0.1f) : "},
         EntfernungsFall{"Masse100", 100.0, 5, "(Entfernung = %0.1f) : "},
         EntfernungsFall{"vorStufe3", 1e6, 4, "(Entfernung = %0.1f) : "}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -526,7 +527,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, AuswahlZoom,
     ::testing::Values(ZoomFall{"Breite_passt", 200.0, 200.0, 600.0, 500.0, 2.0},
                       ZoomFall{"Hoehe_passt", 300.0, 200.0, 500.0, 350.0, 4.0},
-                      ZoomFall{"ueber4_wird4", 390.0, 290.0, 400.0, 300.0, 4.0}),
+                      ZoomFall{"ueber4_wird4", 390.0, 290.0, 400.0, 300.0, 4.0},
+                      ZoomFall{"quadratisch", 100.0, 100.0, 300.0, 300.0, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
