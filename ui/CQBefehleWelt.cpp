@@ -272,20 +272,28 @@ void CQBefehle::WeltAktionen() {
     if (feld->GibFeldNummer() == 0) MobilAktionen();
 }
 
-void CQBefehle::PeilWerkzeug() {
+CQTamerixAreaObj* CQBefehle::WerkzeugTasten(int32_t taste, void (CQAuswahl::*schalte)(uint8_t),
+                                            const char* meldung) {
     auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
     CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg || !reg->HolAuswahl()) return;
-    CQAuswahl& auswahl = *reg->HolAuswahl();
-
-    if (Befehle[150].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
-        auswahl.SchaltPeilMessung(0);
-        Nimm(Befehle[150]);
+    CQAuswahl* auswahl = reg ? reg->HolAuswahl() : nullptr;
+    if (!auswahl) return nullptr;
+    if (Befehle[taste].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
+        (auswahl->*schalte)(0);
+        Nimm(Befehle[taste]);
     }
     if (Befehle[35].Stand > 0) {
-        Melde(Welt, "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht m\xF6glich.");
+        Melde(Welt, meldung);
         Befehle[35].Stand = 0;
     }
+    return reg;
+}
+
+void CQBefehle::PeilWerkzeug() {
+    CQTamerixAreaObj* reg = WerkzeugTasten(150, &CQAuswahl::SchaltPeilMessung,
+                                         "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
+    CQAuswahl& auswahl = *reg->HolAuswahl();
     if (Befehle[8].Stand > 0) {
         Befehle[8].Stand = 0;
         const uint32_t id = reg->GibMausObjekt();
@@ -324,19 +332,10 @@ void CQBefehle::PeilWerkzeug() {
 }
 
 void CQBefehle::FlugbahnWerkzeug() {
-    auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
-    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg || !reg->HolAuswahl()) return;
+    CQTamerixAreaObj* reg = WerkzeugTasten(141, &CQAuswahl::SchaltGravFlugbahn,
+                                         "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
     CQAuswahl& auswahl = *reg->HolAuswahl();
-
-    if (Befehle[141].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
-        auswahl.SchaltGravFlugbahn(0);
-        Nimm(Befehle[141]);
-    }
-    if (Befehle[35].Stand > 0) {
-        Melde(Welt, "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich.");
-        Befehle[35].Stand = 0;
-    }
     if (Befehle[8].Stand > 0) {
         Befehle[8].Stand = 0;
         const uint32_t id = reg->GibMausObjekt();
@@ -364,21 +363,12 @@ void CQBefehle::FlugbahnWerkzeug() {
 }
 
 void CQBefehle::SprungZielWerkzeug() {
-    auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
-    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg || !reg->HolAuswahl()) return;
+    CQTamerixAreaObj* reg = WerkzeugTasten(186, &CQAuswahl::SchaltHyperSprungZiel,
+                                         "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
     CQAuswahl& auswahl = *reg->HolAuswahl();
     CQAreaMbl* spieler = reg->HolAreaMobil();
     CQSprung* sprung = spieler ? spieler->GibSprung() : nullptr;
-
-    if (Befehle[186].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
-        auswahl.SchaltHyperSprungZiel(0);
-        Nimm(Befehle[186]);
-    }
-    if (Befehle[35].Stand > 0) {
-        Melde(Welt, "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
-        Befehle[35].Stand = 0;
-    }
     if (Befehle[8].Stand > 0) {
         Befehle[8].Stand = 0;
         const CQPunkt& ziel = auswahl.GibSprungZiel();
