@@ -161,8 +161,9 @@ bool CQBefehle::SammleEingaben() {
 
     switch (Welt ? Welt->GibSpielModus() : -1) {
     case CQTamerixWelt::ModusSpiel:
-    case 8:
-    case 9:
+    case CQTamerixWelt::ModusPeilWerkzeug:
+    case CQTamerixWelt::ModusFlugbahnWerkzeug:
+    case CQTamerixWelt::ModusSprungZielWerkzeug:
         t.Befehle(*this);
         break;
     case CQTamerixWelt::ModusStartMenu:

@@ -391,6 +391,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SprungKlickFall{"J", 186, 500.0, 400.0, false, false, 0}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// The key pass reads the keys in mode 10 too: P leaves it.
+TEST_F(SprungZiel, TasteP) {
+    Tippe({}, K::P);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_FALSE(reg->HolAuswahl()->IstHyperSprungZiel());
+}
+
 // Slot 35: Escape while paused.
 TEST_F(SprungZiel, EndeInDerPauseAbgelehnt) {
     Dispatch({35});
