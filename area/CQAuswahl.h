@@ -1,9 +1,10 @@
 #pragma once
-// Selection tools of an object registry; the tools join with the mouse input.
-// Stands in for the selection: an active switch and the selected ids, which
-// only a caller sets, and the switching of the bearing, guide-line and
-// gravity flight-path and hyper-jump target tools with the world's mode;
-// it draws nothing.
+// The selection tools of an object registry: the crosshair through the
+// mouse, the zoom rectangle drawn with two clicks, the bearing and
+// guide-line tool (source, then target), the gravity flight-path tool and
+// the hyper-jump target tool. It switches them together with the world's
+// input mode and the mouse pointer, draws their overlay and is stored with
+// the registry.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,33 +14,48 @@
 #include "base/CQPunkt.h"
 
 class CQTamerixAreaObj;
+class CQZeichnen;
 
 class CQAuswahl : public CQObjekt {
 public:
-    explicit CQAuswahl(CQTamerixAreaObj* besitzer = nullptr) : pBesitzer(besitzer) { KlassenName = "CQAuswahl"; }
+    explicit CQAuswahl(CQTamerixAreaObj* besitzer = nullptr) {
+        Ruecksetzen();
+        pBesitzer = besitzer;
+    }
+
+    // Class name, no owner, everything 0, ring angle π/4, the points at
+    // the origin.
+    void Ruecksetzen();
+    // After the object part: six bytes, eight 32-bit values, two doubles,
+    // four points. Laden leaves mode, pointer and selection setting alone.
+    void Speichern(CQBinOStream& os) const override;
+    void Laden(CQBinIStream& is) override;
 
     void SetzBesitzer(CQTamerixAreaObj* besitzer) { pBesitzer = besitzer; }
     CQTamerixAreaObj* GibBesitzer() const { return pBesitzer; }
 
+    // The selection the body drawing reads; neither is stored.
     bool IstAktiv() const { return bAktiv != 0; }
     void SetzAktiv(bool an) { bAktiv = an ? 1 : 0; }
     void AddId(uint32_t id) { aIds.push_back(id); }
     bool Enthaelt(uint32_t id) const { return std::find(aIds.begin(), aIds.end(), id) != aIds.end(); }
 
     // Tool switches (1 on, anything else off). On: the world's mode 8
-    // (bearing, guide line) or 9 (flight path), the mouse pointer shown and
-    // the play field's selection setting 0, the earlier pointer switch and
-    // setting kept. Off: those back and mode 1. Only the tool's own state
-    // changes in an area without editor panels.
+    // (bearing, guide line), 9 (flight path) or 10 (jump target), the
+    // pointer shown and the play field's selection setting 0, the earlier
+    // pointer switch, mouse value and setting kept. Off: those back and
+    // mode 1, whether a tool was on or not. In an area without editor
+    // panels only the tool's own state changes.
     void SchaltPeilMessung(uint8_t an);
     void SchaltLeitLinie(uint8_t an);
     void SchaltGravFlugbahn(uint8_t an);
-    // The hyper-jump target tool: mode 10.
+    // On: nothing without a player's craft; without a jump drive a message
+    // to the craft and the tool stays off.
     void SchaltHyperSprungZiel(uint8_t an);
-    bool IstHyperSprungZiel() const { return bHyperSprungZiel != 0; }
-    // Stands in for removing the guide line or bearing of the object under
-    // the mouse: does nothing.
-    void EntferneUnterMaus() {}
+    bool IstHyperSprungZiel() const { return lSprungZiel > 0; }
+    // The guide line of the object under the mouse goes, else its first
+    // bearing measurement; then the bearing tool is off.
+    void EntferneUnterMaus();
 
     // Bearing and guide-line tool: 0 off, 1 choose the source, 2 the target.
     int32_t GibSchritt() const { return lQuelleZiel; }
@@ -53,8 +69,10 @@ public:
     int32_t GibFlugbahnZahl() const { return lFlugbahnZahl; }
     void SetzFlugbahnZahl(int32_t zahl) { lFlugbahnZahl = zahl; }
     bool IstFadenkreuz() const { return bFadenkreuz != 0; }
-    // The crosshair alone, as the editor's placing shows it.
-    void SetzFadenkreuz(bool an) { bFadenkreuz = an ? 1 : 0; }
+    void SetzFadenkreuz(uint8_t an) { bFadenkreuz = an; }
+    // The jump target in field units, as the overlay found it last.
+    const CQPunkt& GibSprungZiel() const { return ptSprungZiel; }
+    void SetzSprungZiel(const CQPunkt& p) { ptSprungZiel = p; }
 
     // The zoom rectangle the mouse pick draws with clicks in empty space:
     // the first point switch (also set while a tool is on), the toggle that
@@ -70,28 +88,58 @@ public:
     const CQPunkt& GibEcke2() const { return ptEcke2; }
     void SetzEcke1(const CQPunkt& p) { ptEcke1 = p; }
     void SetzEcke2(const CQPunkt& p) { ptEcke2 = p; }
-    // Stands in for one frame of the tool overlay: draws nothing.
-    void ZeichneWerkzeug() {}
+
+    uint32_t GibFrameZahl() const { return lFrameZahl; }
+    void SetzFrameZahl(uint32_t zahl) { lFrameZahl = zahl; }
+    double GibRingWinkel() const { return dRingWinkel; }
+    void SetzRingWinkel(double w) { dRingWinkel = w; }
+    double GibRingPuls() const { return dRingPuls; }
+    void SetzRingPuls(double p) { dRingPuls = p; }
+
+    // One frame of the overlay: the animation, then the parts of what is
+    // on. Without owner it draws nothing.
+    void ZeichneWerkzeug();
+    void ZeichneFadenkreuz();
+    void ZeichneMausQuadrat();
+    void ZeichneAufziehRahmen();
+    void ZoomeAufRahmen();
+    void ZeichnePeilWerkzeug();
+    void ZeichneGravFlugbahnWerkzeug();
+    void ZeichneHyperSprungWerkzeug();
+    // The ring with four ticks around the object; its screen point, the
+    // origin when the id is not found.
+    CQPunkt ZeichneObjektRing(uint32_t id, uint8_t farbe, uint8_t stil, double winkel, double puls,
+                              CQZeichnen* zeichnen);
 
 private:
     // The switching shared by the tools, after their own state is set.
     void Schalte(bool an, int32_t modus);
+    CQZeichnen* Zeichnen() const;
+    CQPunkt MausPunkt() const;
+    // The mouse point less (8, 8), rounded.
+    CQPunkt TextPunkt() const;
 
-    CQTamerixAreaObj* pBesitzer = nullptr;  // not owned
+    CQTamerixAreaObj* pBesitzer = nullptr;  // not owned, not stored
     std::vector<uint32_t> aIds;             // not stored
     uint8_t bAktiv = 0;                     // not stored
     uint8_t bCursorMerk = 0;                // pointer shown before a tool went on
     uint8_t bFadenkreuz = 0;
-    uint8_t bHyperSprungZiel = 0;
     uint8_t bPunkt1 = 0;
     uint8_t bPunktWechsel = 0;
     uint8_t bPunkt2 = 0;
     uint8_t bLeitLinie = 0;
     int32_t lQuelleZiel = 0;
     int32_t lFlugbahnZahl = 0;
+    int32_t lSprungZiel = 0;
+    uint32_t lFrameZahl = 0;
+    int32_t lMausMerk = 0;                  // kept, read nowhere
     int32_t lAuswahlMerk = 0;               // the field's selection setting before a tool went on
     uint32_t lQuelleId = 0;
     uint32_t lZielId = 0;
+    double dRingWinkel = 0.0;
+    double dRingPuls = 0.0;
+    CQPunkt ptStart;
+    CQPunkt ptSprungZiel;
     CQPunkt ptEcke1;
     CQPunkt ptEcke2;
 };

@@ -55,9 +55,12 @@ constexpr double kBandMin = 2.5;
 constexpr int32_t kRandModusNah = 3;
 constexpr int32_t kRandModusUnendlich = 5;
 
-// The tool in use on a paused field. Stands in for the selection tools'
-// bearing, gravity flight path and jump target: none reports a tool.
-const char* WerkzeugName(const CQAuswahl* /*auswahl*/) {
+// The tool in use on a paused field; null for none.
+const char* WerkzeugName(const CQAuswahl* auswahl) {
+    if (!auswahl) return nullptr;
+    if (auswahl->GibSchritt() > 0) return "(PeilMessung)";
+    if (auswahl->GibFlugbahnZahl() > 0) return "(Gravitations-Flugbahn)";
+    if (auswahl->IstHyperSprungZiel()) return "(HyperSprungZiel)";
     return nullptr;
 }
 

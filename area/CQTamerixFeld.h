@@ -116,6 +116,8 @@ public:
     CQPunkt GibBildGroesse() const { return ptBildGroesse; }
     CQPunkt GibSichtEcke() const { return ptSichtEcke; }
     CQPunkt GibSichtGroesse() const { return ptSichtGroesse; }
+    // The view extent alone; SetzMitte and SetzMassstab fit it afterwards.
+    void SetzSichtGroesse(const CQPunkt& groesse) { ptSichtGroesse.Setze(groesse.X(), groesse.Y()); }
     CQPunkt GibMitte() const { return ptMitte; }
     double GibMassstab() const { return dMassstab; }
     double GibMinMassstab() const { return dMinMassstab; }

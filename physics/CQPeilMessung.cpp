@@ -85,6 +85,15 @@ bool CQPeilMessung::Entferne(uint32_t id1, uint32_t id2) {
     return aMessungen.size() != vorher;
 }
 
+CQPeilMess* CQPeilMessung::NimmErste(uint32_t id) {
+    const auto it = std::find_if(aMessungen.begin(), aMessungen.end(),
+                                 [id](const CQPeilMess* p) { return p->lId1 == id || p->lId2 == id; });
+    if (it == aMessungen.end()) return nullptr;
+    CQPeilMess* messung = *it;
+    aMessungen.erase(it);
+    return messung;
+}
+
 bool CQPeilMessung::IstGemessen(uint32_t id1, uint32_t id2) const {
     return std::any_of(aMessungen.begin(), aMessungen.end(),
                        [id1, id2](const CQPeilMess* p) { return IstPaar(p, id1, id2); });

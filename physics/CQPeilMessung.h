@@ -30,6 +30,9 @@ public:
     void Umschalte(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2);
     // Deletes every measurement of the pair in either order.
     bool Entferne(uint32_t id1, uint32_t id2);
+    // Takes the first measurement with the body as source or target out of
+    // the list and hands it over; null when there is none.
+    CQPeilMess* NimmErste(uint32_t id);
     // Replaces the list by the pairs from the reference body (the centre,
     // the single mark of the class and type, else with darfMarkieren the
     // body marked now) to its nearest neighbours; true when one was added.

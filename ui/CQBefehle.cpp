@@ -161,8 +161,9 @@ bool CQBefehle::SammleEingaben() {
 
     switch (Welt ? Welt->GibSpielModus() : -1) {
     case CQTamerixWelt::ModusSpiel:
-    case 8:
-    case 9:
+    case CQTamerixWelt::ModusPeilWerkzeug:
+    case CQTamerixWelt::ModusFlugbahnWerkzeug:
+    case CQTamerixWelt::ModusSprungZielWerkzeug:
         t.Befehle(*this);
         break;
     case CQTamerixWelt::ModusStartMenu:
@@ -213,6 +214,9 @@ void CQBefehle::FuehreAus() {
         break;
     case CQTamerixWelt::ModusFlugbahnWerkzeug:
         FlugbahnWerkzeug();
+        break;
+    case CQTamerixWelt::ModusSprungZielWerkzeug:
+        SprungZielWerkzeug();
         break;
     case CQTamerixWelt::ModusNotenSpiel:  // the keys play notes; the piano leaves the mode itself
         break;

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class CQAuswahl;
 class CQMausImSpiel;
+class CQTamerixAreaObj;
 class CQTamerixWelt;
 class CQTastaturImSpiel;
 
@@ -72,6 +74,13 @@ public:
     // their switches, the picks by mouse click, then the view.
     void PeilWerkzeug();
     void FlugbahnWerkzeug();
+    // The jump target tool: a left click arms the player's jump drive, a
+    // right click disarms it; each runs one frame and ends the tool.
+    void SprungZielWerkzeug();
+    // The current field's registry when it has a selection tool, else null:
+    // the tool's own key, P and Enter switch it off (schalte with 0), and
+    // the game-end slot is refused with the message.
+    CQTamerixAreaObj* WerkzeugTasten(int32_t taste, void (CQAuswahl::*schalte)(uint8_t), const char* meldung);
 
     // While the world is frozen it reads no other input: polled each frozen
     // frame so the freeze can be left. Ctrl+Backspace, read from the key

@@ -10,6 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
 #include "base/CQEdition.h"
+#include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -17,6 +18,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "platform/Ton.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQDatVerw.h"
@@ -272,20 +274,28 @@ void CQBefehle::WeltAktionen() {
     if (feld->GibFeldNummer() == 0) MobilAktionen();
 }
 
-void CQBefehle::PeilWerkzeug() {
+CQTamerixAreaObj* CQBefehle::WerkzeugTasten(int32_t taste, void (CQAuswahl::*schalte)(uint8_t),
+                                            const char* meldung) {
     auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
     CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg || !reg->HolAuswahl()) return;
-    CQAuswahl& auswahl = *reg->HolAuswahl();
-
-    if (Befehle[150].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
-        auswahl.SchaltPeilMessung(0);
-        Nimm(Befehle[150]);
+    CQAuswahl* auswahl = reg ? reg->HolAuswahl() : nullptr;
+    if (!auswahl) return nullptr;
+    if (Befehle[taste].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
+        (auswahl->*schalte)(0);
+        Nimm(Befehle[taste]);
     }
     if (Befehle[35].Stand > 0) {
-        Melde(Welt, "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht m\xF6glich.");
+        Melde(Welt, meldung);
         Befehle[35].Stand = 0;
     }
+    return reg;
+}
+
+void CQBefehle::PeilWerkzeug() {
+    CQTamerixAreaObj* reg = WerkzeugTasten(150, &CQAuswahl::SchaltPeilMessung,
+                                         "Ein Befehl ('PeilMessung') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
+    CQAuswahl& auswahl = *reg->HolAuswahl();
     if (Befehle[8].Stand > 0) {
         Befehle[8].Stand = 0;
         const uint32_t id = reg->GibMausObjekt();
@@ -324,19 +334,10 @@ void CQBefehle::PeilWerkzeug() {
 }
 
 void CQBefehle::FlugbahnWerkzeug() {
-    auto* area = dynamic_cast<CQTamerixArea*>(Welt->HolSpielFeld());
-    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg || !reg->HolAuswahl()) return;
+    CQTamerixAreaObj* reg = WerkzeugTasten(141, &CQAuswahl::SchaltGravFlugbahn,
+                                         "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
     CQAuswahl& auswahl = *reg->HolAuswahl();
-
-    if (Befehle[141].Stand > 0 || Befehle[34].Stand > 0 || Befehle[14].Stand > 0) {
-        auswahl.SchaltGravFlugbahn(0);
-        Nimm(Befehle[141]);
-    }
-    if (Befehle[35].Stand > 0) {
-        Melde(Welt, "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich.");
-        Befehle[35].Stand = 0;
-    }
     if (Befehle[8].Stand > 0) {
         Befehle[8].Stand = 0;
         const uint32_t id = reg->GibMausObjekt();
@@ -358,6 +359,34 @@ void CQBefehle::FlugbahnWerkzeug() {
         const uint32_t id = reg->GibMausObjekt();
         if (id != 0) reg->GibGrvFlugbahn()->EntferneObjekt(id);
         auswahl.SchaltGravFlugbahn(0);
+    }
+    ZoomAktionen();
+    SichtAktionen();
+}
+
+void CQBefehle::SprungZielWerkzeug() {
+    CQTamerixAreaObj* reg = WerkzeugTasten(186, &CQAuswahl::SchaltHyperSprungZiel,
+                                         "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
+    if (!reg) return;
+    CQAuswahl& auswahl = *reg->HolAuswahl();
+    CQAreaMbl* spieler = reg->HolAreaMobil();
+    CQSprung* sprung = spieler ? spieler->GibSprung() : nullptr;
+    if (Befehle[8].Stand > 0) {
+        Befehle[8].Stand = 0;
+        const CQPunkt& ziel = auswahl.GibSprungZiel();
+        // The negative part of a field widened by the border mode is no target.
+        if (sprung && ziel.X() > 0.0 && ziel.Y() > 0.0) {
+            sprung->SetzeZiel(ziel);
+            Welt->SetzEinzelSchritt(true);
+        }
+        auswahl.SchaltHyperSprungZiel(0);
+    }
+    if (Befehle[10].Stand > 0) {
+        Befehle[10].Stand = 0;
+        Nimm(Befehle[14]);
+        if (sprung) sprung->SetzeZielAktiv(false);
+        Welt->SetzEinzelSchritt(true);
+        auswahl.SchaltHyperSprungZiel(0);
     }
     ZoomAktionen();
     SichtAktionen();

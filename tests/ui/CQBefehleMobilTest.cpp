@@ -749,7 +749,7 @@ TEST_F(Mobil, WerkzeugTastenBetretenIhrenModus) {
 
 // J: the hyper-jump target tool on a standing game; Shift+J: the jump.
 TEST_F(Mobil, JSchaltetDasSprungZielWerkzeugEin) {
-    Spieler();
+    Spieler()->ErzeugeSprung();
     welt->bPause = false;
     welt->lSchnellVorlauf = 2500;
     Druecke(K::J);

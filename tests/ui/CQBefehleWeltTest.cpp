@@ -18,6 +18,7 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 #include "tasks/CQLeitLinie.h"
@@ -331,6 +332,79 @@ INSTANTIATE_TEST_SUITE_P(
                      &CQAuswahl::SchaltGravFlugbahn,
                      "Ein Befehl ('GravitationFlugBahn') ist aktiv: SpielEnde nicht m\xF6glich."}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The jump target tool with the player's jump drive, switched on by J.
+class SprungZiel : public Welt {
+protected:
+    void SetUp() override {
+        Welt::SetUp();
+        if (HasFatalFailure()) return;
+        spieler = Boot(4000.0, 3000.0);
+        spieler->SetzeAreaMobil(true);
+        sprung = spieler->ErzeugeSprung();
+        welt->bPause = true;
+        Tippe({}, K::J);
+        ASSERT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSprungZielWerkzeug);
+        welt->lEinzelSchritte = 0;
+    }
+    CQAreaMbl* spieler = nullptr;
+    CQSprung* sprung = nullptr;
+};
+
+struct SprungKlickFall {
+    const char* name;
+    int32_t slot;
+    double x, y;          // the jump target the overlay found
+    bool zielVorher;      // the drive armed before
+    bool zielDanach;
+    int32_t schritte;     // frames let run
+};
+
+class SprungZielKlick : public SprungZiel, public ::testing::WithParamInterface<SprungKlickFall> {};
+
+TEST_P(SprungZielKlick, SchaltetAus) {
+    const SprungKlickFall& f = GetParam();
+    sprung->SetzeZielAktiv(f.zielVorher);
+    reg->HolAuswahl()->SetzSprungZiel(CQPunkt(f.x, f.y));
+    Dispatch({f.slot});
+    EXPECT_EQ(sprung->IstZielAktiv(), f.zielDanach);
+    if (f.zielDanach && !f.zielVorher) {
+        EXPECT_EQ(sprung->ptZiel.X(), f.x);
+        EXPECT_EQ(sprung->ptZiel.Y(), f.y);
+        EXPECT_EQ(sprung->dSprungLoesung, -1.0);
+    }
+    EXPECT_EQ(welt->lEinzelSchritte, f.schritte);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_FALSE(reg->HolAuswahl()->IstHyperSprungZiel());
+    if (f.slot == 8 || f.slot == 10 || f.slot == 186) {
+        EXPECT_EQ(Stand(f.slot), 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SprungZielKlick,
+    ::testing::Values(SprungKlickFall{"Links_scharf", 8, 500.0, 400.0, false, true, 1},
+                      SprungKlickFall{"Links_xNull", 8, 0.0, 400.0, false, false, 0},
+                      SprungKlickFall{"Links_yNegativ", 8, 500.0, -3.0, false, false, 0},
+                      SprungKlickFall{"Rechts_entschaerft", 10, 500.0, 400.0, true, false, 1},
+                      SprungKlickFall{"P", 34, 500.0, 400.0, true, true, 0},
+                      SprungKlickFall{"Enter", 14, 500.0, 400.0, false, false, 0},
+                      SprungKlickFall{"J", 186, 500.0, 400.0, false, false, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// The key pass reads the keys in mode 10 too: P leaves it.
+TEST_F(SprungZiel, TasteP) {
+    Tippe({}, K::P);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_FALSE(reg->HolAuswahl()->IstHyperSprungZiel());
+}
+
+// Slot 35: Escape while paused.
+TEST_F(SprungZiel, EndeInDerPauseAbgelehnt) {
+    Dispatch({35});
+    EXPECT_EQ(LetzteMeldung(), "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
+    EXPECT_FALSE(welt->bBeenden);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSprungZielWerkzeug);
+}
 
 TEST_F(Welt, WerkzeugSchalterMerktUndStelltZurueck) {
     CQAuswahl& auswahl = *reg->HolAuswahl();
