@@ -327,6 +327,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
         SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
     GesicherteNamen.push_back(name);
     GesichertePfade.push_back(pfad);
+    if (!GibEdition().MitSpeichern()) return false;
 
     // An empty field or a failed level is not worth keeping over the last
     // good save.
@@ -383,7 +384,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
 }
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
-    SichereOptionen();
+    if (GibEdition().MitSpeichern()) SichereOptionen();
     return SichereSpielStand(sSpielerName + "#" + sStartName);
 }
 
