@@ -1,0 +1,66 @@
+// The real keyboard-piano build in a data folder laid out by the set-up
+// script: Space pauses the running default game, the keys play, Escape
+// ends the program with 0; neither that end nor closing the window changes
+// a file of "./Save". Keys through XTest.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+// After the tests' headers that include SFML: Xlib defines macros.
+#include "tests/common/ProgrammFernsteuerung.h"
+
+#include <X11/keysym.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Inhalt(const fs::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    if (!fs::exists(ordner)) return dateien;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        dateien[e.path().generic_string()] = std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return dateien;
+}
+
+class KlavierLauf : public FernProgrammTest, public ::testing::WithParamInterface<bool> {
+protected:
+    KlavierLauf() : FernProgrammTest(TAMERIX_KLAVIER, TAMERIX_QUELLEN, TAMERIX_BAU) {}
+};
+
+TEST_P(KlavierLauf, EndetMitNullOhneDateiZuSchreiben) {
+    if (IsSkipped() || HasFatalFailure()) return;
+    const bool escape = GetParam();
+    fs::create_directories(daten / "Save");
+    const auto vorher = Inhalt(daten / "Save");
+    ASSERT_TRUE(programm.Starte(daten, {}));
+    const unsigned long fenster = x.WarteAufFenster(programm, "klavier", "Tamerix");
+    ASSERT_NE(fenster, 0u) << "no game window appeared";
+    WartePolls(200);
+    ASSERT_TRUE(programm.LaeuftNoch());
+    if (escape) {
+        // Escape acts only in the pause that Space brings.
+        for (const unsigned long taste : {XK_space, XK_a, XK_k, XK_Escape}) {
+            x.Tippe(fenster, taste);
+            WartePolls(30);
+        }
+    } else {
+        x.Schliesse(fenster);
+    }
+    EXPECT_EQ(programm.WarteAufEnde(), 0);
+    EXPECT_EQ(Inhalt(daten / "Save"), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enden, KlavierLauf, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Escape" : "FensterZu"); });
+
+}  // namespace
