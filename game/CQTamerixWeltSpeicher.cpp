@@ -384,7 +384,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
 }
 
 bool CQTamerixWelt::SichereSpielUndOptionen() {
-    if (GibEdition().MitSpeichern()) SichereOptionen();
+    SichereOptionen();
     return SichereSpielStand(sSpielerName + "#" + sStartName);
 }
 
@@ -414,6 +414,7 @@ bool CQTamerixWelt::LadeOptionen() {
 }
 
 bool CQTamerixWelt::SichereOptionen() {
+    if (!GibEdition().MitSpeichern()) return false;
     SpeicherS os;
     os.WriteString(kVersion);
     os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());

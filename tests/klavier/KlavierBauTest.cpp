@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "tests/common/HighScoreServer.h"
 #include "tests/common/KlangDateien.h"
 #include "tests/common/NotenKlaenge.h"
+#include "tests/klavier/OrdnerInhalt.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQEingabeFormen.h"
 #include "ui/CQInfo.h"
@@ -47,15 +50,6 @@ const CQEdition& Edition(bool klavier) {
 }
 
 std::string BauName(const ::testing::TestParamInfo<bool>& i) { return i.param ? "Klavier" : "Test"; }
-
-// Every file below "./Save" of the data folder.
-std::vector<std::string> SpeicherDateien() {
-    std::vector<std::string> namen;
-    if (!std::filesystem::exists("Save")) return namen;
-    for (const auto& e : std::filesystem::recursive_directory_iterator("Save"))
-        namen.push_back(e.path().generic_string());
-    return namen;
-}
 
 // ------------------------------------------------------------ frequency table
 
@@ -110,7 +104,9 @@ TEST_F(KlavierBank, ZweiteBankVonDerErstenTonhoehe) {
 
 // ------------------------------------------------------------ world step
 
-class KlavierWelt : public FeldWeltTest, public ::testing::WithParamInterface<bool> {
+// A windowless world whose current field is a level's area; the deriving
+// fixture's edition is set before the world is built.
+class LevelFeldWelt : public FeldWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
@@ -121,6 +117,10 @@ protected:
         welt->pSpielFeld = nullptr;
         FeldWeltTest::TearDown();
     }
+};
+
+class KlavierWelt : public LevelFeldWelt, public ::testing::WithParamInterface<bool> {
+protected:
     bool Klavier() const { return GetParam(); }
     const EditionImTest gesetzt{Edition(GetParam())};  // before the world is built
 };
@@ -168,7 +168,7 @@ TEST_P(KlavierWelt, SpeichernSchreibtKeineDatei) {
     welt->pSpielFelder = nullptr;
     EXPECT_EQ(gesichert, !Klavier());
     EXPECT_EQ(mitOptionen, !Klavier());
-    EXPECT_EQ(SpeicherDateien().empty(), Klavier());
+    EXPECT_EQ(OrdnerInhalt("Save").empty(), Klavier());
 }
 
 // ------------------------------------------------------------ piano key
@@ -183,19 +183,13 @@ struct TastenFall {
     std::vector<int32_t> noten;  // sounding afterwards
 };
 
-class KlavierTaste : public FeldWeltTest, public ::testing::WithParamInterface<TastenFall> {
+class KlavierTaste : public LevelFeldWelt, public ::testing::WithParamInterface<TastenFall> {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(4000.0, 3000.0), true);
-        welt->pSpielFeld = area.get();
+        LevelFeldWelt::SetUp();
         welt->pBefehle = new CQBefehle(welt.get());
         klavier = SetzeNotenSpieler(*welt);
         welt->lSpielModus = CQWeltZustand::ModusNotenSpiel;
-    }
-    void TearDown() override {
-        welt->pSpielFeld = nullptr;
-        FeldWeltTest::TearDown();
     }
     const EditionImTest gesetzt{kKlavier};
     CQMusik* klavier = nullptr;  // the music list's
@@ -235,9 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------ options
 
-class KlavierOptionen : public FeldWeltTest {};
+class KlavierOptionen : public FeldWeltTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(KlavierOptionen, DerBahnGelesenNichtGeschrieben) {
+// The level game's options are read, those of another version not; neither
+// is written back.
+TEST_P(KlavierOptionen, DerBahnGelesenNichtGeschrieben) {
+    const bool fremd = GetParam();
     {
         const EditionImTest gesetzt(kTest);
         std::filesystem::create_directories("Save");
@@ -247,15 +244,26 @@ TEST_F(KlavierOptionen, DerBahnGelesenNichtGeschrieben) {
         welt->SichereOptionen();
         welt.reset();
     }
-    const std::vector<std::string> vorher = SpeicherDateien();
+    if (fremd) {
+        std::fstream f("Save/Tamerix.opttx3", std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), {});
+        const size_t v = bytes.find("3.0.1-17");
+        ASSERT_NE(v, std::string::npos);
+        f.seekp(static_cast<std::streamoff>(v + 7));
+        f.put('6');
+    }
+    const auto vorher = OrdnerInhalt("Save");
     ASSERT_EQ(vorher.size(), 1u);
     const EditionImTest gesetzt(kKlavier);
     BaueFensterloseWelt();  // reads no options without a window
     EXPECT_TRUE(welt->LadeOptionen());
-    EXPECT_EQ(welt->sSpielerName.GibText(), "Ute");
+    EXPECT_EQ(welt->sSpielerName.GibText(), fremd ? "DerNeue" : "Ute");
     welt.reset();
-    EXPECT_EQ(SpeicherDateien(), vorher);
+    EXPECT_EQ(OrdnerInhalt("Save"), vorher);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versionen, KlavierOptionen, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Fremd" : "Gleich"); });
 
 // ------------------------------------------------------------ high scores
 

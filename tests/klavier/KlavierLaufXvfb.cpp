@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
+
+#include "tests/klavier/OrdnerInhalt.h"
 
 // After the tests' headers that include SFML: Xlib defines macros.
 #include "tests/common/ProgrammFernsteuerung.h"
@@ -20,18 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file below the folder with its bytes.
-std::map<std::string, std::string> Inhalt(const fs::path& ordner) {
-    std::map<std::string, std::string> dateien;
-    if (!fs::exists(ordner)) return dateien;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        if (!e.is_regular_file()) continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        dateien[e.path().generic_string()] = std::string(std::istreambuf_iterator<char>(f), {});
-    }
-    return dateien;
-}
-
 class KlavierLauf : public FernProgrammTest, public ::testing::WithParamInterface<bool> {
 protected:
     KlavierLauf() : FernProgrammTest(TAMERIX_KLAVIER, TAMERIX_QUELLEN, TAMERIX_BAU) {}
@@ -41,7 +28,7 @@ TEST_P(KlavierLauf, EndetMitNullOhneDateiZuSchreiben) {
     if (IsSkipped() || HasFatalFailure()) return;
     const bool escape = GetParam();
     fs::create_directories(daten / "Save");
-    const auto vorher = Inhalt(daten / "Save");
+    const auto vorher = OrdnerInhalt(daten / "Save");
     ASSERT_TRUE(programm.Starte(daten, {}));
     const unsigned long fenster = x.WarteAufFenster(programm, "klavier", "Tamerix");
     ASSERT_NE(fenster, 0u) << "no game window appeared";
@@ -57,7 +44,7 @@ TEST_P(KlavierLauf, EndetMitNullOhneDateiZuSchreiben) {
         x.Schliesse(fenster);
     }
     EXPECT_EQ(programm.WarteAufEnde(), 0);
-    EXPECT_EQ(Inhalt(daten / "Save"), vorher);
+    EXPECT_EQ(OrdnerInhalt(daten / "Save"), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Enden, KlavierLauf, ::testing::Bool(),
