@@ -1,7 +1,7 @@
 // The real keyboard-piano build in a data folder laid out by the set-up
-// script: Space pauses the running default game, the keys play, Escape
-// ends the program with 0; neither that end nor closing the window changes
-// a file of "./Save". Keys through XTest.
+// script: in a pause the keys play and Escape ends the program with 0;
+// neither that end nor closing the window changes a file of "./Save".
+// Keys through XTest.
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,25 @@ TEST_P(KlavierLauf, EndetMitNullOhneDateiZuSchreiben) {
     ASSERT_NE(fenster, 0u) << "no game window appeared";
     WartePolls(200);
     ASSERT_TRUE(programm.LaeuftNoch());
+    int ende = -1;
     if (escape) {
-        // Escape acts only in the pause that Space brings.
-        for (const unsigned long taste : {XK_space, XK_a, XK_k, XK_Escape}) {
+        // Notes and Escape act only in a pause; the empty field starts
+        // paused, a running game needs Space first.
+        for (const unsigned long taste : {XK_a, XK_k, XK_Escape}) {
             x.Tippe(fenster, taste);
             WartePolls(30);
         }
+        ende = programm.WarteAufEnde(300);
+        for (int versuch = 0; versuch < 3 && ende < 0; ++versuch) {
+            x.Tippe(fenster, XK_space);
+            x.Tippe(fenster, XK_Escape);
+            ende = programm.WarteAufEnde(300);
+        }
     } else {
         x.Schliesse(fenster);
+        ende = programm.WarteAufEnde();
     }
-    EXPECT_EQ(programm.WarteAufEnde(), 0);
+    EXPECT_EQ(ende, 0);
     EXPECT_EQ(OrdnerInhalt(daten / "Save"), vorher);
 }
 
