@@ -8,6 +8,7 @@
 #include "area/CQaKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQElemente.h"
@@ -58,6 +59,8 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, bool aktiv, double massstab,
                              const CQString& fertigText)
     : CQTamerixSpielFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung,
                          bildGroesse, fertigText) {
+    // The default game's area.
+    if (!GibEdition().MitAnzeigenAmStart()) bHatUbsFenster = 0;
     InitialisiereArea();
     ErzeugeTeile();
 }
@@ -72,7 +75,7 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, const int& feldNummer, const b
                          bildGroesse, fertigText) {
     if (welt) {
         lFeldNummer = feldNummer;
-        bHatUbsFenster = 1;
+        bHatUbsFenster = GibEdition().MitAnzeigenAmStart() ? 1 : 0;
         SetzLaeuft(laeuft);
         bAktuell = 0;
     }

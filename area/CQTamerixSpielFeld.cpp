@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelDialog.h"
@@ -82,9 +83,10 @@ void CQTamerixSpielFeld::InitialisiereSpielFeld() {
     bDbgInfo = 0;
     bZeitStatistik = 0;
     bZeigeSpielZeit = 0;
-    bFadenKreuz = 1;
-    bFadenKreuzText = 1;
-    bInfoZeigen = 1;
+    const uint8_t anzeigen = GibEdition().MitAnzeigenAmStart() ? 1 : 0;
+    bFadenKreuz = anzeigen;
+    bFadenKreuzText = anzeigen;
+    bInfoZeigen = anzeigen;
     bRadar = 0;
     bRadar2 = 0;
     lInfoStufe = 0;

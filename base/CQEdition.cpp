@@ -161,3 +161,13 @@ bool CQEdition::MitTrefferZahlBoje() const { return true; }
 bool CQEdition::MitLevelEndeBeiMobilVerlust() const { return true; }
 
 bool CQEdition::MitLastFarbeSpielZeit() const { return false; }
+
+bool CQEdition::MitSpielModusFrei() const { return true; }
+
+bool CQEdition::MitAnzeigenAmStart() const { return true; }
+
+bool CQEdition::MitSpeichern() const { return true; }
+
+bool CQEdition::MitOnlineProfil() const { return true; }
+
+bool CQEdition::MitHighScoreHost() const { return true; }

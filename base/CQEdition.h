@@ -190,6 +190,22 @@ public:
     // Whether the play-time display colours its level line by the last
     // frame's slack.
     virtual bool MitLastFarbeSpielZeit() const;
+
+    // Whether the world step leaves the game mode alone; without, it holds
+    // the note-game mode (creating the music list) before the input step.
+    virtual bool MitSpielModusFrei() const;
+    // Whether a new play field starts with crosshair, crosshair text and
+    // message log on, and a level's or the default game's area with its
+    // overview window.
+    virtual bool MitAnzeigenAmStart() const;
+    // Whether saves and the options file are written; without, the save
+    // routine reports failure and opens no file.
+    virtual bool MitSpeichern() const;
+    // Whether a new player profile asks the high-score server whether it
+    // answers; without, every profile stays offline.
+    virtual bool MitOnlineProfil() const;
+    // Whether requests go to the settings' Host; without, to LokalHost.
+    virtual bool MitHighScoreHost() const;
 };
 
 // The edition in use: the one last set, else the base defaults.

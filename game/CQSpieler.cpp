@@ -98,7 +98,7 @@ void CQSpieler::Initialisiere() {
     pWelt = nullptr;
     pLevel = nullptr;
     // A profile of the trial read of a save is thrown away: no request.
-    bOnline = !LaeuftLadePruefung() && CQTamerixInet::PruefeVerbindung();
+    bOnline = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung() && CQTamerixInet::PruefeVerbindung();
     strAnrede = ".";
     strName = ".";
     strBesterName.Empty();

@@ -99,6 +99,7 @@ void LiesZeile(const std::string& zeile, int32_t nummer, CQHighScoreEinstellunge
     const std::string wert = OhneRand(text.substr(gleich + 1));
     bool gut = false;
     if (schluessel == "Host") gut = LiesHost(wert, e.sHost);
+    else if (schluessel == "LokalHost") gut = LiesHost(wert, e.sLokalHost);
     else if (schluessel == "Port") gut = LiesZahl(wert, 1, 65535, e.lPort);
     else if (schluessel == "Zeitlimit") gut = LiesZahl(wert, 1, 60, e.lZeitlimit);
     else if (schluessel == "Kontrollcode") {
@@ -121,7 +122,7 @@ std::string Formular(const char* weitere = "") {
 bool Sende(const char* pfad, const std::string& formular, std::string& antwort) {
     const CQHighScoreEinstellungen& e = Einstellungen();
     NzZiel ziel;
-    ziel.sHost = e.sHost.GibText();
+    ziel.sHost = (GibEdition().MitHighScoreHost() ? e.sHost : e.sLokalHost).GibText();
     ziel.lPort = e.lPort;
     ziel.lZeitlimitMs = e.lZeitlimit * 1000;
     const int32_t status = NzPost(ziel, pfad, formular, antwort);

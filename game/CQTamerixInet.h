@@ -33,6 +33,7 @@ int32_t LevelFeld(int32_t level);
 // at once; no value is built in.
 struct CQHighScoreEinstellungen {
     CQString sHost;
+    CQString sLokalHost = "localhost";  // the piano build's web server
     int32_t lPort = 80;
     CQString sKontrollcode;
     int32_t lZeitlimit = 5;  // seconds for a whole request
@@ -42,7 +43,7 @@ class CQTamerixInet {
 public:
     static const char* const SatzSchluessel[SatzFelder];
 
-    // Reads the settings file, once at start; lines "KEY=value" for Host,
+    // Reads the settings file, once at start; lines "KEY=value" for Host, LokalHost,
     // Port, Kontrollcode and Zeitlimit. A missing file gives the defaults; a
     // malformed line or a value out of range is refused with one log line
     // naming its key, and the default holds.

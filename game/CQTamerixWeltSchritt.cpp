@@ -87,6 +87,11 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Schritt);
     if (pZufall && !pZufall->IstLeer()) pZufall->Auffrischen();
+    // The hold comes before the input step, so keys always meet the note game.
+    if (!GibEdition().MitSpielModusFrei() && lSpielModus != ModusNotenSpiel) {
+        if (!pMusik) SchaltMusik(true);
+        if (pMusik) lSpielModus = ModusNotenSpiel;
+    }
     NotenSpiel();
     Eingaben(statistik);
 

@@ -327,6 +327,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
         SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
     GesicherteNamen.push_back(name);
     GesichertePfade.push_back(pfad);
+    if (!GibEdition().MitSpeichern()) return false;
 
     // An empty field or a failed level is not worth keeping over the last
     // good save.
@@ -413,6 +414,7 @@ bool CQTamerixWelt::LadeOptionen() {
 }
 
 bool CQTamerixWelt::SichereOptionen() {
+    if (!GibEdition().MitSpeichern()) return false;
     SpeicherS os;
     os.WriteString(kVersion);
     os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());

@@ -137,7 +137,7 @@ void WarteMitEreignissen(CQTamerixWelt* welt) {
 
 void SetzKlavierUhr(CQUhr* uhr) { gUhr = uhr; }
 
-void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste) {
+void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste, bool escapeBeendet) {
     CQMusik* instrument = GeladenesInstrument(musik);
     if (!instrument || !welt) return;
     if (!welt->IstPauseOhneSchritte()) {
@@ -153,11 +153,14 @@ void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste) {
         LoescheLetzte(*musik);
         break;
     case K::Escape:
-        musik->Melodie.Empty();
+        if (!escapeBeendet) musik->Melodie.Empty();
         welt->lSpielModus = CQTamerixWelt::ModusSpiel;
         if (CQBefehle* befehle = welt->HolBefehle())
             if (CQTastatur* tastatur = befehle->GibTastatur()) tastatur->LoescheTasten();
-        WarteMitEreignissen(welt);
+        if (escapeBeendet)
+            welt->bBeenden = true;
+        else
+            WarteMitEreignissen(welt);
         break;
     case K::Space:
         musik->SpielAufnahme(welt);

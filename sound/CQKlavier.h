@@ -11,8 +11,10 @@ class CQTxMusik;
 class CQUhr;
 
 // One key press in piano mode; the key code (0 ... 100) is not changed.
-// Nothing without a loaded instrument.
-void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste);
+// Nothing without a loaded instrument. With escapeBeendet, Escape ends the
+// program (play mode, keys cleared, the quit flag) instead of leaving the
+// mode: the melody stays and nothing waits.
+void KlavierTaste(CQTxMusik* musik, CQTamerixWelt* welt, int32_t& taste, bool escapeBeendet = false);
 
 // The clock of Escape's wait (not owned); null gives back the system clock.
 void SetzKlavierUhr(CQUhr* uhr);

@@ -93,7 +93,8 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
             // A fresh sound's pitch is the library's 1, not asked back: without
             // an audio device the sound reports nonsense. An edition's own
             // table may be short; such a note keeps the reference's pitch.
-            const size_t k = static_cast<size_t>(i);
+            // A table of one bank serves the second through the same note.
+            const size_t k = static_cast<size_t>(static_cast<size_t>(i) < Frequenzen.size() ? i : n);
             const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : referenzHz;
             tonhoehe = static_cast<float>(hz / referenzHz);
         }
