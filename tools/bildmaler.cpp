@@ -15,8 +15,10 @@
 // writes the level-end cards and the end level's pictures
 // ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
 // "Ende_TamerixLevel.png" last. The fourth writes the background pictures
-// of the first six levels ("TamerixLevel_K1.png" to "TamerixLevel_K6.png")
-// into the background picture folder ORDNER, "TamerixLevel_K6.png" last.
+// of the level game's ten levels ("TamerixLevel_1.png" to
+// "TamerixLevel_10.png") and of the first six children's levels
+// ("TamerixLevel_K1.png" to "TamerixLevel_K6.png") into the background
+// picture folder ORDNER, "TamerixLevel_K6.png" last.
 // Exit 1 when a file cannot be written.
 
 #include <algorithm>
@@ -903,12 +905,12 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
 // The levels' backgrounds are as large as their field.
 constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
 constexpr int HgLevels = 6;
+constexpr int HgBahnLevels = 10;
 
 // Deep space behind a level: a dark gradient, a nebula, a seeded star field
 // and a far planet; hue and places differ from level to level. Drawn only
 // through Setze, so no pixel is the key grey and the sky has no holes.
-sf::Image HintergrundBild(int nummer) {
-    const std::string name = "TamerixLevel_K" + std::to_string(nummer) + ".png";
+sf::Image HintergrundBild(const std::string& name, int nummer) {
     sf::Image bild = Leer(HgBreite, HgHoehe);
     Zufall zufall(name);
     const sf::Color oben(5, 7, 20), unten(16, 10, 34);
@@ -945,10 +947,17 @@ sf::Image HintergrundBild(int nummer) {
     return bild;
 }
 
+// The level game's first, "TamerixLevel_K6.png" last: it stands only after
+// a complete run.
 bool SchreibeHintergruende(const std::filesystem::path& ordner) {
-    for (int nummer = 1; nummer <= HgLevels; ++nummer) {
-        const std::filesystem::path pfad = ordner / ("TamerixLevel_K" + std::to_string(nummer) + ".png");
-        if (!HintergrundBild(nummer).saveToFile(pfad.string())) {
+    std::vector<std::pair<std::string, int>> bilder;
+    for (int nummer = 1; nummer <= HgBahnLevels; ++nummer)
+        bilder.emplace_back("TamerixLevel_" + std::to_string(nummer) + ".png", nummer);
+    for (int nummer = 1; nummer <= HgLevels; ++nummer)
+        bilder.emplace_back("TamerixLevel_K" + std::to_string(nummer) + ".png", nummer);
+    for (const auto& [name, nummer] : bilder) {
+        const std::filesystem::path pfad = ordner / name;
+        if (!HintergrundBild(name, nummer).saveToFile(pfad.string())) {
             std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
             return false;
         }

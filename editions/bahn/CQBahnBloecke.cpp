@@ -86,6 +86,25 @@ void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId) {
     for (const char* text : kUmlaufHinweise) BahnHinweis(level, id++, CQString(text));
 }
 
+void BahnWeitereUmlaufHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId) {
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
+    BahnStandardHinweise(level, ersteId, 1, 5);
+    BahnUmlaufHinweise(level, ersteId + 5);
+    BahnStandardHinweise(level, ersteId + 8, 6, 7);
+    level.AddZeile(CQString("DIALOG()"));
+}
+
+void BahnWeitereTankHinweise(CQLevelSpiel& level, int32_t nummer) {
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
+    BahnStandardHinweise(level, 19, 2, 5);
+    level.AddZeilen({
+        "HINWEIS(hw23 | Achte auf die 'Vorausberechnung'!)",
+        "HINWEIS(hw24 | Geh so nah wie m\xF6glich an den Tanker ran (schneller tanken)!)",
+        "HINWEIS(hw25 | Treibwerk=AUS - schnellere Reparatur - schnelleres Betanken!)",
+        "DIALOG()",
+    });
+}
+
 void BahnStandardDialoge(CQLevelSpiel& level, const char* optionen, bool schliessen) {
     CQTamerixWelt* welt = level.GibWelt();
     level.AddLevelDialog(welt, CQString(optionen));

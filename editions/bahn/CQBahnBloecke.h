@@ -49,6 +49,12 @@ void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t von = 1,
 void BahnWeitereStandardHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId);
 // The three hints on orbits around a gravitation centre, from ersteId on.
 void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId);
+// The further-hints dialog of the levels with gravitation: the first five
+// of the seven hints, the three on orbits, the last two; from ersteId on.
+void BahnWeitereUmlaufHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId);
+// The further-hints dialog of the refuelling levels: the second to fifth of
+// the seven hints and three on refuelling, from hw19 on.
+void BahnWeitereTankHinweise(CQLevelSpiel& level, int32_t nummer);
 
 // The commands dialog with the options, both repeat questions, and with
 // schliessen the "[]" that closes the header section.

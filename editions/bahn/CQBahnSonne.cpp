@@ -24,11 +24,7 @@ void FuelleTamerixLevel_6(CQLevelSpiel& level) {
     });
     BahnUmlaufHinweise(level, 10);
     level.AddZeilen({"HINWEIS(hw13 | Punkte: ZEIT, WEG, TANK!)", "DIALOG()"});
-    BahnDialogAuf(level, "Weitere Hinweise", 6, kBahnWeitereAb);
-    BahnStandardHinweise(level, 14, 1, 5);
-    BahnUmlaufHinweise(level, 19);
-    BahnStandardHinweise(level, 22, 6, 7);
-    level.AddZeile(CQString("DIALOG()"));
+    BahnWeitereUmlaufHinweise(level, 6, 14);
     BahnStandardDialoge(level, "F", true);
 
     BahnFeldAnfang(level, 6, false);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -74,15 +75,18 @@ TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
     }
 }
 
-// The backgrounds of levels 1 to 6, as large as their field: the key grey
-// would be cut out of the sky, so none of it may appear; each level its own.
-TEST_F(BildmalerEnde, SechsHintergruendeOhneLoecher) {
+// The backgrounds of the level game's ten levels and the children's levels
+// 1 to 6, as large as a level's field: the key grey would be cut out of the
+// sky, so none of it may appear; each level its own.
+TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
     const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --hintergrund HgBilder >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
     std::vector<sf::Image> bilder;
-    for (int nummer = 1; nummer <= 6; ++nummer) {
-        const std::filesystem::path pfad =
-            std::filesystem::path("HgBilder") / ("TamerixLevel_K" + std::to_string(nummer) + ".png");
+    std::vector<std::string> namen;
+    for (int nummer = 1; nummer <= 10; ++nummer) namen.push_back("TamerixLevel_" + std::to_string(nummer) + ".png");
+    for (int nummer = 1; nummer <= 6; ++nummer) namen.push_back("TamerixLevel_K" + std::to_string(nummer) + ".png");
+    for (const std::string& name : namen) {
+        const std::filesystem::path pfad = std::filesystem::path("HgBilder") / name;
         sf::Image bild;
         ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
         ASSERT_EQ(bild.getSize(), sf::Vector2u(1280, 1024)) << pfad;
@@ -95,7 +99,7 @@ TEST_F(BildmalerEnde, SechsHintergruendeOhneLoecher) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("HgBilder"),
                             std::filesystem::directory_iterator()),
-              6);
+              static_cast<std::ptrdiff_t>(namen.size()));
     for (std::size_t i = 0; i < bilder.size(); ++i)
         for (std::size_t j = i + 1; j < bilder.size(); ++j)
             EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), 1280u * 1024u * 4u), 0)
