@@ -71,6 +71,32 @@ void BahnKreisLevelKopf(CQLevelSpiel& level, int32_t nummer, const char* weiter)
                        {"@_LVLFTG_ALLE_ZIELKREISE_FERTIG", "@_LVLFTG_ERFOLGLOS_EXODUS_MBL"});
 }
 
+void BahnLevelAnfang(CQLevelSpiel& level, int32_t nummer, const char* weiter,
+                     std::initializer_list<const char*> fertig) {
+    level.AddDefinitionen();
+    level.AddLevelKopf(1, nummer, kBahnSpielZeit, weiter, fertig);
+    BahnDialogAuf(level, "Aufgabe", nummer, kBahnAufgabeAb);
+}
+
+void BahnSchwerFeld(CQLevelSpiel& level, bool mitTyp) {
+    level.AddZeilen({"MAUS= AUS", "REGEN= AUS", "KOMETEN= AUS", "LANDUNG= AUS", "AREAMOBIL= EIN"});
+    if (mitTyp) level.AddZeile(CQString("AREAMOBILTYP= AREAMOBIL"));
+    level.AddZeilen({"AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS"});
+}
+
+void BahnNavigation(CQLevelSpiel& level, int32_t wert, std::initializer_list<const char*> voraus,
+                    std::initializer_list<BahnSpur> spuren) {
+    CQString zeile;
+    for (const char* name : voraus) {
+        zeile.Format("NAVIGATION.^= %s, %d", name, wert);
+        level.AddZeile(zeile);
+    }
+    for (const BahnSpur& s : spuren) {
+        zeile.Format("NAVIGATION.+= %s, %d", s.name, s.punkte);
+        level.AddZeile(zeile);
+    }
+}
+
 void BahnFeldAnfang(CQLevelSpiel& level, int32_t nummer, bool mitGrenze) {
     level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1280, 1024", "DEFINITIONSFELDNULLPUNKT= MITTE",
                      "SPIELFELD= 1280.0, 1024.0", "ORGAZGMITTELPK= MITTE"});

@@ -11,13 +11,13 @@
 namespace {
 
 // The lines after the field size and view lines that levels 7 and 8 share
-// up to the mouse line.
-void BildUndRand(CQLevelSpiel& level, int32_t nummer) {
+// up to the probes.
+void BildUndRand(CQLevelSpiel& level, int32_t nummer, bool mitTyp) {
     CQString zeile;
     zeile.Format("HINTERGRUND= TamerixLevel_%d.png|X,X,X,X,192,192,192", nummer);
     level.AddZeile(zeile);
-    level.AddZeilen({"ZEIGHGBILD= NEIN", "FADENKREUZ= AUS", "FADENKREUZTEXT= AUS", "UBSFENAKTIV= AUS", "RANDART= 0",
-                     "MAUS= AUS", "REGEN= AUS", "KOMETEN= AUS", "LANDUNG= AUS", "AREAMOBIL= EIN"});
+    level.AddZeilen({"ZEIGHGBILD= NEIN", "FADENKREUZ= AUS", "FADENKREUZTEXT= AUS", "UBSFENAKTIV= AUS", "RANDART= 0"});
+    BahnSchwerFeld(level, mitTyp);
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ void FuelleTamerixLevel_7(CQLevelSpiel& level) {
 
     level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1280, 1024", "DEFINITIONSFELDNULLPUNKT= MITTE",
                      "SPIELFELD= 1280.0, 1024.0", "ORGAZGMITTELPK= MITTE"});
-    BildUndRand(level, 7);
-    level.AddZeilen({"AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS", "AREAMOBILSTARTPK= OB",
+    BildUndRand(level, 7, false);
+    level.AddZeilen({"AREAMOBILSTARTPK= OB",
                      "AREAMOBILRIVG= 3.14, %0.50", "MAXVGFAK= %30", "KWTWDIAGRAMM= EIN", "LANDUNG= AUS",
                      "TRAKTOR= AUS", "[]"});
 
@@ -70,24 +70,15 @@ void FuelleTamerixLevel_7(CQLevelSpiel& level) {
         "MEGAGRAV.LEVEL7= -Tam, 0, <0, %0, %0",
         "PLANET.LEVEL7_A= -Eri, UMLAUFBAHN.Tam, 1.3, 480.0, 0.0",
         "ASTEROID.LEVEL7_B= -Ine, UMLAUFBAHN.Tam, 4.5, 240.0, 0.0",
-        "NAVIGATION.^= AreaMobil, 12",
-        "NAVIGATION.^= Tam, 12",
-        "NAVIGATION.^= Eri, 12",
-        "NAVIGATION.^= Ine, 12",
-        "NAVIGATION.+= AreaMobil, 600",
-        "NAVIGATION.+= Eri, 150",
-        "NAVIGATION.+= Ine, 50",
-        "EIGEN.|= Tam",
-        "[]",
     });
+    BahnNavigation(level, 12, {"AreaMobil", "Tam", "Eri", "Ine"}, {{"AreaMobil", 600}, {"Eri", 150}, {"Ine", 50}});
+    level.AddZeilen({"EIGEN.|= Tam", "[]"});
 }
 
 void FuelleTamerixLevel_8(CQLevelSpiel& level) {
-    level.AddDefinitionen();
-    level.AddLevelKopf(1, 8, kBahnSpielZeit, "TamerixLevel_9",
-                       {"@_LVLFTG_ALLE_ZIELKREISE_FERTIG", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_GRAVITATOR",
-                        "@_LVLFTG_ERFOLGLOS_EXODUS_MBL"});
-    BahnDialogAuf(level, "Aufgabe", 8, kBahnAufgabeAb);
+    BahnLevelAnfang(level, 8, "TamerixLevel_9",
+                    {"@_LVLFTG_ALLE_ZIELKREISE_FERTIG", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_GRAVITATOR",
+                     "@_LVLFTG_ERFOLGLOS_EXODUS_MBL"});
     level.AddZeilen({
         "HINWEIS(hw00 | Ein <Gravitator> im Zentrum wird von 2 Asteroiden umrundet.)",
         "HINWEIS(hw01 | Hier zeigt sich, ob man das AreaMobil wirklich beherrscht.)",
@@ -110,9 +101,8 @@ void FuelleTamerixLevel_8(CQLevelSpiel& level) {
     level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1600, 1200", "DEFINITIONSFELDNULLPUNKT= MITTE",
                      "SPIELFELD= 1600.0, 1200.0", "SPIELFELD= *1.3", "ORGAZGMITTELPK= MITTE",
                      "VARIA= 0.7692307692"});
-    BildUndRand(level, 8);
-    level.AddZeilen({"AREAMOBILTYP= AREAMOBIL", "AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS",
-                     "AREAMOBILSTARTPK= RE", "AREAMOBILRIVG= 1.57, %0.40", "MAXVGFAK= %35", "KWTWDIAGRAMM= EIN",
+    BildUndRand(level, 8, true);
+    level.AddZeilen({"AREAMOBILSTARTPK= RE", "AREAMOBILRIVG= 1.57, %0.40", "MAXVGFAK= %35", "KWTWDIAGRAMM= EIN",
                      "LANDUNG= AUS", "TRAKTOR= AUS", "[]"});
 
     level.AddZeilen({
@@ -137,14 +127,7 @@ void FuelleTamerixLevel_8(CQLevelSpiel& level) {
         "GRAVITATOR.LEVEL8= \xB0Tam, 0, <0, %0, %0",
         "ASTEROID.LEVEL8= -A1, UMLAUFBAHN.Tam, <45, 470, -0.2",
         "ASTEROID.LEVEL8= -A2, UMLAUFBAHN.Tam, <120, 340",
-        "NAVIGATION.^= AreaMobil, 18",
-        "NAVIGATION.^= Tam, 18",
-        "NAVIGATION.^= A1, 18",
-        "NAVIGATION.^= A2, 18",
-        "NAVIGATION.+= AreaMobil, 600",
-        "NAVIGATION.+= A1, 60",
-        "NAVIGATION.+= A2, 60",
-        "EIGEN.|= Tam",
-        "[]",
     });
+    BahnNavigation(level, 18, {"AreaMobil", "Tam", "A1", "A2"}, {{"AreaMobil", 600}, {"A1", 60}, {"A2", 60}});
+    level.AddZeilen({"EIGEN.|= Tam", "[]"});
 }

@@ -29,9 +29,9 @@ void FuelleTamerixLevel_6(CQLevelSpiel& level) {
 
     BahnFeldAnfang(level, 6, false);
     // "LANDUNG= AUS" twice, as the level has always written it.
-    level.AddZeilen({"MAUS= AUS", "REGEN= AUS", "KOMETEN= AUS", "LANDUNG= AUS", "AREAMOBIL= EIN",
-                     "AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS", "AREAMOBILSTARTPK= RE",
-                     "AREAMOBILRIVG= 0.0, %0.0", "MAXVGFAK= %25", "LANDUNG= AUS", "TRAKTOR= AUS", "[]"});
+    BahnSchwerFeld(level, false);
+    level.AddZeilen({"AREAMOBILSTARTPK= RE", "AREAMOBILRIVG= 0.0, %0.0", "MAXVGFAK= %25", "LANDUNG= AUS",
+                     "TRAKTOR= AUS", "[]"});
 
     level.AddZeile(CQString("[OBJEKTE]"));
     BahnZielKreis(level, "ZIELKREIS75", "ZielKreis A", "%0", "<0", "%10", "%-30", "0.0", "EIN", "0", nullptr, {});
@@ -54,6 +54,6 @@ void FuelleTamerixLevel_6(CQLevelSpiel& level) {
     level.AddKreisEnde("BonusA(100)", {"BonusA(100)"}, {});
     BahnBonusKreis(level, "BonusB", 300, "0", "<0", "%10", "%30", {"BonusB(300)"});
     BahnBonusKreis(level, "BonusC", 500, "0", "<0", "%-15", "%25", {"BonusC(500)"});
-    level.AddZeilen({"NAVIGATION.^= AreaMobil, 12", "NAVIGATION.^= Tam, 12", "NAVIGATION.+= AreaMobil, 600",
-                     "EIGEN.|= Tam", "[]"});
+    BahnNavigation(level, 12, {"AreaMobil", "Tam"}, {{"AreaMobil", 600}});
+    level.AddZeilen({"EIGEN.|= Tam", "[]"});
 }

@@ -8,12 +8,10 @@
 #include "levels/CQLevelSpiel.h"
 
 void FuelleTamerixLevel_9(CQLevelSpiel& level) {
-    level.AddDefinitionen();
     // No success on target circles: the bonus circles only pay.
-    level.AddLevelKopf(1, 9, kBahnSpielZeit, "TamerixLevel_10",
-                       {"@_LVLFTG_ERFOLGLOS_A1_KOLLISION_MBL", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_ASTEROID",
-                        "@_LVLFTG_ERFOLGLOS_EXODUS_MBL", "@_LVLFTG_KRAFTWERK_HALBVOLL_TANKEN"});
-    BahnDialogAuf(level, "Aufgabe", 9, kBahnAufgabeAb);
+    BahnLevelAnfang(level, 9, "TamerixLevel_10",
+                    {"@_LVLFTG_ERFOLGLOS_A1_KOLLISION_MBL", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_ASTEROID",
+                     "@_LVLFTG_ERFOLGLOS_EXODUS_MBL", "@_LVLFTG_KRAFTWERK_HALBVOLL_TANKEN"});
     level.AddZeilen({
         "HINWEIS(hw00 | Befehl vom Kommando: Das AreaMobil muss dringend Kraftstoff tanken!)",
         "HINWEIS(hw01 | Der Kommandant wird sofort auf die Br\xFC" "cke gerufen.)",
@@ -57,13 +55,9 @@ void FuelleTamerixLevel_9(CQLevelSpiel& level) {
         "FADENKREUZ= AUS",
         "UBSFENAKTIV= EIN",
         "RANDART= 0",
-        "MAUS= AUS",
-        "REGEN= AUS",
-        "KOMETEN= AUS",
-        "LANDUNG= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILRAKETEN= AUS",
-        "AREAMOBILSONDEN= AUS",
+    });
+    BahnSchwerFeld(level, false);
+    level.AddZeilen({
         "AREAMOBILSTARTPK= %%1 -34 035",
         "AREAMOBILRIVG= <357, %0.20",
         "MAXVGFAK= %40",
@@ -113,11 +107,8 @@ void FuelleTamerixLevel_9(CQLevelSpiel& level) {
         "RUSTUNG.TWTANKPROZENT= AreaMobil, 40",
         "RUSTUNG.KWTANKPROZENT= Kraftstoff, 75",
         "RUSTUNG.TWTANKPROZENT= Kraftstoff, 7",
-        "NAVIGATION.^= AreaMobil, 25",
-        "NAVIGATION.^= Kraftstoff, 25",
-        "NAVIGATION.+= AreaMobil, 600",
-        "NAVIGATION.+= Kraftstoff, 600",
     });
+    BahnNavigation(level, 25, {"AreaMobil", "Kraftstoff"}, {{"AreaMobil", 600}, {"Kraftstoff", 600}});
     for (int32_t i = 1; i <= 18; ++i) {
         CQString zeile;
         zeile.Format("NAVIGATION.+= A%d, 600", i);

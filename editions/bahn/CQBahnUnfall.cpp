@@ -9,11 +9,9 @@
 #include "levels/CQLevelSpiel.h"
 
 void FuelleTamerixLevel_10(CQLevelSpiel& level) {
-    level.AddDefinitionen();
-    level.AddLevelKopf(1, 10, kBahnSpielZeit, "TamerixLevel_1001",
-                       {"@_LVLFTG_ERFOLGLOS_A1_KOLLISION_MBL", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_PLANET",
-                        "@_LVLFTG_ALLE_ZIELKREISE_FERTIG"});
-    BahnDialogAuf(level, "Aufgabe", 10, kBahnAufgabeAb);
+    BahnLevelAnfang(level, 10, "TamerixLevel_1001",
+                    {"@_LVLFTG_ERFOLGLOS_A1_KOLLISION_MBL", "@_LVLFTG_ERFOLGLOS_A1_KOLLISION_PLANET",
+                     "@_LVLFTG_ALLE_ZIELKREISE_FERTIG"});
     level.AddZeilen({
         "HINWEIS(hw00 | Zwei <Tanklager> befinden sich in einer Umlaufbahn um den Planeten.)",
         "HINWEIS(hw01 | Der <TreibWerkTanker> f\xFChrt Wasserstoff f\xFCr das Treibwerk mit.)",
@@ -61,13 +59,9 @@ void FuelleTamerixLevel_10(CQLevelSpiel& level) {
         "ZEIGHGBILD= NEIN",
         "UBSFENAKTIV= EIN",
         "RANDART= 0",
-        "MAUS= AUS",
-        "REGEN= AUS",
-        "KOMETEN= AUS",
-        "LANDUNG= AUS",
-        "AREAMOBIL= EIN",
-        "AREAMOBILRAKETEN= AUS",
-        "AREAMOBILSONDEN= AUS",
+    });
+    BahnSchwerFeld(level, false);
+    level.AddZeilen({
         "AREAMOBILSTARTPK= %%1 000 -25",
         "AREAMOBILRIVG= <0.0, %0.35",
         "AREAMOBILBLICKRICHTUNG= <290.0",
@@ -146,18 +140,8 @@ void FuelleTamerixLevel_10(CQLevelSpiel& level) {
         "RUSTUNG.TWTANKPROZENT= Treibstoff, 25",
         "RUSTUNG.KWTANKPROZENT= Kraftstoff, 25",
         "RUSTUNG.TWTANKPROZENT= Kraftstoff, 25",
-        "NAVIGATION.^= Eri, 24",
-        "NAVIGATION.^= AreaMobil, 24",
-        "NAVIGATION.^= Treibstoff, 24",
-        "NAVIGATION.^= Kraftstoff, 24",
-        "NAVIGATION.^= A1, 24",
-        "NAVIGATION.^= A3, 24",
-        "NAVIGATION.+= AreaMobil, 24000",
-        "NAVIGATION.+= Treibstoff, 240",
-        "NAVIGATION.+= Kraftstoff, 240",
-        "NAVIGATION.+= A1, 240",
-        "NAVIGATION.+= A3, 240",
-        "EIGEN.|= Eri",
-        "[]",
     });
+    BahnNavigation(level, 24, {"Eri", "AreaMobil", "Treibstoff", "Kraftstoff", "A1", "A3"},
+                   {{"AreaMobil", 24000}, {"Treibstoff", 240}, {"Kraftstoff", 240}, {"A1", 240}, {"A3", 240}});
+    level.AddZeilen({"EIGEN.|= Eri", "[]"});
 }

@@ -22,7 +22,7 @@ namespace {
 
 // Bounds in frames.
 constexpr int32_t kRammFrames = 400;
-constexpr int32_t kTankFrames = 12000;
+constexpr int32_t kTankFrames = 6000;
 constexpr int32_t kUnfallKette = 700;
 constexpr int32_t kSchadensBericht = 900;
 constexpr int32_t kLevelEndeWarten = 300;
@@ -30,6 +30,8 @@ constexpr int32_t kLevelEndeWarten = 300;
 constexpr int32_t kBisStartMenu = 20;
 // Field units between the craft and a tanker while it refuels.
 constexpr double kTankAbstand = 100.0;
+// Field units at which a tanker lets the craft go.
+constexpr double kWegAbstand = 400.0;
 // Share of the speed of light given to a rammed asteroid.
 constexpr double kRammTempo = 0.02;
 
@@ -229,6 +231,11 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(false); },
                          kTankFrames))
         << "engine tank at " << Prozent(Spieler()->GibTreibWerk()) << " %";
+    // Away from the first tanker until it lets the craft go, as a player
+    // flying on would leave it.
+    ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kWegAbstand),
+                         [&] { return Spieler()->GibPartner() == 0; }, kBisDialog))
+        << "still docked to Treibstoff";
     ASSERT_TRUE(HalteBei("Kraftstoff", WegVon("Kraftstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(true); },
                          kTankFrames))
         << "plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %";
