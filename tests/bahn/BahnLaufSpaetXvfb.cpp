@@ -30,6 +30,9 @@ constexpr int32_t kLevelEndeWarten = 300;
 constexpr int32_t kBisStartMenu = 20;
 // Field units between the craft and a tanker while it refuels.
 constexpr double kTankAbstand = 100.0;
+// Percent the tanks are filled to: above the final circle's 50, so that the
+// plant's use during the 300 frames keeps it there.
+constexpr double kTankZiel = 55.0;
 // Field units at which a tanker lets the craft go.
 constexpr double kWegAbstand = 400.0;
 // Share of the speed of light given to a rammed asteroid.
@@ -41,8 +44,10 @@ protected:
     // object's velocity, each frame until bedingung holds or the level
     // ended; dialogs that open meanwhile are closed with Enter. False when
     // the bound came first or the object is gone.
+    // mitTempo false: the craft at rest, only its place follows the object,
+    // so that riding along adds no path to the score.
     template <class B>
-    bool HalteBei(const char* name, const CQPunkt& versatz, B bedingung, int32_t frames) {
+    bool HalteBei(const char* name, const CQPunkt& versatz, B bedingung, int32_t frames, bool mitTempo = true) {
         for (int32_t i = 0; i < frames; ++i) {
             if (bedingung() || IstBeendet()) return true;
             if (fahrer->IstDialog()) {
@@ -53,7 +58,7 @@ protected:
             CQAreaMbl* s = Spieler();
             if (!o || !s) return false;
             s->SetzePosition(CQPunkt(o->GibPosition().X() + versatz.X(), o->GibPosition().Y() + versatz.Y()));
-            const double v = o->GibGeschwindigkeit();
+            const double v = mitTempo ? o->GibGeschwindigkeit() : 0.0;
             s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
             stand = Lies();
             if (fahrer->Frame()) return false;
@@ -226,24 +231,29 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     EXPECT_TRUE(bericht) << "no damage report";
 
     const auto tankVoll = [&](bool kraftWerk) {
-        return (kraftWerk ? Prozent(Spieler()->GibKraftWerk()) : Prozent(Spieler()->GibTreibWerk())) >= 50.0;
+        return (kraftWerk ? Prozent(Spieler()->GibKraftWerk()) : Prozent(Spieler()->GibTreibWerk())) >= kTankZiel;
     };
     ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(false); },
-                         kTankFrames))
+                         kTankFrames, false))
         << "engine tank at " << Prozent(Spieler()->GibTreibWerk()) << " %";
     // Away from the first tanker until it lets the craft go, as a player
     // flying on would leave it.
     ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kWegAbstand),
-                         [&] { return Spieler()->GibPartner() == 0; }, kBisDialog))
+                         [&] { return Spieler()->GibPartner() == 0; }, kBisDialog, false))
         << "still docked to Treibstoff";
     ASSERT_TRUE(HalteBei("Kraftstoff", WegVon("Kraftstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(true); },
-                         kTankFrames))
+                         kTankFrames, false))
         << "plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %";
     EXPECT_FALSE(IstBeendet());
     EXPECT_TRUE(tankVoll(false));
     const int32_t start = fahrer->Frames();
     ASSERT_TRUE(HalteBei("LevelEnde", weg, [] { return false; }, kLevelEndeWarten + kKreisEnde))
-        << "level 10 not ended";
+        << "level 10 not ended after " << fahrer->Frames() - start << " frames; craft "
+        << (Spieler() ? "there" : "gone") << ", final circle " << (fahrer->Objekt("LevelEnde") ? "there" : "gone")
+        << ", tanks " << (Spieler() ? Prozent(Spieler()->GibKraftWerk()) : -1.0) << " / "
+        << (Spieler() ? Prozent(Spieler()->GibTreibWerk()) : -1.0) << " %, points "
+        << fahrer->Welt()->HolSpieler()->GibLevelPunkte() << ", final circle finished: "
+        << IstGenommen("LevelEnde");
     EXPECT_GE(fahrer->Frames() - start, kLevelEndeWarten);
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     for (const char* name : {"BonusA(100)", "BonusB(100)", "BonusC1(100)", "BonusC2(50)", "BonusC3(25)",
