@@ -32,6 +32,11 @@ void CQAuswahl::SchaltGravFlugbahn(uint8_t an) {
     Schalte(an == 1, CQTamerixWelt::ModusFlugbahnWerkzeug);
 }
 
+void CQAuswahl::SchaltHyperSprungZiel(uint8_t an) {
+    bHyperSprungZiel = an == 1 ? 1 : 0;
+    Schalte(an == 1, CQTamerixWelt::ModusSprungZielWerkzeug);
+}
+
 void CQAuswahl::Schalte(bool an, int32_t modus) {
     CQTamerixArea* area = pBesitzer ? pBesitzer->HolArea() : nullptr;
     if (!area || !area->GibEingaben()) return;

@@ -2,7 +2,8 @@
 // Selection tools of an object registry; the tools join with the mouse input.
 // Stands in for the selection: an active switch and the selected ids, which
 // only a caller sets, and the switching of the bearing, guide-line and
-// gravity flight-path tools with the world's mode; it draws nothing.
+// gravity flight-path and hyper-jump target tools with the world's mode;
+// it draws nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
     void SchaltPeilMessung(uint8_t an);
     void SchaltLeitLinie(uint8_t an);
     void SchaltGravFlugbahn(uint8_t an);
+    // The hyper-jump target tool: mode 10.
+    void SchaltHyperSprungZiel(uint8_t an);
+    bool IstHyperSprungZiel() const { return bHyperSprungZiel != 0; }
     // Stands in for removing the guide line or bearing of the object under
     // the mouse: does nothing.
     void EntferneUnterMaus() {}
@@ -49,6 +53,8 @@ public:
     int32_t GibFlugbahnZahl() const { return lFlugbahnZahl; }
     void SetzFlugbahnZahl(int32_t zahl) { lFlugbahnZahl = zahl; }
     bool IstFadenkreuz() const { return bFadenkreuz != 0; }
+    // The crosshair alone, as the editor's placing shows it.
+    void SetzFadenkreuz(bool an) { bFadenkreuz = an ? 1 : 0; }
 
     // The zoom rectangle the mouse pick draws with clicks in empty space:
     // the first point switch (also set while a tool is on), the toggle that
@@ -76,6 +82,7 @@ private:
     uint8_t bAktiv = 0;                     // not stored
     uint8_t bCursorMerk = 0;                // pointer shown before a tool went on
     uint8_t bFadenkreuz = 0;
+    uint8_t bHyperSprungZiel = 0;
     uint8_t bPunkt1 = 0;
     uint8_t bPunktWechsel = 0;
     uint8_t bPunkt2 = 0;

@@ -1,6 +1,9 @@
 // The registry's collision and gravitation phase: the pair walks over the
 // object lists and what their results do.
 
+#include <algorithm>
+#include <list>
+
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "bodies/CQAnimCo.h"
@@ -12,8 +15,11 @@
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
 #include "physics/CQGravFeld.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQPaarFelder.h"
+#include "physics/CQSpielPhysik.h"
+#include "physics/CQSprung.h"
 
 namespace {
 
@@ -35,6 +41,25 @@ bool MblNimmtTeil(const CQAreaMbl* m) {
 // Two passengers of the same carrier never meet.
 bool GleicherTraeger(const CQMobile* a, const CQMobile* b) {
     return a->IstGekoppelt() && b->IstGekoppelt() && a->GibTraeger() && a->GibTraeger() == b->GibTraeger();
+}
+
+// The gathered arrays leave out the pair routine and with it the look-ahead
+// growth: a body that pulls a watched one above the routine's threshold
+// joins the running list here.
+void WachseVorausListe(CQTamerixAreaObj& reg, const std::list<CQAreaGrv*>& grv, double gk) {
+    constexpr double kSchwelle = 0.000299;
+    const CQGrvFlugbahn* liste = reg.FindeGrvFlugbahn();
+    if (!liste || !liste->IstAktiv()) return;
+    for (const CQAreaGrv* w : grv) {
+        if (!GrvNimmtTeil(w) || !liste->IstUeberwacht(w->GibId())) continue;
+        if (w->GibTypus() == CQMobGeo::TypMegaGravitator) continue;
+        for (const CQAreaGrv* b : grv) {
+            if (b == w || !GrvNimmtTeil(b) || GleicherTraeger(w, b) || liste->IstUeberwacht(b->GibId())) continue;
+            const double r = std::max(w->GibPosition().Abstand(b->GibPosition()), w->GibRadius() + b->GibRadius());
+            if (r > 0.0 && gk * b->GibWirksameMasse() / (r * r) > kSchwelle)
+                reg.GibGrvFlugbahn()->UmschaltenObjekt(b->GibId(), b->GibArt(), false, false, 0);
+        }
+    }
 }
 
 // The mass-loss sparkle: two pixels of the trace overlay.
@@ -190,6 +215,7 @@ bool CQTamerixAreaObj::Kollisionen() {
         };
         if (!pPaarFelder) pPaarFelder = std::make_unique<CQPaarFelder>();
         pPaarFelder->KoerperPaare(grv, *this, *pBesitzer, lPaarZahl, allgemein);
+        if (const CQSpielPhysik* physik = pBesitzer->HolSpielPhysik()) WachseVorausListe(*this, grv, physik->dG);
     } else {
         for (auto i = grv.begin(); i != grv.end(); ++i) {
             CQAreaGrv* e = *i;
@@ -213,6 +239,8 @@ bool CQTamerixAreaObj::Kollisionen() {
             for (CQAreaMbl* g : mbl) {
                 if (!e->IstAktiv()) break;
                 if (!MblNimmtTeil(g) || !g->IstFrei()) continue;
+                if (e->GibTypus() == CQMobGeo::TypGravitator)
+                    if (CQSprung* sprung = g->GibSprung()) sprung->SondiereGravitation(e);
                 ErgebnisGrvMbl(e, g, paar(e, g));
             }
         }

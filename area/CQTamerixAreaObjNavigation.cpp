@@ -72,7 +72,8 @@ bool CQTamerixAreaObj::FuelleGravVorausListe() {
     CQTamerixArea* area = HolArea();
     const CQSpielPhysik* physik = area ? area->HolSpielPhysik() : nullptr;
     const double schwelle = spieler && area ? area->GibFluchtVg() / 10000.0 : 0.0;
-    // The pull of an object at the player's craft; 0 without it.
+    // The pull of an object at the player's craft; 0 without it. On the
+    // object's own point it pulls without bound.
     auto zug = [spieler, physik](const CQMobile* m) {
         if (!spieler || !physik) return 0.0;
         const CQPunkt& a = spieler->GibPosition();
@@ -80,7 +81,7 @@ bool CQTamerixAreaObj::FuelleGravVorausListe() {
         const double dx = a.X() - b.X();
         const double dy = a.Y() - b.Y();
         const double d = std::sqrt(dx * dx + dy * dy);
-        return d > 0.0 ? physik->GravBeschl(m->GibMasse(), d) : 0.0;
+        return d > 0.0 ? physik->GravBeschl(m->GibMasse(), d) : HUGE_VAL;
     };
     const bool hin2 = pMarks && pMarks->IstWohin2();
     int32_t hinzu = 0;

@@ -24,6 +24,7 @@
 #include "game/CQZeit.h"
 #include "game/CQZufall.h"
 #include "physics/CQGravFeld.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
@@ -265,21 +266,16 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
 }
 
 // A stowed craft whose countdown ran out: without a jump drive it is back
-// where it was; with one only a pending jump brings it out, at the target.
+// where it was; with one at the drive's arrival point, also when the target
+// was cancelled meanwhile, so that a jump always ends.
 void CQTamerixAreaObj::TauchtAuf(CQAreaMbl* mbl) {
+    mbl->SetzAktiv(true);
+    mbl->SetzeSichtbar(true);
     CQSprung* sprung = mbl->GibSprung();
-    if (!sprung) {
-        mbl->SetzAktiv(true);
-        mbl->SetzeSichtbar(true);
-        return;
-    }
-    if (!sprung->IstAnstehend()) return;
-    sprung->SetzeAnstehend(false);
-    CQMobile* ziel = sprung->GibMobil() ? sprung->GibMobil() : mbl;
-    ziel->SetzAktiv(true);
-    ziel->SetzeSichtbar(true);
-    ziel->SetzePosition(sprung->GibZielPunkt());
-    if (CQXploCo* xplo = pBesitzer ? pBesitzer->HolXploCo() : nullptr) xplo->ExplosionFE(ziel);
+    if (!sprung) return;
+    sprung->SetzeZielAktiv(false);
+    mbl->SetzePosition(sprung->ptAnkunft);
+    if (CQXploCo* xplo = pBesitzer ? pBesitzer->HolXploCo() : nullptr) xplo->ExplosionFE(mbl);
 }
 
 // ---------------------------------------------------------------- craft systems
@@ -298,11 +294,16 @@ bool CQTamerixAreaObj::Subsysteme() {
         m->SetzeZaehlerFrame(0);
         if (!IstVerstaut(m) && m->IstFrei()) m->AktualisiereSpur();
     }
-    // Each measurement updates; the gravity look-ahead is not kept. The
-    // centre body is observed by the view instead.
+    // Each measurement updates, then the gravity look-ahead from the
+    // second frame on. The centre body is observed by the view instead.
     if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung)) {
         peilung->pAreaObj = this;
         peilung->Aktualisiere();
+    }
+    if (auto* flugbahn = dynamic_cast<CQGrvFlugbahn*>(pGrvFlugbahn);
+        flugbahn && flugbahn->IstAktiv() && pBesitzer && pBesitzer->GibFrameZahl() > 1) {
+        flugbahn->pAreaObj = this;
+        flugbahn->Aktualisiere();
     }
     for (CQAreaGrv* g : Grv.GibListe()) {
         if (g->IstExodus()) continue;
@@ -338,6 +339,9 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     // gravity look-ahead, which would draw its own, is not kept.
     if (pMarks && pBesitzer && pBesitzer->IstMarkierungAn() && pMarks->IstSpur() && pMarks->IstWohin())
         ZeichneSpurVerbindungen(pZentrum ? 1 : 0, kVerbindungsWert);
+    if (auto* flugbahn = dynamic_cast<CQGrvFlugbahn*>(pGrvFlugbahn);
+        flugbahn && flugbahn->IstAktiv() && pBesitzer && pBesitzer->IstMarkierungAn())
+        flugbahn->ZeichneVerbindungen(pBezugsKoerper ? 1 : 0, kVerbindungsWert);
 
     // Start values.
     double masse = 0.0, wirkMasse = 0.0, momentX = 0.0, momentY = 0.0;

@@ -266,8 +266,8 @@ bool CQTxGeoSpr::SammleNachbarPunkte() {
     const CQPunkt& p = pBesitzer->GibPosition();
     bool etwas = false;
     const CQGrvFlugbahn* flugbahn = obj ? obj->FindeGrvFlugbahn() : nullptr;
-    // The look-ahead entries carry no id lists: an active look-ahead adds
-    // no neighbour of its own.
+    // An active look-ahead gathers the attracting bodies itself: it adds no
+    // neighbour of its own.
     if (!(flugbahn && flugbahn->IstAktiv()) && nahe && obj) {
         struct Platz { uint32_t id; int32_t art; };
         const Platz plaetze[] = {{nahe->lNaechsterAsteroid, CQNaheObjekte::ArtAsteroid},

@@ -109,3 +109,30 @@ bool CQEdition::MitTechnikAnzeigen() const { return false; }
 bool CQEdition::MitMarkenBefehlStufe() const { return true; }
 
 bool CQEdition::MitTankStufen() const { return true; }
+
+bool CQEdition::MitZufallsDichteUnterMinimum() const { return false; }
+
+bool CQEdition::MitPhysikFusion() const { return false; }
+
+CQEdition::GeneratorRegeln CQEdition::GibGeneratorRegeln() const {
+    return {150000.0, false, 5, false, nullptr, false};
+}
+bool CQEdition::MitMusikAmStart() const { return false; }
+
+bool CQEdition::SetzeStandardSpieler(CQTamerixWelt&) const { return false; }
+
+bool CQEdition::HighScoreTitel(const CQTamerixWelt&, int32_t, CQString&) const { return false; }
+
+bool CQEdition::MitNullPunkteEnde() const { return true; }
+
+bool CQEdition::MitTabellenAmLevelEnde() const { return true; }
+
+bool CQEdition::MitStartDialogVersatz() const { return true; }
+
+bool CQEdition::HaeltWartenAufInnerhalb(const CQMobile&, const CQMobile&) const { return false; }
+
+bool CQEdition::MitHellenZielKreisTexten() const { return false; }
+
+bool CQEdition::NurBonusPunkte() const { return false; }
+
+bool CQEdition::ZeichneLevelStand(CQSpieler&) const { return false; }

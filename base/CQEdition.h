@@ -15,6 +15,7 @@ class CQBefehle;
 class CQDefAreaMbl;
 class CQEingabeFormen;
 class CQLevelSpiel;
+class CQMobile;
 class CQMusik;
 class CQSpieler;
 class CQTamerixStartMenu;
@@ -110,6 +111,52 @@ public:
     virtual bool MitMarkenBefehlStufe() const;
     // Whether the refuelling rate is halved in group 1 and a third in level 17.
     virtual bool MitTankStufen() const;
+
+    // Whether a celestial body asked for a density below the least density
+    // of all bodies draws one in its kind's range instead.
+    virtual bool MitZufallsDichteUnterMinimum() const;
+    // Whether two colliding bodies fuse physically (impulse, sounds and
+    // debris, compaction, radius, spin and the common centre of mass);
+    // otherwise the masses add up and number bodies merge their numbers.
+    virtual bool MitPhysikFusion() const;
+
+    // The planet generator's capture, hold and release.
+    struct GeneratorRegeln {
+        double dHalteFaktor;       // on the summed masses of body and holding generator
+        bool bWirksameMassen;      // effective masses in that sum, else rest masses
+        int32_t lFangBonus;        // points of a first capture
+        bool bBonusNurMitSpieler;  // only while the player's craft is in the field
+        const char* pFangName;     // the captured body's new name; null keeps it
+        bool bFreiAlsPlanet;       // a released body leaves as a planet
+    };
+    virtual GeneratorRegeln GibGeneratorRegeln() const;
+    // Whether the music switch starts on (the world then looks for the
+    // music check file).
+    virtual bool MitMusikAmStart() const;
+    // The edition's default player name and salutation before the options
+    // file is read; false: the engine's from the language table.
+    virtual bool SetzeStandardSpieler(CQTamerixWelt& welt) const;
+    // The heading word of high-score table t (0 to 2); false: the title of
+    // group t + 1.
+    virtual bool HighScoreTitel(const CQTamerixWelt& welt, int32_t tabelle, CQString& titel) const;
+    // Whether a numbered level with running points 0 ends as failed.
+    virtual bool MitNullPunkteEnde() const;
+    // Whether a numbered level's end discards the fetched high-score tables
+    // and switches their display on.
+    virtual bool MitTabellenAmLevelEnde() const;
+    // Whether I with a digit shows the next dialog in the levels that open
+    // with the name question.
+    virtual bool MitStartDialogVersatz() const;
+    // Whether the wait of circle kreis for the awaited object erwartet is
+    // held this step, changing nothing.
+    virtual bool HaeltWartenAufInnerhalb(const CQMobile& kreis, const CQMobile& erwartet) const;
+    // Whether plain circles and active "__...__" circles label in colour 40.
+    virtual bool MitHellenZielKreisTexten() const;
+    // Whether the level score is the bonus points alone.
+    virtual bool NurBonusPunkte() const;
+    // The display of the level beside the player's craft; false: the
+    // engine's running line and result block.
+    virtual bool ZeichneLevelStand(CQSpieler& spieler) const;
 };
 
 // The edition in use: the one last set, else the base defaults.

@@ -15,6 +15,7 @@
 #include "bodies/CQAreaGrvMtrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
+#include "defs/CQAreaGrvDfiLeser.h"
 #include "defs/CQDefAreaGrv.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
@@ -107,15 +108,20 @@ bool CQAreaGrv::Aufbauen(double radius, double dichte) {
     if (sText6.GetLength() == 0) sText6 = WaehleTextur();
     dMasseRel = dMasse;
 
-    if (lGroessenKlasse > KlasseDatei) {
-        BerechneGammaFaktor(0.0);
-        WaehleForm();
-        SetzeBeschaedigbar(pArea != nullptr && pArea->IstMaterie());
-        return true;
+    if (lGroessenKlasse == KlasseDatei) {
+        auto* leser = new CQAreaGrvDfiLeser();
+        const bool gefunden = leser->LeseTyp(this);
+        delete leser;
+        if (!gefunden) {
+            SetzeExodus(true);
+            return false;
+        }
     }
-    // Bodies of the definition file: without its reader they cannot be built.
-    SetzeExodus(true);
-    return false;
+    BerechneGammaFaktor(0.0);
+    WaehleForm();
+    // The area's switch wins over the file's "bMaterie=".
+    SetzeBeschaedigbar(pArea != nullptr && pArea->IstMaterie());
+    return true;
 }
 
 void CQAreaGrv::WerteAusKatalog(double radius, double dichte) {
@@ -151,7 +157,7 @@ void CQAreaGrv::WerteZufaellig(double radius, double dichte) {
     SetzeFreiDrehen(true);
     dDrehDx = ZufallsDrehDx();
     if (dDrehDx >= kZufallsDreh) dDrehDx = ZufallsDrehDx();
-    SetzeDichte(dichte > 0.0 ? dichte : ZufallsDichte());
+    SetzeDichte(dichte > 0.0 ? dichte : ZufallImBereich());
     dTrefferEffekt = ZufallsTrefferEffekt();
     if (dTrefferEffekt <= 0.0) dTrefferEffekt = ZufallsTrefferEffekt();
     int32_t periode = ZufallsPeriode();

@@ -117,8 +117,13 @@ public:
     // --- size, density and mass ---
     // Keeps the spin's angular momentum; 1.5 or less draws a radius.
     double SetzeRadius(const double& radius) override;
-    // Under the collapse cap; share and mass follow.
+    // Under the collapse cap; share and mass follow. Where the edition says
+    // so, a density below the least of all bodies is drawn anew first.
     void SetzeDichte(const double& dichte);
+    // A density drawn in the kind's range by the size class: the lower, the
+    // normal or the upper band, the normal value itself for a catalogue
+    // type (no draw), else the whole range; 0 for kinds outside 0 to 3.
+    double ZufallImBereich() override;
     // From the given density, or the stored one when it is not above 0.
     void BerechneDichteAnteil(const double& dichte);
     void BerechneMasse();
@@ -143,12 +148,17 @@ public:
     bool IstSchrott() const { return bVariante != 0; }
     void SetzeSchrott(bool an) { bVariante = an ? 1 : 0; }
 
-    // --- hooks of the sounds ---
-    void SpielZerstorungGrv() {}
-    void SpielImplosionGrv() {}
-    void SpielExplosionGrv() {}
-    void SpielRandZoom() {}
-    void SpielEinschlagGrv(bool /*stark*/) {}
+    // --- sounds: loudness by kind and distance to the listener (the
+    // player's craft, else the view centre), spread at random; megagravs
+    // stay silent ---
+    void SpielZerstorungGrv();
+    void SpielImplosionGrv();
+    void SpielExplosionGrv();
+    // After an implosion of a body denser than an asteroid's normal density.
+    void SpielExNachKlang();
+    // Gravity energy; the collision counter softens and lowers it.
+    void SpielRandZoom();
+    void SpielEinschlagGrv(bool stark);
 
     // --- parts and values ---
     CQAreaGrvEigen* GibEigen() const { return pEigen; }
@@ -249,7 +259,6 @@ private:
     void UebernimmRadius(double r);
     // Largest mass first, then mass := volume x density.
     void MasseAusDichte();
-    double ZufallsDichte();
     void WerteAusKatalog(double radius, double dichte);
     void WerteZufaellig(double radius, double dichte);
     // Collapse test of the movement phase.

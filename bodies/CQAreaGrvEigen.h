@@ -52,8 +52,9 @@ public:
     // The projectile hits of the frame (asteroids and planets).
     void BehandleTreffer(CQAreaGrv* koerper);
 
-    // Hook of the sounds.
-    void SpielStossGrv() {}
+    // The collision sound with the body's note; silent from five
+    // collisions on, softer and an octave lower with each one.
+    void SpielStossGrv();
     // Tidal step of an asteroid every sixth frame: inside the Roche zone of
     // its gravitation body it trails a comet tail and loses mass to it; a
     // long run of transfers or a contact there breaks it up.

@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvMtrie.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "craft/CQElemente.h"
 
@@ -112,11 +113,13 @@ double CQAreaGrv::SetzeRadius(const double& radius) {
 
 void CQAreaGrv::SetzeDichte(const double& dichte) {
     const GrvDichten d = GibDichten();
+    const double verlangt =
+        GibEdition().MitZufallsDichteUnterMinimum() && dichte < d.dRhoH ? ZufallImBereich() : dichte;
     double kappe = d.dOhneRadius;
     const double g = pArea ? pArea->GibGravKonstante() : 0.0;
     // The density rule at v_max keeps the body's surface below collapse.
     if (dRadius > 0.0 && g > 0.0) kappe = kDichteRegelAnteil * CQElemente::DichteRegel(pArea->GibMaxVg(), dRadius, g);
-    dDichte = dichte < kappe ? dichte : kappe;
+    dDichte = verlangt < kappe ? verlangt : kappe;
     BerechneDichteAnteil(dDichte);
     MasseAusDichte();
     if (pMtrie) pMtrie->BerechneRocheGrenzen(1);
@@ -296,7 +299,7 @@ double CQAreaGrv::ZufallsRadius() {
     return AusKlasse(b, lGroessenKlasse, NaechsterZufall(), false);
 }
 
-double CQAreaGrv::ZufallsDichte() {
+double CQAreaGrv::ZufallImBereich() {
     const GrvDichten d = GibDichten();
     Bereich b;
     switch (lTypus) {
@@ -306,5 +309,7 @@ double CQAreaGrv::ZufallsDichte() {
         case TypMegaGravitator: b = {d.dOhneRadius, 0.85 * d.dMaxMega, d.dMaxMega}; break;
         default: break;
     }
+    // A catalogue type takes the normal value and leaves the ring as it is.
+    if (lGroessenKlasse == KlasseKatalog) return b.mid;
     return AusKlasse(b, lGroessenKlasse, NaechsterZufall(), true);
 }

@@ -8,6 +8,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kZufallsDreh = 1111.1;     // a spin of this or more is drawn at random
 constexpr double kAuswurfWinkel = 1111.1;   // the ejection picks its own direction
 constexpr double kSchwelleZerstoert = 0.015;
 
@@ -180,6 +180,10 @@ void CQAreaGrvMtrie::Fusion(CQAreaGrv* anderer) {
     const bool bleibt = b->GibMasse() > anderer->GibMasse() || b->GibTypus() == CQMobGeo::TypMegaGravitator;
     CQAreaGrv* s = bleibt ? b : anderer;
     CQAreaGrv* a = bleibt ? anderer : b;
+    if (GibEdition().MitPhysikFusion()) {
+        Verschmelze(*b, *anderer, *s, *a);
+        return;
+    }
 
     if (BeginntMit(s->GibName(), "aa") && BeginntMit(a->GibName(), "aa") && (s->IstKontakt() || a->IstKontakt())) {
         const int64_t ns = ZahlImNamen(s->GibName());
@@ -263,14 +267,7 @@ void CQAreaGrvMtrie::TauscheMitMbl(CQAreaMbl* mbl) {
     b->SetzePeriodeDirekt((periode > 0 ? periode : b->ZufallsPeriode()) + static_cast<int32_t>(b->GibId()));
     b->SetzeZustand(c);
 
-    // Without a radius the body keeps no spin.
-    double wNeu = rNeu > 0.0 ? 2.0 * (drall + drallC) / (rNeu * rNeu * mNeu) : 0.0;
-    const double vRest = (b->HolArea() ? b->HolArea()->GibMaxVg() : 0.0) - b->GibGeschwindigkeit();
-    if (rNeu > 0.0 && std::fabs(wNeu) * rNeu > vRest) {
-        wNeu = (wNeu < 0.0 ? -vRest : vRest) / rNeu;
-        b->SetzeExodus(true);
-    }
-    b->SetzeDrehDxWert(wNeu < kZufallsDreh ? wNeu : b->ZufallsDrehDx());
+    SetzeDrallNachAufnahme(b, drall + drallC, rNeu, mNeu);
     b->SetzeExplosionsAnfrage(true);
     mbl->SetzeExodusion(true);
 }

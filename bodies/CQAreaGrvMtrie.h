@@ -28,8 +28,10 @@ public:
     // The exchange step: the density moves to the compressed density; true
     // when it asked for an explosion.
     bool Verdichte();
-    // The heavier body absorbs the lighter; two number bodies in contact
-    // merge their numbers instead.
+    // The heavier body (or a megagrav) absorbs the other; equal masses: the
+    // other absorbs. Where the edition fuses physically, Verschmelze does
+    // the rest; else two number bodies in contact merge their numbers, or
+    // the masses add up at the absorber's radius.
     void Fusion(CQAreaGrv* anderer);
     // The body swallows the craft.
     void TauscheMitMbl(CQAreaMbl* mbl);
@@ -41,5 +43,16 @@ public:
     void ErzeugeRinge(bool umlaufSinn);
 
 private:
+    // The physical fusion of this body b with anderer, s absorbing a: the
+    // impulse unless a megagrav takes part, sounds and debris, then with
+    // matter on the mass sum, compaction, the radius for it, the angular
+    // momentum kept and the shift to the common centre of mass.
+    void Verschmelze(CQAreaGrv& b, CQAreaGrv& anderer, CQAreaGrv& s, CQAreaGrv& a);
+    // Spin of the body b for the angular momentum drall at radius r and
+    // mass m after a take-up, none without either; held below the speed
+    // limit less the body's speed at the surface (then the body leaves the
+    // field); a spin at the random marker or above is drawn anew.
+    static void SetzeDrallNachAufnahme(CQAreaGrv* b, double drall, double r, double m);
+
     CQAreaGrv* pBesitzer = nullptr;  // not owned, not stored
 };

@@ -152,8 +152,8 @@ void CQAreaMbl::Laden(CQBinIStream& is) {
     LadeObjekt(is, mbl.pReiseDiag);
     LadeObjekt(is, mbl.pSilo);
     LadeObjekt(is, mbl.pSprung);
-    if (mbl.pSprung) mbl.pSprung->Ruecksetzen();
     BindeTeile();
+    if (mbl.pSprung) mbl.pSprung->Ruecksetzen();
     for (int32_t* l : {&mbl.lRaketenRohre1, &mbl.lRaketenRohre2, &mbl.lRaketen, &mbl.lRaketenPlaetze,
                        &mbl.lReserveZahl})
         Lese(is, *l);

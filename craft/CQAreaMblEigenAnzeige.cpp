@@ -305,6 +305,7 @@ void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
             zeichnen->TextStandard(ebene, kLayer, kennung, CQString(t), MitteMitte(), ort, groesse, farbe, 3);
     };
     const bool unterstrich = !name.empty() && name.front() == '_';
+    const bool hell = GibEdition().MitHellenZielKreisTexten();
     if (!unterstrich) {
         std::string t;
         uint8_t groesse = 13;
@@ -319,7 +320,7 @@ void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
             case KreisArt::Falle:
             case KreisArt::Schlicht:
                 t = "\n" + schrittText().GibText();
-                groesse = art == KreisArt::Falle ? 9 : 13;
+                groesse = art == KreisArt::Falle ? 9 : (hell ? 40 : 13);
                 farbe = 255;
                 break;
         }
@@ -341,9 +342,11 @@ void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
             else if (frage) t = "?";
             else t = std::string(name.substr(2, std::max<size_t>(p, 3) - 2));
         }
-        const CQPunkt ort = erreicht && t == "*" ? CQPunkt(mitte.X(), mitte.Y() + 9.0) : mitte;
+        const uint8_t aktivFarbe = hell ? 40 : 13;
+        const bool tief = t == "*" && (erreicht || (aktiv && hell));
+        const CQPunkt ort = tief ? CQPunkt(mitte.X(), mitte.Y() + 9.0) : mitte;
         if (erreicht) text(t, ort, 40, 255);
-        else if (aktiv) text(t, ort, 13, 222);
+        else if (aktiv) text(t, ort, aktivFarbe, 222);
         else text(t, ort, 9, 253);
     }
 

@@ -167,6 +167,7 @@ public:
     bool IstVerfuegbar() const { return w.bVerfuegbar != 0; }
     bool IstAn() const { return w.bLaeuft != 0; }
     bool IstBooster() const { return w.bBooster != 0; }
+    void SetzeBooster(bool an) { w.bBooster = an ? 1 : 0; }
     bool IstSputter() const { return w.bSputter != 0; }
     void SetzeSputter(bool an) { w.bSputter = an ? 1 : 0; }
     int32_t GibTyp() const { return w.lTyp; }

@@ -8,6 +8,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
@@ -131,7 +132,7 @@ bool CQAreaMbl::Zeichne(bool pause) {
 
     CQTamerixWelt* welt = HolWelt();
     if (IstAreaMobil() && welt && welt->bSpielGestartet && welt->GibLevelNummer() > 0 &&
-        welt->HolSpieler()) {
+        welt->HolSpieler() && !GibEdition().ZeichneLevelStand(*welt->HolSpieler())) {
         const CQPunkt unten = welt->HolSpieler()->ZeichneLevelStand(this);
         const CQLevelFertig* fertig = pArea ? pArea->HolLevelFertig() : nullptr;
         if (fertig && fertig->IstBeendet())

@@ -1,6 +1,5 @@
 #include "editor/CQEingaben.h"
 
-#include <string>
 #include <type_traits>
 
 #include "area/CQTamerixArea.h"
@@ -10,6 +9,8 @@
 #include "editor/CQEgbEstObjDtn.h"
 #include "editor/CQEgbGravFeld.h"
 #include "editor/CQEgbKrrObjDtn.h"
+#include "editor/CQEgbMachAreaGravi.h"
+#include "editor/CQEgbMachAreaMobil.h"
 #include "game/CQTamerixWelt.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQMausImSpiel.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int32_t kMausSchalter = 123;  // the key action that shows or hides the cursor
 constexpr int32_t kNullCursor = 26;
 constexpr int32_t kKoordinatenCursor = 25;
-
-// A creation panel's place in the record: no such panel is built, so a
-// stored one cannot be rebuilt.
-void LadeFehlendesPanel(CQBinIStream& is) {
-    std::string name;
-    if (LeseObjektKopf(is, name)) KlasseNichtGebaut(is, name);
-}
 
 }  // namespace
 
@@ -37,6 +31,10 @@ CQEingaben::CQEingaben(CQTamerixArea* area) {
 }
 
 CQEingaben::~CQEingaben() {
+    delete EgbMachAreaMobil;
+    EgbMachAreaMobil = nullptr;
+    delete EgbMachAreaGravi;
+    EgbMachAreaGravi = nullptr;
     delete EgbKrrObjDtn;
     EgbKrrObjDtn = nullptr;
     delete EgbEstObjDtn;
@@ -48,6 +46,8 @@ CQEingaben::~CQEingaben() {
 void CQEingaben::Ruecksetzen() {
     KlassenName = "CQEingaben";
     Besitzer = nullptr;
+    EgbMachAreaMobil = nullptr;
+    EgbMachAreaGravi = nullptr;
     EgbKrrObjDtn = nullptr;
     EgbEstObjDtn = nullptr;
     EgbGravFeld = nullptr;
@@ -58,14 +58,16 @@ void CQEingaben::Ruecksetzen() {
 
 void CQEingaben::SetzArea(CQTamerixArea* area) {
     Besitzer = area;
+    if (EgbMachAreaMobil) EgbMachAreaMobil->SetzBesitzer(area);
+    if (EgbMachAreaGravi) EgbMachAreaGravi->SetzBesitzer(area);
     if (EgbKrrObjDtn) EgbKrrObjDtn->SetzBesitzer(area);
     if (EgbEstObjDtn) EgbEstObjDtn->SetzBesitzer(area);
     if (EgbGravFeld) EgbGravFeld->SetzBesitzer(area);
 }
 
 void CQEingaben::Speichern(CQBinOStream& os) const {
-    SpeichereObjekt(os, nullptr);
-    SpeichereObjekt(os, nullptr);
+    SpeichereObjekt(os, EgbMachAreaMobil);
+    SpeichereObjekt(os, EgbMachAreaGravi);
     SpeichereObjekt(os, EgbKrrObjDtn);
     SpeichereObjekt(os, EgbEstObjDtn);
     SpeichereObjekt(os, EgbGravFeld);
@@ -75,8 +77,8 @@ void CQEingaben::Speichern(CQBinOStream& os) const {
 }
 
 void CQEingaben::Laden(CQBinIStream& is) {
-    LadeFehlendesPanel(is);
-    LadeFehlendesPanel(is);
+    LadeObjekt(is, EgbMachAreaMobil);
+    LadeObjekt(is, EgbMachAreaGravi);
     LadeObjekt(is, EgbKrrObjDtn);
     LadeObjekt(is, EgbEstObjDtn);
     LadeObjekt(is, EgbGravFeld);
@@ -86,7 +88,8 @@ void CQEingaben::Laden(CQBinIStream& is) {
         Lese(is, wert);
         *b = wert != 0;
     }
-    OffenMachAreaMobil = OffenMachAreaGravi = false;
+    OffenMachAreaMobil = OffenMachAreaMobil && EgbMachAreaMobil;
+    OffenMachAreaGravi = OffenMachAreaGravi && EgbMachAreaGravi;
     OffenKrrObjDtn = OffenKrrObjDtn && EgbKrrObjDtn;
     OffenGravFeld = OffenGravFeld && EgbGravFeld;
 }
@@ -120,25 +123,30 @@ bool CQEingaben::Verarbeite() {
 
     bool geoeffnet = false;
     if (!IstEinPanelOffen()) {
-        // The creation panels are not built: their requests only go.
-        befehle->LoescheBefehl(AnfrageMachAreaMobil);
-        befehle->LoescheBefehl(AnfrageMachAreaGravi);
         auto anfrage = [&](int32_t slot) {
             if (befehle->BefehlZaehler(slot) <= 0) return false;
             befehle->LoescheBefehl(slot);
             return true;
         };
-        // A panel made on its first request, opened with the game paused.
+        // A panel made on its first request, opened with the game paused
+        // (the creation panels pause it as they show).
         auto oeffne = [&](int32_t slot, auto*& panel, bool& offen) {
             if (!anfrage(slot)) return false;
-            if (!panel) panel = new std::remove_reference_t<decltype(*panel)>(Besitzer);
+            using Panel = std::remove_reference_t<decltype(*panel)>;
+            if (!panel) panel = new Panel(Besitzer);
             offen = true;
-            panel->SetzOffen(true);
-            welt->SetzPause(true);
+            if constexpr (std::is_base_of_v<CQEgbMach, Panel>) {
+                panel->Zeigen(true);
+            } else {
+                panel->SetzOffen(true);
+                welt->SetzPause(true);
+            }
             MausBeimOeffnen = welt->bMausAn;
             geoeffnet = true;
             return true;
         };
+        oeffne(AnfrageMachAreaMobil, EgbMachAreaMobil, OffenMachAreaMobil);
+        oeffne(AnfrageMachAreaGravi, EgbMachAreaGravi, OffenMachAreaGravi);
         oeffne(AnfrageKrrObjDtn, EgbKrrObjDtn, OffenKrrObjDtn);
         // Every request takes the area's settings anew.
         if (oeffne(AnfrageEstObjDtn, EgbEstObjDtn, OffenEstObjDtn)) EgbEstObjDtn->HolEinstellungen();
@@ -163,6 +171,8 @@ bool CQEingaben::Verarbeite() {
         else if (!MausBeimOeffnen)
             UmschalteMaus();
     };
+    lauf(OffenMachAreaMobil, EgbMachAreaMobil);
+    lauf(OffenMachAreaGravi, EgbMachAreaGravi);
     lauf(OffenKrrObjDtn, EgbKrrObjDtn);
     lauf(OffenEstObjDtn, EgbEstObjDtn);
     lauf(OffenGravFeld, EgbGravFeld);

@@ -12,6 +12,8 @@ class CQBefehle;
 class CQEgbEstObjDtn;
 class CQEgbGravFeld;
 class CQEgbKrrObjDtn;
+class CQEgbMachAreaGravi;
+class CQEgbMachAreaMobil;
 class CQTamerixArea;
 class CQTamerixWelt;
 
@@ -53,6 +55,10 @@ public:
     void SetzArea(CQTamerixArea* area);
     CQTamerixArea* GibArea() const { return Besitzer; }
 
+    CQEgbMachAreaMobil* HolMachAreaMobil() const { return EgbMachAreaMobil; }
+    CQEgbMachAreaGravi* HolMachAreaGravi() const { return EgbMachAreaGravi; }
+    bool IstOffenMachAreaMobil() const { return OffenMachAreaMobil; }
+    bool IstOffenMachAreaGravi() const { return OffenMachAreaGravi; }
     CQEgbKrrObjDtn* HolKrrObjDtn() const { return EgbKrrObjDtn; }
     CQEgbEstObjDtn* HolEstObjDtn() const { return EgbEstObjDtn; }
     CQEgbGravFeld* HolGravFeld() const { return EgbGravFeld; }
@@ -72,6 +78,8 @@ private:
     bool IstEinPanelOffen() const;
 
     CQTamerixArea* Besitzer = nullptr;  // not owned
+    CQEgbMachAreaMobil* EgbMachAreaMobil = nullptr;  // owned
+    CQEgbMachAreaGravi* EgbMachAreaGravi = nullptr;  // owned
     CQEgbKrrObjDtn* EgbKrrObjDtn = nullptr;  // owned
     CQEgbEstObjDtn* EgbEstObjDtn = nullptr;  // owned
     CQEgbGravFeld* EgbGravFeld = nullptr;    // owned

@@ -2,6 +2,8 @@
 #include "editor/CQEgbEstObjDtn.h"
 #include "editor/CQEgbGravFeld.h"
 #include "editor/CQEgbKrrObjDtn.h"
+#include "editor/CQEgbMachAreaGravi.h"
+#include "editor/CQEgbMachAreaMobil.h"
 #include "editor/CQEingaben.h"
 
 void RegistriereEditorKlassen() {
@@ -9,4 +11,6 @@ void RegistriereEditorKlassen() {
     RegistriereKlasse<CQEgbKrrObjDtn>("CQEgbKrrObjDtn");
     RegistriereKlasse<CQEgbEstObjDtn>("CQEgbEstObjDtn");
     RegistriereKlasse<CQEgbGravFeld>("CQEgbGravFeld");
+    RegistriereKlasse<CQEgbMachAreaMobil>("CQEgbMachAreaMobil");
+    RegistriereKlasse<CQEgbMachAreaGravi>("CQEgbMachAreaGravi");
 }

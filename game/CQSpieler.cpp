@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
@@ -316,6 +317,11 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
     }
 
     if (!pLevel) return;
+    if (GibEdition().NurBonusPunkte()) {
+        pLevel->PunktSumme = lBonus;
+        lPunkte = lBonus;
+        return;
+    }
     if (f < 0) {
         pLevel->PunktSumme = 0;
         return;

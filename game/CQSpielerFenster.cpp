@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "area/CQTamerixSpielFeld.h"
+#include "base/CQEdition.h"
 #include "base/CQPunkt.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQSpieler.h"
@@ -128,7 +129,8 @@ void CQSpieler::HighScoreTabellen(bool neuHolen, int32_t gruppe) {
     for (int32_t t = von; t <= bis; ++t, y += kTabellenAbstand) {
         const Tabelle& zeilen = *tabellen[t];
         CQString titel("HighScoreTabelle('");
-        titel += pWelt->GruppenTitel(t + 1);
+        CQString wort;
+        titel += GibEdition().HighScoreTitel(*pWelt, t, wort) ? wort : pWelt->GruppenTitel(t + 1);
         titel += "'):";
         const int32_t sichtbar = std::min(kTabellenZeilen, static_cast<int32_t>(zeilen.size()));
         // The widget lives for this frame only; its scroll state goes on

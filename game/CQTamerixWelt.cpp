@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
+#include "base/CQEdition.h"
 #include "base/CQSprache.h"
 #include "base/CQStdioFile.h"
 #include "base/CQTxtLeser.h"
@@ -91,6 +92,7 @@ CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
         KrachAn = DateiExistiert(pruef);
     }
     if (KrachAn) SchaltKrach(false);
+    if (GibEdition().MitMusikAmStart()) MusikAn = true;
     if (MusikAn) {
         CQString pruef;
         pruef.Format("%s/_QMusik/LeierMusik05.ogg", KlangOrdner.CStr());

@@ -12,6 +12,7 @@
 #include "area/CQwKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
@@ -387,8 +388,10 @@ bool CQTamerixWelt::SichereSpielUndOptionen() {
 }
 
 bool CQTamerixWelt::LadeOptionen() {
-    sAnrede = HolText("00007", "Du");
-    SetzSpielerName(HolText("00006", "DerNeue"));
+    if (!GibEdition().SetzeStandardSpieler(*this)) {
+        sAnrede = HolText("00007", "Du");
+        SetzSpielerName(HolText("00006", "DerNeue"));
+    }
     std::vector<uint8_t> bytes;
     if (!PfLeseGanzeDatei(OptionenPfad(sSpeicherEndung).CStr(), kMaxOptionenBytes, bytes)) return true;
     SpeicherL is(bytes);

@@ -20,6 +20,7 @@ struct CQWeltZustand {
     static constexpr int32_t ModusOhneSpielerFenster = 7;
     static constexpr int32_t ModusPeilWerkzeug = 8;      // bearing and guide-line tool
     static constexpr int32_t ModusFlugbahnWerkzeug = 9;  // gravity flight-path tool
+    static constexpr int32_t ModusSprungZielWerkzeug = 10;  // hyper-jump target tool
     static constexpr int32_t ModusDialog = 11;
     static constexpr int32_t ModusNotenSpiel = 14;
     static constexpr int32_t ModusVorStart = 15;

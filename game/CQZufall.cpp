@@ -57,6 +57,11 @@ void CQZufall::Saeen(uint32_t saat) {
     Fuelle();
 }
 
+void CQZufall::LadeWerte(const std::vector<double>& werte) {
+    Werte = werte;
+    lKopf = 0;
+}
+
 double CQZufall::Naechster() {
     if (Werte.empty()) return 0.0;
     // The front value becomes the back one: the ring turns by one.
@@ -74,6 +79,11 @@ int32_t CQZufall::Ganz(int32_t basis, int32_t bereich) { return GanzVon(Naechste
 double CQZufall::Wert(int32_t basis, int32_t bereich) { return WertVon(Naechster(), basis, bereich); }
 
 double CQZufall::Wert(double basis, double bereich) { return WertVon(Naechster(), basis, bereich); }
+
+void CQZufall::SetzeWerte(const std::vector<double>& werte) {
+    Werte = werte;
+    lKopf = 0;
+}
 
 void CQZufall::Auffrischen() {
     if (Werte.empty()) return;

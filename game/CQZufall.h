@@ -29,6 +29,8 @@ public:
     // Drops the back value and puts a freshly drawn one at the front.
     void Auffrischen();
     void Leere();
+    // The ring holds exactly these values, the first handed out first.
+    void SetzeWerte(const std::vector<double>& werte);
 
     // lSaat = saat, the generator seeded with it, then Fuelle.
     void Saeen(uint32_t saat);
@@ -44,6 +46,9 @@ public:
     static int32_t GanzVon(double x, int32_t basis, int32_t bereich);
     static double WertVon(double x, int32_t basis, int32_t bereich);
     static double WertVon(double x, double basis, double bereich);
+    // For tests: the ring holds exactly these values, the first handed out
+    // first.
+    void LadeWerte(const std::vector<double>& werte);
 
     void SetzAnzahlWerte(int32_t anzahl) { lAnzahlWerte = anzahl; }
     int32_t GibAnzahlWerte() const { return lAnzahlWerte; }

@@ -8,6 +8,7 @@
 #include "area/CQTamerixSpielFeld.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/CQString.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQSpieler.h"
@@ -311,7 +312,8 @@ bool CQLevelFertig::IstLevelZuEnde(CQTamerixWelt& welt, int32_t punkte, bool& er
     }
     const int32_t n = welt.GibLevelNummer();
     const int32_t zeit = welt.lSpielZeit2;
-    const bool pruefen = (n >= 1 && n <= 999 && punkte != 0 && zeit != 0) || n >= 1000 ||
+    const bool nullEnde = punkte == 0 && GibEdition().MitNullPunkteEnde();
+    const bool pruefen = (n >= 1 && n <= 999 && !nullEnde && zeit != 0) || n >= 1000 ||
                          (n <= 0 && zeit != 0);
     if (pruefen) {
         bool art = false;
@@ -349,8 +351,10 @@ void CQLevelFertig::ZeigeAbspann(CQTamerixWelt& welt, CQSpieler& spieler, bool e
         musik->StoppAlle(false, true);
         musik->SpielMusik(CQString(erfolg ? "LeierMusik21" : "LeierMusik19"));
     }
-    spieler.LoescheHighScoreTabellen();
-    welt.bHighScores = true;
+    if (GibEdition().MitTabellenAmLevelEnde()) {
+        spieler.LoescheHighScoreTabellen();
+        welt.bHighScores = true;
+    }
     auto* spielFeld = dynamic_cast<CQTamerixSpielFeld*>(pFeld);
     if (!spielFeld) return;
     spielFeld->SetzVordergrund(EndBild(welt.GibLevelNummer()));

@@ -176,6 +176,24 @@ void LeseJagerAngriffMitKanonenAuf(Zeile& z) {
     z.Liste().NeuJagerAngriffMitKanonenAuf(waffe, schuesse, z.felder.Text());
 }
 
+// A target point when the target field begins with "%" or reads as a real
+// other than 0; else a name ("0" and empty included).
+void LeseGehZumZiel(Zeile& z) {
+    const double abstand = z.felder.Real();
+    const double geschw = z.Geschwindigkeit();
+    const double maxGeschw = z.Geschwindigkeit();
+    const int32_t schritte = z.felder.Ganz();
+    const CQString ziel = z.felder.Text();
+    if (!BeginntMit(ziel, '%') && LzAtof(ziel.CStr()) == 0.0) {
+        z.Liste().NeuGehZumZielObjekt(ziel, abstand, geschw, maxGeschw, schritte);
+        return;
+    }
+    const double x = BeginntMit(ziel, '%') ? z.leser.ProzentBreite(LzAtof(Ab(ziel, 1).CStr())) : LzAtof(ziel.CStr());
+    const CQString feldY = z.felder.Text();
+    const double y = BeginntMit(feldY, '%') ? z.leser.ProzentHoehe(LzAtof(Ab(feldY, 1).CStr())) : LzAtof(feldY.CStr());
+    z.Liste().NeuGehZumZielPunkt(CQPunkt(x, y), abstand, geschw, maxGeschw, schritte);
+}
+
 void LeseZielKreis(Zeile& z) {
     const CQString name = z.felder.Text();
     CQString modus = z.felder.Text();
@@ -297,6 +315,22 @@ const Kennwort kKennworte[] = {
     {"UMKREISUNG", LeseUmkreisung},
     {"WARTENAUFFEIND", LeseWartenAufFeind},
     {"JAGERANGRIFFMITKANONENAUF", LeseJagerAngriffMitKanonenAuf},
+    {"DREH", [](Zeile& z) { z.Liste().NeuDreh(z.Winkel()); }},
+    {"BREMSAUF", [](Zeile& z) { z.Liste().NeuBremsAuf(z.Geschwindigkeit()); }},
+    {"GEHZUMZIEL", LeseGehZumZiel},
+    {"AUSWEICHMANOVER", [](Zeile& z) { z.Liste().NeuAusweichManover(z.felder.Ganz()); }},
+    {"JAGERANGRIFFMITRAKETEAUF",
+     [](Zeile& z) {
+         const int32_t salven = z.felder.Ganz();
+         const int32_t ohneTest = z.felder.Ganz();
+         const int32_t art = z.felder.Ganz();
+         z.Liste().NeuJagerAngriffMitRaketeAuf(salven, ohneTest, art, z.felder.Text());
+     }},
+    {"FEUER",
+     [](Zeile& z) {
+         const int32_t waffe = z.felder.Ganz();
+         z.Liste().NeuFeuer(waffe, z.felder.Ganz());
+     }},
 
     {"EXPLOSION", [](Zeile& z) { z.Liste().NeuExplosion(z.felder.Text()); }},
     {"OBJEKTESTOPPENAUF",

@@ -276,8 +276,7 @@ void CQLevelLeserArea::LeseRuestungsZeile(const CQString& zeile) {
         if (CQAreaMblKraftWerk* kw = mbl->GibKraftWerk()) kw->BegrenzeFuellung(Ganz(f.Naechstes()));
     } else if (key == "GRAVSPRUNGSPULE") {
         CQString anteil;
-        if (CQSprung* sprung = mbl->GibSprung(); sprung && f.Naechstes(anteil))
-            sprung->SetzeLadung(ProzentOderZahl(anteil, 1.0));
+        if (f.Naechstes(anteil)) mbl->ErzeugeSprung()->SetzeLadung(ProzentOderZahl(anteil, 1.0));
     }
 }
 

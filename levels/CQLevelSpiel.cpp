@@ -43,7 +43,10 @@ CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt, const CQString& levelName) {
     Init();
     Welt = welt;
     LevelNummer = LiesZahl(levelName, NummernAnfang(levelName));
-    if (Welt) Welt->SetzLevelNummer(LevelNummer);
+    if (Welt) {
+        GruppeDavor = Welt->lLevelGruppe;
+        Welt->SetzLevelNummer(LevelNummer);
+    }
     ErzeugeLevel(LevelNummer);
 }
 
@@ -63,6 +66,7 @@ void CQLevelSpiel::Init() {
     PunktSumme = 0;
     BasisPunkte = 0;
     TankReferenz = 0.0;
+    GruppeDavor = 0;
 }
 
 void CQLevelSpiel::LoescheZeilen() {
@@ -90,6 +94,7 @@ bool CQLevelSpiel::BaueLevel(FuellFunktion fuelle, int32_t basisPunkte, double t
                              bool nurWelt) {
     if (!fuelle) return false;
     CQLevelSpiel* level = new CQLevelSpiel(Welt);
+    level->GruppeDavor = GruppeDavor;
     if (!nurWelt) {
         level->BasisPunkte = basisPunkte;
         level->TankReferenz = tankReferenz;

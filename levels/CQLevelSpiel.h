@@ -70,10 +70,15 @@ public:
     void AddDialog1000002(CQTamerixWelt* welt);
     // The engine's forms of the blocks that an edition may replace, with
     // the one part in which the editions' forms differ: the name question's
-    // hint text, and the key of the commands dialog's first row.
+    // hint text, the key of the commands dialog's first row, and the key of
+    // the repeat question after a solved level.
     void AddStartDialogStandard(CQTamerixWelt* welt, const CQString& frage);
     void AddLevelDialogStandard(CQTamerixWelt* welt, const CQString& optionen, const char* ersterSchluessel);
-    void AddDialog1000001Standard(CQTamerixWelt* welt);
+    void AddDialog1000001Standard(CQTamerixWelt* welt, const char* frage = "01013");
+    // The end level's play field after its foreground lines, and its
+    // objects: the barge in the middle flying to music, six frames of play,
+    // then the start menu.
+    void AddEndLevelFeld(const char* fahrzeug = "BARKASSE", bool musikVorn = false);
     // The tasks that end a target or bonus circle's list: the circle off and
     // finished, the circles it switches on, then one removal per name.
     void AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,
@@ -114,6 +119,9 @@ public:
     int32_t PunktSumme = 0;    // 0 before any scoring
     int32_t BasisPunkte = 0;
     double TankReferenz = 0.0;  // percent; tank points only above 0
+    // The world's level group before the level number set it: the group
+    // just played, for an end level's picture. Not stored.
+    int32_t GruppeDavor = 0;
 
 private:
     void LoescheZeilen();

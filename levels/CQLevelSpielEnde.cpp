@@ -30,24 +30,6 @@ void CQLevelSpiel::AddEndeLevel(const char* spiel, const char* fahrzeug, bool mu
         "ZEIGVGBILD= JA",
         "VORDERGRUND= Ende_TamerixLevelGruppe1.png|200,200,200,60,192,192,192",
         "ZEIGVGBILD= JA",
-        "SPIELFELD= *1",
-        "ORGAZGMITTELPK=MITTE",
-        "VARIA= 8.0",
     });
-    // The section holds one music line; where it stands changes nothing.
-    const char* const musik = "MUSIK= LeierMusik08";
-    if (musikVorn) AddZeile(CQString(musik));
-    AddZeilen({"RANDART= 4", "MAUS= AUS", "FADENKREUZ= AUS", "AREAMOBIL= EIN"});
-    AddZeile(CQString("AREAMOBILTYP= ") + fahrzeug);
-    AddZeilen({"AREAMOBILSTARTPK= MITTE", "MAXVGFAK= %20", "UNMUNITION= EIN", "UNTREIBSTOFF= EIN", "GESAMTINFO= AUS",
-               "GEOSPR= AUS", "GEOWOHER= AUS"});
-    if (!musikVorn) AddZeile(CQString(musik));
-    AddZeilen({
-        "[]",
-        "[OBJEKTE]",
-        // Six frames of play, then the start menu.
-        "AUFGABE.WARTEN= AreaMobil, 6",
-        "AUFGABE.BEFEHL= AreaMobil, STARTMENU",
-        "[]",
-    });
+    AddEndLevelFeld(fahrzeug, musikVorn);
 }

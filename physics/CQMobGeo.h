@@ -160,7 +160,7 @@ public:
     void SetzeInfo1(const CQString& s) { sInfo1 = s; }
     void SetzeInfo2(const CQString& s) { sInfo2 = s; }
     CQString GibInfo1() const { return sInfo1; }
-    CQString GibInfo2() const { return sInfo2; }
+    const CQString& GibInfo2() const { return sInfo2; }
     CQString GibNote() const { return sNote; }
     int32_t GibNotenIndex() const { return lNotenIndex; }
     void SetzeNote(const CQString& text);

@@ -9,6 +9,7 @@
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMobGravImp.h"
@@ -39,6 +40,22 @@ CQPunkt Anker(const CQMobile* m) {
         return m->GibTraeger()->GibPosition();
     }
     return m->GibPosition();
+}
+
+// A watched body that one of a pair pulls hard enough brings the other into
+// the gravity look-ahead.
+void WachseVoraus(const CQMobile* o, const CQMobile* partner, double b1, double b2) {
+    constexpr double kSchwelle = 0.000299;
+    const CQTamerixArea* a = o->GibWelt();
+    CQTamerixAreaObj* reg = a ? a->HolAreaObj() : nullptr;
+    const CQGrvFlugbahn* liste = reg ? reg->FindeGrvFlugbahn() : nullptr;
+    if (!liste || !liste->IstAktiv()) return;
+    const bool mitO = liste->IstUeberwacht(o->GibId());
+    const bool mitPartner = liste->IstUeberwacht(partner->GibId());
+    if (mitO && !mitPartner && b1 > kSchwelle)
+        reg->GibGrvFlugbahn()->UmschaltenObjekt(partner->GibId(), partner->GibArt(), false, false, 0);
+    else if (mitPartner && !mitO && b2 > kSchwelle)
+        reg->GibGrvFlugbahn()->UmschaltenObjekt(o->GibId(), o->GibArt(), false, false, 0);
 }
 
 bool IstSpieler(const CQMobile* m) {
@@ -256,6 +273,7 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
         partner->AddiereGravSumme(-b2 * cs, -b2 * sn);
         WendeGravAn(partner, -b2 * cs, -b2 * sn);
     }
+    if (art != PaarArt::MblMbl) WachseVoraus(o, partner, b1, b2);
     return ergebnis;
 }
 

@@ -6,6 +6,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
@@ -14,6 +15,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQElemente.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "physics/CQKoppelung.h"
@@ -570,7 +572,20 @@ namespace {
 
 constexpr double kMinMasse = 1e-9;
 constexpr int32_t kGeneratorPause = 375;     // frames after letting a body go
-constexpr double kGeneratorMasse = 150000.0;  // mass factor of a holding generator
+constexpr int32_t kPlanetLayer = 1101;       // a planet's draw layer
+
+// A first capture: the edition's name for the body, then the player's
+// points, in the field with the player's craft only where the edition says.
+void GeneratorFangBonus(CQAreaGrv* grv, const CQEdition::GeneratorRegeln& regeln) {
+    if (regeln.pFangName) grv->SetzeName(CQString(regeln.pFangName));
+    CQTamerixArea* area = grv->GibWelt();
+    CQTamerixWelt* welt = grv->HolWelt();
+    CQSpieler* spieler = welt ? welt->HolSpieler() : nullptr;
+    if (!spieler) return;
+    const bool mitSpieler = area && area->HolAreaObj() && area->HolAreaObj()->HolAreaMobil();
+    if (regeln.bBonusNurMitSpieler && !mitSpieler) return;
+    spieler->AddBonus(regeln.lFangBonus);
+}
 
 // A held body on later frames: fragments, a planet's growth and its release
 // into orbit about the nearest gravitator; true when released (no pull this
@@ -663,7 +678,12 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
         gen->LoeseKoppelung();
         return false;
     }
+    const CQEdition::GeneratorRegeln regeln = GibEdition().GibGeneratorRegeln();
     if (grv->IstSonder()) {
+        if (regeln.bFreiAlsPlanet) {
+            grv->SetzeTypus(CQMobGeo::TypPlanet, false);
+            grv->SetzeLayer(kPlanetLayer);
+        }
         grv->SetzePartnerName(CQString());
         gen->SetzePartnerName(CQString());
         grv->SetzeGefangen(false);
@@ -680,7 +700,9 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
     grv->SetzePartnerName(gen->GibName());
     gen->SetzePartnerName(grv->GibName());
     gen->SetzeMasseMax(std::max(gen->GibMasse(), gen->GibMasseMax()));
-    const double masse = (gen->GibMasse() + grv->GibMasse()) * kGeneratorMasse;
+    const double summe = regeln.bWirksameMassen ? gen->GibWirksameMasse() + grv->GibWirksameMasse()
+                                                : gen->GibMasse() + grv->GibMasse();
+    const double masse = summe * regeln.dHalteFaktor;
     gen->SetzeMassen(masse, masse);
     gen->SetzeGamma(1.0);
     zug = 1;
@@ -694,7 +716,7 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
             mark->bInfoText5 = mark->bTextAnzeige = mark->bSpur = mark->bWoher = false;
             mark->bWohin = mark->bWohin2 = mark->bNahSpur = false;
         }
-        // The capture gives the player no points: no profile keeps them.
+        GeneratorFangBonus(grv, regeln);
         grv->SetzeGefangen(true);
         gen->SetzeGefangen(true);
     } else {

@@ -142,6 +142,9 @@ public:
     const CQMobGeo* GibZeichenTraeger() const override;
     bool TraegtAndere() const override { return IstTraeger(); }
 
+    // A random density in the range of the body's kind; only celestial
+    // bodies have one, others give 0.
+    virtual double ZufallImBereich() { return 0.0; }
     // Clears the per-frame collision state; 0.
     virtual int32_t LoescheKollisionsZustand();
     // The per-frame step: counters, recompute, tasks, movement, base step.

@@ -77,6 +77,10 @@ double CQSpielPhysik::PerihelGeschw(double masse, double r, double e) const {
     return std::sqrt(dG * masse / (r / (1.0 - e)) * (1.0 + e) / (1.0 - e));
 }
 
+double CQSpielPhysik::PerihelAbstand(double masse, double v, double e) const {
+    return (1.0 + e) * dG * masse / (v * v);
+}
+
 double CQSpielPhysik::PerihelBeschl(double masse, double r, double e) const {
     return (e + 1.0) / (1.0 - e) * (dG * masse) * (1.0 - e) / (r * r);
 }

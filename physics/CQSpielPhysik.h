@@ -35,6 +35,8 @@ public:
     double FluchtGeschw(double masse, double r) const;
     double KreisGeschw(double masse, double r) const;
     double PerihelGeschw(double masse, double r, double e) const;
+    // The perihelion distance of an orbit with the speed v there.
+    double PerihelAbstand(double masse, double v, double e) const;
     double PerihelBeschl(double masse, double r, double e) const;
     double GravBeschl(double masse, double r) const;
     double MaxDichte(double p, double q) const;

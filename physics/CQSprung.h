@@ -1,51 +1,106 @@
 #pragma once
-// Stands in for a craft's jump drive: kept through the record with its own
-// mass and stored energy (both 0); it does not jump.
+// A craft's jump drive ("GSS"): stores jump energy charged from the craft's
+// power plant, probes the nearest gravitator's field behind and ahead of the
+// craft, searches a jump solution to the chosen target and takes the craft
+// through hyperspace.
+
+#include <cstdint>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
+#include "base/CQString.h"
 
+class CQAreaMbl;
 class CQMobile;
 
 class CQSprung : public CQObjekt {
 public:
-    CQSprung();
-    explicit CQSprung(CQMobile* mobil);
+    // Search steps of one frame at most; ending there finds no solution.
+    static constexpr int32_t kMaxSuchSchritte = 1000;
 
-    // Mass, then stored energy.
+    CQSprung() { Initialisiere(); }
+    // Defaults, the owner, the probes and the energy limits from its plant.
+    explicit CQSprung(CQAreaMbl* besitzer);
+    ~CQSprung() override { pBesitzer = nullptr; }
+
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    // Clears the jump state.
-    void Ruecksetzen() {}
-    // Charging of one unpaused frame; the stand-in stores nothing.
-    void LadeEnergie() {}
+    void Initialisiere();
+    // Probes at the owner's rear and front, the field values cleared.
+    void Ruecksetzen();
+    // Energy as a share of the maximum; not bounded.
+    void SetzeLadung(double anteil) { dEnergie = dEnergieMax * anteil; }
+    // Adds the body's field at both probes while a target is set.
+    void SondiereGravitation(const CQMobile* koerper);
+    // Charging, search and field evaluation of one unpaused frame.
+    void LadeEnergie();
+    void BerechneSprungDaten();
+    // Starts a jump, or refuses with a message when none is possible.
+    void Springe();
+    // Readouts beside the player's craft and its time in hyperspace.
+    void InfoText();
+    void PruefText();
+    void HyperRaumZeitText();
 
-    void SetzeMobil(CQMobile* mobil) { pMobil = mobil; }
-    CQMobile* GibMobil() const { return pMobil; }
-    double GibMasse() const { return dMasse; }
+    // The target tool: the chosen point, the search anew; off cancels.
+    void SetzeZiel(const CQPunkt& ziel);
+    void SetzeZielAktiv(bool an) { bZielAktiv = an ? 1 : 0; }
+    bool IstZielAktiv() const { return bZielAktiv != 0; }
+
+    void SetzeMobil(CQAreaMbl* besitzer) { pBesitzer = besitzer; }
+    CQAreaMbl* GibMobil() const { return pBesitzer; }
+    // The drive has no mass of its own; its energy weighs through c².
+    double GibMasse() const { return 0.0; }
     double GibEnergie() const { return dEnergie; }
-    // Energy as a share of the maximum; the stand-in has none and keeps 0.
-    void SetzeLadung(double) {}
-    // The jump drive's state and check texts beside the player's craft; they
-    // show nothing.
-    void InfoText() const {}
-    void PruefText() const {}
-    // The time left in hyperspace beside the stowed player's craft; shows
-    // nothing.
-    void HyperRaumZeitText() const {}
 
-    // A jump waiting for the stow countdown to end; the craft then comes
-    // out at the target point. Not stored: the stand-in never starts one.
-    bool IstAnstehend() const { return bAnstehend; }
-    void SetzeAnstehend(bool an) { bAnstehend = an; }
-    const CQPunkt& GibZielPunkt() const { return ptZiel; }
-    void SetzeZielPunkt(const CQPunkt& ziel) { ptZiel = ziel; }
+    CQString sName;
+    CQString sZusatz;
+    CQPunkt ptZiel;
+    CQPunkt ptSondeHinten;
+    CQPunkt ptSondeVorn;
+    CQPunkt ptAnkunft;
+    CQPunkt ptAbsprung;
+    CQPunkt ptAbsprung2;
+    double dSprungKonstante = 0.0;
+    double dReserve1 = 0.0;
+    double dGravHintenX = 0.0;
+    double dGravHintenY = 0.0;
+    double dGravVornX = 0.0;
+    double dGravVornY = 0.0;
+    double dGravDifferenz = 0.0;
+    double dGravMittel = 0.0;
+    double dFluchtVg = 0.0;
+    double dHyperVg = 0.0;
+    double dSondenRichtung = 0.0;
+    double dBahnRadius = 0.0;
+    double dLaenge = 0.0;
+    double dTangente = 0.0;
+    double dTangentenWinkel = 0.0;
+    double dWeitenFaktor = 0.0;
+    double dWeite = 0.0;
+    double dEnergieBedarf = 0.0;
+    double dEnergie = 0.0;
+    double dEnergieMax = 0.0;
+    double dReserve2 = 0.0;
+    double dSprungWinkel = 0.0;
+    double dSprungGrav = 0.0;
+    double dSprungFluchtVg = 0.0;
+    double dSprungDistanz = 0.0;
+    double dSprungLoesung = -1.0;
+    double dSprungHyperVg = 0.0;
+    double dSprungEnergie = 0.0;
+    uint32_t lHyperZeit = 0;
+    uint32_t lSprungHyperZeit = 0;
+    uint8_t bZielAktiv = 0;
 
 private:
-    CQMobile* pMobil = nullptr;  // not owned, not stored
-    double dMasse = 0.0;
-    double dEnergie = 0.0;
-    bool bAnstehend = false;
-    CQPunkt ptZiel;
+    // The owner's nearest gravitator; null without one.
+    CQMobile* Gravitator() const;
+    void Melde(const char* text);
+    // Plain search results; the points go to the origin.
+    void LoescheLoesungsPunkte();
+
+    CQAreaMbl* pBesitzer = nullptr;  // not owned, not stored
+    CQString sText;                  // readout buffer, not stored
 };

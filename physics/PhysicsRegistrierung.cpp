@@ -30,6 +30,7 @@ void RegistrierePhysicsKlassen() {
     RegistriereKlasse<CQReiseDiag>("CQReiseDiag");
     RegistriereKlasse<CQSprung>("CQSprung");
     RegistriereKlasse<CQGrvFlugbahn>("CQGrvFlugbahn");
+    RegistriereKlasse<CQFlgbahn>("CQFlgbahn");
     RegistriereKlasse<CQPeilMessung>("CQPeilMessung");
     RegistriereKlasse<CQPeilMess>("CQPeilMess");
     RegistriereKlasse<CQGravFeld>("CQGravFeld");

@@ -180,12 +180,12 @@ void PlaneMelodie(CQTamerixWelt* welt, const CQString& melodie) {
 
 namespace {
 // Note names of one bank in index order; a slot may have two spellings.
-struct NotenName {
+struct NotenEintrag {
     const char* name;
     int32_t index;
 };
 
-constexpr NotenName kNotenNamen[] = {
+constexpr NotenEintrag kNotenNamen[] = {
     {"a", 0},     {"bb", 1},    {"b", 2},     {"h", 2},     {"c", 3},     {"cis", 4},   {"c#", 4},
     {"d", 5},     {"dis", 6},   {"d#", 6},    {"e", 7},     {"f", 8},     {"fis", 9},   {"f#", 9},
     {"g", 10},    {"gis", 11},  {"g#", 11},   {"A", 12},    {"Bb", 13},   {"B", 14},    {"H", 14},
@@ -207,9 +207,36 @@ int32_t NotenIndex(const CQString& name) {
         rest.erase(0, 1);
         versatz = kBankGroesse;
     }
-    for (const NotenName& n : kNotenNamen)
+    for (const NotenEintrag& n : kNotenNamen)
         if (rest == n.name) return n.index + versatz;
     return kKeineNote + versatz;
+}
+
+namespace {
+
+// Semitones above the bank's A, by position modulo 12.
+constexpr const char* kNamenImTon[12] = {"A", "Bb", "H", "C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis"};
+
+// Position within its bank, or -1 for no note.
+int32_t BankPosition(int32_t index) {
+    if (index < 0 || index >= kKeineNote) return -1;
+    return index < kBankGroesse ? index : index - kBankGroesse;
+}
+
+}  // namespace
+
+CQString NotenName(const int32_t& index) {
+    const int32_t p = BankPosition(index);
+    return p < 0 ? CQString() : CQString(kNamenImTon[p % 12]);
+}
+
+CQString NotenNameMitOktave(const int32_t& index) {
+    const int32_t p = BankPosition(index);
+    if (p < 0) return CQString();
+    // The octave digit changes at the A's.
+    CQString name(kNamenImTon[p % 12]);
+    if (p >= 24) name += CQString(p >= 48 ? "4" : (p >= 36 ? "3" : "2"));
+    return name;
 }
 
 double NotenHoehe(const CQString& name, const double& abstand) {

@@ -50,6 +50,13 @@ public:
 // bank (49..97); 98, or 147 with the marker, for a name that is no note.
 int32_t NotenIndex(const CQString& name);
 
+// German name of a note index of either bank ("A", "Bb", "H", "C", "Cis",
+// ...), empty outside 0..97.
+CQString NotenName(const int32_t& index);
+// The name with the octave digit, which changes at the A's: none below
+// position 24 of the bank, "2", "3", then "4" at 48 ("A2", "C2", "A4").
+CQString NotenNameMitOktave(const int32_t& index);
+
 // Vertical place of a note name on the staff: (18 - natural steps) times
 // the spacing; a name that is no note gives -34 times the spacing.
 double NotenHoehe(const CQString& name, const double& abstand);

@@ -10,6 +10,7 @@
 #include "tasks/CQAfgb.h"
 #include "tasks/CQAfgb_Anweisung.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_LeitLinie.h"
 #include "tasks/CQAfgb_Spieler.h"
 #include "tasks/CQAfgb_Steuer.h"
@@ -335,6 +336,26 @@ bool SteuerSchritt(CQAufgaben& liste, CQAfgb& aufgabe) {
                 return true;
             }
             return false;
+        // Flights.
+        case CQAfgb_Dreh::kArt:
+            return NurSchritt<CQAfgb_Dreh>(liste, aufgabe);
+        case CQAfgb_BremsAuf::kArt:
+            return NurSchritt<CQAfgb_BremsAuf>(liste, aufgabe);
+        case CQAfgb_GehZumZiel::kArt:
+            return NurSchritt<CQAfgb_GehZumZiel>(liste, aufgabe);
+        // Fights.
+        case CQAfgb::ArtWartenAufFeind:
+            return NurSchritt<CQAfgb_WartenAufFeind>(liste, aufgabe);
+        case CQAfgb::ArtJagerAngriffMitKanonenAuf:
+            return NurSchritt<CQAfgb_JagerAngriffMitKanonenAuf>(liste, aufgabe);
+        case CQAfgb_Feuer::kArt:
+            return NurSchritt<CQAfgb_Feuer>(liste, aufgabe);
+        case CQAfgb_AusweichManover::kArt:
+            return NurSchritt<CQAfgb_AusweichManover>(liste, aufgabe);
+        case CQAfgb_RaketeAngriffAuf::kArt:
+            return NurSchritt<CQAfgb_RaketeAngriffAuf>(liste, aufgabe);
+        case CQAfgb_JagerAngriffMitRaketeAuf::kArt:
+            return NurSchritt<CQAfgb_JagerAngriffMitRaketeAuf>(liste, aufgabe);
         default:
             return false;
     }

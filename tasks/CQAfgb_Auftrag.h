@@ -1,19 +1,30 @@
 #pragma once
 // The tasks the area's task commands hand a craft: the engine throttle, a
-// turn, the travel to a target, the evasive manoeuvre, a rocket's attack and
-// the trading wait. Their fields and records; the trading wait has its step
-// (tasks/CQAfgb_Handel.cpp), the interpreter ends the others the plain way,
-// as any kind without a step of its own.
+// turn, braking, the travel to a target, the evasive manoeuvre, a rocket's
+// attack and the trading wait. Their fields and records; turn, braking and
+// travel step in tasks/CQAfgb_Flug.cpp, the evasion in
+// tasks/CQAfgb_Ausweich.cpp, the rocket in tasks/CQAfgb_Rakete.cpp, the
+// trading wait in tasks/CQAfgb_Handel.cpp.
 
 #include <cfloat>
 #include <cstdint>
+#include <vector>
 
 #include "base/CQPunkt.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQString.h"
+#include "area/CQTxPkListe.h"
+#include "craft/CQAreaMblEigen.h"
 #include "tasks/CQAfgb.h"
 
+class CQAreaMbl;
 class CQMobile;
+class CQTamerixAreaObj;
+
+// The craft that launched a rocket: rockets are named
+// "Rakete_<n>_<launcher>", so the name after the second "_"; null when no
+// craft bears it.
+CQAreaMbl* AfgbRaketenStarter(const CQTamerixAreaObj& reg, const CQString& raketenName);
 
 // TREIBWERK: the engine's throttle (per mille; 1003 unchanged, 0 stop).
 class CQAfgb_TreibWerk : public MitFeldern<CQAfgb_TreibWerk, CQAfgbNormal> {
@@ -61,9 +72,44 @@ public:
         f(s.ZielRichtung);
     }
 
+    // One turning step of the owning craft; ends on the heading.
+    void Ausfuhren(CQMobile* besitzer);
+    // The next heading of a repeating turn.
+    void NaechsteRichtung(CQMobile& besitzer);
+
     uint8_t Wiederholen = 0;    // 1: a new heading when it ends
     int32_t Modus = -1;         // 1001 random, 1016 the weapons' heading
     double ZielRichtung = 0.0;  // radians; 1001.0 the direction of motion
+};
+
+// BREMSAUF: brakes the craft down to a speed, nose against the motion.
+class CQAfgb_BremsAuf : public MitFeldern<CQAfgb_BremsAuf, CQAfgbNormal> {
+public:
+    static constexpr int32_t kArt = 23;
+
+    CQAfgb_BremsAuf() { Benenne("CQAfgb_BremsAuf", "BremsAuf", kArt); }
+
+    // After the base record: Wiederholen, AlteSchubStufe, Modus, BremsZiel,
+    // LetzteGeschw, BremsToleranz.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Wiederholen);
+        f(s.AlteSchubStufe);
+        f(s.Modus);
+        f(s.BremsZiel);
+        f(s.LetzteGeschw);
+        f(s.BremsToleranz);
+    }
+
+    // One braking step; nothing without a craft or its engine.
+    void Ausfuhren(CQMobile* besitzer);
+
+    uint8_t Wiederholen = 0;      // 1: a new target speed when it ends
+    uint8_t AlteSchubStufe = 0;   // the engine's boost switch while braking
+    int32_t Modus = -1;           // 1001: the new target speed is random
+    double BremsZiel = 0.0;       // per frame
+    double LetzteGeschw = -1.0;   // per frame, at the previous step
+    double BremsToleranz = 0.005;
 };
 
 // GEHZUMZIEL: flies to a body or a fixed point and stops there.
@@ -96,6 +142,9 @@ public:
     // The frame limit starts again.
     void Neustart() override;
 
+    // One flight step of the owning craft.
+    void Ausfuhren(CQMobile* besitzer);
+
     CQMobile* ZielObjekt = nullptr;  // not stored
     int32_t ZielId = 0;              // 0: none
     CQString ZielName;               // "0": the enemy of the last WARTENAUFFEIND
@@ -109,6 +158,10 @@ public:
     int32_t RestSchritte = 0;        // frames left
     int32_t MaxSchritte = 0;         // frames; 0 no limit
     uint32_t FlugSchritte = 0;
+
+private:
+    // The straight path of a target without a forecast; not stored.
+    CQTxPkListe Zielbahn;
 };
 
 // AUSWEICHMANOVER: turns and thrusts away from the most urgent danger.
@@ -134,12 +187,33 @@ public:
     // The frame limit starts again.
     void Neustart() override;
 
+    // One step of the evasion for the owning craft.
+    void Ausfuhren(CQMobile* besitzer);
+
+    // The collision-course test rating a body; the craft's own unless a
+    // test puts one in. Returns the one it replaced.
+    using KursTest = KollisionsKurs (*)(CQAreaMbl* mobil, const CQMobile* koerper, KollisionsWerte& werte);
+    static KursTest SetzeKursTest(KursTest test);
+
+    // One rated danger of a step.
+    struct Gefahr {
+        const char* wort = "";  // class word; "MOB_IN_BEWRI" for the body ahead
+        uint32_t id = 0;
+        int32_t code = 0;
+        int32_t gewicht = 0;
+        KollisionsWerte werte;  // distance, bearing and radii in, the test's values out
+    };
+
     double Reserve1 = 1.0;       // stored, not used
     double Reserve2 = 0.0;       // stored, not used
     int32_t SeitenSchritte = 0;  // sidestep frames left
     int32_t AnzahlSchritte = 0;  // frame limit; 0 none
     int32_t RestAusweich = 0;    // frames left of the limit
     uint8_t GefahrMerker = 0;
+
+private:
+    // The dangers of the current step, front first; not stored.
+    std::vector<Gefahr> Kandidaten;
 };
 
 // RAKETEANGRIFFAUF: a rocket steers to a lead point before its target.
@@ -161,6 +235,13 @@ public:
         f(s.Nahe);
         f(s.ZielPunkt);
     }
+
+    // One step of the rocket toward its target; ends each time, the
+    // rocket's jump back puts it pending again.
+    void Ausfuhren(CQMobile* besitzer);
+    // The rocket's explosion at the target along the heading m; the
+    // rocket leaves play.
+    void Explodiere(CQAreaMbl& rakete, double m, CQMobile& ziel);
 
     CQMobile* ZielObjekt = nullptr;   // not stored
     int32_t ZielId = 0;

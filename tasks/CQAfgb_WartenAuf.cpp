@@ -330,6 +330,7 @@ void CQAfgb_WartenAufInnerhalb::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     CQMobile* o = LoeseAuf(*besitzer, ObjektName, ObjektId);
     if (!o) return;
+    if (GibEdition().HaeltWartenAufInnerhalb(*besitzer, *o)) return;
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     CQTamerixArea* area = besitzer->HolArea();
     const bool notenKreis = IstNotenKreis(besitzer->GibName());

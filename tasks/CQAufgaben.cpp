@@ -90,6 +90,11 @@ void CQAufgaben::SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert) {
     Status[art].Wert = wert;
 }
 
+void CQAufgaben::SetzeLaeuft(int32_t art) {
+    if (art < 0 || art >= CQAfgb::ArtAnzahl) return;
+    Status[art] = CQAfgbStatus{0, 0, 0};
+}
+
 const CQAfgbStatus& CQAufgaben::GibStatus(int32_t art) const {
     static const CQAfgbStatus kLeer;
     if (art < 0 || art >= CQAfgb::ArtAnzahl) return kLeer;
@@ -155,11 +160,6 @@ void CQAufgaben::Schritt() {
             case CQAfgb::ArtDialogStarten:
             case CQAfgb::ArtBefehl:
                 if (!SteuerSchritt(*this, *t)) t->SchrittFertig();
-                break;
-            case CQAfgb::ArtWartenAufFeind:
-            case CQAfgb::ArtJagerAngriffMitKanonenAuf:
-                // Stand-ins for the enemy wait and the cannon attack: pending, as
-                // with no enemy in sight.
                 break;
             default:
                 // Marks, block openings and waits end or count down; so does
@@ -330,9 +330,31 @@ void CQAufgaben::NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse
     Anhaengen(t);
 }
 
-CQAufgaben* CQAufgaben::NotfallListe(CQMobile* /*besitzer*/) {
-    // Stands in for the emergency list: the enemy wait and cannon attack
-    // have no steps, so a list of them would only hold the craft in place;
-    // the craft keeps its own list.
-    return nullptr;
+void CQAufgaben::NeuFeuer(int32_t waffenNr, int32_t feuerArt) {
+    auto* t = new CQAfgb_Feuer();
+    t->WaffenNr = waffenNr < 0 ? 0 : waffenNr;
+    t->FeuerArt = feuerArt < 2 ? 1 : feuerArt;
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuJagerAngriffMitRaketeAuf(int32_t salven, int32_t ohneAnflugTest, int32_t raketenArt,
+                                             const CQString& zielName) {
+    auto* t = new CQAfgb_JagerAngriffMitRaketeAuf();
+    t->Salven = t->RestSalven = salven;
+    t->OhneAnflugTest = ohneAnflugTest;
+    t->RaketenArt = raketenArt;
+    t->ZielName = zielName;
+    Anhaengen(t);
+}
+
+CQAufgaben* CQAufgaben::NotfallListe(CQMobile* besitzer) {
+    auto* liste = new CQAufgaben(besitzer);
+    liste->NeuSolangeBisAnfang(1022, CQString("="), 1.0, CQString("TRUE"), 0.0, CQString());
+    // The wait's limit of one frame ends it at once: the attack then takes
+    // the enemy the nearby-object list notes.
+    liste->NeuWartenAufFeind(CQString(), 0, 1);
+    liste->NeuSolangeBisEnde(CQString());
+    liste->Anhaengen(new CQAfgb_JagerAngriffMitKanonenAuf(0, 0, 2, 2));
+    liste->NeuVonVorne();
+    return liste;
 }

@@ -61,8 +61,8 @@ public:
     // line per task with its number, the running one marked.
     void ListenText(const CQPunkt& punkt, CQZeichnen* zeichnen, int32_t ebene, int32_t layer);
 
-    // The emergency list of a threatened craft, owned by the caller. Null
-    // while the fight tasks it needs cannot run: the craft keeps its own list.
+    // The emergency list of a threatened craft, owned by the caller: a while
+    // block on the enemy wait, the cannon attack on its enemy, from the top.
     static CQAufgaben* NotfallListe(CQMobile* besitzer);
 
     // Add operations: each appends one task with the next Nr.
@@ -92,6 +92,10 @@ public:
     void NeuVonVorne();
     void NeuWartenAufFeind(const CQString& feindName, int32_t erkennSchritte, int32_t zeitGrenze);
     void NeuJagerAngriffMitKanonenAuf(int32_t waffenNr, int32_t schuesse, const CQString& zielName);
+    // A negative weapon number counts 0, a multiplier below 2 counts 1.
+    void NeuFeuer(int32_t waffenNr, int32_t feuerArt);
+    void NeuJagerAngriffMitRaketeAuf(int32_t salven, int32_t ohneAnflugTest, int32_t raketenArt,
+                                     const CQString& zielName);
 
     // Target circles (tasks/CQAufgabenNeuZielKreis.cpp).
     void NeuZielKreis(const CQString& name, uint8_t ein);
@@ -144,6 +148,9 @@ public:
     // A speed limit above 0 is raised to at least the arrival speed.
     void NeuGehZumZielObjekt(const CQString& name, double abstand, double geschw, double maxGeschw,
                              int32_t maxSchritte);
+    void NeuGehZumZielPunkt(const CQPunkt& punkt, double abstand, double geschw, double maxGeschw,
+                            int32_t maxSchritte);
+    void NeuBremsAuf(double geschw);
     void NeuAusweichManover(int32_t schritte);
     void NeuRaketeAngriffAuf(uint32_t zielId);
     void NeuWartenAufHandelMit(const CQString& partner, int32_t warenNr, int32_t maxMenge, int32_t nichtWarten);
@@ -175,6 +182,8 @@ public:
     void NeuWartenAufMblZumBetanken(const CQString& name, const CQString& tankArt, int32_t nichtWarten);
 
     void SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert);
+    // The kind's entry while its task runs: not done, not reached, 0.
+    void SetzeLaeuft(int32_t art);
     const CQAfgbStatus& GibStatus(int32_t art) const;
     CQString GibSchrittText(const CQString& standard) const;
     void SetzeSchrittText(const CQString& text) { SchrittText = text; }

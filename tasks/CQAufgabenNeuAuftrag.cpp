@@ -4,6 +4,18 @@
 #include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAufgaben.h"
 
+namespace {
+
+void FuelleGehZumZiel(CQAfgb_GehZumZiel& t, double abstand, double geschw, double maxGeschw, int32_t maxSchritte) {
+    t.ZielAbstand = abstand;
+    t.ZielGeschw = geschw;
+    // A limit is never below the arrival speed; 0 or less is kept as given.
+    t.MaxGeschw = maxGeschw > 0.0 ? std::max(geschw, maxGeschw) : maxGeschw;
+    t.MaxSchritte = t.RestSchritte = maxSchritte;
+}
+
+}  // namespace
+
 void CQAufgaben::NeuTreibWerk(int32_t modus, const CQString& name) {
     auto* t = new CQAfgb_TreibWerk();
     t->Modus = modus;
@@ -21,11 +33,21 @@ void CQAufgaben::NeuGehZumZielObjekt(const CQString& name, double abstand, doubl
                                      int32_t maxSchritte) {
     auto* t = new CQAfgb_GehZumZiel();
     t->ZielName = name;
-    t->ZielAbstand = abstand;
-    t->ZielGeschw = geschw;
-    // A limit is never below the arrival speed; 0 or less is kept as given.
-    t->MaxGeschw = maxGeschw > 0.0 ? std::max(geschw, maxGeschw) : maxGeschw;
-    t->MaxSchritte = t->RestSchritte = maxSchritte;
+    FuelleGehZumZiel(*t, abstand, geschw, maxGeschw, maxSchritte);
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuGehZumZielPunkt(const CQPunkt& punkt, double abstand, double geschw, double maxGeschw,
+                                    int32_t maxSchritte) {
+    auto* t = new CQAfgb_GehZumZiel();
+    t->ZielPunkt.Setze(punkt.x, punkt.y);
+    FuelleGehZumZiel(*t, abstand, geschw, maxGeschw, maxSchritte);
+    Anhaengen(t);
+}
+
+void CQAufgaben::NeuBremsAuf(double geschw) {
+    auto* t = new CQAfgb_BremsAuf();
+    t->BremsZiel = geschw;
     Anhaengen(t);
 }
 

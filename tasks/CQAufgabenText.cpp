@@ -134,6 +134,13 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
             if (auto* j = Als<CQAfgb_JagerAngriffMitKanonenAuf>(t))
                 std::snprintf(puffer, kPuffer, "JagerAngriffMitKanonenAuf(%d)", j->ZielId);
             break;
+        case CQAfgb_JagerAngriffMitRaketeAuf::kArt:
+            if (auto* j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(t))
+                std::snprintf(puffer, kPuffer, "JagerAngriffMitRaketeAuf(%d)", j->ZielId);
+            break;
+        case CQAfgb_Feuer::kArt:
+            if (auto* f = Als<CQAfgb_Feuer>(t)) std::snprintf(puffer, kPuffer, "Feuer(%d)", f->WaffenNr);
+            break;
         case CQAfgb::ArtExodus:
             if (auto* e = Als<CQAfgb_Exodus>(t)) std::snprintf(puffer, kPuffer, "Exodus(%s)", Name(e->ObjektName));
             break;
@@ -277,6 +284,14 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
                                   Grad(d->ZielRichtung));
                 else
                     std::snprintf(puffer, kPuffer, "Dreh(%d\xB0)", Grad(d->ZielRichtung));
+            }
+            break;
+        case CQAfgb_BremsAuf::kArt:
+            if (auto* b = Als<CQAfgb_BremsAuf>(t)) {
+                if (laeuft && besitzer)
+                    std::snprintf(puffer, kPuffer, "(%0.1f auf %0.1f)", besitzer->GibGeschwindigkeit(), b->BremsZiel);
+                else
+                    std::snprintf(puffer, kPuffer, "BremsAuf(%0.1f)", b->BremsZiel);
             }
             break;
         case CQAfgb_GehZumZiel::kArt:

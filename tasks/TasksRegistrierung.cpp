@@ -108,4 +108,9 @@ void RegistriereTasksKlassen() {
     RegistriereKlasse<CQAfgb_WartenAufInfo2>("CQAfgb_WartenAufInfo2");
     RegistriereKlasse<CQAfgb_WartenAufMachAktiv>("CQAfgb_WartenAufMachAktiv");
     RegistriereKlasse<CQAfgb_WartenAufMblZumBetanken>("CQAfgb_WartenAufMblZumBetanken");
+    // Fights.
+    RegistriereKlasse<CQAfgb_Feuer>("CQAfgb_Feuer");
+    // Flights.
+    RegistriereKlasse<CQAfgb_BremsAuf>("CQAfgb_BremsAuf");
+    RegistriereKlasse<CQAfgb_JagerAngriffMitRaketeAuf>("CQAfgb_JagerAngriffMitRaketeAuf");
 }

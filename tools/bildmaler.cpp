@@ -16,9 +16,10 @@
 // ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
 // "Ende_TamerixLevel.png" last. The fourth writes the background pictures
 // of the level game's ten levels ("TamerixLevel_1.png" to
-// "TamerixLevel_10.png") and of the first six children's levels
-// ("TamerixLevel_K1.png" to "TamerixLevel_K6.png") into the background
-// picture folder ORDNER, "TamerixLevel_K6.png" last.
+// "TamerixLevel_10.png"), of the ten song levels ("TamerixLevel_KK1.png" to
+// "TamerixLevel_KK10.png", as large as their field) and of the first eleven children's levels
+// ("TamerixLevel_K1.png" to "TamerixLevel_K11.png") into the background
+// picture folder ORDNER, "TamerixLevel_K11.png" last.
 // Exit 1 when a file cannot be written.
 
 #include <algorithm>
@@ -904,31 +905,35 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
 
 // The levels' backgrounds are as large as their field.
 constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
-constexpr int HgLevels = 6;
+constexpr int HgLevels = 11;
 constexpr int HgBahnLevels = 10;
+constexpr unsigned LiedHgBreite = 960, LiedHgHoehe = 600;
+constexpr int LiedHgLevels = 10;
 
 // Deep space behind a level: a dark gradient, a nebula, a seeded star field
 // and a far planet; hue and places differ from level to level. Drawn only
 // through Setze, so no pixel is the key grey and the sky has no holes.
-sf::Image HintergrundBild(const std::string& name, int nummer) {
-    sf::Image bild = Leer(HgBreite, HgHoehe);
+sf::Image HintergrundBild(const std::string& name, int nummer, unsigned breite, unsigned hoehe) {
+    sf::Image bild = Leer(breite, hoehe);
     Zufall zufall(name);
     const sf::Color oben(5, 7, 20), unten(16, 10, 34);
     static const sf::Color kNebel[HgLevels] = {{80, 45, 130}, {30, 85, 130}, {125, 40, 75},
-                                               {40, 110, 75}, {130, 85, 30}, {60, 65, 140}};
+                                               {40, 110, 75}, {130, 85, 30}, {60, 65, 140},
+                                               {110, 50, 110}, {35, 100, 110}, {120, 60, 40},
+                                               {70, 90, 45}, {95, 55, 125}};
     const sf::Color nebel = kNebel[(nummer - 1) % HgLevels];
-    const double nx = HgBreite * (0.2 + 0.6 * zufall.Zahl()), ny = HgHoehe * (0.2 + 0.6 * zufall.Zahl());
+    const double nx = breite * (0.2 + 0.6 * zufall.Zahl()), ny = hoehe * (0.2 + 0.6 * zufall.Zahl());
     const double nr = 240.0 + 160.0 * zufall.Zahl();
-    for (unsigned y = 0; y < HgHoehe; ++y) {
-        const sf::Color himmel = Mische(oben, unten, double(y) / HgHoehe);
-        for (unsigned x = 0; x < HgBreite; ++x) {
+    for (unsigned y = 0; y < hoehe; ++y) {
+        const sf::Color himmel = Mische(oben, unten, double(y) / hoehe);
+        for (unsigned x = 0; x < breite; ++x) {
             const double dx = (x - nx) / nr, dy = (y - ny) / (nr * 0.7);
             Setze(bild, x, y, Mische(himmel, nebel, 0.6 * std::exp(-1.6 * (dx * dx + dy * dy))));
         }
     }
     for (int i = 0; i < 700; ++i) {
-        const unsigned x = static_cast<unsigned>(zufall.Zahl() * (HgBreite - 1));
-        const unsigned y = static_cast<unsigned>(zufall.Zahl() * (HgHoehe - 1));
+        const unsigned x = static_cast<unsigned>(zufall.Zahl() * (breite - 1));
+        const unsigned y = static_cast<unsigned>(zufall.Zahl() * (hoehe - 1));
         const double hell = 0.35 + 0.65 * zufall.Zahl();
         const sf::Color stern = Hell(sf::Color(235, 235, 255), hell);
         Setze(bild, x, y, stern);
@@ -941,27 +946,28 @@ sf::Image HintergrundBild(const std::string& name, int nummer) {
         }
     }
     const double pr = 45.0 + 45.0 * zufall.Zahl();
-    const double px = zufall.Zahl() < 0.5 ? pr + 60.0 : HgBreite - pr - 60.0;
-    const double py = pr + 60.0 + zufall.Zahl() * (HgHoehe - 2 * pr - 120.0);
+    const double px = zufall.Zahl() < 0.5 ? pr + 60.0 : breite - pr - 60.0;
+    const double py = pr + 60.0 + zufall.Zahl() * (hoehe - 2 * pr - 120.0);
     Kugel(bild, px, py, pr, Mische(nebel, sf::Color(210, 200, 190), 0.5), zufall, 3, nummer % 2 ? 5 : 0);
     return bild;
 }
 
-// The level game's first, "TamerixLevel_K6.png" last: it stands only after
-// a complete run.
+bool SchreibeHintergrund(const std::filesystem::path& ordner, const std::string& vorsilbe, int nummer,
+                         unsigned breite, unsigned hoehe) {
+    const std::string name = vorsilbe + std::to_string(nummer) + ".png";
+    const std::filesystem::path pfad = ordner / name;
+    if (HintergrundBild(name, nummer, breite, hoehe).saveToFile(pfad.string())) return true;
+    std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
+    return false;
+}
+
 bool SchreibeHintergruende(const std::filesystem::path& ordner) {
-    std::vector<std::pair<std::string, int>> bilder;
     for (int nummer = 1; nummer <= HgBahnLevels; ++nummer)
-        bilder.emplace_back("TamerixLevel_" + std::to_string(nummer) + ".png", nummer);
+        if (!SchreibeHintergrund(ordner, "TamerixLevel_", nummer, HgBreite, HgHoehe)) return false;
+    for (int nummer = 1; nummer <= LiedHgLevels; ++nummer)
+        if (!SchreibeHintergrund(ordner, "TamerixLevel_KK", nummer, LiedHgBreite, LiedHgHoehe)) return false;
     for (int nummer = 1; nummer <= HgLevels; ++nummer)
-        bilder.emplace_back("TamerixLevel_K" + std::to_string(nummer) + ".png", nummer);
-    for (const auto& [name, nummer] : bilder) {
-        const std::filesystem::path pfad = ordner / name;
-        if (!HintergrundBild(name, nummer).saveToFile(pfad.string())) {
-            std::fprintf(stderr, "bildmaler: Kann %s nicht schreiben\n", pfad.string().c_str());
-            return false;
-        }
-    }
+        if (!SchreibeHintergrund(ordner, "TamerixLevel_K", nummer, HgBreite, HgHoehe)) return false;
     return true;
 }
 

@@ -118,7 +118,8 @@ tamerix_zum_spielen_bauen() {
 # fonts from Debian's Liberation fonts (not kept in the repository), the
 # language files from data/Txt, the type definition files from data/Ini (its
 # high-score settings only where none are yet), the
-# built-in sprite pictures in ./Texturen, the mouse cursors (".cur") in the
+# built-in sprite pictures in ./Texturen (with the editor pictures' info
+# texts from data/Texturen/_DiaBilder_), the mouse cursors (".cur") in the
 # folder itself, the level-end pictures in ./FilmUndBild/VgBilder and the
 # level backgrounds in ./FilmUndBild/HgBilder, all
 # drawn by the picture generator of BUILD_DIR (default build), the effects,
@@ -156,6 +157,9 @@ tamerix_daten_anlegen() {
     if [ ! "$ziel/Texturen/\$Pixel1\$.png" -nt "$maler" ]; then
         "$maler" "$ziel/Texturen" || return 1
     fi
+    # The editor panels' info texts beside their pictures.
+    mkdir -p "$ziel/Texturen/_DiaBilder_"
+    cp -f data/Texturen/_DiaBilder_/*.txt "$ziel/Texturen/_DiaBilder_/"
     # Likewise the cursors, "vschieber.cur" written last.
     if [ ! "$ziel/vschieber.cur" -nt "$maler" ]; then
         "$maler" --cursor "$ziel" || return 1
@@ -164,8 +168,8 @@ tamerix_daten_anlegen() {
     if [ ! "$ziel/FilmUndBild/VgBilder/Ende_TamerixLevel.png" -nt "$maler" ]; then
         "$maler" --ende "$ziel/FilmUndBild/VgBilder" || return 1
     fi
-    # And the level backgrounds, "TamerixLevel_K6.png" written last.
-    if [ ! "$ziel/FilmUndBild/HgBilder/TamerixLevel_K6.png" -nt "$maler" ]; then
+    # And the level backgrounds, "TamerixLevel_K11.png" written last.
+    if [ ! "$ziel/FilmUndBild/HgBilder/TamerixLevel_K11.png" -nt "$maler" ]; then
         "$maler" --hintergrund "$ziel/FilmUndBild/HgBilder" || return 1
     fi
     # The sounds, "_QKrach/SoundLaden1.ogg" written last.

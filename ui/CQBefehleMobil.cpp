@@ -24,6 +24,7 @@
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "ui/CQInfo.h"
 #include "ui/CQMausImSpiel.h"
 
@@ -357,7 +358,9 @@ void CQBefehle::MobilAktionen() {
         if (CQLevelDialogs* dialoge = m.feld->HolLevelDialoge()) {
             int32_t n = ziffer;
             const int32_t level = Welt->GibLevelNummer();
-            if (level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) n += 1;
+            if ((level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) &&
+                GibEdition().MitStartDialogVersatz())
+                n += 1;
             // Started at the field's frame, the dialog shows at once: a
             // finished one waits for its start plus its duration.
             const uint32_t jetzt = std::min(m.feld->GibFrameZahl(), kLetzterDialogStart);
@@ -599,6 +602,16 @@ void CQBefehle::MobilAktionen() {
         Welt->ZeichnenRuecksetzen();
         if (m.reg) m.reg->LoescheGrvFlugbahn();
         LoescheBefehl(144);
+    }
+    if (gesetzt(186)) {  // J: the jump target tool, on a standing game
+        Welt->SetzSchnellVorlauf(0);
+        Welt->SetzPause(true);
+        if (auswahl) auswahl->SchaltHyperSprungZiel(1);
+        LoescheBefehl(186);
+    }
+    if (gesetzt(187)) {  // Shift+J: the player's craft jumps
+        if (CQSprung* sprung = m.spieler ? m.spieler->GibSprung() : nullptr) sprung->Springe();
+        LoescheBefehl(187);
     }
     if (gesetzt(155)) {  // G: gravity-field display
         if (m.area) m.area->SetzGravFeld(!m.area->IstGravFeldAn());

@@ -241,6 +241,7 @@ void Tabelle::StufeD() {
     LosSpalte(K::LBracket, 153, 152, 151, 150);
     LosSpalte(K::U, kKein, kKein, kKein, 154);
     LosSpalte(K::G, 157, 157, 156, 155);
+    LosSpalte(K::J, kKein, kKein, 187, 186);
 }
 
 void Tabelle::StufeE() {

@@ -36,4 +36,9 @@ public:
     bool ZeichneZielKreis(CQAreaMblEigen& eigen) const override;
     // Body info texts, labelled forecasts and the gravity probe.
     bool MitTechnikAnzeigen() const override;
+    // Random densities below the least one, physical fusion, and the planet
+    // generator that makes planets and pays 5000 with the player present.
+    bool MitZufallsDichteUnterMinimum() const override;
+    bool MitPhysikFusion() const override;
+    GeneratorRegeln GibGeneratorRegeln() const override;
 };

@@ -2,16 +2,13 @@
 // circles, braking in them, pushing a letter asteroid home.
 
 #include "base/CQString.h"
+#include "editions/kinder/CQKinderGruppe1.h"
 #include "editions/kinder/CQKinderLevels.h"
 #include "editions/kinder/CQKinderRahmen.h"
 
-namespace {
+using namespace KinderGruppe1;
 
-constexpr int32_t kSpielZeit = 22500;  // frames, 15 minutes
-constexpr int32_t kTastenHilfeBis = 4; // level starts in this run
-constexpr const char* kAlleZielkreise = "@_LVLFTG_ALLE_ZIELKREISE_FERTIG";
-
-void WeitereHinweise(CQLevelSpiel& level, const char* kuerzel) {
+void KinderGruppe1::WeitereHinweise(CQLevelSpiel& level, const char* kuerzel) {
     KinderWeitereHinweise(
         level, kuerzel, 22501, 50005,
         {"HINWEIS(hw50 | Im Kinder-Level gibt es keine Gravitation!)",
@@ -20,11 +17,10 @@ void WeitereHinweise(CQLevelSpiel& level, const char* kuerzel) {
          "HINWEIS(hw53 | (Das erste 'TAB' bzw. 'ESC' geht in den Pausenmodus!))"});
 }
 
-void Aufgabe(CQLevelSpiel& level, const char* kuerzel, std::initializer_list<const char*> hinweise) {
+void KinderGruppe1::Aufgabe(CQLevelSpiel& level, const char* kuerzel,
+                            std::initializer_list<const char*> hinweise) {
     KinderAufgabenDialog(level, kuerzel, 2, 50005, hinweise, KinderTastenForm::A, kTastenHilfeBis);
 }
-
-}  // namespace
 
 void FuelleTamerixLevel_K1(CQLevelSpiel& level) {
     level.AddDefinitionen();

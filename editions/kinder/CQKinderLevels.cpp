@@ -48,11 +48,6 @@ int32_t KinderLevelZahl() { return static_cast<int32_t>(std::size(kLevels)); }
 
 // Stand-ins for the levels without a script yet: they append no line, so
 // the world looks for a level file of the level's name.
-void FuelleTamerixLevel_K7(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K8(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K9(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K10(CQLevelSpiel&) {}
-void FuelleTamerixLevel_K11(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K12(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K13(CQLevelSpiel&) {}
 void FuelleTamerixLevel_K14(CQLevelSpiel&) {}

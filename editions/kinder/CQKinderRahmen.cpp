@@ -1,6 +1,7 @@
 #include "editions/kinder/CQKinderRahmen.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cmath>
 #include <iterator>
 
@@ -36,6 +37,13 @@ void Zeile(CQLevelSpiel& level, const char* zeile) { level.AddZeile(CQString(zei
 
 void KinderZeilen(CQLevelSpiel& level, std::initializer_list<const char*> zeilen) {
     level.AddZeilen(zeilen);
+}
+
+void KinderZeileF(CQLevelSpiel& level, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    level.AddZeile(CQString::FormatV(format, args));
+    va_end(args);
 }
 
 void KinderZielKreis(CQLevelSpiel& level, const char* objektZeile, const char* name,

@@ -13,6 +13,8 @@ class CQZufall;
 
 // Appends each line as it stands.
 void KinderZeilen(CQLevelSpiel& level, std::initializer_list<const char*> zeilen);
+// Appends the line printf would write.
+void KinderZeileF(CQLevelSpiel& level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The key table in the task dialog: A in group 1, B in groups 2 and 3, C
 // (B and the view keys) in the last level.

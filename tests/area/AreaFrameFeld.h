@@ -9,6 +9,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
+#include "draw/CQZeichnen.h"
 #include "game/CQZufall.h"
 #include "tests/common/FeldWeltTest.h"
 
@@ -75,4 +76,19 @@ protected:
     bool Frame(bool ruhig) { return area->FrameSchritt(ruhig); }
 
     CQTamerixAreaObj* reg = nullptr;
+};
+
+// A 1024 x 768 window in kept mode over a level area at zoom 1, whose scene
+// manager holds the drawing requests.
+class AreaBildFeld : public AreaFrameFeld {
+protected:
+    void Baue() override { ASSERT_TRUE(BaueWelt(1024, 768, 1.0, CQPunkt(frame::kSeite, frame::kSeite), true)); }
+    void SetUp() override {
+        AreaFrameFeld::SetUp();
+        z = welt->GibZeichnen();
+        ASSERT_NE(z, nullptr);
+        ASSERT_FALSE(z->IstDirekt());
+    }
+
+    CQZeichnen* z = nullptr;
 };

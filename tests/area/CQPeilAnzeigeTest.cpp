@@ -30,14 +30,10 @@ using frame::kMitte;
 
 // A 1024 x 768 window in kept mode showing the field centre at zoom 1; a
 // planet at the centre and a craft with info marks 300 to its left.
-class PeilAnzeige : public AreaFrameFeld {
+class PeilAnzeige : public AreaBildFeld {
 protected:
-    void Baue() override { ASSERT_TRUE(BaueWelt(1024, 768, 1.0, CQPunkt(frame::kSeite, frame::kSeite), true)); }
     void SetUp() override {
-        AreaFrameFeld::SetUp();
-        z = welt->GibZeichnen();
-        ASSERT_NE(z, nullptr);
-        ASSERT_FALSE(z->IstDirekt());
+        AreaBildFeld::SetUp();
         area->SetzFreieSicht(true);
         area->SetzMitte(CQPunkt(kMitte, kMitte), false);
         planet = Planet(kMitte, kMitte, 1e9);
@@ -77,7 +73,6 @@ protected:
         return kreise.empty() ? -1 : kreise.front().objekt->Radius;
     }
 
-    CQZeichnen* z = nullptr;
     CQAreaGrv* planet = nullptr;
     CQAreaMbl* ich = nullptr;
 };

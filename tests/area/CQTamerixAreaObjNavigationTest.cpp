@@ -119,7 +119,13 @@ TEST_F(VorausListe, GespeichertUndGeladenMitDerRegistrierung) {
 
 TEST(GrvFlugbahnRecord, EintragAlsFlgbahnByteGenau) {
     CQGrvFlugbahn f;
-    f.UmschaltenObjekt(300, 2, true, true, 7);
+    auto* e = new CQFlgbahn;
+    e->lObjektArt = 2;
+    e->lObjektId = 300;
+    e->lDauer = 7;
+    e->bVerbinden = 1;
+    f.HaengeAn(e);
+    f.SetzeAktiv(true);
     const Bytes punkt = RecordVon(CQPunkt());
     Bytes erwartet = Folge({Ganz(1), Ganz(1), Text("CQFlgbahn"), {1, 1}, Ganz(2), Ganz(300), Ganz(7),
                             Ganz(0), {1}, Ganz(0)});

@@ -58,28 +58,31 @@ TEST_F(Phasen, VerstautesFahrzeugOhneSprungTauchtAmAltenOrtAuf) {
     EXPECT_EQ(m->GibPosition().X(), kMitte);
 }
 
-TEST_F(Phasen, AnstehenderSprungBringtDasFahrzeugAnsZiel) {
+TEST_F(Phasen, SprungBringtDasFahrzeugAnDieAnkunft) {
     CQAreaMbl* m = Verstaut(1);
     CQSprung* sprung = m->ErzeugeSprung();
-    sprung->SetzeAnstehend(true);
-    sprung->SetzeZielPunkt(CQPunkt(1000.0, 2000.0));
+    sprung->SetzeZielAktiv(true);
+    sprung->ptAnkunft.Setze(1000.0, 2000.0);
     Frame(false);
     EXPECT_EQ(m->GibHyperRaumZeit(), 0);
-    EXPECT_FALSE(sprung->IstAnstehend());
+    EXPECT_FALSE(sprung->IstZielAktiv());
     EXPECT_TRUE(m->IstSichtbar());
     EXPECT_TRUE(m->IstAktivSchalter());
     EXPECT_EQ(m->GibPosition().X(), 1000.0);
     EXPECT_EQ(m->GibPosition().Y(), 2000.0);
 }
 
-TEST_F(Phasen, SprungOhneAuftragLaesstDasFahrzeugVerborgen) {
+// A target cancelled during the jump must not keep the craft away for good.
+TEST_F(Phasen, AbgebrochenesZielBringtDasFahrzeugTrotzdemZurueck) {
     CQAreaMbl* m = Verstaut(1);
-    m->ErzeugeSprung();
-    Frame(false);
+    CQSprung* sprung = m->ErzeugeSprung();
+    sprung->ptAnkunft.Setze(1500.0, 2500.0);
     Frame(false);
     EXPECT_EQ(m->GibHyperRaumZeit(), 0);
-    EXPECT_FALSE(m->IstSichtbar());
-    EXPECT_EQ(m->GibPosition().X(), kMitte);
+    EXPECT_TRUE(m->IstSichtbar());
+    EXPECT_TRUE(m->IstAktivSchalter());
+    EXPECT_EQ(m->GibPosition().X(), 1500.0);
+    EXPECT_EQ(m->GibPosition().Y(), 2500.0);
 }
 
 // ---- a thrown body leaves -----------------------------------------------------

@@ -123,6 +123,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQXploCo", "CQAnimCoKugExplo", "CQAnimCoKugExploFI", "CQAnimCoKugExploFE", "CQAnimCoKugTrfrMbl",
     "CQAnimCoKugTrfrGrv", "CQAnimCo", "CQEingaben", "CQAuswahl", "CQTxGeoSpr",
     "CQEgbKrrObjDtn", "CQEgbEstObjDtn", "CQEgbGravFeld",
+    "CQEgbMachAreaMobil", "CQEgbMachAreaGravi",
     "CQTxPkListe", "CQTxPkDepot", "CQTxGeoSys",
     "CQSpielPhysik", "CQMark", "CQMarks",
     "CQMobGravImp", "CQNaheObjekte", "CQKoppl", "CQKoppelung",
@@ -160,6 +161,8 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_WaffenUnfall", "CQAfgb_HulleUnfall", "CQAfgb_KraftWerk", "CQAfgb_LeitLinie",
     "CQAfgb_WartenAufBefehl", "CQAfgb_WartenAufTastenKlick", "CQAfgb_WartenAufMarkierung",
     "CQAfgb_WartenAufInfo2", "CQAfgb_WartenAufMachAktiv", "CQAfgb_WartenAufMblZumBetanken",
+    "CQFlgbahn",
+    "CQAfgb_Feuer", "CQAfgb_BremsAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
 };
 
 class KlassenFabrik : public ::testing::Test {

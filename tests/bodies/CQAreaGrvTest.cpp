@@ -346,8 +346,8 @@ TEST_F(GrvFeldTest, VonFahrzeugZerschossenKlingtDoppelKlick) {
         g->BewegungsPhase(pause, &zerfall);
         ASSERT_LT(g->GibZustand(), 0.015);
     }
-    ASSERT_EQ(krach->namen.size(), 1u);
-    EXPECT_EQ(krach->namen[0], "DoppelKlick");
+    // The hits themselves sound as well ("EinschlagGrv").
+    EXPECT_EQ(std::count(krach->namen.begin(), krach->namen.end(), "DoppelKlick"), 1);
 }
 
 TEST_F(GrvFeldTest, EffektLastSteigtBisSieben) {

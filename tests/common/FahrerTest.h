@@ -10,6 +10,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQPunkt.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "levels/CQLevelFertig.h"
@@ -54,6 +55,28 @@ protected:
             if (fahrer->Frame()) return false;
         }
         return false;
+    }
+
+    // Runs frames until bedingung holds; false when the bound came first.
+    template <class B>
+    bool LaufeBis(B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i)
+            if (fahrer->Frame()) return false;
+        return bedingung();
+    }
+
+    // The player's craft held at rest at p until bedingung holds; false
+    // when the bound came first.
+    template <class B>
+    bool HalteSpielerBis(const CQPunkt& p, B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i) {
+            CQAreaMbl* spieler = Spieler();
+            if (!spieler) return false;
+            spieler->SetzePosition(p);
+            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung();
     }
 
     // Bounds of LevelLaeuft: frames, and Enter presses per open dialog.

@@ -349,12 +349,26 @@ struct StatusFall {
     int groesse;
     int farbe;
     double tiefer;  // pixels below the screen point
+    bool hell = false;  // an edition with light labels
 };
 
-class StatusText : public Anzeige, public ::testing::WithParamInterface<StatusFall> {};
+class HelleKreise : public CQEdition {
+public:
+    bool MitHellenZielKreisTexten() const override { return true; }
+};
+
+class StatusText : public Anzeige, public ::testing::WithParamInterface<StatusFall> {
+protected:
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        Anzeige::TearDown();
+    }
+    const HelleKreise helle;
+};
 
 TEST_P(StatusText, ZwischenDenUnterstrichen) {
     const StatusFall& f = GetParam();
+    if (f.hell) SetzeEdition(&helle);
     AnzeigeMbl* m = Neu("ZIEL", f.name);
     m->SetzeErreicht(f.erreicht);
     m->SetzAktiv(f.aktiv);
@@ -376,7 +390,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusFall{"OhnePunkt", "__OK__", false, true, "OK", 13, 222, 0.0},
                       StatusFall{"Inaktiv", "__OK.1__", false, false, "OK", 9, 253, 0.0},
                       StatusFall{"ErreichtStern", "__*.1__", true, true, "*", 40, 255, 9.0},
-                      StatusFall{"FrageOhnePunkt", "__?abc__", true, true, "abc", 40, 255, 0.0}),
+                      StatusFall{"FrageOhnePunkt", "__?abc__", true, true, "abc", 40, 255, 0.0},
+                      StatusFall{"AktivSternBleibt", "__*.1__", false, true, "*", 13, 222, 0.0},
+                      StatusFall{"HellAktiv", "__OK.1__", false, true, "OK", 40, 222, 0.0, true},
+                      StatusFall{"HellAktivSternTiefer", "__*.1__", false, true, "*", 40, 222, 9.0, true},
+                      StatusFall{"HellInaktiv", "__OK.1__", false, false, "OK", 9, 253, 0.0, true},
+                      StatusFall{"HellErreicht", "__OK.1__", true, false, "OK", 40, 255, 0.0, true}),
     [](const auto& info) { return std::string(info.param.fall); });
 
 // An edition that draws target circles its own way.

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FremdFall{"Unbekannt", 3, "CQGibtsNicht"},
                       FremdFall{"FalscherPlatz", 2, "CQEgbGravFeld"},
                       FremdFall{"KeinePanelKlasse", 4, "CQPunkt"},
-                      FremdFall{"ErstellPanel", 0, "CQEgbMachAreaMobil"}),
+                      FremdFall{"MachPanelVertauscht", 0, "CQEgbMachAreaGravi"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

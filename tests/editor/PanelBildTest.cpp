@@ -6,6 +6,8 @@
 
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
+#include "editor/CQEgbMachAreaGravi.h"
+#include "editor/CQEgbMachAreaMobil.h"
 #include "tests/editor/PanelWelt.h"
 #include "ui/CQRahmen.h"
 
@@ -62,6 +64,28 @@ TEST_F(PanelBild, GravFeldZeigtSchalterUndSchieber) {
     };
     EXPECT_TRUE(mit("Kalk\xFCl/Asek"));
     EXPECT_TRUE(mit("X-Teilung"));
+}
+
+TEST_F(PanelBild, MachGraviZeigtSeineZeilenUndDieAufforderung) {
+    ZeigeNur(CQEingaben::AnfrageMachAreaGravi);
+    ErwarteTexte({"Mach ein Gravitations-Objekt", "Typ:", "ASTEROID", "Name:", "AktVg(0..100)[%]:",
+                  "UmlaufBahn(Obj):", "Keines | mit Maus w\xE4hlen ..", "UmlaufBahn(Ra):",
+                  " Setzen >> ", "15.0 .. 240.0", "Ra:", "60.0", "Ga:", "5.00", "DrVg:", "0.15%"});
+    panels->HolMachAreaGravi()->SetzSetzModus(true);
+    welt->GibZeichnen()->RuckSetzen();
+    Frame(200, 200);
+    ErwarteTexte({"Bitte EinsetzPunkt|'M'itte w\xE4hlen .."});
+}
+
+TEST_F(PanelBild, MachMobilZeigtSeineZeilenUndDieAufforderung) {
+    ZeigeNur(CQEingaben::AnfrageMachAreaMobil);
+    ErwarteTexte({"Mach ein AreaMobil-Objekt", "Typ:", "AREAMOBIL", "<A1>", "AktVg(0..100)[%]:",
+                  "Rassen:", "<0>", "<4>", " Setzen >> "});
+    panels->HolMachAreaMobil()->SetzSetzModus(true);
+    Frame(200, 200, true);
+    welt->GibZeichnen()->RuckSetzen();
+    Frame(200, 200);
+    ErwarteTexte({"Bitte EinsatzRichtung|('0'..'7') w\xE4hlen .."});
 }
 
 }  // namespace

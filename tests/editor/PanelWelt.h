@@ -40,6 +40,7 @@ protected:
     void Maus(int32_t x, int32_t y) {
         maus->X = x;
         maus->Y = y;
+        maus->BildPunkt = CQPunkt(x, y);
         maus->EreignisCode = 0;
     }
     // One frame with the pointer at (x, y): a left click, a key, or nothing.

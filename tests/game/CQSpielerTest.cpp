@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -469,6 +470,34 @@ INSTANTIATE_TEST_SUITE_P(
         PunkteFall{"OhneTreibWerk", 0, 0, 0, 0.0, 50.0, 100.0, -1.0, 0, 0, 1500, 1500},
         PunkteFall{"OhneKraftWerk", 0, 0, 0, 0.0, 50.0, -1.0, 100.0, 0, 0, 1500, 1500}),
     [](const ::testing::TestParamInfo<PunkteFall>& i) { return std::string(i.param.name); });
+
+// An edition whose score is the bonus alone: no base, time, path or tank
+// points and no lower limit, following the bonus down too.
+class NurBonusEdition : public CQEdition {
+public:
+    bool NurBonusPunkte() const override { return true; }
+};
+
+TEST_F(SpielerPunkte, NurBonusOhneUntergrenze) {
+    const NurBonusEdition edition;
+    SetzeEdition(&edition);
+    Ausstatten(50.0, 50.0);
+    weg->SetzeWeg(1000.0);
+    area->SetzFrameZahl(500);
+    CQLevelSpiel* level = Level(2000, 100.0);
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 3);
+    EXPECT_EQ(level->PunktSumme, 0);
+    EXPECT_EQ(Spieler().GibLevelPunkte(), 0);
+    Spieler().AddBonus(7);
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 3);
+    EXPECT_EQ(level->PunktSumme, 7);
+    Spieler().AddBonus(-10);
+    Spieler().AktualisiereLevelPunkte(mbl.get(), 3);
+    EXPECT_EQ(level->PunktSumme, 0);
+    EXPECT_EQ(level->BasisPunkte, 2000);
+    EXPECT_EQ(level->TankReferenz, 100.0);
+    SetzeEdition(nullptr);
+}
 
 // The bonus belongs to its level: a level start clears it with the points.
 TEST_F(SpielerPunkte, LevelStartLoeschtDenBonus) {

@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenFall{"K4MitHilfe", 4, 3, true}, GoldenFall{"K4NachVierStarts", 4, 4, false},
                       GoldenFall{"K5MitHilfe", 5, 0, true}, GoldenFall{"K5NachVierStarts", 5, 4, false},
                       GoldenFall{"K6MitHilfe", 6, 0, true}, GoldenFall{"K6NachVierStarts", 6, 4, false},
+                      GoldenFall{"K7MitHilfe", 7, 0, true}, GoldenFall{"K7NachVierStarts", 7, 4, false},
+                      GoldenFall{"K8MitHilfe", 8, 0, true}, GoldenFall{"K8NachVierStarts", 8, 4, false},
+                      GoldenFall{"K9MitHilfe", 9, 3, true}, GoldenFall{"K9NachVierStarts", 9, 4, false},
+                      GoldenFall{"K11MitHilfe", 11, 2, true}, GoldenFall{"K11NachDreiStarts", 11, 3, false},
                       GoldenFall{"K1001", 1001, 0, false}, GoldenFall{"K1001NachVierStarts", 1001, 4, false}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,24 @@ std::vector<AufbauFall> Faelle() {
         {"K4", 4, "AREAMOBIL", true, 5, {33}, K4Objekte()},
         {"K5", 5, "AREAMOBIL", true, 5, {33}, AsteroidObjekte("ZIELKREIS75")},
         {"K6", 6, "AREAMOBIL", true, 5, {33}, AsteroidObjekte("ZIELKREIS100")},
+        {"K7", 7, "AREAMOBIL", true, 5, {33},
+         {{"aaA1aa", nullptr, 0}, {"aaX1aa", nullptr, 0}, {"aaX2aa", nullptr, 0}, {"aaB2aa", nullptr, 0},
+          {"__A__", "ZIELKREIS75", 7}, {"__B__", "ZIELKREIS75", 11}, {"BonusA(9)", "ZIELKREIS30", 10},
+          {"BonusA(8)", "ZIELKREIS30", 10}, {"BonusA(7)", "ZIELKREIS30", 10}, {"BonusA(6)", "ZIELKREIS30", 10},
+          {"BonusA(5)", "ZIELKREIS30", 10}}},
+        {"K8", 8, "AREAMOBIL", true, 5, {33},
+         {{"aaA1aa", nullptr, 0}, {"aaX2aa", nullptr, 0}, {"aaX3aa", nullptr, 0},
+          {"__A1__", "ZIELKREIS100", 5}, {"BonusA(5)", "ZIELKREIS30", 6}}},
+        {"K9", 9, "AREAMOBIL", true, 5, {33},
+         {{"aaA.1aa", nullptr, 0}, {"aaB.2aa", nullptr, 0}, {"aaC.3aa", nullptr, 0}, {"aaD.4aa", nullptr, 0},
+          {"aaE.5aa", nullptr, 0}, {"aaF.6aa", nullptr, 0}, {"__A__", "ZIELKREIS75", 7},
+          {"__B__", "ZIELKREIS75", 7}, {"__C__", "ZIELKREIS75", 14}, {"_FALLEAREAMOBIL1", "ZIELKREIS75", 7},
+          {"_FALLESTOPP2", "ZIELKREIS30", 12}, {"_FALLESTOPP3", "ZIELKREIS30", 12},
+          {"BonusA(1000)", "ZIELKREIS30", 6}, {"BonusB(1000)", "ZIELKREIS30", 6},
+          {"BonusC(1000)", "ZIELKREIS30", 6}}},
+        {"K11", 11, "AREAMOBIL", true, 5, {62},
+         {{"aaT.1aa", nullptr, 0}, {"__T__", "ZIELKREIS50", 6}, {"BonusA(10)", "ZIELKREIS30", 8},
+          {"BonusB(60)", "ZIELKREIS30", 7}, {"BonusC(60)", "ZIELKREIS30", 7}}},
         {"K1001", 1001, "BARKASSE", false, 1, {}, {}},
     };
 }
@@ -139,5 +158,41 @@ INSTANTIATE_TEST_SUITE_P(Levels, KinderAufbau, ::testing::ValuesIn(Faelle()),
                          [](const ::testing::TestParamInfo<AufbauFall>& info) {
                              return std::string(info.param.name);
                          });
+
+// K10 with a one-word list: one circle per letter, min(3, 12) + 1 decoys,
+// the planet, and the start bonus at every build (a level start clears the
+// bonus of the level before).
+TEST_F(KinderSkriptTest, K10MitOmaBautWortUndBonus) {
+    std::filesystem::create_directories("Txt");
+    const std::string liste = "oma\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_10_Worte.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    Baue();
+    for (int32_t bau = 1; bau <= 2; ++bau) {
+        ASSERT_EQ(StarteLevel(LevelName(10)), 0);
+        auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+        ASSERT_NE(area, nullptr);
+        CQTamerixAreaObj* reg = area->HolAreaObj();
+        int32_t kreise = 0, koeder = 0, planeten = 0;
+        for (const CQMobile* m : reg->GibMblListe()) {
+            const std::string n = m->GibName().GibText();
+            if (n.size() > 4 && n.compare(0, 2, "__") == 0) ++kreise;
+        }
+        for (const CQMobile* m : reg->GibGrvListe()) {
+            const std::string n = m->GibName().GibText();
+            if (n == "\xDF") ++planeten;
+            else if (n != "aaO.1aa" && n != "aaM.2aa" && n != "aaA.3aa") ++koeder;
+        }
+        for (const char* name : {"__O.1__", "__M.2__", "__A.3__", "aaO.1aa", "aaM.2aa", "aaA.3aa"})
+            EXPECT_NE(reg->FindeObjekt(CQString(name)), nullptr) << name;
+        EXPECT_EQ(kreise, 3);
+        EXPECT_EQ(koeder, 4);
+        EXPECT_EQ(planeten, 1);
+        EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000) << "build " << bau;
+        const CQLevelFertig* fertig = area->HolLevelFertig();
+        ASSERT_NE(fertig, nullptr);
+        ASSERT_EQ(fertig->GibBedingungen().size(), 1u);
+        EXPECT_EQ(fertig->GibBedingungen().front()->GibCode(), 62);
+    }
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -89,26 +91,39 @@ protected:
         }
         return 0;
     }
-    // Runs frames until bedingung holds; false when the bound came first.
+    // The body name held at rest at p until bedingung holds, or it is gone;
+    // false when the bound came first.
     template <class B>
-    bool LaufeBis(B bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i)
-            if (fahrer->Frame()) return false;
-        return bedingung();
-    }
-
-    // The player's craft held at rest at p until bedingung holds; false
-    // when the bound came first.
-    template <class B>
-    bool HalteSpielerBis(const CQPunkt& p, B bedingung, int32_t frames) {
+    bool HalteKoerperBis(const char* name, const CQPunkt& p, B bedingung, int32_t frames) {
         for (int32_t i = 0; i < frames && !bedingung(); ++i) {
-            CQAreaMbl* spieler = Spieler();
-            if (!spieler) return false;
-            spieler->SetzePosition(p);
-            spieler->SetzeGeschwindigkeitXY(0.0, 0.0);
+            if (CQMobile* m = fahrer->Objekt(name)) {
+                m->SetzePosition(p);
+                m->SetzeGeschwindigkeitXY(0.0, 0.0);
+            }
             if (fahrer->Frame()) return false;
         }
         return bedingung();
+    }
+    // The program started at level nummer, run until the object ziel is in
+    // play.
+    ::testing::AssertionResult StarteBei(int32_t nummer, const char* ziel) {
+        std::string fehler;
+        if (!fahrer->Starte({"/LvlName=TamerixLevel_K" + std::to_string(nummer)}, fehler))
+            return ::testing::AssertionFailure() << fehler;
+        if (!LevelLaeuft(ziel)) return ::testing::AssertionFailure() << ziel << " not in play";
+        if (fahrer->Welt()->GibLevelNummer() != nummer)
+            return ::testing::AssertionFailure() << "level " << fahrer->Welt()->GibLevelNummer();
+        return ::testing::AssertionSuccess();
+    }
+    CQPunkt Ort(const char* name) const { return fahrer->Objekt(name)->GibPosition(); }
+    auto Weg(const char* name) const {
+        return [this, name] { return fahrer->Objekt(name) == nullptr; };
+    }
+    auto An(const char* name) const {
+        return [this, name] {
+            const CQMobile* m = fahrer->Objekt(name);
+            return m && m->IstAktivSchalter();
+        };
     }
     // How far the craft must turn to head for ziel, in (-π, π].
     double Abweichung(const CQPunkt& ziel) const {
@@ -371,8 +386,7 @@ TEST_F(KinderLevelLauf, K4DreiZielkreiseUndDieBonusKetteDannK5) {
 
 // K6: the craft, which starts at the upper edge, is put behind the asteroid
 // at rest and heading for it; a short burn with W pushes the asteroid
-// through the bonus circle into its target circle. The chain goes on to K7,
-// which is not built: the program ends there.
+// through the bonus circle into its target circle. The chain goes on to K7.
 TEST_F(KinderLevelLauf, K6AsteroidAngestossenDannK7) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K6"}, fehler)) << fehler;
@@ -405,10 +419,7 @@ TEST_F(KinderLevelLauf, K6AsteroidAngestossenDannK7) {
     EXPECT_EQ(welt->HolSpieler()->aErgebnisse[6].lMal, 1);
 
     SchliesseErfolgsDialog();
-    bool ende = false;
-    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende) << "the program goes on after K6";
-    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K7"));
+    ErwarteNaechstenLevel(7, "__A__");
 }
 
 // K5: the asteroid brought home through the bonus circle, or straight. The
@@ -478,6 +489,115 @@ TEST_F(KinderLevelLauf, K1001NachDerKetteDannStartMenu) {
     EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
     EXPECT_GE(spiel, 6);
     EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
+}
+
+// K7: 'A' into its circle switches "__B__" on; 'B' into that one wins and
+// takes the five bonus circles away.
+TEST_F(KinderLevelLauf, K7ZweiBuchstabenDannK8) {
+    ASSERT_TRUE(StarteBei(7, "__A__"));
+    EXPECT_FALSE(An("__B__")());
+    ASSERT_TRUE(HalteKoerperBis("aaA1aa", Ort("__A__"), An("__B__"), 60)) << "__B__ not switched on";
+    EXPECT_EQ(fahrer->Objekt("aaA1aa"), nullptr);
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteKoerperBis("aaB2aa", Ort("__B__"), [&] { return IstBeendet(); }, 60)) << "K7 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : {"BonusA(9)", "BonusA(8)", "BonusA(7)", "BonusA(6)", "BonusA(5)", "aaB2aa"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(8, "__A1__");
+}
+
+// K8: 'A' back in its play circle wins; the bonus circle goes with it.
+TEST_F(KinderLevelLauf, K8ZurueckInDenSpielkreisDannK9) {
+    ASSERT_TRUE(StarteBei(8, "__A1__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(HalteKoerperBis("aaA1aa", Ort("__A1__"), [&] { return IstBeendet(); }, 60)) << "K8 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 0);
+    EXPECT_EQ(fahrer->Objekt("BonusA(5)"), nullptr);
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(9, "__A__");
+}
+
+// K9: a letter in a circle that is still off waits there; switched on, the
+// circle takes it at once. 'C' home removes the traps and bonus circles.
+TEST_F(KinderLevelLauf, K9InDerReihenfolgeDannK10) {
+    ASSERT_TRUE(StarteBei(9, "__A__"));
+    const CQPunkt b = Ort("__B__");
+    EXPECT_FALSE(HalteKoerperBis("aaB.2aa", b, Weg("aaB.2aa"), 10)) << "taken while off";
+    EXPECT_FALSE(An("__B__")());
+    // 'B' stays in its circle while 'A' goes home; "__B__", switched on,
+    // takes it at once and switches "__C__" on.
+    const CQPunkt a = Ort("__A__");
+    bool an = false;
+    for (int32_t i = 0; i < 80 && !(an = An("__C__")()); ++i) {
+        for (const auto& [name, p] : {std::pair{"aaA.1aa", a}, std::pair{"aaB.2aa", b}})
+            if (CQMobile* m = fahrer->Objekt(name)) {
+                m->SetzePosition(p);
+                m->SetzeGeschwindigkeitXY(0.0, 0.0);
+            }
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(an) << "__B__ did not take B";
+    EXPECT_EQ(fahrer->Objekt("aaA.1aa"), nullptr);
+    EXPECT_EQ(fahrer->Objekt("aaB.2aa"), nullptr);
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(HalteKoerperBis("aaC.3aa", Ort("__C__"), [&] { return IstBeendet(); }, 80)) << "K9 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : {"_FALLEAREAMOBIL1", "_FALLESTOPP2", "_FALLESTOPP3", "BonusA(1000)", "BonusB(1000)",
+                             "BonusC(1000)"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(10, "_FALLESTOPP1");
+}
+
+// K10 with the word list "oma": a wrong letter does not count; each letter
+// in its circle wins, with the start bonus of a three-letter word.
+TEST_F(KinderLevelLauf, K10OmaDannK11) {
+    const std::string liste = "oma\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_10_Worte.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(10, "__O.1__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000);
+    EXPECT_FALSE(HalteKoerperBis("aaM.2aa", Ort("__O.1__"), Weg("aaM.2aa"), 10)) << "M taken by O's circle";
+    EXPECT_TRUE(An("__O.1__")());
+    for (const char* paar : {"O.1", "M.2", "A.3"}) {
+        const std::string kreis = std::string("__") + paar + "__";
+        const std::string stein = std::string("aa") + paar + "aa";
+        ASSERT_NE(fahrer->Objekt(kreis.c_str()), nullptr) << kreis;
+        ASSERT_TRUE(HalteKoerperBis(stein.c_str(), Ort(kreis.c_str()), Weg(stein.c_str()), 60)) << stein;
+    }
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "K10 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 4000);
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(11, "__T__");
+}
+
+// K11: 'T' brought through "BonusA(10)", which pays the craft and switches
+// the two other bonus circles on, and into "__T__", which wins. K12 is not
+// built: the program ends there.
+TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
+    ASSERT_TRUE(StarteBei(11, "__T__"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    EXPECT_FALSE(An("BonusB(60)")());
+    EXPECT_FALSE(An("BonusC(60)")());
+    // The craft in "BonusA(10)" does nothing there; only 'T' counts.
+    const CQPunkt bonus = Ort("BonusA(10)");
+    EXPECT_EQ(HalteSpieler(bonus, 10), 0);
+    EXPECT_NE(fahrer->Objekt("BonusA(10)"), nullptr);
+    EXPECT_EQ(HalteSpieler(CQPunkt(bonus.X(), bonus.Y() + 300.0), 1), 0);
+    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("BonusA(10)"), Weg("BonusA(10)"), 30)) << "BonusA(10) not taken";
+    EXPECT_EQ(welt->HolSpieler()->GibBonus(), 10);
+    EXPECT_TRUE(An("BonusB(60)")());
+    EXPECT_TRUE(An("BonusC(60)")());
+    ASSERT_TRUE(HalteKoerperBis("aaT.1aa", Ort("__T__"), [&] { return IstBeendet(); }, 60)) << "K11 did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    bool ende = false;
+    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
+    EXPECT_TRUE(ende) << "the program goes on after K11";
+    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K12"));
 }
 
 }  // namespace

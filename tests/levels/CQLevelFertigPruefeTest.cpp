@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQEdition.h"
 #include "game/CQSpieler.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/FeldWeltTest.h"
@@ -238,6 +239,35 @@ INSTANTIATE_TEST_SUITE_P(
                       AbgelaufenFall{"Punkte", 500, 0, false, true},
                       AbgelaufenFall{"Beides", 0, 0, true, true}),
     [](const ::testing::TestParamInfo<AbgelaufenFall>& i) { return std::string(i.param.name); });
+
+// An edition in which running points of 0 never end a level, and whose
+// level end leaves the high-score tables alone.
+class OhneNullEndeEdition : public CQEdition {
+public:
+    bool MitNullPunkteEnde() const override { return false; }
+    bool MitTabellenAmLevelEnde() const override { return false; }
+};
+
+TEST_F(LevelFertigPruefe, NullPunkteSpielenWeiterBisZumZeitende) {
+    const OhneNullEndeEdition edition;
+    SetzeEdition(&edition);
+    Level(5, 500);
+    welt->HolSpieler()->lPunkte = 0;
+    fertig->LeseText("33");
+    const int32_t vorher = welt->HolInfo()->GibAnzahl();
+    fertig->Pruefe(false);
+    EXPECT_FALSE(fertig->IstBeendet());
+    welt->lSpielZeit2 = 0;
+    welt->bHighScores = false;
+    fertig->Pruefe(false);
+    EXPECT_TRUE(fertig->IstBeendet());
+    EXPECT_FALSE(fertig->IstErfolg());
+    EXPECT_FALSE(welt->bHighScores);
+    const std::string zeit = welt->HolText("00085", CQString()).GibText();
+    const std::string punkte = welt->HolText("00086", CQString()).GibText();
+    EXPECT_EQ(NeueZeilen(vorher), (std::vector<std::string>{":", zeit, ":", ":", punkte, ":"}));
+    SetzeEdition(nullptr);
+}
 
 // The end level is tested whatever its time and points, and tells nothing.
 TEST_F(LevelFertigPruefe, Level1001PruefenOhneZeitUndPunkte) {

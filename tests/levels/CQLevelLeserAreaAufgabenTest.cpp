@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -290,6 +291,52 @@ INSTANTIATE_TEST_SUITE_P(
         KennwortFall{"GanzerWertAusDefinition", {"WARTEN= @_W"}, CQAfgb::ArtWarten,
                      [](const CQAfgb& t, const CQTamerixArea&) {
                          EXPECT_EQ(Als<CQAfgb_Warten>(t).WarteSchritte, 50);
+                     }},
+        // "0" is a name: the enemy of the last wait.
+        KennwortFall{"GehZumZielNullIstName", {"GEHZUMZIEL= A, 5, %10, 2, 7, 0"}, CQAfgb_GehZumZiel::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea& area) {
+                         const auto& g = Als<CQAfgb_GehZumZiel>(t);
+                         EXPECT_EQ(g.ZielName, CQString("0"));
+                         EXPECT_DOUBLE_EQ(g.ZielAbstand, 5.0);
+                         EXPECT_DOUBLE_EQ(g.ZielGeschw, 10.0 * 0.01 * area.GibMaxVg());
+                         EXPECT_DOUBLE_EQ(g.MaxGeschw, std::max(2.0, g.ZielGeschw));
+                         EXPECT_EQ(g.MaxSchritte, 7);
+                         EXPECT_EQ(g.RestSchritte, 7);
+                     }},
+        KennwortFall{"GehZumZielPunkt", {"GEHZUMZIEL= A, 5, 1, 0, 0, %50, 300"}, CQAfgb_GehZumZiel::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& g = Als<CQAfgb_GehZumZiel>(t);
+                         EXPECT_EQ(g.ZielName, CQString());
+                         EXPECT_DOUBLE_EQ(g.ZielPunkt.x, 400.0);
+                         EXPECT_DOUBLE_EQ(g.ZielPunkt.y, 300.0);
+                     }},
+        KennwortFall{"DrehInGrad", {"DREH= A, <90"}, CQAfgb_Dreh::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_DOUBLE_EQ(Als<CQAfgb_Dreh>(t).ZielRichtung, 90.0 * 0.017453292519943295);
+                     }},
+        KennwortFall{"BremsAuf", {"BREMSAUF= A, 1.5"}, CQAfgb_BremsAuf::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_DOUBLE_EQ(Als<CQAfgb_BremsAuf>(t).BremsZiel, 1.5);
+                     }},
+        KennwortFall{"JagerAngriffMitRaketeAuf", {"JAGERANGRIFFMITRAKETEAUF= A, 2, 1, 3, B"},
+                     CQAfgb_JagerAngriffMitRaketeAuf::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         const auto& j = Als<CQAfgb_JagerAngriffMitRaketeAuf>(t);
+                         EXPECT_EQ(j.Salven, 2);
+                         EXPECT_EQ(j.RestSalven, 2);
+                         EXPECT_EQ(j.OhneAnflugTest, 1);
+                         EXPECT_EQ(j.RaketenArt, 3);
+                         EXPECT_EQ(j.ZielName, CQString("B"));
+                     }},
+        KennwortFall{"AusweichManover", {"AUSWEICHMANOVER= A, 40"}, CQAfgb_AusweichManover::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_EQ(Als<CQAfgb_AusweichManover>(t).AnzahlSchritte, 40);
+                         EXPECT_EQ(Als<CQAfgb_AusweichManover>(t).RestAusweich, 40);
+                     }},
+        KennwortFall{"FeuerUntergrenzen", {"FEUER= A, -3, 0"}, CQAfgb_Feuer::kArt,
+                     [](const CQAfgb& t, const CQTamerixArea&) {
+                         EXPECT_EQ(Als<CQAfgb_Feuer>(t).WaffenNr, 0);
+                         EXPECT_EQ(Als<CQAfgb_Feuer>(t).FeuerArt, 1);
                      }}),
     [](const ::testing::TestParamInfo<KennwortFall>& i) { return FallName(i.param.name); });
 

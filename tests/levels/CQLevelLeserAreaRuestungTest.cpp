@@ -14,6 +14,7 @@
 #include "area/CQKmmndAufgabe.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQaKmmnds.h"
+#include "base/CQKlassenFabrik.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -27,6 +28,7 @@
 #include "physics/CQPeilMess.h"
 #include "physics/CQPeilMessung.h"
 #include "physics/CQSpielPhysik.h"
+#include "physics/CQSprung.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/craft/MblTyp.h"
@@ -248,8 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         RuestungsFall{"MachJagdAufOhneWirkung", {"RUSTUNG.MACHJAGDAUF= Flieger, 5, AreaMobil, 1, 2, 3"},
                       [](RuestungsZeilen& t) { EXPECT_EQ(t.Befehle(), 0); }},
-        RuestungsFall{"SprungSpuleOhneSprungAntrieb", {"RUSTUNG.GRAVSPRUNGSPULE= Flieger, %50"},
-                      [](RuestungsZeilen& t) { EXPECT_EQ(t.mbl->GibSprung(), nullptr); }},
+        RuestungsFall{"SprungSpuleMitHalberLadung", {"RUSTUNG.GRAVSPRUNGSPULE= Flieger, %50"},
+                      [](RuestungsZeilen& t) {
+                          ASSERT_NE(t.mbl->GibSprung(), nullptr);
+                          EXPECT_DOUBLE_EQ(t.mbl->GibSprung()->GibEnergie(), 0.5 * t.mbl->GibSprung()->dEnergieMax);
+                      }},
         RuestungsFall{"FahrzeugSchluesselAmKoerper",
                       {"RUSTUNG.RADARRADIUS= Erde, 500", "RUSTUNG.AKTIV= Erde, AUS", "RUSTUNG.INFO1= Erde, X"},
                       [](RuestungsZeilen& t) {
@@ -336,7 +341,7 @@ TEST_F(RuestungsZeilen, VorausListeSchaltetObjektUm) {
     EXPECT_TRUE(flugbahn->IstAktiv());
     EXPECT_TRUE(flugbahn->IstUeberwacht(erde->GibId()));
     ASSERT_EQ(flugbahn->GibEintraege().size(), 1u);
-    EXPECT_EQ(flugbahn->GibEintraege()[0].lObjektArt, 1);
+    EXPECT_EQ(flugbahn->GibEintraege()[0]->lObjektArt, 1);
     EXPECT_TRUE(erde->GibMark()->IstWohin());
     EXPECT_EQ(erde->GibMark()->lZeitWert, 30);
     Objekte({"NAVIGATION.^= Erde"});
@@ -462,18 +467,27 @@ TEST_F(RuestungsZeilen, NamenOhneObjektAendernNichts) {
 // -------------------------------------------------------------- stand-ins
 
 TEST(GrvFlugbahnStandIn, RecordHaeltEintraegeUndSchalter) {
+    RegistriereAlleKlassen();
     CQGrvFlugbahn f;
-    f.UmschaltenObjekt(300, 1, true, false, 0);
-    f.UmschaltenObjekt(301, 2, false, true, 7);
-    EXPECT_TRUE(f.IstAktiv());
+    auto eintrag = [&f](uint32_t id, int32_t art, uint8_t verbinden, int32_t dauer) {
+        auto* e = new CQFlgbahn;
+        e->lObjektId = id;
+        e->lObjektArt = art;
+        e->bVerbinden = verbinden;
+        e->lDauer = dauer;
+        f.HaengeAn(e);
+    };
+    eintrag(300, 1, 1, 0);
+    eintrag(301, 2, 0, 7);
+    f.SetzeAktiv(true);
     CQSpeicherIStream is(RecordVon(f));
     CQGrvFlugbahn g;
     g.Laden(is);
     ASSERT_EQ(g.GibEintraege().size(), 2u);
-    EXPECT_EQ(g.GibEintraege()[0].lObjektId, 300u);
-    EXPECT_TRUE(g.GibEintraege()[0].bVerbinden);
-    EXPECT_EQ(g.GibEintraege()[1].lObjektArt, 2);
-    EXPECT_EQ(g.GibEintraege()[1].lDauer, 7);
+    EXPECT_EQ(g.GibEintraege()[0]->lObjektId, 300u);
+    EXPECT_TRUE(g.GibEintraege()[0]->bVerbinden);
+    EXPECT_EQ(g.GibEintraege()[1]->lObjektArt, 2);
+    EXPECT_EQ(g.GibEintraege()[1]->lDauer, 7);
     EXPECT_TRUE(g.IstAktiv());
     EXPECT_EQ(is.GibRest(), 0u);
 }

@@ -168,21 +168,23 @@ TEST_F(Bewegung, VersagenderZustandZerstoertOhneBewegungDerGrundschrittLaeuft) {
     EXPECT_EQ(m->GibLebensDauer(), 4);
 }
 
-TEST_F(Bewegung, BedrohungOhneNotlisteLaesstDieEigeneLaufen) {
+TEST_F(Bewegung, BedrohungTauschtDieNotlisteEinUndAus) {
     area.SetzFrameZahl(10);
     auto m = Neu(CQMobGeo::ArtMbl);
     CQAufgaben* eigene = m->GibAufgaben();
     eigene->NeuVonVorne();
     m->SetzeBedrohung(3);
     m->Schritt(false);
-    // No emergency list can be built: nothing is stashed and the own list runs.
-    EXPECT_EQ(m->HolAufgaben(), eigene);
-    EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
-    EXPECT_NE(eigene->GibAktuell(), nullptr);
+    // The own list is stashed untouched; the emergency list runs.
+    EXPECT_EQ(m->HolAufgabenRuhend(), eigene);
+    ASSERT_NE(m->HolAufgaben(), eigene);
+    EXPECT_NE(m->HolAufgaben()->GibAktuell(), nullptr);
+    EXPECT_EQ(eigene->GibAktuell(), nullptr);
     m->SetzeBedrohung(2);
     m->Schritt(false);
     EXPECT_EQ(m->HolAufgaben(), eigene);
     EXPECT_EQ(m->HolAufgabenRuhend(), nullptr);
+    EXPECT_NE(eigene->GibAktuell(), nullptr);
 }
 
 TEST_F(Bewegung, AnzeigeRadiusWaechstAbFuenfzehnUndFolgtDemFaktor) {

@@ -77,6 +77,22 @@ TEST_F(AufgabenImFeld, LaufendesTriebwerkBleibtInDerSchleife) {
     EXPECT_GT(l->GibAufgabe(1)->Schritte, 3);
 }
 
+// With the area's own forecast the craft flies to a point and stops there.
+TEST_F(AufgabenImFeld, FliegtZumPunktUndHaeltDort) {
+    mbl->SetzePosition(CQPunkt(1000.0, 2000.0));
+    CQAufgaben* l = mbl->GibAufgaben();
+    l->NeuGehZumZielPunkt(CQPunkt(1600.0, 2000.0), 60.0, 0.5, 0.0, 0);
+    int32_t frames = 0;
+    while (l->GibAufgabe(0)->Aktiv && frames < 6000) {
+        area->FrameSchritt(false);
+        ++frames;
+    }
+    EXPECT_EQ(l->GibAufgabe(0)->Aktiv, 0) << frames;
+    EXPECT_EQ(l->GibStatus(26).Erreicht, 1);
+    EXPECT_LT(mbl->GibPosition().Abstand(CQPunkt(1600.0, 2000.0)), 60.0);
+    EXPECT_FALSE(mbl->IstTreibWerkAn());
+}
+
 }  // namespace
 
 // A tanker with WARTENAUFMBLZUMBETANKEN "JEDEN, TW" beside the player's

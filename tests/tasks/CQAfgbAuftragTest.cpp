@@ -12,6 +12,7 @@
 #include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -134,7 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                        t.NichtWarten = 1;
                    }),
                    Folge({AfgbBasis("WartenAufHandelMit", 7, 13, 3, 1), Text("JEDEN"), Text("W"), Text("I1"),
-                          Text("I2"), Ganz(300), Ganz(10001), Ganz(150), Ganz(300), Ganz(12), Ganz(2), Ganz(1)})}),
+                          Text("I2"), Ganz(300), Ganz(10001), Ganz(150), Ganz(300), Ganz(12), Ganz(2), Ganz(1)})},
+        RecordFall{"BremsAufVorgabe", "CQAfgb_BremsAuf", nullptr,
+                   Folge({AfgbBasis("BremsAuf", 7, 23, 3, 1), {0, 0}, Ganz(-1), Real(0.0), Real(-1.0),
+                          Real(0.005)})},
+        RecordFall{"BremsAuf", "CQAfgb_BremsAuf", Fuelle<CQAfgb_BremsAuf>([](CQAfgb_BremsAuf& t) {
+                       t.Wiederholen = 1;
+                       t.AlteSchubStufe = 1;
+                       t.Modus = 1001;
+                       t.BremsZiel = 2.5;
+                       t.LetzteGeschw = 3.5;
+                       t.BremsToleranz = 0.25;
+                   }),
+                   Folge({AfgbBasis("BremsAuf", 7, 23, 3, 1), {1, 1}, Ganz(1001), Real(2.5), Real(3.5),
+                          Real(0.25)})},
+        RecordFall{"FeuerVorgabe", "CQAfgb_Feuer", nullptr,
+                   Folge({AfgbBasis("Feuer", 7, 34, 3, 1), Ganz(-1), Ganz(-1)})},
+        RecordFall{"JagerAngriffMitRaketeAuf", "CQAfgb_JagerAngriffMitRaketeAuf",
+                   Fuelle<CQAfgb_JagerAngriffMitRaketeAuf>([](CQAfgb_JagerAngriffMitRaketeAuf& t) {
+                       t.ZielId = 300;
+                       t.Salven = 2;
+                       t.RestSalven = 1;
+                       t.OhneAnflugTest = 1;
+                       t.RaketenArt = 4;
+                       t.AnflugRest = 305;
+                       t.StartSchritt = 152;
+                       t.StartFrei = 1;
+                       t.ScharfeKurve = 1;
+                       t.ZielName = "Jaeger";
+                   }),
+                   Folge({AfgbBasis("JagerAngriffMitRaketeAuf", 7, 30, 3, 1), Ganz(300), Ganz(2), Ganz(1), Ganz(1),
+                          Ganz(4), Ganz(305), Ganz(152), {1, 1}, Text("Jaeger")})}),
     [](const auto& info) { return FallName(info.param.name); });
 
 // Each add operation appends one task with the next number; a speed limit
@@ -204,21 +235,22 @@ namespace {
 class AuftragLauf : public FeldWeltTest {};
 }  // namespace
 
-// On a craft the interpreter ends each of the five kinds without a step of
+// On a craft the interpreter ends each of the three kinds without a step of
 // their own in one step, with one step counted; the trading wait of a craft
-// without a silo stays pending. A list record carries them back unchanged.
+// without a silo stays pending, the turn and the travel behind it wait. A
+// list record carries them back unchanged.
 TEST_F(AuftragLauf, InterpreterBeendetJedeArtSchlicht) {
     BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
     auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
     m->SetzePosition(CQPunkt(1000.0, 1000.0));
     m->SetzeSilo(nullptr);
     CQAufgaben* l = m->GibAufgaben();
-    l->NeuDreh(0.5);
-    l->NeuGehZumZielObjekt("Fels", 1.5, 2.0, 3.0, 9);
     l->NeuAusweichManover(50);
     l->NeuRaketeAngriffAuf(42);
     l->NeuTreibWerk(0, "");
     l->NeuWartenAufHandelMit("Markt", 3, 300, 0);
+    l->NeuDreh(0.5);
+    l->NeuGehZumZielObjekt("Fels", 1.5, 2.0, 3.0, 9);
 
     const Bytes vorher = RecordVon(*l);
     CQAufgaben kopie;
@@ -227,10 +259,11 @@ TEST_F(AuftragLauf, InterpreterBeendetJedeArtSchlicht) {
     EXPECT_EQ(is.GibPosition(), vorher.size());
     EXPECT_EQ(RecordVon(kopie), vorher);
     ASSERT_EQ(kopie.GibAnzahl(), 6);
-    EXPECT_NE(dynamic_cast<const CQAfgb_TreibWerk*>(kopie.GibAufgabe(4)), nullptr);
-    EXPECT_NE(dynamic_cast<const CQAfgb_WartenAufHandelMit*>(kopie.GibAufgabe(5)), nullptr);
+    EXPECT_NE(dynamic_cast<const CQAfgb_TreibWerk*>(kopie.GibAufgabe(2)), nullptr);
+    EXPECT_NE(dynamic_cast<const CQAfgb_WartenAufHandelMit*>(kopie.GibAufgabe(3)), nullptr);
+    EXPECT_NE(dynamic_cast<const CQAfgb_GehZumZiel*>(kopie.GibAufgabe(5)), nullptr);
 
-    for (int32_t i = 0; i < 5; ++i) {
+    for (int32_t i = 0; i < 3; ++i) {
         l->Schritt();
         EXPECT_EQ(l->GibAktuelleNr(), i + 1);
         EXPECT_EQ(l->GibAufgabe(i)->Aktiv, 0) << i;
@@ -239,6 +272,6 @@ TEST_F(AuftragLauf, InterpreterBeendetJedeArtSchlicht) {
     }
     l->Schritt();
     l->Schritt();
-    EXPECT_EQ(l->GibAktuelleNr(), 6);
-    EXPECT_EQ(l->GibAufgabe(5)->Aktiv, 1);
+    EXPECT_EQ(l->GibAktuelleNr(), 4);
+    EXPECT_EQ(l->GibAufgabe(3)->Aktiv, 1);
 }

@@ -70,10 +70,6 @@ TEST_F(Aufgaben, AufgabenRecordsInIhrerOrdnung) {
                                    Ganz(2), Ganz(0), {0, 0, 0, 0, 0, 0, 0xF0, 0xBF}, Text("")}));
 }
 
-TEST_F(Aufgaben, NotfallListeBautNichtsUndDerKoerperBehaeltSeine) {
-    EXPECT_EQ(CQAufgaben::NotfallListe(&koerper), nullptr);
-}
-
 TEST_F(Aufgaben, KampfListeUeberstehtSpeichernUndLaden) {
     // The emergency list's make-up, built by its add operations.
     auto* n = new CQAufgaben(&koerper);

@@ -307,6 +307,24 @@ TEST_F(ListenText, TextDerBefehlsAufgaben) {
                                                   "  7: TreibWerk(LeerLauf)", "  8: TreibWerk(1000%%)"}));
 }
 
+// The braking, fire and rocket-run tasks, as their adders make them.
+TEST_F(ListenText, TextDerFlugUndKampfAufgaben) {
+    liste->NeuBremsAuf(1.25);
+    liste->NeuFeuer(3, 2);
+    liste->NeuJagerAngriffMitRaketeAuf(2, 0, 0, "0");
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"AufgabenListe:", "  1: BremsAuf(1.2)", "  2: Feuer(3)",
+                                                  "  3: JagerAngriffMitRaketeAuf(0)"}));
+}
+
+// Running, the braking shows the owner's speed and the target speed.
+TEST_F(ListenText, LaufendesBremsen) {
+    halter->SetzeGeschwindigkeitXY(3.0, 4.0);
+    auto brems = Neu<CQAfgb_BremsAuf>(1);
+    brems->BremsZiel = 0.5;
+    HaengeAn(*liste, 1, {brems.get()});
+    EXPECT_EQ(Zeilen()[1], "  1: >>>  (5.0 auf 0.5)");
+}
+
 // The waits on the player, as their adders make them.
 TEST_F(ListenText, TextDerWartenAufDenSpieler) {
     liste->NeuWartenAufMachAktiv("Sat", 1, 0);

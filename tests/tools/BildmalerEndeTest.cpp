@@ -75,35 +75,44 @@ TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
     }
 }
 
-// The backgrounds of the level game's ten levels and the children's levels
-// 1 to 6, as large as a level's field: the key grey would be cut out of the
+// The backgrounds of the level game's ten levels, the children's levels
+// 1 to 11 and of the ten song
+// levels, each as large as its field: the key grey would be cut out of the
 // sky, so none of it may appear; each level its own.
 TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
     const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --hintergrund HgBilder >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
-    std::vector<sf::Image> bilder;
-    std::vector<std::string> namen;
-    for (int nummer = 1; nummer <= 10; ++nummer) namen.push_back("TamerixLevel_" + std::to_string(nummer) + ".png");
-    for (int nummer = 1; nummer <= 6; ++nummer) namen.push_back("TamerixLevel_K" + std::to_string(nummer) + ".png");
-    for (const std::string& name : namen) {
-        const std::filesystem::path pfad = std::filesystem::path("HgBilder") / name;
-        sf::Image bild;
-        ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
-        ASSERT_EQ(bild.getSize(), sf::Vector2u(1280, 1024)) << pfad;
-        const sf::Uint8* p = bild.getPixelsPtr();
-        std::size_t grau = 0;
-        for (std::size_t i = 0; i < 1280u * 1024u; ++i, p += 4)
-            grau += p[0] == 192 && p[1] == 192 && p[2] == 192;
-        EXPECT_EQ(grau, 0u) << pfad;
-        bilder.push_back(bild);
+    struct Reihe {
+        const char* vorsilbe;
+        int levels;
+        unsigned breite, hoehe;
+    };
+    int dateien = 0;
+    for (const Reihe& r : {Reihe{"TamerixLevel_", 10, 1280, 1024}, Reihe{"TamerixLevel_K", 11, 1280, 1024},
+                          Reihe{"TamerixLevel_KK", 10, 960, 600}}) {
+        std::vector<sf::Image> bilder;
+        const std::size_t pixel = std::size_t{r.breite} * r.hoehe;
+        for (int nummer = 1; nummer <= r.levels; ++nummer, ++dateien) {
+            const std::filesystem::path pfad =
+                std::filesystem::path("HgBilder") / (r.vorsilbe + std::to_string(nummer) + ".png");
+            sf::Image bild;
+            ASSERT_TRUE(bild.loadFromFile(pfad.string())) << pfad;
+            ASSERT_EQ(bild.getSize(), sf::Vector2u(r.breite, r.hoehe)) << pfad;
+            const sf::Uint8* p = bild.getPixelsPtr();
+            std::size_t grau = 0;
+            for (std::size_t i = 0; i < pixel; ++i, p += 4)
+                grau += p[0] == 192 && p[1] == 192 && p[2] == 192;
+            EXPECT_EQ(grau, 0u) << pfad;
+            bilder.push_back(bild);
+        }
+        for (std::size_t i = 0; i < bilder.size(); ++i)
+            for (std::size_t j = i + 1; j < bilder.size(); ++j)
+                EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), pixel * 4u), 0)
+                    << r.vorsilbe << " " << i << " " << j;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("HgBilder"),
                             std::filesystem::directory_iterator()),
-              static_cast<std::ptrdiff_t>(namen.size()));
-    for (std::size_t i = 0; i < bilder.size(); ++i)
-        for (std::size_t j = i + 1; j < bilder.size(); ++j)
-            EXPECT_NE(std::memcmp(bilder[i].getPixelsPtr(), bilder[j].getPixelsPtr(), 1280u * 1024u * 4u), 0)
-                << i << " " << j;
+              dateien);
 }
 
 }  // namespace

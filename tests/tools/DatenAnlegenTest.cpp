@@ -46,7 +46,10 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
     ASSERT_EQ(Lege(), 0);
 
     const std::filesystem::path quellen(TAMERIX_QUELLEN);
-    for (const char* datei : {"Ini/AreaMbl.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en", "Txt/TextDaten.fr"}) {
+    for (const char* datei : {"Ini/AreaMbl.dfi", "Ini/AreaGrv.dfi", "Txt/TextDaten.de", "Txt/TextDaten.en",
+                              "Txt/TextDaten.fr", "Txt/KinderSpiel_LevelNummer_10_Worte.txt",
+                              "Texturen/_DiaBilder_/KDia_Asteroid.txt",
+                              "Texturen/_DiaBilder_/RDia_TankerKwTw.txt"}) {
         const std::string soll = Inhalt(quellen / "data" / datei);
         ASSERT_FALSE(soll.empty()) << datei;
         EXPECT_EQ(Inhalt(ordner / "daten" / datei), soll) << datei;
@@ -55,8 +58,8 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
                              "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
                              "Ende_TamerixLevelGrupp3.png", "Ende_TamerixLevelGruppe3.png"})
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
-    // The level game's ten levels and the children's first six.
-    for (const auto& [art, zahl] : {std::pair<const char*, int>{"TamerixLevel_", 10}, {"TamerixLevel_K", 6}})
+    // The level game's ten levels and the children's first eleven.
+    for (const auto& [art, zahl] : {std::pair<const char*, int>{"TamerixLevel_", 10}, {"TamerixLevel_K", 11}})
         for (int nummer = 1; nummer <= zahl; ++nummer) {
             const std::string bild = art + std::to_string(nummer) + ".png";
             EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;

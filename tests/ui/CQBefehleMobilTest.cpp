@@ -9,6 +9,7 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
+#include "area/CQAuswahl.h"
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
@@ -21,6 +22,7 @@
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQPeilMessung.h"
+#include "physics/CQSprung.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SkriptEingabe.h"
 #include "tests/craft/SteuerFeld.h"
@@ -298,11 +300,23 @@ struct DialogFall {
     int32_t dialog;
     uint32_t feldFrame;  // the field's frame when the key comes
     int32_t start;       // the shown dialog's start afterwards
+    bool ohneVersatz = false;  // an edition that shows dialog d in every level
 };
 void PrintTo(const DialogFall& f, std::ostream* os) {
     *os << f.name;
 }
-class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFall> {};
+class OhneDialogVersatz : public CQEdition {
+public:
+    bool MitStartDialogVersatz() const override { return false; }
+};
+class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFall> {
+protected:
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        Mobil::TearDown();
+    }
+    const OhneDialogVersatz ohneVersatz;
+};
 
 }  // namespace
 
@@ -311,6 +325,7 @@ class DialogTaste : public Mobil, public ::testing::WithParamInterface<DialogFal
 // field's frame, so it shows at once.
 TEST_P(DialogTaste, ZeigtDenDialogDerZifferWieder) {
     const DialogFall& f = GetParam();
+    if (f.ohneVersatz) SetzeEdition(&ohneVersatz);
     constexpr int32_t kWiederStart = 2 + 50005;
     auto* dialoge = new CQLevelDialogs;
     for (int i = 0; i < 4; ++i) {
@@ -336,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
                                            DialogFall{"Level11Zwei", 11, 2, 3, 300, 300},
                                            DialogFall{"Level1Null", 1, 0, 1, 300, 300},
                                            DialogFall{"Level5Zwei", 5, 2, 2, 300, 300},
-                                           DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999}),
+                                           DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999},
+                                           DialogFall{"OhneVersatzLevel1Eins", 1, 1, 1, 300, 300, true},
+                                           DialogFall{"OhneVersatzLevel11Null", 11, 0, 0, 300, 300, true}),
                          [](const auto& i) { return FallName(i.param.name); });
 
 // I with 0 wins over a higher digit raised in the same frame.
@@ -728,6 +745,32 @@ TEST_F(Mobil, WerkzeugTastenBetretenIhrenModus) {
     EXPECT_TRUE(welt->bPause);
     EXPECT_EQ(welt->lSchnellVorlauf, 0);
     EXPECT_EQ(befehle->BefehlZaehler(141), 0);
+}
+
+// J: the hyper-jump target tool on a standing game; Shift+J: the jump.
+TEST_F(Mobil, JSchaltetDasSprungZielWerkzeugEin) {
+    Spieler();
+    welt->bPause = false;
+    welt->lSchnellVorlauf = 2500;
+    Druecke(K::J);
+    EXPECT_EQ(welt->lSpielModus, CQWeltZustand::ModusSprungZielWerkzeug);
+    EXPECT_TRUE(welt->bPause);
+    EXPECT_EQ(welt->lSchnellVorlauf, 0);
+    ASSERT_NE(reg->HolAuswahl(), nullptr);
+    EXPECT_TRUE(reg->HolAuswahl()->IstHyperSprungZiel());
+}
+
+TEST_F(Mobil, UmschaltJSpringt) {
+    ProbeMbl* m = Spieler();
+    CQSprung* sprung = m->ErzeugeSprung();
+    sprung->SetzeZiel(CQPunkt(3000.0, 3000.0));
+    sprung->lHyperZeit = 7;
+    sprung->ptAbsprung.Setze(100.0, 100.0);
+    sprung->ptAnkunft.Setze(100.0, 300.0);
+    Druecke(K::J, {K::LShift});
+    EXPECT_EQ(m->GibHyperRaumZeit(), 7);
+    EXPECT_FALSE(m->IstAktivSchalter());
+    EXPECT_EQ(befehle->BefehlZaehler(187), 0);
 }
 
 // ------------------------------------------------------------ traces and their depots

@@ -1,0 +1,28 @@
+#include "editions/lieder/CQLiederLevels.h"
+
+#include <iterator>
+
+namespace {
+
+// The score is the bonus points alone: base points and tank reference only
+// travel with the level into saves. Levels without a fill function build no
+// script, as an unknown number does.
+constexpr CQLevelZeile kLevels[] = {
+    {1, 0, 100.0, false, &FuelleTamerixLevel_KK1},
+    {2, 0, 100.0, false, nullptr},
+    {3, 0, 100.0, false, nullptr},
+    {4, 0, 100.0, false, nullptr},
+    {5, 0, 100.0, false, nullptr},
+    {6, 0, 100.0, false, nullptr},
+    {7, 0, 100.0, false, nullptr},
+    {8, 0, 100.0, false, nullptr},
+    {9, 0, 100.0, false, nullptr},
+    {10, 0, 100.0, false, nullptr},
+    {1001, 0, 0.0, true, &FuelleTamerixLevel_KK1001},
+};
+
+}  // namespace
+
+const CQLevelZeile* FindeLiederLevel(int32_t nummer) {
+    return FindeLevelZeile(kLevels, std::size(kLevels), nummer);
+}
