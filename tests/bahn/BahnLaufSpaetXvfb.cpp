@@ -246,8 +246,13 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
         << "plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %";
     EXPECT_FALSE(IstBeendet());
     EXPECT_TRUE(tankVoll(false));
+    const std::vector<const char*> boni = {"BonusA(100)",  "BonusB(100)",  "BonusC1(100)", "BonusC2(50)",
+                                           "BonusC3(25)", "BonusD1(100)", "BonusD2(50)"};
     const int32_t start = fahrer->Frames();
-    ASSERT_TRUE(HalteBei("LevelEnde", weg, [] { return false; }, kLevelEndeWarten + kKreisEnde))
+    // The final circle removes the bonus circles one a frame after its own
+    // tasks.
+    const int32_t bis = kLevelEndeWarten + kKreisEnde + static_cast<int32_t>(boni.size());
+    ASSERT_TRUE(HalteBei("LevelEnde", weg, [] { return false; }, bis))
         << "level 10 not ended after " << fahrer->Frames() - start << " frames; craft "
         << (Spieler() ? "there" : "gone") << ", final circle " << (fahrer->Objekt("LevelEnde") ? "there" : "gone")
         << ", tanks " << (Spieler() ? Prozent(Spieler()->GibKraftWerk()) : -1.0) << " / "
@@ -256,10 +261,9 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
         << IstGenommen("LevelEnde");
     EXPECT_GE(fahrer->Frames() - start, kLevelEndeWarten);
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
-    for (const char* name : {"BonusA(100)", "BonusB(100)", "BonusC1(100)", "BonusC2(50)", "BonusC3(25)",
-                             "BonusD1(100)", "BonusD2(50)"})
-        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    for (const char* name : boni) EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
     PruefePunkte(10, 7200, 0.0);
+    const int32_t starts = welt->HolLevelStarts();
     ASSERT_TRUE(WeiterZu("TamerixLevel_1001"));
 
     // The end level: its dialog at once, then the start menu, which takes
@@ -267,13 +271,26 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     // starting again.
     ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no congratulations";
     EXPECT_EQ(welt->GibLevelNummer(), 0);
+    const CQLevelDialog* glueckwunsch = OffenerDialog();
+    const auto* fenster = glueckwunsch && glueckwunsch->GibDialoge()
+                              ? dynamic_cast<const CQDialogFenster*>(glueckwunsch->GibDialoge()->Erster())
+                              : nullptr;
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->GibTitel().Find(CQString("Gl\xFC" "ckwunsch")), 0) << fenster->GibTitel().CStr();
     fahrer->SchliesseDialoge(kDialogTasten);
     ASSERT_FALSE(fahrer->IstDialog());
     EXPECT_EQ(welt->lMaxLevelGruppe, 2);
     int32_t spiel = 0;
-    for (; spiel < kBisStartMenu && welt->GibLevelNummer() == 0; ++spiel) ASSERT_FALSE(fahrer->Frame());
+    for (; spiel < kBisStartMenu && welt->GibLevelNummer() == 0; ++spiel) {
+        EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
+        ASSERT_FALSE(fahrer->Frame());
+    }
     EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
     EXPECT_GE(spiel, 6);
+    // The menu sets the number as it starts the game; the level starts in
+    // the next frame.
+    ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
 }
 
 }  // namespace
