@@ -120,9 +120,9 @@ TEST_F(LevelSpielTest, FabrikErsetztDasSkript) {
 TEST_F(LevelSpielTest, PlatzhalterDerLevelGebenKeineZeilen) {
     const CQEditionKinder kinder;
     SetzeEdition(&kinder);
-    CQLevelSpiel level(welt.get(), CQString("TamerixLevel_K9"));
+    CQLevelSpiel level(welt.get(), CQString("TamerixLevel_K29"));
     EXPECT_EQ(level.GibZeilen(), nullptr);
-    EXPECT_EQ(level.BasisPunkte, 15000);
+    EXPECT_EQ(level.BasisPunkte, 20000);
     EXPECT_EQ(level.TankReferenz, 100.0);
 }
 
