@@ -22,6 +22,8 @@ namespace {
 
 // Bounds in frames.
 constexpr int32_t kRammFrames = 400;
+// Frames a collision has to end a level.
+constexpr int32_t kKollisionFrames = 50;
 constexpr int32_t kTankFrames = 6000;
 constexpr int32_t kUnfallKette = 700;
 constexpr int32_t kSchadensBericht = 900;
@@ -170,6 +172,19 @@ TEST_F(BahnSpaetLauf, Level8AsteroidenAusDemZielgebiet) {
     EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 0);
     PruefePunkte(8, 6000);
     EXPECT_TRUE(WeiterZu("TamerixLevel_9"));
+}
+
+// Level 8: the craft rammed into an asteroid ends nothing: the level has no
+// collision item.
+TEST_F(BahnSpaetLauf, Level8AsteroidGerammtKeinEnde) {
+    ASSERT_TRUE(Starte("TamerixLevel_8"));
+    ASSERT_TRUE(LevelLaeuft("_ZielGebiet"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 8);
+    const double hulle = Spieler()->GibHulle()->GibZustand();
+    EXPECT_EQ(FahreMit("A1", kKollisionFrames), 0);
+    ASSERT_NE(Spieler(), nullptr);
+    EXPECT_LT(Spieler()->GibHulle()->GibZustand(), hulle) << "no collision";
+    EXPECT_FALSE(IstBeendet());
 }
 
 // Level 9: the engine off with S, the craft kept beside the tanker on the
