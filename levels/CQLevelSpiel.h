@@ -78,11 +78,16 @@ public:
     // The end level's play field after its foreground lines, and its
     // objects: the barge in the middle flying to music, six frames of play,
     // then the start menu.
-    void AddEndLevelFeld();
+    void AddEndLevelFeld(const char* fahrzeug = "BARKASSE", bool musikVorn = false);
     // The tasks that end a target or bonus circle's list: the circle off and
     // finished, the circles it switches on, then one removal per name.
     void AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,
                       std::initializer_list<const char*> ein);
+    // The whole end level: definitions, a congratulation dialog naming the
+    // "Tamerix-<spiel>-Spiel", the end picture, a craft of that type and the
+    // start menu after six frames; musikVorn: the music line right after the
+    // view scale instead of at the end of the play field.
+    void AddEndeLevel(const char* spiel, const char* fahrzeug, bool musikVorn);
 
     // The points box at start (window pixels, top-left); aus and the result
     // hold the point just below it.

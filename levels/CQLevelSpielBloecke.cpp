@@ -227,12 +227,19 @@ void CQLevelSpiel::AddDialog1000002(CQTamerixWelt* welt) {
     WiederholDialog(*this, welt, "01008", "1000002", "hw202", "01011", "01012", "01014", "1");
 }
 
-void CQLevelSpiel::AddEndLevelFeld() {
-    AddZeilen({"SPIELFELD= *1", "ORGAZGMITTELPK=MITTE", "VARIA= 8.0", "RANDART= 4", "MAUS= AUS", "FADENKREUZ= AUS",
-               "AREAMOBIL= EIN", "AREAMOBILTYP= BARKASSE", "AREAMOBILSTARTPK= MITTE", "MAXVGFAK= %20",
-               "UNMUNITION= EIN", "UNTREIBSTOFF= EIN", "GESAMTINFO= AUS", "GEOSPR= AUS", "GEOWOHER= AUS",
-               "MUSIK= LeierMusik08", "[]", "[OBJEKTE]", "AUFGABE.WARTEN= AreaMobil, 6",
-               "AUFGABE.BEFEHL= AreaMobil, STARTMENU", "[]"});
+void CQLevelSpiel::AddEndLevelFeld(const char* fahrzeug, bool musikVorn) {
+    AddZeilen({"SPIELFELD= *1", "ORGAZGMITTELPK=MITTE", "VARIA= 8.0"});
+    // The section holds one music line; where it stands changes nothing.
+    const char* const musik = "MUSIK= LeierMusik08";
+    if (musikVorn) AddZeile(CQString(musik));
+    AddZeilen({"RANDART= 4", "MAUS= AUS", "FADENKREUZ= AUS", "AREAMOBIL= EIN"});
+    AddZeile(CQString("AREAMOBILTYP= ") + fahrzeug);
+    AddZeilen({"AREAMOBILSTARTPK= MITTE", "MAXVGFAK= %20", "UNMUNITION= EIN", "UNTREIBSTOFF= EIN", "GESAMTINFO= AUS",
+               "GEOSPR= AUS", "GEOWOHER= AUS"});
+    if (!musikVorn) AddZeile(CQString(musik));
+    AddZeilen({"[]", "[OBJEKTE]",
+               // Six frames of play, then the start menu.
+               "AUFGABE.WARTEN= AreaMobil, 6", "AUFGABE.BEFEHL= AreaMobil, STARTMENU", "[]"});
 }
 
 void CQLevelSpiel::AddKreisEnde(const char* name, std::initializer_list<const char*> entfernt,

@@ -54,6 +54,17 @@ CQAreaMblTank* Tank(CQAreaMbl& mbl, bool kraftWerk) {
 
 double Fuellung(const CQAreaMblTank& t) { return t.GibKapazitaet() > 0.0 ? t.GibInhalt() / t.GibKapazitaet() : 0.0; }
 
+// Before the owner's partner id is cleared: the craft it names lets go of
+// the owner too. With "JEDEN" the partner looked at may no longer be the
+// craft the owner is docked with, which would stay tied to the owner and
+// could dock with no other tanker.
+void LoeseVorigen(const CQMobile& besitzer, const CQAreaMbl& mbl) {
+    const int32_t alt = mbl.GibPartner();
+    if (alt == 0) return;
+    auto* vorig = dynamic_cast<CQAreaMbl*>(AfgbFinde(&besitzer, alt));
+    if (vorig && vorig->GibPartner() == static_cast<int32_t>(besitzer.GibId())) vorig->SetzePartner(0);
+}
+
 }  // namespace
 
 CQAfgb_WartenAufMblZumBetanken::CQAfgb_WartenAufMblZumBetanken(const CQString& name, const CQString& tankArt,
@@ -133,6 +144,7 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
     CQAreaMblTank* ziel = partner ? Tank(*partner, kraftWerk) : nullptr;
     if (!partner || !partner->IstAktivSchalter() || !ziel) {
         MeldeStufe = 0;
+        LoeseVorigen(besitzer, *mbl);
         mbl->SetzePartner(0);
         SetzeTankAnzeige(*mbl, 0, false);
         MeldungenZuruecksetzen(besitzer);
@@ -149,6 +161,7 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
     const double y = 15.0 * v;
 
     auto loese = [&]() {
+        LoeseVorigen(besitzer, *mbl);
         mbl->SetzePartner(0);
         SetzeTankAnzeige(*mbl, 0, spieler);
         partner->SetzePartner(0);

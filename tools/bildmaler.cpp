@@ -15,10 +15,11 @@
 // writes the level-end cards and the end level's pictures
 // ("Ende_TamerixLevel*.png") into the foreground picture folder ORDNER,
 // "Ende_TamerixLevel.png" last. The fourth writes the background pictures
-// of the ten song levels ("TamerixLevel_KK1.png" to "TamerixLevel_KK10.png",
-// as large as their field) and of the thirty children's levels
-// ("TamerixLevel_K1.png" to "TamerixLevel_K30.png") into the background
-// picture folder ORDNER, "TamerixLevel_K30.png" last.
+// of the level game's ten levels ("TamerixLevel_1.png" to
+// "TamerixLevel_10.png"), of the ten song levels ("TamerixLevel_KK1.png" to
+// "TamerixLevel_KK10.png", as large as their field) and of the thirty
+// children's levels ("TamerixLevel_K1.png" to "TamerixLevel_K30.png") into
+// the background picture folder ORDNER, "TamerixLevel_K30.png" last.
 // Exit 1 when a file cannot be written.
 
 #include <algorithm>
@@ -906,6 +907,7 @@ bool SchreibeEndeBilder(const std::filesystem::path& ordner) {
 constexpr unsigned HgBreite = 1280, HgHoehe = 1024;
 constexpr int HgLevels = 11;
 constexpr int HgKinderLevels = 30;
+constexpr int HgBahnLevels = 10;
 constexpr unsigned LiedHgBreite = 960, LiedHgHoehe = 600;
 constexpr int LiedHgLevels = 10;
 
@@ -961,6 +963,8 @@ bool SchreibeHintergrund(const std::filesystem::path& ordner, const std::string&
 }
 
 bool SchreibeHintergruende(const std::filesystem::path& ordner) {
+    for (int nummer = 1; nummer <= HgBahnLevels; ++nummer)
+        if (!SchreibeHintergrund(ordner, "TamerixLevel_", nummer, HgBreite, HgHoehe)) return false;
     for (int nummer = 1; nummer <= LiedHgLevels; ++nummer)
         if (!SchreibeHintergrund(ordner, "TamerixLevel_KK", nummer, LiedHgBreite, LiedHgHoehe)) return false;
     for (int nummer = 1; nummer <= HgKinderLevels; ++nummer)

@@ -71,6 +71,32 @@ void BahnKreisLevelKopf(CQLevelSpiel& level, int32_t nummer, const char* weiter)
                        {"@_LVLFTG_ALLE_ZIELKREISE_FERTIG", "@_LVLFTG_ERFOLGLOS_EXODUS_MBL"});
 }
 
+void BahnLevelAnfang(CQLevelSpiel& level, int32_t nummer, const char* weiter,
+                     std::initializer_list<const char*> fertig) {
+    level.AddDefinitionen();
+    level.AddLevelKopf(1, nummer, kBahnSpielZeit, weiter, fertig);
+    BahnDialogAuf(level, "Aufgabe", nummer, kBahnAufgabeAb);
+}
+
+void BahnSchwerFeld(CQLevelSpiel& level, bool mitTyp) {
+    level.AddZeilen({"MAUS= AUS", "REGEN= AUS", "KOMETEN= AUS", "LANDUNG= AUS", "AREAMOBIL= EIN"});
+    if (mitTyp) level.AddZeile(CQString("AREAMOBILTYP= AREAMOBIL"));
+    level.AddZeilen({"AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS"});
+}
+
+void BahnNavigation(CQLevelSpiel& level, int32_t wert, std::initializer_list<const char*> voraus,
+                    std::initializer_list<BahnSpur> spuren) {
+    CQString zeile;
+    for (const char* name : voraus) {
+        zeile.Format("NAVIGATION.^= %s, %d", name, wert);
+        level.AddZeile(zeile);
+    }
+    for (const BahnSpur& s : spuren) {
+        zeile.Format("NAVIGATION.+= %s, %d", s.name, s.punkte);
+        level.AddZeile(zeile);
+    }
+}
+
 void BahnFeldAnfang(CQLevelSpiel& level, int32_t nummer, bool mitGrenze) {
     level.AddZeilen({"[SPIELFELD]", "DEFINITIONSFELD4PROZENTE= 1280, 1024", "DEFINITIONSFELDNULLPUNKT= MITTE",
                      "SPIELFELD= 1280.0, 1024.0", "ORGAZGMITTELPK= MITTE"});
@@ -84,6 +110,25 @@ void BahnFeldAnfang(CQLevelSpiel& level, int32_t nummer, bool mitGrenze) {
 void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId) {
     int32_t id = ersteId;
     for (const char* text : kUmlaufHinweise) BahnHinweis(level, id++, CQString(text));
+}
+
+void BahnWeitereUmlaufHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId) {
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
+    BahnStandardHinweise(level, ersteId, 1, 5);
+    BahnUmlaufHinweise(level, ersteId + 5);
+    BahnStandardHinweise(level, ersteId + 8, 6, 7);
+    level.AddZeile(CQString("DIALOG()"));
+}
+
+void BahnWeitereTankHinweise(CQLevelSpiel& level, int32_t nummer) {
+    BahnDialogAuf(level, "Weitere Hinweise", nummer, kBahnWeitereAb);
+    BahnStandardHinweise(level, 19, 2, 5);
+    level.AddZeilen({
+        "HINWEIS(hw23 | Achte auf die 'Vorausberechnung'!)",
+        "HINWEIS(hw24 | Geh so nah wie m\xF6glich an den Tanker ran (schneller tanken)!)",
+        "HINWEIS(hw25 | Treibwerk=AUS - schnellere Reparatur - schnelleres Betanken!)",
+        "DIALOG()",
+    });
 }
 
 void BahnStandardDialoge(CQLevelSpiel& level, const char* optionen, bool schliessen) {

@@ -23,6 +23,25 @@ constexpr int32_t kBahnWeitereAb = kBahnSpielZeit + 1;
 // the field.
 void BahnKreisLevelKopf(CQLevelSpiel& level, int32_t nummer, const char* weiter);
 
+// The definitions, the header section of a level of group 1 with the given
+// completion items, and the opened task dialog with its "PAUSE".
+void BahnLevelAnfang(CQLevelSpiel& level, int32_t nummer, const char* weiter,
+                     std::initializer_list<const char*> fertig);
+
+// The play-field lines of the levels with gravitation from the mouse line
+// to the probes: no mouse, rain, comets or landing, the player's craft
+// (with mitTyp its type line) without rockets and probes.
+void BahnSchwerFeld(CQLevelSpiel& level, bool mitTyp);
+
+// The navigation marks: the look-ahead with the given time value for each
+// of voraus, then a where-from trace of that many points for each of spuren.
+struct BahnSpur {
+    const char* name;
+    int32_t punkte;
+};
+void BahnNavigation(CQLevelSpiel& level, int32_t wert, std::initializer_list<const char*> voraus,
+                    std::initializer_list<BahnSpur> spuren);
+
 // "[SPIELFELD]" and its first lines: the 1280 x 1024 field about its centre,
 // with mitGrenze its play limit, the level's background, not shown, no
 // overview window, border mode 0.
@@ -49,6 +68,12 @@ void BahnStandardHinweise(CQLevelSpiel& level, int32_t ersteId, int32_t von = 1,
 void BahnWeitereStandardHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId);
 // The three hints on orbits around a gravitation centre, from ersteId on.
 void BahnUmlaufHinweise(CQLevelSpiel& level, int32_t ersteId);
+// The further-hints dialog of the levels with gravitation: the first five
+// of the seven hints, the three on orbits, the last two; from ersteId on.
+void BahnWeitereUmlaufHinweise(CQLevelSpiel& level, int32_t nummer, int32_t ersteId);
+// The further-hints dialog of the refuelling levels: the second to fifth of
+// the seven hints and three on refuelling, from hw19 on.
+void BahnWeitereTankHinweise(CQLevelSpiel& level, int32_t nummer);
 
 // The commands dialog with the options, both repeat questions, and with
 // schliessen the "[]" that closes the header section.

@@ -4,8 +4,7 @@
 
 namespace {
 
-// Rows without a fill function build nothing: the world looks for a level
-// file of the level's name.
+// Levels 1 to 10 chain by their next-level lines; the end level follows 10.
 constexpr CQLevelZeile kLevels[] = {
     {1, 2500, 200.0, false, &FuelleTamerixLevel_1},
     {2, 5000, 200.0, false, &FuelleTamerixLevel_2},
@@ -13,11 +12,11 @@ constexpr CQLevelZeile kLevels[] = {
     {4, 3000, 200.0, false, &FuelleTamerixLevel_4},
     {5, 6000, 200.0, false, &FuelleTamerixLevel_5},
     {6, 3000, 200.0, false, &FuelleTamerixLevel_6},
-    {7, 3000, 200.0, false, nullptr},
-    {8, 6000, 200.0, false, nullptr},
-    {9, 2500, 0.0, false, nullptr},
-    {10, 7200, 0.0, false, nullptr},
-    {1001, 0, 0.0, true, nullptr},
+    {7, 3000, 200.0, false, &FuelleTamerixLevel_7},
+    {8, 6000, 200.0, false, &FuelleTamerixLevel_8},
+    {9, 2500, 0.0, false, &FuelleTamerixLevel_9},
+    {10, 7200, 0.0, false, &FuelleTamerixLevel_10},
+    {1001, 0, 0.0, true, &FuelleTamerixLevel_1001},
 };
 
 }  // namespace

@@ -24,18 +24,14 @@ void FuelleTamerixLevel_6(CQLevelSpiel& level) {
     });
     BahnUmlaufHinweise(level, 10);
     level.AddZeilen({"HINWEIS(hw13 | Punkte: ZEIT, WEG, TANK!)", "DIALOG()"});
-    BahnDialogAuf(level, "Weitere Hinweise", 6, kBahnWeitereAb);
-    BahnStandardHinweise(level, 14, 1, 5);
-    BahnUmlaufHinweise(level, 19);
-    BahnStandardHinweise(level, 22, 6, 7);
-    level.AddZeile(CQString("DIALOG()"));
+    BahnWeitereUmlaufHinweise(level, 6, 14);
     BahnStandardDialoge(level, "F", true);
 
     BahnFeldAnfang(level, 6, false);
     // "LANDUNG= AUS" twice, as the level has always written it.
-    level.AddZeilen({"MAUS= AUS", "REGEN= AUS", "KOMETEN= AUS", "LANDUNG= AUS", "AREAMOBIL= EIN",
-                     "AREAMOBILRAKETEN= AUS", "AREAMOBILSONDEN= AUS", "AREAMOBILSTARTPK= RE",
-                     "AREAMOBILRIVG= 0.0, %0.0", "MAXVGFAK= %25", "LANDUNG= AUS", "TRAKTOR= AUS", "[]"});
+    BahnSchwerFeld(level, false);
+    level.AddZeilen({"AREAMOBILSTARTPK= RE", "AREAMOBILRIVG= 0.0, %0.0", "MAXVGFAK= %25", "LANDUNG= AUS",
+                     "TRAKTOR= AUS", "[]"});
 
     level.AddZeile(CQString("[OBJEKTE]"));
     BahnZielKreis(level, "ZIELKREIS75", "ZielKreis A", "%0", "<0", "%10", "%-30", "0.0", "EIN", "0", nullptr, {});
@@ -58,6 +54,6 @@ void FuelleTamerixLevel_6(CQLevelSpiel& level) {
     level.AddKreisEnde("BonusA(100)", {"BonusA(100)"}, {});
     BahnBonusKreis(level, "BonusB", 300, "0", "<0", "%10", "%30", {"BonusB(300)"});
     BahnBonusKreis(level, "BonusC", 500, "0", "<0", "%-15", "%25", {"BonusC(500)"});
-    level.AddZeilen({"NAVIGATION.^= AreaMobil, 12", "NAVIGATION.^= Tam, 12", "NAVIGATION.+= AreaMobil, 600",
-                     "EIGEN.|= Tam", "[]"});
+    BahnNavigation(level, 12, {"AreaMobil", "Tam"}, {{"AreaMobil", 600}});
+    level.AddZeilen({"EIGEN.|= Tam", "[]"});
 }

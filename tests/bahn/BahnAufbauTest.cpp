@@ -1,7 +1,7 @@
-// Levels 1 to 6 started by the world and read by the real level reader:
-// the header values, the completion codes in script order, the play-field
-// settings, the objects with their tasks, and the points that the shared
-// scoring gives with the table's values.
+// Levels 1 to 10 and the end level started by the world and read by the
+// real level reader: the header values, the completion codes in script
+// order, the play-field settings, the objects with their tasks, and the
+// points that the shared scoring gives with the table's values.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,103 @@ TEST_P(BahnAufbauLevel, KopfFeldObjekteUndAufgaben) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, BahnAufbauLevel, ::testing::ValuesIn(Faelle()),
                          [](const ::testing::TestParamInfo<AufbauFall>& info) { return std::string(info.param.name); });
+
+// Levels 7 to 10 and the end level as read: the highest group reached,
+// the number and the completion codes (the reader puts each in front of
+// those before it).
+struct SpaetFall {
+    const char* name;
+    int32_t nummer;
+    int32_t gruppe;       // highest reached
+    int32_t levelNummer;  // as the world counts it
+    std::vector<int32_t> codes;
+};
+
+class BahnAufbauSpaet : public BahnAufbau, public ::testing::WithParamInterface<SpaetFall> {};
+
+TEST_P(BahnAufbauSpaet, GruppeNummerUndAbschluesse) {
+    const SpaetFall& fall = GetParam();
+    Baue();
+    ASSERT_EQ(Starte(fall.nummer), 0);
+    EXPECT_EQ(welt->lMaxLevelGruppe, fall.gruppe);
+    EXPECT_EQ(welt->GibLevelNummer(), fall.levelNummer);
+    CQTamerixArea* area = Area();
+    ASSERT_NE(area, nullptr);
+    std::vector<int32_t> codes;
+    if (const CQLevelFertig* fertig = area->HolLevelFertig())
+        for (const CQLvlFtg* b : fertig->GibBedingungen()) codes.push_back(b->GibCode());
+    EXPECT_EQ(codes, fall.codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BahnAufbauSpaet,
+                         ::testing::Values(SpaetFall{"Level7", 7, 1, 7, {45, 37, 36, 35, 33}},
+                                           SpaetFall{"Level8", 8, 1, 8, {45, 35, 33}},
+                                           SpaetFall{"Level9", 9, 1, 9, {57, 45, 37, 38}},
+                                           SpaetFall{"Level10", 10, 1, 10, {33, 36, 38}},
+                                           SpaetFall{"Ende", 1001, 2, 0, {}}),
+                         [](const ::testing::TestParamInfo<SpaetFall>& info) { return std::string(info.param.name); });
+
+double Prozent(const CQAreaMblTank* t) { return t && t->GibKapazitaet() > 0.0 ? 100.0 * t->GibInhalt() / t->GibKapazitaet() : -1.0; }
+
+// Level 8: the field 1.3 times the fitted one, the view scale with it, and
+// both asteroids on orbits inside the zone.
+TEST_F(BahnAufbau, Level8FeldUndAsteroidenImZielgebiet) {
+    Baue();
+    ASSERT_EQ(Starte(8), 0);
+    CQTamerixArea* area = Area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_DOUBLE_EQ(area->GibFeldGroesse().X() / area->GibFeldGroesse().Y(), 1280.0 / 1024.0);
+    EXPECT_NEAR(area->GibFeldGroesse().Y(), 1.3 * 1280.0, 1e-6);
+    EXPECT_NEAR(area->GibMassstab(), 1024.0 / 1280.0 * 0.7692307692, 1e-9);
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    const CQMobile* zone = reg->FindeObjekt(CQString("_ZielGebiet"));
+    ASSERT_NE(zone, nullptr);
+    for (const char* name : {"A1", "A2"}) {
+        const CQMobile* a = reg->FindeObjekt(CQString(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_LT(a->GibPosition().Abstand(zone->GibPosition()), zone->GibRadius()) << name;
+        EXPECT_GT(a->GibGeschwindigkeit(), 0.0) << name;
+    }
+}
+
+// Level 9: tank lines only lower, so the later 75 % leaves the tanker at 50 %.
+TEST_F(BahnAufbau, Level9TanksNachDenRuestungsZeilen) {
+    Baue();
+    ASSERT_EQ(Starte(9), 0);
+    CQTamerixAreaObj* reg = Area()->HolAreaObj();
+    const CQAreaMbl* spieler = reg->HolAreaMobil();
+    const auto* tanker = dynamic_cast<const CQAreaMbl*>(reg->FindeObjekt(CQString("Kraftstoff")));
+    ASSERT_TRUE(spieler && tanker);
+    EXPECT_LE(Prozent(spieler->GibKraftWerk()), 10.0 + 1e-9);
+    EXPECT_LE(Prozent(spieler->GibTreibWerk()), 40.0 + 1e-9);
+    EXPECT_LE(Prozent(tanker->GibKraftWerk()), 50.0 + 1e-9);
+    EXPECT_GT(Prozent(tanker->GibKraftWerk()), 7.0);
+    EXPECT_LE(Prozent(tanker->GibTreibWerk()), 7.0 + 1e-9);
+    EXPECT_EQ(tanker->GibTypName().GibText(), "TANKERKW");
+}
+
+// Level 10: the field five times the fitted one, doubled at the start.
+TEST_F(BahnAufbau, Level10FeldVerdoppelt) {
+    Baue();
+    ASSERT_EQ(Starte(10), 0);
+    EXPECT_NEAR(Area()->GibFeldGroesse().Y(), 2.0 * 5.0 * 1280.0, 1e-6);
+}
+
+// The end level: the third foreground line in effect, the reconnaissance
+// craft, the craft's two tasks.
+TEST_F(BahnAufbau, EndeVordergrundUndFahrzeug) {
+    Baue();
+    ASSERT_EQ(Starte(1001), 0);
+    CQTamerixArea* area = Area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GibVordergrund().GibText(), "Ende_TamerixLevelGruppe1.png|200,200,200,60,192,192,192");
+    CQAreaMbl* spieler = area->HolAreaObj()->HolAreaMobil();
+    ASSERT_NE(spieler, nullptr);
+    EXPECT_EQ(spieler->GibTypName().GibText(), "FERNAUFKLARER");
+    ASSERT_NE(spieler->GibAufgaben(), nullptr);
+    EXPECT_EQ(spieler->GibAufgaben()->GibAnzahl(), 2);
+    EXPECT_EQ(welt->sLevelWeiter, CQString("KEINER"));
+}
 
 // The shared scoring with the values of a row of the table, on the player's
 // craft of level 1 as read.

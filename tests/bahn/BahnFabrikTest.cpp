@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabellenFall{"Zwei", "TamerixLevel_2", 5000, 200.0, true},
                       TabellenFall{"Drei", "TamerixLevel_3", 1750, 200.0, true},
                       TabellenFall{"Sechs", "TamerixLevel_6", 3000, 200.0, true},
-                      // Rows without a script yet build nothing, as an unknown number.
-                      TabellenFall{"Sieben", "TamerixLevel_7", 3000, 200.0, false},
+                      TabellenFall{"Sieben", "TamerixLevel_7", 3000, 200.0, true},
+                      TabellenFall{"Neun", "TamerixLevel_9", 2500, 0.0, true},
                       TabellenFall{"Null", "TamerixLevel_0", 0, 0.0, false},
                       TabellenFall{"Elf", "TamerixLevel_11", 0, 0.0, false},
                       TabellenFall{"Neunhundertneunundneunzig", "TamerixLevel_999", 0, 0.0, false},
@@ -71,7 +71,7 @@ TEST(BahnLevelTabelle, ZeilenDerLevels) {
         EXPECT_EQ(z->BasisPunkte, f.basisPunkte) << f.nummer;
         EXPECT_EQ(z->TankReferenz, f.tankReferenz) << f.nummer;
         EXPECT_EQ(z->NurWelt, f.nurWelt) << f.nummer;
-        EXPECT_EQ(z->Fuelle != nullptr, f.nummer <= 6) << f.nummer;
+        EXPECT_NE(z->Fuelle, nullptr) << f.nummer;
     }
     for (int32_t keine : {0, 11, 999, 1002, -1}) EXPECT_EQ(FindeBahnLevel(keine), nullptr) << keine;
 }

@@ -1,6 +1,6 @@
-// The scripts of levels 1 to 6 against their written form, line for line;
-// level 1 as every build after the first in a run writes it (the first has a
-// program of its own, ErsterAufbau.cpp).
+// The scripts of levels 1 to 10 and the end level against their written
+// form, line for line; level 1 as every build after the first in a run
+// writes it (the first has a program of its own, ErsterAufbau.cpp).
 
 #include <gtest/gtest.h>
 
@@ -51,22 +51,45 @@ TEST_P(BahnGolden, GeschriebeneFassungHatDieEigenenZeilen) {
 INSTANTIATE_TEST_SUITE_P(Levels, BahnGolden,
                          ::testing::Values(GoldenFall{"Level1", 1, 107}, GoldenFall{"Level2", 2, 95},
                                            GoldenFall{"Level3", 3, 70}, GoldenFall{"Level4", 4, 85},
-                                           GoldenFall{"Level5", 5, 93}, GoldenFall{"Level6", 6, 103}),
+                                           GoldenFall{"Level5", 5, 93}, GoldenFall{"Level6", 6, 103},
+                                           GoldenFall{"Level7", 7, 110}, GoldenFall{"Level8", 8, 110},
+                                           GoldenFall{"Level9", 9, 136}, GoldenFall{"Level10", 10, 207},
+                                           GoldenFall{"Ende", 1001, 45}),
                          [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
-// The recommended speed shows a single percent sign; the highlight is
-// switched on and off by two form feeds.
-TEST_F(BahnSkriptTest, Level1ReisegeschwindigkeitMitFarbwechsel) {
+// A highlighted hint: the words between two form feeds, the first followed
+// by the palette number 217, the second by 0; a doubled percent sign of
+// the format shows single.
+struct FarbFall {
+    const char* name;
+    int32_t nummer;
+    const char* kopf;   // the line's beginning
+    const char* worte;  // what stands between the two switches
+};
+
+class BahnFarbHinweis : public BahnSkriptTest, public ::testing::WithParamInterface<FarbFall> {};
+
+TEST_P(BahnFarbHinweis, ZweiFarbwechsel) {
+    const FarbFall& fall = GetParam();
     Baue();
-    const SkriptZeilen z = Skript(1);
-    const auto hw04 = std::find_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("HINWEIS(hw04 |", 0) == 0; });
-    ASSERT_NE(hw04, z.end());
-    EXPECT_NE(hw04->find("0.25%)"), std::string::npos) << *hw04;
-    EXPECT_EQ(hw04->find("%%"), std::string::npos) << *hw04;
-    EXPECT_EQ(std::count(hw04->begin(), hw04->end(), '\f'), 2);
-    EXPECT_NE(hw04->find("\f(217)"), std::string::npos);
-    EXPECT_NE(hw04->find("\f(0)"), std::string::npos);
+    const SkriptZeilen z = Skript(fall.nummer);
+    const auto zeile = std::find_if(z.begin(), z.end(), [&](const std::string& s) { return s.rfind(fall.kopf, 0) == 0; });
+    ASSERT_NE(zeile, z.end()) << fall.kopf;
+    EXPECT_EQ(std::count(zeile->begin(), zeile->end(), '\f'), 2) << *zeile;
+    EXPECT_NE(zeile->find(std::string("\f(217)") + fall.worte + "\f(0)"), std::string::npos) << *zeile;
+    EXPECT_EQ(zeile->find("%%"), std::string::npos) << *zeile;
+    EXPECT_EQ(zeile->find("%d"), std::string::npos) << *zeile;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BahnFarbHinweis,
+    ::testing::Values(FarbFall{"Level1", 1, "HINWEIS(hw04 |", "(Empfohlene Reisegeschwindigkeit ~ 0.25%)"},
+                      FarbFall{"Level7Bahnen", 7, "HINWEIS(hw01 |", "kreisf\xF6rmigen Umlaufbahnen"},
+                      FarbFall{"Level7Kollision", 7, "HINWEIS(hw07 |", "keiner Kollision"},
+                      FarbFall{"Level8", 8, "HINWEIS(hw03 |", "<Ramm-St\xF6sse>"},
+                      FarbFall{"Level9", 9, "HINWEIS(hw09 |", "-halb-voll-getankt-KW(50%)"},
+                      FarbFall{"Level10", 10, "HINWEIS(hw05 |", "Ist der Kraftwerktank leer, gibt es eine Katastrophe!"}),
+    [](const ::testing::TestParamInfo<FarbFall>& info) { return std::string(info.param.name); });
 
 // The hint lines of level 1 follow the language table: a key the table
 // lacks leaves its line empty, the others keep their texts.

@@ -130,6 +130,8 @@ inline const std::set<std::string>& AufgabenWorte() {
         "ZIELKREIS", "WARTENAUFINNERHALB", "WARTENAUFOBJEKTEINNERHALB", "WARTEN", "MACHKRACH",
         "BONUS", "EXPLOSION", "EXODUS", "EXODUSION", "VONVORNE", "MARKE", "GEHZU", "GEHZUWENN",
         "OBJEKTESTOPPENAUF", "OBJEKTETELEPORT", "ANWEISUNGANMBL", "UMKREISUNG", "BEFEHL",
+        "WARTENAUFKEINEOBJEKTEINNERHALB", "WARTENAUFMBLZUMBETANKEN", "HULLEUNFALL", "TREIBWERKUNFALL",
+        "TREIBWERKTANKUNFALL", "KRAFTWERKUNFALL", "KRAFTWERKTANKUNFALL", "AKKUUNFALL",
         "LEVELFERTIG", "SPIELNOTE", "SPIELNOTEN", "SPIELNOTENADD", "SPIELNOTENWIEDERADD",
         "WARTENAUFOBJEKTZAHL",
     };
@@ -158,9 +160,11 @@ inline void PruefeSkriptRegeln(const SkriptZeilen& z, const SkriptZeilen& def, c
         }
     }
 
-    // A leading mark character ("-": unmarked) is no part of the name.
+    // A leading mark character ("-": unmarked, "\xB0": marked) is no part
+    // of the name.
     const auto OhneMarke = [](std::string name) {
-        if (!name.empty() && std::ispunct(static_cast<unsigned char>(name[0])) && name[0] != '_' && name[0] != '?')
+        if (!name.empty() && (std::ispunct(static_cast<unsigned char>(name[0])) || name[0] == '\xB0') &&
+            name[0] != '_' && name[0] != '?')
             name.erase(0, 1);
         return name;
     };

@@ -13,6 +13,7 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQNaheObjekte.h"
 #include "tasks/AufgabenSchritte.h"
 #include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
@@ -185,3 +186,38 @@ TEST_F(Tanken, FortschrittsText) {
     EXPECT_EQ(text.rfind("Betankung(\f(237)1.41\f(0)) l\xE4uft:\nMenge: ", 0), 0u) << text;
     EXPECT_NE(text.find("\nVonTank(Tanker): 90.0%\nNach(Kunde):\f(169) 20.0%"), std::string::npos) << text;
 }
+
+namespace {
+struct WechselFall {
+    const char* name;
+    double x;     // of the craft that becomes the nearest
+    bool aktiv;
+};
+class TankenWechsel : public Tanken, public ::testing::WithParamInterface<WechselFall> {};
+}  // namespace
+
+// "JEDEN" docked with Kunde; then another craft is the nearest: inactive
+// (no partner to serve) or out of reach (the refuelling breaks off). The
+// tanker lets Kunde go either way, so another tanker can dock with it.
+TEST_P(TankenWechsel, DerVorigeWirdFrei) {
+    const WechselFall& f = GetParam();
+    t.ObjektName = "JEDEN";
+    CQNaheObjekte* nahe = tanker->GibNaheObjekte();
+    ASSERT_NE(nahe, nullptr);
+    nahe->lNaechsterMbl = kunde->GibId();
+    Schritt();
+    ASSERT_EQ(kunde->GibPartner(), static_cast<int32_t>(tanker->GibId()));
+    CQAreaMbl* andere = Craft("Andere", f.x);
+    andere->SetzeAktivSchalter(f.aktiv);
+    Fuelle(andere, 0.2);
+    nahe->lNaechsterMbl = andere->GibId();
+    Schritt();
+    EXPECT_EQ(tanker->GibPartner(), 0);
+    EXPECT_EQ(kunde->GibPartner(), 0);
+    EXPECT_EQ(andere->GibPartner(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TankenWechsel,
+                         ::testing::Values(WechselFall{"Inaktiv", 5050.0, false},
+                                           WechselFall{"AusserReichweite", 5500.0, true}),
+                         [](const ::testing::TestParamInfo<WechselFall>& i) { return std::string(i.param.name); });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -74,9 +75,9 @@ TEST_F(BildmalerEnde, OhneOrdnerNameFalscherAufruf) {
     }
 }
 
-// The backgrounds of the thirty children's levels and of the ten song
-// levels, each as large as its field: the key grey would be cut out of the
-// sky, so none of it may appear; each level its own.
+// The backgrounds of the level game's ten levels, the thirty children's
+// levels and the ten song levels, each as large as its field: the key grey
+// would be cut out of the sky, so none of it may appear; each level its own.
 TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
     const std::string befehl = std::string("'") + TAMERIX_BILDMALER + "' --hintergrund HgBilder >/dev/null 2>&1";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
@@ -86,7 +87,8 @@ TEST_F(BildmalerEnde, HintergruendeOhneLoecher) {
         unsigned breite, hoehe;
     };
     int dateien = 0;
-    for (const Reihe& r : {Reihe{"TamerixLevel_K", 30, 1280, 1024}, Reihe{"TamerixLevel_KK", 10, 960, 600}}) {
+    for (const Reihe& r : {Reihe{"TamerixLevel_", 10, 1280, 1024}, Reihe{"TamerixLevel_K", 30, 1280, 1024},
+                          Reihe{"TamerixLevel_KK", 10, 960, 600}}) {
         std::vector<sf::Image> bilder;
         const std::size_t pixel = std::size_t{r.breite} * r.hoehe;
         for (int nummer = 1; nummer <= r.levels; ++nummer, ++dateien) {

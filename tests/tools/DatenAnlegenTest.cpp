@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "tests/common/DatenOrdner.h"
 
@@ -57,10 +58,12 @@ TEST_F(DatenAnlegen, TexteUndDefinitionenWerdenKopiert) {
                              "Ende_TamerixLevelGruppe1.png", "Ende_TamerixLevelGruppe2.png",
                              "Ende_TamerixLevelGrupp3.png", "Ende_TamerixLevelGruppe3.png"})
         EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/VgBilder" / bild)) << bild;
-    for (int nummer = 1; nummer <= 30; ++nummer) {
-        const std::string bild = "TamerixLevel_K" + std::to_string(nummer) + ".png";
-        EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;
-    }
+    // The level game's ten levels and the children's thirty.
+    for (const auto& [art, zahl] : {std::pair<const char*, int>{"TamerixLevel_", 10}, {"TamerixLevel_K", 30}})
+        for (int nummer = 1; nummer <= zahl; ++nummer) {
+            const std::string bild = art + std::to_string(nummer) + ".png";
+            EXPECT_TRUE(std::filesystem::exists(ordner / "daten/FilmUndBild/HgBilder" / bild)) << bild;
+        }
 }
 
 // The sounds are made once; a set older than the generator is made again.

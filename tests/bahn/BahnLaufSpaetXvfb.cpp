@@ -1,0 +1,311 @@
+// Levels 7 to 10 and the end level of the level game, each completed in a
+// run of the program: dialogs closed with Enter, the craft (and in level 8
+// the asteroids, as a ram would push them) kept where the test wants them
+// through the registry's setters, as a player matching the motion would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/CQPunkt.h"
+#include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
+#include "tests/bahn/BahnLauf.h"
+#include "ui/CQInfo.h"
+
+namespace {
+
+// Bounds in frames.
+constexpr int32_t kRammFrames = 400;
+// Frames a collision has to end a level.
+constexpr int32_t kKollisionFrames = 50;
+constexpr int32_t kTankFrames = 6000;
+constexpr int32_t kUnfallKette = 700;
+constexpr int32_t kSchadensBericht = 900;
+constexpr int32_t kLevelEndeWarten = 300;
+// The end level opens the start menu after six frames of play.
+constexpr int32_t kBisStartMenu = 20;
+// Field units between the craft and a tanker while it refuels.
+constexpr double kTankAbstand = 100.0;
+// Percent the tanks are filled to: above the final circle's 50, so that the
+// plant's use during the 300 frames keeps it there.
+constexpr double kTankZiel = 55.0;
+// Field units at which a tanker lets the craft go.
+constexpr double kWegAbstand = 400.0;
+// Share of the speed of light given to a rammed asteroid.
+constexpr double kRammTempo = 0.02;
+
+class BahnSpaetLauf : public BahnLevelLauf {
+protected:
+    // The craft kept at the object's position plus versatz, with the
+    // object's velocity, each frame until bedingung holds or the level
+    // ended; dialogs that open meanwhile are closed with Enter. False when
+    // the bound came first or the object is gone.
+    // mitTempo false: the craft at rest, only its place follows the object,
+    // so that riding along adds no path to the score.
+    template <class B>
+    bool HalteBei(const char* name, const CQPunkt& versatz, B bedingung, int32_t frames, bool mitTempo = true) {
+        for (int32_t i = 0; i < frames; ++i) {
+            if (bedingung() || IstBeendet()) return true;
+            if (fahrer->IstDialog()) {
+                fahrer->SchliesseDialoge(kDialogTasten);
+                continue;
+            }
+            const CQMobile* o = fahrer->Objekt(name);
+            CQAreaMbl* s = Spieler();
+            if (!o || !s) return false;
+            s->SetzePosition(CQPunkt(o->GibPosition().X() + versatz.X(), o->GibPosition().Y() + versatz.Y()));
+            const double v = mitTempo ? o->GibGeschwindigkeit() : 0.0;
+            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            stand = Lies();
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung() || IstBeendet();
+    }
+    template <class B>
+    bool LaufeBis(B bedingung, int32_t frames) {
+        for (int32_t i = 0; i < frames && !bedingung(); ++i)
+            if (fahrer->Frame()) return false;
+        return bedingung();
+    }
+    // Frames without holding until the level ended; false at the bound.
+    bool BisEnde(int32_t frames) {
+        for (int32_t i = 0; i < frames && !IstBeendet(); ++i) {
+            stand = Lies();
+            if (fahrer->Frame()) return false;
+        }
+        return IstBeendet();
+    }
+    static double Prozent(const CQAreaMblTank* t) {
+        return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() * 100.0 : 0.0;
+    }
+    // Whether one of the log's newest lines holds the text.
+    bool ImLog(const char* text) const {
+        const CQInfo* info = fahrer->Welt()->HolInfo();
+        for (int32_t i = 0; info && i < info->GibAnzahl() && i < 8; ++i)
+            if (info->GibZeile(i)->GibText().find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The offset of length abstand from the object, away from the centre of
+    // the named objects.
+    CQPunkt WegVon(const char* name, const std::vector<std::string>& andere, double abstand) const {
+        const CQPunkt p = fahrer->Objekt(name)->GibPosition();
+        double x = 0.0, y = 0.0;
+        int32_t n = 0;
+        for (const std::string& a : andere)
+            if (const CQMobile* o = fahrer->Objekt(a.c_str())) {
+                x += o->GibPosition().X();
+                y += o->GibPosition().Y();
+                ++n;
+            }
+        const double dx = p.X() - x / std::max(n, 1), dy = p.Y() - y / std::max(n, 1);
+        const double d = std::max(std::hypot(dx, dy), 1e-9);
+        return CQPunkt(dx / d * abstand, dy / d * abstand);
+    }
+};
+
+// Level 7: circles A to D one frame each, E left after 49 frames and then
+// kept its whole 50; the level waits for both bonus circles, which no line
+// removes, and is won with the second.
+TEST_F(BahnSpaetLauf, Level7FuenfKreiseDannBeideBoni) {
+    ASSERT_TRUE(Starte("TamerixLevel_7"));
+    ASSERT_TRUE(LevelLaeuft("ZielKreis E"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 7);
+    for (const char* name : {"ZielKreis A", "ZielKreis B", "ZielKreis C", "ZielKreis D"})
+        EXPECT_EQ(FahreMit(name, 1), 0) << name;
+    EXPECT_EQ(FahreMit("ZielKreis E", 49), 0);
+    const CQMobile* e = fahrer->Objekt("ZielKreis E");
+    ASSERT_NE(e, nullptr);
+    Spieler()->SetzePosition(CQPunkt(e->GibPosition().X() + 2.0 * e->GibRadius(), e->GibPosition().Y()));
+    ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(FahreMit("ZielKreis E", 49), 0);
+    EXPECT_FALSE(IstGenommen("ZielKreis E")) << "the count did not start again";
+    EXPECT_EQ(FahreMit("ZielKreis E", 1 + kKreisEnde), 0) << "won with the bonus circles left";
+    for (const char* name : {"ZielKreis A", "ZielKreis B", "ZielKreis C", "ZielKreis D", "ZielKreis E"})
+        EXPECT_TRUE(IstGenommen(name)) << name;
+    EXPECT_EQ(FahreMit("BonusA(200)", 1 + kKreisEnde), 0);
+    EXPECT_FALSE(IstBeendet()) << "won with BonusB(500) left";
+    FahreMit("BonusB(500)", 1);
+    ASSERT_TRUE(BisEnde(kKreisEnde)) << "level 7 not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 700);
+    PruefePunkte(7, 3000);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_8"));
+}
+
+// Level 8: both asteroids pushed outward until none is inside the zone;
+// the zone then finishes and takes the four bonus circles with it. The
+// craft waits on the far side of the gravitator.
+TEST_F(BahnSpaetLauf, Level8AsteroidenAusDemZielgebiet) {
+    ASSERT_TRUE(Starte("TamerixLevel_8"));
+    ASSERT_TRUE(LevelLaeuft("_ZielGebiet"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 8);
+    const CQMobile* zone = fahrer->Objekt("_ZielGebiet");
+    ASSERT_NE(zone, nullptr);
+    const CQPunkt mitte = zone->GibPosition();
+    const CQPunkt warte = WegVon("_ZielGebiet", {"A1", "A2"}, 1.2 * zone->GibRadius());
+    const double tempo = kRammTempo * fahrer->Area()->GibC();
+    int32_t frames = 0;
+    for (; frames < kRammFrames && !IstBeendet(); ++frames) {
+        for (const char* name : {"A1", "A2"}) {
+            CQMobile* a = fahrer->Objekt(name);
+            if (!a) continue;
+            const double dx = a->GibPosition().X() - mitte.X(), dy = a->GibPosition().Y() - mitte.Y();
+            const double d = std::max(std::hypot(dx, dy), 1e-9);
+            a->SetzeGeschwindigkeitXY(tempo * dx / d, tempo * dy / d);
+        }
+        Spieler()->SetzePosition(CQPunkt(mitte.X() + warte.X(), mitte.Y() + warte.Y()));
+        Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);
+        stand = Lies();
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(IstBeendet()) << "level 8 not ended after " << frames << " frames of pushing";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_TRUE(IstGenommen("_ZielGebiet"));
+    for (const char* name : {"BonusA(100)", "BonusB(100)", "BonusC(150)", "BonusD(150)"})
+        EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 0);
+    PruefePunkte(8, 6000);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_9"));
+}
+
+// Level 8: the craft rammed into an asteroid ends nothing: the level has no
+// collision item.
+TEST_F(BahnSpaetLauf, Level8AsteroidGerammtKeinEnde) {
+    ASSERT_TRUE(Starte("TamerixLevel_8"));
+    ASSERT_TRUE(LevelLaeuft("_ZielGebiet"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 8);
+    const double hulle = Spieler()->GibHulle()->GibZustand();
+    EXPECT_EQ(FahreMit("A1", kKollisionFrames), 0);
+    ASSERT_NE(Spieler(), nullptr);
+    EXPECT_LT(Spieler()->GibHulle()->GibZustand(), hulle) << "no collision";
+    EXPECT_FALSE(IstBeendet());
+}
+
+// Level 9: the engine off with S, the craft kept beside the tanker on the
+// side away from the asteroid stream, at its velocity, until the plant
+// tank is half full.
+TEST_F(BahnSpaetLauf, Level9KraftstoffHalbVoll) {
+    ASSERT_TRUE(Starte("TamerixLevel_9"));
+    ASSERT_TRUE(LevelLaeuft("Kraftstoff"));
+    ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 9);
+    CQAreaMbl* s = Spieler();
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(Prozent(s->GibKraftWerk()), 10.0 + 1e-9);
+    EXPECT_LE(Prozent(s->GibTreibWerk()), 40.0 + 1e-9);
+    EXPECT_TRUE(s->IstTreibWerkAn());
+    ASSERT_FALSE(fahrer->Tippe(XK_s));
+    ASSERT_FALSE(Spieler()->IstTreibWerkAn()) << "S did not switch the engine off";
+    std::vector<std::string> strom;
+    for (int32_t i = 1; i <= 18; ++i) strom.push_back("A" + std::to_string(i));
+    const CQPunkt neben = WegVon("Kraftstoff", strom, kTankAbstand);
+    bool begonnen = false;
+    ASSERT_TRUE(HalteBei("Kraftstoff", neben, [&] { return (begonnen = begonnen || ImLog("Tankvorgang beginnt!")); },
+                         kBisDialog))
+        << "no refuelling begun";
+    ASSERT_TRUE(HalteBei("Kraftstoff", neben, [&] { return false; }, kTankFrames))
+        << "level 9 not ended; plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %, tanker at "
+        << Prozent(dynamic_cast<CQAreaMbl*>(fahrer->Objekt("Kraftstoff"))->GibKraftWerk()) << " %";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_GE(stand.kraftWerk, 49.0);
+    EXPECT_EQ(fahrer->Area()->HolAreaObj()->lKraftWerkTanken, 50);
+    PruefePunkte(9, 2500, 0.0);
+    EXPECT_TRUE(WeiterZu("TamerixLevel_10"));
+}
+
+// Level 10 and the end level: the accident chain, the damage report closed
+// with Enter, both tanks refuelled at their tankers, 300 frames in the final
+// circle; then the end level's dialog and the start menu over it.
+TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
+    ASSERT_TRUE(Starte("TamerixLevel_10"));
+    ASSERT_TRUE(LevelLaeuft("LevelEnde"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_EQ(welt->GibLevelNummer(), 10);
+    const CQPunkt weg(0.0, 0.0);
+    // The craft rides with the final circle through the accidents: outside
+    // the tankers' reach, with tanks below the circle's bounds.
+    const double hulle = Spieler()->GibHulle()->GibZustand();
+    const double kwVorher = Prozent(Spieler()->GibKraftWerk()), twVorher = Prozent(Spieler()->GibTreibWerk());
+    EXPECT_LE(kwVorher, 49.0 + 1e-9);
+    EXPECT_LE(twVorher, 46.0 + 1e-9);
+    ASSERT_TRUE(HalteBei("LevelEnde", weg, [&] { return welt->GibFrameZahl() > kUnfallKette + 10; }, 2000));
+    EXPECT_FALSE(IstBeendet());
+    EXPECT_LT(Spieler()->GibHulle()->GibZustand(), hulle);
+    EXPECT_LT(Prozent(Spieler()->GibKraftWerk()), kwVorher);
+    EXPECT_LT(Prozent(Spieler()->GibTreibWerk()), twVorher);
+    bool bericht = false;
+    ASSERT_TRUE(HalteBei("LevelEnde", weg, [&] {
+        bericht = bericht || fahrer->IstDialog();
+        return welt->GibFrameZahl() > kSchadensBericht + 10;
+    }, 2000));
+    EXPECT_TRUE(bericht) << "no damage report";
+
+    const auto tankVoll = [&](bool kraftWerk) {
+        return (kraftWerk ? Prozent(Spieler()->GibKraftWerk()) : Prozent(Spieler()->GibTreibWerk())) >= kTankZiel;
+    };
+    ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(false); },
+                         kTankFrames, false))
+        << "engine tank at " << Prozent(Spieler()->GibTreibWerk()) << " %";
+    // Away from the first tanker until it lets the craft go, as a player
+    // flying on would leave it.
+    ASSERT_TRUE(HalteBei("Treibstoff", WegVon("Treibstoff", {"Eri"}, kWegAbstand),
+                         [&] { return Spieler()->GibPartner() == 0; }, kBisDialog, false))
+        << "still docked to Treibstoff";
+    ASSERT_TRUE(HalteBei("Kraftstoff", WegVon("Kraftstoff", {"Eri"}, kTankAbstand), [&] { return tankVoll(true); },
+                         kTankFrames, false))
+        << "plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %";
+    EXPECT_FALSE(IstBeendet());
+    EXPECT_TRUE(tankVoll(false));
+    const std::vector<const char*> boni = {"BonusA(100)",  "BonusB(100)",  "BonusC1(100)", "BonusC2(50)",
+                                           "BonusC3(25)", "BonusD1(100)", "BonusD2(50)"};
+    const int32_t start = fahrer->Frames();
+    // The final circle removes the bonus circles one a frame after its own
+    // tasks.
+    const int32_t bis = kLevelEndeWarten + kKreisEnde + static_cast<int32_t>(boni.size());
+    ASSERT_TRUE(HalteBei("LevelEnde", weg, [] { return false; }, bis))
+        << "level 10 not ended after " << fahrer->Frames() - start << " frames; craft "
+        << (Spieler() ? "there" : "gone") << ", final circle " << (fahrer->Objekt("LevelEnde") ? "there" : "gone")
+        << ", tanks " << (Spieler() ? Prozent(Spieler()->GibKraftWerk()) : -1.0) << " / "
+        << (Spieler() ? Prozent(Spieler()->GibTreibWerk()) : -1.0) << " %, points "
+        << fahrer->Welt()->HolSpieler()->GibLevelPunkte() << ", final circle finished: "
+        << IstGenommen("LevelEnde");
+    EXPECT_GE(fahrer->Frames() - start, kLevelEndeWarten);
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    for (const char* name : boni) EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
+    PruefePunkte(10, 7200, 0.0);
+    const int32_t starts = welt->HolLevelStarts();
+    ASSERT_TRUE(WeiterZu("TamerixLevel_1001"));
+
+    // The end level: its dialog at once, then the start menu, which takes
+    // the run's /LvlName= level and starts it, so the menu shows as level 10
+    // starting again.
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no congratulations";
+    EXPECT_EQ(welt->GibLevelNummer(), 0);
+    const CQLevelDialog* glueckwunsch = OffenerDialog();
+    const auto* fenster = glueckwunsch && glueckwunsch->GibDialoge()
+                              ? dynamic_cast<const CQDialogFenster*>(glueckwunsch->GibDialoge()->Erster())
+                              : nullptr;
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->GibTitel().Find(CQString("Gl\xFC" "ckwunsch")), 0) << fenster->GibTitel().CStr();
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    EXPECT_EQ(welt->lMaxLevelGruppe, 2);
+    int32_t spiel = 0;
+    for (; spiel < kBisStartMenu && welt->GibLevelNummer() == 0; ++spiel) {
+        EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
+    EXPECT_GE(spiel, 6);
+    // The menu sets the number as it starts the game; the level starts in
+    // the next frame.
+    ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
+}
+
+}  // namespace
