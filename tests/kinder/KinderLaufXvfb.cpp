@@ -802,15 +802,10 @@ TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
     ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
     EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
     SchliesseErfolgsDialog();
-    if (fall.nummer == 19) {
+    if (fall.nummer == 19)
         ErwarteNaechstenLevel(20, "PG*");
-        return;
-    }
-    // K21 is not built: the program ends there.
-    bool ende = false;
-    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende) << "the program goes on after K20";
-    EXPECT_EQ(fahrer->Welt()->HolLevelName(), CQString("TamerixLevel_K21"));
+    else
+        ErwarteNaechstenLevel(21, "__Ziel.1__");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1008,7 +1003,7 @@ TEST_F(KinderLevelLauf, K28OhneAsteroidVerliert) {
 }
 
 // K29: a letter circle takes only its own letter; all three home win, and
-// the chain goes on to K30, which writes no script yet.
+// the chain goes on to K30.
 TEST_F(KinderLevelLauf, K29DreiBuchstabenDannK30) {
     ASSERT_TRUE(StarteBei(29, "__C__"));
     // The bonus circles ride at 150 about their letter circles.
@@ -1028,10 +1023,7 @@ TEST_F(KinderLevelLauf, K29DreiBuchstabenDannK30) {
     for (const char* name : {"BonusA(300)", "BonusB(300)", "BonusC(300)", "_A", "_B", "_C"})
         EXPECT_EQ(fahrer->Objekt(name), nullptr) << name;
     SchliesseErfolgsDialog();
-    bool ende = false;
-    for (int32_t i = 0; i < kBisNaechsterLevel && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende) << "the program goes on after K29";
-    EXPECT_EQ(fahrer->Welt()->HolLevelName(), CQString("TamerixLevel_K30"));
+    ErwarteNaechstenLevel(30, "PG+");
 }
 
 // K29 again: with "V" gone first, the third delivery leaves one asteroid
