@@ -353,10 +353,14 @@ protected:
                 return ton->Ton.CStr();
         return std::string();
     }
-    // In the circle until it has taken the craft and opened the question
-    // circle.
-    bool Hoere(const std::string& kreis) {
-        return HalteIn(kreis.c_str(), [&] { return Info() == "INNERHALB(" + kreis + ")" && IstAn("__?.1__"); });
+    // In the circle until it has taken the craft, opened the question
+    // circle and given the craft its tone.
+    bool Hoere(const std::string& kreis, const std::string& ton) {
+        return HalteIn(kreis.c_str(), [&] {
+            const CQAreaMbl* spieler = Spieler();
+            return Info() == "INNERHALB(" + kreis + ")" && IstAn("__?.1__") && spieler &&
+                   spieler->GibNote() == CQString(ton.c_str());
+        });
     }
     // A wrong answer: the question circle starts over ("UNBENUTZT") and the
     // note circles come on again.
@@ -370,7 +374,7 @@ protected:
     // The right answer: the question circle gone, the OK circle on, the
     // others of kreise off.
     void Richtig(const std::vector<std::string>& kreise, const std::string& genommen, const std::string& ziel) {
-        ASSERT_TRUE(Weg("__?.1__")) << "the answer was not taken";
+        ASSERT_TRUE(Weg("__?.1__")) << "the answer was not taken: " << Info();
         EXPECT_TRUE(IstAn("__OK.1__"));
         for (const std::string& k : kreise) {
             if (k != genommen) {
@@ -381,6 +385,36 @@ protected:
         const std::string staff = fahrer->Welt()->HolMusik()->Melodie.GibText();
         EXPECT_NE(staff.find(ziel), std::string::npos) << staff;
         EXPECT_EQ(staff.find('?'), std::string::npos) << staff;
+    }
+    // The circle moved to the spot of a 5 x 5 grid between the question and
+    // the goal circle that lies farthest from the other circles of kreise.
+    void Freistellen(const std::string& name, const std::vector<std::string>& kreise) {
+        CQMobile* kreis = fahrer->Objekt(name.c_str());
+        const CQMobile* frage = fahrer->Objekt("__?.1__");
+        const CQMobile* ziel = fahrer->Objekt("__ZIEL.1__");
+        if (!kreis || !frage || !ziel) return;
+        const CQPunkt a = frage->GibPosition();
+        const CQPunkt b = ziel->GibPosition();
+        CQPunkt bester = kreis->GibPosition();
+        double weiteste = -1.0;
+        for (int32_t i = 0; i <= 4; ++i) {
+            for (int32_t j = 0; j <= 4; ++j) {
+                const CQPunkt p(a.x + (b.x - a.x) * i / 4, a.y + (b.y - a.y) * j / 4);
+                double naechste = 1e18;
+                for (const std::string& k : kreise) {
+                    const CQMobile* m = k == name ? nullptr : fahrer->Objekt(k.c_str());
+                    if (!m) continue;
+                    const double dx = m->GibPosition().x - p.x;
+                    const double dy = m->GibPosition().y - p.y;
+                    naechste = std::min(naechste, dx * dx + dy * dy);
+                }
+                if (naechste > weiteste) {
+                    weiteste = naechste;
+                    bester = p;
+                }
+            }
+        }
+        kreis->SetzePosition(bester);
     }
     KrachLog* krach = nullptr;
 };
@@ -394,15 +428,18 @@ TEST_F(LiederGehoerLauf, KK5ErstFalschDannRichtig) {
     krach = SetzeKrachLog(fahrer->Welt());
     const std::vector<std::string> kreise = {"Note1(A)", "Note2(H)", "Note3(C)"};
     const char* const toene[] = {"A2", "H2", "C2"};
-    std::string falsch, richtig;
-    for (size_t k = 0; k < kreise.size(); ++k) (toene[k] == ziel ? richtig : falsch) = kreise[k];
+    std::string falsch, richtig, falschTon;
+    for (size_t k = 0; k < kreise.size(); ++k) {
+        (toene[k] == ziel ? richtig : falsch) = kreise[k];
+        if (toene[k] != ziel) falschTon = toene[k];
+    }
     ASSERT_FALSE(richtig.empty()) << ziel;
     EXPECT_FALSE(IstAn("__?.1__")) << "the question circle is on before any note circle";
 
-    ASSERT_TRUE(Hoere(falsch)) << falsch;
+    ASSERT_TRUE(Hoere(falsch, falschTon)) << falsch;
     ASSERT_TRUE(Falsch(kreise)) << "no restart after the wrong answer: " << Info();
     EXPECT_NE(std::find(krach->namen.begin(), krach->namen.end(), "ZerstorungA1"), krach->namen.end());
-    ASSERT_TRUE(Hoere(richtig)) << richtig;
+    ASSERT_TRUE(Hoere(richtig, ziel)) << richtig;
     Richtig(kreise, richtig, ziel);
     SchlussUndWeiter(Melodie(), 6, "Note1(C)");
 }
@@ -413,13 +450,14 @@ TEST_F(LiederGehoerLauf, KK6OktaveDesZiels) {
     const std::string ziel = Ziel();
     ASSERT_TRUE(ziel == "C" || ziel == "C2") << ziel;
     const std::string richtig = ziel == "C2" ? "Note3(C)" : "Note1(C)";
-    ASSERT_TRUE(Hoere(richtig)) << richtig;
+    ASSERT_TRUE(Hoere(richtig, ziel)) << richtig;
     Richtig({"Note1(C)", "Note2(A)", "Note3(C)", "Note4(A)"}, richtig, ziel);
     SchlussUndWeiter(Melodie(), 7, "Note1(F)");
 }
 
-// The drifting circle of the target, followed each frame. A circle that
-// drifts onto the craft first holds the others: a wrong answer frees them.
+// The drifting circle of the target, followed each frame, first moved away
+// from the others. A circle that drifts onto the craft first holds the
+// others: a wrong answer frees them.
 TEST_F(LiederGehoerLauf, KK7TreibenderTonDannKetteEndet) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK7", "Note1(F)")) << "KK7 did not start";
     const std::string ziel = Ziel();
@@ -432,12 +470,17 @@ TEST_F(LiederGehoerLauf, KK7TreibenderTonDannKetteEndet) {
     ASSERT_FALSE(richtig.empty()) << ziel;
     bool gehoert = false;
     for (int32_t versuch = 0; versuch < 3 && !gehoert; ++versuch) {
-        gehoert = Hoere(richtig);
+        Freistellen(richtig, kreise);
+        gehoert = Hoere(richtig, ziel);
         if (!gehoert && IstAn("__?.1__")) {
             ASSERT_TRUE(Falsch(kreise)) << Info();
         }
     }
-    ASSERT_TRUE(gehoert) << richtig << " " << Info();
+    const CQMobile* k = fahrer->Objekt(richtig.c_str());
+    ASSERT_TRUE(gehoert) << richtig << " " << Info() << " an " << IstAn(richtig.c_str()) << " at "
+                         << (k ? k->GibPosition().x : -1) << "," << (k ? k->GibPosition().y : -1) << " task "
+                         << (k && k->HolAufgaben() ? k->HolAufgaben()->GibAktuelleNr() : -1) << " ton "
+                         << (Spieler() ? Spieler()->GibNote().CStr() : "-");
     Richtig(kreise, richtig, ziel);
     OkBonusZiel();
     WeiterZu("TamerixLevel_KK8");
