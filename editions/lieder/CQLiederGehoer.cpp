@@ -1,5 +1,6 @@
 #include "editions/lieder/CQLiederGehoer.h"
 
+#include "game/CQZufall.h"
 #include "sound/CQMusik.h"
 
 namespace {
@@ -12,6 +13,12 @@ int32_t LiederNaturAb(int32_t t) {
     const CQString name = NotenName(t);
     const char zweites = name.GetLength() > 1 ? name.CStr()[1] : '\0';
     return zweites == 'b' || zweites == 'i' ? t + 1 : t;
+}
+
+CQString LiederZiehZiel(CQZufall* ring, int32_t von, int32_t bereich) {
+    int32_t t = ring ? ring->Ganz(von, bereich) : von;
+    if (t >= von + bereich) t = von + bereich - 1;
+    return NotenNameMitOktave(LiederNaturAb(t));
 }
 
 void LiederInfo(CQLevelSpiel& level, const CQString& besitzer, const char* ziel, const CQString& text) {

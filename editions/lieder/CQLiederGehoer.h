@@ -12,9 +12,14 @@
 #include "editions/lieder/CQLiederRahmen.h"
 #include "levels/CQLevelSpiel.h"
 
+class CQZufall;
+
 // The note index t, or the natural note above it when t names a flat or a
 // sharp ("Bb", "Cis").
 int32_t LiederNaturAb(int32_t t);
+// The target's note text: t = von + a whole draw in bereich, its top taken
+// as von + bereich - 1, then moved up past an accidental.
+CQString LiederZiehZiel(CQZufall* ring, int32_t von, int32_t bereich);
 
 // "AUFGABE.ANWEISUNGANMBL= <besitzer>, <ziel>, SETZ_INFO, 2, <text>".
 void LiederInfo(CQLevelSpiel& level, const CQString& besitzer, const char* ziel, const CQString& text);

@@ -51,9 +51,7 @@ void FuelleTamerixLevel_KK5(CQLevelSpiel& level) {
     if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
-        int32_t t = ring ? ring->Ganz(kVon, kBis + 1 - kVon) : kVon;
-        if (t > kBis) t = kBis;
-        const CQString ziel = NotenNameMitOktave(LiederNaturAb(t));
+        const CQString ziel = LiederZiehZiel(ring, kVon, kBis + 1 - kVon);
         const std::vector<LiederNote> noten = LiederNaturNoten(kVon, kBis, 1);
 
         LiederFrageKopf(level, ziel);

@@ -50,9 +50,7 @@ void FuelleTamerixLevel_KK7(CQLevelSpiel& level) {
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         const std::vector<LiederNote> noten = LiederNaturNoten(kVon, kBis, 1);
         const std::vector<LiederOrt> orte = LiederOrte(ring, static_cast<int32_t>(noten.size()));
-        int32_t t = ring ? ring->Ganz(kVon, kBis + 1 - kVon) : kVon;
-        if (t > kBis) t = kBis;
-        const CQString ziel = NotenNameMitOktave(LiederNaturAb(t));
+        const CQString ziel = LiederZiehZiel(ring, kVon, kBis + 1 - kVon);
 
         LiederFrageKopf(level, ziel);
         LiederSchalte(level, "__?.1__", "__?.1__", "AUS");
