@@ -125,14 +125,14 @@ bool LiederBisObjekte(CQLevelSpiel& level, int32_t nummer, std::initializer_list
     return LiederMitNoten(level);
 }
 
-std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis) {
+std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis, int32_t erste) {
     std::vector<LiederNote> noten;
     for (int32_t i = von; i <= bis; ++i) {
         const CQString text = NotenNameMitOktave(i);
         const char zweites = text.GetLength() > 1 ? text.CStr()[1] : '\0';
         if (zweites == 'b' || zweites == 'i') continue;
         LiederNote note;
-        note.Name.Format("Note%d(%s)", static_cast<int32_t>(noten.size()), NotenName(i).CStr());
+        note.Name.Format("Note%d(%s)", erste + static_cast<int32_t>(noten.size()), NotenName(i).CStr());
         note.Text = text;
         note.Index = i;
         noten.push_back(note);
@@ -175,46 +175,62 @@ void LiederNotenMelodie(CQLevelSpiel& level, const LiederNote& note, int32_t wie
 
 void LiederKreisEnde(CQLevelSpiel& level, const char* name) { level.AddKreisEnde(name, {name}, {}); }
 
-void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene) {
-    Zeile(level, "MOBIL.ZIELKREIS80= 0, __OK.1__, %0, <0, %-35, %35, 0.0, AUS");
-    for (const CQString& z : okEigene) level.AddZeile(z);
+void LiederOkKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene) {
+    LiederRuhenderKreis(level, 80, "__OK.1__", x, y, false);
+    for (const CQString& z : eigene) level.AddZeile(z);
     level.AddZeilen({
         "AUFGABE.WARTENAUFINNERHALB= __OK.1__, AreaMobil, 0",
         "AUFGABE.ZIELKREIS= __OK.1__, BonusA(1), EIN",
         "AUFGABE.ZIELKREIS= __OK.1__, __ZIEL.1__, EIN",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, AUS",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, FERTIG",
-        "MOBIL.ZIELKREIS50= 0, BonusA(1), %0, <0, %0, %35, 0.0, AUS",
+    });
+}
+
+void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, int32_t x, int32_t y) {
+    LiederRuhenderKreis(level, groesse, "BonusA(1)", x, y, false);
+    level.AddZeilen({
         "AUFGABE.WARTENAUFINNERHALB= BonusA(1), AreaMobil, 0",
         "AUFGABE.BONUS= BonusA(1), AreaMobil, 1",
         "AUFGABE.MACHKRACH= BonusA(1), WaffeLaden",
     });
     LiederKreisEnde(level, "BonusA(1)");
+}
+
+void LiederZielKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene) {
+    LiederRuhenderKreis(level, 80, "__ZIEL.1__", x, y, false);
+    Zeile(level, "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0");
+    for (const CQString& z : eigene) level.AddZeile(z);
     level.AddZeilen({
-        "MOBIL.ZIELKREIS80= 0, __ZIEL.1__, %0, <0, %35, %35, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
         "AUFGABE.LEVELFERTIG= __ZIEL.1__, 1",
         "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, AUS",
         "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, FERTIG",
     });
 }
 
-void LiederNotenLinien(CQLevelSpiel& level, const char* melodie, int32_t stufe, int32_t zweiterStart) {
+void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene) {
+    LiederOkKreis(level, -35, 35, okEigene);
+    LiederBonusKreis(level, 50, 0, 35);
+    LiederZielKreis(level, 35, 35, {});
+}
+
+CQString LiederNotenText(const CQLevelSpiel& level, const CQString& anfang, int32_t stufe) {
     const double h = FensterHoehe(level);
-    const double abstand = h * 0.025;
-    const double versatz = h * 0.09;
-    const auto linie = [&](const CQString& start, const char* noten) {
-        CQString zeile;
-        zeile.Format("AUFGABE.SPIELNOTEN= AreaMobil, %s, %s, %0.2f, 4, %d, 0, 0, %0.2f", start.CStr(), noten, abstand,
-                     stufe, versatz);
-        level.AddZeile(zeile);
-    };
+    CQString zeile;
+    zeile.Format("%s, %0.2f, 4, %d, 0, 0, %0.2f", anfang.CStr(), h * 0.025, stufe, h * 0.09);
+    return zeile;
+}
+
+void LiederNotenZeile(CQLevelSpiel& level, const CQString& anfang, int32_t stufe) {
+    level.AddZeile(LiederNotenText(level, anfang, stufe));
+}
+
+void LiederNotenLinien(CQLevelSpiel& level, const char* melodie, int32_t stufe, int32_t zweiterStart) {
     // The first line's start value is written two wide.
-    CQString start;
-    start.Format("%2d", 1);
-    linie(start, melodie);
-    start.Format("%d", zweiterStart);
-    linie(start, "X");
+    LiederNotenZeile(level, CQString("AUFGABE.SPIELNOTEN= AreaMobil,  1, ") + melodie, stufe);
+    CQString anfang;
+    anfang.Format("AUFGABE.SPIELNOTEN= AreaMobil, %d, X", zweiterStart);
+    LiederNotenZeile(level, anfang, stufe);
 }
 
 void LiederRuestung(CQLevelSpiel& level, int32_t wohinPunkte) {

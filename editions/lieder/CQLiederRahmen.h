@@ -45,8 +45,8 @@ struct LiederNote {
     int32_t Index = 0;  // the note player's
 };
 // The natural notes of indices von..bis in order (flats and sharps skipped),
-// named with their running number from 0.
-std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis);
+// named with their running number from erste.
+std::vector<LiederNote> LiederNaturNoten(int32_t von, int32_t bis, int32_t erste = 0);
 
 // A resting circle: "MOBIL.ZIELKREIS<groesse>= 0, <name>, %0, <0, %x, %y,
 // 0.0, EIN|AUS".
@@ -64,9 +64,22 @@ void LiederNotenMelodie(CQLevelSpiel& level, const LiederNote& note, int32_t wie
 // The circle off, finished and gone.
 void LiederKreisEnde(CQLevelSpiel& level, const char* name);
 
+// The OK circle at (x, y), off; eigene are its tasks before its wait for
+// the craft, which switches on the bonus and the goal circle.
+void LiederOkKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene);
+// The bonus circle, off: one point for the craft, then gone.
+void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, int32_t x, int32_t y);
+// The goal circle at (x, y), off; eigene are its tasks between the craft's
+// entry and the level's end.
+void LiederZielKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene);
 // The OK, bonus and goal circles of levels 1 to 4, at the bottom of the field;
 // okEigene are the OK circle's tasks before its wait for the craft.
 void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene = {});
+
+// A staff line: anfang (up to the melody text), then the window's staff
+// values around 4, stufe, 0, 0; the line, or the line appended.
+CQString LiederNotenText(const CQLevelSpiel& level, const CQString& anfang, int32_t stufe);
+void LiederNotenZeile(CQLevelSpiel& level, const CQString& anfang, int32_t stufe);
 
 // The two staff lines: the melody with its marks, then "X" from start value
 // zweiterStart, both with the window's staff values.

@@ -20,7 +20,10 @@
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
+#include "tasks/CQAfgb_Anweisung.h"
+#include "tasks/CQAufgaben.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/common/KrachLog.h"
 #include "tests/common/NotenKlaenge.h"
 
 #include <X11/keysym.h>
@@ -298,11 +301,8 @@ TEST_F(LiederLauf, KK4AkkordToeneDannKetteEndet) {
     OkBonusZiel();
     EXPECT_EQ(Melodie(), erwartet) << fahrer->Welt()->HolMusik()->Melodie.GibText();
     WeiterZu("TamerixLevel_KK5");
-    // Level 5 has no script yet: its start ends the program as an unreadable
-    // level does.
-    bool ende = false;
-    for (int32_t i = 0; i < kBisEnde && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende || fahrer->Welt()->HolLevelName() == CQString("TamerixLevel_KK5"));
+    ASSERT_TRUE(LevelLaeuft("Note1(A)")) << "KK5 did not start";
+    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 5);
 }
 
 // The end level as KK10's chain starts it, after a level of group 1: its
@@ -328,6 +328,167 @@ TEST_F(LiederLauf, KK1001NachGruppe1DannStartMenu) {
     EXPECT_GE(spiel, 6);
     EXPECT_LE(spiel, 20);
     EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
+}
+
+}  // namespace
+
+namespace {
+
+// The ear-training levels: the craft listens in a note circle, then answers
+// at the question circle "__?.1__", whose tone is the target.
+class LiederGehoerLauf : public LiederLauf {
+protected:
+    std::string Info() const {
+        const CQAreaMbl* spieler = Spieler();
+        return spieler ? spieler->GibInfo2().CStr() : std::string();
+    }
+    // The target, as the question circle's task gives it its tone (the
+    // circle runs no task while it is off).
+    std::string Ziel() const {
+        const CQMobile* frage = fahrer->Objekt("__?.1__");
+        const CQAufgaben* liste = frage ? frage->HolAufgaben() : nullptr;
+        if (!liste) return std::string();
+        for (int32_t i = 0; i < liste->GibAnzahl(); ++i)
+            if (const auto* ton = dynamic_cast<const CQAfgb_AnweisungAnMbl_Setz_Ton*>(liste->GibAufgabe(i)))
+                return ton->Ton.CStr();
+        return std::string();
+    }
+    // In the circle until it has taken the craft, opened the question
+    // circle and given the craft its tone.
+    bool Hoere(const std::string& kreis, const std::string& ton) {
+        return HalteIn(kreis.c_str(), [&] {
+            const CQAreaMbl* spieler = Spieler();
+            return Info() == "INNERHALB(" + kreis + ")" && IstAn("__?.1__") && spieler &&
+                   spieler->GibNote() == CQString(ton.c_str());
+        });
+    }
+    // A wrong answer: the question circle starts over ("UNBENUTZT") and the
+    // note circles come on again.
+    bool Falsch(const std::vector<std::string>& kreise) {
+        return HalteIn("__?.1__", [&] {
+            return Info() == "UNBENUTZT" && std::all_of(kreise.begin(), kreise.end(), [&](const std::string& k) {
+                       return IstAn(k.c_str());
+                   });
+        });
+    }
+    // The right answer: the question circle gone, the OK circle on, the
+    // others of kreise off.
+    void Richtig(const std::vector<std::string>& kreise, const std::string& genommen, const std::string& ziel) {
+        ASSERT_TRUE(Weg("__?.1__")) << "the answer was not taken: " << Info();
+        EXPECT_TRUE(IstAn("__OK.1__"));
+        for (const std::string& k : kreise) {
+            if (k != genommen) {
+                EXPECT_FALSE(IstAn(k.c_str())) << k;
+            }
+        }
+        // The staff shows the target, no longer asked.
+        const std::string staff = fahrer->Welt()->HolMusik()->Melodie.GibText();
+        EXPECT_NE(staff.find(ziel), std::string::npos) << staff;
+        EXPECT_EQ(staff.find('?'), std::string::npos) << staff;
+    }
+    // The circle moved to the spot of a 5 x 5 grid between the question and
+    // the goal circle that lies farthest from the other circles of kreise.
+    void Freistellen(const std::string& name, const std::vector<std::string>& kreise) {
+        CQMobile* kreis = fahrer->Objekt(name.c_str());
+        const CQMobile* frage = fahrer->Objekt("__?.1__");
+        const CQMobile* ziel = fahrer->Objekt("__ZIEL.1__");
+        if (!kreis || !frage || !ziel) return;
+        const CQPunkt a = frage->GibPosition();
+        const CQPunkt b = ziel->GibPosition();
+        CQPunkt bester = kreis->GibPosition();
+        double weiteste = -1.0;
+        for (int32_t i = 0; i <= 4; ++i) {
+            for (int32_t j = 0; j <= 4; ++j) {
+                const CQPunkt p(a.x + (b.x - a.x) * i / 4, a.y + (b.y - a.y) * j / 4);
+                double naechste = 1e18;
+                for (const std::string& k : kreise) {
+                    const CQMobile* m = k == name ? nullptr : fahrer->Objekt(k.c_str());
+                    if (!m) continue;
+                    const double dx = m->GibPosition().x - p.x;
+                    const double dy = m->GibPosition().y - p.y;
+                    naechste = std::min(naechste, dx * dx + dy * dy);
+                }
+                if (naechste > weiteste) {
+                    weiteste = naechste;
+                    bester = p;
+                }
+            }
+        }
+        kreis->SetzePosition(bester);
+    }
+    KrachLog* krach = nullptr;
+};
+
+// A circle with another tone first: the destruction noise, the circles on
+// again; then the circle of the target within its sixty soundings.
+TEST_F(LiederGehoerLauf, KK5ErstFalschDannRichtig) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK5", "Note1(A)")) << "KK5 did not start";
+    const std::string ziel = Ziel();
+    ASSERT_FALSE(ziel.empty()) << "the question circle carries no tone";
+    krach = SetzeKrachLog(fahrer->Welt());
+    const std::vector<std::string> kreise = {"Note1(A)", "Note2(H)", "Note3(C)"};
+    const char* const toene[] = {"A2", "H2", "C2"};
+    std::string falsch, richtig, falschTon;
+    for (size_t k = 0; k < kreise.size(); ++k) {
+        (toene[k] == ziel ? richtig : falsch) = kreise[k];
+        if (toene[k] != ziel) falschTon = toene[k];
+    }
+    ASSERT_FALSE(richtig.empty()) << ziel;
+    EXPECT_FALSE(IstAn("__?.1__")) << "the question circle is on before any note circle";
+
+    ASSERT_TRUE(Hoere(falsch, falschTon)) << falsch;
+    ASSERT_TRUE(Falsch(kreise)) << "no restart after the wrong answer: " << Info();
+    EXPECT_NE(std::find(krach->namen.begin(), krach->namen.end(), "ZerstorungA1"), krach->namen.end());
+    ASSERT_TRUE(Hoere(richtig, ziel)) << richtig;
+    Richtig(kreise, richtig, ziel);
+    SchlussUndWeiter(Melodie(), 6, "Note1(C)");
+}
+
+// The C of the target's octave.
+TEST_F(LiederGehoerLauf, KK6OktaveDesZiels) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK6", "Note1(C)")) << "KK6 did not start";
+    const std::string ziel = Ziel();
+    ASSERT_TRUE(ziel == "C" || ziel == "C2") << ziel;
+    const std::string richtig = ziel == "C2" ? "Note3(C)" : "Note1(C)";
+    ASSERT_TRUE(Hoere(richtig, ziel)) << richtig;
+    Richtig({"Note1(C)", "Note2(A)", "Note3(C)", "Note4(A)"}, richtig, ziel);
+    SchlussUndWeiter(Melodie(), 7, "Note1(F)");
+}
+
+// The drifting circle of the target, followed each frame, first moved away
+// from the others. A circle that drifts onto the craft first holds the
+// others: a wrong answer frees them.
+TEST_F(LiederGehoerLauf, KK7TreibenderTonDannKetteEndet) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK7", "Note1(F)")) << "KK7 did not start";
+    const std::string ziel = Ziel();
+    const std::vector<std::string> kreise = {"Note1(F)", "Note2(G)", "Note3(A)", "Note4(H)",
+                                             "Note5(C)", "Note6(D)", "Note7(E)"};
+    const char* const toene[] = {"F", "G", "A2", "H2", "C2", "D2", "E2"};
+    std::string richtig;
+    for (size_t k = 0; k < kreise.size(); ++k)
+        if (toene[k] == ziel) richtig = kreise[k];
+    ASSERT_FALSE(richtig.empty()) << ziel;
+    bool gehoert = false;
+    for (int32_t versuch = 0; versuch < 3 && !gehoert; ++versuch) {
+        Freistellen(richtig, kreise);
+        gehoert = Hoere(richtig, ziel);
+        if (!gehoert && IstAn("__?.1__")) {
+            ASSERT_TRUE(Falsch(kreise)) << Info();
+        }
+    }
+    const CQMobile* k = fahrer->Objekt(richtig.c_str());
+    ASSERT_TRUE(gehoert) << richtig << " " << Info() << " an " << IstAn(richtig.c_str()) << " at "
+                         << (k ? k->GibPosition().x : -1) << "," << (k ? k->GibPosition().y : -1) << " task "
+                         << (k && k->HolAufgaben() ? k->HolAufgaben()->GibAktuelleNr() : -1) << " ton "
+                         << (Spieler() ? Spieler()->GibNote().CStr() : "-");
+    Richtig(kreise, richtig, ziel);
+    OkBonusZiel();
+    WeiterZu("TamerixLevel_KK8");
+    // Without a script for level 8 its start ends the program as an
+    // unreadable level does.
+    bool ende = false;
+    for (int32_t i = 0; i < kBisEnde && !ende; ++i) ende = fahrer->Frame();
+    EXPECT_TRUE(ende || fahrer->Welt()->HolLevelName() == CQString("TamerixLevel_KK8"));
 }
 
 }  // namespace

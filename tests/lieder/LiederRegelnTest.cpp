@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FabrikFall{"Zwei", "TamerixLevel_KK2", true, 100.0, "LEVELWEITER= TamerixLevel_KK3"},
                       FabrikFall{"Drei", "TamerixLevel_KK3", true, 100.0, "LEVELWEITER= TamerixLevel_KK4"},
                       FabrikFall{"Vier", "TamerixLevel_KK4", true, 100.0, "LEVELWEITER= TamerixLevel_KK5"},
-                      FabrikFall{"Fuenf", "TamerixLevel_KK5", false, 0.0, nullptr}),
+                      FabrikFall{"Fuenf", "TamerixLevel_KK5", true, 100.0, "LEVELWEITER= TamerixLevel_KK6"},
+                      FabrikFall{"Sechs", "TamerixLevel_KK6", true, 100.0, "LEVELWEITER= TamerixLevel_KK7"},
+                      FabrikFall{"Sieben", "TamerixLevel_KK7", true, 100.0, "LEVELWEITER= TamerixLevel_KK8"},
+                      FabrikFall{"Acht", "TamerixLevel_KK8", false, 0.0, nullptr}),
     [](const ::testing::TestParamInfo<FabrikFall>& info) { return std::string(info.param.name); });
 
 // Levels 1 to 10 carry base points 0 and tank reference 100, the end level

@@ -30,6 +30,22 @@ const std::vector<double> kRingKK2 = {1.88,  17.27, 1.88,  84.55, 9.38,  84.55, 
 const std::vector<double> kRingKK3 = {43.75, 73, 2,  2,  8,  8,  14, 14, 20, 21, 27, 27, 33, 33, 50, 40, 57, 47, 64,
                                       55,    70, 85, 77, 92, 84, 98, 92, 62, 59.75, 48.9333, 41, 78, 15, 52, 26, 0,
                                       74,    48, 85, 22, 59, 33, 7,  81, 18, 55, 92, 66, 40, 14, 88, 25, 62, 99, 73, 47};
+// Level 5: the target 25 (Bb2) moved up to H2.
+const std::vector<double> kRingKK5 = {30};
+// Level 6: 49 gives the low C.
+const std::vector<double> kRingKK6 = {49.9};
+// Level 7: seven places, the second candidate (x 0 again) dropped; the
+// target 23 (Gis) moved up to A2; then heading and speed of each circle.
+const std::vector<double> kKK7Orte = {50, 50, 51, 10, 10, 10, 20, 20, 30, 30, 40, 40, 65, 65, 80, 80};
+const std::vector<double> kKK7Fahrt = {10, 0, 25, 20, 50, 40, 75, 60, 5, 80, 90, 100, 100, 0};
+std::vector<double> RingKK7(double ziel) {
+    std::vector<double> ring = kKK7Orte;
+    ring.push_back(ziel);
+    ring.insert(ring.end(), kKK7Fahrt.begin(), kKK7Fahrt.end());
+    return ring;
+}
+const std::vector<double> kRingKK7 = RingKK7(25);
+
 // Level 4: the four drawn tones 17 (C), 18 (E), 21 (G) and 22 (G, the
 // ring's top).
 const std::vector<double> kRingKK4 = {30, 50, 90, 100};
@@ -70,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenFall{"KK2OhneHilfe", 2, &kRingKK2, "TamerixLevel_KK2.txt", 4, false, true},
                       GoldenFall{"KK3", 3, &kRingKK3, "TamerixLevel_KK3.txt", 0, true, true},
                       GoldenFall{"KK4", 4, &kRingKK4, "TamerixLevel_KK4.txt", 0, true, true}),
+    [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KK5bisKK7, LiederGolden,
+    ::testing::Values(GoldenFall{"KK5", 5, &kRingKK5, "TamerixLevel_KK5.txt", 0, true, true},
+                      GoldenFall{"KK6", 6, &kRingKK6, "TamerixLevel_KK6.txt", 0, true, true},
+                      GoldenFall{"KK6OhneHilfe", 6, &kRingKK6, "TamerixLevel_KK6.txt", 4, false, true},
+                      GoldenFall{"KK7", 7, &kRingKK7, "TamerixLevel_KK7.txt", 0, true, true}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
 // The staff lines take the window height: 0.025 and 0.09 of it.
@@ -231,5 +255,54 @@ INSTANTIATE_TEST_SUITE_P(
                       LinienFall{"KK3", 3, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2},
                       LinienFall{"KK4", 4, "!4G: !4G: !4G: !4G: !4G: !4G: !2G", 2}),
     [](const ::testing::TestParamInfo<LinienFall>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The target of the ear-training levels, by the value drawn for it: the
+// question circle's tone. A flat or sharp moves up to the natural note, the
+// top of the range is taken as the last tone.
+struct ZielFall {
+    const char* name;
+    int32_t nummer;
+    std::vector<double> ring;
+    const char* ziel;
+};
+
+class LiederZiel : public LiederSkriptTest, public ::testing::WithParamInterface<ZielFall> {};
+
+TEST_P(LiederZiel, AlsTonDesFrageKreises) {
+    const ZielFall& f = GetParam();
+    BaueMit(1080, true);
+    SetzeRing(f.ring);
+    const SkriptZeilen z = Skript(f.nummer, 4);
+    const std::string ton = std::string("AUFGABE.ANWEISUNGANMBL= __?.1__, __?.1__, SETZ_TON, ") + f.ziel;
+    EXPECT_NE(std::find(z.begin(), z.end(), ton), z.end()) << ton;
+    // The same ring gives the same script.
+    SetzeRing(f.ring);
+    EXPECT_TRUE(GleicheZeilen(Skript(f.nummer, 4), z));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KK5, LiederZiel,
+    ::testing::Values(ZielFall{"T24", 5, {0}, "A2"}, ZielFall{"T25", 5, {25}, "H2"}, ZielFall{"T26", 5, {50}, "H2"},
+                      ZielFall{"T27", 5, {75}, "C2"}, ZielFall{"T28", 5, {100}, "C2"}),
+    [](const ::testing::TestParamInfo<ZielFall>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KK6, LiederZiel,
+    ::testing::Values(ZielFall{"P0", 6, {0}, "C"}, ZielFall{"P49", 6, {49.99}, "C"}, ZielFall{"P50", 6, {50}, "C2"},
+                      ZielFall{"P100", 6, {100}, "C2"}),
+    [](const ::testing::TestParamInfo<ZielFall>& info) { return std::string(info.param.name); });
+
+// t = 20 + 12 x / 100 rounded down, drawn after the places.
+INSTANTIATE_TEST_SUITE_P(
+    KK7, LiederZiel,
+    ::testing::Values(ZielFall{"T20", 7, RingKK7(0), "F"}, ZielFall{"T21", 7, RingKK7(9), "G"},
+                      ZielFall{"T23", 7, RingKK7(26), "A2"}, ZielFall{"T25", 7, RingKK7(42), "H2"},
+                      ZielFall{"T28", 7, RingKK7(67), "D2"}, ZielFall{"T30", 7, RingKK7(84), "E2"},
+                      ZielFall{"T32", 7, RingKK7(100), "E2"}),
+    [](const ::testing::TestParamInfo<ZielFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
