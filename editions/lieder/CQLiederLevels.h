@@ -15,4 +15,7 @@ void FuelleTamerixLevel_KK1(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK2(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK3(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK4(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK8(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK9(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK10(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK1001(CQLevelSpiel& level);
