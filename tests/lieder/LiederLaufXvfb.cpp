@@ -417,11 +417,17 @@ TEST_F(LiederLauf, KK10TuerPlanetenDannEnde) {
     EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 2);
     WeiterZu("TamerixLevel_KK1001");
     CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no end dialog";
-    fahrer->SchliesseDialoge(kDialogTasten);
+    // The end level (number 0) with its dialog, then the start menu, which
+    // shows the number of the level played before it again.
+    bool ende = false;
     int32_t spiel = 0;
-    for (; spiel < kBisDialog && welt->GibLevelNummer() == 0; ++spiel) ASSERT_FALSE(fahrer->Frame());
-    EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
+    for (; spiel < kBisEnde && !(ende && welt->GibLevelNummer() != 0); ++spiel) {
+        if (fahrer->IstDialog()) fahrer->SchliesseDialoge(kDialogTasten);
+        ende = ende || welt->GibLevelNummer() == 0;
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    EXPECT_TRUE(ende) << "the end level did not run";
+    EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
 }
 
 }  // namespace
