@@ -116,13 +116,9 @@ void FuelleTamerixLevel_KK10(CQLevelSpiel& level) {
             "AUFGABE.EXODUSION= __OK.1__, __NOTE.1__",
             "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, AUS",
             "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, FERTIG",
-            "MOBIL.ZIELKREIS30= 0, BonusA(2), %0, <0, %25, %20, 0.0, AUS",
-            "AUFGABE.WARTENAUFINNERHALB= BonusA(2), AreaMobil, 0",
-            "AUFGABE.BONUS= BonusA(2), AreaMobil, 2",
-            "AUFGABE.MACHKRACH= BonusA(2), WaffeLaden",
-            "AUFGABE.ZIELKREIS= BonusA(2), BonusA(2), AUS",
-            "AUFGABE.ZIELKREIS= BonusA(2), BonusA(2), FERTIG",
-            "AUFGABE.EXODUSION= BonusA(2), BonusA(2)",
+        });
+        LiederBonusKreis(level, 30, "BonusA(2)", 25, 20, 2);
+        level.AddZeilen({
             "MOBIL.ZIELKREIS50= 0, __ZIEL.1__, %0, <0, %40, %40, 0.0, AUS",
             "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
             "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, AUS",

@@ -44,12 +44,8 @@ void FuelleTamerixLevel_KK8(CQLevelSpiel& level) {
         "AUFGABE.ZIELKREIS= __OK.1__, __ZIEL.1__, EIN",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, AUS",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, FERTIG",
-        "MOBIL.ZIELKREIS50= 0, BonusA(1), %0, <0, %0, %35, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(1), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(1), AreaMobil, 1",
-        "AUFGABE.MACHKRACH= BonusA(1), WaffeLaden",
     });
-    LiederKreisEnde(level, "BonusA(1)");
+    LiederBonusKreis(level, 50, "BonusA(1)", 0, 35, 1);
     level.AddZeilen({
         "MOBIL.ZIELKREIS100= 0, __ZIEL.1__, %0, <0, %35, %15, 0.0, AUS",
         "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",

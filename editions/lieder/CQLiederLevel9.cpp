@@ -146,13 +146,9 @@ void FuelleTamerixLevel_KK9(CQLevelSpiel& level) {
             "AUFGABE.ZIELKREIS= __OK.1__, __ZIEL.1__, EIN",
             "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, AUS",
             "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, FERTIG",
-            "MOBIL.ZIELKREIS50= 0, BonusA(2), %0, <0, %0, %37, 0.0, AUS",
-            "AUFGABE.WARTENAUFINNERHALB= BonusA(2), AreaMobil, 0",
-            "AUFGABE.BONUS= BonusA(2), AreaMobil, 2",
-            "AUFGABE.MACHKRACH= BonusA(2), WaffeLaden",
-            "AUFGABE.ZIELKREIS= BonusA(2), BonusA(2), AUS",
-            "AUFGABE.ZIELKREIS= BonusA(2), BonusA(2), FERTIG",
-            "AUFGABE.EXODUSION= BonusA(2), BonusA(2)",
+        });
+        LiederBonusKreis(level, 50, "BonusA(2)", 0, 37, 2);
+        level.AddZeilen({
             "MOBIL.ZIELKREIS100= 0, __ZIEL.1__, %0, <0, %35, %35, 0.0, AUS",
             "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
             "AUFGABE.MACHKRACH= __ZIEL.1__, Djjiieeeng",

@@ -1,6 +1,7 @@
 #include "editions/lieder/CQLiederLinien.h"
 
 #include "draw/CQSfmlWindow.h"
+#include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
 
 LiederFenster LiederFensterVon(const CQLevelSpiel& level) {
@@ -29,4 +30,15 @@ void LiederStaff(CQLevelSpiel& level, const char* melodie, int32_t zweiterStart)
     level.AddZeile(CQString("AUFGABE.WARTEN= AreaMobil, 5"));
     kopf.Format("AreaMobil, %d, X", zweiterStart);
     LiederStaffZeile(level, kopf.CStr());
+}
+
+void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, const char* name, int32_t x, int32_t y, int32_t punkte) {
+    LiederRuhenderKreis(level, groesse, name, x, y, false);
+    const CQString n(name);
+    CQString zeile;
+    zeile.Format("AUFGABE.BONUS= %s, AreaMobil, %d", name, punkte);
+    level.AddZeile("AUFGABE.WARTENAUFINNERHALB= " + n + ", AreaMobil, 0");
+    level.AddZeile(zeile);
+    level.AddZeile("AUFGABE.MACHKRACH= " + n + ", WaffeLaden");
+    LiederKreisEnde(level, name);
 }

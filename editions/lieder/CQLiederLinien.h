@@ -18,3 +18,7 @@ LiederFenster LiederFensterVon(const CQLevelSpiel& level);
 void LiederStaffZeile(CQLevelSpiel& level, const char* kopf);
 // The melody from start value 1, a wait of 5, then "X" from zweiterStart.
 void LiederStaff(CQLevelSpiel& level, const char* melodie, int32_t zweiterStart);
+
+// A bonus circle, switched off: on entry its points and "WaffeLaden", then
+// off, finished and gone.
+void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, const char* name, int32_t x, int32_t y, int32_t punkte);

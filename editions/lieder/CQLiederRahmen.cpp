@@ -7,6 +7,7 @@
 
 #include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
+#include "editions/lieder/CQLiederLinien.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "sound/CQKrachVrw.h"
@@ -184,12 +185,8 @@ void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEi
         "AUFGABE.ZIELKREIS= __OK.1__, __ZIEL.1__, EIN",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, AUS",
         "AUFGABE.ZIELKREIS= __OK.1__, __OK.1__, FERTIG",
-        "MOBIL.ZIELKREIS50= 0, BonusA(1), %0, <0, %0, %35, 0.0, AUS",
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(1), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(1), AreaMobil, 1",
-        "AUFGABE.MACHKRACH= BonusA(1), WaffeLaden",
     });
-    LiederKreisEnde(level, "BonusA(1)");
+    LiederBonusKreis(level, 50, "BonusA(1)", 0, 35, 1);
     level.AddZeilen({
         "MOBIL.ZIELKREIS80= 0, __ZIEL.1__, %0, <0, %35, %35, 0.0, AUS",
         "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
