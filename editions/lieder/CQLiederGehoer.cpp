@@ -95,7 +95,7 @@ void LiederHoerAus(CQLevelSpiel& level, const LiederNote& note) {
 
 void LiederGehoerSchluss(CQLevelSpiel& level, const CQString& ziel, int32_t bonusX, int32_t bonusY) {
     LiederOkKreis(level, 30, -30, {});
-    LiederBonusKreis(level, 30, bonusX, bonusY);
+    LiederBonusKreis(level, 30, "BonusA(1)", bonusX, bonusY, 1);
     LiederZielKreis(level, 30, 30,
                     {CQString("AUFGABE.MACHKRACH= __ZIEL.1__, Djjiieeeng"), CQString("AUFGABE.WARTEN= __ZIEL.1__, 12"),
                      CQString("AUFGABE.MACHKRACH= __ZIEL.1__, Djjiieeeng"),

@@ -15,9 +15,9 @@ constexpr CQLevelZeile kLevels[] = {
     {5, 0, 100.0, false, &FuelleTamerixLevel_KK5},
     {6, 0, 100.0, false, &FuelleTamerixLevel_KK6},
     {7, 0, 100.0, false, &FuelleTamerixLevel_KK7},
-    {8, 0, 100.0, false, nullptr},
-    {9, 0, 100.0, false, nullptr},
-    {10, 0, 100.0, false, nullptr},
+    {8, 0, 100.0, false, &FuelleTamerixLevel_KK8},
+    {9, 0, 100.0, false, &FuelleTamerixLevel_KK9},
+    {10, 0, 100.0, false, &FuelleTamerixLevel_KK10},
     {1001, 0, 0.0, true, &FuelleTamerixLevel_KK1001},
 };
 

@@ -18,4 +18,7 @@ void FuelleTamerixLevel_KK4(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK5(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK6(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK7(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK8(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK9(CQLevelSpiel& level);
+void FuelleTamerixLevel_KK10(CQLevelSpiel& level);
 void FuelleTamerixLevel_KK1001(CQLevelSpiel& level);

@@ -7,6 +7,7 @@
 
 #include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
+#include "editions/lieder/CQLiederLinien.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "sound/CQKrachVrw.h"
@@ -187,16 +188,6 @@ void LiederOkKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<
     });
 }
 
-void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, int32_t x, int32_t y) {
-    LiederRuhenderKreis(level, groesse, "BonusA(1)", x, y, false);
-    level.AddZeilen({
-        "AUFGABE.WARTENAUFINNERHALB= BonusA(1), AreaMobil, 0",
-        "AUFGABE.BONUS= BonusA(1), AreaMobil, 1",
-        "AUFGABE.MACHKRACH= BonusA(1), WaffeLaden",
-    });
-    LiederKreisEnde(level, "BonusA(1)");
-}
-
 void LiederZielKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene) {
     LiederRuhenderKreis(level, 80, "__ZIEL.1__", x, y, false);
     Zeile(level, "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0");
@@ -210,7 +201,7 @@ void LiederZielKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vecto
 
 void LiederStandardKreise(CQLevelSpiel& level, const std::vector<CQString>& okEigene) {
     LiederOkKreis(level, -35, 35, okEigene);
-    LiederBonusKreis(level, 50, 0, 35);
+    LiederBonusKreis(level, 50, "BonusA(1)", 0, 35, 1);
     LiederZielKreis(level, 35, 35, {});
 }
 

@@ -67,8 +67,6 @@ void LiederKreisEnde(CQLevelSpiel& level, const char* name);
 // The OK circle at (x, y), off; eigene are its tasks before its wait for
 // the craft, which switches on the bonus and the goal circle.
 void LiederOkKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene);
-// The bonus circle, off: one point for the craft, then gone.
-void LiederBonusKreis(CQLevelSpiel& level, int32_t groesse, int32_t x, int32_t y);
 // The goal circle at (x, y), off; eigene are its tasks between the craft's
 // entry and the level's end.
 void LiederZielKreis(CQLevelSpiel& level, int32_t x, int32_t y, const std::vector<CQString>& eigene);

@@ -330,6 +330,106 @@ TEST_F(LiederLauf, KK1001NachGruppe1DannStartMenu) {
     EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
 }
 
+// The six circles of the round dance in the melody's order, each switched on
+// by the one before: the melody without marks, one bonus point.
+TEST_F(LiederLauf, KK8ReigenInFolge) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK8", "Note1(G)")) << "KK8 did not start";
+    for (const char* n : {"Note1(G)", "Note2(G)", "Note3(A2)", "Note4(A2)", "Note5(G)", "Note6(E)"}) {
+        ASSERT_TRUE(LaufeBis([&] { return IstAn(n); }, kBisDialog)) << n << " did not come on";
+        ASSERT_TRUE(Weg(n)) << n << " not taken";
+    }
+    ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("BonusA(1)"); })) << "the OK circle did not open the bonus";
+    ASSERT_TRUE(Weg("BonusA(1)"));
+    ASSERT_TRUE(HalteIn("__ZIEL.1__", [&] { return IstBeendet(); })) << "the level did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 1);
+    const std::string text = fahrer->Welt()->HolMusik()->Melodie.GibText();
+    EXPECT_EQ(text.find_first_of("!?"), std::string::npos) << text;
+    EXPECT_EQ(Melodie(), (std::vector<std::string>{"G", "G", "A2", "A2", "G", "E"})) << text;
+    WeiterZu("TamerixLevel_KK9");
+    ASSERT_TRUE(LevelLaeuft("NoteF0(A)")) << "KK9 did not start";
+}
+
+// Nine times the craft flies to a floating circle of the tone the OK circle
+// gave it; a listening circle first sounds without points.
+TEST_F(LiederLauf, KK9BaerentanzNachTon) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK9", "NoteF0(A)")) << "KK9 did not start";
+    CQSpieler* spieler = fahrer->Welt()->HolSpieler();
+    const int32_t vorher = spieler->GibBonus();
+    int32_t drinnen = 0;
+    ASSERT_TRUE(HalteIn("Note1(A)", [&] { return ++drinnen > 5; }));
+    EXPECT_EQ(spieler->GibBonus(), vorher) << "a listening circle changed the points";
+    int32_t richtige = 0;
+    for (int32_t runde = 0; runde < 30 && !IstAn("__OK.1__"); ++runde) {
+        ASSERT_TRUE(LaufeBis([&] { return Spieler() && Spieler()->GibNote() != CQString("-") &&
+                                          Spieler()->GibNote().GetLength() > 0; }, kBisDialog))
+            << "the OK circle gave no tone";
+        const CQString ton = Spieler()->GibNote();
+        std::string ziel;
+        for (int32_t i = 0; i < 9 && ziel.empty(); ++i)
+            for (const char* b : {"A", "H", "C", "G"}) {
+                const std::string n = "NoteF" + std::to_string(i) + "(" + b + ")";
+                const CQMobile* k = fahrer->Objekt(n.c_str());
+                if (k && k->GibNote() == ton && k->IstAktivSchalter()) ziel = n;
+            }
+        ASSERT_FALSE(ziel.empty()) << "no circle of " << ton.CStr();
+        ASSERT_TRUE(Weg(ziel.c_str())) << ziel;
+        ++richtige;
+    }
+    EXPECT_EQ(richtige, 9);
+    ASSERT_TRUE(LaufeBis([&] { return IstAn("__OK.1__"); }, kBisDialog)) << "the OK circle did not open";
+    ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("BonusA(2)"); })) << "the OK circle did not open the bonus";
+    ASSERT_TRUE(Weg("BonusA(2)"));
+    ASSERT_TRUE(HalteIn("__ZIEL.1__", [&] { return IstBeendet(); })) << "the level did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_LE(spieler->GibBonus(), 20);
+    EXPECT_GE(spieler->GibBonus(), 1);
+    const std::string text = fahrer->Welt()->HolMusik()->Melodie.GibText();
+    EXPECT_EQ(text.find('!'), std::string::npos) << text;
+    WeiterZu("TamerixLevel_KK10");
+    ASSERT_TRUE(LevelLaeuft("Note1(G)")) << "KK10 did not start";
+}
+
+// Each note circle heard, the activation circle, the note circle again: its
+// door planet goes. Then OK, bonus and goal; the chain ends in the start
+// menu after the end level.
+TEST_F(LiederLauf, KK10TuerPlanetenDannEnde) {
+    ASSERT_TRUE(StarteBei("TamerixLevel_KK10", "Note1(G)")) << "KK10 did not start";
+    const struct {
+        const char* kreis;
+        const char* tuer;
+    } kTueren[] = {{"Note1(G)", "aaG.P01G-aa"}, {"Note2(F)", "aaF.P02F-aa"}, {"Note3(E)", "aaE.P03E-aa"},
+                   {"Note4(D)", "aaD.P04D-aa"}, {"Note5(E)", "aaE.P05E-aa"}, {"Note6(F)", "aaF.P06F-aa"},
+                   {"Note7(D)", "aaD.P07D-aa"}, {"Note8(C)", "aaD.P14F-aa"}};
+    EXPECT_FALSE(IstAn("__NOTE.1__"));
+    for (const auto& t : kTueren) {
+        ASSERT_TRUE(HalteIn(t.kreis, [&] { return !IstAn(t.kreis); })) << t.kreis << " not heard";
+        ASSERT_TRUE(HalteIn("__NOTE.1__", [&] { return IstAn(t.kreis); })) << t.kreis << " not switched on again";
+        ASSERT_TRUE(HalteIn(t.kreis, [&] { return fahrer->Objekt(t.tuer) == nullptr; })) << t.tuer << " still there";
+    }
+    EXPECT_NE(fahrer->Objekt("aaC.P08C-aa"), nullptr);
+    const std::string text = fahrer->Welt()->HolMusik()->Melodie.GibText();
+    EXPECT_EQ(text.find_first_of("!?"), std::string::npos) << text;
+    ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("BonusA(2)"); })) << "the OK circle did not open the bonus";
+    ASSERT_TRUE(Weg("BonusA(2)"));
+    ASSERT_TRUE(HalteIn("__ZIEL.1__", [&] { return IstBeendet(); })) << "the level did not end";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 2);
+    WeiterZu("TamerixLevel_KK1001");
+    CQTamerixWelt* welt = fahrer->Welt();
+    // The end level (number 0) with its dialog, then the start menu, which
+    // shows the number of the level played before it again.
+    bool ende = false;
+    int32_t spiel = 0;
+    for (; spiel < kBisEnde && !(ende && welt->GibLevelNummer() != 0); ++spiel) {
+        if (fahrer->IstDialog()) fahrer->SchliesseDialoge(kDialogTasten);
+        ende = ende || welt->GibLevelNummer() == 0;
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    EXPECT_TRUE(ende) << "the end level did not run";
+    EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
+}
+
 }  // namespace
 
 namespace {
@@ -484,11 +584,7 @@ TEST_F(LiederGehoerLauf, KK7TreibenderTonDannKetteEndet) {
     Richtig(kreise, richtig, ziel);
     OkBonusZiel();
     WeiterZu("TamerixLevel_KK8");
-    // Without a script for level 8 its start ends the program as an
-    // unreadable level does.
-    bool ende = false;
-    for (int32_t i = 0; i < kBisEnde && !ende; ++i) ende = fahrer->Frame();
-    EXPECT_TRUE(ende || fahrer->Welt()->HolLevelName() == CQString("TamerixLevel_KK8"));
+    ASSERT_TRUE(LevelLaeuft("Note1(G)")) << "KK8 did not start";
 }
 
 }  // namespace

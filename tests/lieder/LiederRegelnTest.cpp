@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FabrikFall{"Fuenf", "TamerixLevel_KK5", true, 100.0, "LEVELWEITER= TamerixLevel_KK6"},
                       FabrikFall{"Sechs", "TamerixLevel_KK6", true, 100.0, "LEVELWEITER= TamerixLevel_KK7"},
                       FabrikFall{"Sieben", "TamerixLevel_KK7", true, 100.0, "LEVELWEITER= TamerixLevel_KK8"},
-                      FabrikFall{"Acht", "TamerixLevel_KK8", false, 0.0, nullptr}),
+                      FabrikFall{"Acht", "TamerixLevel_KK8", true, 100.0, "LEVELWEITER= TamerixLevel_KK9"}),
     [](const ::testing::TestParamInfo<FabrikFall>& info) { return std::string(info.param.name); });
 
 // Levels 1 to 10 carry base points 0 and tank reference 100, the end level

@@ -21,8 +21,8 @@ protected:
     }
 
     // The world on a window of that height; with a note player when mitNoten.
-    void BaueMit(int32_t hoehe, bool mitNoten) {
-        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, hoehe).release(), CQString("#1"));
+    void BaueMit(int32_t hoehe, bool mitNoten, int32_t breite = 1280) {
+        welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(breite, hoehe).release(), CQString("#1"));
         if (mitNoten) SetzeNotenSpieler(*welt);
     }
     // The ring hands out exactly these percentages, in turn.

@@ -49,6 +49,12 @@ const std::vector<double> kRingKK7 = RingKK7(25);
 // Level 4: the four drawn tones 17 (C), 18 (E), 21 (G) and 22 (G, the
 // ring's top).
 const std::vector<double> kRingKK4 = {30, 50, 90, 100};
+// Level 9: thirteen places (the second candidate repeats x -40 and is
+// dropped), then speed and heading of each circle.
+const std::vector<double> kRingKK9 = {0,  0,  1,  50, 5,   40, 10, 80, 15, 16, 20,  56, 25, 96, 30, 32, 35, 72,
+                                      40, 8,  45, 48, 50,  88, 55, 24, 60, 64, 0,   11, 20, 18, 40, 25, 60, 32,
+                                      80, 39, 100, 46, 0,  53, 20, 60, 40, 67, 60, 74, 80, 81, 100, 88, 0, 95};
+const std::vector<double> kRingLeer = {50};
 
 struct GoldenFall {
     const char* name;
@@ -58,16 +64,32 @@ struct GoldenFall {
     int32_t starts;  // level starts counted in the run before this build
     bool hilfe;
     bool mitNoten;
+    int32_t breite = 1280;
+    int32_t hoehe = 1080;
 };
+
+// Planet lines align their columns with blanks; only the fields count.
+std::string OhneAusrichtung(const std::string& zeile) {
+    if (zeile.compare(0, 7, "PLANET.") != 0) return zeile;
+    std::string aus;
+    for (char c : zeile)
+        if (c != ' ' || (!aus.empty() && aus.back() != ' ' && aus.back() != ',' && aus.back() != '=')) aus += c;
+    return aus;
+}
+
+SkriptZeilen OhneAusrichtung(SkriptZeilen zeilen) {
+    for (std::string& z : zeilen) z = OhneAusrichtung(z);
+    return zeilen;
+}
 
 class LiederGolden : public LiederSkriptTest, public ::testing::WithParamInterface<GoldenFall> {};
 
 TEST_P(LiederGolden, GleichDerGeschriebenenFassung) {
     const GoldenFall& f = GetParam();
-    BaueMit(1080, f.mitNoten);
+    BaueMit(f.hoehe, f.mitNoten, f.breite);
     SetzeRing(*f.ring);
-    const SkriptZeilen ist = Skript(f.nummer, f.starts);
-    const SkriptZeilen soll = Erwartet(f.datei, f.hilfe);
+    const SkriptZeilen ist = OhneAusrichtung(Skript(f.nummer, f.starts));
+    const SkriptZeilen soll = OhneAusrichtung(Erwartet(f.datei, f.hilfe));
     ASSERT_GT(soll.size(), 20u);
     EXPECT_TRUE(GleicheZeilen(ist, soll));
 }
@@ -94,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenFall{"KK6", 6, &kRingKK6, "TamerixLevel_KK6.txt", 0, true, true},
                       GoldenFall{"KK6OhneHilfe", 6, &kRingKK6, "TamerixLevel_KK6.txt", 4, false, true},
                       GoldenFall{"KK7", 7, &kRingKK7, "TamerixLevel_KK7.txt", 0, true, true}),
+    [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    KK8bisKK10, LiederGolden,
+    ::testing::Values(GoldenFall{"KK8", 8, &kRingLeer, "TamerixLevel_KK8.txt", 0, true, true},
+                      GoldenFall{"KK8OhneHilfe", 8, &kRingLeer, "TamerixLevel_KK8.txt", 4, false, true},
+                      GoldenFall{"KK9", 9, &kRingKK9, "TamerixLevel_KK9.txt", 0, true, true, 1920, 1080},
+                      GoldenFall{"KK9Bei1600x1200", 9, &kRingKK9, "TamerixLevel_KK9_1600x1200.txt", 4, false, true,
+                                 1600, 1200},
+                      GoldenFall{"KK10", 10, &kRingLeer, "TamerixLevel_KK10.txt", 0, true, true}),
     [](const ::testing::TestParamInfo<GoldenFall>& info) { return std::string(info.param.name); });
 
 // The staff lines take the window height: 0.025 and 0.09 of it.
