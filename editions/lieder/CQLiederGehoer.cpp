@@ -1,5 +1,6 @@
 #include "editions/lieder/CQLiederGehoer.h"
 
+#include "editions/lieder/CQLiederLinien.h"
 #include "game/CQZufall.h"
 #include "sound/CQMusik.h"
 
