@@ -161,6 +161,9 @@ public:
     void ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentrum, bool rechts, double a);
     // Corner brackets about p, or arrow heads while the marking is active.
     void ZeichneZentrumKlammern(const CQPunkt& p, double s);
+    // The plant and engine panels of the player's craft in the next free
+    // screen corner (three a frame); none while no craft is marked.
+    void ZeigeTechnikPanels();
 
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.

@@ -111,9 +111,6 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     CQZeichnen* z = HolZeichnen();
     CQTamerixWelt* welt = HolWelt();
     if (!z || !pArea) return ergebnis;
-    (void)detail128;
-    (void)detail129;
-    (void)detail127;
 
     const bool detail = kurz && lang;
     const bool ruht = welt && welt->IstPauseOhneSchritte();
@@ -122,6 +119,18 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     const double s = GibBildMassstab();
     const double radar = GibRadarRadius() * GibRadarAnteil();
     if (radar > 0.0) ZeichneRadarKreise(p, radar, s, false, 100, 1002, GibId());
+
+    if (IstAreaMobil() && detail127) {
+        ZeigeTechnikPanels();
+    } else if (IstAreaMobil() && detail128) {
+        const double r = dRadius * s;
+        static const CQString kLinks("^L");
+        static const CQString kRechts("^R");
+        if (CQAreaMblKraftWerk* kw = GibKraftWerk())
+            kw->Diagramm(CQPunkt(std::round(p.X() - 247.0), std::round(p.Y() + r + 10.0)), 29, 97.0, kLinks);
+        if (CQAreaMblTreibWerk* tw = GibTreibWerk())
+            tw->Diagramm(CQPunkt(std::round(p.X() + 10.0), std::round(p.Y() + r + 10.0)), 29, 97.0, kRechts);
+    }
 
     if (block) {
         const bool stufe1 = welt && welt->IstStufeErreicht(1);
@@ -293,4 +302,31 @@ void CQAreaMbl::ZeichneZentrumKlammern(const CQPunkt& p, double s) {
         const CQPunkt tip(p.X() + spitzen[i][0], p.Y() + spitzen[i][1]);
         for (int j = 0; j < 2; ++j) linie(tip, CQPunkt(tip.X() + arme[i][j][0], tip.Y() + arme[i][j][1]));
     }
+}
+
+void CQAreaMbl::ZeigeTechnikPanels() {
+    CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    CQZeichnen* z = HolZeichnen();
+    if (!reg || !z || reg->GibMarkMblZahl() == 0) return;
+    const int32_t n = reg->lTechnikPanels;
+    if (n >= 4) return;
+    reg->lTechnikPanels = n + 1;
+    const CQTamerixWelt* welt = HolWelt();
+    const double rand = welt && welt->bSpielGestartet ? 7.0 : 77.0;
+    const CQSfmlWindow* fenster = z->GibFenster();
+    const double breite = fenster ? fenster->GibBreite() : 0.0;
+    const double hoehe = fenster ? fenster->GibHoehe() : 0.0;
+    const double rechts = breite - rand - 305.0 - 4.0;
+    const double unten = hoehe - rand - 262.0 - 4.0;
+    switch (n) {
+    case 0: reg->ptTechnikPanel = CQPunkt(rechts, rand); break;
+    case 1: reg->ptTechnikPanel = CQPunkt(rechts, unten); break;
+    case 2: reg->ptTechnikPanel = CQPunkt(rand, unten); break;
+    default: return;
+    }
+    static const CQString kOrt("^F");
+    CQPunkt punkt = reg->ptTechnikPanel;
+    if (CQAreaMblKraftWerk* kw = GibKraftWerk()) kw->Diagramm(punkt, 38, 98.0, kOrt);
+    punkt = CQPunkt(std::round(punkt.X()), std::round(punkt.Y() + 135.0));
+    if (CQAreaMblTreibWerk* tw = GibTreibWerk()) tw->Diagramm(punkt, 38, 81.0, kOrt);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -84,6 +85,36 @@ TEST_F(InfoText, AbStufeEinsProzenteUndAkku) {
     const std::string text = m->InfoText(true, false, true, true, false, false, false, false).GibText();
     EXPECT_EQ(text.rfind("\nKw'", 0), 0u) << text;
     EXPECT_NE(text.find("\nAk\f(222)("), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// Corner panel groups of the player's craft: none while no craft is marked;
+// three a frame, a fourth request counts and draws nothing.
+TEST_F(InfoText, TechnikPanelsJeBildHoechstensDrei) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeAreaMobil(true);
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    ASSERT_NE(reg, nullptr);
+    reg->ZaehleMarken();
+    welt->GibZeichnen()->RuckSetzen();
+    m->ZeigeTechnikPanels();
+    EXPECT_EQ(reg->lTechnikPanels, 0);
+    EXPECT_TRUE(AlleAuftraege(*welt->GibZeichnen()).empty());
+
+    m->GibMark()->bMarkiert = true;
+    reg->ZaehleMarken();
+    for (int i = 0; i < 3; ++i) m->ZeigeTechnikPanels();
+    EXPECT_EQ(reg->lTechnikPanels, 3);
+    welt->GibZeichnen()->RuckSetzen();
+    m->ZeigeTechnikPanels();
+    EXPECT_EQ(reg->lTechnikPanels, 4);
+    EXPECT_TRUE(AlleAuftraege(*welt->GibZeichnen()).empty());
+    // The third group stands bottom left, 77 pixels in before the game starts.
+    EXPECT_EQ(reg->ptTechnikPanel.X(), 77.0);
+    EXPECT_EQ(reg->ptTechnikPanel.Y(), 750.0 - 77.0 - 262.0 - 4.0);
 }
 
 }  // namespace
