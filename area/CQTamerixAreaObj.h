@@ -438,6 +438,11 @@ public:
     }
     // Marked craft and bodies of the last pre-step.
     int32_t GibMarkZahl() const { return lMarkMbl + lMarkGrv; }
+    int32_t GibMarkMblZahl() const { return lMarkMbl; }
+    // Corner panel groups asked for in this frame (0 again each frame) and
+    // the corner of the last.
+    int32_t lTechnikPanels = 0;
+    CQPunkt ptTechnikPanel;
 
     // Statistics of the last phases.
     double GibLoopGrvGrv() const { return dLoopGrvGrv; }

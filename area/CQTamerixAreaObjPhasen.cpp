@@ -106,6 +106,7 @@ bool CQTamerixAreaObj::Vorlauf() {
     lExodusAstr = lExodusPlan = lExodusGrav = lExodusMbl = 0;
     lTrefferZahl = 0;
     lTreibWerkTanken = lKraftWerkTanken = 0;
+    lTechnikPanels = 0;
     lSchweifZahl = 0;
     SetzZentrum(nullptr);
     pEAstr = pEPlan = pEGrav = pEMbl = nullptr;

@@ -140,6 +140,31 @@ public:
     // mass, condition below 99 %, then text.
     void KurzLabel(const CQString& text);
 
+    // The displays the level game gives the craft in this frame: the flags
+    // of its info text, or the player's instrument panel or short label.
+    // Writes the mark's hover label.
+    struct AnzeigeWahl {
+        bool zeigen = false, nah = false, kurz = false, lang = false;
+        bool detail127 = false, detail128 = false, detail129 = false, zentrum = false;
+        bool info = false, panel = false, label = false;
+    };
+    AnzeigeWahl WaehleAnzeige();
+    // Draws what WaehleAnzeige chose.
+    void ZeigeAnzeigen();
+    // Subsystem states or mass lines, info block and name beside the craft,
+    // then the player's short label; returns the block text (empty when
+    // nothing was built).
+    CQString InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool detail127, bool detail128,
+                      bool detail129, bool zentrum);
+    // The ten-line technical text beside screen point p (s pixels per field
+    // unit), on the left with rechts; a is the acceleration in per cent of c.
+    void ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentrum, bool rechts, double a);
+    // Corner brackets about p, or arrow heads while the marking is active.
+    void ZeichneZentrumKlammern(const CQPunkt& p, double s);
+    // The plant and engine panels of the player's craft in the next free
+    // screen corner (three a frame); none while no craft is marked.
+    void ZeigeTechnikPanels();
+
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.
     void TrageMblEin();

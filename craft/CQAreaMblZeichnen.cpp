@@ -144,6 +144,10 @@ bool CQAreaMbl::Zeichne(bool pause) {
 
 void CQAreaMbl::SetzeBeschriftung() {
     CQMark* mark = teile.pMark;
+    if (mark && GibEdition().MitTechnikAnzeigen() && !(IstGetragen() && !GibKoppelung())) {
+        ZeigeAnzeigen();
+        return;
+    }
     if (!mark || IstGetragen()) return;
     const double zustand = GibZustand();
     const bool beschaedigt = zustand < kHeil;
