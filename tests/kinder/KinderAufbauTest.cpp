@@ -270,6 +270,9 @@ struct VerschmelzFall {
     int32_t ergebnis;
 };
 
+// A ring on which the push below reaches the held body for every operation.
+constexpr uint32_t kVerschmelzRing = 2;
+
 class KinderVerschmelzung : public KinderSkriptTest, public ::testing::WithParamInterface<VerschmelzFall> {
 protected:
     // Frames until bedingung holds, with the held body at the generator and
@@ -298,6 +301,12 @@ TEST_P(KinderVerschmelzung, ZweiZahlenWerdenEine) {
     SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt",
                   std::vector<uint8_t>(liste.begin(), liste.end()));
     Baue();
+    // The world seeds its random ring from the clock, and the ring gives the
+    // two asteroids their sizes and hull shapes: on some rings the pushed one
+    // misses the held one's hull and the generator catches both, which then
+    // never meet. A fixed ring runs the same every time.
+    ASSERT_NE(welt->pZufall, nullptr);
+    welt->pZufall->Saeen(kVerschmelzRing);
     ASSERT_EQ(StarteLevel(LevelName(19)), 0);
     auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
     ASSERT_NE(area, nullptr);
