@@ -18,6 +18,7 @@
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "game/Programm.h"
 #include "game/RechnerId.h"
 #include "platform/Bildschirm.h"
@@ -149,6 +150,8 @@ bool Fahrer::Starte(const std::vector<std::string>& kommandoZeile, std::string& 
     PfErstelleOrdner((FilmUndBildOrdner + "/Film").CStr());
     welt = new CQTamerixWelt(wrapper, ErmittleRechnerId());
     ::Welt = welt;
+    // A fixed random ring: a run plays the same from one time to the next.
+    if (welt->pZufall) welt->pZufall->Saeen(4711);
     welt->dFrameDauer = FrameDauer;
     BeendenAngefordert = false;
     if (!fenster->isOpen()) {

@@ -33,6 +33,7 @@
 #include "base/CQEdition.h"
 #include "base/CQString.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "levels/CQLevelSpiel.h"
 #include "tests/common/FeldWeltTest.h"
 
@@ -90,6 +91,8 @@ protected:
     // The world on a window of the size the runs use, as the program builds it.
     void Baue() {
         welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, 1024).release(), CQString("#1"));
+        // A fixed random ring, not the clock's: a test plays the same each run.
+        if (welt->pZufall) welt->pZufall->Saeen(4711);
     }
 
     // Starts the level of that name as the world's level start does; the
