@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -134,6 +135,44 @@ TEST_F(Instrumente, OhneKraftWerkEndetNachTreibWerk) {
     EXPECT_FALSE(HatText("Kw"));
 }
 
+TEST_F(Instrumente, TankStatusHebtDieFuellSkala) {
+    InstrumentMbl* m = Neu("FLIEGER");
+    // Size and colour of the scale's label text.
+    auto label = [&](int32_t status, const char* text) {
+        area->SetzTankStatus(status);
+        welt->GibZeichnen()->RuckSetzen();
+        m->Instrumente();
+        for (const ZeichenAuftrag& a : TextAuftraege(*welt->GibZeichnen(), CQRahmen::Ebene))
+            if (a.Text() == text) return std::make_pair(int(a.objekt->Groesse), int(a.objekt->Farbe));
+        return std::make_pair(0, 0);
+    };
+    const auto tw = label(-1, "Tw");
+    const auto kw = label(-1, "Kw");
+    ASSERT_NE(tw.first, 0);
+    ASSERT_NE(kw.first, 0);
+    EXPECT_EQ(label(3, "Tw").first, tw.first);
+    EXPECT_NE(label(3, "Tw").second, tw.second);
+    EXPECT_EQ(label(4, "Tw").first, 13);
+    EXPECT_EQ(label(4, "Kw"), kw);
+    EXPECT_EQ(label(1, "Kw").first, 13);
+    EXPECT_EQ(label(1, "Tw"), tw);
+}
+
+TEST_F(Instrumente, AnzeigeSchalterWaehltReiheOderLabel) {
+    InstrumentMbl* m = Neu("FLIEGER");
+    m->ErzeugeMark();
+    m->dZustand = 1.0;
+    area->SetzMarkierung(false);
+    area->SetzUbsZeigen(true);
+    welt->GibZeichnen()->RuckSetzen();
+    m->ZeigeAnzeigen();
+    EXPECT_TRUE(HatText("Kw"));
+    area->SetzUbsZeigen(false);
+    welt->GibZeichnen()->RuckSetzen();
+    m->ZeigeAnzeigen();
+    EXPECT_FALSE(HatText("Kw"));
+}
+
 TEST_F(Instrumente, TechnikFensterSteigtMitDemMbl) {
     area->SetzMassstab(1.0);
     InstrumentMbl* m = Neu("LEER");
@@ -145,6 +184,17 @@ TEST_F(Instrumente, TechnikFensterSteigtMitDemMbl) {
     EXPECT_TRUE(HatText("Tmp:"));
     // Neither engine nor plant: no sub-window beside it.
     EXPECT_FALSE(HatText("TANK"));
+}
+
+TEST_F(Instrumente, TechnikFensterMitTreibWerkOeffnetDessenFenster) {
+    InstrumentMbl* m = Neu("FLIEGER");
+    ASSERT_NE(m->GibTreibWerk(), nullptr);
+    welt->GibZeichnen()->RuckSetzen();
+    m->TechnikFenster();
+    CQString masse;
+    masse.Format("%0.1f", m->GibGesamtMasse());
+    EXPECT_TRUE(HatText(masse.GibText()));
+    EXPECT_TRUE(HatText("TANK"));
 }
 
 }  // namespace
