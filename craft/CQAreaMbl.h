@@ -164,6 +164,15 @@ public:
     // The plant and engine panels of the player's craft in the next free
     // screen corner (three a frame); none while no craft is marked.
     void ZeigeTechnikPanels();
+    // The player's instrument row at the bottom centre of the window: speed,
+    // condition, engine, plant, battery, weapons, rockets and probes.
+    void Instrumente();
+    // The top of the speed dial's scale for a speed in per cent of c.
+    static double GeschwSkala(double prozentC);
+    // The small window above the craft with mass, temperature and speed,
+    // and beside it the engine's window, else the plant's. Its top-left
+    // corner, with width and height as speed and direction of the point.
+    CQPunkt TechnikFenster();
 
     // The registry entry; nothing while the registry is not built or holds
     // the craft already.

@@ -100,6 +100,8 @@ void CQAreaMbl::ZeigeAnzeigen() {
     const AnzeigeWahl w = WaehleAnzeige();
     if (w.info)
         InfoText(w.zeigen, w.nah, w.kurz, w.lang, w.detail127, w.detail128, w.detail129, w.zentrum);
+    else if (w.panel)
+        Instrumente();
     else if (w.label)
         KurzLabel(CQString());
 }
@@ -130,6 +132,8 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
             kw->Diagramm(CQPunkt(std::round(p.X() - 247.0), std::round(p.Y() + r + 10.0)), 29, 97.0, kLinks);
         if (CQAreaMblTreibWerk* tw = GibTreibWerk())
             tw->Diagramm(CQPunkt(std::round(p.X() + 10.0), std::round(p.Y() + r + 10.0)), 29, 97.0, kRechts);
+    } else if (IstAreaMobil() && detail129) {
+        TechnikFenster();
     }
 
     if (block) {
@@ -226,7 +230,12 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
             z->TextObjekt(kNamenEbene, kNamenLayer, kKennung, name, CQString("MM"),
                           PolarVerschoben(p, 0.5 * kPi, dRadius * s + 21.0), 9, 255, 3);
     }
-    if (IstAreaMobil() && !detail129 && !pArea->IstUbsZeigen()) KurzLabel(ergebnis);
+    if (IstAreaMobil() && !detail129) {
+        if (pArea->IstUbsZeigen())
+            Instrumente();
+        else
+            KurzLabel(ergebnis);
+    }
     return ergebnis;
 }
 

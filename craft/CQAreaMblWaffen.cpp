@@ -387,6 +387,10 @@ void CQAreaMblWaffen::GibBestand(int32_t* einheiten, int32_t* schuesse, int32_t*
     if (vorrat) *vorrat = MunitionsBestand();
 }
 
+int32_t CQAreaMblWaffen::LadeKapazitaet() const {
+    return GanzeSumme(aWaffen, &CQWaffeKK::dMagazin);
+}
+
 int32_t CQAreaMblWaffen::MunitionsKapazitaet() const {
     return GanzeSumme(aWaffen, &CQWaffeKK::dKapazitaet);
 }

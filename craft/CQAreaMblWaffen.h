@@ -66,6 +66,8 @@ public:
     int32_t GeladeneSchuesse() const;
     int32_t MunitionsBestand() const;
     int32_t MunitionsKapazitaet() const;
+    // Rounds the units' magazines hold when full.
+    int32_t LadeKapazitaet() const;
     int32_t FreieMunitionsPlaetze(int32_t typ) const;
     // Loads units of the type in order; returns what is left.
     int32_t LadeMunition(int32_t typ, int32_t menge);
