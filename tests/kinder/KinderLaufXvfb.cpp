@@ -696,12 +696,12 @@ protected:
         SchreibeDatei(std::string("Txt/") + fall.datei, std::vector<uint8_t>(liste.begin(), liste.end()));
     }
     // The first decoy, number 6 of the sum.
-    const char* Koeder() const {
+    std::string Koeder() const {
         for (const CQMobile* m : fahrer->Area()->HolAreaObj()->GibGrvListe()) {
             const std::string n = m->GibName().GibText();
-            if (n.size() > 6 && n.compare(n.size() - 4, 4, ".6aa") == 0) return m->GibName().CStr();
+            if (n.size() > 6 && n.compare(n.size() - 4, 4, ".6aa") == 0) return n;
         }
-        return nullptr;
+        return std::string();
     }
 };
 
@@ -709,7 +709,7 @@ TEST_P(RechenLauf, AntwortInDenKreisDannWeiter) {
     const RechenFall& fall = GetParam();
     const char* ersterKreis = fall.antworten.front().second;
     ASSERT_TRUE(StarteBei(fall.nummer, ersterKreis));
-    const std::string koeder = Koeder() ? Koeder() : "";
+    const std::string koeder = Koeder();
     ASSERT_FALSE(koeder.empty()) << "no decoy";
     EXPECT_FALSE(HalteKoerperBis(koeder.c_str(), Ort(ersterKreis), Weg(koeder.c_str()), 10)) << "decoy taken";
     EXPECT_TRUE(An(ersterKreis)());

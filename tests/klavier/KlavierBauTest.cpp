@@ -143,7 +143,8 @@ TEST_P(KlavierWelt, SchrittHaeltDasNotenSpiel) {
 // overview window; a level's area takes the crosshair from the level later.
 TEST_P(KlavierWelt, FelderOhneAnzeigenUndUebersicht) {
     const bool an = !Klavier();
-    for (CQTamerixArea* a : {area.get(), NeueArea(1.0, CQPunkt(800, 600), kUrsprung, CQPunkt(800, 600)).get()}) {
+    const auto neu = NeueArea(1.0, CQPunkt(800, 600), kUrsprung, CQPunkt(800, 600));
+    for (CQTamerixArea* a : {area.get(), neu.get()}) {
         EXPECT_EQ(a->IstFadenKreuz(), an);
         EXPECT_EQ(a->IstFadenKreuzText(), an);
         EXPECT_EQ(a->IstInfoZeigen(), an);
