@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,7 @@ TEST_P(AuswahlSchalten, AnMerktAusStelltZurueck) {
     area->SetzAuswahlArt(2);
     welt->lSpielModus = CQWeltZustand::ModusSpiel;
 
-    (auswahl->*f.schalte)(1);
+    std::invoke(f.schalte, auswahl, uint8_t{1});
     EXPECT_TRUE(auswahl->IstFadenkreuz());
     EXPECT_TRUE(auswahl->IstPunkt1());
     EXPECT_TRUE(maus->IstCursorSichtbar());
@@ -230,7 +231,7 @@ TEST_P(AuswahlSchalten, AnMerktAusStelltZurueck) {
     EXPECT_TRUE(auswahl->GibSchritt() > 0 || auswahl->GibFlugbahnZahl() > 0 || auswahl->IstHyperSprungZiel());
 
     welt->lSpielModus = 42;  // off sets mode 1 whatever the mode was
-    (auswahl->*f.schalte)(0);
+    std::invoke(f.schalte, auswahl, uint8_t{0});
     EXPECT_FALSE(auswahl->IstFadenkreuz());
     EXPECT_FALSE(auswahl->IstPunkt1());
     EXPECT_FALSE(maus->IstCursorSichtbar());
