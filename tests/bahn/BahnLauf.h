@@ -35,6 +35,7 @@
 #include "tests/common/FahrerTest.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQDialogVerw.h"
+#include "ui/CQInfo.h"
 
 // Frames a finished circle's tasks take at most: off, finished, the next
 // on, the removals.
@@ -316,4 +317,95 @@ protected:
     static constexpr double kBremsAnteil = 0.5;  // of the radius: where X is pressed
     std::unique_ptr<Pilot> pilot;
     Stand stand;  // as read before the last frame
+};
+
+constexpr int32_t kTankFrames = 6000;
+// Field units between the craft and a tanker while it refuels.
+constexpr double kTankAbstand = 100.0;
+
+// The later levels' runs: the craft kept by an object, the level waited
+// out, the message log read.
+class BahnSpaetLauf : public BahnLevelLauf {
+protected:
+    // The craft kept at the object's position plus versatz, with the
+    // object's velocity, each frame until bedingung holds or the level
+    // ended; dialogs that open meanwhile are closed with Enter. False when
+    // the bound came first or the object is gone.
+    // mitTempo false: the craft at rest, only its place follows the object,
+    // so that riding along adds no path to the score.
+    template <class B>
+    bool HalteBei(const char* name, const CQPunkt& versatz, B bedingung, int32_t frames, bool mitTempo = true) {
+        for (int32_t i = 0; i < frames; ++i) {
+            if (bedingung() || IstBeendet()) return true;
+            if (fahrer->IstDialog()) {
+                fahrer->SchliesseDialoge(kDialogTasten);
+                continue;
+            }
+            const CQMobile* o = fahrer->Objekt(name);
+            CQAreaMbl* s = Spieler();
+            if (!o || !s) return false;
+            s->SetzePosition(CQPunkt(o->GibPosition().X() + versatz.X(), o->GibPosition().Y() + versatz.Y()));
+            const double v = mitTempo ? o->GibGeschwindigkeit() : 0.0;
+            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            stand = Lies();
+            if (fahrer->Frame()) return false;
+        }
+        return bedingung() || IstBeendet();
+    }
+    // Frames without holding until the level ended; false at the bound.
+    bool BisEnde(int32_t frames) {
+        for (int32_t i = 0; i < frames && !IstBeendet(); ++i) {
+            stand = Lies();
+            if (fahrer->Frame()) return false;
+        }
+        return IstBeendet();
+    }
+    // Level 9 from its start on: the engine off with S, the craft kept
+    // beside the tanker on the side away from the asteroid stream, at its
+    // velocity, until the plant tank is half full and the level is won;
+    // then its points and the way on to level 10.
+    void TankeLevel9() {
+        ASSERT_FALSE(fahrer->Tippe(XK_s));
+        ASSERT_FALSE(Spieler()->IstTreibWerkAn()) << "S did not switch the engine off";
+        std::vector<std::string> strom;
+        for (int32_t i = 1; i <= 18; ++i) strom.push_back("A" + std::to_string(i));
+        const CQPunkt neben = WegVon("Kraftstoff", strom, kTankAbstand);
+        bool begonnen = false;
+        const auto beginnt = [&] { return (begonnen = begonnen || ImLog("Tankvorgang beginnt!")); };
+        ASSERT_TRUE(HalteBei("Kraftstoff", neben, beginnt, kBisDialog)) << "no refuelling begun";
+        ASSERT_TRUE(HalteBei("Kraftstoff", neben, [&] { return false; }, kTankFrames))
+            << "level 9 not ended; plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %, tanker at "
+            << Prozent(dynamic_cast<CQAreaMbl*>(fahrer->Objekt("Kraftstoff"))->GibKraftWerk()) << " %";
+        EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+        EXPECT_GE(stand.kraftWerk, 49.0);
+        EXPECT_EQ(fahrer->Area()->HolAreaObj()->lKraftWerkTanken, 50);
+        PruefePunkte(9, 2500, 0.0);
+        EXPECT_TRUE(WeiterZu("TamerixLevel_10"));
+    }
+    static double Prozent(const CQAreaMblTank* t) {
+        return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() * 100.0 : 0.0;
+    }
+    // Whether one of the log's newest lines holds the text.
+    bool ImLog(const char* text) const {
+        const CQInfo* info = fahrer->Welt()->HolInfo();
+        for (int32_t i = 0; info && i < info->GibAnzahl() && i < 8; ++i)
+            if (info->GibZeile(i)->GibText().find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The offset of length abstand from the object, away from the centre of
+    // the named objects.
+    CQPunkt WegVon(const char* name, const std::vector<std::string>& andere, double abstand) const {
+        const CQPunkt p = fahrer->Objekt(name)->GibPosition();
+        double x = 0.0, y = 0.0;
+        int32_t n = 0;
+        for (const std::string& a : andere)
+            if (const CQMobile* o = fahrer->Objekt(a.c_str())) {
+                x += o->GibPosition().X();
+                y += o->GibPosition().Y();
+                ++n;
+            }
+        const double dx = p.X() - x / std::max(n, 1), dy = p.Y() - y / std::max(n, 1);
+        const double d = std::max(std::hypot(dx, dy), 1e-9);
+        return CQPunkt(dx / d * abstand, dy / d * abstand);
+    }
 };

@@ -16,7 +16,6 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "tests/bahn/BahnLauf.h"
-#include "ui/CQInfo.h"
 
 namespace {
 
@@ -24,14 +23,11 @@ namespace {
 constexpr int32_t kRammFrames = 400;
 // Frames a collision has to end a level.
 constexpr int32_t kKollisionFrames = 50;
-constexpr int32_t kTankFrames = 6000;
 constexpr int32_t kUnfallKette = 700;
 constexpr int32_t kSchadensBericht = 900;
 constexpr int32_t kLevelEndeWarten = 300;
 // The end level opens the start menu after six frames of play.
 constexpr int32_t kBisStartMenu = 20;
-// Field units between the craft and a tanker while it refuels.
-constexpr double kTankAbstand = 100.0;
 // Percent the tanks are filled to: above the final circle's 50, so that the
 // plant's use during the 300 frames keeps it there.
 constexpr double kTankZiel = 55.0;
@@ -39,75 +35,6 @@ constexpr double kTankZiel = 55.0;
 constexpr double kWegAbstand = 400.0;
 // Share of the speed of light given to a rammed asteroid.
 constexpr double kRammTempo = 0.02;
-
-class BahnSpaetLauf : public BahnLevelLauf {
-protected:
-    // The craft kept at the object's position plus versatz, with the
-    // object's velocity, each frame until bedingung holds or the level
-    // ended; dialogs that open meanwhile are closed with Enter. False when
-    // the bound came first or the object is gone.
-    // mitTempo false: the craft at rest, only its place follows the object,
-    // so that riding along adds no path to the score.
-    template <class B>
-    bool HalteBei(const char* name, const CQPunkt& versatz, B bedingung, int32_t frames, bool mitTempo = true) {
-        for (int32_t i = 0; i < frames; ++i) {
-            if (bedingung() || IstBeendet()) return true;
-            if (fahrer->IstDialog()) {
-                fahrer->SchliesseDialoge(kDialogTasten);
-                continue;
-            }
-            const CQMobile* o = fahrer->Objekt(name);
-            CQAreaMbl* s = Spieler();
-            if (!o || !s) return false;
-            s->SetzePosition(CQPunkt(o->GibPosition().X() + versatz.X(), o->GibPosition().Y() + versatz.Y()));
-            const double v = mitTempo ? o->GibGeschwindigkeit() : 0.0;
-            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
-            stand = Lies();
-            if (fahrer->Frame()) return false;
-        }
-        return bedingung() || IstBeendet();
-    }
-    template <class B>
-    bool LaufeBis(B bedingung, int32_t frames) {
-        for (int32_t i = 0; i < frames && !bedingung(); ++i)
-            if (fahrer->Frame()) return false;
-        return bedingung();
-    }
-    // Frames without holding until the level ended; false at the bound.
-    bool BisEnde(int32_t frames) {
-        for (int32_t i = 0; i < frames && !IstBeendet(); ++i) {
-            stand = Lies();
-            if (fahrer->Frame()) return false;
-        }
-        return IstBeendet();
-    }
-    static double Prozent(const CQAreaMblTank* t) {
-        return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() * 100.0 : 0.0;
-    }
-    // Whether one of the log's newest lines holds the text.
-    bool ImLog(const char* text) const {
-        const CQInfo* info = fahrer->Welt()->HolInfo();
-        for (int32_t i = 0; info && i < info->GibAnzahl() && i < 8; ++i)
-            if (info->GibZeile(i)->GibText().find(text) != std::string::npos) return true;
-        return false;
-    }
-    // The offset of length abstand from the object, away from the centre of
-    // the named objects.
-    CQPunkt WegVon(const char* name, const std::vector<std::string>& andere, double abstand) const {
-        const CQPunkt p = fahrer->Objekt(name)->GibPosition();
-        double x = 0.0, y = 0.0;
-        int32_t n = 0;
-        for (const std::string& a : andere)
-            if (const CQMobile* o = fahrer->Objekt(a.c_str())) {
-                x += o->GibPosition().X();
-                y += o->GibPosition().Y();
-                ++n;
-            }
-        const double dx = p.X() - x / std::max(n, 1), dy = p.Y() - y / std::max(n, 1);
-        const double d = std::max(std::hypot(dx, dy), 1e-9);
-        return CQPunkt(dx / d * abstand, dy / d * abstand);
-    }
-};
 
 // Level 7: circles A to D one frame each, E left after 49 frames and then
 // kept its whole 50; the level waits for both bonus circles, which no line
@@ -199,23 +126,7 @@ TEST_F(BahnSpaetLauf, Level9KraftstoffHalbVoll) {
     EXPECT_LE(Prozent(s->GibKraftWerk()), 10.0 + 1e-9);
     EXPECT_LE(Prozent(s->GibTreibWerk()), 40.0 + 1e-9);
     EXPECT_TRUE(s->IstTreibWerkAn());
-    ASSERT_FALSE(fahrer->Tippe(XK_s));
-    ASSERT_FALSE(Spieler()->IstTreibWerkAn()) << "S did not switch the engine off";
-    std::vector<std::string> strom;
-    for (int32_t i = 1; i <= 18; ++i) strom.push_back("A" + std::to_string(i));
-    const CQPunkt neben = WegVon("Kraftstoff", strom, kTankAbstand);
-    bool begonnen = false;
-    ASSERT_TRUE(HalteBei("Kraftstoff", neben, [&] { return (begonnen = begonnen || ImLog("Tankvorgang beginnt!")); },
-                         kBisDialog))
-        << "no refuelling begun";
-    ASSERT_TRUE(HalteBei("Kraftstoff", neben, [&] { return false; }, kTankFrames))
-        << "level 9 not ended; plant tank at " << Prozent(Spieler()->GibKraftWerk()) << " %, tanker at "
-        << Prozent(dynamic_cast<CQAreaMbl*>(fahrer->Objekt("Kraftstoff"))->GibKraftWerk()) << " %";
-    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
-    EXPECT_GE(stand.kraftWerk, 49.0);
-    EXPECT_EQ(fahrer->Area()->HolAreaObj()->lKraftWerkTanken, 50);
-    PruefePunkte(9, 2500, 0.0);
-    EXPECT_TRUE(WeiterZu("TamerixLevel_10"));
+    TankeLevel9();
 }
 
 // Level 10 and the end level: the accident chain, the damage report closed
