@@ -23,6 +23,7 @@
 #include "game/RechnerId.h"
 #include "platform/Bildschirm.h"
 #include "platform/Dateien.h"
+#include "tests/common/FernFoto.h"
 #include "tests/common/ProgrammFernsteuerung.h"
 
 #include <X11/keysym.h>
@@ -207,6 +208,11 @@ int32_t Fahrer::SchliesseDialoge(int32_t mal) {
     for (; n < mal && IstDialog(); ++n)
         if (Tippe(XK_Return)) break;
     return n;
+}
+
+sf::Image Fahrer::Foto() const {
+    if (!x || !fenster) return sf::Image();
+    return ::Foto(*x, fenster->getSystemHandle());
 }
 
 CQTamerixArea* Fahrer::Area() const {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <SFML/Graphics/Image.hpp>
+
 #include "game/CQZeit.h"
 #include "platform/Uhr.h"
 
@@ -73,6 +75,10 @@ public:
     // While a dialog shows: Enter pressed and let go, at most mal times.
     // The number of presses used.
     int32_t SchliesseDialoge(int32_t mal);
+
+    // The game window's pixels as the screen shows them after the last
+    // frame; empty when unreadable.
+    sf::Image Foto() const;
 
     CQTamerixWelt* Welt() const { return welt; }
     CQTamerixArea* Area() const;
