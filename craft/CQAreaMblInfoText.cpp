@@ -16,6 +16,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
+#include "physics/CQReiseDiag.h"
 #include "physics/CQSprung.h"
 #include "draw/CQSfmlWindow.h"
 
@@ -125,6 +126,8 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     if (IstAreaMobil() && detail127) {
         ZeigeTechnikPanels();
     } else if (IstAreaMobil() && detail128) {
+        if (!GibReiseDiag()) SetzeReiseDiag(new CQReiseDiag(this));
+        GibReiseDiag()->FuelleDiagramm(this);
         const double r = dRadius * s;
         static const CQString kLinks("^L");
         static const CQString kRechts("^R");

@@ -12,7 +12,7 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "craft/CQAreaMblAkku.h"
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 
 class CQAreaMbl;
 class CQBinIStream;

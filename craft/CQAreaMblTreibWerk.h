@@ -13,7 +13,7 @@
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "craft/CQAreaMblTank.h"
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 
 class CQAreaMbl;
 class CQAreaMblKraftWerk;

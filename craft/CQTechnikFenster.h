@@ -9,7 +9,7 @@
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 #include "ui/CQWerteFeld.h"
 
 class CQAreaMbl;

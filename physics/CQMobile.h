@@ -198,6 +198,11 @@ public:
     // Mass for impulses and the plain total mass (of the coupling when coupled).
     double GibWirksameMasse() const;
     double GibGesamtMasse() const;
+    // The relativistic mass: of the coupling when coupled, else the own.
+    double GibGesamtMasseRel() const;
+    // The coupling the body moves in (its own, or its carrier's); null when
+    // not coupled.
+    const CQKoppelung* GibWirkKoppelung() const;
 
     // Type codes: drawing codes, plane, layer and restitution by its table.
     void SetzeTypus(const int32_t& typus, const bool& ohneLayer = false);

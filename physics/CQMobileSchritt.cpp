@@ -217,18 +217,20 @@ double CQMobile::SetzeAnzeigeRadius(const double& v) {
 }
 
 double CQMobile::GibWirksameMasse() const {
-    const bool rel = IstGravImpulsRelativ(pArea);
-    if (teile.bGekoppelt != 0) {
-        const CQKoppelung* k = teile.pKoppelung ? teile.pKoppelung : (teile.pTraeger ? teile.pTraeger->teile.pKoppelung : nullptr);
-        if (k) return rel ? k->GibGesamtMasseRel() : k->GibGesamtMasse();
-    }
-    return rel ? dMasseRel : dMasse;
+    return IstGravImpulsRelativ(pArea) ? GibGesamtMasseRel() : GibGesamtMasse();
+}
+
+const CQKoppelung* CQMobile::GibWirkKoppelung() const {
+    if (teile.bGekoppelt == 0) return nullptr;
+    return teile.pKoppelung ? teile.pKoppelung : (teile.pTraeger ? teile.pTraeger->teile.pKoppelung : nullptr);
 }
 
 double CQMobile::GibGesamtMasse() const {
-    if (teile.bGekoppelt != 0) {
-        const CQKoppelung* k = teile.pKoppelung ? teile.pKoppelung : (teile.pTraeger ? teile.pTraeger->teile.pKoppelung : nullptr);
-        if (k) return k->GibGesamtMasse();
-    }
-    return dMasse;
+    const CQKoppelung* k = GibWirkKoppelung();
+    return k ? k->GibGesamtMasse() : dMasse;
+}
+
+double CQMobile::GibGesamtMasseRel() const {
+    const CQKoppelung* k = GibWirkKoppelung();
+    return k ? k->GibGesamtMasseRel() : dMasseRel;
 }

@@ -1,5 +1,8 @@
 #include "physics/CQReiseDiag.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 
@@ -26,6 +29,10 @@ void CQReiseDiag::LoescheReihen() {
     for (auto& reihe : aReihen) reihe.reset();
 }
 
+std::size_t CQReiseDiag::GibGrenze() const {
+    return static_cast<std::size_t>(std::clamp<int32_t>(lMaxWerte, 1, kMaxWerte));
+}
+
 CQReiseDiag::Werte& CQReiseDiag::HolReihe(Reihe r) {
     if (!aReihen[r]) aReihen[r] = std::make_unique<Werte>();
     return *aReihen[r];
@@ -41,9 +48,9 @@ void CQReiseDiag::Speichern(CQBinOStream& os) const {
     sTitel.Speichern(os);
     sZusatz.Speichern(os);
     for (const auto& reihe : aReihen) {
-        Schreibe(os, static_cast<int32_t>(reihe ? reihe->size() : 0));
-        if (reihe)
-            for (double d : *reihe) Schreibe(os, d);
+        const std::size_t n = reihe ? reihe->GibAnzahl() : 0;
+        Schreibe(os, static_cast<int32_t>(n));
+        for (std::size_t i = 0; i < n; ++i) Schreibe(os, reihe->Wert(i));
     }
 }
 
@@ -61,8 +68,10 @@ void CQReiseDiag::Laden(CQBinIStream& is) {
         int32_t anzahl = 0;
         Lese(is, anzahl);
         if (anzahl <= 0 || is.Fail()) continue;
+        std::vector<double> werte;
+        LeseRecords(is, anzahl, werte);
         auto neu = std::make_unique<Werte>();
-        LeseRecords(is, anzahl, *neu);
+        for (double d : werte) neu->Notiere(d, werte.size());
         reihe = std::move(neu);
     }
 }

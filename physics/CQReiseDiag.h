@@ -1,26 +1,30 @@
 #pragma once
 // A craft's travel diagram: six series sampled over the journey, the
-// largest value of five of them and the window they are drawn in. Here it
-// only keeps its data through the craft's record.
+// largest value of five of them and the window they are drawn in, across
+// the screen below its top. The craft keeps it through its record.
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/CQVerlauf.h"
 
+class CQAreaMbl;
 class CQMobile;
 
 class CQReiseDiag : public CQObjekt {
 public:
     // Path, speed, acceleration, thrust, mass, relativistic mass.
     enum Reihe { Weg, Vg, Beschl, Schub, Masse, RelMasse, kReihen };
-    using Werte = std::vector<double>;
+    using Werte = CQVerlauf;
 
     CQReiseDiag() { Initialisiere(); }
+    // For the craft (may be null): its owner, sized to the game window with
+    // one value per pixel column, a multiple of eight.
+    explicit CQReiseDiag(CQAreaMbl* mbl);
     ~CQReiseDiag() override;
     CQReiseDiag(const CQReiseDiag&) = delete;
     CQReiseDiag& operator=(const CQReiseDiag&) = delete;
@@ -38,6 +42,15 @@ public:
 
     void SetzeMobil(CQMobile* mobil) { pBesitzer = mobil; }
     CQMobile* GibMobil() const { return pBesitzer; }
+
+    // This frame's values appended unless the game is halted, then the
+    // window drawn with one labelled curve per series. mbl null: the owner.
+    void FuelleDiagramm(CQAreaMbl* mbl);
+
+    // The most values a series keeps: the point count, at least 1 and at
+    // most kMaxWerte whatever a record says.
+    std::size_t GibGrenze() const;
+    static constexpr int32_t kMaxWerte = 16384;
 
     // Null while the series is none.
     const Werte* GibReihe(Reihe r) const { return aReihen[r].get(); }

@@ -406,20 +406,16 @@ void CQBefehle::MobilAktionen() {
             }
             LoescheBefehl(126);
         }
-        if (nimm(127)) {  // Shift+I: off, 3, 3+4, 3+4+5, off; one frame shows it while paused
+        if (nimm(127)) {  // Shift+I: off, 3, 4, 5, off; one frame shows it while paused
             Welt->SetzEinzelSchritt(true);
             if (markierung) {
-                if (mk->IstInfoText5()) {
-                    mk->SetzeInfoText3(false);
-                    mk->SetzeInfoText4(false);
-                    mk->SetzeInfoText5(false);
-                } else if (mk->IstInfoText4()) {
-                    mk->SetzeInfoText5(true);
-                } else if (mk->IstInfoText3()) {
-                    mk->SetzeInfoText4(true);
-                } else {
-                    mk->SetzeInfoText3(true);
-                }
+                // One at a time: the info text shows the first switch on.
+                const bool drei = !mk->IstInfoText3() && !mk->IstInfoText4() && !mk->IstInfoText5();
+                const bool vier = mk->IstInfoText3() && !mk->IstInfoText4() && !mk->IstInfoText5();
+                const bool fuenf = mk->IstInfoText4() && !mk->IstInfoText5();
+                mk->SetzeInfoText3(drei);
+                mk->SetzeInfoText4(vier);
+                mk->SetzeInfoText5(fuenf);
                 reg.SetzMarkenSchalter(CQMark::CodeInfoText3, mk->IstInfoText3());
                 reg.SetzMarkenSchalter(CQMark::CodeInfoText4, mk->IstInfoText4());
                 reg.SetzMarkenSchalter(CQMark::CodeInfoText5, mk->IstInfoText5());

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 #include "draw/CQZeichnen.h"
 
 namespace {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -274,6 +277,16 @@ TEST(FlgbahnRecord, EintragMitMarkNullWirdUebersprungen) {
 
 // ---- travel diagram
 
+void Fuelle(CQVerlauf& reihe, std::initializer_list<double> werte, std::size_t grenze = 16) {
+    for (double w : werte) reihe.Notiere(w, grenze);
+}
+
+std::vector<double> WerteVon(const CQVerlauf* reihe) {
+    std::vector<double> werte;
+    for (std::size_t i = 0; reihe && i < reihe->GibAnzahl(); ++i) werte.push_back(reihe->Wert(i));
+    return werte;
+}
+
 TEST(ReiseDiag, OhneReihenSechsNullZaehler) {
     CQReiseDiag d;
     const Bytes record = RecordVon(d);
@@ -291,28 +304,29 @@ TEST(ReiseDiag, OhneReihenSechsNullZaehler) {
 
 TEST(ReiseDiag, ReiheAeltesterZuerstUndHoechstwertWieGespeichert) {
     CQReiseDiag d;
-    d.HolReihe(CQReiseDiag::Vg) = {1.0, 2.0, 3.0};
+    // A ring that went round once: 1 and 2 were dropped.
+    Fuelle(d.HolReihe(CQReiseDiag::Vg), {1.0, 2.0, 3.0, 4.0, 5.0}, 3);
     d.dMaxVg = 99.0;
     CQReiseDiag geladen;
     CQSpeicherIStream is(RecordVon(d));
     geladen.Laden(is);
     EXPECT_EQ(is.GibRest(), 0u);
     ASSERT_NE(geladen.GibReihe(CQReiseDiag::Vg), nullptr);
-    EXPECT_EQ(*geladen.GibReihe(CQReiseDiag::Vg), (CQReiseDiag::Werte{1.0, 2.0, 3.0}));
+    EXPECT_EQ(WerteVon(geladen.GibReihe(CQReiseDiag::Vg)), (std::vector<double>{3.0, 4.0, 5.0}));
     EXPECT_DOUBLE_EQ(geladen.dMaxVg, 99.0);
 }
 
 TEST(ReiseDiag, ZaehlerNullBehaeltVorhandeneReihe) {
     CQReiseDiag leer;
     CQReiseDiag ziel;
-    ziel.HolReihe(CQReiseDiag::Schub) = {7.0};
-    ziel.HolReihe(CQReiseDiag::Weg) = {5.0};
+    Fuelle(ziel.HolReihe(CQReiseDiag::Schub), {7.0});
+    Fuelle(ziel.HolReihe(CQReiseDiag::Weg), {5.0});
     CQReiseDiag quelle;
-    quelle.HolReihe(CQReiseDiag::Weg) = {1.0, 2.0};
+    Fuelle(quelle.HolReihe(CQReiseDiag::Weg), {1.0, 2.0});
     CQSpeicherIStream is(RecordVon(quelle));
     ziel.Laden(is);
-    EXPECT_EQ(*ziel.GibReihe(CQReiseDiag::Schub), (CQReiseDiag::Werte{7.0}));
-    EXPECT_EQ(*ziel.GibReihe(CQReiseDiag::Weg), (CQReiseDiag::Werte{1.0, 2.0}));
+    EXPECT_EQ(WerteVon(ziel.GibReihe(CQReiseDiag::Schub)), (std::vector<double>{7.0}));
+    EXPECT_EQ(WerteVon(ziel.GibReihe(CQReiseDiag::Weg)), (std::vector<double>{1.0, 2.0}));
 }
 
 }  // namespace

@@ -11,33 +11,17 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
-#include "tests/craft/MblTyp.h"
+#include "tests/craft/AnzeigeWelt.h"
 
 namespace {
 
-class InfoMbl : public CQAreaMbl {
-public:
-    using CQAreaMbl::CQAreaMbl;
-    using CQAreaMbl::dZustand;
-};
+using InfoMbl = AnzeigeMbl;
 
-class InfoText : public FeldWeltTest {
+class InfoText : public AnzeigeWelt {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
-        welt->bPause = false;
-        CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
-        RuesteFliegerAus(def);
-        TrageTypEin(*area, def);
-        TrageTypEin(*area, "LEER", 1034);
-    }
     InfoMbl* Neu(const char* typ) {
-        auto* m = new InfoMbl(area.get(), 1, CQString(typ));
-        m->SetzeRadius(10.0);
-        m->SetzePositionUndBild(CQPunkt(1000, 750));
+        InfoMbl* m = NeuesMbl(typ, 10.0);
         m->ErzeugeMark();
         return m;
     }

@@ -13,34 +13,18 @@
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
-#include "tests/common/FeldWeltTest.h"
 #include "tests/common/ZeichenAuftraege.h"
-#include "tests/craft/MblTyp.h"
+#include "tests/craft/AnzeigeWelt.h"
 #include "ui/CQRahmen.h"
 
 namespace {
 
-class InstrumentMbl : public CQAreaMbl {
-public:
-    using CQAreaMbl::CQAreaMbl;
-    using CQAreaMbl::dZustand;
-};
+using InstrumentMbl = AnzeigeMbl;
 
-class Instrumente : public FeldWeltTest {
+class Instrumente : public AnzeigeWelt {
 protected:
-    void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueWelt(1000, 750, 0.5, CQPunkt(2000, 1500));
-        welt->bPause = false;
-        CQDefAreaMbl* def = NeuerTyp(*area, "FLIEGER", 1001);
-        RuesteFliegerAus(def);
-        TrageTypEin(*area, def);
-        TrageTypEin(*area, "LEER", 1034);
-    }
     InstrumentMbl* Neu(const char* typ) {
-        auto* m = new InstrumentMbl(area.get(), 1, CQString(typ));
-        m->SetzeRadius(20.0);
-        m->SetzePositionUndBild(CQPunkt(1000, 750));
+        InstrumentMbl* m = NeuesMbl(typ, 20.0);
         m->SetzeAreaMobil(true);
         return m;
     }

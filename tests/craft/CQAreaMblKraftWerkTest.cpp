@@ -11,7 +11,7 @@
 #include "base/CQEdition.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQElemente.h"
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 #include "craft/CQZustand.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"

@@ -429,12 +429,13 @@ TEST_F(Mobil, OOhneZentrumAendertNichts) {
 
 // ------------------------------------------------------------ info texts and traces
 
-// Four presses go round all four states; every press lets one frame run.
+// Four presses go round all four states, one switch on at a time (the info
+// text shows only the first one on); every press lets one frame run.
 TEST_F(Mobil, UmschaltIDurchlaeuftVierZustaendeMitEinemSchritt) {
     CQMark* markiert = MarkiertesMbl();
     area->SetzMarkierung(true);
     Pause();
-    const bool zustaende[4][3] = {{true, false, false}, {true, true, false}, {true, true, true},
+    const bool zustaende[4][3] = {{true, false, false}, {false, true, false}, {false, false, true},
                                   {false, false, false}};
     for (const auto& z : zustaende) {
         welt->lEinzelSchritte = 0;
@@ -447,6 +448,20 @@ TEST_F(Mobil, UmschaltIDurchlaeuftVierZustaendeMitEinemSchritt) {
         EXPECT_EQ(markiert->IstInfoText4(), z[1]);
         EXPECT_EQ(markiert->IstInfoText5(), z[2]);
     }
+}
+
+// Two switches on together (a mark saved so): the next press goes on from
+// the later one.
+TEST_F(Mobil, UmschaltIVonZweiSchalternZumDritten) {
+    CQMark* markiert = MarkiertesMbl();
+    area->SetzMarkierung(true);
+    Pause();
+    marks->SetzeInfoText3(true);
+    marks->SetzeInfoText4(true);
+    Druecke(K::I, {K::LShift});
+    EXPECT_FALSE(markiert->IstInfoText3());
+    EXPECT_FALSE(markiert->IstInfoText4());
+    EXPECT_TRUE(markiert->IstInfoText5());
 }
 
 TEST_F(Mobil, UmschaltIOhneMarkierungNurDerSchritt) {

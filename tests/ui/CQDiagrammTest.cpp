@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 #include "draw/CQZnObjekt.h"
 #include "tests/ui/WidgetWelt.h"
 #include "ui/CQDiagramm.h"

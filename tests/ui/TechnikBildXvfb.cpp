@@ -17,7 +17,7 @@
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
 #include "base/CQPkListe.h"
-#include "craft/CQVerlauf.h"
+#include "base/CQVerlauf.h"
 #include "defs/CQDefAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "editions/bahn/CQEditionBahn.h"

@@ -13,8 +13,8 @@ public:
     // limit than before drops the oldest values down to it.
     void Notiere(double wert, std::size_t grenze) {
         if (grenze == 0) return;
+        if (werte.size() > grenze) Kuerze(grenze);
         if (werte.capacity() < grenze) werte.reserve(grenze);
-        while (werte.size() > grenze) Entferne();
         if (werte.size() < grenze) {
             // Not yet full: the ring starts at 0 again once it is in order.
             Ordne();
@@ -38,10 +38,11 @@ public:
     }
 
 private:
-    // Drops the oldest value (rare: only when the limit shrinks).
-    void Entferne() {
+    // Drops the oldest values down to grenze (rare: only when the limit
+    // shrinks).
+    void Kuerze(std::size_t grenze) {
         Ordne();
-        werte.erase(werte.begin());
+        werte.erase(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(werte.size() - grenze));
     }
     // Puts the values in order from index 0.
     void Ordne() {
