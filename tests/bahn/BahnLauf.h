@@ -363,7 +363,7 @@ protected:
     // Level 9 from its start on: the engine off with S, the craft kept
     // beside the tanker on the side away from the asteroid stream, at its
     // velocity, until the plant tank is half full and the level is won;
-    // then its points and the way on to level 10.
+    // then its points.
     void TankeLevel9() {
         ASSERT_FALSE(fahrer->Tippe(XK_s));
         ASSERT_FALSE(Spieler()->IstTreibWerkAn()) << "S did not switch the engine off";
@@ -380,7 +380,6 @@ protected:
         EXPECT_GE(stand.kraftWerk, 49.0);
         EXPECT_EQ(fahrer->Area()->HolAreaObj()->lKraftWerkTanken, 50);
         PruefePunkte(9, 2500, 0.0);
-        EXPECT_TRUE(WeiterZu("TamerixLevel_10"));
     }
     static double Prozent(const CQAreaMblTank* t) {
         return t && t->GibKapazitaet() > 0.0 ? t->GibInhalt() / t->GibKapazitaet() * 100.0 : 0.0;

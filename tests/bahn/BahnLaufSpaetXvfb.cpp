@@ -127,6 +127,8 @@ TEST_F(BahnSpaetLauf, Level9KraftstoffHalbVoll) {
     EXPECT_LE(Prozent(s->GibTreibWerk()), 40.0 + 1e-9);
     EXPECT_TRUE(s->IstTreibWerkAn());
     TankeLevel9();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(WeiterZu("TamerixLevel_10"));
 }
 
 // Level 10 and the end level: the accident chain, the damage report closed
