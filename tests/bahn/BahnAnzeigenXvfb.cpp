@@ -1,10 +1,9 @@
 // Level 9 of the level game with the player's craft switched through its
 // detail displays by Shift+I, pressed through XTest: the corner panels of
 // plant and engine, the travel diagram across the screen, the technical
-// window above the craft, and none. Each display's picture goes to the
-// build folder for a person to look at; the run then refuels at the tanker
-// with the travel diagram on and wins the level as the plain level-9 run
-// does.
+// window above the craft, and none. The run then refuels at the tanker with
+// the travel diagram on and wins the level as the plain level-9 run does.
+// Each display's picture goes to the build folder for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -76,7 +75,7 @@ double HellAnteil(const sf::Image& bild, const Rechteck& r) {
 
 // What the player's craft shows: the corner panels (switch code 127), the
 // travel diagram (128), the technical window (129). foto: its picture goes
-// to the build folder.
+// to the build folder (the travel diagram's once it has filled).
 struct Detail {
     const char* name;
     bool ecken, reise, technik;
@@ -87,7 +86,7 @@ struct Detail {
 // one display at a time, then none and round again; the refuelling runs
 // with the travel diagram.
 constexpr Detail kFolge[] = {
-    {"reisediagramm", false, true, false, true}, {"technikfenster", false, false, true, true},
+    {"reisediagramm", false, true, false, false}, {"technikfenster", false, false, true, true},
     {"aus", false, false, false, false},         {"eckpanels", true, false, false, true},
     {"reisediagramm", false, true, false, false},
 };
@@ -117,6 +116,13 @@ protected:
                 static_cast<int32_t>(kTechnikBreite), static_cast<int32_t>(kTechnikHoehe)};
     }
 
+    // The picture for a person, in the build folder; its path on the
+    // test's output.
+    static void Speichere(const sf::Image& bild, const char* name) {
+        const std::string pfad = std::string(TAMERIX_BAU) + "/level9_" + name + ".png";
+        EXPECT_TRUE(bild.saveToFile(pfad));
+        std::cout << name << ": " << pfad << "\n";
+    }
     // The craft's switches, the area's panel count and the picture of the
     // last frame against what d shows; with the travel diagram, its series
     // over the next frames.
@@ -147,11 +153,7 @@ protected:
         EXPECT_TRUE(zeigt(d.reise, kante)) << "row " << kReiseOben << " lit " << kante;
         const double technik = HellAnteil(bild, Technik());
         EXPECT_TRUE(zeigt(d.technik, technik)) << "technical window lit " << technik;
-        if (d.foto) {
-            const std::string pfad = std::string(TAMERIX_BAU) + "/level9_" + d.name + ".png";
-            EXPECT_TRUE(bild.saveToFile(pfad));
-            std::cout << d.name << ": " << pfad << "\n";
-        }
+        if (d.foto) Speichere(bild, d.name);
         if (!d.reise) return;
 
         const double darueber = HellAnteil(bild, {kReiseVon, kReiseOben - 1, reiseBreite, 1});
@@ -198,6 +200,8 @@ TEST_F(BahnAnzeigenLauf, Level9DetailsPerShiftIDannTanken) {
     EXPECT_TRUE(Spieler()->GibMark()->IstInfoText4());
     EXPECT_GT(Werte(), vorher);
     EXPECT_LE(Werte(), Punkte(Breite()));
+    // The diagram's picture once its series hold the whole refuelling.
+    Speichere(fahrer->Foto(), "reisediagramm");
 }
 
 }  // namespace
