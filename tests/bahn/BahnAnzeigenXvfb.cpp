@@ -175,8 +175,8 @@ TEST_F(BahnAnzeigenLauf, Level9DetailsPerShiftIDannTanken) {
     ASSERT_TRUE(Starte("TamerixLevel_9"));
     ASSERT_TRUE(LevelLaeuft("Kraftstoff"));
     ASSERT_EQ(fahrer->Welt()->GibLevelNummer(), 9);
-    // The play keys give the mark rows from a later level on (the world's
-    // third stage); the run opens that stage at this level.
+    // The play keys give the mark rows from the world's third stage on,
+    // level 17 in the level game; the run opens that stage at this level.
     fahrer->Welt()->lStufe[3] = fahrer->Welt()->GibLevelNummer();
     // The engine off first, as the refuelling wants it: it stops at once
     // only while it has just started.
