@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
+#include "craft/CQAreaMblHulle.h"
 #include "draw/CQZeichnen.h"
+#include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "tests/common/ZeichenAuftraege.h"
@@ -70,6 +74,95 @@ TEST_F(InfoText, AbStufeEinsProzenteUndAkku) {
     EXPECT_EQ(text.rfind("\nKw'", 0), 0u) << text;
     EXPECT_NE(text.find("\nAk\f(222)("), std::string::npos) << text;
 }
+
+// The hull piece shows from the second stage on, the plant's from the first.
+TEST_F(InfoText, RumpfErstAbStufeZwei) {
+    InfoMbl* m = Neu("FLIEGER");
+    ASSERT_NE(m->GibHulle(), nullptr);
+    m->GibHulle()->SetzeZustand(0.5);
+    const std::string rumpf = m->GibHulle()->GibText().GibText();
+    ASSERT_FALSE(rumpf.empty());
+    const int32_t schwelle = welt->GibStufenSchwelle(2);
+    for (const int32_t level : {schwelle - 1, schwelle}) {
+        welt->SetzLevelNummer(level);
+        const std::string text = m->InfoText(true, false, true, true, false, false, false, false).GibText();
+        EXPECT_EQ(text.rfind("\n" + rumpf + "\f(217)[50]", 0) == 0, level == schwelle) << level << ": " << text;
+    }
+}
+
+// The centre brackets: side L = 2 R s + 30 once above 60 (truncated), with
+// half and third of it; else 60, 30 and 20. The view's scale s is 0.5.
+struct KlammerFall {
+    const char* name;
+    double radius;
+    double halb;
+    double drittel;
+};
+
+class ZentrumKlammern : public InfoText, public ::testing::WithParamInterface<KlammerFall> {};
+
+TEST_P(ZentrumKlammern, EckeUndSchenkel) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeRadius(GetParam().radius);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, true, false, false, false, false, false, true);
+    // The brackets' layer is the text layer, after the info cross's.
+    std::vector<ZeichenAuftrag> linien = ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 500);
+    ASSERT_FALSE(linien.empty());
+    linien = ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 500, linien.back().layer);
+    ASSERT_EQ(linien.size(), 8u);
+    const CQPunkt& p = m->GibInfoPunkt();
+    const CQZnObjekt& erste = *linien.front().objekt;
+    EXPECT_DOUBLE_EQ(erste.Punkt1->X(), p.X() - GetParam().halb);
+    EXPECT_DOUBLE_EQ(erste.Punkt1->Y(), p.Y() - GetParam().halb);
+    EXPECT_DOUBLE_EQ(erste.Punkt2->X(), p.X() - GetParam().halb + GetParam().drittel);
+    // The third bracket's corner, opposite the first: 3 thirds across and
+    // down.
+    const CQZnObjekt& letzte = *linien[4].objekt;
+    EXPECT_DOUBLE_EQ(letzte.Punkt1->X(), p.X() - GetParam().halb + 3.0 * GetParam().drittel);
+    EXPECT_DOUBLE_EQ(letzte.Punkt1->Y(), p.Y() - GetParam().halb + 3.0 * GetParam().drittel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZentrumKlammern,
+                         ::testing::Values(KlammerFall{"Radius10", 10.0, 30.0, 20.0},
+                                           KlammerFall{"Genau60", 30.0, 30.0, 20.0},
+                                           KlammerFall{"Radius32", 32.0, 31.0, 20.0},
+                                           KlammerFall{"Radius80", 80.0, 55.0, 36.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The long text stands right of the craft unless the craft moves right or
+// stands near the right edge, and always within 100 pixels of the left
+// edge. The field maps x / 2 to the screen.
+struct SeitenFall {
+    const char* name;
+    double feldX;
+    double vx;
+    bool links;
+};
+
+class LangTextSeite : public InfoText, public ::testing::WithParamInterface<SeitenFall> {};
+
+TEST_P(LangTextSeite, NachBewegungUndRand) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzePositionUndBild(CQPunkt(GetParam().feldX, 750.0));
+    m->SetzeGeschwindigkeitXY(GetParam().vx, 0.0);
+    m->SetzeRichtung(GetParam().vx < 0.0 ? kPi : 0.0);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, true, false, false, false, false);
+    const CQZnObjekt* lang = nullptr;
+    for (const ZeichenAuftrag& a : TextAuftraege(*welt->GibZeichnen(), 500))
+        if (a.Text().rfind("Ra(", 0) == 0) lang = a.objekt;
+    ASSERT_NE(lang, nullptr);
+    EXPECT_EQ(lang->Punkt1->X() < m->GibInfoPunkt().X(), GetParam().links) << lang->Punkt1->X();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, LangTextSeite,
+                         ::testing::Values(SeitenFall{"LinkerRandNachRechts", 100.0, 1.0, false},
+                                           SeitenFall{"MitteNachRechts", 1000.0, 1.0, true},
+                                           SeitenFall{"MitteNachLinks", 1000.0, -1.0, false},
+                                           SeitenFall{"MitteRuhend", 1000.0, 0.0, false},
+                                           SeitenFall{"RechterRandNachLinks", 1900.0, -1.0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

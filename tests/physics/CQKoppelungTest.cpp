@@ -217,6 +217,22 @@ TEST_F(Einheit, AufnehmenSetztDenKoerperUndHaltDenKursNichtMehr) {
     EXPECT_EQ(k->GibGesamtMasse(), 400.0);
 }
 
+// Carrier and carried craft report the coupling's masses, a craft on its
+// own its own.
+TEST_F(Einheit, GekoppelteMeldenDieMassenDerEinheit) {
+    CQKoppelung* k = Traeger();
+    ProbeMbl* m = Craft(0.0, 0.0);
+    ProbeMbl* allein = Craft(100.0, 0.0, 70.0);
+    k->Aufnehmen(m, 0.0, 100.0, 0.0, true, false, false, true, false);
+    ASSERT_GT(k->GibGesamtMasseRel(), 0.0);
+    for (const ProbeMbl* teil : {traeger, m}) {
+        EXPECT_EQ(teil->GibGesamtMasse(), k->GibGesamtMasse());
+        EXPECT_EQ(teil->GibGesamtMasseRel(), k->GibGesamtMasseRel());
+    }
+    EXPECT_EQ(allein->GibGesamtMasse(), 70.0);
+    EXPECT_EQ(allein->GibGesamtMasseRel(), allein->GibEigenMasse());
+}
+
 // Carried bodies follow the carrier's turn, or keep field directions and
 // their own orientation with bOhneWinkel.
 TEST_F(Einheit, OhneWinkelHaeltFeldrichtungenBeimDrehen) {
