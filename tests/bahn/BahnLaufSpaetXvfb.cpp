@@ -432,4 +432,38 @@ INSTANTIATE_TEST_SUITE_P(Unfaelle, BahnSpaetUnfall,
                                            UnfallFall{"Level9Asteroid", "TamerixLevel_9", 9, "A1", 37}),
                          [](const ::testing::TestParamInfo<UnfallFall>& i) { return FallName(i.param.name); });
 
+// Level 7: the craft held in the black hole's centre, as a player keeping
+// course into it, until the hole takes it: the level fails on the
+// gravitator code, the lost craft's weapons bay reports in the log and
+// pauses the game, and the end wait stands while the game is paused.
+TEST_F(BahnSpaetLauf, Level7InsSchwarzeLoch) {
+    ASSERT_TRUE(Starte("TamerixLevel_7"));
+    ASSERT_TRUE(LevelLaeuft("Tam"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    const int32_t start = fahrer->Frames();
+    std::set<int32_t> codes;
+    for (int32_t i = 0; i < kKollisionFrames && Spieler(); ++i) {
+        if (fahrer->IstDialog()) {
+            fahrer->SchliesseDialoge(kDialogTasten);
+            continue;
+        }
+        Spieler()->SetzePosition(fahrer->Objekt("Tam")->GibPosition());
+        ASSERT_FALSE(fahrer->Frame());
+        for (int32_t code : kKollisionsCodes)
+            if (Gilt(code)) codes.insert(code);
+    }
+    ASSERT_EQ(Spieler(), nullptr) << "the black hole did not take the craft";
+    std::cout << "level 7: the black hole took the craft " << fahrer->Frames() - start << " frames after it came\n";
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(codes, std::set<int32_t>{35});
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[7].lMal, 0) << "a lost level was recorded";
+    EXPECT_TRUE(ImLog("Waffen an K: WaffenWerk zerst\xF6rt"));
+    EXPECT_TRUE(welt->bPause);
+    const int32_t warten = fahrer->LevelFertig()->GibAbspann();
+    EXPECT_GT(warten, 1);
+    for (int32_t i = 0; i < kKreisEnde; ++i) ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(fahrer->LevelFertig()->GibAbspann(), warten) << "the end wait ran in the pause";
+}
+
 }  // namespace
