@@ -137,7 +137,8 @@ protected:
         const double sy = s->GibPosition().Y() - o->GibPosition().Y();
         const double weite = std::max(std::hypot(sx, sy), 1e-9);
         const double anfang = o->GibRadius() + s->GibRadius() + kRammLuecke;
-        s->SetzePosition(CQPunkt(o->GibPosition().X() + sx / weite * anfang, o->GibPosition().Y() + sy / weite * anfang));
+        s->SetzePosition(
+            CQPunkt(o->GibPosition().X() + sx / weite * anfang, o->GibPosition().Y() + sy / weite * anfang));
         const double reise = kReise * fahrer->Area()->GibC();
         bool getroffen = false;
         for (int32_t i = 0; i < frames && !IstBeendet(); ++i) {
