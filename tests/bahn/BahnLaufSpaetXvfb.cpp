@@ -2,12 +2,15 @@
 // run of the program: dialogs closed with Enter, the craft (and in level 8
 // the asteroids, as a ram would push them) kept where the test wants them
 // through the registry's setters, as a player matching the motion would.
+// Levels 7 and 9 are also lost by ramming what they forbid to touch.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,10 @@
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "tests/bahn/BahnLauf.h"
+#include "tests/common/FallName.h"
+#include "ui/CQDialogElemente.h"
+#include "ui/CQDialogVerw.h"
+#include "ui/CQInfo.h"
 
 namespace {
 
@@ -35,6 +42,80 @@ constexpr double kTankZiel = 55.0;
 constexpr double kWegAbstand = 400.0;
 // Share of the speed of light given to a rammed asteroid.
 constexpr double kRammTempo = 0.02;
+// Field units left between the craft and what it rams, when it sets off.
+constexpr double kRammLuecke = 10.0;
+// The collision codes of the player's craft: gravitator, planet, asteroid,
+// another craft.
+constexpr int32_t kKollisionsCodes[] = {35, 36, 37, 38};
+constexpr int32_t kKollisionIrgendwas = 34;
+
+// The later levels' runs with the collision codes and the level dialog's
+// texts at hand, and a ram that sets the craft on an object.
+class BahnSpaetRamm : public BahnSpaetLauf {
+protected:
+    // Whether the completion code holds in this frame.
+    bool Gilt(int32_t code) const {
+        CQLevelFertig* fertig = fahrer->LevelFertig();
+        bool endet = false, erfolg = false;
+        return fertig && fertig->Teste(CQLvlFtg(code, 0, 0), endet, erfolg);
+    }
+    // The craft set kRammLuecke outside the object on its own side of it and
+    // sent at it with the cruise over the object's velocity, kept on that
+    // course until it hits, then left to fly until the level ended. The
+    // collision codes that held meanwhile go to codes. False at the bound.
+    bool Ramme(const char* name, std::set<int32_t>& codes, int32_t frames) {
+        const CQMobile* o = fahrer->Objekt(name);
+        CQAreaMbl* s = Spieler();
+        if (!o || !s) return false;
+        const double sx = s->GibPosition().X() - o->GibPosition().X();
+        const double sy = s->GibPosition().Y() - o->GibPosition().Y();
+        const double weite = std::max(std::hypot(sx, sy), 1e-9);
+        const double anfang = o->GibRadius() + s->GibRadius() + kRammLuecke;
+        s->SetzePosition(
+            CQPunkt(o->GibPosition().X() + sx / weite * anfang, o->GibPosition().Y() + sy / weite * anfang));
+        const double reise = kReise * fahrer->Area()->GibC();
+        bool getroffen = false;
+        for (int32_t i = 0; i < frames && !IstBeendet(); ++i) {
+            o = fahrer->Objekt(name);
+            s = Spieler();
+            if (!getroffen && o && s) {
+                const double dx = o->GibPosition().X() - s->GibPosition().X();
+                const double dy = o->GibPosition().Y() - s->GibPosition().Y();
+                s->SetzeGeschwindigkeitPolar(o->GibGeschwindigkeit(), o->GibRichtung(), reise, WinkelAtan2(dy, dx));
+            }
+            if (fahrer->Frame()) return false;
+            getroffen = getroffen || !Spieler() || Gilt(kKollisionIrgendwas);
+            for (int32_t code : kKollisionsCodes)
+                if (Gilt(code)) codes.insert(code);
+        }
+        return IstBeendet();
+    }
+    // The texts of the open level dialog's elements, the window's title
+    // first; empty without a dialog.
+    std::vector<std::string> DialogTexte() const {
+        std::vector<std::string> texte;
+        const CQLevelDialog* d = OffenerDialog();
+        const CQDialogVerw* verw = d ? d->GibDialoge() : nullptr;
+        if (!verw) return texte;
+        if (const auto* fenster = dynamic_cast<const CQDialogFenster*>(verw->Erster()))
+            texte.push_back(fenster->GibTitel().GibText());
+        for (const CQDialog* e : verw->GibElemente())
+            for (const CQString& t : e->GibTexte()) texte.push_back(t.GibText());
+        return texte;
+    }
+};
+
+// A collision that loses a level: what the craft rams there and the one
+// collision code the hit raises.
+struct UnfallFall {
+    const char* name;
+    const char* level;
+    int32_t nummer;
+    const char* ziel;
+    int32_t code;
+};
+
+class BahnSpaetUnfall : public BahnSpaetRamm, public ::testing::WithParamInterface<UnfallFall> {};
 
 // Level 7: circles A to D one frame each, E left after 49 frames and then
 // kept its whole 50; the level waits for both bonus circles, which no line
@@ -219,6 +300,92 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     // the next frame.
     ASSERT_FALSE(fahrer->Frame());
     EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
+}
+
+// The craft rammed into what the level forbids to touch: the hit raises its
+// own collision code and no other, the level fails and records no result,
+// the failure dialog asks to try again with yes as the answer, and Enter
+// starts the same level anew.
+TEST_P(BahnSpaetUnfall, RammenScheitertUndStartetNeu) {
+    const UnfallFall& f = GetParam();
+    ASSERT_TRUE(Starte(f.level));
+    ASSERT_TRUE(LevelLaeuft(f.ziel));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_EQ(welt->GibLevelNummer(), f.nummer);
+    const double hulle = Spieler()->GibHulle()->GibZustand();
+    const int32_t start = fahrer->Frames();
+    std::set<int32_t> codes;
+    ASSERT_TRUE(Ramme(f.ziel, codes, kKollisionFrames)) << "level not ended by the collision";
+    const int32_t ende = fahrer->Frames();
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(codes, std::set<int32_t>{f.code});
+    ASSERT_NE(Spieler(), nullptr);
+    EXPECT_LT(Spieler()->GibHulle()->GibZustand(), hulle) << "no damage";
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[f.nummer].lMal, 0) << "a lost level was recorded";
+
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no failure dialog";
+    const int32_t dialog = fahrer->Frames();
+    const std::vector<std::string> texte = DialogTexte();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte.front().rfind("Erfolglos", 0), 0u) << texte.front();
+    CQString schade;
+    schade.Format("Schade, Level::%d ist nicht geschafft!", f.nummer);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), schade.GibText()), texte.end()) << schade.CStr();
+    const std::vector<std::string> frage = {"Noch einmal versuchen?", "WIEDERHOLUNG", "1"};
+    EXPECT_NE(std::search(texte.begin(), texte.end(), frage.begin(), frage.end()), texte.end())
+        << "no repeat question preset to yes";
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_TRUE(LaufeBis([&] { return !IstBeendet() && fahrer->Objekt(f.ziel) && Spieler(); }, kBisNaechsterLevel))
+        << "the level did not start again";
+    EXPECT_EQ(welt->GibLevelNummer(), f.nummer);
+    EXPECT_EQ(welt->HolLevelName().GibText(), f.level);
+    EXPECT_EQ(welt->sWiederholung.GibText(), "Nein");
+    std::cout << "level " << f.nummer << " lost on " << f.ziel << " " << ende - start
+              << " frames after setting off; failure dialog " << dialog - ende << " frames later; started again "
+              << fahrer->Frames() - dialog << " frames after it\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Unfaelle, BahnSpaetUnfall,
+                         ::testing::Values(UnfallFall{"Level7SchwarzesLoch", "TamerixLevel_7", 7, "Tam", 35},
+                                           UnfallFall{"Level7Planet", "TamerixLevel_7", 7, "Eri", 36},
+                                           UnfallFall{"Level7Asteroid", "TamerixLevel_7", 7, "Ine", 37},
+                                           UnfallFall{"Level9Tanker", "TamerixLevel_9", 9, "Kraftstoff", 38},
+                                           UnfallFall{"Level9Asteroid", "TamerixLevel_9", 9, "A1", 37}),
+                         [](const ::testing::TestParamInfo<UnfallFall>& i) { return FallName(i.param.name); });
+
+// Level 7: the craft held in the black hole's centre, as a player keeping
+// course into it, until the hole takes it: the level fails on the
+// gravitator code, the lost craft's weapons bay reports in the log and
+// pauses the game, and the end wait stands while the game is paused.
+TEST_F(BahnSpaetRamm, Level7InsSchwarzeLoch) {
+    ASSERT_TRUE(Starte("TamerixLevel_7"));
+    ASSERT_TRUE(LevelLaeuft("Tam"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    const int32_t start = fahrer->Frames();
+    std::set<int32_t> codes;
+    for (int32_t i = 0; i < kKollisionFrames && Spieler(); ++i) {
+        if (fahrer->IstDialog()) {
+            fahrer->SchliesseDialoge(kDialogTasten);
+            continue;
+        }
+        Spieler()->SetzePosition(fahrer->Objekt("Tam")->GibPosition());
+        ASSERT_FALSE(fahrer->Frame());
+        for (int32_t code : kKollisionsCodes)
+            if (Gilt(code)) codes.insert(code);
+    }
+    ASSERT_EQ(Spieler(), nullptr) << "the black hole did not take the craft";
+    std::cout << "level 7: the black hole took the craft " << fahrer->Frames() - start << " frames after it came\n";
+    ASSERT_TRUE(IstBeendet());
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(codes, std::set<int32_t>{35});
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[7].lMal, 0) << "a lost level was recorded";
+    EXPECT_TRUE(ImLog("Waffen an K: WaffenWerk zerst\xF6rt"));
+    EXPECT_TRUE(welt->bPause);
+    const int32_t warten = fahrer->LevelFertig()->GibAbspann();
+    EXPECT_GT(warten, 1);
+    for (int32_t i = 0; i < kKreisEnde; ++i) ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(fahrer->LevelFertig()->GibAbspann(), warten) << "the end wait ran in the pause";
+
 }
 
 }  // namespace
