@@ -117,10 +117,12 @@ void CQBefehle::WeltAktionen() {
         nimm(nr);
     }
 
-    // Pause, refused while the level-end countdown runs.
+    // Pause, refused while the level-end countdown runs; leaving a pause
+    // stays open then, as the countdown waits for it (a craft lost in the
+    // countdown pauses the game).
     if (an(34)) {
         const CQLevelFertig* fertig = feld->HolLevelFertig();
-        if (!fertig || fertig->GibAbspann() == 0) {
+        if (!fertig || fertig->GibAbspann() == 0 || Pausiert) {
             Welt->SetzPause(!Pausiert);
             if (!Welt->IstPauseOhneSchritte()) {
                 Welt->lSchnellVorlauf = 0;

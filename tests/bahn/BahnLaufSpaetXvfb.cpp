@@ -356,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Unfaelle, BahnSpaetUnfall,
 // Level 7: the craft held in the black hole's centre, as a player keeping
 // course into it, until the hole takes it: the level fails on the
 // gravitator code, the lost craft's weapons bay reports in the log and
-// pauses the game, and the end wait stands while the game is paused.
+// pauses the game, and the end wait stands while the game is paused until P
+// leaves the pause.
 TEST_F(BahnSpaetRamm, Level7InsSchwarzeLoch) {
     ASSERT_TRUE(Starte("TamerixLevel_7"));
     ASSERT_TRUE(LevelLaeuft("Tam"));
@@ -386,6 +387,16 @@ TEST_F(BahnSpaetRamm, Level7InsSchwarzeLoch) {
     for (int32_t i = 0; i < kKreisEnde; ++i) ASSERT_FALSE(fahrer->Frame());
     EXPECT_EQ(fahrer->LevelFertig()->GibAbspann(), warten) << "the end wait ran in the pause";
 
+    // P leaves the pause though the wait runs; the wait then runs out and
+    // the failure dialog's yes starts the level again.
+    ASSERT_FALSE(fahrer->Tippe(XK_p));
+    EXPECT_FALSE(welt->bPause) << "P did not leave the pause in the end wait";
+    const auto wieder = [&] {
+        if (fahrer->IstDialog()) fahrer->SchliesseDialoge(kDialogTasten);
+        return !IstBeendet() && fahrer->Objekt("Tam") && Spieler();
+    };
+    ASSERT_TRUE(LaufeBis(wieder, kBisNaechsterLevel)) << "the level did not start again";
+    EXPECT_EQ(welt->GibLevelNummer(), 7);
 }
 
 }  // namespace

@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchFall{"PauseAbgelehntImLevelEnde", kSpiel, false, {34},
                      [](W&, A& a) { a.HolLevelFertig()->SetzAbspann(40); },
                      [](const W& w, const A&) { EXPECT_FALSE(w.bPause); }, {}, {34}},
+        // A pause from elsewhere (a craft lost in the countdown) can still be
+        // left: the countdown waits for it.
+        DispatchFall{"WeiterAusDerPauseImLevelEnde", kSpiel, true, {34},
+                     [](W&, A& a) { a.HolLevelFertig()->SetzAbspann(40); },
+                     [](const W& w, const A&) { EXPECT_FALSE(w.bPause); }, {34}, {}},
         DispatchFall{"PosEinsImLaufSchrittNull", kSpiel, false, {119},
                      [](W& w, A&) { w.lEinzelSchritte = 0; },
                      [](const W& w, const A&) { EXPECT_EQ(w.lEinzelSchritte, 0); }, {}, {119}},
