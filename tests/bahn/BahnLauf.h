@@ -33,6 +33,7 @@
 #include "platform/Bildschirm.h"
 #include "tests/bahn/BahnPunkte.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
@@ -277,7 +278,7 @@ protected:
             if (!o || !s) return 0;
             s->SetzePosition(o->GibPosition());
             const double v = o->GibGeschwindigkeit();
-            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            SetzeGeschwindigkeitVektor(*s, v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
             stand = Lies();
             if (fahrer->Frame()) return 0;
             if (IstBeendet()) return i;
@@ -346,7 +347,7 @@ protected:
             if (!o || !s) return false;
             s->SetzePosition(CQPunkt(o->GibPosition().X() + versatz.X(), o->GibPosition().Y() + versatz.Y()));
             const double v = mitTempo ? o->GibGeschwindigkeit() : 0.0;
-            s->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            SetzeGeschwindigkeitVektor(*s, v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
             stand = Lies();
             if (fahrer->Frame()) return false;
         }

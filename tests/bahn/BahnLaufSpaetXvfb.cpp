@@ -20,6 +20,7 @@
 #include "craft/CQAreaMblHulle.h"
 #include "tests/bahn/BahnLauf.h"
 #include "tests/common/FallName.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQDialogVerw.h"
 #include "ui/CQInfo.h"
@@ -165,7 +166,7 @@ TEST_F(BahnSpaetLauf, Level8AsteroidenAusDemZielgebiet) {
             if (!a) continue;
             const double dx = a->GibPosition().X() - mitte.X(), dy = a->GibPosition().Y() - mitte.Y();
             const double d = std::max(std::hypot(dx, dy), 1e-9);
-            a->SetzeGeschwindigkeitXY(tempo * dx / d, tempo * dy / d);
+            SetzeGeschwindigkeitVektor(*a, tempo * dx / d, tempo * dy / d);
         }
         Spieler()->SetzePosition(CQPunkt(mitte.X() + warte.X(), mitte.Y() + warte.Y()));
         Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);

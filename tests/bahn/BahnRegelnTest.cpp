@@ -20,6 +20,7 @@
 #include "game/CQSpieler.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/bahn/BahnSkript.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
             if (!o) return false;
             Spieler()->SetzePosition(o->GibPosition());
             const double v = o->GibGeschwindigkeit();
-            Spieler()->SetzeGeschwindigkeitXY(v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
+            SetzeGeschwindigkeitVektor(*Spieler(), v * std::cos(o->GibRichtung()), v * std::sin(o->GibRichtung()));
             Schritt();
         }
         return true;

@@ -5,6 +5,7 @@
 
 #include "base/CQPunkt.h"
 #include "physics/CQMobile.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 
 // The second body just touching the held one on its side away from the
 // generator, so that the generator does not catch it as well; moving
@@ -22,5 +23,5 @@ inline void AufDenGehaltenen(const CQMobile* gehalten, CQMobile* stoss, const CQ
     }
     const double r = 0.9 * (gehalten->GibRadius() + stoss->GibRadius());
     stoss->SetzePosition(CQPunkt(p.X() + r * dx, p.Y() + r * dy));
-    stoss->SetzeGeschwindigkeitXY(-0.5 * dx, -0.5 * dy);
+    SetzeGeschwindigkeitVektor(*stoss, -0.5 * dx, -0.5 * dy);
 }

@@ -30,6 +30,7 @@
 #include "physics/CQSpielPhysik.h"
 #include "physics/CQSprung.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/craft/MblTyp.h"
 
@@ -421,7 +422,7 @@ TEST_F(RuestungsZeilen, UmlaufBahnNegativerAbstandAndersHerum) {
 }
 
 TEST_F(RuestungsZeilen, UmlaufBahnOhneAbstandOderMasseLaesstBeide) {
-    erde2->SetzeGeschwindigkeitXY(0.3, -0.2);
+    SetzeGeschwindigkeitVektor(*erde2, 0.3, -0.2);
     const Zustand a0 = ZustandVon(erde);
     const Zustand b0 = ZustandVon(erde2);
     Objekte({"NAVIGATION.UMLAUFBAHN= Erde, Erde2, 0, 0", "NAVIGATION.UMLAUFBAHN= Erde, Niemand, 0, 150",

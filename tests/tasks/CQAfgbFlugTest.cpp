@@ -8,14 +8,14 @@
 
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "tasks/CQAfgb_Auftrag.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "tests/tasks/AfgbRecord.h"
 #include "tests/tasks/SystemFeld.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The owner at rest with a forecast of n points standing at its place.
 class Flug : public SystemFeld {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Flug, Dreh,
 // Already slow with the engine on: ends in the first step with a stop
 // request; with the engine off it starts it and turns against the motion.
 TEST_F(Flug, BremsAufLangsamMitLaufendemTreibWerk) {
-    eigner->SetzeGeschwindigkeitXY(0.5, 0.0);
+    SetzeGeschwindigkeitVektor(*eigner, 0.5, 0.0);
     eigner->GibTreibWerk()->SetzeLaeuft(true);
     liste->NeuBremsAuf(1.0);
     liste->Schritt();
@@ -162,7 +162,7 @@ TEST_F(Flug, BremsAufLangsamMitLaufendemTreibWerk) {
 }
 
 TEST_F(Flug, BremsAufStartetUndDrehtGegenDieBewegung) {
-    eigner->SetzeGeschwindigkeitXY(0.0, 5.0);
+    SetzeGeschwindigkeitVektor(*eigner, 0.0, 5.0);
     liste->NeuBremsAuf(1.0);
     liste->Schritt();
     EXPECT_EQ(Erste()->Aktiv, 1);

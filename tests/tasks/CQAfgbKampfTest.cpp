@@ -17,6 +17,7 @@
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
 #include "tests/common/Bytes.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/AfgbRecord.h"
 #include "tests/tasks/SystemFeld.h"
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Kampf, RaketeAmZiel,
 // Far from its target a rocket turns to the lead point and keeps it for
 // its next step.
 TEST_F(Kampf, RaketeMerktSichDenVorhaltPunkt) {
-    zweiter->SetzeGeschwindigkeitXY(2.0, 0.0);
+    SetzeGeschwindigkeitVektor(*zweiter, 2.0, 0.0);
     liste->NeuRaketeAngriffAuf(zweiter->GibId());
     auto& r = Als<CQAfgb_RaketeAngriffAuf>(*Erste());
     liste->Schritt();

@@ -26,6 +26,7 @@
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/GeschwindigkeitVektor.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/common/ZeichenAuftraege.h"
 
@@ -326,7 +327,7 @@ TEST_F(ListenText, TextDerUmlaufAufgaben) {
 
 // Running, the braking shows the owner's speed and the target speed.
 TEST_F(ListenText, LaufendesBremsen) {
-    halter->SetzeGeschwindigkeitXY(3.0, 4.0);
+    SetzeGeschwindigkeitVektor(*halter, 3.0, 4.0);
     auto brems = Neu<CQAfgb_BremsAuf>(1);
     brems->BremsZiel = 0.5;
     HaengeAn(*liste, 1, {brems.get()});
