@@ -1,8 +1,8 @@
 #pragma once
-// A diagram history of a craft system: the newest values of one quantity,
-// at most a fixed count, kept in a ring so that a new value overwrites the
-// oldest without moving the others. Memory is taken once, on the first
-// value; per-frame use allocates nothing.
+// A diagram history: the newest values of one quantity, at most a fixed
+// count, kept in a ring so that a new value overwrites the oldest without
+// moving the others. Memory is taken once, on the first value; per-frame
+// use allocates nothing.
 
 #include <cstddef>
 #include <vector>

@@ -200,9 +200,6 @@ public:
     double GibGesamtMasse() const;
     // The relativistic mass: of the coupling when coupled, else the own.
     double GibGesamtMasseRel() const;
-    // The coupling the body moves in (its own, or its carrier's); null when
-    // not coupled.
-    const CQKoppelung* GibWirkKoppelung() const;
 
     // Type codes: drawing codes, plane, layer and restitution by its table.
     void SetzeTypus(const int32_t& typus, const bool& ohneLayer = false);
@@ -536,6 +533,9 @@ private:
     void StelleKoppelAuftrag(int32_t code);
     // The body's effective radius: the relativistic one while relativity is on.
     double GibWirkRadius() const;
+    // The coupling the body moves in (its own, or its carrier's); null when
+    // not coupled.
+    const CQKoppelung* GibWirkKoppelung() const;
     // Centre strictly inside the field rectangle shrunk by the margin.
     bool IstInnen(double rand) const;
     // First edge by the edge-window table (1 low y, 2 low x, 3 high y, 4 high
