@@ -13,12 +13,15 @@
 #include "craft/CQAreaMblTank.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "craft/CQAreaMblWaffen.h"
+#include "craft/CQTechnikFenster.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMark.h"
 #include "physics/CQReiseDiag.h"
 #include "physics/CQSprung.h"
 #include "draw/CQSfmlWindow.h"
+
+using Technik::Prozent;
 
 namespace {
 
@@ -35,13 +38,6 @@ constexpr uint8_t kSchaden = 217;
 constexpr uint8_t kWert = 222;
 constexpr uint8_t kSchub = 232;
 constexpr uint8_t kNurLager = 41;
-
-// Per cent of teil in ganz, 0 for an empty whole or a value out of range.
-int32_t Prozent(double teil, double ganz) {
-    if (ganz == 0.0) return 0;
-    const double p = teil / ganz * 100.0;
-    return std::isfinite(p) && std::fabs(p) < 2e9 ? static_cast<int32_t>(p) : 0;
-}
 
 int32_t TextLayer(int32_t typus, int32_t partei) {
     const bool nachPartei = (typus >= 1001 && typus <= 1009) || (typus >= 1014 && typus <= 1016) ||

@@ -57,6 +57,11 @@ double Quote(double a, double b) {
     return std::isfinite(q) ? q : 0.0;
 }
 
+int32_t Prozent(double a, double b) {
+    const double p = Quote(a, b) * 100.0;
+    return std::fabs(p) < 2e9 ? static_cast<int32_t>(p) : 0;
+}
+
 void DiagrammTitel(CQString& titel, const CQString& name, int32_t art, const CQString& mblName,
                    double wirkungsGrad, bool mitPromille, int32_t promille) {
     if (mitPromille)

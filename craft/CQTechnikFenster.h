@@ -50,6 +50,8 @@ void Rohr(CQZeichnen& z, const CQPunkt& p, const CQPunkt& q);
 CQPunkt BeiMbl(const CQAreaMbl& mbl, double dx, double radien);
 // a / b, 0 when b is 0 or the quotient is no finite number.
 double Quote(double a, double b);
+// Whole per cent of a in b, toward zero; 0 where Quote is 0 or beyond int32.
+int32_t Prozent(double a, double b);
 
 // A panel's title: name, kind, the craft's name and the efficiency, with
 // mitPromille the per mille in brackets, its per-cent signs doubled as the

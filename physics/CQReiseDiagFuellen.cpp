@@ -84,7 +84,7 @@ void CQReiseDiag::FuelleDiagramm(CQAreaMbl* mbl) {
     // Scales in series order; a scale of 0 draws no curve.
     const double skalen[kReihen] = {mbl->GibWegSumme() * 1.25, c,           dMaxBeschl * 2.0,
                                     dMaxSchub * 2.5,           dMaxMasse * 1.15, dMaxRelMasse * 1.15};
-    const int32_t prozent = ZuInt32(Technik::Quote(vg, c) * 100.0);
+    const int32_t prozent = Technik::Prozent(vg, c);
     CQString text;
     auto beschrifte = [&](int32_t r) {
         const Werte& liste = *aReihen[r];
