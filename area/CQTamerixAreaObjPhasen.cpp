@@ -30,6 +30,7 @@
 #include "physics/CQNaheObjekte.h"
 #include "physics/CQPeilMessung.h"
 #include "physics/CQSprung.h"
+#include "tasks/CQAufgaben.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ bool IstBenannterZielKreis(const CQString& name) {
     const std::string vorne = t.substr(0, 2);
     const std::string hinten = t.size() < 3 ? vorne : t.substr(t.size() - 2);
     return vorne == "__" && hinten == "__";
+}
+
+// A letter circle its script finished from the start, which nothing can
+// reach: it stays in view with its token (a known number of a sum, its
+// operator, "="), switched off or not. A circle completed in play has a
+// wait in its list; switched off, it is no longer drawn.
+bool IstVorgegebenerKreis(const CQAreaMbl* m) {
+    if (!m->IstErreicht() || !m->IstSichtbar() || !IstBenannterZielKreis(m->GibName())) return false;
+    const CQAufgaben* aufgaben = m->HolAufgaben();
+    return !aufgaben || !aufgaben->WartetAufEintritt();
 }
 
 // How the housekeeping thins particles this frame.
@@ -424,7 +435,8 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
                 if (IstGezeigtUndAktiv(m)) ++lGezeichnet;
             }
         }
-        if (IstGezeigtUndAktiv(m) && (m->IstImRadar() || (zielKreis && !m->IstErreicht()))) {
+        if ((IstGezeigtUndAktiv(m) && (m->IstImRadar() || (zielKreis && !m->IstErreicht()))) ||
+            (zielKreis && IstVorgegebenerKreis(m))) {
             m->Zeichne(pause);
             if (!zielKreis) ++lGezeichnetMbl;
         }

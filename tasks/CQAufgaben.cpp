@@ -10,6 +10,7 @@
 #include "tasks/CQAfgb_Kampf.h"
 #include "tasks/CQAfgb_Steuer.h"
 #include "tasks/CQAfgb_TestAuf.h"
+#include "tasks/CQAfgb_WartenAuf.h"
 
 namespace {
 // Lists of celestial bodies are not run; they beep once (Hz, ms).
@@ -81,6 +82,13 @@ void CQAufgaben::Laden(CQBinIStream& is) {
 CQAfgb* CQAufgaben::GibAufgabe(int32_t index) const {
     if (index < 0 || index >= GibAnzahl()) return nullptr;
     return Liste[static_cast<size_t>(index)];
+}
+
+bool CQAufgaben::WartetAufEintritt() const {
+    for (const CQAfgb* a : Liste)
+        if (a->Art == CQAfgb_WartenAufInnerhalb::ArtId || a->Art == CQAfgb_WartenAufObjekteInnerhalb::ArtId)
+            return true;
+    return false;
 }
 
 void CQAufgaben::SetzeStatus(int32_t art, uint8_t erreicht, int32_t wert) {

@@ -200,6 +200,10 @@ public:
     void SetzeListeSichtbar(bool an) { ListeSichtbar = an ? 1 : 0; }
     int32_t GibAnzahl() const { return static_cast<int32_t>(Liste.size()); }
     CQAfgb* GibAufgabe(int32_t index) const;
+    // Whether a task of the list waits for an object to come inside the
+    // owner (WARTENAUFINNERHALB, WARTENAUFOBJEKTEINNERHALB), done or not:
+    // a target circle without one is never reached in play.
+    bool WartetAufEintritt() const;
     CQAfgb* GibAktuell() const { return Aktuell; }
     int32_t GibAktuelleNr() const { return AktuelleNr; }
 

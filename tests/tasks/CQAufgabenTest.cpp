@@ -249,3 +249,54 @@ TEST_F(Aufgaben, GesamtTextVerbindetBeideVergleiche) {
     t.PruefText1 = "(a)";
     EXPECT_EQ(t.GesamtText(), CQString("((a)&&(b))"));
 }
+
+namespace {
+
+// Which lists wait for something to come inside their owner: the letter
+// circles of a sum that are done from the start have none.
+struct EintrittFall {
+    const char* name;
+    void (*fuelle)(CQAufgaben&);
+    bool wartet;
+};
+
+class Eintritt : public ::testing::TestWithParam<EintrittFall> {};
+
+}  // namespace
+
+TEST_P(Eintritt, WartetAufEintritt) {
+    CQAufgaben l;
+    GetParam().fuelle(l);
+    EXPECT_EQ(l.WartetAufEintritt(), GetParam().wartet);
+    // Done tasks count as well: the list of a circle already reached.
+    for (int32_t i = 0; i < l.GibAnzahl(); ++i) l.GibAufgabe(i)->Aktiv = 0;
+    EXPECT_EQ(l.WartetAufEintritt(), GetParam().wartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listen, Eintritt,
+    ::testing::Values(
+        EintrittFall{"Leer", [](CQAufgaben&) {}, false},
+        EintrittFall{"NurFertig", [](CQAufgaben& l) { l.NeuZielKreisFertig(CQString("__+.2__")); }, false},
+        EintrittFall{"FertigUndUmkreisung",
+                     [](CQAufgaben& l) {
+                         l.NeuZielKreisFertig(CQString("__+__"));
+                         l.NeuUmkreisung(CQString("BonusA(2500)"), CQString("X"), 700.0, 0.0, 0.9);
+                     },
+                     false},
+        EintrittFall{"WartetAufDasMobil",
+                     [](CQAufgaben& l) {
+                         l.NeuWartenAufInnerhalb(CQString("AreaMobil"), 0, 0, 0, 0, 1);
+                         l.NeuZielKreis(CQString("__A__"), 0);
+                         l.NeuZielKreisFertig(CQString("__A__"));
+                     },
+                     true},
+        EintrittFall{"WartetAufAsteroiden",
+                     [](CQAufgaben& l) {
+                         l.NeuWartenAufObjekteInnerhalb(CQString("ASTEROIDEN"), 0, 1);
+                         l.NeuZielKreisFertig(CQString("__?3.3__"));
+                     },
+                     true},
+        EintrittFall{"WartetNurAufAustritt",
+                     [](CQAufgaben& l) { l.NeuWartenAufAusserhalb(CQString("AreaMobil"), 0, 1); }, false}),
+    [](const auto& i) { return std::string(i.param.name); });
