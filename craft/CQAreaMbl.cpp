@@ -60,8 +60,10 @@ CQAreaMbl::CQAreaMbl(CQTamerixArea* area, int32_t partei, const CQString& typNam
 }
 
 CQAreaMbl::~CQAreaMbl() {
+    // Every way the player's craft leaves the game ends here: the next
+    // level-end check ends the level as not passed.
     if (IstAreaMobil() && pArea && pArea->HolLevelFertig() && GibEdition().MitLevelEndeBeiMobilVerlust())
-        pArea->HolLevelFertig()->SetzErgebnis(-1);
+        pArea->HolLevelFertig()->SetzVorgabe(-1);
     LoescheTeile();
 }
 

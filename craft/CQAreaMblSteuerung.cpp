@@ -93,7 +93,6 @@ double CQAreaMbl::DreheKursMinus() { return Richte(mbl.dKurs - kPi / 4.0, true);
 double CQAreaMbl::DreheKursPlus() { return Richte(mbl.dKurs + kPi / 4.0, true); }
 
 void CQAreaMbl::DreheGekoppelteMit(const double& delta) {
-    mbl.bKursHalten = 0;
     const CQKoppelung* koppelung = GibKoppelung();
     if (!koppelung) return;
     for (int32_t i = 0; i < koppelung->GibAnzahl(); ++i) {
@@ -105,8 +104,10 @@ void CQAreaMbl::DreheGekoppelteMit(const double& delta) {
     }
 }
 
+// A key turn leaves a brake on: the brake ends by itself once the craft
+// stands or its thrust no longer points against the motion, and never
+// becomes a burn that speeds the craft up the other way.
 bool CQAreaMbl::PruefeDrehEnergie(uint8_t richtung, const double& f, double& schritt) {
-    mbl.bKursHalten = 0;
     const double teiler = pArea && pArea->GibC2() > 0.0 ? pArea->GibC2() : kEnergieTeiler;
     const double e = dRadius * dRadius * 0.5 * dDrehDx * GibGesamtMasse() * f / teiler;
     double d = 0.0;

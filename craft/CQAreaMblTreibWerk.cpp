@@ -9,6 +9,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAbStrahlung.h"
 #include "craft/CQAreaMbl.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kEisen = 26;
 constexpr int32_t kKupfer = 29;
 constexpr int32_t kRakete = 1013;
@@ -59,12 +59,6 @@ double Anteil(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 // a line without width.
 double Gerade(double x, double x0, double y0, double x1, double y1) {
     return x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y1;
-}
-
-// Angle in [0, 2π).
-double Normiere(double w) {
-    w = std::fmod(w, 2.0 * kPi);
-    return w < 0.0 ? w + 2.0 * kPi : w;
 }
 
 // A whole number for a debris count: 0 when not finite, held in int range.
@@ -345,6 +339,12 @@ double CQAreaMblTreibWerk::SchubFaktor() const {
 
 // ------------------------------------------------------------ frame step
 
+// What is left after the push is the motion across the thrust.
+double CQAreaMblTreibWerk::BremsStoss(double dv, double winkel) const {
+    const double gegen = -pMbl->GibGeschwindigkeit() * CosExakt(winkel - pMbl->GibRichtung());
+    return std::clamp(gegen, 0.0, dv);
+}
+
 void CQAreaMblTreibWerk::Schritt() {
     if (!IstVerfuegbar() || !pMbl) return;
     CQAreaMbl* mbl = pMbl;
@@ -371,17 +371,20 @@ void CQAreaMblTreibWerk::Schritt() {
 
     const double dv = Schub();
     if (IstAn() && dv > 1e-6) {
-        const double vorher = mbl->GibRichtung();
+        const double winkel = mbl->GibWinkel() + mbl->GibSchubWinkel();
+        const double stoss = mbl->IstKursHalten() ? BremsStoss(dv, winkel) : dv;
         CQMobGravImp* grav = mbl->ErzeugeGravImp();
-        if (grav) grav->AddiereImpulsPolar(dv, mbl->GibWinkel() + mbl->GibSchubWinkel());
-        const double gedreht = std::fabs(Normiere(mbl->GibRichtung() - vorher) - kPi);
-        if (mbl->IstKursHalten() && gedreht <= 1e-6) {
-            // The push reversed the motion: the braking is done.
+        if (grav && stoss > 0.0) grav->AddiereImpulsPolar(stoss, winkel);
+        if (mbl->IstKursHalten() && stoss < dv) {
+            // The craft stands (or the thrust no longer points against its
+            // motion): the braking is done, and the engine stops without a
+            // run-down that would push it off again.
             mbl->SetzeKursHalten(false);
-            if (!mbl->IstTreibWerkStopp() && IstAn()) mbl->SetzeTreibWerkStopp(true);
+            if (!mbl->IstTreibWerkStopp()) mbl->SetzeTreibWerkStopp(true);
+            w.dGas = 0.0;
         }
         const double masse = mbl->GibGesamtMasse();
-        w.dKraft = masse * dv;
+        w.dKraft = masse * stoss;
         w.dReserveBeschl = Anteil(w.dReserve, masse);
         if (mbl->GibGelandetAuf() != 0 && w.dGas == w.dGasZiel) mbl->Abheben();
     }

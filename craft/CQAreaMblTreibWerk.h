@@ -120,6 +120,10 @@ public:
     // returns the speed change of this frame (0 otherwise, and when it
     // stops itself).
     double Schub();
+    // The push of a brake (the craft's course-keeping flag) of at most dv
+    // along winkel: no more than the speed against that direction, so the
+    // craft comes to rest and is never sped up.
+    double BremsStoss(double dv, double winkel) const;
     // Conversion losses of the frame with the extra power of a hot engine:
     // paid from the battery or the booster share, and the heat they leave.
     void BerechneVerluste(double extra);

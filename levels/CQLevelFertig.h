@@ -109,17 +109,15 @@ public:
     void SetzBeendet(bool an) { Beendet = an ? 1 : 0; }
     bool IstErfolg() const { return Erfolg != 0; }
     void SetzErfolg(bool an) { Erfolg = an ? 1 : 0; }
-    // The level's result value; -1: the player's craft is lost. Not stored.
-    int32_t GibErgebnis() const { return Ergebnis; }
-    void SetzErgebnis(int32_t wert) { Ergebnis = wert; }
     // Frames left of the level-end wait; 0 while the level runs.
     int32_t GibAbspann() const { return Abspann; }
     void SetzAbspann(int32_t frames) { Abspann = frames; }
     // The player closed the properties window (a completion condition).
     bool IstEigenschaftenZu() const { return EigenschaftenZu != 0; }
     void SetzEigenschaftenZu(bool zu) { EigenschaftenZu = zu ? 1 : 0; }
-    // A level-end request of a script: 0 none, positive ends the level with
-    // the area's success byte, negative as a failure.
+    // A level-end request of a script or of the player's lost craft: 0
+    // none, positive ends the level with the area's success byte, negative
+    // as a failure.
     int32_t GibVorgabe() const { return Vorgabe; }
     void SetzVorgabe(int32_t code) { Vorgabe = code; }
     int32_t GibZielKraftWerk() const { return ZielKraftWerk; }
@@ -145,6 +143,5 @@ private:
     int32_t Abspann = 0;
     uint8_t Beendet = 0;
     uint8_t Erfolg = 0;
-    int32_t Ergebnis = 0;
     uint8_t EigenschaftenZu = 0;
 };

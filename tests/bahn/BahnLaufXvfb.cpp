@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr int32_t kLevel3Frames = 6000;
 constexpr int32_t kLevel5Frames = 6000;
 // Frames a bonus circle of level 6 waits before it pays again.
 constexpr int32_t kBonusPause = 100;
+// Field units beyond the left edge the pilot flies to.
+constexpr double kHinterDemRand = 500.0;
 
 
 // Level 1 in a fresh process: the name question opens at frame 0 and takes
@@ -232,6 +235,59 @@ TEST_F(BahnLevelLauf, Level6SonneUndZweiKreise) {
     EXPECT_TRUE(IstGenommen("ZielKreis A"));
     PruefePunkte(6, 3000);
     EXPECT_TRUE(WeiterZu("TamerixLevel_7"));
+}
+
+// Level 2: the craft flown by keys across the left edge. It is gone, the
+// level fails, and the failure dialog opens on the screen (the pixels of
+// its window change; the picture goes to the build folder); Enter starts
+// level 2 again.
+TEST_F(BahnLevelLauf, Level2UeberDenRandVerloren) {
+    ASSERT_TRUE(Starte("TamerixLevel_2"));
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(LevelLaeuft("ZielKreis(3)"));
+    ASSERT_TRUE(pilot->LerneDrehung()) << "D does not turn the craft";
+    const CQPunkt links(fahrer->Area()->GibFeldUrsprung().X() - kHinterDemRand, Spieler()->GibPosition().Y());
+    while (fahrer->Frames() < kLevel2Frames && Spieler() && !fahrer->IstDialog())
+        ASSERT_FALSE(pilot->Schritt(links));
+    pilot->LasseLos();
+    ASSERT_EQ(Spieler(), nullptr) << "the craft did not leave by frame " << fahrer->Frames();
+    const sf::Image vorher = fahrer->Foto();
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no failure dialog";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    EXPECT_EQ(welt->HolSpieler()->aErgebnisse[2].lMal, 0) << "a lost level was recorded";
+    const CQLevelDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GibStart(), CQDialogVerw::StartNachMisserfolg);
+    CQString wiederholung;
+    ASSERT_TRUE(d->GibVariablen() && d->GibVariablen()->Lookup("WIEDERHOLUNG", wiederholung));
+    EXPECT_EQ(wiederholung.GibText(), "1") << "the repeat question is not preset to yes";
+    const CQDialog* fenster = d->GibDialoge() ? d->GibDialoge()->Erster() : nullptr;
+    ASSERT_NE(fenster, nullptr);
+    // One more frame draws it.
+    ASSERT_FALSE(fahrer->Frame());
+    const sf::Image nachher = fahrer->Foto();
+    ASSERT_EQ(nachher.getSize(), vorher.getSize());
+    EXPECT_TRUE(nachher.saveToFile(std::string(TAMERIX_BAU) + "/bahn_level2_verloren.png"));
+    const CQPunkt ecke = fenster->GibPosition();
+    const auto x0 = static_cast<unsigned>(std::max(0, ecke.IntX()));
+    const auto y0 = static_cast<unsigned>(std::max(0, ecke.IntY()));
+    const unsigned x1 = std::min(nachher.getSize().x, x0 + static_cast<unsigned>(fenster->GibBreite()));
+    const unsigned y1 = std::min(nachher.getSize().y, y0 + static_cast<unsigned>(fenster->GibHoehe()));
+    ASSERT_TRUE(x1 > x0 && y1 > y0) << "the dialog lies off the window";
+    unsigned anders = 0;
+    for (unsigned y = y0; y < y1; ++y)
+        for (unsigned x = x0; x < x1; ++x) anders += nachher.getPixel(x, y) != vorher.getPixel(x, y);
+    const unsigned flaeche = (x1 - x0) * (y1 - y0);
+    EXPECT_GT(anders, flaeche / 4) << "the dialog's window is not on the screen: " << anders << " of " << flaeche
+                                   << " pixels changed";
+    std::cout << "level 2: craft gone at frame " << fahrer->Frames() << ", dialog " << fenster->GibBreite() << " x "
+              << fenster->GibHoehe() << " at " << ecke.IntX() << "/" << ecke.IntY() << ", " << anders << " of "
+              << flaeche << " pixels changed\n";
+
+    fahrer->SchliesseDialoge(kDialogTasten);
+    const auto wieder = [&] { return !IstBeendet() && fahrer->Objekt("ZielKreis(3)") && Spieler(); };
+    ASSERT_TRUE(LaufeBis(wieder, kBisNaechsterLevel)) << "level 2 did not start again";
+    EXPECT_EQ(welt->GibLevelNummer(), 2);
 }
 
 }  // namespace

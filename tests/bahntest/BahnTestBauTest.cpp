@@ -142,7 +142,7 @@ TEST_P(TestBauWelt, VerlustDesSpielersEndetDasLevelNurInDerBahn) {
     CQAreaMbl* m = Mbl(1001, P(500, 500), 6, 900);
     m->SetzeAreaMobil(true);
     ASSERT_TRUE(area->HolAreaObj()->EntferneMbl(m->GibId()));
-    EXPECT_EQ(fertig->GibErgebnis(), Test() ? 0 : -1);
+    EXPECT_EQ(fertig->GibVorgabe(), Test() ? 0 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editionen, TestBauWelt, ::testing::Bool(), BauName);

@@ -123,7 +123,7 @@ TEST_F(TastenDrehen, OhneKraftWerkKeinDrehenUndKeineTeilchen) {
     EXPECT_EQ(m->DreheAusrichtungPlus(2.0), 0.0);
     EXPECT_EQ(m->GibWinkel(), 0.0);
     EXPECT_EQ(Teilchen(), 0u);
-    EXPECT_FALSE(m->IstKursHalten());
+    EXPECT_TRUE(m->IstKursHalten());  // a key turn leaves a brake on
 }
 
 TEST_F(TastenDrehen, MitEnergieDrehtUndPufft) {

@@ -203,14 +203,14 @@ TEST_F(FahrzeugFeld, ZweiterSpielerNimmtDemErstenDieMarke) {
     EXPECT_EQ(reg->HolAreaMobil(), nullptr);
 }
 
-TEST_F(FahrzeugFeld, VerlorenerSpielerSetztDasLevelErgebnis) {
+TEST_F(FahrzeugFeld, VerlorenerSpielerVerlangtDasLevelEnde) {
     ASSERT_NE(area->HolLevelFertig(), nullptr);
     delete Neu("GIBTSNICHT");
-    EXPECT_EQ(area->HolLevelFertig()->GibErgebnis(), 0);
+    EXPECT_EQ(area->HolLevelFertig()->GibVorgabe(), 0);
     std::unique_ptr<CQAreaMbl> m(Neu("GIBTSNICHT"));
     m->SetzeAreaMobil(true);
     m.reset();
-    EXPECT_EQ(area->HolLevelFertig()->GibErgebnis(), -1);
+    EXPECT_EQ(area->HolLevelFertig()->GibVorgabe(), -1);
 }
 
 TEST_F(FahrzeugFeld, VollSchubDesTreibWerks) {
