@@ -412,7 +412,8 @@ void CQTamerixWelt::NachFehlStart(const CQString& name, const CQString& grund) {
     };
     std::vector<CQString> zeilen = {"PAUSE", hinweis("hw00", "Level '" + name + "' kann nicht starten:")};
     if (grund.GetLength() > 0) zeilen.push_back(hinweis("hw01", grund));
-    zeilen.push_back(hinweis("hw02", "Weiter im Startmen\xFC."));
+    // Without a start menu play goes on, on the empty field.
+    if (GibEdition().MitStartMenu()) zeilen.push_back(hinweis("hw02", "Weiter im Startmen\xFC."));
     auto* dialoge = new CQLevelDialogs;
     dialoge->NimmDialog("Levelstart", 0, 0, zeilen);
     dialoge->SetzWelt(this);
