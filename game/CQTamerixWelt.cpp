@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -25,6 +26,7 @@
 #include "game/CQZufall.h"
 #include "game/Programm.h"
 #include "game/ZeichenModus.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelLeser.h"
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKlangVorrat.h"
@@ -181,6 +183,10 @@ void CQTamerixWelt::NeueWelt() {
         ZeichnenRuecksetzen();
         return;
     }
+    LeeresSpielFeld();
+}
+
+void CQTamerixWelt::LeeresSpielFeld() {
     sStartName = "Tamerix";
     sSpielName = "Tamerix";
     if (!pFenster) return;
@@ -235,12 +241,16 @@ void CQTamerixWelt::NeuesSpiel() {
     default:
         break;
     }
+    bKommandoLevelStart = false;
     if (StartLevelName.GetLength() > 0) {
         sStartName = StartLevelName;
         sLevelName = StartLevelName;
         // The number after the 13 characters of "TamerixLevel_".
         SetzLevelNummer(sLevelName.Mid(13).ToLong());
-        if (bMenuLevelName) StartLevelName.Empty();
+        // Used once: a start menu that opens later (an end level opens
+        // one) shows itself rather than starting the same level again.
+        bKommandoLevelStart = !bMenuLevelName;
+        StartLevelName.Empty();
     }
     bMenuLevelName = false;
     Loesche(pInfo);
@@ -334,10 +344,13 @@ int32_t CQTamerixWelt::StarteLevel() {
 
         const bool vorGelesen = leser && leser->IstGelesen();
         const bool gelesen = leser && leser->Lese(this);
-        LevelStartFehler = !gelesen;
+        const bool kommandoZeile = bKommandoLevelStart;
+        bKommandoLevelStart = false;
+        LevelStartFehler = !gelesen && kommandoZeile;
+        CQString fehlerGrund;
         if (!gelesen) {
-            MeldeFehler(*this, "Level '" + sStartName + "' kann nicht starten: " +
-                        LevelFehlerGrund(leser, vorGelesen, namen));
+            fehlerGrund = LevelFehlerGrund(leser, vorGelesen, namen);
+            MeldeFehler(*this, "Level '" + sStartName + "' kann nicht starten: " + fehlerGrund);
         }
         if (gelesen) {
             // A file level leaves the profile without container.
@@ -362,16 +375,55 @@ int32_t CQTamerixWelt::StarteLevel() {
         }
         Loesche(leser);
         delete eingebaut;
-        if (!gelesen) return 1;
+        if (!gelesen && kommandoZeile) return 1;
 
         bLevelStart = false;
-        if (pSpielFeld) pSpielFeld->Wechselwirkung();
+        if (gelesen) {
+            bStartMenuNachDialog = false;
+            if (pSpielFeld) pSpielFeld->Wechselwirkung();
+        } else {
+            NachFehlStart(CQString(sStartName), fehlerGrund);
+        }
     }
 
     lFrameZahl = 0;
     FeldAnpassen();
     if (pBefehle && pBefehle->GibTastatur()) pBefehle->GibTastatur()->LoescheTasten();
     return 0;
+}
+
+void CQTamerixWelt::NachFehlStart(const CQString& name, const CQString& grund) {
+    // What the reader built before it failed is no level: it goes, and
+    // with it any chain or end rule it set.
+    if (!pSpielFelder) pSpielFelder = new CQSpielFeldListe;
+    SetzSpielFeld(nullptr);
+    LeeresSpielFeld();
+    sLevelName = sStartName;
+    sLevelWeiter.Empty();
+    bLaden = false;
+    bLevelStart = false;
+    if (!pSpielFeld) return;
+
+    // A "|" would end a hint's text early.
+    auto hinweis = [](const char* id, const CQString& text) {
+        std::string t = text.GibText();
+        std::replace(t.begin(), t.end(), '|', '/');
+        return CQString(std::string("HINWEIS(") + id + " | >> " + t + ")");
+    };
+    std::vector<CQString> zeilen = {"PAUSE", hinweis("hw00", "Level '" + name + "' kann nicht starten:")};
+    if (grund.GetLength() > 0) zeilen.push_back(hinweis("hw01", grund));
+    // Without a start menu play goes on, on the empty field.
+    if (GibEdition().MitStartMenu()) zeilen.push_back(hinweis("hw02", "Weiter im Startmen\xFC."));
+    auto* dialoge = new CQLevelDialogs;
+    dialoge->NimmDialog("Levelstart", 0, 0, zeilen);
+    dialoge->SetzWelt(this);
+    for (int32_t i = 0; i < dialoge->GibAnzahl(); ++i) dialoge->GibDialog(i)->LeseSkript(this);
+    pSpielFeld->SetzLevelDialoge(dialoge);
+    // Paused before the dialog starts, so that closing it leaves the game
+    // paused for the start menu.
+    SetzPause(true);
+    lSpielModus = ModusSpiel;
+    bStartMenuNachDialog = true;
 }
 
 void CQTamerixWelt::MeldeAreaMobil() {

@@ -52,6 +52,9 @@ public:
     // Fresh message log and player profile; a first play area when none
     // exists.
     void NeueWelt();
+    // The first play area of a world without a game: empty, window-sized,
+    // named "Tamerix", added to the field list.
+    void LeeresSpielFeld();
     void LoescheSpielFelder();
     // Message log, player profile and world command list.
     void LoescheSpielDaten();
@@ -82,6 +85,11 @@ public:
     void SetzSpielFeld(CQTamerixSpielFeld* feld);
     void SetzStartName(const CQString& name);
     void SetzLevelName(const CQString& name);
+    // After the level name of the running game could not start: an empty
+    // play field in place of whatever the start left, the name and the
+    // reason in a dialog, then the start menu. The empty field is never
+    // saved, so the last good quick-save stays.
+    void NachFehlStart(const CQString& name, const CQString& grund);
     void ErneuereBefehle();
     void FeldAnpassen();
 
@@ -186,9 +194,17 @@ public:
     // --- start menu ---
     // A level chosen from the start menu's rows: the level-name setting
     // until the next NeuesSpiel has used it, so later openings show the
-    // menu again. A /LvlName= setting stays for the whole run.
+    // menu again. A /LvlName= setting is used the same way, by the
+    // program's first new game only.
     void SetzMenuLevelName(const CQString& name);
     bool bMenuLevelName = false;  // the level-name setting came from a row
+    // The pending level start is the one /LvlName= asked for: when it
+    // fails the program ends (exit code 3). Any other start that fails
+    // tells why in a dialog and goes back to the start menu.
+    bool bKommandoLevelStart = false;
+    // Set by a failed level start of the running game: the start menu
+    // opens once the dialog that tells why has been closed.
+    bool bStartMenuNachDialog = false;
 
     // Owned members, each deleted by the world only.
     CQSfmlWindow* pFenster = nullptr;

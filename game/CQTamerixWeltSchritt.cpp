@@ -120,7 +120,11 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            LevelDialogSchritt();
+            // The dialog of a failed level start has been closed.
+            if (!LevelDialogSchritt() && bStartMenuNachDialog) {
+                bStartMenuNachDialog = false;
+                ZeigStartMenu(true);
+            }
             // A dialog may have paused the game or let it run.
             ruhig = bPause && lEinzelSchritte == 0;
             if (CQEingaben* panels = pSpielFeld->GibEingaben()) {

@@ -9,8 +9,9 @@
 class CQLevelLeser;
 class CQTamerixWelt;
 
-// Set by every level start: true when the level could not start, so that
-// the program, which then ends, leaves with exit code 3.
+// Set by every level start: true when the level that /LvlName= named could
+// not start, so that the program, which then ends, leaves with exit code 3.
+// A level of the running game that cannot start leaves it false.
 extern bool LevelStartFehler;
 
 // The line goes to the world's message log and, after "Tamerix3: ", to

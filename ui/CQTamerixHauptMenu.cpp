@@ -180,6 +180,9 @@ void CQTamerixHauptMenu::Schritt() {
                 LevelTextZahl = zahl;
             }
             eintrag(levelAb, 3, LevelText, LevelEintrag);
+            // An empty list would open where nothing shows and lock the
+            // menu: without level files the entry does nothing.
+            if (zahl <= 0) LevelEintrag = false;
         }
         eintrag(levelAb + abstand, 4, texte.Mehrspieler, MehrspielerEintrag);
         MehrspielerEintrag = false;

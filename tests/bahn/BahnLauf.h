@@ -184,6 +184,19 @@ protected:
         }
         return nullptr;
     }
+    // The texts of the open level dialog's elements, the window's title
+    // first; empty without a dialog.
+    std::vector<std::string> DialogTexte() const {
+        std::vector<std::string> texte;
+        const CQLevelDialog* d = OffenerDialog();
+        const CQDialogVerw* verw = d ? d->GibDialoge() : nullptr;
+        if (!verw) return texte;
+        if (const auto* fenster = dynamic_cast<const CQDialogFenster*>(verw->Erster()))
+            texte.push_back(fenster->GibTitel().GibText());
+        for (const CQDialog* e : verw->GibElemente())
+            for (const CQString& t : e->GibTexte()) texte.push_back(t.GibText());
+        return texte;
+    }
     // Moves the pointer down the open dialog's window, a frame a step, until
     // a name field says the mouse is on it.
     bool ZeigeAufNamensFeld() {

@@ -35,7 +35,7 @@ constexpr int32_t kUnfallKette = 700;
 constexpr int32_t kSchadensBericht = 900;
 constexpr int32_t kLevelEndeWarten = 300;
 // The end level opens the start menu after six frames of play.
-constexpr int32_t kBisStartMenu = 20;
+constexpr int32_t kBisStartMenu = 40;
 // Percent the tanks are filled to: above the final circle's 50, so that the
 // plant's use during the 300 frames keeps it there.
 constexpr double kTankZiel = 55.0;
@@ -90,19 +90,6 @@ protected:
                 if (Gilt(code)) codes.insert(code);
         }
         return IstBeendet();
-    }
-    // The texts of the open level dialog's elements, the window's title
-    // first; empty without a dialog.
-    std::vector<std::string> DialogTexte() const {
-        std::vector<std::string> texte;
-        const CQLevelDialog* d = OffenerDialog();
-        const CQDialogVerw* verw = d ? d->GibDialoge() : nullptr;
-        if (!verw) return texte;
-        if (const auto* fenster = dynamic_cast<const CQDialogFenster*>(verw->Erster()))
-            texte.push_back(fenster->GibTitel().GibText());
-        for (const CQDialog* e : verw->GibElemente())
-            for (const CQString& t : e->GibTexte()) texte.push_back(t.GibText());
-        return texte;
     }
 };
 
@@ -276,9 +263,8 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     const int32_t starts = welt->HolLevelStarts();
     ASSERT_TRUE(WeiterZu("TamerixLevel_1001"));
 
-    // The end level: its dialog at once, then the start menu, which takes
-    // the run's /LvlName= level and starts it, so the menu shows as level 10
-    // starting again.
+    // The end level: its dialog at once, then, six frames of play after
+    // Return, the start menu.
     ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no congratulations";
     EXPECT_EQ(welt->GibLevelNummer(), 0);
     const CQLevelDialog* glueckwunsch = OffenerDialog();
@@ -290,17 +276,29 @@ TEST_F(BahnSpaetLauf, Level10UnfaelleTankenUndEnde) {
     fahrer->SchliesseDialoge(kDialogTasten);
     ASSERT_FALSE(fahrer->IstDialog());
     EXPECT_EQ(welt->lMaxLevelGruppe, 2);
-    int32_t spiel = 0;
-    for (; spiel < kBisStartMenu && welt->GibLevelNummer() == 0; ++spiel) {
-        EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
-        ASSERT_FALSE(fahrer->Frame());
-    }
-    EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
-    EXPECT_GE(spiel, 6);
-    // The menu sets the number as it starts the game; the level starts in
-    // the next frame.
-    ASSERT_FALSE(fahrer->Frame());
-    EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
+    ASSERT_GE(LaufeBisStartMenu(kBisStartMenu), 6) << "no start menu";
+    EXPECT_EQ(StartMenuFehlt(), "");
+    EXPECT_EQ(welt->GibLevelNummer(), 0);
+    EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
+
+    // Its second entry, "* Harte Probe (von Vorne) *", names the first level
+    // of group 2, which this program does not have: the reason in a dialog,
+    // the program running on an empty field that is not saved, and after
+    // Return the start menu again.
+    const std::vector<CQPunkt> orte = StartMenuEintragOrte(*welt);
+    ASSERT_EQ(orte.size(), 2u);
+    ASSERT_TRUE(Klicke(orte[1].IntX() + 165, orte[1].IntY() + 20));
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no dialog on the failed start";
+    const std::vector<std::string> texte = DialogTexte();
+    ASSERT_GE(texte.size(), 3u);
+    EXPECT_EQ(texte[0], "Levelstart");
+    EXPECT_EQ(texte[1], ">> Level 'TamerixLevel_11' kann nicht starten:");
+    EXPECT_EQ(texte[2].rfind(">> weder eingebaut noch als Datei da (./Lvl/TamerixLevel_11.lvx", 0), 0u) << texte[2];
+    EXPECT_FALSE(welt->SichereSpielStand("QS_Tamerix")) << "the empty field was saved";
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    ASSERT_GE(LaufeBisStartMenu(kBisStartMenu), 0) << "no start menu after the failed start";
+    EXPECT_EQ(StartMenuFehlt(), "");
 }
 
 // The craft rammed into what the level forbids to touch: the hit raises its

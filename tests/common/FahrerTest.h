@@ -16,6 +16,8 @@
 #include "levels/CQLevelFertig.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/Fahrer.h"
+#include "tests/common/StartMenuImBild.h"
+#include "ui/CQTamerixStartMenu.h"
 
 template <class Edition>
 class FahrerTest : public DatenOrdnerTest {
@@ -78,6 +80,39 @@ protected:
         }
         return bedingung();
     }
+
+    // Runs frames, the pointer in the window's corner, until the start menu
+    // is open; then two more, so that its step has drawn it with the pointer
+    // outside. The frames run before it opened, or -1 at the bound.
+    int32_t LaufeBisStartMenu(int32_t frames) {
+        fahrer->Zeige(2, 2);
+        for (int32_t i = 0; i < frames; ++i) {
+            const CQTamerixWelt* welt = fahrer->Welt();
+            const CQTamerixStartMenu* menu = welt->HolStartMenu();
+            if (menu && menu->IstOffen() && welt->GibSpielModus() == CQWeltZustand::ModusStartMenu) {
+                for (int32_t k = 0; k < 2; ++k)
+                    if (fahrer->Frame()) return -1;
+                return i;
+            }
+            if (fahrer->Frame()) return -1;
+        }
+        return -1;
+    }
+    // A left click at (x, y) of the game window: the pointer there for two
+    // frames, the button down for two, up in the next, which acts.
+    bool Klicke(int32_t x, int32_t y) {
+        fahrer->Zeige(x, y);
+        for (int32_t i = 0; i < 2; ++i)
+            if (fahrer->Frame()) return false;
+        fahrer->LinkerKnopf(true);
+        for (int32_t i = 0; i < 2; ++i)
+            if (fahrer->Frame()) return false;
+        fahrer->LinkerKnopf(false);
+        return !fahrer->Frame();
+    }
+    // Why the window's photo does not show the start menu's entries; empty
+    // when it does.
+    std::string StartMenuFehlt() const { return StartMenuFehltImBild(fahrer->Foto(), *fahrer->Welt()); }
 
     // Bounds of LevelLaeuft: frames, and Enter presses per open dialog.
     static constexpr int32_t kBisLevelLaeuft = 200;

@@ -9,15 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "base/Konstanten.h"
 #include "base/VrsKodierung.h"
+#include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltFehler.h"
+#include "levels/CQLevelDialog.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
 #include "ui/CQBefehle.h"
+#include "ui/CQDialogElemente.h"
 #include "ui/CQInfo.h"
+#include "ui/CQTamerixStartMenu.h"
 
 namespace {
 
@@ -34,11 +40,14 @@ protected:
         FeldWeltTest::TearDown();
     }
 
-    int32_t Starte(const std::string& name, int32_t gruppe = 0) {
+    // kommandoZeile: the start that /LvlName= asked for, which ends the
+    // program (1) when it fails; else a start of the running game.
+    int32_t Starte(const std::string& name, int32_t gruppe = 0, bool kommandoZeile = true) {
         welt->lSpielModus = CQWeltZustand::ModusSpiel;
         welt->sStartName = name.c_str();
         welt->lLevelGruppe = gruppe;
         welt->bLevelStart = true;
+        welt->bKommandoLevelStart = kommandoZeile;
         return welt->StarteLevel();
     }
 
@@ -141,25 +150,30 @@ struct HindernisFall {
     StartHindernis art;
     const char* grund;  // the line after "Level '<start>' kann nicht starten: "
 };
-class LevelStartHindernis : public WeltLevelDatei, public ::testing::WithParamInterface<HindernisFall> {};
+class LevelStartHindernis : public WeltLevelDatei, public ::testing::WithParamInterface<HindernisFall> {
+protected:
+    void LegeHindernisAn(StartHindernis art) {
+        std::filesystem::create_directories("Lvl");
+        switch (art) {
+            case StartHindernis::Nirgends:
+            case StartHindernis::Verboten: break;
+            case StartHindernis::Ordner: std::filesystem::create_directories("Lvl/Probe.lvx"); break;
+            case StartHindernis::Kaputt:
+                SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>{'Q', 'u', 'a', 't', 's', 'c', 'h', '\n'});
+                break;
+            case StartHindernis::KetteFehlt: {
+                const std::string text = "[LEVEL]\nLEVELNAME= Probe\nLEVELLADEN= Weiter.lvx\n[]\n"
+                                         "[SPIELFELD]\nSPIELFELD= 1600, 1200\n[]\n";
+                SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>(text.begin(), text.end()));
+                break;
+            }
+        }
+    }
+};
 
 TEST_P(LevelStartHindernis, MeldetLevelUndGrund) {
     const HindernisFall& f = GetParam();
-    std::filesystem::create_directories("Lvl");
-    switch (f.art) {
-        case StartHindernis::Nirgends:
-        case StartHindernis::Verboten: break;
-        case StartHindernis::Ordner: std::filesystem::create_directories("Lvl/Probe.lvx"); break;
-        case StartHindernis::Kaputt:
-            SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>{'Q', 'u', 'a', 't', 's', 'c', 'h', '\n'});
-            break;
-        case StartHindernis::KetteFehlt: {
-            const std::string text = "[LEVEL]\nLEVELNAME= Probe\nLEVELLADEN= Weiter.lvx\n[]\n"
-                                     "[SPIELFELD]\nSPIELFELD= 1600, 1200\n[]\n";
-            SchreibeDatei("Lvl/Probe.lvx", std::vector<uint8_t>(text.begin(), text.end()));
-            break;
-        }
-    }
+    LegeHindernisAn(f.art);
     LevelStartFehler = false;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Starte(f.start), 1);
@@ -170,6 +184,62 @@ TEST_P(LevelStartHindernis, MeldetLevelUndGrund) {
     ASSERT_GT(welt->HolInfo()->GibAnzahl(), 0);
     EXPECT_EQ(welt->HolInfo()->GibZeile(0)->GibText(), zeile);
     EXPECT_TRUE(LevelStartFehler);
+}
+
+// The same level chosen in the running game keeps the program running: the
+// same line, an empty field whose dialog names the level and the reason, the
+// start menu once the dialog is closed, and the quick-save of the last good
+// game as it was when the world shuts down.
+TEST_P(LevelStartHindernis, ImSpielDialogDannStartMenu) {
+    const HindernisFall& f = GetParam();
+    LegeHindernisAn(f.art);
+    const std::string schnell = SpeicherPfad("QS_Tamerix", welt->sSpeicherEndung).GibText();
+    const std::vector<uint8_t> alt = {'a', 'l', 't'};
+    std::filesystem::create_directories("Save");
+    SchreibeDatei(schnell, alt);
+    LevelStartFehler = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Starte(f.start, 0, false), 0);
+    const std::string zeile = std::string("Level '") + f.start + "' kann nicht starten: " + f.grund;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tamerix3: " + zeile + "\n");
+    EXPECT_FALSE(LevelStartFehler);
+    EXPECT_FALSE(welt->bLevelStart);
+    EXPECT_EQ(welt->HolStartName(), CQString("Tamerix"));
+    EXPECT_EQ(welt->sLevelWeiter.GetLength(), 0);
+
+    const auto* area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(area->HolAreaObj(), nullptr);
+    EXPECT_EQ(area->HolAreaObj()->GibObjektZahl(), 0);
+    CQLevelDialogs* dialoge = area->HolLevelDialoge();
+    ASSERT_NE(dialoge, nullptr);
+    ASSERT_EQ(dialoge->GibAnzahl(), 1);
+    CQLevelDialog* dialog = dialoge->GibDialog(0);
+    ASSERT_NE(dialog->GibDialoge(), nullptr);
+    std::vector<std::string> texte;
+    for (const CQDialog* e : dialog->GibDialoge()->GibElemente())
+        for (const CQString& t : e->GibTexte()) texte.push_back(t.GibText());
+    EXPECT_EQ(texte, (std::vector<std::string>{std::string(">> Level '") + f.start + "' kann nicht starten:",
+                                               std::string(">> ") + f.grund, ">> Weiter im Startmen\xFC."}));
+
+    for (int32_t i = 0; i < 5 && welt->GibSpielModus() != CQWeltZustand::ModusDialog; ++i)
+        ASSERT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusDialog);
+    EXPECT_TRUE(welt->bPause);
+    // What Return or Escape does to a shown dialog.
+    dialog->SetzeDialog("FERTIG");
+    for (int32_t i = 0; i < 5 && welt->GibSpielModus() != CQWeltZustand::ModusStartMenu; ++i)
+        ASSERT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    EXPECT_TRUE(welt->HolStartMenu()->IstOffen());
+    // The pause the dialog leaves behind keeps the menu stepping.
+    ASSERT_EQ(welt->Schritt(), 0);
+    ASSERT_EQ(welt->Schritt(), 0);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    EXPECT_TRUE(welt->bPause);
+
+    welt.reset();
+    EXPECT_EQ(LeseDatei(schnell), alt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, LevelStartHindernis, ::testing::Values(

@@ -409,12 +409,28 @@ TEST_F(WeltTest, MeldungenRollenNurImLaufendenSpiel) {
     EXPECT_EQ(w.HolInfo()->GibAnzahl(), 2);
 }
 
-TEST_F(WeltTest, LevelStartOhneLesbarenLevelBeendet) {
+// The level /LvlName= named ends the program when it cannot start; the
+// first level of a group chosen in the game does not.
+struct UnlesbarFall {
+    const char* kommandoLevel;
+    int32_t ergebnis;
+};
+class WeltUnlesbarerLevel : public WeltTest, public ::testing::WithParamInterface<UnlesbarFall> {};
+
+TEST_P(WeltUnlesbarerLevel, BeendetNurVonDerKommandoZeile) {
     CQTamerixWelt& w = ImSpiel();
+    StartLevelName = GetParam().kommandoLevel;
     w.NeuesSpiel();
     EXPECT_TRUE(w.bLevelStart);
-    EXPECT_EQ(w.Schritt(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(w.Schritt(), GetParam().ergebnis);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(w.HolSpielFeld(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WeltUnlesbarerLevel, ::testing::Values(
+    UnlesbarFall{"", 0}, UnlesbarFall{"TamerixLevel_77", 1}),
+    [](const auto& i) { return FallName("Kommando", i.param.kommandoLevel); });
 
 // ---- services ---------------------------------------------------------------
 
@@ -564,6 +580,10 @@ TEST_P(WeltNeuesSpiel, NenntDenLevel) {
     EXPECT_EQ(w.lLevelGruppe, f.gruppeDanach);
     EXPECT_EQ(w.GibLevelNummer(), f.nummer);
     EXPECT_EQ(w.HolInfo()->GibAnzahl(), 0);
+    // The command line's level is taken once; its start is the one that
+    // ends the program when it fails.
+    EXPECT_EQ(StartLevelName.GetLength(), 0);
+    EXPECT_EQ(w.bKommandoLevelStart, std::string(f.kommandoLevel).size() > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, WeltNeuesSpiel, ::testing::Values(

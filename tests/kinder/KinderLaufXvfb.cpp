@@ -39,6 +39,8 @@ constexpr int32_t kDialogTasten = 40;
 constexpr int32_t kBisDialog = 200;
 // The level-end countdown and the next level's build, with room to spare.
 constexpr int32_t kBisNaechsterLevel = 400;
+// An end level opens the start menu after six frames of play.
+constexpr int32_t kBisStartMenu = 40;
 // Heading error a turn stops at, radians.
 constexpr double kRichtungsFehler = 0.03;
 constexpr int32_t kDrehFrames = 200;
@@ -554,16 +556,30 @@ TEST_F(KinderLevelLauf, K1001NachDerKetteDannStartMenu) {
     EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K1001"));
     fahrer->SchliesseDialoge(kDialogTasten);
     ASSERT_FALSE(fahrer->IstDialog());
-    // The start menu takes the run's /LvlName= level and starts it at once,
-    // so the menu shows as K1 starting again.
-    int32_t spiel = 0;
-    for (; spiel < 20 && welt->GibLevelNummer() == 0; ++spiel) {
-        EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
-        ASSERT_FALSE(fahrer->Frame());
-    }
-    EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
-    EXPECT_GE(spiel, 6);
-    EXPECT_EQ(welt->HolLevelStarts(), starts + 1);
+    // The run's /LvlName= level was its own start's: the menu shows itself.
+    const int32_t spiel = LaufeBisStartMenu(kBisStartMenu);
+    ASSERT_GE(spiel, 6) << "no start menu";
+    EXPECT_EQ(StartMenuFehlt(), "");
+    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K1001"));
+    EXPECT_EQ(welt->HolLevelStarts(), starts) << "the end level's start was counted";
+    for (int32_t i = 0; i < kBisStartMenu; ++i) ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu) << "the menu went again";
+    EXPECT_EQ(welt->HolLevelName(), CQString("TamerixLevel_K1001"));
+}
+
+// Started on the end level itself: the closing dialog, then after Return
+// the start menu stays, with no level starting again.
+TEST_F(KinderLevelLauf, K1001AusDerKommandoZeileZeigtDasStartMenu) {
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({"/LvlName=TamerixLevel_K1001"}, fehler)) << fehler;
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no dialog";
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    ASSERT_GE(LaufeBisStartMenu(kBisStartMenu), 6) << "no start menu";
+    EXPECT_EQ(StartMenuFehlt(), "");
+    for (int32_t i = 0; i < kBisStartMenu; ++i) ASSERT_FALSE(fahrer->Frame());
+    EXPECT_EQ(fahrer->Welt()->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    EXPECT_FALSE(fahrer->IstDialog()) << "the end level started again";
 }
 
 // K7: 'A' into its circle switches "__B__" on; 'B' into that one wins and
@@ -828,6 +844,12 @@ TEST_F(KinderLevelLauf, K30ZweiInDenFragekreisDannEnde) {
     CQTamerixWelt* welt = fahrer->Welt();
     ASSERT_TRUE(LaufeBis([&] { return welt->HolLevelName() == CQString("TamerixLevel_K1001"); }, kBisNaechsterLevel))
         << "no end level";
+    // Its closing dialog, Return, and six frames of play later the menu.
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no closing dialog";
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    ASSERT_GE(LaufeBisStartMenu(kBisStartMenu), 6) << "no start menu";
+    EXPECT_EQ(StartMenuFehlt(), "");
 }
 
 // K30 without any asteroid left: lost by the asteroid count.

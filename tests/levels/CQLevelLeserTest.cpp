@@ -327,6 +327,8 @@ TEST_P(LevelLeserNamen, WeltStartetKeinLevel) {
     name = name.substr(0, name.size() - 4);  // the world adds the extension
     welt->sStartName = name;
     welt->bLevelStart = true;
+    // As /LvlName= asks for it, so that the failure ends the program.
+    welt->bKommandoLevelStart = true;
     EXPECT_EQ(welt->StarteLevel(), 1);
     EXPECT_NE(welt->sLevelName.GibText(), "Fremd");
 }

@@ -106,8 +106,8 @@ TEST_F(LevelSpielStart, UnlesbarerLevelBehaeltDenAlten) {
     ASSERT_EQ(Starte("TamerixLevel_K3"), 0);
     const CQLevelSpiel* vorher = welt->HolSpieler()->GibLevel();
     ASSERT_NE(vorher, nullptr);
-    // No level 40 and no file of its name.
-    EXPECT_EQ(Starte("TamerixLevel_K40"), 1);
+    // No level 40 and no file of its name: the running game goes on.
+    EXPECT_EQ(Starte("TamerixLevel_K40"), 0);
     EXPECT_EQ(welt->HolSpieler()->GibLevel(), vorher);
     EXPECT_EQ(welt->GibLevelNummer(), 40);
 }

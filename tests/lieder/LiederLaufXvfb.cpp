@@ -323,11 +323,11 @@ TEST_F(LiederLauf, KK1001NachGruppe1DannStartMenu) {
               CQString("Ende_TamerixLevelGruppe1.png|200,200,200,60,192,192,192"));
     fahrer->SchliesseDialoge(kDialogTasten);
     ASSERT_FALSE(fahrer->IstDialog());
-    int32_t spiel = 0;
-    for (; spiel < 20 && welt->GibLevelNummer() == 0; ++spiel) ASSERT_FALSE(fahrer->Frame());
+    const int32_t spiel = LaufeBisStartMenu(40);
     EXPECT_GE(spiel, 6);
     EXPECT_LE(spiel, 20);
-    EXPECT_EQ(welt->GibLevelNummer(), 1) << "no start menu after " << spiel << " frames";
+    EXPECT_EQ(StartMenuFehlt(), "");
+    EXPECT_EQ(welt->GibLevelNummer(), 0) << "a level started again";
 }
 
 // The six circles of the round dance in the melody's order, each switched on
@@ -417,17 +417,15 @@ TEST_F(LiederLauf, KK10TuerPlanetenDannEnde) {
     EXPECT_EQ(fahrer->Welt()->HolSpieler()->GibBonus(), 2);
     WeiterZu("TamerixLevel_KK1001");
     CQTamerixWelt* welt = fahrer->Welt();
-    // The end level (number 0) with its dialog, then the start menu, which
-    // shows the number of the level played before it again.
-    bool ende = false;
-    int32_t spiel = 0;
-    for (; spiel < kBisEnde && !(ende && welt->GibLevelNummer() != 0); ++spiel) {
-        if (fahrer->IstDialog()) fahrer->SchliesseDialoge(kDialogTasten);
-        ende = ende || welt->GibLevelNummer() == 0;
-        ASSERT_FALSE(fahrer->Frame());
-    }
-    EXPECT_TRUE(ende) << "the end level did not run";
-    EXPECT_EQ(welt->GibLevelNummer(), 10) << "no start menu after " << spiel << " frames";
+    // The end level (number 0) with its dialog; Return, and six frames of
+    // play later the start menu.
+    ASSERT_TRUE(LaufeBis([&] { return welt->GibLevelNummer() == 0 && fahrer->IstDialog(); }, kBisEnde))
+        << "the end level did not run";
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_FALSE(fahrer->IstDialog());
+    ASSERT_GE(LaufeBisStartMenu(40), 6) << "no start menu";
+    EXPECT_EQ(StartMenuFehlt(), "");
+    EXPECT_EQ(welt->GibLevelNummer(), 0) << "a level started again";
 }
 
 }  // namespace

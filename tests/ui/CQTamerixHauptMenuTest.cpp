@@ -526,6 +526,19 @@ TEST_F(TestMenuTest, LadenOhneSpielstandWaehltNichts) {
     EXPECT_FALSE(menu->IstListeOffen());
 }
 
+// Without level files the level entry opens no list that nothing shows, so
+// the menu's other entries go on answering.
+TEST_F(TestMenuTest, LevelOhneDateienWaehltNichtsStartBleibtWaehlbar) {
+    WaehleEintrag(4);
+    EXPECT_TRUE(Zeigt(" L E V E L (0)"));
+    EXPECT_TRUE(menu->IstOffen());
+    EXPECT_FALSE(menu->IstListeOffen());
+    EXPECT_FALSE(menu->IstGesperrt());
+    Klicke(800, EintragY(1));
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+}
+
 TEST_F(TestMenuTest, GewaehlteLevelDateiStartetImNaechstenSchritt) {
     Lege("Lvl/Probe.lvl");
     WaehleEintrag(4);

@@ -202,19 +202,27 @@ TEST_F(StartMenuTest, NachEinemLevelAusDerReiheZeigtSichDasMenuWieder) {
     EXPECT_EQ(Auftraege().front(), FensterRechteck(120));
 }
 
-TEST_F(StartMenuTest, KommandoZeilenLevelStartetBeiJedemOeffnen) {
+// The command line's level starts at the first opening only: a later one,
+// as an end level asks for, shows the menu.
+TEST_F(StartMenuTest, KommandoZeilenLevelStartetNurBeimErstenOeffnen) {
     StartLevelName = "TamerixLevel_7";
-    for (int runde = 0; runde < 2; ++runde) {
-        Stand(0, 0, false);
-        welt->bLevelStart = false;
-        Schritt(0, 0);
-        EXPECT_TRUE(Auftraege().empty());
-        EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
-        EXPECT_TRUE(welt->bLevelStart);
-        EXPECT_EQ(welt->HolStartName(), CQString("TamerixLevel_7"));
-        EXPECT_EQ(welt->GibLevelNummer(), 7);
-        EXPECT_EQ(StartLevelName, CQString("TamerixLevel_7"));
-    }
+    Stand(0, 0, false);
+    welt->bLevelStart = false;
+    Schritt(0, 0);
+    EXPECT_TRUE(Auftraege().empty());
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+    EXPECT_TRUE(welt->bLevelStart);
+    EXPECT_EQ(welt->HolStartName(), CQString("TamerixLevel_7"));
+    EXPECT_EQ(welt->GibLevelNummer(), 7);
+    EXPECT_TRUE(welt->bKommandoLevelStart);
+    EXPECT_EQ(StartLevelName.GetLength(), 0);
+
+    welt->bLevelStart = false;
+    Stand(0, 0, false);
+    Schritt(0, 0);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+    EXPECT_FALSE(welt->bLevelStart);
+    EXPECT_EQ(Auftraege().front(), FensterRechteck(100));
 }
 
 TEST_F(StartMenuTest, FensterBleibtWoEsHingezogenWurde) {
