@@ -183,6 +183,7 @@ void CQTamerixWelt::NeueWelt() {
     }
     sStartName = "Tamerix";
     sSpielName = "Tamerix";
+    bPause = GibEdition().MitPauseImStandardSpiel();
     if (!pFenster) return;
 
     const double breite = pFenster->GibBreite();
