@@ -23,7 +23,7 @@
 
 namespace {
 
-// The frame's sleep, ms: with the frame's own work, about 15 frames a second.
+// The frame's sleep, ms: with the frame's own work, at most 16 frames a second.
 constexpr double kBremseMs = 60.0;
 
 // The level dialog that waits, or null.

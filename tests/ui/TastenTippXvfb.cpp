@@ -1,5 +1,5 @@
 // Key taps of 10 ms on a real window while the frame is slow: the
-// children's program with a frame of about 15 a second (TastenProbe.cpp)
+// children's program at most 16 frames a second (TastenProbe.cpp)
 // reports each frame just before its input poll and then sleeps; each tap
 // goes in through XTest right after such a report, so it lies wholly
 // between two polls. The name is typed into level K1's name question
