@@ -166,6 +166,8 @@ bool CQEdition::MitSpielModusFrei() const { return true; }
 
 bool CQEdition::MitAnzeigenAmStart() const { return true; }
 
+bool CQEdition::MitPauseImStandardSpiel() const { return true; }
+
 bool CQEdition::MitSpeichern() const { return true; }
 
 bool CQEdition::MitOnlineProfil() const { return true; }

@@ -198,6 +198,9 @@ public:
     // message log on, and a level's or the default game's area with its
     // overview window.
     virtual bool MitAnzeigenAmStart() const;
+    // Whether the default game of a start without quick-save starts paused;
+    // without, it runs.
+    virtual bool MitPauseImStandardSpiel() const;
     // Whether saves and the options file are written; without, the save
     // routine reports failure and opens no file.
     virtual bool MitSpeichern() const;

@@ -189,6 +189,7 @@ void CQTamerixWelt::NeueWelt() {
 void CQTamerixWelt::LeeresSpielFeld() {
     sStartName = "Tamerix";
     sSpielName = "Tamerix";
+    bPause = GibEdition().MitPauseImStandardSpiel();
     if (!pFenster) return;
 
     const double breite = pFenster->GibBreite();

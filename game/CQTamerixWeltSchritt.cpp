@@ -24,6 +24,7 @@
 #include "ui/CQTamerixOptnnMenu.h"
 #include "ui/CQTamerixStartMenu.h"
 #include "ui/CQTamerixStatistik.h"
+#include "ui/CQTastaturImSpiel.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int32_t CQTamerixWelt::Schritt() {
     if (ende > 0) return ende;
 
     if (bEingefroren) {
+        // Keys pressed while frozen are not input: the freeze key is read
+        // from the state.
+        if (pBefehle && pBefehle->GibTastatur()) pBefehle->GibTastatur()->VerwirfEreignisse();
         PruefeEinfrierTaste();
         const int64_t pause = static_cast<int64_t>(lFilmSchritt * FrameDauer) / 6;
         if (pause > 0) UhrSchlafe(static_cast<double>(pause < kMaxEinfrierPause ? pause : kMaxEinfrierPause));

@@ -183,6 +183,13 @@ void CQZeit::BehandleEreignis(const sf::Event& ereignis, sf::RenderWindow* fenst
             if (b == sf::Mouse::Middle) maus->MerkeKnopf(CQEingabeQuelle::Mitte, unten, x, y);
         }
         break;
+    case sf::Event::KeyPressed:
+    case sf::Event::KeyReleased:
+        // The poll reads the keys once a frame; these let a tap between two
+        // polls count.
+        if (tastatur)
+            tastatur->MerkeEreignis(ereignis.key.code, ereignis.type == sf::Event::KeyPressed);
+        break;
     case sf::Event::MouseWheelScrolled:
         // SFML also sends the older MouseWheelMoved for the same turn; only
         // this one counts.

@@ -52,8 +52,8 @@ public:
                       CQTastaturImSpiel* tastatur, CQMausImSpiel* maus);
 
     // Takes every pending event of the render window: close (also SIGTERM
-    // or SIGINT to the process), focus gained or lost, mouse buttons pressed
-    // and let go, wheel scrolled. The first call with a render window
+    // or SIGINT to the process), focus gained or lost, keys and mouse
+    // buttons pressed and let go, wheel scrolled. The first call with a render window
     // installs the signal handlers.
     void HoleEreignisse(sf::RenderWindow* fenster, CQSfmlWindow* wrapper,
                         CQTastaturImSpiel* tastatur, CQMausImSpiel* maus);

@@ -46,6 +46,28 @@ const NachNameEintrag kNachName[] = {
     {K::Comma, "AB08"},     {K::Period, "AB09"}, {K::Hyphen, "AB10"}, {K::RAlt, "RALT"},
 };
 
+// The symbols by which SFML gives the punctuation keys and AltGr their
+// codes in a key event.
+const NachSymbolEintrag kSfmlSymbole[] = {
+    {K::Semicolon, XK_semicolon}, {K::Equal, XK_equal},       {K::Slash, XK_slash},
+    {K::Tilde, XK_grave},         {K::Quote, XK_apostrophe},  {K::LBracket, XK_bracketleft},
+    {K::RBracket, XK_bracketright}, {K::Backslash, XK_backslash}, {K::Comma, XK_comma},
+    {K::Period, XK_period},       {K::Hyphen, XK_minus},      {K::RAlt, XK_Alt_R},
+};
+
+// The key symbol behind each SFML key code of an event.
+void SfmlSymbole(unsigned long symbol[TsTastenZahl]) {
+    for (int32_t i = 0; i < TsTastenZahl; ++i) symbol[i] = 0;
+    for (int32_t i = 0; i < 26; ++i) symbol[K::A + i] = static_cast<unsigned long>(XK_a + i);
+    for (int32_t i = 0; i < 10; ++i) {
+        symbol[K::Num0 + i] = static_cast<unsigned long>(XK_0 + i);
+        symbol[K::Numpad0 + i] = static_cast<unsigned long>(XK_KP_0 + i);
+    }
+    for (int32_t i = 0; i < 15; ++i) symbol[K::F1 + i] = static_cast<unsigned long>(XK_F1 + i);
+    for (const NachSymbolEintrag& e : kNachSymbol) symbol[e.taste] = e.symbol;
+    for (const NachSymbolEintrag& e : kSfmlSymbole) symbol[e.taste] = e.symbol;
+}
+
 class XTastenSuche : public TsTastenSuche {
 public:
     explicit XTastenSuche(Display* anzeige) : Anzeige(anzeige) {
@@ -82,6 +104,7 @@ private:
 struct Verbindung {
     Display* Anzeige = nullptr;
     TsTastenOrte Orte;
+    TsEreignisTasten Ereignis;
     bool Versucht = false;
 };
 
@@ -94,6 +117,7 @@ Verbindung& Tastatur() {
         if (verbindung.Anzeige) {
             XTastenSuche suche(verbindung.Anzeige);
             verbindung.Orte = TsErmittleOrte(suche);
+            verbindung.Ereignis = TsErmittleEreignisTasten(suche, verbindung.Orte);
         }
     }
     return verbindung;
@@ -116,6 +140,28 @@ TsTastenOrte TsErmittleOrte(TsTastenSuche& suche) {
     return orte;
 }
 
+TsEreignisTasten TsErmittleEreignisTasten(TsTastenSuche& suche, const TsTastenOrte& orte) {
+    unsigned long symbol[TsTastenZahl];
+    SfmlSymbole(symbol);
+    TsEreignisTasten tasten;
+    for (int32_t c = 0; c < TsTastenZahl; ++c) {
+        tasten.Taste[c] = -1;
+        const uint8_t code = symbol[c] != 0 ? suche.NachSymbol(symbol[c]) : 0;
+        if (code == 0) continue;
+        // The same code first: two keys of the table may share a key code.
+        if (orte.Code[c] == code) {
+            tasten.Taste[c] = static_cast<int8_t>(c);
+            continue;
+        }
+        for (int32_t k = 0; k < TsTastenZahl; ++k) {
+            if (orte.Code[k] != code) continue;
+            tasten.Taste[c] = static_cast<int8_t>(k);
+            break;
+        }
+    }
+    return tasten;
+}
+
 void TsTastenAusKarte(const TsTastenOrte& orte, const char karte[32], bool unten[TsTastenZahl]) {
     for (int32_t i = 0; i < TsTastenZahl; ++i) {
         const uint8_t code = orte.Code[i];
@@ -128,4 +174,11 @@ void TsLiesTasten(bool unten[TsTastenZahl]) {
     char karte[32] = {};
     if (verbindung.Anzeige) XQueryKeymap(verbindung.Anzeige, karte);
     TsTastenAusKarte(verbindung.Orte, karte, unten);
+}
+
+int32_t TsTasteAusEreignis(int32_t code) {
+    if (code < 0 || code >= TsTastenZahl) return -1;
+    const Verbindung& verbindung = Tastatur();
+    if (!verbindung.Anzeige) return code;
+    return verbindung.Ereignis.Taste[code];
 }

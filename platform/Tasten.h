@@ -31,7 +31,19 @@ TsTastenOrte TsErmittleOrte(TsTastenSuche& suche);
 // The keys down in a key map of the server (32 bytes, one bit per key code).
 void TsTastenAusKarte(const TsTastenOrte& orte, const char karte[32], bool unten[TsTastenZahl]);
 
+// The key of the table above for each of SFML's key codes as its window
+// events give them; -1 where the server has no key for it. SFML names the
+// key of an event by its key symbol, the table finds the punctuation keys
+// by their place, so the two differ on the punctuation keys.
+struct TsEreignisTasten {
+    int8_t Taste[TsTastenZahl] = {};
+};
+TsEreignisTasten TsErmittleEreignisTasten(TsTastenSuche& suche, const TsTastenOrte& orte);
+
 // The keys of the display DISPLAY names, through a connection of our own
 // opened on first use: one query of the whole key map per call. All keys up
 // without a display.
 void TsLiesTasten(bool unten[TsTastenZahl]);
+// The key of a window event's SFML key code on that display (the code
+// itself without a display); -1 for none.
+int32_t TsTasteAusEreignis(int32_t code);

@@ -12,6 +12,7 @@ static_assert(CQEingabeQuelle::TastenZahl == TsTastenZahl, "one key table");
 class CQSystemEingabe : public CQEingabeQuelle {
 public:
     void LiesTasten(bool unten[TastenZahl]) override { TsLiesTasten(unten); }
+    int32_t TasteAusEreignis(int32_t code) override { return TsTasteAusEreignis(code); }
 
     bool IstKnopfUnten(Knopf knopf) override {
         switch (knopf) {

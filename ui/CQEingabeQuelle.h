@@ -20,6 +20,10 @@ public:
     // The pointer in pixels relative to the window; false when there is no
     // position to read (no window).
     virtual bool LiesPosition(const sf::Window* fenster, int32_t& x, int32_t& y) = 0;
+    // The key, by the code the polls use, that a window's key event names
+    // by SFML's code; -1 for a key the polls do not know. A table source
+    // takes the codes as they are.
+    virtual int32_t TasteAusEreignis(int32_t code) { return code; }
 };
 
 // The system's keyboard (one key map query per poll), buttons and pointer;

@@ -82,6 +82,31 @@ const Texte& GibTexte() {
     return texte;
 }
 
+// What a key's event means to the queue: whether its release (or, for
+// Space and Backspace, its being held) gives a key text, and whether it is
+// a modifier the characters read.
+struct TastenArten {
+    bool TextBeimLos[K::KeyCount] = {};
+    bool TextBeimHalten[K::KeyCount] = {};
+    bool Modifikator[K::KeyCount] = {};
+
+    TastenArten() {
+        for (int32_t i = 0; i < 26; ++i) TextBeimLos[K::A + i] = true;
+        for (int32_t i = 0; i < 10; ++i) TextBeimLos[K::Num0 + i] = TextBeimLos[K::Numpad0 + i] = true;
+        for (const SymbolText& s : kSymbole) TextBeimLos[s.taste] = true;
+        for (const Token& t : kTokens) TextBeimLos[t.taste] = true;
+        TextBeimHalten[K::Space] = TextBeimHalten[K::Backspace] = true;
+        for (K::Key m : {K::LControl, K::LShift, K::LAlt, K::LSystem, K::RControl, K::RShift, K::RAlt,
+                         K::RSystem, K::Menu})
+            Modifikator[m] = true;
+    }
+};
+
+const TastenArten& GibArten() {
+    static const TastenArten arten;
+    return arten;
+}
+
 }  // namespace
 
 CQTastatur::CQTastatur() : Quelle(&SystemEingabe()) {}
@@ -99,10 +124,15 @@ bool CQTastatur::Abfrage() {
     TastenEreignis = TextEreignis = false;
     LetzteLos = -1;
     LetzteGedrueckt = -1;
-    if (!Aktiv) return false;
+    if (!Aktiv) {
+        // Without the focus nothing is seen, the window's events included.
+        EreignisZahl = 0;
+        return false;
+    }
 
     bool unten[TastenZahl] = {};
     Quelle->LiesTasten(unten);
+    NimmEreignisse(unten);
     for (int32_t k = 0; k < TastenZahl; ++k) {
         LetzteTaste = k;
         CQTaste& taste = Tasten[k];
@@ -149,6 +179,67 @@ bool CQTastatur::Abfrage() {
         ErzeugeTokens();
     }
     return ereignis;
+}
+
+void CQTastatur::MerkeEreignis(int32_t code, bool unten) {
+    if (!Aktiv) return;
+    const int32_t taste = Quelle->TasteAusEreignis(code);
+    if (taste < 0 || taste >= TastenZahl || EreignisZahl >= EreignisPlaetze) return;
+    if (unten) {
+        // The key's state as the queue leaves it: a press on a key down is
+        // the key repeat.
+        bool schonUnten = Tasten[taste].Gehalten > 0;
+        for (int32_t i = EreignisZahl - 1; i >= 0; --i) {
+            if (Ereignisse[i].Taste != taste) continue;
+            schonUnten = Ereignisse[i].Unten;
+            break;
+        }
+        if (schonUnten) return;
+    }
+    Ereignisse[EreignisZahl].Taste = taste;
+    Ereignisse[EreignisZahl].Unten = unten;
+    ++EreignisZahl;
+}
+
+// The queued events in their order, as far as one poll can show them: a
+// key changes once a poll; one key text comes a poll, since the text
+// fields take one a frame; a modifier waits after a release, so that the
+// released key's character sees the modifiers it was let go with. The
+// rest waits for the next poll. Keys with events shown or waiting take the
+// state the events give; the others keep the polled state.
+void CQTastatur::NimmEreignisse(bool unten[TastenZahl]) {
+    if (EreignisZahl == 0) return;
+    const TastenArten& arten = GibArten();
+    bool gesehen[TastenZahl];
+    bool folgt[TastenZahl] = {};
+    for (int32_t k = 0; k < TastenZahl; ++k) gesehen[k] = Tasten[k].Gehalten > 0;
+    bool geaendert[TastenZahl] = {};
+    bool los = false;
+    bool text = false;
+    int32_t i = 0;
+    for (; i < EreignisZahl; ++i) {
+        const CQTastenEreignis& e = Ereignisse[i];
+        const int32_t k = e.Taste;
+        // A press of a key down is a repeat; a release of a key up was
+        // seen by the poll first.
+        if (e.Unten == gesehen[k]) continue;
+        if (geaendert[k]) break;
+        const bool gibtText = e.Unten ? arten.TextBeimHalten[k] : arten.TextBeimLos[k];
+        if (gibtText && text) break;
+        if (arten.Modifikator[k] && los) break;
+        gesehen[k] = e.Unten;
+        geaendert[k] = true;
+        text = text || gibtText;
+        los = los || !e.Unten;
+    }
+    int32_t rest = 0;
+    for (int32_t j = i; j < EreignisZahl; ++j) {
+        folgt[Ereignisse[j].Taste] = true;
+        Ereignisse[rest++] = Ereignisse[j];
+    }
+    EreignisZahl = rest;
+    for (int32_t k = 0; k < TastenZahl; ++k)
+        if (geaendert[k] || folgt[k]) unten[k] = gesehen[k];
 }
 
 void CQTastatur::Zeichen(const CQString& zeichen) {
@@ -204,6 +295,7 @@ bool CQTastatur::NimmGehaltenOderLos(int32_t taste) {
 
 void CQTastatur::LoescheTasten() {
     for (CQTaste& taste : Tasten) taste = CQTaste();
+    EreignisZahl = 0;
 }
 
 void CQTastatur::LoescheLosgelasseneOhneGehalten() {

@@ -2,7 +2,10 @@
 // The state of the 101 keys SFML knows, polled once a frame, and the text
 // of the keys released in the poll: characters of the German layout as
 // Windows-1252 bytes, editing and navigation keys as tokens beginning with
-// "^" (the caret key itself gives "^^").
+// "^" (the caret key itself gives "^^"). The window's key presses and
+// releases since the last poll are queued beside the poll, so that a tap
+// shorter than a frame still shows as held in one poll and released in the
+// next.
 
 #include <cstdint>
 
@@ -17,9 +20,18 @@ struct CQTaste {
     int32_t Anzahl = 0;       // releases since construction
 };
 
+// A press or release the window reported, by the key code of the polls.
+struct CQTastenEreignis {
+    int32_t Taste = 0;
+    bool Unten = false;
+};
+
 class CQTastatur {
 public:
     static constexpr int32_t TastenZahl = 101;
+    // Presses and releases kept between two polls; later ones are dropped
+    // (the poll still sees the keys held).
+    static constexpr int32_t EreignisPlaetze = 128;
 
     CQTastatur();
     virtual ~CQTastatur();
@@ -38,7 +50,7 @@ public:
     bool NimmLosgelassen(int32_t taste);
     // Held, or released (the release consumed).
     bool NimmGehaltenOderLos(int32_t taste);
-    // Every key record back to 0.
+    // Every key record back to 0, and the events not yet shown dropped.
     void LoescheTasten();
     // The release flag of every key that is up.
     void LoescheLosgelasseneOhneGehalten();
@@ -46,6 +58,14 @@ public:
     // Polling on or off: the event pump follows the window's focus.
     void SetzFokus(bool fokus) { Aktiv = fokus; }
     bool IstFokus() const { return Aktiv; }
+
+    // The event pump hands on each key press and release of the window, by
+    // SFML's key code. A press of a key already down (the window's key
+    // repeat) is not kept, nor anything while polling is off.
+    void MerkeEreignis(int32_t code, bool unten);
+    // The events not yet shown dropped (while nothing may take input).
+    void VerwirfEreignisse() { EreignisZahl = 0; }
+    int32_t GibEreignisZahl() const { return EreignisZahl; }
 
     // The state source (not owned); the system's unless set.
     void SetzQuelle(CQEingabeQuelle* quelle);
@@ -69,9 +89,12 @@ public:
     bool Ziffer = false;      // a digit key down or released, no modifier held
 
 private:
+    void NimmEreignisse(bool unten[TastenZahl]);
     void Zeichen(const CQString& zeichen);
     void ErzeugeZeichen(bool modifikator);
     void ErzeugeTokens();
 
     CQEingabeQuelle* Quelle = nullptr;  // not owned
+    CQTastenEreignis Ereignisse[EreignisPlaetze];  // in the order they came
+    int32_t EreignisZahl = 0;
 };

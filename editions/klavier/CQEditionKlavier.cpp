@@ -41,6 +41,8 @@ bool CQEditionKlavier::MitSpielModusFrei() const { return false; }
 
 bool CQEditionKlavier::MitAnzeigenAmStart() const { return false; }
 
+bool CQEditionKlavier::MitPauseImStandardSpiel() const { return false; }
+
 bool CQEditionKlavier::MitSpeichern() const { return false; }
 
 bool CQEditionKlavier::MitOnlineProfil() const { return false; }

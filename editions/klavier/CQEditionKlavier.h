@@ -17,6 +17,8 @@ public:
     HighScorePfade GibHighScorePfade() const override;
     bool MitSpielModusFrei() const override;
     bool MitAnzeigenAmStart() const override;
+    // The default game runs: Space pauses it for the keys to play.
+    bool MitPauseImStandardSpiel() const override;
     bool MitSpeichern() const override;
     bool MitOnlineProfil() const override;
     bool MitHighScoreHost() const override;

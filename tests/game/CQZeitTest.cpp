@@ -20,6 +20,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FensterTest.h"
 #include "tests/common/PixelMenge.h"
+#include "tests/common/SkriptEingabe.h"
 #include "tests/common/SpeicherStream.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
@@ -67,6 +68,14 @@ public:
 sf::Event Fokus(bool gewonnen) {
     sf::Event e;
     e.type = gewonnen ? sf::Event::GainedFocus : sf::Event::LostFocus;
+    return e;
+}
+
+sf::Event Taste(sf::Keyboard::Key taste, bool unten) {
+    sf::Event e;
+    e.type = unten ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    e.key = {};
+    e.key.code = taste;
     return e;
 }
 
@@ -460,4 +469,23 @@ TEST_F(ZeitLog, KurzerRecordSchadetNicht) {
         zeit.Laden(is);
         EXPECT_EQ(zeit.GibLogZaehler(), 0);
     }
+}
+
+// The pump hands the window's key presses and releases to the keyboard in
+// their order, so a tap between two polls is held in the next poll and
+// released in the one after.
+TEST_F(ZeitEreignis, TastenEreignisseErreichenDieTastatur) {
+    SkriptEingabe quelle;
+    tastatur.SetzQuelle(&quelle);
+    zeit.BehandleEreignis(Taste(sf::Keyboard::P, true), nullptr, fenster.get(), &tastatur, &maus);
+    zeit.BehandleEreignis(Taste(sf::Keyboard::P, false), nullptr, fenster.get(), &tastatur, &maus);
+    EXPECT_EQ(tastatur.GibEreignisZahl(), 2);
+    EXPECT_TRUE(tastatur.Abfrage());
+    EXPECT_EQ(tastatur.GibGehalten(sf::Keyboard::P), 1);
+    EXPECT_TRUE(tastatur.Abfrage());
+    EXPECT_EQ(tastatur.Tasten[sf::Keyboard::P].Losgelassen, 1);
+    EXPECT_EQ(tastatur.Text.GibText(), "p");
+    // Nothing without a keyboard.
+    zeit.BehandleEreignis(Taste(sf::Keyboard::P, true), nullptr, fenster.get(), nullptr, &maus);
+    EXPECT_EQ(tastatur.GibEreignisZahl(), 0);
 }

@@ -172,6 +172,21 @@ TEST_P(KlavierWelt, SpeichernSchreibtKeineDatei) {
     EXPECT_EQ(OrdnerInhalt("Save").empty(), Klavier());
 }
 
+// A start without quick-save: the piano build's default game runs, so the
+// keys play only once Space has paused it; the test build's stays paused.
+TEST_F(DatenOrdnerTest, KlavierStandardSpielLaeuft) {
+    EXPECT_TRUE(kTest.MitPauseImStandardSpiel());
+    EXPECT_FALSE(kKlavier.MitPauseImStandardSpiel());
+    const EditionImTest gesetzt(kKlavier);
+    CQTamerixWelt welt(nullptr, CQString("#1"));
+    ASSERT_EQ(welt.HolSpielFeld(), nullptr);
+    EXPECT_TRUE(welt.bPause);  // the world's default before a game
+    welt.NeueWelt();
+    EXPECT_FALSE(welt.bPause);
+    EXPECT_FALSE(welt.IstPauseOhneSchritte());
+    EXPECT_EQ(welt.sSpielName, CQString("Tamerix"));
+}
+
 // ------------------------------------------------------------ piano key
 
 struct TastenFall {

@@ -1,5 +1,6 @@
 // The real keyboard-piano build in a data folder laid out by the set-up
-// script: in a pause the keys play and Escape ends the program with 0;
+// script: the default game runs, Space pauses it, then the keys play and
+// Escape ends the program with 0;
 // neither that end nor closing the window changes a file of "./Save".
 // Keys through XTest.
 
@@ -36,18 +37,17 @@ TEST_P(KlavierLauf, EndetMitNullOhneDateiZuSchreiben) {
     ASSERT_TRUE(programm.LaeuftNoch());
     int ende = -1;
     if (escape) {
-        // Notes and Escape act only in a pause; the empty field starts
-        // paused, a running game needs Space first.
-        for (const unsigned long taste : {XK_a, XK_k, XK_Escape}) {
+        // Notes and Escape act only in a pause: the default game runs, so
+        // Escape leaves it running; Space pauses it, then the notes sound
+        // and Escape ends the program.
+        x.Tippe(fenster, XK_Escape);
+        WartePolls(30);
+        ASSERT_TRUE(programm.LaeuftNoch()) << "Escape ended a running game";
+        for (const unsigned long taste : {XK_space, XK_a, XK_k, XK_Escape}) {
             x.Tippe(fenster, taste);
             WartePolls(30);
         }
-        ende = programm.WarteAufEnde(300);
-        for (int versuch = 0; versuch < 3 && ende < 0; ++versuch) {
-            x.Tippe(fenster, XK_space);
-            x.Tippe(fenster, XK_Escape);
-            ende = programm.WarteAufEnde(300);
-        }
+        ende = programm.WarteAufEnde();
     } else {
         x.Schliesse(fenster);
         ende = programm.WarteAufEnde();

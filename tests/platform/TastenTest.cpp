@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
 #include <string>
 
 #include <SFML/Window/Keyboard.hpp>
@@ -38,7 +39,43 @@ public:
     }
 };
 
+// The same server with Xvfb's default layout (US): the keys carry the
+// symbols by which SFML names them in its events.
+class UsSuche : public DeutscheSuche {
+public:
+    uint8_t NachSymbol(unsigned long symbol) override {
+        static const std::map<unsigned long, uint8_t> kSymbole = {
+            {XK_a, 38},          {XK_p, 33},         {XK_y, 29},          {XK_7, 16},
+            {XK_Escape, 9},      {XK_Return, 36},    {XK_Shift_L, 50},    {XK_KP_5, 84},
+            {XK_bracketleft, 34}, {XK_bracketright, 35}, {XK_semicolon, 47}, {XK_apostrophe, 48},
+            {XK_grave, 49},      {XK_backslash, 51}, {XK_comma, 59},      {XK_period, 60},
+            {XK_slash, 61},      {XK_minus, 20},     {XK_equal, 21},      {XK_Alt_R, 108}};
+        const auto it = kSymbole.find(symbol);
+        return it == kSymbole.end() ? 0 : it->second;
+    }
+};
+
 }  // namespace
+
+// An event's SFML code names the key of the table that sits where the
+// event's key is: on a US layout SFML calls the key right of P LBracket,
+// the table, finding it by its place, Semicolon (the German ü).
+TEST(Tasten, EreignisCodeNachDemOrtDerTaste) {
+    UsSuche suche;
+    const TsTastenOrte orte = TsErmittleOrte(suche);
+    const TsEreignisTasten ereignis = TsErmittleEreignisTasten(suche, orte);
+    const std::pair<K::Key, int32_t> faelle[] = {
+        {K::A, K::A},                 {K::P, K::P},           {K::Escape, K::Escape},
+        {K::Enter, K::Enter},         {K::LShift, K::LShift}, {K::Num7, K::Num7},
+        {K::Numpad5, K::Numpad5},     {K::LBracket, K::Semicolon}, {K::RBracket, K::Equal},
+        {K::Semicolon, K::Tilde},     {K::Quote, K::Quote},   {K::Tilde, K::Backslash},
+        {K::Backslash, K::Slash},     {K::Slash, K::Hyphen},  {K::Hyphen, K::LBracket},
+        {K::Equal, K::RBracket},      {K::Comma, K::Comma},   {K::Period, K::Period},
+        {K::RAlt, K::RAlt},
+        // No key for them on this server.
+        {K::F15, -1},                 {K::Pause, -1}};
+    for (const auto& [code, taste] : faelle) EXPECT_EQ(ereignis.Taste[code], taste) << code;
+}
 
 TEST(Tasten, BuchstabenNachSymbolSatzzeichenNachOrt) {
     DeutscheSuche suche;
