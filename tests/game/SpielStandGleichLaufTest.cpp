@@ -79,6 +79,7 @@ struct GleichLaufFall {
     const char* level;
     std::vector<Halt> plan;
     std::vector<const char*> erreicht;  // circles reached by frame 400, kept through the load
+    bool gewonnen;                      // the level won by frame 400
 };
 
 // Worlds of one program in a fresh data folder, as the program builds them.
@@ -243,6 +244,9 @@ TEST_P(SpielStandGleichLauf, GesichertGeladenWieDurchgelaufen) {
     EXPECT_TRUE(durch == geladen) << Unterschied(durch, geladen, *welt);
     auto* area2 = dynamic_cast<CQTamerixArea*>(zweite->HolSpielFeld());
     ASSERT_NE(area2, nullptr);
+    const CQLevelFertig* fertig = area2->HolLevelFertig();
+    ASSERT_NE(fertig, nullptr);
+    EXPECT_EQ(fertig->IstBeendet() && fertig->IstErfolg(), GetParam().gewonnen);
     for (const char* name : GetParam().erreicht) {
         const auto* kreis = dynamic_cast<const CQAreaMbl*>(area2->HolAreaObj()->FindeObjekt(CQString(name)));
         ASSERT_NE(kreis, nullptr) << name;
@@ -254,31 +258,33 @@ INSTANTIATE_TEST_SUITE_P(
     Level, SpielStandGleichLauf,
     ::testing::Values(
         // A sum: a bonus circle, then the answer asteroid towed into its circle.
+        // (The ring's seed poses 11 + 1 = ?12.) The level is won after the
+        // save; its end countdown runs past frame 400.
         GleichLaufFall{"K12Summe", Programm::Kinder, "TamerixLevel_K12",
-                       {{60, 10, "AreaMobil", "BonusA(50)"}, {250, 80, "aa3.1aa", "__?3.1__"}},
-                       {"__=.4__"}},
+                       {{60, 10, "AreaMobil", "BonusA(50)"}, {340, 20, "aa12.5aa", "__?12.5__"}},
+                       {"__=.4__"}, true},
         // Number asteroids merged in the "+" generator, a bonus circle taken.
         GleichLaufFall{"K19Generator", Programm::Kinder, "TamerixLevel_K19",
                        {{60, 10, "AreaMobil", "BonusA(200)"}, {100, 40, "aa1.105aa", "PG+"},
                         {260, 80, "aa1.205aa", "PG+"}},
-                       {"__+__", "__=.4__"}},
+                       {"__+__", "__=.4__"}, false},
         // Gravitation: the target circle on its orbit held for 100 frames,
         // 50 of them before the save.
         GleichLaufFall{"K24Halten", Programm::Kinder, "TamerixLevel_K24",
                        {{250, 150, "AreaMobil", "__Z1.1__"}},
-                       {"__Z1.1__"}},
+                       {"__Z1.1__"}, true},
         // A song: the note circles flown into in their order.
         GleichLaufFall{"KK1Lied", Programm::Lieder, "TamerixLevel_KK1",
                        {{40, 30, "AreaMobil", "Note0(E)"}, {90, 30, "AreaMobil", "Note1(F)"},
                         {140, 30, "AreaMobil", "Note2(G)"}, {190, 30, "AreaMobil", "Note3(A)"},
                         {240, 30, "AreaMobil", "Note4(H)"}, {290, 30, "AreaMobil", "Note5(C)"},
                         {340, 30, "AreaMobil", "Note6(D)"}},
-                       {}},
+                       {}, false},
         // The level game's last level: its accidents, and refuelling beside
         // the plant tanker from frame 50 on.
         GleichLaufFall{"Bahn10Tanken", Programm::Bahn, "TamerixLevel_10",
                        {{50, 350, "AreaMobil", "Kraftstoff", 100.0, 0.0}},
-                       {}}),
+                       {}, false}),
     [](const ::testing::TestParamInfo<GleichLaufFall>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ taken up again
