@@ -5,6 +5,9 @@
 // 300; and every frame has the same time to spare. Dialogs are closed with
 // Enter; the craft (or an asteroid) is placed by the registry's setters at
 // fixed frames, the same in both runs.
+// And as a player resumes: a level of each kind played to the middle, the
+// world ended as the program ends it, a new world started, " Weiter
+// spielen " clicked, the level won.
 
 #include <gtest/gtest.h>
 
