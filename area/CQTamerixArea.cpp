@@ -278,6 +278,7 @@ bool CQTamerixArea::FrameSchritt(bool ruhig) {
     if (!ruhig && lFrameZahl > 1) pAreaObj->Kollisionen();
     bool ergebnis = pAreaObj->Bewegung(ruhig);
     if (!ruhig) pAreaObj->Subsysteme();
+    pAreaObj->MachGeschwindigkeitenPolar();
     SpielZeitSchritt(pWelt ? pWelt->GibZeichnen() : nullptr);
     if (!IstAktiv()) return ergebnis;
     ergebnis = pAreaObj->Aufraeumen(ruhig, !ruhig);
@@ -384,7 +385,7 @@ void CQTamerixArea::Laden(CQBinIStream& is) {
     LadeObjekt(is, pSpielPhysik);
     if (pSpielPhysik) {
         pSpielPhysik->SetzArea(this);
-        pSpielPhysik->SetzKonstanten(dGravKonstante, dStrahlKonstante);
+        pSpielPhysik->SetzKonstantenNachLaden(dGravKonstante, dStrahlKonstante);
     }
     LadeObjekt(is, pElemente);
     if (pElemente) pElemente->SetzArea(this);

@@ -222,6 +222,12 @@ bool CQTamerixAreaObj::TrageKugEin(CQAreaKug* kug, bool mitKarte) {
     return true;
 }
 
+void CQTamerixAreaObj::MachGeschwindigkeitenPolar() {
+    for (CQAreaMbl* m : Mbl.GibListe()) m->MachGeschwindigkeitPolar();
+    for (CQAreaGrv* g : Grv.GibListe()) g->MachGeschwindigkeitPolar();
+    for (CQAreaKug* k : Kug.GibListe()) k->MachGeschwindigkeitPolar();
+}
+
 bool CQTamerixAreaObj::TrageBojEin(CQAreaBoj* boj) {
     if (!boj) return false;
     Boj.TrageEin(boj, true);
@@ -670,7 +676,10 @@ void CQTamerixAreaObj::Speichern(CQBinOStream& os) const {
     Schreibe(os, lMausObjekt);
     Schreibe(os, bAktiv);
     for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Schreibe(os, aSchalter[i]);
-    Schreibe(os, lReserveA);
+    // The first spare value carries the particle admissions counted since
+    // the last movement phase: the next collision phase goes on counting
+    // them, in a loaded game as in the saved one.
+    Schreibe(os, static_cast<int32_t>(lKugKlammerZahl));
     Schreibe(os, lReserveB);
     Schreibe(os, aSchalter[SchAlleMblMarkiert - 1]);
     Schreibe(os, aSchalter[SchAlleGrvMarkiert - 1]);
@@ -727,17 +736,23 @@ void CQTamerixAreaObj::LadeObjektListe(CQBinIStream& is, void (CQTamerixAreaObj:
     }
 }
 
-void CQTamerixAreaObj::LadeMbl(CQAreaMbl* mbl) { TrageMblEin(mbl); }
-void CQTamerixAreaObj::LadeGrv(CQAreaGrv* grv) { TrageGrvEin(grv); }
-void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { TrageKugEin(kug, kug->GibTypus() < CQMobGeo::TypPartikel); }
-void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { TrageBojEin(boj); }
+// The lists are stored from the last entry to the first: each object read
+// goes to the front, so a list comes back in the order it was stored from,
+// and the phases walk it (and its pairs) as before the save.
+void CQTamerixAreaObj::LadeMbl(CQAreaMbl* mbl) { Mbl.TrageVorneEin(mbl, true); }
+void CQTamerixAreaObj::LadeGrv(CQAreaGrv* grv) { Grv.TrageVorneEin(grv, true); }
+void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { Kug.TrageVorneEin(kug, kug->GibTypus() < CQMobGeo::TypPartikel); }
+void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { Boj.TrageVorneEin(boj, true); }
 
 void CQTamerixAreaObj::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     Lese(is, lMausObjekt);
     Lese(is, bAktiv);
     for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Lese(is, aSchalter[i]);
-    Lese(is, lReserveA);
+    int32_t zulassungen = 0;
+    Lese(is, zulassungen);
+    lKugKlammerZahl = zulassungen > 0 ? static_cast<uint32_t>(zulassungen) : 0u;
+    lReserveA = 0;
     Lese(is, lReserveB);
     Lese(is, aSchalter[SchAlleMblMarkiert - 1]);
     Lese(is, aSchalter[SchAlleGrvMarkiert - 1]);

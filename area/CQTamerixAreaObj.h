@@ -119,6 +119,8 @@ public:
     using Knoten = typename std::list<T*>::iterator;
 
     void TrageEin(T* objekt, bool mitKarte);
+    // At the front; the map then refers to it, the first in the list.
+    void TrageVorneEin(T* objekt, bool mitKarte);
     T* Finde(uint32_t id) const;
     bool IstBelegt(uint32_t id) const { return Karte.count(id) != 0; }
     // Unlinks the object and, when the map entry refers to it, erases that;
@@ -275,6 +277,10 @@ public:
     bool IstIdBelegt(uint32_t id) const override;
 
     const std::list<CQAreaMbl*>& GibMblListe() const { return Mbl.GibListe(); }
+    // Every moving body's velocity in the form a save keeps, speed and
+    // direction: a game loaded after this frame goes on bit for bit as the
+    // one that was saved.
+    void MachGeschwindigkeitenPolar();
     const std::list<CQAreaGrv*>& GibGrvListe() const { return Grv.GibListe(); }
     const std::list<CQAreaKug*>& GibKugListe() const { return Kug.GibListe(); }
     const std::list<CQAreaBoj*>& GibBojListe() const { return Boj.GibListe(); }
@@ -741,7 +747,7 @@ private:
     CQaKmmnds* pKmmnds = nullptr;       // owned
 
     uint8_t aSchalter[SchalterZahl] = {};
-    int32_t lReserveA = 0;  // stored, always 0
+    int32_t lReserveA = 0;  // always 0; its place in the record holds lKugKlammerZahl
     int32_t lReserveB = 0;  // stored, always 0
 
     int32_t lZerfallZahl = 0;
@@ -807,7 +813,7 @@ private:
     int32_t lZkrsZahl = 0;
     int32_t lBojZahl = 0;
     int32_t lKugZahl = 0;
-    uint32_t lKugKlammerZahl = 0;  // admissions of this frame; not stored
+    uint32_t lKugKlammerZahl = 0;  // admissions since the last movement phase; stored in a spare place
     std::vector<double> aTestProzente;  // not stored
     size_t lTestProzentPos = 0;
     int32_t lGezeichnet = 0;   // not stored; objects drawn by the last housekeeping
@@ -824,6 +830,12 @@ template <class T>
 void CQObjListe<T>::TrageEin(T* objekt, bool mitKarte) {
     Knoten knoten = Liste.insert(Liste.end(), objekt);
     if (mitKarte) Karte.emplace(objekt->GibId(), knoten);  // the first entry stays
+}
+
+template <class T>
+void CQObjListe<T>::TrageVorneEin(T* objekt, bool mitKarte) {
+    Knoten knoten = Liste.insert(Liste.begin(), objekt);
+    if (mitKarte) Karte[objekt->GibId()] = knoten;
 }
 
 template <class T>

@@ -297,6 +297,10 @@ void CQTamerixFeld::Speichern(CQBinOStream& os) const {
     sVordergrund.Speichern(os);
     for (double d : {dFeldDiagonale, dBildDiagonale, dMassstab, dMinMassstab}) Schreibe(os, d);
     for (uint32_t l : {lIdZaehler, lObjektIdZaehler, lLetzteId, lLetzteObjektId}) Schreibe(os, l);
+    // The released ids, in their order: after a load the reusing counter
+    // hands out the ids the uninterrupted game would.
+    Schreibe(os, static_cast<int32_t>(aFreieIds.size()));
+    for (uint32_t id : aFreieIds) Schreibe(os, id);
     for (uint8_t b : {bAktiv, bTransparent, bFreieSicht, bFrieden, bZeigeHintergrund,
                       bZeigeVordergrund, bReserve1, bReserve2})
         Schreibe(os, b);
@@ -315,6 +319,10 @@ void CQTamerixFeld::Laden(CQBinIStream& is) {
     for (double* d : {&dFeldDiagonale, &dBildDiagonale, &dMassstab, &dMinMassstab}) Lese(is, *d);
     for (uint32_t* l : {&lIdZaehler, &lObjektIdZaehler, &lLetzteId, &lLetzteObjektId})
         Lese(is, *l);
+    int32_t freie = 0;
+    Lese(is, freie);
+    aFreieIds.clear();
+    LeseRecords(is, freie, aFreieIds);
     // Whether the counter had wrapped is not stored: skip held ids from now
     // on, which changes nothing unless an id is still in use.
     bIdUmlauf = true;

@@ -190,9 +190,9 @@ public:
     void SetzeFragmentGeneration(int32_t n) { lFragmentGeneration = n; }
     uint32_t GibFormAlter() const { return lFormAlter; }
     void SetzeFormAlter(uint32_t alter) { lFormAlter = alter; }
-    // The body this one was thrown from, 0 for none; not stored.
-    uint32_t GibUrsprungId() const { return lUrsprungId; }
-    void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
+    // The body this one was thrown from, 0 for none: the stored origin id.
+    uint32_t GibUrsprungId() const { return GibUrheber(); }
+    void SetzUrsprungId(uint32_t id) { SetzeUrheber(id); }
     int32_t GibFusionId() const { return lFusionId; }
     void SetzeFusionId(int32_t id) { lFusionId = id; }
     int32_t GibAustauschMblId() const { return lAustauschMblId; }
@@ -293,7 +293,6 @@ private:
     uint8_t bMaterieAustausch = 0;
     uint8_t bEreignisJetzt = 0;          // the next regeneration runs at once
     int32_t lFusionId = 0;
-    uint32_t lUrsprungId = 0;
     int32_t lAustauschMblId = 0;
     int32_t lGroessenKlasse = 0;
     int32_t lEcken = 0;                  // 0: round

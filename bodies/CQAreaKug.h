@@ -63,8 +63,9 @@ public:
     int32_t GibPixelForm() const { return lZeichenCode1; }
     void SetzePixelForm(int32_t nr) { lZeichenCode1 = nr; }
 
-    uint32_t GibUrsprungId() const { return lUrsprungId; }
-    void SetzUrsprungId(uint32_t id) { lUrsprungId = id; }
+    // The launching body: the moving body's stored origin id.
+    uint32_t GibUrsprungId() const { return GibUrheber(); }
+    void SetzUrsprungId(uint32_t id) { SetzeUrheber(id); }
 
 protected:
     // The registry's next random percentage (the world's ring); 0 without.
@@ -74,5 +75,4 @@ protected:
     int32_t lLebensdauer = 0;          // frames; -1 endless
     int32_t lKugelAlter = 0;           // frames; -2 for an endless projectile
     double dDichte = 0.0;
-    uint32_t lUrsprungId = 0;          // 0: none; not stored
 };

@@ -200,7 +200,7 @@ bool CQAreaMbl::Ausruesten(int32_t partei) {
         ergebnis = leser && leser->LeseTyp(this);
         delete leser;
     }
-    bErreicht = lTypus == TypWerft ? 1 : 0;
+    SetzeErreicht(lTypus == TypWerft);
     if (!ergebnis) {
         SetzeExodus(true);
         return false;

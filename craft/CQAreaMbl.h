@@ -325,9 +325,11 @@ public:
     bool IstWinkelFolgtStoss() const { return bWinkelFolgtStoss != 0; }
     void SetzeWinkelFolgtStoss(bool an) { bWinkelFolgtStoss = an ? 1 : 0; }
 
-    // A shipyard's free flag, a target circle's reached flag; not stored.
-    bool IstErreicht() const { return bErreicht != 0; }
-    void SetzeErreicht(bool an) { bErreicht = an ? 1 : 0; }
+    // A shipyard's free flag, a target circle's reached flag, the flag that
+    // keeps a planet generator's field off: the body base's special-state
+    // byte, so the save keeps it.
+    bool IstErreicht() const { return IstSonder(); }
+    void SetzeErreicht(bool an) { SetzeSonder(an); }
     // One frame of turning toward the bearing: stufenweise by the larger of
     // the signed difference / 300 and turn rate x factor, snapping onto the
     // bearing within one step; otherwise set at once. Nothing while paused
@@ -491,7 +493,6 @@ protected:
     uint8_t bWrack = 0;
     uint8_t bWinkelFolgtStoss = 0;
     uint8_t bTrefferAnforderung = 0;
-    uint8_t bErreicht = 0;
 
     // Stages of the frame step, in the order it calls them.
     void SchrittAustritt();

@@ -97,7 +97,7 @@ void CQAreaMbl::SchrittSysteme(bool pause) {
     if (lTypus == kTypPlanetenMacher) {
         const bool bleibtAus = !IstAktivSchalter() && pArea && pArea->HolAreaObj() &&
                                pArea->HolAreaObj()->GibAstrZahl() <= 1;
-        if (!bleibtAus && bErreicht == 0 && lZeit2 == 0) SetzAktiv(true);
+        if (!bleibtAus && !IstErreicht() && lZeit2 == 0) SetzAktiv(true);
     }
     if (IstAktivSchalter()) {
         if (mbl.pKraftWerk) mbl.pKraftWerk->Schritt();

@@ -176,7 +176,7 @@ void CQAreaMbl::Andocken(CQAreaMbl* c, bool pause) {
     }
     if (lZeit1 != 1) return;
 
-    bErreicht = 0;
+    SetzeErreicht(false);
     c->mbl.bVerbindungAktiv = 0;
     CQMobile* traeger = c->GibTraeger();
     if (CQTamerixAreaObj* reg = pArea->HolAreaObj()) {

@@ -141,8 +141,11 @@ bool CQMobPkL::Zeichne(CQTamerixArea* area, const CQPunkt& position, const doubl
                 continue;
             }
             if (punkt.pTextur != textur || punkt.lNr == 0) {
+                // A loaded point has its stored drawing id but no texture
+                // link yet: it keeps the id, which the save counted as given out.
+                const bool neueId = punkt.lNr == 0 || punkt.pTextur != nullptr;
                 punkt.pTextur = textur;
-                if (area != nullptr) punkt.lNr = static_cast<int32_t>(area->HolNeueObjektId());
+                if (neueId && area != nullptr) punkt.lNr = static_cast<int32_t>(area->HolNeueObjektId());
             }
             CQMobPkLSprite& sprite = Sprite_;
             sprite.sName = punkt.sName;

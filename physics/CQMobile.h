@@ -84,6 +84,13 @@ public:
     }
     // The speed is at hand without a root.
     bool IstBetragBekannt() const { return !bBetragAlt; }
+    // Speed and direction become the form the components are taken from,
+    // as a loaded body has them: a save keeps only those two.
+    void MachPolar() {
+        Betrag();
+        Richtung();
+        bXY = false;
+    }
     // Adds a change; a speed above the limit is cut to it, the direction
     // kept.
     void Addiere(double dx, double dy, double grenze) {
@@ -184,6 +191,8 @@ public:
                                    const double& a2);
     // Adds a velocity change, limited to the area's speed limit.
     void AddiereImpuls(const double& dx, const double& dy);
+    // The end of a frame: the velocity as a save keeps it (MobilGeschw::MachPolar).
+    void MachGeschwindigkeitPolar() { geschw.MachPolar(); }
     double GibGeschwX() const { return geschw.X(); }
     // For the gathered pair walk: whether the speed needs no root, and the
     // components after the impulses it added.
@@ -336,6 +345,9 @@ public:
     void SetzeMasseMax(double masse) { dMasseMax = masse; }
     void SetzeBeschleunigung(double a) { dBeschleunigung = a; }
     void SetzeGamma(double f) { dGamma = f; }
+    // The body that launched or split off this one (0: none); stored.
+    uint32_t GibUrheber() const { return static_cast<uint32_t>(teile.lUrheber); }
+    void SetzeUrheber(uint32_t id) { teile.lUrheber = static_cast<int32_t>(id); }
     const CQString& GibPartnerName() const { return teile.sPartner; }
     void SetzePartnerName(const CQString& name) { teile.sPartner = name; }
     // Where a landed vehicle rests on its body: distance from the body's

@@ -55,9 +55,10 @@ bool ZeigtKurzImmer(int32_t typus) {
     }
 }
 
-// Text buffers of the block, filled anew each frame.
+// Text buffers of the block, filled anew each frame. The name line has a
+// name of its own: inside a body's member function "sName" is the body's name.
 CQString sBlock;
-CQString sName;
+CQString sNamenZeile;
 
 }  // namespace
 
@@ -221,22 +222,22 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
     CQPunkt t(p0.X() + seite * abstand, p0.Y() + (unten ? hoehe : -hoehe));
     const bool nurName = (lArt == ArtGrv && lTypus == TypMegaGravitator) || lTypus == TypPlanetGenerator;
     if (nurName || zweite.GibText().empty())
-        sName = GibName();
+        sNamenZeile = GibName();
     else
-        sName.Format("%s\n%s", GibName().GibText().c_str(), zweite.GibText().c_str());
+        sNamenZeile.Format("%s\n%s", GibName().GibText().c_str(), zweite.GibText().c_str());
     if ((lAnzeigeModus == 4 || bHuellKreise != 0) && pHuellKreise) {
         const CQPkListe* liste = pHuellKreise->GibListe();
         const int32_t n = liste && liste->pListe ? static_cast<int32_t>(liste->pListe->size()) : -1;
-        sBlock.Format("%s(%dHK)", sName.GibText().c_str(), n);
-        sName = sBlock;
+        sBlock.Format("%s(%dHK)", sNamenZeile.GibText().c_str(), n);
+        sNamenZeile = sBlock;
     }
     if (!erweitert) {
-        t = CQPunkt(t.X(), t.Y() - 14.0 * static_cast<double>(std::count(sName.GibText().begin(),
-                                                                          sName.GibText().end(), '\n')));
-        z->Text(true, f.ebene, f.layer, kTextKennung, sName, anker, t, 9, farbeT, 248);
+        t = CQPunkt(t.X(), t.Y() - 14.0 * static_cast<double>(std::count(sNamenZeile.GibText().begin(),
+                                                                          sNamenZeile.GibText().end(), '\n')));
+        z->Text(true, f.ebene, f.layer, kTextKennung, sNamenZeile, anker, t, 9, farbeT, 248);
         return CQPunkt(t.X(), t.Y() + 7.0);
     }
-    const char* erste = ruht ? sName.GibText().c_str() : zweite.GibText().c_str();
+    const char* erste = ruht ? sNamenZeile.GibText().c_str() : zweite.GibText().c_str();
     if (mitWeg)
         sBlock.Format("%s<Vg(\f(%d)%s\f(0))><Weg(%d)>", erste, kVgFarbe, vg.GibText().c_str(),
                       std::isfinite(dWegSumme) ? static_cast<int32_t>(std::clamp(dWegSumme, -2e9, 2e9)) : 0);

@@ -27,6 +27,12 @@ public:
     void Ruecksetzen();
     // The area's set-up: constants from its play field, results cleared.
     void SetzKonstanten(double g, double konstante2);
+    // After a load: the constants only; the work values of the last impact
+    // stay as stored (each impact sets them before it reads them).
+    void SetzKonstantenNachLaden(double g, double konstante2) {
+        dG = g;
+        dKonstante2 = konstante2;
+    }
     void SetzArea(CQTamerixArea* area) { pArea = area; }
     CQTamerixArea* GibArea() const { return pArea; }
 

@@ -277,10 +277,14 @@ TEST(RegistraturRecord, KopfUndLeereTeileByteGenau) {
     EXPECT_EQ(geladen.HolDefAreaGrv(), nullptr);  // no catalogues without owner
 }
 
-TEST_F(Registratur, SpeichernUndLadenKehrtDieListenUm) {
+// The lists are stored from the last entry to the first and come back in
+// the order they had: the phases walk them as before the save.
+TEST_F(Registratur, SpeichernUndLadenBehaeltDieListen) {
     for (const char* name : {"PLANET.A", "PLANET.B", "PLANET.C"}) Planet(name);
     Mobil();
-    new CQAreaKug(area.get(), 10004, P(1, 1), 0.0, 1.0, 10);  // particle
+    // A particle launched by the craft: it counts as admitted this frame.
+    ASSERT_NE(reg->ErzeugeKugel(P(1, 1), 0.0, 1.0, 1.0, 10, 10004, 300, 0.0, 0.0, 0.0, 0.0), nullptr);
+    ASSERT_EQ(reg->GibKuglKlammerZahl(), 1u);
     reg->AddKoppelAuftrag(KoppelAuftrag{7, 8, 2});
     reg->HolMarks()->bSpur = true;
     const std::vector<uint32_t> ids = Ids(reg->GibGrvListe());
@@ -291,10 +295,13 @@ TEST_F(Registratur, SpeichernUndLadenKehrtDieListenUm) {
         einmal.Laden(is);
         EXPECT_FALSE(is.Fail());
     }
-    EXPECT_EQ(Ids(einmal.GibGrvListe()), std::vector<uint32_t>(ids.rbegin(), ids.rend()));
+    EXPECT_EQ(Ids(einmal.GibGrvListe()), ids);
     EXPECT_EQ(einmal.GibMblListe().size(), 1u);
     ASSERT_EQ(einmal.GibKugListe().size(), 1u);
     EXPECT_EQ(einmal.FindeKug(einmal.GibKugListe().front()->GibId()), nullptr);
+    // Its origin, and the admissions the next collision phase goes on counting.
+    EXPECT_EQ(einmal.GibKugListe().front()->GibUrsprungId(), 300u);
+    EXPECT_EQ(einmal.GibKuglKlammerZahl(), 1u);
     ASSERT_EQ(einmal.KoppelAuftraege().size(), 1u);
     EXPECT_EQ(einmal.KoppelAuftraege()[0].lArt, 2);
     ASSERT_NE(einmal.HolMarks(), nullptr);

@@ -245,6 +245,7 @@ Bytes LeeresFeld() {
     return Folge({b, Nullen(8),                                   // picture names
                   Nullen(16), {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}, Nullen(8),
                   {0xFF, 0x00, 0x00, 0x00}, {0xF5, 0x00, 0x0A, 0x00}, Nullen(8),
+                  Nullen(4),  // no released ids
                   {0, 0, 0, 1, 0, 0, 0, 0}});
 }
 
@@ -276,7 +277,8 @@ TEST_F(Feld, RecordHinUndZurueck) {
     feld->FolgeVersatz().Setze(5.0, -7.0);
     feld->HolNeueId();
     feld->HolNeueObjektId();
-    feld->GibIdFrei(900000);  // not stored
+    feld->GibIdFrei(900000);
+    feld->GibIdFrei(900001);
     const Bytes b = RecordVon(*feld);
 
     // The completion list is there already and reads its record itself.
@@ -290,6 +292,9 @@ TEST_F(Feld, RecordHinUndZurueck) {
     EXPECT_NE(geladen.HolLevelFertig(), nullptr);
     EXPECT_EQ(geladen.HolLevelFertig()->HolFeld(), &geladen);
     EXPECT_DOUBLE_EQ(geladen.GibMassstab(), 2.0);
+    // The released ids come back first, the last released first.
+    EXPECT_EQ(geladen.HolNeueObjektId(), 900001u);
+    EXPECT_EQ(geladen.HolNeueObjektId(), 900000u);
     EXPECT_EQ(geladen.HolNeueObjektId(), 655607u);
     EXPECT_EQ(geladen.HolNeueId(), 257u);
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "tests/common/FahrerTest.h"
 #include "physics/CQKoppelung.h"
 #include "tests/kinder/KinderStoss.h"
+#include "ui/CQTamerixStartMenu.h"
 
 #include <X11/keysym.h>
 
@@ -829,6 +831,66 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
                       GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
     [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
+
+// K19 as the issue played it: the "+" circle finished at the start, two ones
+// merged in the generator, the window closed (the normal end writes the
+// quick-save), the program started again, " Weiter spielen " clicked: the
+// "+" circle is still finished, and the 2 in the answer circle wins.
+TEST_F(KinderLevelLauf, K19BeendetNeuGestartetWeiterGespieltGewinnt) {
+    const std::string liste = "3-1=?2\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(19, "__?2.5__"));
+    const auto plusFertig = [&] {
+        const auto* plus = dynamic_cast<const CQAreaMbl*>(fahrer->Objekt("__+__"));
+        return plus && plus->IstErreicht();
+    };
+    ASSERT_TRUE(LaufeBis(plusFertig, 20)) << "the \"+\" circle did not finish";
+    const CQPunkt gen = Ort("PG+");
+    ASSERT_TRUE(HalteKoerperBis("aa1.105aa", gen, [&] { return fahrer->Objekt("aa1.105aa")->IstGefangen(); }, 400));
+    for (int32_t i = 0; i < 200 && fahrer->Objekt("aa1.205aa"); ++i) {
+        if (i % 25 == 0 && fahrer->Objekt("aa1.105aa"))
+            AufDenGehaltenen(fahrer->Objekt("aa1.105aa"), fahrer->Objekt("aa1.205aa"), gen);
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt("aa1.105aa") && !fahrer->Objekt("aa1.205aa"); }, 20))
+        << "no merge";
+    ASSERT_FALSE(IstBeendet());
+
+    // The window closed: the program's own end.
+    fahrer.reset();
+    ASSERT_TRUE(std::filesystem::is_regular_file("Save/QS_Tamerix.tx3q"));
+    fahrer = std::make_unique<Fahrer>(edition);
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({}, fehler)) << fehler;
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(welt->bGeladen) << "the quick-save was not taken up";
+    CQTamerixStartMenu* menu = welt->HolStartMenu();
+    ASSERT_TRUE(LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusStartMenu && menu->Position.IntX() >= 0; },
+                         kBisDialog));
+    // The pointer down the menu until it rests on " Weiter spielen ", a click.
+    const int32_t x = menu->Position.IntX() + static_cast<int32_t>(CQTamerixStartMenu::Breite / 2.0);
+    for (int32_t y = menu->Position.IntY(); y < 1024 && !menu->Weiter; y += 4) {
+        fahrer->Zeige(x, y);
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(menu->Weiter) << "no \" Weiter spielen \" in the start menu";
+    fahrer->LinkerKnopf(true);
+    ASSERT_FALSE(fahrer->Frame());
+    fahrer->LinkerKnopf(false);
+    ASSERT_TRUE(LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusSpiel && !welt->bPause; },
+                         kBisDialog));
+
+    EXPECT_TRUE(plusFertig()) << "the \"+\" circle came back unfinished";
+    std::string zwei;
+    for (const CQAreaGrv* g : fahrer->Area()->HolAreaObj()->GibGrvListe())
+        if (g->GibName().GibText().rfind("aa2.", 0) == 0) zwei = g->GibName().GibText();
+    ASSERT_FALSE(zwei.empty()) << "the merged 2 is gone";
+    ASSERT_TRUE(HalteKoerperBis(zwei.c_str(), Ort("__?2.5__"), Weg(zwei.c_str()), 60)) << zwei << " not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
+    ErwarteNaechstenLevel(20, "PG*");
+}
 
 // K30 with "1+1=?2": the counting asteroid 2 held in the answer circle
 // against the pull of the black hole wins, and the end level follows.
