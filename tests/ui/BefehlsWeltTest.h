@@ -8,15 +8,25 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SkriptEingabe.h"
 #include "ui/CQBefehle.h"
+#include "ui/CQInfo.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTastaturImSpiel.h"
 
 class BefehlsWeltTest : public FeldWeltTest {
 protected:
+    // A level's area of 8000 x 6000 units on an 800 x 600 screen, with a
+    // message log and a player, which a world without window lacks.
+    void BaueSpielWelt() {
+        BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true);
+        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
+        if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
+        RichteBefehleEin();
+    }
     // Once the world and its area are built.
     void RichteBefehleEin() {
         reg = area->HolAreaObj();

@@ -41,11 +41,7 @@ class Welt : public BefehlsWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true);
-        // A world without window has no message log or player of its own.
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
-        if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
-        RichteBefehleEin();
+        BaueSpielWelt();
         if (HasFatalFailure()) return;
         ASSERT_NE(reg->HolAuswahl(), nullptr);
         ASSERT_NE(area->HolLevelFertig(), nullptr);

@@ -21,10 +21,7 @@ class TastenTipp : public BefehlsWeltTest {
 protected:
     void SetUp() override {
         FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(8000.0, 6000.0), true);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
-        if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
-        RichteBefehleEin();
+        BaueSpielWelt();
         if (HasFatalFailure()) return;
         Frame({});
     }
