@@ -2,6 +2,8 @@
 // Pictures of a remote program's window (see ProgrammFernsteuerung.h).
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <SFML/Graphics/Image.hpp>
@@ -29,4 +31,13 @@ inline int32_t HellePixel(const sf::Image& bild) {
             if (c.r + c.g + c.b > 120) ++n;
         }
     return n;
+}
+
+// Keeps a screenshot check's picture for a reviewer: bau/bildschirmfotos/name.png
+// (bau is the build folder). False when it cannot be written.
+inline bool LegeFotoAb(const sf::Image& bild, const std::string& bau, const std::string& name) {
+    const std::filesystem::path ordner = std::filesystem::path(bau) / "bildschirmfotos";
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    return bild.getSize().x > 0 && bild.saveToFile((ordner / (name + ".png")).string());
 }
