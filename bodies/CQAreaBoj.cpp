@@ -126,8 +126,10 @@ const CQString& CQAreaBoj::GibZeile(int32_t i) const {
     return i < 0 || i >= ZeilenGrenze ? leer : aZeilen[i];
 }
 
+// A buoy never moves: its record follows the body base's, and the moving
+// body's part keeps its defaults.
 void CQAreaBoj::Speichern(CQBinOStream& os) const {
-    CQMobile::Speichern(os);
+    CQMobGeo::Speichern(os);
     Schreibe(os, lAnfangsDauer);
     for (double w : {dWertA, dWinkelA, dWertC, dWinkelC, dWertB, dWinkelB, dWertD, dWinkelD}) Schreibe(os, w);
     Schreibe(os, lStossZahl);
@@ -139,7 +141,7 @@ void CQAreaBoj::Speichern(CQBinOStream& os) const {
 }
 
 void CQAreaBoj::Laden(CQBinIStream& is) {
-    CQMobile::Laden(is);
+    CQMobGeo::Laden(is);
     Lese(is, lAnfangsDauer);
     for (double* w : {&dWertA, &dWinkelA, &dWertC, &dWinkelC, &dWertB, &dWinkelB, &dWertD, &dWinkelD}) Lese(is, *w);
     Lese(is, lStossZahl);

@@ -28,9 +28,10 @@ public:
     // into the registry's buoy list (IstEingetragen).
     CQAreaBoj(CQTamerixArea* area, const CQPunkt& position, int32_t art, int32_t dauer);
 
-    // After the mobile record: the initial duration, the four push vectors,
-    // push counter, spare int, line count (0 ... 25), the 25 lines, text
-    // size and its four metrics. Loading recomputes the metrics.
+    // After the body base's record (not the moving body's): the initial
+    // duration, the four push vectors, push counter, spare int, line count
+    // (0 ... 25), the 25 lines, text size and its four metrics. Loading
+    // recomputes the metrics.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 

@@ -30,10 +30,10 @@ protected:
     std::vector<ZeichenAuftrag> Von(int32_t art) const {
         return ArtAuftraege(*welt->GibZeichnen(), art, 900);
     }
-    // The tail of the buoy's record after the mobile part.
+    // The tail of the buoy's record after the body base's part.
     static Bytes Eigenes(const CQAreaBoj& b) {
         CQSpeicherOStream basis;
-        b.CQMobile::Speichern(basis);
+        b.CQMobGeo::Speichern(basis);
         const Bytes alles = RecordVon(b);
         return Bytes(alles.begin() + static_cast<std::ptrdiff_t>(basis.GibBytes().size()), alles.end());
     }
@@ -182,6 +182,46 @@ TEST_F(Boje, RecordBytegenau) {
     EXPECT_EQ(Eigenes(b), erwartet);
 }
 
+// The whole record of a buoy made by the class factory: the body base's
+// record, no moving body's part, then the buoy's own fields.
+TEST_F(Boje, RecordOhneTeilDesBewegtenKoerpers) {
+    CQAreaBoj b;
+    b.SetzeZeile(0, CQString("x"));
+    b.dWertD = 3.0;
+    Bytes zeilen = Text("x");
+    for (int i = 1; i < CQAreaBoj::ZeilenGrenze; ++i) Haenge(zeilen, Text(""));
+    const Bytes punkt = RecordVon(CQPunkt());
+    const Bytes erwartet = Folge({
+        // body base: no shapes, hull circles or guide line; position, screen point
+        Ganz(0), Ganz(0), Ganz(0), punkt, punkt,
+        // condition, shown condition, repair, angle, spin, radius, extra width,
+        // volume, mass, largest mass, hit effect, gamma, scale, radii, mass
+        Real(1.0), Real(1.0), Real(0.0), Real(0.0), Real(0.0), Real(0.0), Real(0.0),
+        Real(0.0), Real(0.0), Real(0.0), Real(1.0), Real(1.0), Real(1.0), Real(0.0),
+        Real(0.0), Real(0.0), Real(0.0),
+        Ganz(0), {0},
+        // plane 900, layer 1000, life 0, class code 3, type -1, display mode,
+        // pixel size 1, picture codes, hits, no note (98)
+        Ganz(900), Ganz(1000), Ganz(0), Ganz(3), Ganz(-1), Ganz(0), Ganz(1), Ganz(0), Ganz(0),
+        Ganz(0), Ganz(98),
+        {1, 2},
+        Text("BOJE"), Text(""), Text(""), Text(""), Text(""), Text(""),
+        {0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
+        Ganz(0),
+        // the buoy: initial duration, A, C, B, D, counters, lines, text size 9
+        Ganz(0), Real(0), Real(0), Real(0), Real(0), Real(0), Real(0), Real(3.0), Real(0),
+        Ganz(0), Ganz(0), Ganz(1), zeilen, Bytes{9}, Ganz(7), Ganz(8), Ganz(14), Ganz(9)});
+    EXPECT_EQ(RecordVon(b), erwartet);
+
+    CQSpeicherIStream is(erwartet);
+    CQAreaBoj geladen;
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(is.GibRest(), 0u);
+    EXPECT_EQ(geladen.GibZeile(0).GibText(), "x");
+    EXPECT_EQ(RecordVon(geladen), erwartet);
+}
+
 struct LadeFall {
     const char* name;
     int32_t zeilen;
@@ -199,7 +239,7 @@ TEST_P(BojeLaden, GrenzenUndMasse) {
     const LadeFall& f = GetParam();
     CQAreaBoj quelle;
     CQSpeicherOStream basis;
-    quelle.CQMobile::Speichern(basis);
+    quelle.CQMobGeo::Speichern(basis);
     Bytes record = basis.GibBytes();
     Bytes zeilen;
     for (int i = 0; i < CQAreaBoj::ZeilenGrenze; ++i) Haenge(zeilen, Text("z"));

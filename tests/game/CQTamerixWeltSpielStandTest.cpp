@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/Konstanten.h"
@@ -220,6 +221,59 @@ TEST_F(SpielStandLaden, EinFeldGehtHinUndZurueckBytegleich) {
     ASSERT_NE(aktuell, nullptr);
     aktuell->HolAreaObj()->Aufraeumen(true, false);
     EXPECT_EQ(Sichere(), vorher);
+}
+
+namespace {
+// A buoy with a line, in the field's registry.
+CQAreaBoj* BojeIn(CQTamerixArea& feld) {
+    CQAreaBoj* boj = feld.HolAreaObj()->AddBoje(CQPunkt(400.0, 300.0), CQAreaBoj::ArtBlase, 50);
+    if (boj) boj->SetzeZeile(0, CQString("Hallo"));
+    return boj;
+}
+}  // namespace
+
+TEST_F(SpielStandLaden, BojeGehtHinUndZurueck) {
+    MitKoerper();
+    ASSERT_NE(BojeIn(*feld), nullptr);
+    const std::vector<uint8_t> vorher = Sichere();
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    auto* aktuell = dynamic_cast<CQTamerixArea*>(welt->pSpielFeld);
+    ASSERT_NE(aktuell, nullptr);
+    const auto& bojen = aktuell->HolAreaObj()->GibBojListe();
+    ASSERT_EQ(bojen.size(), 1u);
+    EXPECT_EQ(bojen.front()->GibZeile(0).GibText(), "Hallo");
+    EXPECT_EQ(bojen.front()->GibDauer(), 50);
+    aktuell->HolAreaObj()->Aufraeumen(true, false);
+    EXPECT_EQ(Sichere(), vorher);
+}
+
+// Earlier builds wrote a buoy with the moving body's part between the body
+// base's part and its own fields: such a save fails the check and is set
+// aside as damaged, the world as it was.
+TEST_F(SpielStandLaden, BojeFruehererBautenWirdBeiseiteGelegt) {
+    MitKoerper();
+    CQAreaBoj* boj = BojeIn(*feld);
+    ASSERT_NE(boj, nullptr);
+    std::vector<uint8_t> bytes = Sichere();
+    CQSpeicherOStream basis, bewegt;
+    boj->CQMobGeo::Speichern(basis);
+    boj->CQMobile::Speichern(bewegt);
+    const std::vector<uint8_t>& b = basis.GibBytes();
+    const std::vector<uint8_t>& m = bewegt.GibBytes();
+    const auto stelle = std::search(bytes.begin(), bytes.end(), b.begin(), b.end());
+    ASSERT_NE(stelle, bytes.end());
+    bytes.insert(stelle + static_cast<std::ptrdiff_t>(b.size()), m.begin() + static_cast<std::ptrdiff_t>(b.size()),
+                 m.end());
+    SchreibeDatei(kDatei, bytes);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("set aside as ./Save/Anna#12.tx3q.defekt"), std::string::npos) << fehler;
+    EXPECT_FALSE(std::filesystem::exists(kDatei));
+    EXPECT_EQ(LeseDatei(kDefekt), bytes);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
 }
 
 TEST_F(SpielStandLaden, AndereVersionLaesstDieWeltStehen) {
