@@ -151,6 +151,7 @@ bool CQEdition::MitLevelUntergrenze() const { return true; }
 bool CQEdition::MitTestMenu() const { return false; }
 
 bool CQEdition::MitWillkommensZeile() const { return true; }
+bool CQEdition::MitStatistikAusSchalter() const { return false; }
 
 bool CQEdition::MitKeinerKlick() const { return true; }
 

@@ -177,6 +177,9 @@ public:
     virtual bool MitTestMenu() const;
     // Whether the overlay draws its welcome and version line.
     virtual bool MitWillkommensZeile() const;
+    // Whether the world's overlay-off switch hides the whole overlay, the
+    // level-end screen with it.
+    virtual bool MitStatistikAusSchalter() const;
     // Whether, with no level to follow, any click while an OK button shows
     // answers it and ends the game.
     virtual bool MitKeinerKlick() const;

@@ -34,6 +34,7 @@ struct CQWeltZustand {
     bool bFilm = false;
     bool bEingefroren = false;
     bool bOhneTexte = false;
+    bool bStatistikAus = false;    // overlay off (command 215); not stored
     bool bSichern = false;
     bool bLevelNochmal = false;
     bool bLevelStart = false;

@@ -200,6 +200,7 @@ void CQBefehle::WeltAktionen() {
     }
     if (nimm(42)) feld->SetzZeitStatistik(!feld->IstZeitStatistik());
     if (nimm(43) && area) area->SetzAufgabenText(!area->IstAufgabenText());
+    if (nimm(215)) Welt->bStatistikAus = !Welt->bStatistikAus;
 
     ZoomAktionen();
 

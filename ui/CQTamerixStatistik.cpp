@@ -144,6 +144,7 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     CQTamerixSpielFeld* feld = Welt->HolSpielFeld();
     CQZeichnen* zeichnen = Welt->GibZeichnen();
     if (!feld || !zeichnen) return;
+    if (Welt->bStatistikAus && GibEdition().MitStatistikAusSchalter()) return;
 
     const CQSfmlWindow* fenster = Welt->GibFenster();
     const double mitteX = fenster ? fenster->GibBreite() / 2.0 : 0.0;

@@ -49,7 +49,7 @@ public:
     // The overlay of one frame; ruhig: the game is paused with no single
     // steps pending. Also draws the world's level-end screen while it is due
     // and the game runs. Nothing without a current play field or scene
-    // manager.
+    // manager, nor in an edition with the overlay-off switch while it is set.
     void Zeichne(bool ruhig);
 
     // Null for a phase outside 0 ... 3.

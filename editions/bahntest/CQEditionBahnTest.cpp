@@ -17,6 +17,7 @@ bool CQEditionBahnTest::MitLevelUntergrenze() const { return false; }
 bool CQEditionBahnTest::MitTestMenu() const { return true; }
 
 bool CQEditionBahnTest::MitWillkommensZeile() const { return false; }
+bool CQEditionBahnTest::MitStatistikAusSchalter() const { return true; }
 
 bool CQEditionBahnTest::MitKeinerKlick() const { return false; }
 

@@ -18,6 +18,7 @@ public:
     bool MitLevelUntergrenze() const override;
     bool MitTestMenu() const override;
     bool MitWillkommensZeile() const override;
+    bool MitStatistikAusSchalter() const override;
     bool MitKeinerKlick() const override;
     bool MitProblemDialog() const override;
     // The mark keys of WARTENAUFBEFEHL and the refuelling's level rates.

@@ -223,6 +223,16 @@ TEST_F(SpielStandLaden, EinFeldGehtHinUndZurueckBytegleich) {
     EXPECT_EQ(Sichere(), vorher);
 }
 
+// The overlay-off switch is no part of the record and outlives a load.
+TEST_F(SpielStandLaden, StatistikAusNichtImSpielStand) {
+    MitKoerper();
+    const std::vector<uint8_t> an = Sichere();
+    welt->bStatistikAus = true;
+    EXPECT_EQ(Sichere(), an);
+    ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_TRUE(welt->bStatistikAus);
+}
+
 namespace {
 // A buoy with a line, in the field's registry.
 CQAreaBoj* BojeIn(CQTamerixArea& feld) {

@@ -198,6 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const W& w, const A&) { EXPECT_FALSE(w.bLevelNochmal); }, {}, {39}},
         DispatchFall{"Neustart", kSpiel, true, {39}, SpielLaeuft,
                      [](const W& w, const A&) { EXPECT_TRUE(w.bLevelNochmal); }, {39}, {}},
+        DispatchFall{"StatistikAus", kSpiel, false, {215}, nullptr,
+                     [](const W& w, const A&) { EXPECT_TRUE(w.bStatistikAus); }, {215}, {}},
+        DispatchFall{"StatistikWiederAn", kSpiel, true, {215},
+                     [](W& w, A&) { w.bStatistikAus = true; },
+                     [](const W& w, const A&) { EXPECT_FALSE(w.bStatistikAus); }, {215}, {}},
         DispatchFall{"SichernBildUndEinfrieren", kSpiel, false, {40, 44, 46}, nullptr,
                      [](const W& w, const A&) {
                          EXPECT_TRUE(w.bSichern);

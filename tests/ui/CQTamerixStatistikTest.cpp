@@ -157,6 +157,52 @@ TEST_F(Statistik, OhneWillkommensZeileBleibtDerModusAllein) {
     EXPECT_EQ(MitAnfang(auftraege, "< LevelEnde"), std::vector<std::string>{"< LevelEnde(40) >"});
 }
 
+namespace {
+// The test build's overlay: the world's off switch hides it.
+struct MitAusSchalter : CQEdition {
+    bool MitWillkommensZeile() const override { return false; }
+    bool MitStatistikAusSchalter() const override { return true; }
+};
+struct AusFall {
+    const char* name;
+    bool mitSchalter;  // the test build's overlay
+    bool aus;          // the world's overlay-off switch
+    bool gezeigt;
+};
+class StatistikAus : public Statistik, public ::testing::WithParamInterface<AusFall> {};
+}  // namespace
+
+// In a running level end with the debug block on: off hides the marker, the
+// level-end screen and the block, and the block's statistics stay as they
+// were; the engine's overlay has no such switch.
+TEST_P(StatistikAus, VerbirgtAllesSamtLevelEnde) {
+    const AusFall& f = GetParam();
+    const MitAusSchalter testBau;
+    const CQEdition engine;
+    const EditionImTest gesetzt(f.mitSchalter ? static_cast<const CQEdition&>(testBau) : engine);
+    welt->bStatistikAus = f.aus;
+    area->HolLevelFertig()->SetzAbspann(40);
+    DebugAn();
+    statistik->SetzZeit(CQTamerixStatistik::Schritt, 5.0);
+    const auto auftraege = Frame();
+    if (f.gezeigt) {
+        EXPECT_EQ(MitAnfang(auftraege, "< LevelEnde"), std::vector<std::string>{"< LevelEnde(40) >"});
+        EXPECT_EQ(Protokoll().LevelEnden, 1);
+        EXPECT_FALSE(DebugZeilen(auftraege).empty());
+        EXPECT_EQ(statistik->GibSumme(CQTamerixStatistik::Schritt), 5.0);
+    } else {
+        EXPECT_TRUE(auftraege.empty());
+        EXPECT_EQ(Protokoll().LevelEnden, 0);
+        EXPECT_EQ(statistik->GibSumme(CQTamerixStatistik::Schritt), 0.0);
+        EXPECT_EQ(statistik->GibMinimum(CQTamerixStatistik::Schritt), kGroesste);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Schalter, StatistikAus,
+                         ::testing::Values(AusFall{"TestBauAus", true, true, false},
+                                           AusFall{"TestBauAn", true, false, true},
+                                           AusFall{"EngineAusOhneWirkung", false, true, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Statistik, EingebauteTexteGruessenLeer) {
     welt->lLevelGruppe = 0;
     welt->lLevelNummer = 0;
