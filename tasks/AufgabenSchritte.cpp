@@ -61,6 +61,7 @@ void Zerstorung(CQAfgb_Zerstorung& t, CQMobile& besitzer) {
 
 // Byte for byte: case matters; no time limit, no step text.
 void WartenAufInfo2(CQAfgb_WartenAufInfo2& t, CQMobile& besitzer) {
+    Andocken::Laeuft(t, besitzer);
     const CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
     const CQMobile* objekt = reg ? reg->FindeObjekt(t.ObjektName) : nullptr;
     if (objekt && objekt->GibInfo2() == t.SollText) t.SchrittFertig();

@@ -98,6 +98,7 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
     auto* mbl = dynamic_cast<CQAreaMbl*>(&besitzer);
     CQSilo* silo = mbl ? mbl->GibSilo() : nullptr;
     if (!besitzer.IstAktivSchalter() || !silo) return;
+    Andocken::Laeuft(*this, besitzer);
     const CQString eigenerName = besitzer.GibName();
     const char* name = eigenerName.CStr();
     const bool lager = besitzer.GibTypus() == kMunitionsLager;
@@ -195,7 +196,7 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
         if (area && naeher > 0.05 * area->GibC()) k = std::max(j / 3, 5);
         const uint32_t schritt = besitzer.GibSchrittZahl();
         if (!Andocken::IstJederNte(schritt, k) || !besitzer.HolWelt() || !besitzer.HolWelt()->HolKrach()) return;
-        const bool klang = Andocken::IstJederNte(schritt, 2 * k);
+        const bool klang = Andocken::IstJederNte(schritt, 2 * static_cast<int64_t>(k));
         if (spalt < w) {
             mbl->SetzeVerbindungAktiv(true);
             if (klang) Andocken::Spiele(besitzer, "Diingg01");
@@ -229,8 +230,9 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
         return;
     }
     MeldeStufe = 0;
-    // A gap inside the partner gives a negative count: every frame.
-    if (!besitzer.IstJederNteSchritt(static_cast<uint32_t>(std::max(2 * j, 0)))) return;
+    // A gap deep inside the partner gives a negative period; it counts by
+    // its magnitude.
+    if (!Andocken::IstJederNte(besitzer.GibAlter(), 2 * static_cast<int64_t>(j))) return;
     --Menge;
     const bool angekommen = Platziere(partnerMbl, MaterialNr);
     if (!angekommen) {
@@ -258,6 +260,5 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
         besitzer.SetzeInfo1(CQString(puffer));
     }
     const int32_t p = Andocken::Takt(spalt, 0.0, 4.0, w, 96.0);
-    if (besitzer.IstJederNteSchritt(static_cast<uint32_t>(std::max(p, 0))) && spalt < w)
-        Andocken::SpieleLeise(besitzer, "Tanken");
+    if (Andocken::IstJederNte(besitzer.GibAlter(), p) && spalt < w) Andocken::SpieleLeise(besitzer, "Tanken");
 }

@@ -22,6 +22,7 @@
 #include "physics/CQNaheObjekte.h"
 #include "sound/CQKrachVrw.h"
 #include "tasks/CQAfgb_Steuer.h"
+#include "tasks/CQAufgaben.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQTastaturImSpiel.h"
 
@@ -119,8 +120,14 @@ bool KreuztBahn(const CQMobile& besitzer, const CQMobile& partner, double vorne,
     return code == 3;
 }
 
-bool IstJederNte(uint32_t zaehler, int32_t n) {
-    return n == 0 || (n > 0 && zaehler % static_cast<uint32_t>(n) == 0);
+bool IstJederNte(uint32_t zaehler, int64_t n) {
+    // 64 bits hold twice the largest period and its magnitude.
+    const uint64_t betrag = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    return betrag == 0 || zaehler % betrag == 0;
+}
+
+void Laeuft(const CQAfgb& t, CQMobile& besitzer) {
+    if (CQAufgaben* liste = besitzer.GibAufgaben()) liste->SetzeLaeuft(t.Art);
 }
 
 bool Spiele(const CQMobile& besitzer, const char* name) {
@@ -194,6 +201,7 @@ void CQAfgb_WartenAufBefehl::SetzeZurueck(CQMobile& besitzer) {
 
 void CQAfgb_WartenAufBefehl::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
+    Andocken::Laeuft(*this, *besitzer);
     if (Schritte == 0) SetzeZurueck(*besitzer);
     ZaehleSchritt();
     ZaehleRestZeit(*this, RestZeit, *besitzer);
@@ -235,6 +243,7 @@ void CQAfgb_WartenAufMarkierung::Initialisiere() {
 void CQAfgb_WartenAufMarkierung::Ausfuhren(CQMobile* besitzer) {
     // An inactive owner stops the wait and its time limit.
     if (!besitzer || !besitzer->IstAktivSchalter()) return;
+    Andocken::Laeuft(*this, *besitzer);
     AfgbLoeseAuf(besitzer, ObjektName, ObjektId);
     if (ObjektId == 0) return;
     CQMobile* objekt = AfgbFinde(besitzer, ObjektId);
@@ -282,6 +291,7 @@ void CQAfgb_WartenAufMachAktiv::Schritt(CQMobile& besitzer) {
     CQAreaMbl* mbl = AlsMbl(&besitzer);
     CQSilo* silo = mbl ? mbl->GibSilo() : nullptr;
     if (!besitzer.IstAktivSchalter() || !silo) return;
+    Andocken::Laeuft(*this, besitzer);
     char puffer[kPuffer];
     const CQString eigenerName = besitzer.GibName();
     const char* name = eigenerName.CStr();

@@ -161,8 +161,11 @@ double Annaeherung(const CQMobile& besitzer, const CQMobile& partner);
 // the partner's motion (vorne and hinten to either side) against one along
 // the partner's motion (laenge forward and backward).
 bool KreuztBahn(const CQMobile& besitzer, const CQMobile& partner, double vorne, double hinten, double laenge);
-// n is 0, or the counter a multiple of n.
-bool IstJederNte(uint32_t zaehler, int32_t n);
+// n is 0, or the counter a multiple of n (of its magnitude: -5 fires
+// where 5 does).
+bool IstJederNte(uint32_t zaehler, int64_t n);
+// The task's kind in the owner's list: running (0, 0, 0).
+void Laeuft(const CQAfgb& t, CQMobile& besitzer);
 // A sound of the world's effect manager; false without one.
 bool Spiele(const CQMobile& besitzer, const char* name);
 // Sets the effect's volume to 0 and starts it again.

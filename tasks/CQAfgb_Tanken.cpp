@@ -110,7 +110,9 @@ void CQAfgb_WartenAufMblZumBetanken::Ausfuhren(CQMobile* besitzer) {
 
 void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
     auto* mbl = dynamic_cast<CQAreaMbl*>(&besitzer);
-    if (!mbl || !besitzer.IstAktivSchalter()) return;
+    if (!besitzer.IstAktivSchalter()) return;
+    Andocken::Laeuft(*this, besitzer);
+    if (!mbl) return;
     for (int32_t* sperre : {&SperreTreibWerk, &SperreTankInfo, &SperreWillkommen, &SperreTreibstoff})
         if (*sperre > 0) --*sperre;
     const bool kraftWerk = BeginntMit(TankArt, "KW") || BeginntMit(besitzer.GibTypName(), "KW");
@@ -222,7 +224,7 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
         if (naeher > grenze) p = std::max(p / 3, 5);
         const uint32_t schritt = besitzer.GibSchrittZahl();
         if (!Andocken::IstJederNte(schritt, p) || !besitzer.HolWelt() || !besitzer.HolWelt()->HolKrach()) return;
-        const bool klang = Andocken::IstJederNte(schritt, 2 * p);
+        const bool klang = Andocken::IstJederNte(schritt, 2 * static_cast<int64_t>(p));
         if (spalt < y) {
             SetzeTankAnzeige(*mbl, 1, spieler);
             if (klang) Andocken::Spiele(besitzer, "Diingg01");
@@ -328,8 +330,7 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
             return;
         }
         const int32_t p = Andocken::Takt(spalt, 0.0, 4.0, y, 96.0);
-        if (besitzer.IstJederNteSchritt(static_cast<uint32_t>(std::max(p, 0))) && spalt < y)
-            Andocken::Spiele(besitzer, "Tanken");
+        if (Andocken::IstJederNte(besitzer.GibAlter(), p) && spalt < y) Andocken::Spiele(besitzer, "Tanken");
         const double zielProzent = Fuellung(*ziel) * 100.0;
         if (s > 0.0)
             std::snprintf(puffer, kPuffer,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "area/CQKmmndAufgabe.h"
 #include "area/CQTamerixArea.h"
@@ -162,4 +163,28 @@ TEST_F(Handel, HandelsBefehlReihtEinenHandelEin) {
     liste->Schritt();
     liste->Schritt();
     EXPECT_EQ(kunde->GibRaketen(), 2);
+}
+
+// Docked deep inside each other (gap 100 - 400 - 10 = -310 of w 225): J is
+// 10 - 422.5 x 40 / 787.5, cut to -11, and a unit goes over on the
+// multiples of 22 of the second step counter, not in every frame.
+TEST_F(Handel, NegativeTaktZaehltNachIhremBetrag) {
+    lager->GibSilo()->Einlagern(CQElemente::WasserStoff, 100.0);
+    t.WarenNr = CQElemente::WasserStoff;
+    t.MaxMenge = 5;
+    lager->SetzeRandRadius(400.0);
+    lager->SetzeAlter(1);
+    Schritt();  // loads and docks
+    ASSERT_EQ(t.Menge, 5);
+    ASSERT_EQ(lager->GibPartner(), static_cast<int32_t>(kunde->GibId()));
+    std::vector<uint32_t> uebergeben;
+    for (uint32_t n = 100; n < 170; ++n) {
+        lager->SetzeAlter(n);
+        const int32_t vorher = t.Menge;
+        Schritt();
+        if (t.Menge < vorher) uebergeben.push_back(n);
+    }
+    EXPECT_EQ(uebergeben, (std::vector<uint32_t>{110, 132, 154}));
+    EXPECT_EQ(t.Menge, 2);
+    EXPECT_EQ(t.Aktiv, 1);
 }

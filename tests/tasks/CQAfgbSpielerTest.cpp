@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "area/CQKmmndBefehl.h"
 #include "area/CQTamerixArea.h"
@@ -21,11 +23,14 @@
 #include "levels/CQLevelFertig.h"
 #include "physics/CQMark.h"
 #include "tasks/AufgabenSchritte.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tasks/CQAfgb_Spieler.h"
+#include "tasks/CQAfgb_Tanken.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/Bytes.h"
 #include "tests/tasks/AfgbRecord.h"
 #include "tests/tasks/AndockFeld.h"
+#include "tests/tasks/KlangLog.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 #include "ui/CQTastaturImSpiel.h"
@@ -380,4 +385,114 @@ TEST_F(SpielerProgramm, NichtWartenEndetNachEinemSchritt) {
     Schritt(t);
     EXPECT_EQ(t.Aktiv, 0);
     EXPECT_EQ(t.ProgSchritte, 0);
+}
+
+// ---------------------------------------------------------- status entries
+
+namespace {
+struct StatusFall {
+    const char* name;
+    CQAfgb* (*neu)();
+    bool besitzerAktiv;
+    bool laeuft;  // the kind's entry reads running after one step
+};
+class SpielerStatus : public Spieler, public ::testing::WithParamInterface<StatusFall> {};
+
+CQAfgb* NeuBefehl() { return new CQAfgb_WartenAufBefehl(); }
+CQAfgb* NeuTaste() { return new CQAfgb_WartenAufTastenKlick(); }
+CQAfgb* NeuMarkierung() {
+    auto* t = new CQAfgb_WartenAufMarkierung();
+    t->ObjektName = "Niemand";
+    return t;
+}
+CQAfgb* NeuInfo2() {
+    auto* t = new CQAfgb_WartenAufInfo2();
+    t->ObjektName = "Niemand";
+    return t;
+}
+CQAfgb* NeuMachAktiv() {
+    auto* t = new CQAfgb_WartenAufMachAktiv();
+    t->ObjektName = "Niemand";
+    return t;
+}
+CQAfgb* NeuHandel() {
+    auto* t = new CQAfgb_WartenAufHandelMit();
+    t->PartnerName = "Niemand";
+    return t;
+}
+CQAfgb* NeuBetanken() {
+    auto* t = new CQAfgb_WartenAufMblZumBetanken();
+    t->ObjektName = "Niemand";
+    return t;
+}
+}  // namespace
+
+// Every step that gets past its owner test first sets its kind's entry to
+// running, whatever it finds after that; a step stopped by the owner test
+// leaves it as it was.
+TEST_P(SpielerStatus, ErsterSchrittSetztLaufend) {
+    const StatusFall& f = GetParam();
+    auto* silo = new CQSilo();
+    silo->SetzeElemente(new CQElemente(area.get()));
+    halter->SetzeSilo(silo);
+    halter->SetzAktiv(f.besitzerAktiv);
+    std::unique_ptr<CQAfgb> t(f.neu());
+    liste->SetzeStatus(t->Art, 1, 77);
+    Schritt(*t);
+    const CQAfgbStatus& s = liste->GibStatus(t->Art);
+    if (f.laeuft) {
+        EXPECT_EQ(s.Beendet, 0);
+        EXPECT_EQ(s.Erreicht, 0);
+        EXPECT_EQ(s.Wert, 0);
+    } else {
+        EXPECT_EQ(s.Beendet, 1);
+        EXPECT_EQ(s.Erreicht, 1);
+        EXPECT_EQ(s.Wert, 77);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Waits, SpielerStatus,
+    ::testing::Values(StatusFall{"Befehl", NeuBefehl, true, true},
+                      StatusFall{"TastenKlick", NeuTaste, true, true},
+                      StatusFall{"Markierung", NeuMarkierung, true, true},
+                      StatusFall{"MarkierungInaktiv", NeuMarkierung, false, false},
+                      StatusFall{"Info2", NeuInfo2, true, true},
+                      StatusFall{"MachAktiv", NeuMachAktiv, true, true},
+                      StatusFall{"MachAktivInaktiv", NeuMachAktiv, false, false},
+                      StatusFall{"HandelMit", NeuHandel, true, true},
+                      StatusFall{"HandelMitInaktiv", NeuHandel, false, false},
+                      StatusFall{"Betanken", NeuBetanken, true, true},
+                      StatusFall{"BetankenInaktiv", NeuBetanken, false, false}),
+    [](const ::testing::TestParamInfo<StatusFall>& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------ every n-th frame
+
+// A period counts by its magnitude: -23 fires where 23 does, 0 always.
+TEST(AndockTakt, NegativePeriodeWieIhrBetrag) {
+    for (uint32_t zaehler : {0u, 1u, 22u, 23u, 46u, 47u, 4294967295u}) {
+        EXPECT_EQ(Andocken::IstJederNte(zaehler, -23), zaehler % 23u == 0) << zaehler;
+        EXPECT_EQ(Andocken::IstJederNte(zaehler, 23), zaehler % 23u == 0) << zaehler;
+        EXPECT_TRUE(Andocken::IstJederNte(zaehler, 0)) << zaehler;
+    }
+    // Twice the largest period is beyond every counter but 0.
+    EXPECT_TRUE(Andocken::IstJederNte(0u, 2 * static_cast<int64_t>(INT32_MIN)));
+    EXPECT_FALSE(Andocken::IstJederNte(4294967295u, 2 * static_cast<int64_t>(INT32_MIN)));
+}
+
+// Docked with the craft overlapping (gap -100 of w 337.5): the period of
+// the "Tanken" sound is 4 - 100 x 92 / 337.5, cut to -23, so it sounds on
+// the multiples of 23 of the movement counter.
+TEST_F(SpielerProgramm, TankenKlingtAuchBeiNegativerPeriode) {
+    KlangLog* klang = SetzeKlangLog(welt.get());
+    Schritt(t);  // loads and docks
+    ASSERT_NE(halter->GibPartner(), 0);
+    halter->SetzeRandRadius(190.0);  // gap 100 - 190 - 10
+    std::vector<uint32_t> getroffen;
+    for (uint32_t n = 100; n < 170; ++n) {
+        halter->SetzeSchrittZahl(n);
+        const std::size_t vorher = klang->namen.size();
+        Schritt(t);
+        if (klang->namen.size() > vorher && klang->namen.back() == "Tanken") getroffen.push_back(n);
+    }
+    EXPECT_EQ(getroffen, (std::vector<uint32_t>{115, 138, 161}));
 }
