@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "tests/common/HighScoreServer.h"
 #include "tests/craft/MblTeilWelt.h"
+#include "ui/CQTamerixStatistik.h"
 
 namespace {
 
@@ -124,6 +125,39 @@ TEST_F(SpielerOnline, AusfallMachtOfflineOhneWeitereAnfrage) {
     EXPECT_EQ(server.AnfragenZahl(), 1);
     // At every fetch while offline.
     EXPECT_EQ(Meldungen(), (std::vector<std::string>{kKeinInternet, kKeinInternet}));
+}
+
+// A server that answered at the start and stalls at a level start: one
+// request, cut at the time limit, turns the profile offline; where the
+// message log is not drawn, as in the children's levels, the status overlay
+// shows the hint too.
+TEST_F(SpielerOnline, StockenderServerZeigtDenHinweisAuchOhneLog) {
+    if (!welt->pStatistik) welt->pStatistik = new CQTamerixStatistik(welt.get());
+    // The fixture's area as the current field, which the world must not delete.
+    struct Feld {
+        CQTamerixWelt& w;
+        ~Feld() { w.pSpielFeld = nullptr; }
+    } feld{*welt};
+    welt->pSpielFeld = area.get();
+    for (const bool logGezeigt : {true, false}) {
+        spieler->GehOffline();
+        spieler = std::make_unique<CQSpieler>(welt.get(), CQString("Du"), CQString("Anna"));
+        ASSERT_TRUE(spieler->IstOnline());
+        server.StelleClientEin(1);
+        server.SetzeModusFuer(kPfade.pBestPunkte, HighScoreServer::Modus::Schweigen);
+        server.VergissAnfragen();
+        welt->HolInfo()->Leere();
+        zeilenVorher = 0;
+        welt->pStatistik->SetzHinweis(CQString());
+        welt->SetzInfoTexte(logGezeigt);
+        testing::internal::CaptureStdout();
+        spieler->HoleOnlineDaten();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 1000\n");
+        EXPECT_FALSE(spieler->IstOnline());
+        EXPECT_EQ(server.AnfragenZahl(), 1);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{kKeinInternet});
+        EXPECT_EQ(welt->pStatistik->GibHinweis().GibText(), logGezeigt ? "" : kKeinInternet);
+    }
 }
 
 TEST_F(SpielerOnline, GeloesterLevelMeldetUndZeigtDieTabelle) {

@@ -434,7 +434,7 @@ TEST_F(Welt, HighScoreTasteOfflineSagtKeinInternet) {
         Dispatch({19});
         EXPECT_TRUE(welt->bHighScores) << f.name;
         EXPECT_EQ(LetzteMeldung(), f.online ? "" : "Hinweis: Kein Internet!") << f.name;
-        EXPECT_EQ(welt->pStatistik->GibHinweis(), CQString(f.hinweis ? "Hinweis: Kein Internet!" : "")) << f.name;
+        EXPECT_EQ(welt->pStatistik->GibHinweis().GibText(), f.hinweis ? "Hinweis: Kein Internet!" : "") << f.name;
         welt->pInfo->Leere();
         Dispatch({19});
         EXPECT_FALSE(welt->bHighScores) << f.name;
