@@ -355,8 +355,8 @@ void CQSpieler::HoleOnlineDaten() {
     lBestPunkte = best;
     if (bOnline)
         SynchronisiereErgebnisse();
-    else if (pWelt->HolInfo())
-        pWelt->HolInfo()->NeueMeldung(pWelt->HolText(CQString("00077"), CQString()));
+    else
+        pWelt->ZeigKeinInternet();
 }
 
 bool CQSpieler::SynchronisiereErgebnisse() {

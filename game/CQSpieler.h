@@ -134,6 +134,11 @@ public:
     void SetzName(const CQString& name) { strName = name; }
     void SetzAnrede(const CQString& anrede) { strAnrede = anrede; }
     bool IstOnline() const { return bOnline != 0; }
+    // Offline until the next profile, the fetched tables dropped.
+    void GehOffline() {
+        bOnline = 0;
+        LoescheHighScoreTabellen();
+    }
     // The world of the profile and of its built-in level's container.
     void SetzWelt(CQTamerixWelt* welt);
     CQTamerixWelt* GibWelt() const { return pWelt; }

@@ -2,12 +2,19 @@
 
 #include "game/CQSpieler.h"
 #include "game/CQTamerixInet.h"
+#include "platform/Log.h"
+#include "platform/Uhr.h"
 
 namespace {
 
 constexpr int32_t kDatumCode = 13;  // "%Y-%m-%d"
 
 CQString HeutigesDatum() { return CQString::ZeitText(kDatumCode); }
+
+CQUhr*& NamensUhr() {
+    static CQUhr* uhr = &SystemUhr();
+    return uhr;
+}
 
 CQTamerixHighScore::DatumQuelle& Datum() {
     static CQTamerixHighScore::DatumQuelle quelle = HeutigesDatum;
@@ -29,11 +36,20 @@ CQString Zahl(int32_t n) {
 
 }  // namespace
 
+void CQTamerixHighScore::SetzUhr(CQUhr* uhr) { NamensUhr() = uhr ? uhr : &SystemUhr(); }
+
 void CQTamerixHighScore::SetzDatumQuelle(DatumQuelle quelle) { Datum() = quelle ? quelle : HeutigesDatum; }
 
 int32_t CQTamerixHighScore::HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse) {
     HighScoreSatz satz;
-    if (!CQTamerixInet::HoleSpielerDaten(name, satz)) return 0;
+    CQTamerixInet::SatzAntwort wie;
+    if (!CQTamerixInet::HoleSpielerDaten(name, satz, 0, wie)) return 0;
+    // Garbage, a portal's page or a record with a stray comma is not the
+    // server's points: the local ones stay.
+    if (!wie.bForm) {
+        LgZeile("HighScore: the answer to the player record is no record, the local points stay");
+        return 0;
+    }
     ergebnisse[0].lPunkte = satz[FeldPunkte].ToLong();
     ergebnisse[0].lPunkteAlt = satz[FeldPunkteAlt].ToLong();
     for (int32_t k = 1; k <= 30; ++k) ergebnisse[k].lPunkte = satz[LevelFeld(k)].ToLong();
@@ -66,16 +82,30 @@ bool CQTamerixHighScore::IstNameVergeben(const CQString& name, const CQString& k
     return satz[FeldRechner].GibText() != kennung.GibText();
 }
 
-CQString CQTamerixHighScore::FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz) {
+CQString CQTamerixHighScore::FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz,
+                                        bool* aufgegeben) {
     zusatz = 0;
-    if (!IstNameVergeben(name, kennung)) return name;
-    for (int32_t n = 1; n <= MaxNamensZusaetze; ++n) {
-        CQString versuch;
-        versuch.Format("%s%d", name.CStr(), n);
-        if (!IstNameVergeben(versuch, kennung)) {
+    if (aufgegeben) *aufgegeben = false;
+    // The whole search has the time of one request: a server that calls
+    // every name taken, slowly, must not hold the frame a hundred times over.
+    CQUhr& uhr = *NamensUhr();
+    const double ende = uhr.Lies() + CQTamerixInet::GibEinstellungen().lZeitlimit * 1000.0;
+    CQString versuch = name;
+    for (int32_t n = 0; n <= MaxNamensZusaetze; ++n) {
+        const double rest = ende - uhr.Lies();
+        if (rest < 1.0) break;
+        if (n > 0) versuch.Format("%s%d", name.CStr(), n);
+        HighScoreSatz satz;
+        CQTamerixInet::SatzAntwort wie;
+        const bool da = CQTamerixInet::HoleSpielerDaten(versuch, satz, static_cast<int32_t>(rest), wie) != 0;
+        // A request cut short by the budget says nothing about the name.
+        if (!wie.bAngekommen && ende - uhr.Lies() < 1.0) break;
+        if (!da || satz[FeldRechner].GibText() == kennung.GibText()) {
             zusatz = n;
             return versuch;
         }
+        if (n == MaxNamensZusaetze) return name;
     }
+    if (aufgegeben) *aufgegeben = true;
     return name;
 }

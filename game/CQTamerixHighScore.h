@@ -8,6 +8,7 @@
 
 #include "base/CQString.h"
 
+class CQUhr;
 struct CQLevelErgebnis;
 
 class CQTamerixHighScore {
@@ -33,8 +34,13 @@ public:
 
     // The name when it is free; else name1, name2 ... the first free one,
     // with zusatz its number. After MaxNamensZusaetze taken suffixes the
-    // typed name, as for a failed request; zusatz is then 0.
-    static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz);
+    // typed name, as for a failed request; zusatz is then 0. The whole
+    // search has the settings' time limit of one request; when that runs
+    // out first, the typed name with zusatz 0, and aufgegeben is set.
+    static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz,
+                               bool* aufgegeben = nullptr);
+    // The clock of that time limit; null: the system clock.
+    static void SetzUhr(CQUhr* uhr);
 
     // Where the report's date ("%Y-%m-%d") comes from; null: today's local
     // date.

@@ -43,6 +43,38 @@ std::string FormularKodiert(const std::string& wert) {
 
 namespace {
 
+// Empty, as the server keeps a level never sent, or decimal.
+bool IstZahlOderLeer(const std::string& feld) {
+    if (feld.empty()) return true;
+    const std::size_t von = feld[0] == '-' ? 1 : 0;
+    return feld.size() > von && feld.find_first_not_of("0123456789", von) == std::string::npos &&
+           feld.size() - von <= 10;
+}
+
+}  // namespace
+
+bool IstSatzForm(const std::string& antwort) {
+    std::string text = antwort;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    std::vector<std::string> felder;
+    std::size_t pos = 0;
+    while (felder.size() <= SatzFelder) {
+        // As the answer is read: the blanks after a comma do not count.
+        while (!felder.empty() && pos < text.size() && text[pos] == ' ') ++pos;
+        const std::size_t komma = text.find(',', pos);
+        felder.push_back(text.substr(pos, komma == std::string::npos ? std::string::npos : komma - pos));
+        if (komma == std::string::npos) break;
+        pos = komma + 1;
+    }
+    if (felder.size() != SatzFelder) return false;
+    for (int32_t i = FeldPunkte; i < SatzFelder; ++i)
+        if (i != FeldDatum && !IstZahlOderLeer(felder[static_cast<std::size_t>(i)])) return false;
+    return true;
+}
+
+namespace {
+
 CQHighScoreEinstellungen& Einstellungen() {
     static CQHighScoreEinstellungen einstellungen;
     return einstellungen;
@@ -117,14 +149,16 @@ std::string Formular(const char* weitere = "") {
     return "ktrlcd=" + FormularKodiert(Einstellungen().sKontrollcode.GibText()) + weitere;
 }
 
-// One post to the script; the answer up to its first zero byte. A failed
+// One post to the script, within zeitlimitMs when that is above 0 and below
+// the settings' limit; the answer up to its first zero byte. A failed
 // status goes to standard output.
-bool Sende(const char* pfad, const std::string& formular, std::string& antwort) {
+bool Sende(const char* pfad, const std::string& formular, std::string& antwort, int32_t zeitlimitMs = 0) {
     const CQHighScoreEinstellungen& e = Einstellungen();
     NzZiel ziel;
     ziel.sHost = (GibEdition().MitHighScoreHost() ? e.sHost : e.sLokalHost).GibText();
     ziel.lPort = e.lPort;
     ziel.lZeitlimitMs = e.lZeitlimit * 1000;
+    if (zeitlimitMs > 0 && zeitlimitMs < ziel.lZeitlimitMs) ziel.lZeitlimitMs = zeitlimitMs;
     const int32_t status = NzPost(ziel, pfad, formular, antwort);
     if (!IstErfolg(status)) {
         std::printf("status: %d\n", status);
@@ -192,9 +226,19 @@ bool CQTamerixInet::SetzeSpielerDaten(const HighScoreSatz& satz) {
 }
 
 int32_t CQTamerixInet::HoleSpielerDaten(const CQString& name, HighScoreSatz& satz) {
+    SatzAntwort wie;
+    return HoleSpielerDaten(name, satz, 0, wie);
+}
+
+int32_t CQTamerixInet::HoleSpielerDaten(const CQString& name, HighScoreSatz& satz, int32_t zeitlimitMs,
+                                        SatzAntwort& wie) {
+    wie = SatzAntwort{};
     std::string antwort;
-    if (!Sende(Pfade().pHole, Formular("&name=") + FormularKodiert(name.GibText()), antwort)) return 0;
+    if (!Sende(Pfade().pHole, Formular("&name=") + FormularKodiert(name.GibText()), antwort, zeitlimitMs))
+        return 0;
+    wie.bAngekommen = true;
     if (antwort.empty()) return 0;
+    wie.bForm = IstSatzForm(antwort);
     AntwortLeser leser(antwort);
     leser.Feld();
     for (int32_t i = FeldRechner; i < SatzFelder; ++i) satz[i] = leser.Feld();

@@ -57,6 +57,15 @@ public:
     // 1 when the server holds a record of the name: fields 2 to 38 into
     // satz (the name field is not touched); else 0, satz untouched.
     static int32_t HoleSpielerDaten(const CQString& name, HighScoreSatz& satz);
+    // What came of the request: a status from 200 to 299, and an answer of
+    // the record's exact shape (IstSatzForm).
+    struct SatzAntwort {
+        bool bAngekommen = false;
+        bool bForm = false;
+    };
+    // The same within zeitlimitMs (at most the settings' limit).
+    static int32_t HoleSpielerDaten(const CQString& name, HighScoreSatz& satz, int32_t zeitlimitMs,
+                                    SatzAntwort& wie);
     // The best total of the list with its holder and, for level 1 ... 30,
     // the best points of that level with their holder; level 0 asks the
     // table. -1 when the request failed.
@@ -72,6 +81,12 @@ public:
                                         std::vector<CQString>& liste11_20,
                                         std::vector<CQString>& liste21_30);
 };
+
+// True when the answer is one whole record: 38 fields, no more and no
+// fewer, and every field but name, computer and date empty or a decimal
+// number (an optional "-" and up to ten digits). A line end after the last
+// field is allowed.
+bool IstSatzForm(const std::string& antwort);
 
 // The application/x-www-form-urlencoded form of a value: ASCII letters,
 // digits and "*-._" stay, a blank becomes "+", every other byte "%XX".

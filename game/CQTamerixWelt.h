@@ -130,6 +130,14 @@ public:
     void SetzLevelNummer(int32_t nummer);
     void SetzWiederholung(const CQString& antwort);
     void SetzSpielerName(const CQString& name);
+    // "Hinweis: Kein Internet!" into the message log; where the message log
+    // is not drawn (its switches off, as in the children's levels), the
+    // status overlay shows it too.
+    void ZeigKeinInternet();
+    // The name search ran out of time: the profile goes offline, and the
+    // player is told once, by the online fetch that the new name brings,
+    // else here.
+    void NamensSucheAufgegeben(const CQString& name);
     // Each call toggles the manager; created only while the process-wide
     // switch is on or erzwingen is set.
     void SchaltKrach(bool erzwingen);

@@ -21,6 +21,7 @@
 #include "ui/CQTamerixHauptMenu.h"
 #include "ui/CQTamerixOptnnMenu.h"
 #include "ui/CQTamerixStartMenu.h"
+#include "ui/CQTamerixStatistik.h"
 #include "ui/CQTxCursor.h"
 
 namespace {
@@ -205,7 +206,9 @@ void CQTamerixWelt::SetzSpielerName(const CQString& name) {
     sSpielerName = name;
     if (pSpieler && pSpieler->IstOnline()) {
         int32_t zusatz = 0;
-        sSpielerName = CQTamerixHighScore::FreierName(name, sKennung, zusatz);
+        bool aufgegeben = false;
+        sSpielerName = CQTamerixHighScore::FreierName(name, sKennung, zusatz, &aufgegeben);
+        if (aufgegeben) NamensSucheAufgegeben(sSpielerName);
         if (zusatz > 0) {
             if (pInfo) pInfo->NeueMeldung("Hinweis: <Spielername(" + name + ")> wird schon benutzt.");
             if (pKrach) pKrach->SpielKrach("Warnung", 1);
@@ -216,6 +219,19 @@ void CQTamerixWelt::SetzSpielerName(const CQString& name) {
         pSpieler->LoescheErgebnisse();
         pSpieler->HoleOnlineDaten();
     }
+}
+
+void CQTamerixWelt::ZeigKeinInternet() {
+    const CQString text = HolText(CQString("00077"), CQString());
+    if (pInfo) pInfo->NeueMeldung(text);
+    const bool logSichtbar = pInfo && bInfoTexte && pSpielFeld && pSpielFeld->IstInfoZeigen();
+    if (!logSichtbar && pStatistik && text.GetLength() > 0) pStatistik->SetzHinweis(text);
+}
+
+void CQTamerixWelt::NamensSucheAufgegeben(const CQString& name) {
+    if (pSpieler) pSpieler->GehOffline();
+    const bool holt = pSpieler && pSpieler->GibName() != name && bSpielGestartet;
+    if (!holt) ZeigKeinInternet();
 }
 
 CQString CQTamerixWelt::HolText(const CQString& schluessel, const CQString& vorgabe) const {

@@ -94,7 +94,12 @@ void CQBefehle::WeltAktionen() {
                 feld->HolLevelFertig()->SetzEigenschaftenZu(true);
         }
     }
-    if (nimm(19)) Welt->bHighScores = !Welt->bHighScores;
+    if (nimm(19)) {
+        Welt->bHighScores = !Welt->bHighScores;
+        // Offline no table can come: the player is told why the key shows none.
+        const CQSpieler* spieler = Welt->HolSpieler();
+        if (Welt->bHighScores && !(spieler && spieler->IstOnline())) Welt->ZeigKeinInternet();
+    }
     // The keyboard piano (F12) or the sine tone (Alt+F12). The dispatch
     // does not run in piano mode, so the leaving branch is reached only
     // when the mode was set from elsewhere.

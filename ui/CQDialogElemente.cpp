@@ -572,8 +572,10 @@ void CQDialogFrage::Taste(CQMapStringToString& variablen, CQString& k) {
         }
         const CQString getippt = Antwort;
         int32_t zusatz = 0;
+        bool aufgegeben = false;
         const CQString frei =
-            CQTamerixHighScore::FreierName(getippt, Welt ? Welt->sKennung : CQString(), zusatz);
+            CQTamerixHighScore::FreierName(getippt, Welt ? Welt->sKennung : CQString(), zusatz, &aufgegeben);
+        if (aufgegeben && Welt) Welt->NamensSucheAufgegeben(getippt);
         if (zusatz == 0) {
             variablen.SetAt(Variable, Antwort);
             variablen.SetAt("DIALOG", "FERTIG");

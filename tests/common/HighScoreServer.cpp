@@ -120,6 +120,22 @@ void HighScoreServer::SetzeRohAntwort(std::optional<std::string> antwort) {
     rohAntwort = std::move(antwort);
 }
 
+void HighScoreServer::SetzeRohAntwortFuer(const std::string& pfad, std::optional<std::string> antwort) {
+    std::lock_guard<std::mutex> l(sperre);
+    if (antwort)
+        rohJePfad[pfad] = std::move(*antwort);
+    else
+        rohJePfad.erase(pfad);
+}
+
+void HighScoreServer::SetzeModusFuer(const std::string& pfad, std::optional<Modus> m) {
+    std::lock_guard<std::mutex> l(sperre);
+    if (m)
+        modusJePfad[pfad] = *m;
+    else
+        modusJePfad.erase(pfad);
+}
+
 void HighScoreServer::LegeSatzAn(std::vector<std::string> felder) {
     felder.resize(kSatzFelder);
     std::lock_guard<std::mutex> l(sperre);
@@ -165,7 +181,7 @@ void HighScoreServer::Lauf() {
         auto s = std::make_unique<sf::TcpSocket>();
         if (horcher.accept(*s) != sf::Socket::Done) continue;
         Bediene(*s);
-        if (modus == Modus::Schweigen) gehalten.push_back(std::move(s));
+        if (schweigt) gehalten.push_back(std::move(s));
     }
 }
 
@@ -197,12 +213,14 @@ void HighScoreServer::Bediene(sf::TcpSocket& s) {
     if (leer2 != std::string::npos) a.pfad = roh.substr(leer1 + 2, leer2 - leer1 - 2);
     if (kopfEnde != std::string::npos) a.koerper = roh.substr(kopfEnde + 4);
     a.felder = FormularFelder(a.koerper);
+    Modus m = modus;
     {
         std::lock_guard<std::mutex> l(sperre);
         anfragen.push_back(a);
+        const auto eigen = modusJePfad.find(a.pfad);
+        if (eigen != modusJePfad.end()) m = eigen->second;
     }
-
-    const Modus m = modus;
+    schweigt = m == Modus::Schweigen;
     if (m == Modus::AnnehmenUndSchliessen || m == Modus::Schweigen) return;
     if (m == Modus::Uebergross) {
         Sende(s, Kopf(200, kUebergross));
@@ -212,12 +230,14 @@ void HighScoreServer::Bediene(sf::TcpSocket& s) {
     }
     int32_t status = m == Modus::Status404 ? 404 : m == Modus::Status500 ? 500 : 200;
     std::string koerper;
-    if (status == 200) koerper = Antwort(a, status);
+    if (status == 200) koerper = Antwort(a, m, status);
     Sende(s, Kopf(status, koerper.size()) + koerper);
 }
 
-std::string HighScoreServer::Antwort(const Anfrage& a, int32_t& status) {
+std::string HighScoreServer::Antwort(const Anfrage& a, Modus m, int32_t& status) {
     std::lock_guard<std::mutex> l(sperre);
+    const auto roh = rohJePfad.find(a.pfad);
+    if (roh != rohJePfad.end()) return roh->second;
     if (rohAntwort) return *rohAntwort;
     if (a.Feld("ktrlcd") != kKontrollcode) {
         status = 403;
@@ -225,7 +245,7 @@ std::string HighScoreServer::Antwort(const Anfrage& a, int32_t& status) {
     }
     const std::string name = a.Feld("name");
     if (a.pfad == pfade.pHole) {
-        if (modus == Modus::AlleNamenVergeben && !name.empty()) return name + ",#fremd,0";
+        if (m == Modus::AlleNamenVergeben && !name.empty()) return name + ",#fremd,0";
         const auto it = saetze.find(name);
         return it == saetze.end() ? std::string() : Verbunden(it->second);
     }

@@ -20,6 +20,7 @@
 #include <SFML/Network/TcpSocket.hpp>
 
 #include "base/CQEdition.h"
+#include "platform/Uhr.h"
 
 // The decoded fields of a form body, in their order.
 std::vector<std::pair<std::string, std::string>> FormularFelder(const std::string& koerper);
@@ -63,8 +64,13 @@ public:
     unsigned short Port() const { return port; }
 
     void SetzeModus(Modus m) { modus = m; }
+    // The mode of one script (the path without the leading "/"), before the
+    // mode of all; nullopt: that again.
+    void SetzeModusFuer(const std::string& pfad, std::optional<Modus> m);
     // Every script answers these bytes with 200; nullopt: the protocol again.
     void SetzeRohAntwort(std::optional<std::string> antwort);
+    // One script answers these bytes with 200, before the answer of all.
+    void SetzeRohAntwortFuer(const std::string& pfad, std::optional<std::string> antwort);
     // A record of 38 fields (missing ones empty), kept under its name.
     void LegeSatzAn(std::vector<std::string> felder);
     // The record of the name; empty when none.
@@ -83,7 +89,7 @@ public:
 private:
     void Lauf();
     void Bediene(sf::TcpSocket& s);
-    std::string Antwort(const Anfrage& a, int32_t& status);
+    std::string Antwort(const Anfrage& a, Modus m, int32_t& status);
 
     CQEdition::HighScorePfade pfade;
     sf::TcpListener horcher;
@@ -92,10 +98,26 @@ private:
     std::atomic<Modus> modus{Modus::Normal};
     unsigned short port = 0;
     std::vector<std::unique_ptr<sf::TcpSocket>> gehalten;  // the silent ones, closed at the stop
+    bool schweigt = false;  // the last request got no answer; the server's thread only
 
     mutable std::mutex sperre;
     std::optional<std::string> rohAntwort;
+    std::map<std::string, std::string> rohJePfad;
+    std::map<std::string, Modus> modusJePfad;
     std::map<std::string, std::vector<std::string>> saetze;
     std::vector<std::string> reihenfolge;  // names in the order first stored
     std::vector<Anfrage> anfragen;
+};
+
+// Half a second passes with every request the server has taken, and no
+// other time: a server that answers each request that late, for code that
+// reads its time limit from an injected clock.
+class AnfragenUhr : public CQUhr {
+public:
+    explicit AnfragenUhr(const HighScoreServer& server) : server(server) {}
+    double Lies() override { return 1000.0 + 500.0 * server.AnfragenZahl(); }
+    void Schlafe(double) override {}
+
+private:
+    const HighScoreServer& server;
 };

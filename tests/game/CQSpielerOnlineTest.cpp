@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +16,10 @@
 #include "game/CQSpieler.h"
 #include "game/CQTamerixInet.h"
 #include "game/CQTamerixWelt.h"
+#include "platform/Log.h"
 #include "tests/common/HighScoreServer.h"
 #include "tests/craft/MblTeilWelt.h"
+#include "ui/CQTamerixStatistik.h"
 
 namespace {
 
@@ -123,6 +127,39 @@ TEST_F(SpielerOnline, AusfallMachtOfflineOhneWeitereAnfrage) {
     EXPECT_EQ(Meldungen(), (std::vector<std::string>{kKeinInternet, kKeinInternet}));
 }
 
+// A server that answered at the start and stalls at a level start: one
+// request, cut at the time limit, turns the profile offline; where the
+// message log is not drawn, as in the children's levels, the status overlay
+// shows the hint too.
+TEST_F(SpielerOnline, StockenderServerZeigtDenHinweisAuchOhneLog) {
+    if (!welt->pStatistik) welt->pStatistik = new CQTamerixStatistik(welt.get());
+    // The fixture's area as the current field, which the world must not delete.
+    struct Feld {
+        CQTamerixWelt& w;
+        ~Feld() { w.pSpielFeld = nullptr; }
+    } feld{*welt};
+    welt->pSpielFeld = area.get();
+    for (const bool logGezeigt : {true, false}) {
+        spieler->GehOffline();
+        spieler = std::make_unique<CQSpieler>(welt.get(), CQString("Du"), CQString("Anna"));
+        ASSERT_TRUE(spieler->IstOnline());
+        server.StelleClientEin(1);
+        server.SetzeModusFuer(kPfade.pBestPunkte, HighScoreServer::Modus::Schweigen);
+        server.VergissAnfragen();
+        welt->HolInfo()->Leere();
+        zeilenVorher = 0;
+        welt->pStatistik->SetzHinweis(CQString());
+        welt->SetzInfoTexte(logGezeigt);
+        testing::internal::CaptureStdout();
+        spieler->HoleOnlineDaten();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 1000\n");
+        EXPECT_FALSE(spieler->IstOnline());
+        EXPECT_EQ(server.AnfragenZahl(), 1);
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{kKeinInternet});
+        EXPECT_EQ(welt->pStatistik->GibHinweis().GibText(), logGezeigt ? "" : kKeinInternet);
+    }
+}
+
 TEST_F(SpielerOnline, GeloesterLevelMeldetUndZeigtDieTabelle) {
     spieler->lLevelMax = 3;
     spieler->aErgebnisse[3].lMal = 1;
@@ -157,6 +194,87 @@ TEST_F(SpielerOnline, TabellenKommenVomServer) {
     ASSERT_EQ(spieler->pTabelle11_20->size(), 2u);
     EXPECT_EQ(spieler->pTabelle11_20->at(1).Left(13), CQString("<L>,Anna,<L>,"));
     EXPECT_EQ(Pfade(), std::vector<std::string>{kPfade.pBestPunkte});
+}
+
+// ---- answers that are no record
+
+struct KaputtFall {
+    const char* name;
+    std::string antwort;
+};
+void PrintTo(const KaputtFall& f, std::ostream* os) { *os << f.name; }
+
+// A record of 38 fields: Anna's, with 11 points in every level.
+std::string GanzerSatz() {
+    std::string satz = "Anna,#1,330,300,2019-12-31";
+    for (int32_t g = 0; g < 3; ++g) satz += ",11,11,11,11,11,11,11,11,11,11,110";
+    return satz;
+}
+
+class SpielerKaputteAntwort : public SpielerOnline, public ::testing::WithParamInterface<KaputtFall> {
+protected:
+    void SetUp() override {
+        SpielerOnline::SetUp();
+        if (HasFatalFailure()) return;
+        log = std::filesystem::absolute("hs.log");
+        ASSERT_TRUE(LgOeffne(log.string().c_str()));
+    }
+    void TearDown() override {
+        LgSchliesse();
+        SpielerOnline::TearDown();
+    }
+    std::vector<std::string> LogZeilen() const {
+        std::ifstream ein(log);
+        std::vector<std::string> zeilen;
+        for (std::string z; std::getline(ein, z);) zeilen.push_back(z);
+        return zeilen;
+    }
+    std::filesystem::path log;
+};
+
+// The local best points stay as they were, nothing says "synchronised", and
+// the program's log refuses the answer in one line.
+TEST_P(SpielerKaputteAntwort, LokalePunkteBleiben) {
+    for (int32_t k = 0; k < CQSpieler::LevelRekorde; ++k) spieler->aErgebnisse[k].lPunkte = 40 + k;
+    spieler->aErgebnisse[0].lPunkteAlt = 7;
+    spieler->lPunkte01_10 = 1;
+    server.SetzeRohAntwortFuer(kPfade.pHole, GetParam().antwort);
+    spieler->HoleOnlineDaten();
+    EXPECT_TRUE(spieler->IstOnline());
+    EXPECT_EQ(spieler->lBestPunkte, 800);
+    for (int32_t k = 0; k < CQSpieler::LevelRekorde; ++k) EXPECT_EQ(spieler->aErgebnisse[k].lPunkte, 40 + k) << k;
+    EXPECT_EQ(spieler->aErgebnisse[0].lPunkteAlt, 7);
+    EXPECT_EQ(spieler->lPunkte01_10, 1);
+    EXPECT_TRUE(Meldungen().empty());
+    LgSchliesse();
+    const std::vector<std::string> zeilen = LogZeilen();
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_NE(zeilen[0].find("HighScore"), std::string::npos) << zeilen[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Antworten, SpielerKaputteAntwort,
+    ::testing::Values(KaputtFall{"EinZeichen", "x"},
+                      KaputtFall{"PortalSeite", "<html><head><title>Anmeldung</title></head><body>WLAN</body></html>"},
+                      KaputtFall{"TrennerImNamen", "An,na" + GanzerSatz().substr(4)},
+                      KaputtFall{"EinFeldZuWenig", GanzerSatz().substr(0, GanzerSatz().rfind(','))},
+                      KaputtFall{"BuchstabeStattZahl", "Anna,#1,330,300,2019-12-31,11,1x" + GanzerSatz().substr(32)},
+                      KaputtFall{"PunkteMitText", "Anna,#1,viel" + GanzerSatz().substr(11)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The well-formed record, also with blanks after the commas and a line end,
+// is taken.
+TEST_F(SpielerOnline, GanzerSatzWirdUebernommen) {
+    std::string mitBlanks;
+    for (char c : GanzerSatz()) mitBlanks += c == ',' ? std::string(", ") : std::string(1, c);
+    for (const std::string& antwort : {GanzerSatz(), GanzerSatz() + "\r\n", mitBlanks}) {
+        spieler->aErgebnisse[4].lPunkte = 99;
+        server.SetzeRohAntwortFuer(kPfade.pHole, antwort);
+        ASSERT_TRUE(spieler->SynchronisiereErgebnisse());
+        EXPECT_EQ(spieler->aErgebnisse[0].lPunkte, 330);
+        EXPECT_EQ(spieler->aErgebnisse[4].lPunkte, 11);
+        EXPECT_EQ(spieler->lPunkte11_20, 110);
+    }
 }
 
 }  // namespace

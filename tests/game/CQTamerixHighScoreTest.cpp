@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override {
         CQTamerixHighScore::SetzDatumQuelle(nullptr);
+        CQTamerixHighScore::SetzUhr(nullptr);
         DatenOrdnerTest::TearDown();
     }
     // The record the last store request sent, field by field.
@@ -137,6 +138,36 @@ TEST_F(HighScoreTest, NameVergebenNurAnEinenAnderenRechner) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(CQTamerixHighScore::IstNameVergeben(CQString("Anna"), CQString("#2")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 1001\n");
+}
+
+// The settings give 5 s; at half a second a request the search stops after
+// ten of them with the typed name.
+TEST_F(HighScoreTest, NamensSucheHatDieZeitEinerAnfrage) {
+    server.SetzeModus(HighScoreServer::Modus::AlleNamenVergeben);
+    AnfragenUhr uhr(server);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    int32_t zusatz = -1;
+    bool aufgegeben = false;
+    EXPECT_EQ(CQTamerixHighScore::FreierName(CQString("Anna"), CQString("#1"), zusatz, &aufgegeben),
+              CQString("Anna"));
+    EXPECT_EQ(zusatz, 0);
+    EXPECT_TRUE(aufgegeben);
+    EXPECT_EQ(server.AnfragenZahl(), 10);
+}
+
+// Within the time a free name ends the search as before.
+TEST_F(HighScoreTest, NamensSucheInDerZeitFindetDenFreienNamen) {
+    server.LegeSatzAn(Satz("Anna", "#2", {}));
+    server.LegeSatzAn(Satz("Anna1", "#2", {}));
+    AnfragenUhr uhr(server);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    int32_t zusatz = 0;
+    bool aufgegeben = true;
+    EXPECT_EQ(CQTamerixHighScore::FreierName(CQString("Anna"), CQString("#1"), zusatz, &aufgegeben),
+              CQString("Anna2"));
+    EXPECT_EQ(zusatz, 2);
+    EXPECT_FALSE(aufgegeben);
+    EXPECT_EQ(server.AnfragenZahl(), 3);
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // The real children's program against the tests' own high-score server: with
 // a settings file that names the loopback server, a start on K1 makes the
-// reachability test and fetches the best points on the children's paths.
+// reachability test and fetches the best points on the children's paths. A
+// server that stalls at the level start is shown on the status overlay, as
+// the children's levels hide the message log; the picture goes to the build
+// folder as kinder_server_stockt.png.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+
+#include <SFML/Graphics/Image.hpp>
 
 #include "editions/kinder/CQEditionKinder.h"
 
 #ifdef TAMERIX_KINDER
 
+#include "tests/common/FernFoto.h"
 #include "tests/common/HighScoreProgrammTest.h"
 
 namespace {
@@ -29,6 +37,47 @@ TEST_F(HighScoreProgramm, K1FragtErreichbarkeitUndBestPunkte) {
     EXPECT_EQ(anfragen[0].koerper, std::string("ktrlcd=") + HighScoreServer::kKontrollcode + "&name=");
     EXPECT_TRUE(HatAnfrage(pfade.pBestPunkte));
     for (const auto& a : anfragen) EXPECT_EQ(a.pfad.rfind("$VAZuzev$/Php/KinderSpiel/", 0), 0u) << a.pfad;
+}
+
+// Lit pixels of the overlay's notice line: 71 pixels from the top, across
+// the middle of the window, one line of its font high.
+int32_t HinweisZeile(const sf::Image& bild) {
+    const sf::Vector2u g = bild.getSize();
+    int32_t n = 0;
+    for (unsigned y = 72; y < 88 && y < g.y; ++y)
+        for (unsigned x = g.x / 2 > 300 ? g.x / 2 - 300 : 0; x < g.x / 2 + 300 && x < g.x; ++x) {
+            const sf::Color c = bild.getPixel(x, y);
+            if (c.r + c.g + c.b > 200) ++n;
+        }
+    return n;
+}
+
+// The best points of the level start get no answer: after the time limit of
+// one second the overlay says "Hinweis: Kein Internet!".
+TEST_F(HighScoreProgramm, StockenderServerAmLevelStartSiehtManImBild) {
+    std::ofstream((daten / "Ini" / "HighScore.ini").string(), std::ios::binary | std::ios::trunc)
+        << server.Einstellungen(1);
+    server.SetzeModusFuer(pfade.pBestPunkte, HighScoreServer::Modus::Schweigen);
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=TamerixLevel_K1"}));
+    std::string fehler;
+    const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
+    for (int32_t i = 0; i < kProgrammFensterPolls && !HatAnfrage(pfade.pBestPunkte) && programm.LaeuftNoch(); ++i)
+        WartePolls();
+    ASSERT_TRUE(HatAnfrage(pfade.pBestPunkte));
+    sf::Image bild;
+    int32_t hell = 0;
+    for (int32_t i = 0; i < 30 && hell < 100; ++i) {
+        WartePolls(20);
+        bild = Foto(x, fenster);
+        hell = HinweisZeile(bild);
+    }
+    EXPECT_TRUE(LegeFotoAb(bild, TAMERIX_BAU, "kinder_server_stockt"));
+    EXPECT_GE(hell, 100) << "the stalled server shows nothing";
+    // No further request: the profile is offline.
+    EXPECT_EQ(server.AnfragenZahl(), 2);
+    x.Schliesse(fenster);
+    EXPECT_EQ(programm.WarteAufEnde(), 0);
 }
 
 }  // namespace

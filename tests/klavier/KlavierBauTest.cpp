@@ -31,6 +31,7 @@
 #include "tests/common/HighScoreServer.h"
 #include "tests/common/KlangDateien.h"
 #include "tests/common/NotenKlaenge.h"
+#include "tests/common/SchlafUhr.h"
 #include "tests/klavier/OrdnerInhalt.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQEingabeFormen.h"
@@ -292,9 +293,16 @@ protected:
         SchreibeHighScoreEinstellungen("Lokal" + server.Einstellungen());
         BaueFensterloseWelt();
         server.VergissAnfragen();
+        // The name search's time limit: no time passes.
+        CQTamerixHighScore::SetzUhr(&stehendeUhr);
+    }
+    void TearDown() override {
+        CQTamerixHighScore::SetzUhr(nullptr);
+        FeldWeltTest::TearDown();
     }
     const EditionImTest gesetzt{kKlavier};
     HighScoreServer server{kKlavier.GibHighScorePfade()};
+    SchlafUhr stehendeUhr;
 };
 
 TEST_F(KlavierServer, ProfilBleibtOfflineOhneAnfrage) {

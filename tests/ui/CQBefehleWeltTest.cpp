@@ -12,6 +12,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "base/CQSprache.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "levels/CQLevelFertig.h"
@@ -27,6 +28,7 @@
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 #include "ui/CQMausImSpiel.h"
+#include "ui/CQTamerixStatistik.h"
 #include "ui/CQTastaturImSpiel.h"
 
 namespace {
@@ -410,6 +412,40 @@ TEST_F(SprungZiel, EndeInDerPauseAbgelehnt) {
     EXPECT_EQ(LetzteMeldung(), "Ein Befehl ('HyperSprungZiel') ist aktiv: SpielEnde nicht m\xF6glich.");
     EXPECT_FALSE(welt->bBeenden);
     EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSprungZielWerkzeug);
+}
+
+// Offline no table can come: H says why in the message log and, where the
+// log is not drawn, also on the status overlay; switching the tables off,
+// or online, says nothing.
+TEST_F(Welt, HighScoreTasteOfflineSagtKeinInternet) {
+    if (!welt->pSprache) {
+        welt->pSprache = new CQSprache;
+        welt->pSprache->Lade();
+    }
+    if (!welt->pStatistik) welt->pStatistik = new CQTamerixStatistik(welt.get());
+    struct Fall {
+        const char* name;
+        bool online, feldInfo, infoTexte;
+        bool hinweis;  // on the overlay
+    };
+    for (const Fall& f : {Fall{"LogGezeigt", false, true, true, false}, Fall{"FeldOhneLog", false, false, true, true},
+                          Fall{"TexteAus", false, true, false, true}, Fall{"Online", true, true, true, false}}) {
+        welt->HolSpieler()->bOnline = f.online ? 1 : 0;
+        area->SetzInfoZeigen(f.feldInfo);
+        welt->SetzInfoTexte(f.infoTexte);
+        welt->bHighScores = false;
+        welt->pInfo->Leere();
+        welt->pStatistik->SetzHinweis(CQString());
+        Dispatch({19});
+        EXPECT_TRUE(welt->bHighScores) << f.name;
+        EXPECT_EQ(LetzteMeldung(), f.online ? "" : "Hinweis: Kein Internet!") << f.name;
+        EXPECT_EQ(welt->pStatistik->GibHinweis().GibText(), f.hinweis ? "Hinweis: Kein Internet!" : "") << f.name;
+        welt->pInfo->Leere();
+        Dispatch({19});
+        EXPECT_FALSE(welt->bHighScores) << f.name;
+        EXPECT_EQ(welt->pInfo->GibAnzahl(), 0) << f.name;
+    }
+    welt->HolSpieler()->bOnline = 0;
 }
 
 TEST_F(Welt, WerkzeugSchalterMerktUndStelltZurueck) {

@@ -8,6 +8,7 @@
 #include "tests/common/EditionImTest.h"
 #include "tests/common/HighScoreServer.h"
 #include "tests/common/KrachLog.h"
+#include "tests/common/SchlafUhr.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/ui/DialogTest.h"
 #include "ui/CQBefehle.h"
@@ -241,12 +242,26 @@ protected:
         Frame();
         Taste("");
     }
-    // The name checks go to a server of the test's own.
+    // The name checks go to a server of the test's own; the search's time
+    // limit reads a clock on which no time passes.
     void StarteServer() {
         ASSERT_TRUE(server.Starte());
         server.StelleClientEin();
+        CQTamerixHighScore::SetzUhr(&stehendeUhr);
+    }
+    void TearDown() override {
+        CQTamerixHighScore::SetzUhr(nullptr);
+        DialogTest::TearDown();
+    }
+    int32_t KeinInternetZeilen() const {
+        int32_t n = 0;
+        const CQInfo* info = welt->HolInfo();
+        for (int32_t i = 0; info && i < info->GibAnzahl(); ++i)
+            n += info->GibZeile(i)->GibText() == "Hinweis: Kein Internet!";
+        return n;
     }
     HighScoreServer server;
+    SchlafUhr stehendeUhr;
 };
 
 TEST_F(FrageTest, VorgabeInHochkommasOhneSie) {
@@ -328,6 +343,53 @@ TEST_F(FrageTest, WeltSpielerNameTeiltDieGrenze) {
     for (const auto& a : server.Anfragen())
         pruefungen += a.pfad == CQEdition().GibHighScorePfade().pHole && a.Feld("name").compare(0, 2, "Al") == 0;
     EXPECT_EQ(pruefungen, 1 + CQTamerixHighScore::MaxNamensZusaetze);
+}
+
+// A server that calls every name taken after half a second each: the
+// search stops when the time of one request is spent, keeps the typed name,
+// and the profile goes offline with one line that says so, whether the new
+// name's online fetch writes it (a game runs) or the search itself.
+TEST_F(FrageTest, LangsamVergebenGibtNachEinerAnfragezeitAuf) {
+    StarteServer();
+    server.SetzeModus(HighScoreServer::Modus::AlleNamenVergeben);
+    AnfragenUhr uhr(server);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    for (const bool gestartet : {true, false}) {
+        welt->bSpielGestartet = gestartet;
+        welt->HolSpieler()->bOnline = 1;
+        welt->HolSpieler()->SetzName("Alt");
+        welt->HolInfo()->Leere();
+        server.VergissAnfragen();
+        welt->SetzSpielerName("Al");
+        EXPECT_EQ(welt->sSpielerName, CQString("Al")) << gestartet;
+        EXPECT_FALSE(welt->HolSpieler()->IstOnline()) << gestartet;
+        EXPECT_EQ(server.AnfragenZahl(), 10) << gestartet;
+        EXPECT_EQ(KeinInternetZeilen(), 1) << gestartet;
+    }
+}
+
+// The name question shares the limit; the name the dialog then sets asks no
+// more and the line stands once.
+TEST_F(FrageTest, LangsamVergebenImDialogBehaeltDenGetipptenNamen) {
+    StarteServer();
+    server.SetzeModus(HighScoreServer::Modus::AlleNamenVergeben);
+    AnfragenUhr uhr(server);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    welt->HolSpieler()->bOnline = 1;
+    welt->bSpielGestartet = true;
+    Frage("SPIELERNAME", "'Anna'");
+    server.VergissAnfragen();
+    welt->HolInfo()->Leere();
+    Tippe("^RETURN");
+    EXPECT_EQ(Var("SPIELERNAME"), CQString("Anna"));
+    EXPECT_EQ(Var("DIALOG"), CQString("FERTIG"));
+    EXPECT_FALSE(welt->HolSpieler()->IstOnline());
+    EXPECT_EQ(server.AnfragenZahl(), 10);
+    welt->SetzSpielerName("Anna");
+    EXPECT_EQ(server.AnfragenZahl(), 10);
+    EXPECT_EQ(KeinInternetZeilen(), 1);
 }
 
 // ---- learning questions ----
