@@ -598,6 +598,39 @@ TEST_P(SpielStandMitLog, NurEinEinfacherLogWirdGeleert) {
     EXPECT_EQ(LeseDatei(f.pfad), f.neuGeoeffnet ? std::vector<uint8_t>{} : inhalt);
 }
 
+// The log of a timer in a save opens only when the game is taken: a save
+// refused after its records were checked, or read but not taken (a finished
+// game without a next level), leaves the file as it was.
+class SpielStandLogNichtGenommen : public SpielStandLaden, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SpielStandLogNichtGenommen, LaesstDenLogStehen) {
+    const bool abgeschnitten = GetParam();
+    auto* zeit = new CQZeit;
+    ASSERT_TRUE(zeit->OeffneLog(CQString(), CQString("x.log")));
+    auto* g = new LogKoerper(feld, zeit);
+    g->SetzePosition(CQPunkt(5000.0, 5000.0));
+    feld->HolAreaObj()->Aufraeumen(true, false);
+    if (!abgeschnitten) {
+        welt->lLevelNummer = 0;
+        welt->sLevelWeiter = "KEINER";
+    }
+    std::vector<uint8_t> stand = Sichere();
+    if (abgeschnitten) {
+        stand.resize(stand.size() - 3);
+        SchreibeDatei(kDatei, stand);
+    }
+    const std::vector<uint8_t> inhalt = Bytes("Annas Protokoll");
+    SchreibeDatei("x.log", inhalt);
+
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_EQ(LeseDatei("x.log"), inhalt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SpielStandLogNichtGenommen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Abgeschnitten" : "NichtGenommen");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpielStandMitLog,
     ::testing::Values(LogFall{"SpielstandEinesAnderen", "Save/Anna.tx3q", false},
