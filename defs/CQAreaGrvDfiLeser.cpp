@@ -16,6 +16,26 @@
 
 namespace {
 
+// A type name from a level or a file as the terminal may show it: printable
+// ASCII stays, a backslash and every other byte become "\\" and "\xNN", so
+// no control sequence reaches the terminal.
+std::string Lesbar(const std::string& name) {
+    std::string lesbar;
+    for (const char c : name) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b == '\\') {
+            lesbar += "\\\\";
+        } else if (b >= 0x20 && b < 0x7F) {
+            lesbar += static_cast<char>(b);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            lesbar += hex;
+        }
+    }
+    return lesbar;
+}
+
 // The player sees nothing and the level goes on; a level author learns from
 // one line per cause and run why a body left play.
 void Melde(const std::string& text) {
@@ -107,7 +127,7 @@ bool CQAreaGrvDfiLeser::LeseTyp(CQAreaGrv* grv) {
         }
         if (DfiBeginntMit(zeile, "DefPunkte=")) LeseDefPunkte(grv, WertVon(zeile));
     });
-    if (!gefunden) Melde("no section for " + grv->GibTypName().GibText());
+    if (!gefunden) Melde("no section for " + Lesbar(grv->GibTypName().GibText()));
     return gefunden;
 }
 
@@ -119,6 +139,6 @@ void CQAreaGrvDfiLeser::LeseDefPunkte(CQAreaGrv* grv, const CQString& wert) {
     }
     bool abgeschnitten = false;
     CQPkListe* liste = DfiPunktListe(wert, Definitionen, &abgeschnitten);
-    if (abgeschnitten) Melde("points beyond 1000 dropped for " + grv->GibTypName().GibText());
+    if (abgeschnitten) Melde("points beyond 1000 dropped for " + Lesbar(grv->GibTypName().GibText()));
     if (liste) grv->AddPkListe(liste);
 }

@@ -21,6 +21,16 @@ uint32_t NamensHash(const std::string& text) {
     return h;
 }
 
+// True when the text ends in a mark as a cleaned name does.
+bool EndetInMarke(const std::string& text) {
+    if (text.size() < kMarkeLaenge || text[text.size() - kMarkeLaenge] != '~') return false;
+    for (size_t i = text.size() - kMarkeLaenge + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CQString SichererNamensTeil(const CQString& teil) {
@@ -34,7 +44,10 @@ CQString SichererNamensTeil(const CQString& teil) {
         const bool fremd = c == '/' || c == '\\' || b < 0x20 || b == 0x7F;
         sauber += fremd ? '_' : c;
     }
-    if (sauber == roh && sauber.size() <= static_cast<size_t>(MaxNamensTeil)) return teil;
+    // A typed name that ends like a cleaned one gets a mark of its own, or
+    // "a_b~3a8e75c1" would name the file of "a/b".
+    if (sauber == roh && sauber.size() <= static_cast<size_t>(MaxNamensTeil) && !EndetInMarke(roh))
+        return teil;
     // Two names that clean to the same bytes ("a/b" and "a_b", or a shared
     // start of MaxNamensTeil bytes) must not share one file: the cleaned
     // name carries the original's hash.

@@ -15,8 +15,9 @@ constexpr int32_t MaxNamensTeil = 120;
 // bytes below 0x20 and 0x7F become "_", a leading "." gets a "_" in front,
 // the result is cut to MaxNamensTeil - 9 bytes and gets "~" and eight hex
 // digits of a hash of the original part, so that two parts that clean alike
-// still give two names. Bytes from 0x80 (Windows-1252 letters) stay.
-// Applying it twice changes nothing more.
+// still give two names. Bytes from 0x80 (Windows-1252 letters) stay. A part
+// that already ends in such a mark counts as needing cleaning: no name as
+// typed meets a cleaned one, so a cleaned name given again gets a second mark.
 CQString SichererNamensTeil(const CQString& teil);
 
 // "./Save/" + player + "#" + name + "." + extension, each part sanitised.

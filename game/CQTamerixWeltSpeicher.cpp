@@ -18,6 +18,7 @@
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltFehler.h"
+#include "game/CQZeit.h"
 #include "levels/CQLevelFertig.h"
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
@@ -209,6 +210,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     }
 
     LoescheSpielFelder();
+    CQZeit::VergissWartende();
     StandFelder f;
     f.Lies(is);
     bSpielGestartet = f.schalter[0];
@@ -291,6 +293,11 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
 
     // A finished game that names no next level is not taken up again.
     if (lLevelNummer == 0 && sLevelWeiter == "KEINER") bGeladen = false;
+    // Only a game that is taken opens the logs its timers name.
+    if (bGeladen)
+        CQZeit::OeffneGeladeneLogs();
+    else
+        CQZeit::VergissWartende();
     bLaden = false;
     return bGeladen;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -53,6 +54,8 @@ CQZeit::CQZeit() {
 }
 
 CQZeit::~CQZeit() {
+    std::vector<CQZeit*>& wartende = Wartende();
+    wartende.erase(std::remove(wartende.begin(), wartende.end(), this), wartende.end());
     if (pLog) {
         pLog->Close();
         delete pLog;
@@ -74,8 +77,30 @@ void CQZeit::Laden(CQBinIStream& is) {
     pfad.Laden(is);
     Lese(is, lLogZaehler);
     if (pfad.GetLength() > 0) {
-        if (IstSichererLogPfad(pfad.GibText())) OeffneLog(CQString(), pfad);
+        // Reading a record touches no file: the save it stands in may still
+        // be refused. The log opens when the loaded game is taken.
+        if (!pLog && IstSichererLogPfad(pfad.GibText())) {
+            if (sWartenderLog.GetLength() == 0) Wartende().push_back(this);
+            sWartenderLog = pfad;
+        }
         lLogZaehler = 0;
+    }
+}
+
+std::vector<CQZeit*>& CQZeit::Wartende() {
+    static std::vector<CQZeit*> zeiten;
+    return zeiten;
+}
+
+void CQZeit::VergissWartende() { Wartende().clear(); }
+
+void CQZeit::OeffneGeladeneLogs() {
+    std::vector<CQZeit*> zeiten;
+    zeiten.swap(Wartende());
+    for (CQZeit* zeit : zeiten) {
+        const CQString pfad = zeit->sWartenderLog;
+        zeit->sWartenderLog.Empty();
+        if (pfad.GetLength() > 0) zeit->OeffneLog(CQString(), pfad);
     }
 }
 

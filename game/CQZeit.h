@@ -3,6 +3,7 @@
 // the window's events and waits out the rest of each frame.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
@@ -32,9 +33,16 @@ public:
 
     // Log path (empty when none is open), then the log counter.
     void Speichern(CQBinOStream& os) const override;
-    // A named log is reopened (truncated) when the path is a plain file
-    // name ending in ".log", else ignored; the log counter is set to 0.
+    // A named log waits to be reopened (truncated) when the path is a plain
+    // file name ending in ".log", else it is ignored; the log counter is set
+    // to 0. No file is touched here.
     void Laden(CQBinIStream& is) override;
+
+    // Opens the logs of the timers read since the last call, or since
+    // VergissWartende: the loaded game has been taken.
+    static void OeffneGeladeneLogs();
+    // The timers read so far keep their logs closed: a new load begins.
+    static void VergissWartende();
 
     // start = now = a reading.
     void Start();
@@ -86,6 +94,7 @@ public:
     void SetzUhr(CQUhr* uhr);
 
 private:
+    static std::vector<CQZeit*>& Wartende();
     double Ablesen();
     void Schlafen(double ms);
 
@@ -97,5 +106,6 @@ private:
     bool bFokus = true;         // frame timer: the game window has the focus
     int32_t lLogZaehler = 0;
     CQStdioFile* pLog = nullptr;  // owned
+    CQString sWartenderLog;       // read from a record, opened when the game is taken
     CQUhr* pUhr = nullptr;        // not owned; null: the system clock
 };

@@ -16,14 +16,42 @@ void Merke(std::string* grund, const char* schritt, const std::string& datei, in
              (fehler != 0 ? std::strerror(fehler) : "nothing written");
 }
 
+// Takes away what a crash or a hand left at the temp name: a link itself
+// (never what it points to), a file or any other non-folder, an empty
+// folder. A folder with something in it stays; false then.
+bool RaeumeTempWeg(const std::string& temp) {
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return ::rmdir(temp.c_str()) == 0;
+    return ::unlink(temp.c_str()) == 0;
+}
+
+// The temp to write: "<pfad>.tmp", or a fresh "<pfad>.tmp.XXXXXX" when the
+// entry at that name cannot be taken away, so that a folder in the way does
+// not stop every later write.
+int OeffneTemp(const char* pfad, std::string& temp) {
+    temp = std::string(pfad) + ".tmp";
+    if (RaeumeTempWeg(temp)) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    std::string muster = temp + ".XXXXXX";
+    const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    temp = muster;
+    // mkostemp makes the file for the owner alone; a save that exists keeps
+    // its mode.
+    struct stat alt {};
+    if (::stat(pfad, &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(fd, alt.st_mode & 07777);
+    return fd;
+}
+
 }  // namespace
 
 bool PfErsetzeDatei(const char* pfad, const void* daten, std::size_t anzahl, std::string* grund) {
     if (grund) grund->clear();
-    const std::string temp = std::string(pfad) + ".tmp";
-    // O_EXCL would refuse a temp left by a crash; a plain create replaces
-    // it, and a folder or other non-file in the way makes open fail.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    std::string temp;
+    const int fd = OeffneTemp(pfad, temp);
     if (fd < 0) {
         Merke(grund, "open", temp, errno);
         return false;

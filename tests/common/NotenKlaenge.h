@@ -41,3 +41,10 @@ inline std::vector<int32_t> KlingendeNoten(const CQMusik* musik) {
         if (musik->Klaenge[i]->getStatus() == sf::Sound::Playing) noten.push_back(static_cast<int32_t>(i));
     return noten;
 }
+
+// Makes every sound of the instrument loop: a note started stays playing
+// until it is stopped, so that a look some frames later sees every note
+// started since, however long the machine took for those frames.
+inline void HalteNotenAn(CQMusik* musik) {
+    for (sf::Sound* klang : musik->Klaenge) klang->setLoop(true);
+}

@@ -285,4 +285,34 @@ TEST_F(GrvDfiFeld, EbeneSaettigtAufInt32) {
     EXPECT_EQ(g->GibLayer(), std::numeric_limits<int32_t>::min());
 }
 
+// The messages to standard error show a type name's bytes escaped: no
+// control byte of a level reaches the terminal. Each name is reported once
+// a run, so the names are this test's own.
+TEST_F(GrvDfiFeld, MeldungZeigtTypNamenMaskiert) {
+    SchreibeDfi("[PLANET.A]\n[]\n");
+    const struct {
+        std::string name, zeile;
+    } faelle[] = {
+        {"PLANET.\x1B[2J\x07\r\xFC\\", "AreaGrv.dfi: no section for PLANET.\\x1B[2J\\x07\\x0D\\xFC\\\\\n"},
+        {std::string("PLANET.\0" "x\n", 10), "AreaGrv.dfi: no section for PLANET.\\x00x\\x0A\n"},
+        {"PLANET.Melde", "AreaGrv.dfi: no section for PLANET.Melde\n"},
+    };
+    for (const auto& f : faelle) {
+        ::testing::internal::CaptureStderr();
+        CQAreaGrv* g = new CQAreaGrv(area.get(), CQString(f.name), 0.0, 0.0);
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(g->IstExodus());
+        EXPECT_EQ(fehler, f.zeile);
+    }
+    std::string wert = "FOLGE";
+    for (int i = 0; i < 2002; ++i) wert += ", 1";
+    CQAreaGrv* g = Neu("PLANET.A");
+    g->SetzeTypName(CQString("PLANET.\x1B]0;x\x07"));
+    CQAreaGrvDfiLeser leser;
+    ::testing::internal::CaptureStderr();
+    leser.LeseDefPunkte(g, CQString(wert));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "AreaGrv.dfi: points beyond 1000 dropped for PLANET.\\x1B]0;x\\x07\n");
+}
+
 }  // namespace

@@ -15,11 +15,14 @@ struct TeilFall {
 
 class SichererTeil : public ::testing::TestWithParam<TeilFall> {};
 
+// A name that stays as typed stays so when given again; a cleaned one,
+// given again as if typed, must not name its own file once more.
 TEST_P(SichererTeil, ErsetztUndIstStabil) {
     const TeilFall& f = GetParam();
     const CQString einmal = SichererNamensTeil(CQString(f.eingabe));
     EXPECT_EQ(einmal.GibText(), f.erwartet);
-    EXPECT_EQ(SichererNamensTeil(einmal).GibText(), f.erwartet);
+    const bool wieGetippt = f.erwartet == f.eingabe;
+    EXPECT_EQ(SichererNamensTeil(einmal).GibText() == f.erwartet, wieGetippt);
     EXPECT_EQ(einmal.GibText().find('/'), std::string::npos);
     EXPECT_LE(einmal.GetLength(), MaxNamensTeil);
 }
@@ -44,7 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         TeilFall{"GrenzLang", std::string(120, 'a'), std::string(120, 'a')},
         TeilFall{"Lang", std::string(130, 'a'), std::string(111, 'a') + "~f9cdaab7"},
         TeilFall{"EinByteZuLang", std::string(121, 'a'), std::string(111, 'a') + "~019ebb34"},
-        TeilFall{"LangMitPunkt", "." + std::string(130, 'a'), "_." + std::string(109, 'a') + "~62e56583"}),
+        TeilFall{"LangMitPunkt", "." + std::string(130, 'a'), "_." + std::string(109, 'a') + "~62e56583"},
+        // A typed name that ends like a cleaned one gets a mark of its own.
+        TeilFall{"GetippteMarke", "a_b~3a8e75c1", "a_b~3a8e75c1~fbf75dba"},
+        TeilFall{"ZweiMarken", "a_b~3a8e75c1~fbf75dba", "a_b~3a8e75c1~fbf75dba~be8d6073"},
+        TeilFall{"LangeGetippteMarke", std::string(111, 'x') + "~f9cdaab7",
+                 std::string(111, 'x') + "~2bd39f98"},
+        // Near the mark's form, names stay as typed.
+        TeilFall{"Tilde", "a~b", "a~b"},
+        TeilFall{"SiebenZiffern", "a~3a8e75c", "a~3a8e75c"},
+        TeilFall{"NeunZiffern", "a~3a8e75c12", "a~3a8e75c12"},
+        TeilFall{"GrossBuchstaben", "a~3A8E75C1", "a~3A8E75C1"},
+        TeilFall{"KeinHex", "a~3a8e75g1", "a~3a8e75g1"},
+        TeilFall{"NurMarkeOhneTilde", "a_3a8e75c1", "a_3a8e75c1"}),
     [](const ::testing::TestParamInfo<TeilFall>& info) { return std::string(info.param.name); });
 
 // Names that clean to the same bytes, or share their first MaxNamensTeil
@@ -68,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PaarFall{"PunktVorn", ".x", "_.x"},
                       PaarFall{"Steuerbyte", "a\tb", "a_b"},
                       PaarFall{"GleicherAnfang", std::string(120, 'a') + "1", std::string(120, 'a') + "2"},
-                      PaarFall{"GrenzeUndDarueber", std::string(120, 'a'), std::string(121, 'a')}),
+                      PaarFall{"GrenzeUndDarueber", std::string(120, 'a'), std::string(121, 'a')},
+                      PaarFall{"GetipptWieGesaeubert", "a/b", "a_b~3a8e75c1"},
+                      PaarFall{"GetipptWieGekuerzt", std::string(130, 'a'), std::string(111, 'a') + "~f9cdaab7"}),
     [](const ::testing::TestParamInfo<PaarFall>& info) { return std::string(info.param.name); });
 
 TEST(SpeicherPfad, SauberNamenBleibenWieGetippt) {

@@ -9,6 +9,7 @@
 
 #include "base/CQSprache.h"
 #include "game/CQSpieler.h"
+#include "tests/common/DateiGrenze.h"
 #include "tests/common/FeldWeltTest.h"
 
 namespace {
@@ -81,12 +82,15 @@ TEST_F(Optionen, DerNameDesProfilsGehtVor) {
 
 TEST_F(Optionen, MisslungenesSchreibenLaesstDieAlteDateiStehen) {
     SchreibeDatei(kOptionen, AnnasOptionen());
-    std::filesystem::create_directory(std::string(kOptionen) + ".tmp");
     BaueWelt();
     welt->sSpielerName = "Bert";
-    EXPECT_FALSE(welt->SichereOptionen());
+    {
+        // The write fails half way.
+        const DateiGrenze grenze(8);
+        EXPECT_FALSE(welt->SichereOptionen());
+    }
     EXPECT_EQ(LeseDatei(kOptionen), AnnasOptionen());
-    EXPECT_TRUE(std::filesystem::is_directory(std::string(kOptionen) + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::string(kOptionen) + ".tmp"));
 }
 
 // A file cut anywhere, or of another version, leaves every default in place.

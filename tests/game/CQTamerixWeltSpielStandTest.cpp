@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
@@ -121,7 +125,7 @@ TEST_F(SpielStand, GleichBereinigteSpielerTeilenKeineDatei) {
 }
 
 // Every refusal and a write that cannot finish keep the old file whole.
-enum class Stoerung { KeinFeld, LeeresFeld, LevelGescheitert, TempIstOrdner };
+enum class Stoerung { KeinFeld, LeeresFeld, LevelGescheitert, DateiGrenze };
 struct StoerFall {
     const char* name;
     Stoerung art;
@@ -139,15 +143,51 @@ TEST_P(SpielStandBleibt, AlteDateiUnberuehrt) {
             feld->HolLevelFertig()->SetzBeendet(true);
             feld->HolLevelFertig()->SetzErfolg(false);
             break;
-        case Stoerung::TempIstOrdner: std::filesystem::create_directory(std::string(kAlt) + ".tmp"); break;
+        case Stoerung::DateiGrenze: break;
     }
-    EXPECT_FALSE(welt->SichereSpielStand("Alt"));
+    if (GetParam().art == Stoerung::DateiGrenze) {
+        // In a child: a file-size limit (root is bound by it too) lets the
+        // write fail half way.
+        EXPECT_EXIT(
+            {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit grenze{};
+                grenze.rlim_cur = grenze.rlim_max = 64;
+                setrlimit(RLIMIT_FSIZE, &grenze);
+                _exit(welt->SichereSpielStand("Alt") ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    } else {
+        EXPECT_FALSE(welt->SichereSpielStand("Alt"));
+    }
     EXPECT_EQ(LeseDatei(kAlt), altesSpiel);
-    if (GetParam().art == Stoerung::TempIstOrdner)
-        EXPECT_TRUE(std::filesystem::is_directory(std::string(kAlt) + ".tmp"));
-    else
-        EXPECT_TRUE(KeinTemp());
+    EXPECT_TRUE(KeinTemp());
     if (GetParam().art == Stoerung::KeinFeld) welt->SetzSpielFeld(feld);
+}
+
+// A folder or link left at the temp name does not stop the save; what the
+// link points to and what the folder holds stay as they were.
+TEST_F(SpielStand, AltesAmTempNamenHindertNicht) {
+    MitKoerper();
+    const std::string temp = std::string(kAlt) + ".tmp";
+    SchreibeDatei("Save/Ziel", altesSpiel);
+    for (int32_t fall = 0; fall < 3; ++fall) {
+        SCOPED_TRACE(fall);
+        SchreibeDatei(kAlt, altesSpiel);
+        std::filesystem::remove_all(temp);
+        if (fall == 0) std::filesystem::create_symlink("Ziel", temp);
+        if (fall == 1) std::filesystem::create_directory(temp);
+        if (fall == 2) {
+            std::filesystem::create_directory(temp);
+            SchreibeDatei(temp + "/drin", altesSpiel);
+        }
+        ASSERT_TRUE(welt->SichereSpielStand("Alt"));
+        EXPECT_NE(LeseDatei(kAlt), altesSpiel);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(kAlt)));
+        EXPECT_EQ(LeseDatei("Save/Ziel"), altesSpiel);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(temp)), fall == 2);
+    }
+    EXPECT_EQ(LeseDatei(temp + "/drin"), altesSpiel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoerFall{"KeinFeld", Stoerung::KeinFeld},
                       StoerFall{"LeeresFeld", Stoerung::LeeresFeld},
                       StoerFall{"LevelGescheitert", Stoerung::LevelGescheitert},
-                      StoerFall{"TempIstOrdner", Stoerung::TempIstOrdner}),
+                      StoerFall{"DateiGrenze", Stoerung::DateiGrenze}),
     [](const ::testing::TestParamInfo<StoerFall>& info) { return std::string(info.param.name); });
 
 // Loads the save "Anna#12" written from the current state, as the bytes
@@ -621,6 +661,39 @@ TEST_P(SpielStandMitLog, NurEinEinfacherLogWirdGeleert) {
     ASSERT_TRUE(welt->LadeSpielStand("Anna#12"));
     EXPECT_EQ(LeseDatei(f.pfad), f.neuGeoeffnet ? std::vector<uint8_t>{} : inhalt);
 }
+
+// The log of a timer in a save opens only when the game is taken: a save
+// refused after its records were checked, or read but not taken (a finished
+// game without a next level), leaves the file as it was.
+class SpielStandLogNichtGenommen : public SpielStandLaden, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SpielStandLogNichtGenommen, LaesstDenLogStehen) {
+    const bool abgeschnitten = GetParam();
+    auto* zeit = new CQZeit;
+    ASSERT_TRUE(zeit->OeffneLog(CQString(), CQString("x.log")));
+    auto* g = new LogKoerper(feld, zeit);
+    g->SetzePosition(CQPunkt(5000.0, 5000.0));
+    feld->HolAreaObj()->Aufraeumen(true, false);
+    if (!abgeschnitten) {
+        welt->lLevelNummer = 0;
+        welt->sLevelWeiter = "KEINER";
+    }
+    std::vector<uint8_t> stand = Sichere();
+    if (abgeschnitten) {
+        stand.resize(stand.size() - 3);
+        SchreibeDatei(kDatei, stand);
+    }
+    const std::vector<uint8_t> inhalt = Bytes("Annas Protokoll");
+    SchreibeDatei("x.log", inhalt);
+
+    EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+    EXPECT_EQ(LeseDatei("x.log"), inhalt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SpielStandLogNichtGenommen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Abgeschnitten" : "NichtGenommen");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpielStandMitLog,

@@ -403,14 +403,39 @@ TEST_F(ZeitLog, RecordBytes) {
     EXPECT_EQ(RecordVon(mit), (Bytes{5, 0, 0, 0, 'z', '.', 'l', 'o', 'g', 7, 0, 0, 0}));
 }
 
-TEST_F(ZeitLog, LadenOeffnetDenLogNeuUndNulltDenZaehler) {
+// Reading the record touches no file; the log opens anew (truncated) only
+// when the loaded game is taken.
+TEST_F(ZeitLog, LadenOeffnetDenLogErstWennDasSpielGenommenWird) {
     SchreibeDatei("z.log", {'a', 'l', 't'});
     CQZeit zeit;
     CQSpeicherIStream is(Folge({Text("z.log"), Ganz(9)}));
     zeit.Laden(is);
-    ASSERT_NE(zeit.GibLog(), nullptr);
+    EXPECT_EQ(zeit.GibLog(), nullptr);
     EXPECT_EQ(zeit.GibLogZaehler(), 0);
+    EXPECT_EQ(LeseDatei("z.log"), (Bytes{'a', 'l', 't'}));
+    CQZeit::OeffneGeladeneLogs();
+    ASSERT_NE(zeit.GibLog(), nullptr);
+    EXPECT_EQ(zeit.GibLog()->GetFilePath().GibText(), "z.log");
     EXPECT_TRUE(LeseDatei("z.log").empty());  // truncated
+}
+
+// A record read and thrown away, or read before a new load began, opens
+// nothing, and a missing log is not created.
+TEST_F(ZeitLog, VerworfenerOderVergessenerRecordOeffnetNichts) {
+    SchreibeDatei("z.log", {'a', 'l', 't'});
+    {
+        CQZeit verworfen;
+        CQSpeicherIStream is(Folge({Text("z.log"), Ganz(9)}));
+        verworfen.Laden(is);
+    }
+    CQZeit vergessen;
+    CQSpeicherIStream is(Folge({Text("neu.log"), Ganz(9)}));
+    vergessen.Laden(is);
+    CQZeit::VergissWartende();
+    CQZeit::OeffneGeladeneLogs();
+    EXPECT_EQ(vergessen.GibLog(), nullptr);
+    EXPECT_EQ(LeseDatei("z.log"), (Bytes{'a', 'l', 't'}));
+    EXPECT_FALSE(std::filesystem::exists("neu.log"));
 }
 
 TEST_F(ZeitLog, LadenOhnePfadBehaeltDenZaehler) {
@@ -440,6 +465,7 @@ TEST_P(FremderLog, WirdNichtGeoeffnet) {
         CQZeit zeit;
         CQSpeicherIStream is(Folge({Text(pfad), Ganz(9)}));
         zeit.Laden(is);
+        CQZeit::OeffneGeladeneLogs();
         EXPECT_EQ(zeit.GibLog(), nullptr);
         EXPECT_EQ(zeit.GibLogZaehler(), 0);
     }

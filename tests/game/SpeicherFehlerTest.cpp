@@ -1,8 +1,9 @@
 // A save that cannot be written keeps the old file and tells the player: a
 // line on the status overlay (the message log may be hidden), the sound
 // "Warnung", and the reason in the message log and on standard error. The
-// write is made to fail by a folder where its temporary file must go, since
-// the tests run as root, whom file modes do not stop.
+// write is made to fail by a file-size limit, since the tests run as root,
+// whom file modes do not stop: the options file fits below it, a game does
+// not.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "bodies/CQAreaGrv.h"
 #include "area/CQTamerixAreaObj.h"
 #include "levels/CQLevelFertig.h"
+#include "tests/common/DateiGrenze.h"
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/ZeichenAuftraege.h"
@@ -24,6 +26,9 @@ namespace {
 
 // Plane of the status overlay.
 constexpr int32_t kUeberlagerung = 20;
+
+// Bytes a file may grow to while a DateiGrenze stands.
+constexpr rlim_t kGrenzeBytes = 1024;
 
 enum class Anlass { Taste, HauptMenu, SpeicherSchirm, Ende };
 struct FehlerFall {
@@ -86,23 +91,29 @@ TEST_P(SpeicherFehler, AlteDateiBleibtUndDerSpielerErfaehrtEs) {
         datei = "Save/" + spielName + ".tx3q";
     }
     SchreibeDatei(datei, altesSpiel);
-    std::filesystem::create_directory(datei + ".tmp");
 
     testing::internal::CaptureStderr();
-    switch (f.anlass) {
-        case Anlass::Taste:
-            welt->bSichern = true;
-            welt->Schritt();
-            break;
-        case Anlass::HauptMenu: EXPECT_FALSE(welt->SichereSpielUndOptionen()); break;
-        case Anlass::SpeicherSchirm: EXPECT_FALSE(welt->SichereSpielStand(f.spielName)); break;
-        case Anlass::Ende: welt.reset(); break;
+    {
+        const DateiGrenze grenze(kGrenzeBytes);
+        switch (f.anlass) {
+            case Anlass::Taste:
+                welt->bSichern = true;
+                welt->Schritt();
+                break;
+            case Anlass::HauptMenu: EXPECT_FALSE(welt->SichereSpielUndOptionen()); break;
+            case Anlass::SpeicherSchirm: EXPECT_FALSE(welt->SichereSpielStand(f.spielName)); break;
+            case Anlass::Ende: welt.reset(); break;
+        }
     }
     const std::string fehler = testing::internal::GetCapturedStderr();
 
-    const std::string zeile = "Speichern fehlgeschlagen: Spielstand '" + spielName + "' (open ./" + datei +
-                              ".tmp: Is a directory)";
-    EXPECT_EQ(fehler, "Tamerix3: " + zeile + "\n");
+    const std::string zeile = "Speichern fehlgeschlagen: Spielstand '" + spielName + "' (write ./" + datei +
+                              ".tmp: File too large)";
+    // At the end the player's game goes first and fails alike.
+    if (f.anlass == Anlass::Ende)
+        EXPECT_EQ(fehler.substr(fehler.find('\n') + 1), "Tamerix3: " + zeile + "\n");
+    else
+        EXPECT_EQ(fehler, "Tamerix3: " + zeile + "\n");
     EXPECT_EQ(LeseDatei(datei), altesSpiel);
     if (f.anlass == Anlass::Ende) return;
 

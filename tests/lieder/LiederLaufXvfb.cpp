@@ -85,6 +85,7 @@ protected:
         const CQMobile* ziel = fahrer->Objekt("__ZIEL.1__");
         CQMusik* instrument = GeladenesInstrument(fahrer->Welt()->HolMusik());
         if (!kreis || !bonus || !ziel || !instrument) return false;
+        HalteNotenAn(instrument);
         kreis->SetzePosition(CQPunkt((bonus->GibPosition().x + ziel->GibPosition().x) / 2, bonus->GibPosition().y));
         instrument->StoppAlle(false, false);
         bool okAn = false;
@@ -182,6 +183,7 @@ TEST_F(LiederLauf, KK1NeunToeneDannErfolg) {
                   {"Note6(D)", 17, 29}, {"Note7(E)", 19, 31}, {"Note8(F)", 20, 32}};
     CQMusik* instrument = GeladenesInstrument(welt->HolMusik());
     ASSERT_NE(instrument, nullptr) << "no note player";
+    HalteNotenAn(instrument);
     for (const auto& n : kNoten) {
         instrument->StoppAlle(false, false);
         // The wait inside ends on the frame of entry, the played note follows.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,13 @@ TEST_F(KlangAufnahme, KlavierSpieltUndSpieltAb) {
     ASSERT_EQ(s.size(), 4u) << "two presses and the two notes played back";
     const double hz[] = {440.0, 523.25, 880.0, 523.25};
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(Frequenz(a, s[i]), hz[i], hz[i] * 0.02) << i;
-    // The playback: C 18 frames (0.72 s) after A2.
-    EXPECT_NEAR(static_cast<double>(s[3].von - s[2].von) / a.rate, 0.72, 0.15);
+    // The playback: C 18 frames after A2, counted in frames. The recording
+    // runs on the machine's clock, which a busy machine stretches and the
+    // mixer catches up on in bursts, so its spacing proves nothing.
+    const std::string abspiel = LeseText(ordner / "abspiel.txt");
+    std::istringstream zeilen(abspiel);
+    std::vector<int> frames;
+    for (int f; zeilen >> f;) frames.push_back(f);
+    ASSERT_EQ(frames.size(), 2u) << abspiel;
+    EXPECT_EQ(frames[1] - frames[0], 18);
 }

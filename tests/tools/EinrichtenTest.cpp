@@ -195,32 +195,47 @@ TEST_F(Stempel, OhneStempelNieAktuell) {
 // ---- what run.sh builds ----
 
 // The target run.sh builds holds the five programs and the generators that
-// lay out the data folder, and nothing of the tests or the benchmarks.
+// lay out the data folder, and nothing of the tests or the benchmarks. CMake
+// itself tells what the target is made of, through its file API, in a fresh
+// configuration of the sources with this build's generator: the check reads
+// the same with Ninja as with Makefiles.
 TEST(SpielenZiel, ProgrammeUndGeneratorenOhneTests) {
-    // Its direct inputs, then everything it is built from.
-    const Ergebnis e = Fuehre("ninja -C \"$1\" -t query spielen && ninja -C \"$1\" -t inputs spielen",
-                              {TAMERIX_BAU});
+    namespace fs = std::filesystem;
+    const fs::path bau = fs::temp_directory_path() / ("spielen_ziel_" + std::to_string(getpid()));
+    fs::remove_all(bau);
+    fs::create_directories(bau / ".cmake/api/v1/query");
+    std::ofstream(bau / ".cmake/api/v1/query/codemodel-v2").close();
+    const fs::path aus = bau / "inhalt.txt";
+    const Ergebnis e = Fuehre(
+        "\"$1\" -S \"$2\" -B \"$3\" -G \"$4\" -DTAMERIX_TESTS=ON >/dev/null && "
+        "\"$1\" -DBAU=\"$3\" -DZIEL=spielen -DAUS=\"$5\" -P \"$2/tests/tools/ZielInhalt.cmake\" && cat \"$5\"",
+        {TAMERIX_CMAKE, TAMERIX_QUELLEN, bau.string(), TAMERIX_GENERATOR, aus.string()});
+    fs::remove_all(bau);
     ASSERT_EQ(e.code, 0) << e.fehler;
     std::vector<std::string> zeilen;
     for (size_t a = 0, b; a < e.ausgabe.size(); a = b + 1) {
         b = e.ausgabe.find('\n', a);
         if (b == std::string::npos) b = e.ausgabe.size();
-        const size_t anfang = e.ausgabe.find_first_not_of(' ', a);
-        zeilen.push_back(anfang < b ? e.ausgabe.substr(anfang, b - anfang) : std::string());
+        zeilen.push_back(e.ausgabe.substr(a, b - a));
     }
     const auto hat = [&](const std::string& z) {
         for (const std::string& zeile : zeilen)
             if (zeile == z) return true;
         return false;
     };
-    for (const char* ziel : {"kinder", "bahn", "bahntest", "klavier", "lieder", "tools/bildmaler",
-                             "tools/klangmaler", "tools/vrs_kodierer"})
-        EXPECT_TRUE(hat(ziel)) << ziel;
+    for (const char* ziel : {"kinder", "bahn", "bahntest", "klavier", "lieder", "bildmaler", "klangmaler",
+                             "vrs_kodierer"})
+        EXPECT_TRUE(hat(std::string("ziel ") + ziel)) << ziel;
+    size_t quellen = 0;
     for (const std::string& zeile : zeilen) {
+        quellen += zeile.rfind("quelle ", 0) == 0;
         EXPECT_EQ(zeile.find("tests/"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("test_"), std::string::npos) << zeile;
         EXPECT_EQ(zeile.find("gtest"), std::string::npos) << zeile;
         EXPECT_EQ(zeile.find("bench"), std::string::npos) << zeile;
     }
+    // The programs' own sources are read, not only their names.
+    EXPECT_GT(quellen, 100u);
 }
 
 }  // namespace

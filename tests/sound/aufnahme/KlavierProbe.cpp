@@ -2,11 +2,13 @@
 // in piano mode with the sine tone plays A and Numpad1 on the keyboard
 // piano, then Space plays the recording back while the world's commands
 // run at 40 ms frames. Run under OpenAL Soft's wave driver it leaves a
-// recording of the four notes.
+// recording of the four notes, and "abspiel.txt" the frame of each note
+// played back.
 
 #include <SFML/Window/Keyboard.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <unistd.h>
@@ -42,11 +44,17 @@ int main(int argc, char** argv) {
     int32_t leer = sf::Keyboard::Space;
     KlavierTaste(welt.pMusik, &welt, leer);
     if (welt.pKommandos->GibAnzahl() != 2) return 4;
+    // The frame of each played-back note, as the recording's clock is the
+    // machine's and the frames' pace is not.
+    std::ofstream frames("abspiel.txt");
     for (int frame = 0; frame < 40; ++frame) {
+        const int32_t vorher = welt.pKommandos->GibAnzahl();
         welt.pKommandos->FuehreFaelligeAus(welt.lSpielFrames);
+        for (int32_t n = welt.pKommandos->GibAnzahl(); n < vorher; ++n) frames << frame << "\n";
         ++welt.lSpielFrames;
         Warte(40);
     }
+    frames.close();
     Warte(600);
     return 0;
 }
