@@ -96,6 +96,12 @@ public:
     // --- saves, options, pictures, level end, note game ---
     bool LadeSpielStand(const CQString& name);
     bool SichereSpielStand(const CQString& name);
+    // The file of a save name: its cleaned parts in the save folder, or,
+    // for the "player#name" last picked from the load list, that file.
+    CQString SpielStandPfad(const CQString& name) const;
+    // A row of the load list names its file as it stands; a cleaned name
+    // cleaned again would name another one.
+    void MerkeGewaehlteDatei(const CQString& name);
     bool SichereSpielUndOptionen();
     bool LadeOptionen();
     bool SichereOptionen();
@@ -240,6 +246,7 @@ public:
     std::vector<CQString> GesicherteNamen;
     std::vector<CQString> GesichertePfade;
     std::vector<CQString> GeladeneNamen;
+    CQString sGewaehlteDatei;  // "player#name" of the row last loaded, as its file is named
     // The message-log lines about saves that loads set aside; the next world
     // step hands them to the log once the level start has replaced or
     // cleared it.

@@ -171,6 +171,21 @@ CQString OptionenPfad(const CQString& endung) { return SaveOrdner + "/Tamerix.op
 
 }  // namespace
 
+CQString CQTamerixWelt::SpielStandPfad(const CQString& name) const {
+    const CQString n = name.GetLength() > 0 ? name : CQString("Tamerix");
+    if (sGewaehlteDatei.GetLength() > 0 && n == sGewaehlteDatei)
+        return SaveOrdner + "/" + n + "." + SichererNamensTeil(sSpeicherEndung);
+    return SpeicherPfad(n, sSpeicherEndung);
+}
+
+void CQTamerixWelt::MerkeGewaehlteDatei(const CQString& name) {
+    // Only a single file name of the save folder, never a way out of it.
+    const std::string& t = name.GibText();
+    const bool einName = t.find('/') == std::string::npos && t.find('\\') == std::string::npos &&
+                         t != "." && t != "..";
+    sGewaehlteDatei = einName ? name : CQString();
+}
+
 bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     GeladeneNamen.push_back(name);
     // Every call leaves the world in mode 0, so the start menu opens on the
@@ -184,8 +199,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
         bLaden = false;
         return false;
     }
-    const CQString pfad =
-        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
+    const CQString pfad = SpielStandPfad(name);
     std::vector<uint8_t> bytes;
     if (!PfLeseGanzeDatei(pfad.CStr(), kMaxSpielStandBytes, bytes)) {
         bLaden = false;
@@ -330,8 +344,7 @@ void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlas
 }
 
 bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
-    const CQString pfad =
-        SpeicherPfad(name.GetLength() > 0 ? name : CQString("Tamerix"), sSpeicherEndung);
+    const CQString pfad = SpielStandPfad(name);
     GesicherteNamen.push_back(name);
     GesichertePfade.push_back(pfad);
     if (!GibEdition().MitSpeichern()) return false;

@@ -307,6 +307,8 @@ void CQTamerixHauptMenu::LadeWahl(bool level) {
         // The start name is the save name without the player, so the
         // world's "player#start" names this file again.
         Welt->SetzStartName(rest);
+        if (!level && spieler.GetLength() > 0)
+            Welt->MerkeGewaehlteDatei(spieler + "#" + Welt->HolStartName());
         if (Welt->HolLevelName().GetLength() == 0) Welt->SetzLevelName(rest);
         Welt->bLaden = !level;
         Welt->bLevelStart = level;

@@ -248,6 +248,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Spieler#Level_3"}, {"Spieler#Name", "Name"}}),
     [](const ::testing::TestParamInfo<LadeFall>& info) { return std::string(info.param.name); });
 
+// A player name cleaned for its file ("a/b" gives "a_b~3a8e75c1") is not
+// cleaned again when its row is loaded: the row's own file is read and
+// later saved, while a typed name of that shape still gets a mark of its own.
+TEST_F(HauptMenuTest, GereinigterNameLaedtSeineEigeneDatei) {
+    const std::string datei = "a_b~3a8e75c1#Name.tx3q";
+    Lege("Save/" + datei);
+    ListenModus(583);
+    const CQPunkt ort = TextOrt(datei.c_str());
+    ASSERT_GE(ort.IntX(), 0);
+    Schritt(ort.IntX(), ort.IntY());
+    Schritt(ort.IntX(), ort.IntY());
+    Schritt(ort.IntX(), ort.IntY(), true);
+    ASSERT_EQ(welt->sSpielerName.GibText(), "a_b~3a8e75c1");
+    ASSERT_EQ(welt->HolStartName().GibText(), "Name");
+    EXPECT_EQ(welt->SpielStandPfad("a_b~3a8e75c1#Name").GibText(), "./Save/" + datei);
+    EXPECT_NE(welt->SpielStandPfad("a_b~3a8e75c1#Anders").GibText(), "./Save/a_b~3a8e75c1#Anders.tx3q");
+    welt->GesichertePfade.clear();
+    welt->SichereSpielStand("a_b~3a8e75c1#Name");
+    ASSERT_EQ(welt->GesichertePfade.size(), 1u);
+    EXPECT_EQ(welt->GesichertePfade[0].GibText(), "./Save/" + datei);
+}
+
 TEST_F(HauptMenuTest, KlickNebenDieZeilenSchliesstDieListe) {
     Lege("Save/Ich#A.tx3q");
     ListenModus(583);
