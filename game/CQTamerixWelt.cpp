@@ -305,7 +305,12 @@ int32_t CQTamerixWelt::StarteLevel() {
 
     if (bLevelStart) {
         if (pSpieler) pSpieler->LoescheLevelPunkte();
-        if (pMusik) pMusik->sAktuell.Empty();
+        if (pMusik) {
+            pMusik->sAktuell.Empty();
+            // The staff is the new level's: until its own notes are set the
+            // last level's melody would stand behind its dialogs.
+            pMusik->Melodie.Empty();
+        }
         ErneuereBefehle();
         lSpielZeit = 0;
 

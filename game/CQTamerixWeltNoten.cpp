@@ -22,14 +22,14 @@ void CQTamerixWelt::NotenSpiel() {
         pMusik->MusikWeiter();
 
     if (lSpielModus == ModusNotenSpiel) {
-        // x and y 0 with a height: the staff is centred in the window.
+        // x and y 0 with a height: the staff is centred across the window,
+        // its top line at that height.
         CQPunkt notenPunkt;
         notenPunkt.Setze(0.0, 0.0, 160.0);
         CQPunkt textPunkt(800.0, 400.0);
         if (pFenster && pFenster->VollBild) {
-            // The help text stands in the middle: the staff goes above it,
-            // from the left edge.
-            notenPunkt.Setze(0.0, 200.0, 0.0);
+            // The help text stands in the middle: the staff goes above it.
+            notenPunkt.Setze(0.0, 0.0, 200.0);
             if (pSpielFeld) textPunkt = pSpielFeld->GibMitte();
         }
         pMusik->SetzeMelodie(notenPunkt, 4, 4, 30.0, CQString("NurKlavier"),

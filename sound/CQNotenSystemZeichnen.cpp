@@ -112,7 +112,7 @@ void ZeichneNotenSystem(CQTxMusik* musik, CQTamerixWelt* welt, const CQPunkt& pu
         static_cast<int32_t>(punkt.Z()) > 0) {
         const CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
         x0 = (fenster ? fenster->GibBreite() / 2.0 : 0.0) - breite / 2.0;
-        y0 = fenster ? fenster->GibHoehe() / 2.0 : 0.0;
+        y0 = punkt.Z();
     }
 
     uint32_t t = 0;
@@ -134,6 +134,10 @@ void ZeichneNotenSystem(CQTxMusik* musik, CQTamerixWelt* welt, const CQPunkt& pu
     musik->NotenZahl = 0;
     int32_t takt = 0;
     double h = 0.0;
+    // The first note stands as the first of every later bar does: at its
+    // marked advance. Placed at its full advance, a melody that fills its
+    // bars would push its last note past the staff's end.
+    bool ersterTon = true;
     CQString name;
     const char* p = text.data();
     const char* const ende = p + text.size();
@@ -163,13 +167,14 @@ void ZeichneNotenSystem(CQTxMusik* musik, CQTamerixWelt* welt, const CQPunkt& pu
 
         const double markiert = Vorschub(tk.Dauer) / 2.0 * r;
         const double a = tk.Marke ? markiert : Vorschub(tk.Dauer) * r;
-        double e = h + a;
-        while (e >= w) {
+        double e = ersterTon ? markiert : h + a;
+        while (!ersterTon && e >= w) {
             ++takt;
             e = markiert;
             // Wider than a bar: one bar further per token.
             if (markiert >= w) break;
         }
+        ersterTon = false;
         const CQPunkt mitte(x0 + takt * w + e, y0 + hoehe);
         musik->NotenZahl += tk.Dauer == 4 ? 2 : 1;
 

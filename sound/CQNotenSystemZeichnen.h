@@ -11,7 +11,7 @@ class CQTxMusik;
 
 // Draws the staff of takte bars of schlaege beats, lines schrittweite
 // pixels apart, at punkt (x and y 0 with a height above 0: centred in the
-// window, top line through its centre), with the melody's notes, and counts
+// window, top line at that height), with the melody's notes, and counts
 // them into the music list's NotenZahl. On the game frames that are a
 // multiple of wiederholung the marked notes are queued as show-note
 // commands at their heads. Without bars, beats or step width it draws and

@@ -12,6 +12,7 @@
 #include "bodies/CQAnimCo.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZeit.h"
 #include "levels/CQLevelFertig.h"
@@ -151,7 +152,12 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     const CQLevelFertig* fertig = feld->HolLevelFertig();
     const int32_t abspann = fertig ? fertig->GibAbspann() : 0;
 
-    if (GibEdition().MitWillkommensZeile() &&
+    // A score of bonus points alone shows in its box at the top centre while
+    // a level runs, where the version line would stand: the box keeps it.
+    const CQSpieler* spieler = Welt->HolSpieler();
+    const bool punkteKasten = GibEdition().NurBonusPunkte() && Welt->GibLevelNummer() > 0 &&
+                              !Welt->bOhneTexte && spieler && spieler->GibLevel();
+    if (GibEdition().MitWillkommensZeile() && !punkteKasten &&
         ((Welt->lLevelGruppe == 0 && Welt->lLevelNummer < 4) || abspann > 0))
         ZeichneVersion(*zeichnen, mitteX);
     ZeichneModus(*zeichnen, abspann, mitteX, ruhig);

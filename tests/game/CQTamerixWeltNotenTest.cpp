@@ -136,15 +136,16 @@ TEST_F(WeltNotenSpiel, AusserhalbDesNotenSpielsKeinTextAberKurzePeriodeFaellt) {
 }
 
 // In full screen the help text stands in the window's middle and the staff
-// above it, from the left edge at y 200.
+// above it, centred across the window at height 200 (1440 wide in 800).
 TEST_F(WeltNotenSpiel, VollBildStelltDasNotenSystemUeberDenText) {
     EXPECT_EQ(EinFrame(CQWeltZustand::ModusNotenSpiel, "C", 0, true).size(), 1u);
     EXPECT_EQ(welt->pMusik->NotenPunkt.X(), 0.0);
-    EXPECT_EQ(welt->pMusik->NotenPunkt.Y(), 200.0);
-    EXPECT_EQ(welt->pMusik->NotenPunkt.Z(), 0.0);
+    EXPECT_EQ(welt->pMusik->NotenPunkt.Y(), 0.0);
+    EXPECT_EQ(welt->pMusik->NotenPunkt.Z(), 200.0);
     const auto linien = ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 10, 101);
     ASSERT_GE(linien.size(), 10u);  // five bar lines, then the five staff lines
-    EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->X(), 0.0);
+    EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->X(), 400.0 - 720.0);
+    EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt2->X(), 400.0 + 720.0);
     EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->Y(), 200.0);
     EXPECT_DOUBLE_EQ(linien[9].objekt->Punkt1->Y(), 320.0);
 }

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixSpielFeld.h"
 #include "base/CQPunkt.h"
 #include "draw/CQSfmlWindow.h"
 #include "editions/lieder/CQEditionLieder.h"
@@ -26,6 +29,9 @@
 #include "tests/common/KrachLog.h"
 #include "tests/common/NotenKlaenge.h"
 
+// After the headers that include SFML: Xlib defines macros.
+#include "tests/common/FernFoto.h"
+
 #include <X11/keysym.h>
 
 namespace {
@@ -37,8 +43,98 @@ constexpr int32_t kBisDialog = 200;
 constexpr int32_t kBisEnde = 400;
 constexpr int32_t kBisNotenKlang = 3;
 
+// The staff of a song level as its lines place it in a window of height h:
+// lines 0.025 h apart, the top one at 0.09 h, centred across the window.
+struct Notenbild {
+    double x0, breite, y0, r;
+    double Linie(int32_t j) const { return y0 + j * r; }
+    double Ende() const { return x0 + breite; }
+};
+
+// Whether pixel p shows colour c, whole or smoothed into the black ground
+// down to a third of it (a line between two pixel rows lights both).
+bool ZeigtFarbe(sf::Color p, sf::Color c) {
+    const int32_t summe = c.r + c.g + c.b;
+    if (summe == 0) return p == c;
+    const double k = static_cast<double>(p.r + p.g + p.b) / summe;
+    if (k < 0.3 || k > 1.05) return false;
+    const auto nahe = [k](uint8_t a, uint8_t b) { return std::abs(a - k * b) <= 10.0; };
+    return nahe(p.r, c.r) && nahe(p.g, c.g) && nahe(p.b, c.b);
+}
+
+// Pixels showing colour farbe in the rectangle [x1, x2) x [y1, y2).
+int32_t FarbPixel(const sf::Image& bild, double x1, double x2, double y1, double y2, sf::Color farbe) {
+    const sf::Vector2u g = bild.getSize();
+    int32_t n = 0;
+    for (int32_t y = std::max(0, static_cast<int32_t>(y1)); y < std::min<int32_t>(g.y, static_cast<int32_t>(y2)); ++y)
+        for (int32_t x = std::max(0, static_cast<int32_t>(x1)); x < std::min<int32_t>(g.x, static_cast<int32_t>(x2));
+             ++x)
+            if (ZeigtFarbe(bild.getPixel(x, y), farbe)) ++n;
+    return n;
+}
+
+// The share of the row at y (the best of y - 1 to y + 1) from x1 to x2 in
+// colour farbe.
+double ZeilenAnteil(const sf::Image& bild, double y, double x1, double x2, sf::Color farbe) {
+    double bester = 0.0;
+    for (int32_t d = -1; d <= 1; ++d) {
+        const double zeile = std::floor(y) + d;
+        bester = std::max(bester, FarbPixel(bild, x1, x2, zeile, zeile + 1, farbe) / (x2 - x1));
+    }
+    return bester;
+}
+
 class LiederLauf : public FahrerTest<CQEditionLieder> {
 protected:
+    sf::Color Farbe(int32_t index) const { return fahrer->Welt()->GibFenster()->GibPalette()[index].Farbe; }
+    // Where the staff of takte bars of four beats belongs.
+    Notenbild Soll(int32_t takte) const {
+        const CQSfmlWindow* f = fahrer->Welt()->GibFenster();
+        const double h = f->GibHoehe();
+        const double r = 0.025 * h;
+        const double breite = takte * 4 * 3 * r;
+        return {f->GibBreite() / 2.0 - breite / 2.0, breite, 0.09 * h, r};
+    }
+    // Frames until the staff has its melody, then one that draws it.
+    bool NotenDa() {
+        return LaufeBis([&] { return fahrer->Welt()->HolMusik()->Melodie.GetLength() > 0; }, kBisDialog) &&
+               !fahrer->Frame();
+    }
+    // The photo of the window, kept under the build folder as name.
+    sf::Image Foto(const char* name) const {
+        const sf::Image bild = fahrer->Foto();
+        EXPECT_TRUE(LegeFotoAb(bild, TAMERIX_BAU, name)) << name;
+        return bild;
+    }
+    // Why the five lines of the staff n are not drawn whole in colour 251,
+    // at least anteil of each row visible; empty when they are.
+    std::string LinienFehlen(const sf::Image& bild, const Notenbild& n, double anteil) const {
+        std::string fehler;
+        for (int32_t j = 0; j <= 4; ++j) {
+            const double a = ZeilenAnteil(bild, n.Linie(j), n.x0 + 2, n.Ende() - 2, Farbe(251));
+            if (a < anteil) fehler += " line " + std::to_string(j) + " at y " + std::to_string(n.Linie(j)) +
+                                      ": " + std::to_string(a);
+        }
+        return fehler;
+    }
+    // The same staff with its top line at the window's middle.
+    Notenbild InDerMitte(Notenbild n) const {
+        n.y0 = fahrer->Welt()->GibFenster()->GibHoehe() / 2.0;
+        return n;
+    }
+    // Rows of staff n that show a line: more than a fifth in colour 251.
+    int32_t GezeigteLinien(const sf::Image& bild, const Notenbild& n) const {
+        int32_t z = 0;
+        for (int32_t j = 0; j <= 4; ++j)
+            if (ZeilenAnteil(bild, n.Linie(j), n.x0 + 2, n.Ende() - 2, Farbe(251)) > 0.2) ++z;
+        return z;
+    }
+    // Pixels of a plain note head's ring (177) in the band of staff n from x1
+    // to x2.
+    int32_t KopfPixel(const sf::Image& bild, const Notenbild& n, double x1, double x2) const {
+        return FarbPixel(bild, x1, x2, n.y0 - 3 * n.r, n.y0 + 7 * n.r, Farbe(177));
+    }
+
     void TearDown() override {
         FahrerTest<CQEditionLieder>::TearDown();
         MusikAn = false;
@@ -334,11 +430,24 @@ TEST_F(LiederLauf, KK1001NachGruppe1DannStartMenu) {
 
 // The six circles of the round dance in the melody's order, each switched on
 // by the one before: the melody without marks, one bonus point.
+// On the screen: the six notes reached stand on the staff of two bars at
+// the top, the last one too; on the success screen the points box is not
+// written over by the version line; behind KK9's task dialog the staff does
+// not show KK8's melody.
 TEST_F(LiederLauf, KK8ReigenInFolge) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK8", "Note1(G)")) << "KK8 did not start";
     for (const char* n : {"Note1(G)", "Note2(G)", "Note3(A2)", "Note4(A2)", "Note5(G)", "Note6(E)"}) {
         ASSERT_TRUE(LaufeBis([&] { return IstAn(n); }, kBisDialog)) << n << " did not come on";
         ASSERT_TRUE(Weg(n)) << n << " not taken";
+    }
+    ASSERT_FALSE(fahrer->Frame());
+    {
+        const Notenbild n = Soll(2);
+        const sf::Image bild = Foto("lieder_kk8_sechs_noten");
+        EXPECT_EQ(LinienFehlen(bild, n, 0.6), "") << "the staff of two bars is not at the top";
+        // The last two notes are halves: 6R apart, the sixth in the last bar.
+        EXPECT_GT(KopfPixel(bild, n, n.Ende() - 6 * n.r, n.Ende()), 0) << "no note in the staff's last quarter";
+        EXPECT_EQ(KopfPixel(bild, n, n.Ende() + n.r, n.Ende() + 10 * n.r), 0) << "a note past the staff's end";
     }
     ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("BonusA(1)"); })) << "the OK circle did not open the bonus";
     ASSERT_TRUE(Weg("BonusA(1)"));
@@ -348,7 +457,26 @@ TEST_F(LiederLauf, KK8ReigenInFolge) {
     const std::string text = fahrer->Welt()->HolMusik()->Melodie.GibText();
     EXPECT_EQ(text.find_first_of("!?"), std::string::npos) << text;
     EXPECT_EQ(Melodie(), (std::vector<std::string>{"G", "G", "A2", "A2", "G", "E"})) << text;
+    for (int32_t i = 0; i < kBisDialog && !fahrer->IstDialog(); ++i) ASSERT_FALSE(fahrer->Frame());
+    ASSERT_TRUE(fahrer->IstDialog()) << "no success dialog";
+    {
+        // " 1 ": three characters, 33 wide, 36 high from y 45, in colour 201.
+        const double links = std::round(fahrer->Welt()->GibFenster()->GibBreite() / 2.0) - 3 * 11 / 2;
+        const sf::Image bild = Foto("lieder_kk8_erfolg_punkte");
+        EXPECT_GT(FarbPixel(bild, links, links + 33, 45, 81, Farbe(201)), 33 * 36 / 3) << "no points box";
+        EXPECT_EQ(FarbPixel(bild, links, links + 33, 45, 81, Farbe(177)), 0) << "the version line over the box";
+    }
     WeiterZu("TamerixLevel_KK9");
+    for (int32_t i = 0; i < kBisDialog && !(fahrer->IstDialog() && fahrer->Welt()->GibLevelNummer() == 9); ++i)
+        ASSERT_FALSE(fahrer->Frame());
+    ASSERT_TRUE(fahrer->IstDialog()) << "no task dialog in KK9";
+    {
+        const Notenbild n = Soll(2);
+        const sf::Image bild = Foto("lieder_kk9_aufgabe");
+        EXPECT_EQ(GezeigteLinien(bild, n), 0) << "a staff at the top behind the task dialog";
+        EXPECT_EQ(GezeigteLinien(bild, InDerMitte(n)), 0) << "a staff in the middle behind the task dialog";
+        EXPECT_EQ(fahrer->Welt()->HolMusik()->Melodie.GetLength(), 0) << "KK8's melody is still set";
+    }
     ASSERT_TRUE(LevelLaeuft("NoteF0(A)")) << "KK9 did not start";
 }
 
@@ -356,6 +484,28 @@ TEST_F(LiederLauf, KK8ReigenInFolge) {
 // gave it; a listening circle first sounds without points.
 TEST_F(LiederLauf, KK9BaerentanzNachTon) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK9", "NoteF0(A)")) << "KK9 did not start";
+    {
+        // The staff at the top, the nine listening circles in the row below
+        // its bottom line (one line distance below it in windows of 4:3 or
+        // 16:9; this one of 5:4 shows more of the field's height), none in
+        // the middle of the window.
+        ASSERT_TRUE(NotenDa());
+        const Notenbild n = Soll(2);
+        const sf::Image bild = Foto("lieder_kk9_notenlinie");
+        EXPECT_EQ(LinienFehlen(bild, n, 0.6), "");
+        EXPECT_EQ(GezeigteLinien(bild, InDerMitte(n)), 0) << "a staff in the middle of the window";
+        const CQTamerixSpielFeld* feld = fahrer->Welt()->HolSpielFeld();
+        for (const char* k : {"Note1(A)", "Note2(H)", "Note3(C)", "Note4(A)", "Note5(H)", "Note6(C)", "Note7(H)",
+                              "Note8(G)", "Note9(G)"}) {
+            const CQMobile* kreis = fahrer->Objekt(k);
+            ASSERT_NE(kreis, nullptr) << k;
+            const CQPunkt p = feld->FeldZuBildKopie(kreis->GibPosition());
+            EXPECT_GT(p.Y(), n.Linie(4)) << k << " not below the staff";
+            EXPECT_LT(p.Y(), n.Linie(4) + 4 * n.r) << k << " not just below the staff";
+            EXPECT_GT(p.X(), n.x0) << k;
+            EXPECT_LT(p.X(), n.Ende()) << k;
+        }
+    }
     CQSpieler* spieler = fahrer->Welt()->HolSpieler();
     const int32_t vorher = spieler->GibBonus();
     int32_t drinnen = 0;
@@ -397,6 +547,9 @@ TEST_F(LiederLauf, KK9BaerentanzNachTon) {
 // menu after the end level.
 TEST_F(LiederLauf, KK10TuerPlanetenDannEnde) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK10", "Note1(G)")) << "KK10 did not start";
+    // No planet and no circle covers the staff.
+    ASSERT_TRUE(NotenDa());
+    EXPECT_EQ(LinienFehlen(Foto("lieder_kk10_notenlinie"), Soll(2), 0.6), "");
     const struct {
         const char* kreis;
         const char* tuer;
@@ -537,6 +690,17 @@ TEST_F(LiederGehoerLauf, KK5ErstFalschDannRichtig) {
     EXPECT_FALSE(IstAn("__?.1__")) << "the question circle is on before any note circle";
 
     ASSERT_TRUE(Hoere(falsch, falschTon)) << falsch;
+    {
+        // The target in its listening form, a whole note, in the staff's
+        // one bar at the top, not past its end.
+        ASSERT_TRUE(LaufeBis([&] { return fahrer->Welt()->HolMusik()->Melodie.Left(2) == CQString("1~"); }, 10));
+        ASSERT_FALSE(fahrer->Frame());
+        const Notenbild n = Soll(1);
+        const sf::Image bild = Foto("lieder_kk5_hoerform");
+        EXPECT_EQ(LinienFehlen(bild, n, 0.6), "");
+        EXPECT_GT(KopfPixel(bild, n, n.x0, n.Ende()), 0) << "no note in the staff";
+        EXPECT_EQ(KopfPixel(bild, n, n.Ende() + n.r, n.Ende() + 10 * n.r), 0) << "a note past the staff's end";
+    }
     ASSERT_TRUE(Falsch(kreise)) << "no restart after the wrong answer: " << Info();
     EXPECT_NE(std::find(krach->namen.begin(), krach->namen.end(), "ZerstorungA1"), krach->namen.end());
     ASSERT_TRUE(Hoere(richtig, ziel)) << richtig;
@@ -547,6 +711,9 @@ TEST_F(LiederGehoerLauf, KK5ErstFalschDannRichtig) {
 // The C of the target's octave.
 TEST_F(LiederGehoerLauf, KK6OktaveDesZiels) {
     ASSERT_TRUE(StarteBei("TamerixLevel_KK6", "Note1(C)")) << "KK6 did not start";
+    // No circle covers the staff.
+    ASSERT_TRUE(NotenDa());
+    EXPECT_EQ(LinienFehlen(Foto("lieder_kk6_notenlinie"), Soll(1), 0.6), "");
     const std::string ziel = Ziel();
     ASSERT_TRUE(ziel == "C" || ziel == "C2") << ziel;
     const std::string richtig = ziel == "C2" ? "Note3(C)" : "Note1(C)";

@@ -125,14 +125,15 @@ constexpr size_t kSystemLinien = 7;  // one bar: two bar lines, five staff lines
 
 }  // namespace
 
-// Four quarter notes in one bar of four beats (w = 12R): 3R, 6R, 9R, and the
-// fourth reaches w and stands 1.5R into the second bar.
+// Four quarter notes fill one bar of four beats (w = 12R): the first at its
+// marked advance as the first note of any bar, 1.5R, then 4.5R, 7.5R and
+// 10.5R; none goes past the staff's end.
 TEST_F(NotenSystem, VierViertelImTakt) {
     Zeichne("4A,4A,4A,4A,");
     const auto koepfe = Koepfe();
     ASSERT_EQ(koepfe.size(), 4u);
     const double y = 50.0 + NotenHoehe(CQString("A"), 10.0);
-    const double xs[] = {160.0, 220.0, 280.0, 370.0};
+    const double xs[] = {130.0, 190.0, 250.0, 310.0};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(koepfe[i].objekt->Punkt1->X(), xs[i]) << i;
         EXPECT_DOUBLE_EQ(koepfe[i].objekt->Punkt1->Y(), y) << i;
@@ -184,7 +185,7 @@ class NotenSystemVersteckt : public NotenSystem, public ::testing::WithParamInte
 }  // namespace
 
 // "_" counts and advances but draws nothing. It follows the duration, so
-// "_4C" is a whole note of the name "4C": to w = 12R, on into bar 2 at 6R.
+// "_4C" is a whole note of the name "4C" at 6R, the quarter after it at 9R.
 TEST_P(NotenSystemVersteckt, ZaehltUndRuecktOhneZeichnen) {
     Zeichne(GetParam().melodie);
     const auto koepfe = Koepfe();
@@ -195,8 +196,8 @@ TEST_P(NotenSystemVersteckt, ZaehltUndRuecktOhneZeichnen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Noten, NotenSystemVersteckt,
-                         ::testing::Values(VersteckFall{"VorDerDauer", "_4C,4A,", 520.0, 3},
-                                           VersteckFall{"NachDerDauer", "4_C,4A,", 220.0, 4}),
+                         ::testing::Values(VersteckFall{"VorDerDauer", "_4C,4A,", 280.0, 3},
+                                           VersteckFall{"NachDerDauer", "4_C,4A,", 190.0, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -229,8 +230,8 @@ TEST_F(NotenSystem, HilfsLinieDurchDenKopf) {
     const auto linien = Linien();
     ASSERT_EQ(linien.size(), kSystemLinien + 1);
     const double y = 50.0 + NotenHoehe(CQString("C"), 10.0);
-    EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt1->X(), 160.0 - 29.0);
-    EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt2->X(), 160.0 + 29.0);
+    EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt1->X(), 130.0 - 29.0);
+    EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt2->X(), 130.0 + 29.0);
     EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt1->Y(), y);
 }
 
@@ -264,12 +265,13 @@ TEST_F(NotenSystem, GanzeInZuSchmalemTaktEndet) {
     Zeichne("1A,1A,", 2, 2);
     const auto koepfe = Koepfe();
     ASSERT_EQ(koepfe.size(), 2u);
-    EXPECT_DOUBLE_EQ(koepfe[0].objekt->Punkt1->X(), 100.0 + 120.0 + 120.0);
-    EXPECT_DOUBLE_EQ(koepfe[1].objekt->Punkt1->X(), 100.0 + 240.0 + 120.0);
+    EXPECT_DOUBLE_EQ(koepfe[0].objekt->Punkt1->X(), 100.0 + 120.0);
+    EXPECT_DOUBLE_EQ(koepfe[1].objekt->Punkt1->X(), 100.0 + 120.0 + 120.0);
     EXPECT_EQ(musik->NotenZahl, 2);
 }
 
-// x and y 0 with a height: centred, the top line through the window's centre.
+// x and y 0 with a height: centred across the window, the top line at that
+// height.
 TEST_F(NotenSystem, MittigImFenster) {
     welt->pSpielFeld = nullptr;
     area.reset();
@@ -284,7 +286,7 @@ TEST_F(NotenSystem, MittigImFenster) {
     const auto linien = Linien();
     ASSERT_EQ(linien.size(), 10u);
     EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->X(), 80.0);
-    EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->Y(), 600.0);
+    EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->Y(), 160.0);
     EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt2->X(), 1520.0);
 }
 
