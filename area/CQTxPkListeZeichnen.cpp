@@ -25,6 +25,12 @@ bool Ruht(const CQTamerixSpielFeld* feld) {
     return welt && welt->IstPauseOhneSchritte();
 }
 
+// A new game keeps the forecast free of step and speed labels.
+bool OhneNeuesSpiel(const CQTamerixSpielFeld* feld) {
+    const CQTamerixWelt* welt = feld ? feld->HolWelt() : nullptr;
+    return welt && !welt->bSpielGestartet;
+}
+
 // The point on the screen; only the coordinates are taken.
 void ImBild(const CQTamerixSpielFeld& feld, double x, double y, CQPunkt& bild) {
     bild.Setze(x, y);
@@ -241,6 +247,8 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
     if (!(h > 1.0)) return;
     const int32_t n = static_cast<int32_t>(liste.size());
     const bool ruht = Ruht(feld);
+    const bool ohneSpiel = OhneNeuesSpiel(feld);
+    const bool mitMarken = ruht && ohneSpiel;
     const double s = feld->GibMassstab();
     uint8_t punktFarbe = 177, linienFarbe = 193, textFarbe = 185;
     int32_t form = ruht ? 11 : 10;
@@ -281,12 +289,12 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
             z->Kreis(z->PixelFlag(), eb, ly, 0, b, kreisRadius + 2, spieler ? 217 : 222, 3, 127);
             z->Kreis(z->PixelFlag(), eb, ly, 0, b, kreisRadius + 4, spieler ? 222 : 217, 3, 127);
         }
-        if (ruht && i == 0) {
+        if (mitMarken && i == 0) {
             text.Format("+%d", p.lNr);
             z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", Polar(vorher, a - kPi / 2.0, s * radius + 24.0), 9,
                     textFarbe, 3);
         }
-        if (ruht && letzter) {
+        if (mitMarken && letzter) {
             text.Format("%d#", static_cast<int32_t>(p.lNr + static_cast<int32_t>(frame)));
             z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", Polar(b, a, 28.0), 9, textFarbe, 3);
         }
@@ -302,7 +310,7 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
                 text.Format("%d", i + 1);
                 z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", ort, 9, textFarbe, 3);
                 const auto* area = dynamic_cast<const CQTamerixArea*>(feld);
-                if ((letzter || mitte) && area) {
+                if ((letzter || mitte) && area && ohneSpiel) {
                     text.Format("(%s)", area->VgText(p.dGeschwindigkeit, 3).CStr());
                     z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", Polar(b, a - kPi / 2.0, 28.0), 9, textFarbe, 3);
                 }

@@ -131,6 +131,7 @@ bool CQEdition::MitTabellenAmLevelEnde() const { return true; }
 bool CQEdition::MitStartDialogVersatz() const { return true; }
 
 bool CQEdition::HaeltWartenAufInnerhalb(const CQMobile&, const CQMobile&) const { return false; }
+bool CQEdition::MitBeruehrungInnerhalb() const { return false; }
 
 bool CQEdition::MitHellenZielKreisTexten() const { return false; }
 

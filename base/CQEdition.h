@@ -150,6 +150,10 @@ public:
     // Whether the wait of circle kreis for the awaited object erwartet is
     // held this step, changing nothing.
     virtual bool HaeltWartenAufInnerhalb(const CQMobile& kreis, const CQMobile& erwartet) const;
+    // Whether the wait-inside test counts the awaited body's radius, so that
+    // a body at rest touching the circle is inside; without, half its speed
+    // (a fast body counts half a frame's way early).
+    virtual bool MitBeruehrungInnerhalb() const;
     // Whether plain circles and active "__...__" circles label in colour 40.
     virtual bool MitHellenZielKreisTexten() const;
     // Whether the level score is the bonus points alone.

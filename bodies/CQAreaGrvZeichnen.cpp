@@ -17,6 +17,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQZufall.h"
 #include "physics/CQMark.h"
+#include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
 
 namespace {
@@ -70,7 +71,8 @@ bool IstMarkiertesObjekt(const CQTamerixAreaObj* reg, uint32_t artId) {
 }  // namespace
 
 bool CQAreaGrv::Zeichne(bool pause) {
-    if (!IstSichtbar()) return false;
+    // A body not yet started (delayed by its creation) is not drawn either.
+    if (!IstSichtbar() || !CQMobGravImp::IstGestartet(this)) return false;
     const bool ergebnis = CQMobile::Zeichne(pause);
     CQMark* mark = GibMark();
     const bool frei = !IstGekoppelt() || GibKoppelung();

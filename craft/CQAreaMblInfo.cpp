@@ -34,8 +34,8 @@ void CQAreaMbl::ZeichneRadarKreise(const CQPunkt& punkt, const double& reichweit
 void CQAreaMbl::KurzLabel(const CQString& text) {
     CQZeichnen* z = HolZeichnen();
     const CQTamerixWelt* welt = HolWelt();
-    // Hidden with the message log.
-    if (!z || !pArea || (welt && !welt->bInfoTexte)) return;
+    // Hidden with the message log by the world's hide-texts switch.
+    if (!z || !pArea || (welt && welt->bOhneTexte)) return;
     const CQString m = TausenderText(GibMasse(), 0);
     const CQString v = pArea->VgText(geschw.Betrag(), 3);
     const double q = GibZustand();

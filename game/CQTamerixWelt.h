@@ -240,9 +240,9 @@ public:
     CQTamerixSpielFeld* pSpielFeld = nullptr;  // one of the list, not owned here
 
     // A log of the save requests, in call order: every name handed to
-    // SichereSpielStand with the path of its file (refused saves included),
-    // and every name handed to LadeSpielStand; the menus and screens that
-    // ask for saves are checked by it.
+    // SichereSpielStand with its path (refused saves included; none in a
+    // build that saves nothing), and every name handed to LadeSpielStand;
+    // the menus and screens that ask for saves are checked by it.
     std::vector<CQString> GesicherteNamen;
     std::vector<CQString> GesichertePfade;
     std::vector<CQString> GeladeneNamen;

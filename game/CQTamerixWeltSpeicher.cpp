@@ -344,10 +344,11 @@ void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlas
 }
 
 bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
+    // With saving switched off nothing in the world changes either.
+    if (!GibEdition().MitSpeichern()) return false;
     const CQString pfad = SpielStandPfad(name);
     GesicherteNamen.push_back(name);
     GesichertePfade.push_back(pfad);
-    if (!GibEdition().MitSpeichern()) return false;
 
     // An empty field or a failed level is not worth keeping over the last
     // good save.

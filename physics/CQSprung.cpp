@@ -380,7 +380,9 @@ void CQSprung::InfoText() {
     CQZeichnen* z = ZeichnenVon(pBesitzer);
     if (!area || !z) return;
     const bool sofort = z->PixelFlag();
-    const double s = pBesitzer->GibBildMassstab();
+    // The view's scale: the drive's marks keep the field's size, not the
+    // craft's own picture scale.
+    const double s = area->GibMassstab();
     const double c = area->GibC();
     const CQPunkt sa = area->FeldZuBildKopie(ptAnkunft);
     const CQPunkt se = area->FeldZuBildKopie(ptAbsprung);
@@ -419,7 +421,7 @@ void CQSprung::PruefText() {
     CQZeichnen* z = ZeichnenVon(pBesitzer);
     if (!area || !z) return;
     const bool sofort = z->PixelFlag();
-    const double s = pBesitzer->GibBildMassstab();
+    const double s = area->GibMassstab();  // the view's, as above
     const double r = pBesitzer->GibRadius();
     const double phi = pBesitzer->GibRichtung();
     const CQPunkt& bild = pBesitzer->GibBildPunkt();

@@ -110,7 +110,7 @@ void CQAfgbUnfall::Ausfuhren(CQMobile* besitzer) {
         for (int32_t i = 0; i < b.zeilenZahl; ++i) blase->SetzeZeile(zeile++, CQString(b.zeilen[i]));
         // A system that is missing reports 0 %.
         double wert = 0.0;
-        if (!GibTestWert(*t, wert)) wert = 0.0;
+        if (!GibBerichtWert(*t, wert)) wert = 0.0;
         CQString zustand;
         zustand.Format(b.zustandsFormat, static_cast<int32_t>(100.0 * wert),
                        static_cast<int32_t>(100.0 * t->GibZustand()));
@@ -205,9 +205,10 @@ const CQUnfallBericht& CQAfgb_KraftWerkTankUnfall::GibBericht() const {
 
 void CQAfgb_AkkuUnfall::Initialisiere() { Benenne("CQAfgb_AkkuUnfall", "AkkuUnfall", kArt); }
 bool CQAfgb_AkkuUnfall::GibWert(const CQAreaMbl& t, double& x) const {
-    // A plant without its battery has nothing to damage.
+    // A plant without its battery counts its cells at 0: the accident
+    // takes the craft.
     CQAreaMblKraftWerk* k = t.GibKraftWerk();
-    if (!k || !k->IstAkkuVorhanden()) return false;
+    if (!k) return false;
     x = k->MittlererAkkuZustand();
     return true;
 }

@@ -38,6 +38,8 @@ protected:
     virtual bool GibWert(const CQAreaMbl& t, double& x) const = 0;
     // The value the display tests; the accident's value unless told.
     virtual bool GibTestWert(const CQAreaMbl& t, double& x) const { return GibWert(t, x); }
+    // The value the report's condition line shows; the tested one unless told.
+    virtual bool GibBerichtWert(const CQAreaMbl& t, double& x) const { return GibTestWert(t, x); }
     // The system value after the accident, floored at 0.01.
     virtual double NeuerWert(double x) const;
     // Takes the new value and the class's extra effect.
@@ -82,7 +84,10 @@ public:
 
 protected:
     bool GibWert(const CQAreaMbl& t, double& x) const override;
+    // The display tests the engine's tank cells; the report shows the
+    // engine's value, as the engine accident's does.
     bool GibTestWert(const CQAreaMbl& t, double& x) const override;
+    bool GibBerichtWert(const CQAreaMbl& t, double& x) const override { return GibWert(t, x); }
     void Setze(CQAreaMbl&, double) override {}
     void Beschaedige(CQAreaMbl& t) override;
     const CQUnfallBericht& GibBericht() const override;

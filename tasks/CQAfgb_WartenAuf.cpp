@@ -384,7 +384,8 @@ void CQAfgb_WartenAufInnerhalb::Ausfuhren(CQMobile* besitzer) {
             }
         }
 
-        const bool drinnen = Abstand(*besitzer, *o) <= besitzer->GibRadius() + 0.5 * o->GibGeschwindigkeit();
+        const double zugabe = GibEdition().MitBeruehrungInnerhalb() ? o->GibRadius() : 0.5 * o->GibGeschwindigkeit();
+        const bool drinnen = Abstand(*besitzer, *o) <= besitzer->GibRadius() + zugabe;
         if (drinnen) {
             const bool ersterSchritt = HalteRest == HalteSchritte;
             if (notenKreis && (ersterSchritt || (area && area->GibFrameZahl() % kNotenTakt == 0))) {

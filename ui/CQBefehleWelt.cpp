@@ -313,14 +313,14 @@ void CQBefehle::PeilWerkzeug() {
                 auswahl.SetzSchritt(2);
             } else if (auswahl.GibSchritt() == 2) {
                 auswahl.SetzZielId(id);
-                if (auswahl.GibQuelleId() != 0) {
-                    CQMobile* quelle = reg->FindeNr(auswahl.GibQuelleId());
-                    CQMobile* ziel = reg->FindeNr(id);
+                CQMobile* quelle = auswahl.GibQuelleId() != 0 ? reg->FindeNr(auswahl.GibQuelleId()) : nullptr;
+                CQMobile* ziel = reg->FindeNr(id);
+                // Both ends must still be there.
+                if (quelle && ziel) {
                     if (auswahl.IstLeitLinie()) {
-                        // Drawn (0) until replaced (-2), in its own colours;
-                        // without a target the line keeps its defaults.
-                        if (quelle) quelle->NeueLeitLinie(quelle, ziel, 0, -2, 1, 2);
-                    } else if (quelle && ziel) {
+                        // Drawn (0) until replaced (-2), in its own colours.
+                        quelle->NeueLeitLinie(quelle, ziel, 0, -2, 1, 2);
+                    } else {
                         CQPeilMessung* peil = reg->GibPeilMessung();
                         if (peil) {
                             peil->SetzeAnzeige(true);

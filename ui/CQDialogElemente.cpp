@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQSpieler.h"
@@ -437,7 +438,9 @@ bool CQDialogOk::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& z
         a = fensterBreite - kZeilenRand;
         Breite = std::max(a / 2, std::min(a, 4 * Hoehe));
     }
-    const CQPunkt ort(zeile.X() + (a - Breite) / 2, zeile.Y());
+    // Centred in the row, on whole pixels.
+    const CQPunkt ort(static_cast<double>(Runde(zeile.X() + (a - Breite) / 2)),
+                      static_cast<double>(Runde(zeile.Y())));
     const bool markiert = Wert(variablen, "OKBUTTON").GibText() != "TRUE";
     CQBalken knopf(Grenze, Welt, Schrift, markiert, ort, " OK ", Breite, Hoehe, b, true);
     // With no level to follow, any click ends the game.

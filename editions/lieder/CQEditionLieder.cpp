@@ -95,6 +95,9 @@ bool CQEditionLieder::HaeltWartenAufInnerhalb(const CQMobile& kreis, const CQMob
     return BeginntMit(erwartet.GibInfo2(), "INNERHALB(Note", 14) && BeginntMit(kreis.GibName(), "Note", 4);
 }
 
+// A craft at rest that touches a note circle sounds its note.
+bool CQEditionLieder::MitBeruehrungInnerhalb() const { return true; }
+
 bool CQEditionLieder::MitHellenZielKreisTexten() const { return true; }
 
 bool CQEditionLieder::NurBonusPunkte() const { return true; }

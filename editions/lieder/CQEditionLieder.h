@@ -24,6 +24,7 @@ public:
     bool MitTabellenAmLevelEnde() const override;
     bool MitStartDialogVersatz() const override;
     bool HaeltWartenAufInnerhalb(const CQMobile& kreis, const CQMobile& erwartet) const override;
+    bool MitBeruehrungInnerhalb() const override;
     bool MitHellenZielKreisTexten() const override;
     bool NurBonusPunkte() const override;
     bool ZeichneLevelStand(CQSpieler& spieler) const override;

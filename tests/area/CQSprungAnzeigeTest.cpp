@@ -89,6 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SprungFarbe,
                                            FarbFall{"Kurz", 100.0, 237}),
                          [](const ::testing::TestParamInfo<FarbFall>& i) { return std::string(i.param.name); });
 
+// The drive's marks take the view's scale alone: a craft drawn larger by
+// its own picture scale keeps the same rings and readout place.
+TEST_F(SprungAnzeige, NurDerAnsichtMassstab) {
+    const double s = area->GibMassstab();
+    const double r = mbl->GibRadius();
+    ASSERT_GT(0.22 * s * r, 1.0);
+    sprung->SetzeZiel(CQPunkt(100.0, 100.0));
+    struct Bild {
+        std::vector<int32_t> radien;
+        double textY;
+    };
+    auto zeichne = [&](double eigen) {
+        z->RuckSetzen();
+        mbl->SetzeMassstab(eigen);
+        sprung->PruefText();
+        Bild b{{}, 0.0};
+        for (const ZeichenAuftrag& a : ArtAuftraege(*z, CQZnObjekt::ArtKreis, 500, 2200))
+            b.radien.push_back(a.objekt->Radius);
+        const auto texte = Texte();
+        if (texte.size() == 1u) b.textY = texte[0].objekt->Punkt1->Y();
+        return b;
+    };
+    const Bild eins = zeichne(1.0);
+    EXPECT_EQ(eins.radien, (std::vector<int32_t>{static_cast<int32_t>(0.33 * s * r),
+                                                 static_cast<int32_t>(0.22 * s * r)}));
+    const Bild gross = zeichne(2.5);
+    EXPECT_EQ(gross.radien, eins.radien);
+    EXPECT_DOUBLE_EQ(gross.textY, eins.textY);
+}
+
 TEST_F(SprungAnzeige, HyperRaumZeitInDerFensterMitte) {
     sprung->SetzeZiel(CQPunkt(100.0, 100.0));
     mbl->SetzeHyperRaumZeit(42);

@@ -209,6 +209,43 @@ INSTANTIATE_TEST_SUITE_P(Depot, DepotBeschriftet,
                          ::testing::Values(BeschriftungsFall{1.0, 0, false}, BeschriftungsFall{7.0, 24, true}),
                          [](const auto& i) { return FallName(i.param.abstand); });
 
+// While the world stands still the forecast shows "+n", "n#" and the
+// speeds "(v)" only until a new game has been started.
+struct MarkenFall {
+    const char* name;
+    bool neuesSpiel;
+    int plus, raute, klammer;
+};
+class DepotMarken : public DepotZeichnen, public ::testing::WithParamInterface<MarkenFall> {};
+
+TEST_P(DepotMarken, NurOhneNeuesSpiel) {
+    const MarkenFall& f = GetParam();
+    welt->bPause = true;
+    welt->lEinzelSchritte = 0;
+    welt->bSpielGestartet = f.neuesSpiel;
+    CQTxPkDepot d(25, 0, 0, nullptr);
+    Vorschau(d, 7.0);
+    ZeichneVorschauBeschriftet(&d, false, area.get(), 5.0, true, true, false, 0, 0);
+    int plus = 0, raute = 0, klammer = 0, zahlen = 0;
+    for (const ZeichenAuftrag& t : TextAuftraege(*welt->GibZeichnen(), 200)) {
+        const std::string text = t.Text();
+        if (text.find('+') != std::string::npos) ++plus;
+        else if (text.find('#') != std::string::npos) ++raute;
+        else if (text.find('(') != std::string::npos) ++klammer;
+        else ++zahlen;
+    }
+    EXPECT_EQ(plus, f.plus);
+    EXPECT_EQ(raute, f.raute);
+    EXPECT_EQ(klammer, f.klammer);
+    // The step numbers stay: every third of the 24 points.
+    EXPECT_EQ(zahlen, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depot, DepotMarken,
+                         ::testing::Values(MarkenFall{"OhneSpiel", false, 1, 1, 2},
+                                           MarkenFall{"NeuesSpiel", true, 0, 0, 0}),
+                         [](const auto& i) { return FallName(i.param.name); });
+
 TEST_F(DepotZeichnen, PunkteInAltersFarben) {
     CQTxPkDepot d(100, 0, 0, nullptr);
     for (int i = 0; i < 10; ++i) d.AddKopieEnde(CQPunkt(100.0 + i, 300.0));

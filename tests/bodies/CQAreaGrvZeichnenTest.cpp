@@ -159,12 +159,36 @@ TEST_F(GrvZeichnen, MegagravRingeNieKern) {
     EXPECT_EQ(Pixel(g), 0u);
 }
 
-TEST_F(GrvZeichnen, UnsichtbarZeichnetNichts) {
+// Only a body that is both visible and started (step counter above 255)
+// is drawn; creation can hold the counter back to delay a body.
+struct GezeigtFall {
+    const char* name;
+    bool sichtbar;
+    uint32_t schritt;
+    bool gezeichnet;
+};
+
+class GrvGezeigt : public GrvZeichnen, public ::testing::WithParamInterface<GezeigtFall> {};
+
+TEST_P(GrvGezeigt, NurSichtbarUndGestartet) {
+    const GezeigtFall& f = GetParam();
     CQAreaGrv* g = Koerper("PLANET.ERDE", CQMobGeo::TypPlanet, 40.0);
-    g->SetzeSichtbar(false);
-    EXPECT_FALSE(g->Zeichne(false));
-    EXPECT_TRUE(AlleAuftraege(*welt->GibZeichnen()).empty());
+    g->SetzeSichtbar(f.sichtbar);
+    g->SetzeSchrittZahl(f.schritt);
+    const bool ergebnis = g->Zeichne(false);
+    EXPECT_EQ(!AlleAuftraege(*welt->GibZeichnen()).empty(), f.gezeichnet);
+    if (!f.gezeichnet) {
+        EXPECT_FALSE(ergebnis);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zustaende, GrvGezeigt,
+                         ::testing::Values(GezeigtFall{"Unsichtbar", false, 300, false},
+                                           GezeigtFall{"NichtGestartet", true, 255, false},
+                                           GezeigtFall{"SchrittNull", true, 0, false},
+                                           GezeigtFall{"Gestartet", true, 256, true},
+                                           GezeigtFall{"UnsichtbarUndNichtGestartet", false, 10, false}),
+                         [](const auto& i) { return FallName(i.param.name); });
 
 struct TexturFall {
     const char* name;

@@ -171,6 +171,11 @@ TEST_P(KlavierWelt, SpeichernSchreibtKeineDatei) {
     EXPECT_EQ(gesichert, !Klavier());
     EXPECT_EQ(mitOptionen, !Klavier());
     EXPECT_EQ(OrdnerInhalt("Save").empty(), Klavier());
+    // The piano build's refused saves leave the world as it was: its log of
+    // save requests stays empty however often they come.
+    for (int32_t i = 0; i < 100; ++i) welt->SichereSpielStand(CQString("QS_Tamerix"));
+    EXPECT_EQ(welt->GesicherteNamen.size(), Klavier() ? 0u : 102u);
+    EXPECT_EQ(welt->GesichertePfade.size(), Klavier() ? 0u : 102u);
 }
 
 // A start without quick-save: the piano build's default game runs, so the

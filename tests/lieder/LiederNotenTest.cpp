@@ -59,9 +59,8 @@ struct HalteFall {
     bool gehalten;
 };
 
-// A level area with one circle at (1000, 1000) and the craft "AreaMobil"
-// inside it.
-class NotenHalten : public FeldWeltTest, public ::testing::WithParamInterface<HalteFall> {
+// A world whose test sets the edition; it is set back afterwards.
+class NotenFeld : public FeldWeltTest {
 protected:
     void TearDown() override {
         SetzeEdition(nullptr);
@@ -69,6 +68,10 @@ protected:
     }
     const CQEditionLieder lieder;
 };
+
+// A level area with one circle at (1000, 1000) and the craft "AreaMobil"
+// inside it.
+class NotenHalten : public NotenFeld, public ::testing::WithParamInterface<HalteFall> {};
 
 TEST_P(NotenHalten, NurNotenKreiseWarten) {
     const HalteFall& f = GetParam();
@@ -104,5 +107,54 @@ INSTANTIATE_TEST_SUITE_P(
                       HalteFall{"Ausserhalb", true, "AUSSERHALB(Note2(A))", "Note3(C)", false},
                       HalteFall{"AndereEdition", false, "INNERHALB(Note2(A))", "Note3(C)", false}),
     [](const ::testing::TestParamInfo<HalteFall>& info) { return std::string(info.param.name); });
+
+// The song game counts the craft's radius: at rest and touching the circle
+// it is inside, and its speed does not count. The other editions count half
+// its speed instead.
+enum class Ort { BeruehrtRuhend, KnappDraussenSchnell, HalbeStreckeSchnell };
+struct BeruehrFall {
+    const char* name;
+    bool lieder;
+    Ort ort;
+    bool drinnen;
+};
+
+class NotenBeruehrt : public NotenFeld, public ::testing::WithParamInterface<BeruehrFall> {};
+
+TEST_P(NotenBeruehrt, RandZaehlt) {
+    const BeruehrFall& f = GetParam();
+    SetzeEdition(f.lieder ? &lieder : nullptr);
+    BaueFensterloseWelt(CQPunkt(4000.0, 4000.0), true);
+    CQTamerixAreaObj* reg = area->HolAreaObj();
+    const CQPunkt mitte(1000.0, 1000.0);
+    CQAreaMbl* kreis = reg->AddAreaMbl(0, CQString("ZIELKREIS75"), CQString("Note3(C)"), false, mitte, 0.0, 0.0, 0);
+    CQAreaMbl* mbl = reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString("AreaMobil"), false, mitte, 0.0, 0.0, 0);
+    ASSERT_NE(kreis, nullptr);
+    ASSERT_NE(mbl, nullptr);
+    const double r = mbl->GibRadius();
+    ASSERT_GT(r, 0.0);
+    // Fast: half a frame's way is 10 units more than the craft's radius.
+    const double v = f.ort == Ort::BeruehrtRuhend ? 0.0 : 2.0 * (r + 10.0);
+    mbl->SetzeGeschwindigkeit(v);
+    ASSERT_DOUBLE_EQ(mbl->GibGeschwindigkeit(), v);
+    const double abstand = f.ort == Ort::BeruehrtRuhend        ? r
+                           : f.ort == Ort::KnappDraussenSchnell ? r + 0.01
+                                                                : 0.5 * v;
+    mbl->SetzePosition(CQPunkt(mitte.X() + kreis->GibRadius() + abstand, mitte.Y()));
+    kreis->GibAufgaben()->NeuWartenAufInnerhalb("AreaMobil", 0, 0, 0, 0, 1);
+    auto* warten = dynamic_cast<CQAfgb_WartenAufInnerhalb*>(kreis->GibAufgaben()->GibAufgabe(0));
+    ASSERT_NE(warten, nullptr);
+    kreis->GibAufgaben()->Schritt();
+    const bool wartet = kreis->GibAufgaben()->GibAufgabe(0) == warten && warten->Aktiv == 1;
+    EXPECT_EQ(!wartet, f.drinnen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rand, NotenBeruehrt,
+    ::testing::Values(BeruehrFall{"LiederRuhendBeruehrt", true, Ort::BeruehrtRuhend, true},
+                      BeruehrFall{"LiederKnappDraussenSchnell", true, Ort::KnappDraussenSchnell, false},
+                      BeruehrFall{"AndereEditionRuhendBeruehrt", false, Ort::BeruehrtRuhend, false},
+                      BeruehrFall{"AndereEditionHalbeStreckeSchnell", false, Ort::HalbeStreckeSchnell, true}),
+    [](const ::testing::TestParamInfo<BeruehrFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -302,3 +302,27 @@ INSTANTIATE_TEST_SUITE_P(Zustand, KurzLabel,
                                            LabelFall{"Halb", 0.5, "", "Ma(0)[50]"},
                                            LabelFall{"HalbMitText", 0.5, "%d", "Ma(0)[50]%d"}),
                          [](const auto& i) { return FallName(i.param.name); });
+
+// The label hides with the message log under the world's hide-texts switch;
+// the level's info-text switch leaves it alone.
+struct LabelSchalterFall {
+    const char* name;
+    bool ohneTexte;
+    bool infoTexte;
+    bool gezeigt;
+};
+class KurzLabelSchalter : public InfoBlockFahrzeug, public ::testing::WithParamInterface<LabelSchalterFall> {};
+
+TEST_P(KurzLabelSchalter, NurDerWeltSchalterVersteckt) {
+    const LabelSchalterFall& f = GetParam();
+    welt->bOhneTexte = f.ohneTexte;
+    welt->bInfoTexte = f.infoTexte;
+    m->KurzLabel(CQString());
+    EXPECT_EQ(TextAuftraege(*welt->GibZeichnen(), 20, 107).size(), f.gezeigt ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Schalter, KurzLabelSchalter,
+                         ::testing::Values(LabelSchalterFall{"Gezeigt", false, true, true},
+                                           LabelSchalterFall{"OhneTexte", true, true, false},
+                                           LabelSchalterFall{"OhneInfoTexteDesLevels", false, false, true},
+                                           LabelSchalterFall{"Beide", true, false, false}),
+                         [](const auto& i) { return FallName(i.param.name); });

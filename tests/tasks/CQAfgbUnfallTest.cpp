@@ -10,6 +10,8 @@
 
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTreibWerk.h"
 #include "tasks/CQAfgb_Unfall.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/KrachLog.h"
@@ -187,6 +189,60 @@ TEST_F(Unfall, TreibWerkUnfall) {
     ASSERT_NE(Blase(), nullptr);
     EXPECT_EQ(Blase()->GibZeile(0), eigner->UebersetzeText(CQString("00101")));
     EXPECT_EQ(krach->namen, (std::vector<std::string>{"EinschlagGrv"}));
+}
+
+namespace {
+
+// Both engine accidents report the engine's value: the mean of its tank
+// cells' mean condition and its own condition, after the accident.
+struct TreibBerichtFall {
+    const char* name;
+    bool tank;           // the tank accident, else the engine accident
+    const char* format;  // system percent, craft percent
+};
+class TreibWerkBericht : public Unfall, public ::testing::WithParamInterface<TreibBerichtFall> {};
+
+}  // namespace
+
+TEST_P(TreibWerkBericht, ZeigtDenTreibWerkWert) {
+    const TreibBerichtFall& f = GetParam();
+    if (f.tank)
+        liste->NeuTreibWerkTankUnfall(80.0, CQString());
+    else
+        liste->NeuTreibWerkUnfall(80.0, CQString());
+    liste->Schritt();
+    const CQAreaMblTreibWerk* w = eigner->GibTreibWerk();
+    // The tank cells and the engine fall apart, so the two values differ.
+    ASSERT_NE(static_cast<int32_t>(100.0 * w->GibMittlererZustand()),
+              static_cast<int32_t>(100.0 * w->GibZustandMitTank()));
+    const CQAreaBoj* b = Blase();
+    ASSERT_NE(b, nullptr);
+    CQString zustand;
+    zustand.Format(f.format, static_cast<int32_t>(100.0 * w->GibZustandMitTank()),
+                   static_cast<int32_t>(100.0 * eigner->GibZustand()));
+    EXPECT_STREQ(b->GibZeile(b->GibZeilenZahl() - 1).CStr(), zustand.CStr());
+}
+
+INSTANTIATE_TEST_SUITE_P(Unfaelle, TreibWerkBericht,
+                         ::testing::Values(TreibBerichtFall{"TreibWerk", false, "Zustand: TreibWerk(%d%%) * Gesamt(%d%%)"},
+                                           TreibBerichtFall{"TreibWerkTank", true, "Zustand: TwTanks(%d%%) * Gesamt(%d%%)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A plant whose battery is gone counts its cells at 0: the battery accident
+// takes the craft, with sounds and a report of 0 %.
+TEST_F(Unfall, AkkuUnfallOhneAkkuZerstoert) {
+    CQAreaMblKraftWerk* k = eigner->GibKraftWerk();
+    k->AendereAkkuZustand(-2.0);
+    ASSERT_FALSE(k->IstAkkuVorhanden());
+    ASSERT_FALSE(eigner->IstZerstoert());
+    liste->NeuAkkuUnfall(10.0, CQString());
+    liste->Schritt();
+    EXPECT_EQ(Erste()->Aktiv, 0);
+    EXPECT_TRUE(eigner->IstZerstoert());
+    EXPECT_EQ(krach->namen, (std::vector<std::string>{"ZerstorungMbl", "ExNachKlang"}));
+    ASSERT_NE(Blase(), nullptr);
+    EXPECT_EQ(std::string(Blase()->GibZeile(4).CStr()).rfind("Zustand: Akku(0%) * Gesamt(", 0), 0u);
+    EXPECT_TRUE(static_cast<CQAfgbUnfall*>(Erste())->IstBeschaedigt(eigner));
 }
 
 namespace {

@@ -506,6 +506,47 @@ TEST_F(Welt, LeitLinieVonQuelleZuZiel) {
     EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
 }
 
+// A source or target that is no longer in the registry makes no guide line
+// and no bearing; the source keeps the guide line it had; the tool ends.
+struct VerlorenFall {
+    const char* name;
+    bool leitLinie;  // else the bearing tool
+    bool quelleWeg;  // else the target is gone
+};
+class WerkzeugEndeWeg : public Welt, public ::testing::WithParamInterface<VerlorenFall> {};
+
+TEST_P(WerkzeugEndeWeg, OhneBeideEndenNichts) {
+    const VerlorenFall& f = GetParam();
+    constexpr uint32_t kWeg = 4000000;  // no object bears it
+    CQAreaMbl* a = Boot(1000.0, 1000.0);
+    CQAreaMbl* b = Boot(3000.0, 1000.0);
+    CQAreaMbl* c = Boot(5000.0, 1000.0);
+    a->NeueLeitLinie(a, c, 0, -2, 1, 2);
+    const CQLeitLinie* alt = a->GibLeitLinie();
+    ASSERT_NE(alt, nullptr);
+    CQAuswahl& auswahl = *reg->HolAuswahl();
+    if (f.leitLinie)
+        auswahl.SchaltLeitLinie(1);
+    else
+        auswahl.SchaltPeilMessung(1);
+    Klick(8, a->GibId());
+    if (f.quelleWeg) auswahl.SetzQuelleId(kWeg);
+    Klick(8, f.quelleWeg ? b->GibId() : kWeg);
+    ASSERT_EQ(a->GibLeitLinie(), alt);
+    EXPECT_EQ(a->GibLeitLinie()->ZielObjektId, c->GibId());
+    EXPECT_EQ(b->GibLeitLinie(), nullptr);
+    EXPECT_TRUE(reg->GibPeilMessung()->GibMessungen().empty());
+    EXPECT_EQ(auswahl.GibSchritt(), 0);
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusSpiel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, WerkzeugEndeWeg,
+                         ::testing::Values(VerlorenFall{"LeitLinieZielWeg", true, false},
+                                           VerlorenFall{"LeitLinieQuelleWeg", true, true},
+                                           VerlorenFall{"PeilungZielWeg", false, false},
+                                           VerlorenFall{"PeilungQuelleWeg", false, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Welt, FlugbahnZaehltDieGewaehltenObjekte) {
     CQAreaMbl* a = Boot(1000.0, 1000.0);
     CQAreaMbl* b = Boot(3000.0, 1000.0);

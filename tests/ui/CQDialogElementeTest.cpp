@@ -119,6 +119,7 @@ struct DialogOkFall {
     const char* name;
     double fensterBreite;
     double breite;
+    double links;  // the button's left edge: centred in the row, whole pixels
 };
 void PrintTo(const DialogOkFall& f, std::ostream* os) { *os << f.name; }
 class OkBreite : public DialogTest, public ::testing::WithParamInterface<DialogOkFall> {};
@@ -127,13 +128,22 @@ TEST_P(OkBreite, NachDerFensterBreite) {
     CQDialogOk ok(220);
     ok.SetzWelt(welt.get());
     double w = GetParam().fensterBreite;
-    ok.ZeigeImFenster(variablen, CQPunkt(0, 50), w);
+    NeuesBild();
+    ok.ZeigeImFenster(variablen, CQPunkt(10.0, 50.0), w);
     EXPECT_DOUBLE_EQ(ok.Breite, GetParam().breite);
     EXPECT_DOUBLE_EQ(ok.Hoehe, 21.0);
+    const auto rahmen = VonArt(CQZnObjekt::ArtRechtEck);
+    ASSERT_FALSE(rahmen.empty());
+    EXPECT_DOUBLE_EQ(rahmen[0]->Punkt1->X(), GetParam().links);
+    EXPECT_DOUBLE_EQ(rahmen[0]->Punkt1->Y(), 50.0);
+    EXPECT_DOUBLE_EQ(rahmen[0]->Punkt2->X(), GetParam().links + GetParam().breite);
 }
 INSTANTIATE_TEST_SUITE_P(Fenster, OkBreite,
-                         ::testing::Values(DialogOkFall{"Breit240", 240, 109}, DialogOkFall{"Schmal150", 150, 84},
-                                           DialogOkFall{"OhneFensterBreite", 0, 220}),
+                         ::testing::Values(DialogOkFall{"Breit240", 240, 109, 65},
+                                           DialogOkFall{"Breit400", 400, 189, 105},
+                                           DialogOkFall{"Schmal150", 150, 84, 32},
+                                           DialogOkFall{"Schmal100", 100, 78, 10},
+                                           DialogOkFall{"OhneFensterBreite", 0, 220, 10}),
                          NachName());
 
 TEST_F(DialogTest, OkKlickSchliesstAuchGedrueckt) {
