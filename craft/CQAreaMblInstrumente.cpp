@@ -53,8 +53,11 @@ void Balken(const CQPunkt& grenze, CQTamerixWelt* welt, const CQPunkt& ort, doub
 void Skala(const CQPunkt& grenze, CQTamerixWelt* welt, const CQPunkt& ort, bool hell,
            uint8_t schrift, const CQString& label, double wert, int32_t stellen, double maximum) {
     static const CQString kLinks("Li");
+    // Without the range rows (mode 0) a labelled scale keeps the row's height;
+    // with them it grows to 95 pixels and runs past the window's bottom edge.
+    constexpr uint8_t kOhneBereich = 0;
     CQWerteSkala skala(grenze, welt, schrift, hell, ort, kSkalaBreite, kHoehe);
-    skala.Zeichne(ort, kHoehe, kLinks, label, wert, stellen, 0.0, maximum, 1, 0.0, 0.0);
+    skala.Zeichne(ort, kHoehe, kLinks, label, wert, stellen, 0.0, maximum, kOhneBereich, 0.0, 0.0);
 }
 
 }  // namespace

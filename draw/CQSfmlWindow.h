@@ -114,7 +114,7 @@ public:
     bool VordergrundZeigen = false;
     bool HintergrundAngepasst = true;
     bool VordergrundAngepasst = true;
-    bool HintergrundFolgtSicht = false;         // read by the world only
+    bool HintergrundFolgtSicht = false;         // kept for the window record; the world places a shown picture by the view
     int32_t BildschirmBreite = 0;
     int32_t BildschirmHoehe = 0;
     int32_t Breite = 0;                         // of the render window, pixels

@@ -1,8 +1,6 @@
 // The world draw of one frame: background picture by the view, the scene
 // manager's frame, then film frames and screenshots.
 
-#include <cmath>
-
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -35,15 +33,12 @@ void FolgeSicht(CQSfmlWindow& fenster, const CQTamerixSpielFeld& feld) {
         platz.Sprite->setScale(static_cast<float>(feldGroesse.X() / tw * massstab),
                                static_cast<float>(feldGroesse.Y() / th * massstab));
     }
+    // Centred on the field's centre as seen in the view, also while that lies
+    // on the screen's centre: the origin the picture was loaded with belongs
+    // to the load's own fitting and would shift it at this scale.
     const CQPunkt p = feld.FeldZuBildKopie(feld.GibFeldMitte());
-    const CQPunkt ursprung = feld.GibBildUrsprung();
-    const double cx = std::round(ursprung.X() + bildGroesse.X() / 2.0);
-    const double cy = std::round(ursprung.Y() + bildGroesse.Y() / 2.0);
-    if (std::abs(p.X() - cx) >= 0.0001 || std::abs(p.Y() - cy) >= 0.0001) {
-        // Centred on the field's centre as seen in the view.
-        platz.Sprite->setOrigin(static_cast<float>(tw / 2.0), static_cast<float>(th / 2.0));
-        platz.Sprite->setPosition(static_cast<float>(p.X()), static_cast<float>(p.Y()));
-    }
+    platz.Sprite->setOrigin(static_cast<float>(tw / 2.0), static_cast<float>(th / 2.0));
+    platz.Sprite->setPosition(static_cast<float>(p.X()), static_cast<float>(p.Y()));
 }
 
 }  // namespace
@@ -52,8 +47,9 @@ bool CQTamerixWelt::Zeichne() {
     const bool statistik = IstStatistikAn();
     if (statistik && pStatistik) pStatistik->Starte(CQTamerixStatistik::Zeichnen);
 
-    if (pFenster && pSpielFeld && pFenster->HintergrundFolgtSicht && pFenster->HintergrundZeigen &&
-        pFenster->Hintergrund.IstGeladen())
+    // Every frame, whichever way the game began: a level started afresh and
+    // one continued from a save show their picture alike, over the field.
+    if (pFenster && pSpielFeld && pFenster->HintergrundZeigen && pFenster->Hintergrund.IstGeladen())
         FolgeSicht(*pFenster, *pSpielFeld);
 
     if (pZeichnen) pZeichnen->ZeichneFrame();
