@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,31 +87,8 @@ Zeile Pruefe(const sf::Image& bild) {
 class EigeneAnzeige {
 public:
     explicit EigeneAnzeige(const char* bildschirm) {
-        int rohr[2];
-        if (pipe(rohr) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(rohr[0]);
-            const int leer = open("/dev/null", O_RDWR);
-            if (leer >= 0) {
-                dup2(leer, 0);
-                dup2(leer, 1);
-                dup2(leer, 2);
-            }
-            // The sanitizer runtime preloaded for the tests would break the server.
-            unsetenv("LD_PRELOAD");
-            const std::string fd = std::to_string(rohr[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", bildschirm, "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(rohr[1]);
-        std::string nummer;
-        char c = 0;
-        while (pid > 0 && read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
-        close(rohr[0]);
-        if (!nummer.empty()) name = ":" + nummer;
+        std::string fehler;
+        name = StarteXvfb(bildschirm, pid, fehler);
     }
     ~EigeneAnzeige() {
         if (pid <= 0) return;

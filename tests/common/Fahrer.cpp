@@ -54,47 +54,9 @@ Fahrer::~Fahrer() {
 bool Fahrer::StarteBildschirm(std::string& fehler) {
     static std::string anzeige;  // ":N" once the server runs
     if (anzeige.empty()) {
-        int rohr[2];
-        if (pipe(rohr) != 0) {
-            fehler = "no pipe for the X server's display number";
-            return false;
-        }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // The server goes with the test process.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(rohr[0]);
-            const int leer = open("/dev/null", O_RDWR);
-            if (leer >= 0) {
-                dup2(leer, 0);
-                dup2(leer, 1);
-                dup2(leer, 2);
-            }
-            // The sanitizer runtime preloaded for the tests would break the
-            // server.
-            unsetenv("LD_PRELOAD");
-            const std::string fd = std::to_string(rohr[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(rohr[1]);
-        if (pid < 0) {
-            close(rohr[0]);
-            fehler = "cannot fork for Xvfb";
-            return false;
-        }
-        // The server writes its display number once it takes connections;
-        // a server that fails closes the pipe.
-        std::string nummer;
-        char c = 0;
-        while (read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
-        close(rohr[0]);
-        if (nummer.empty()) {
-            fehler = "Xvfb did not start (is the xvfb package installed?)";
-            return false;
-        }
-        anzeige = ":" + nummer;
+        pid_t pid = -1;
+        anzeige = StarteXvfb("1280x1024x24", pid, fehler);
+        if (anzeige.empty()) return false;
     }
     setenv("DISPLAY", anzeige.c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,49 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+
+std::string StarteXvfb(const char* bildschirm, pid_t& pid, std::string& fehler) {
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        fehler = "no pipe for the X server's display number";
+        return std::string();
+    }
+    pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(rohr[0]);
+        const int leer = open("/dev/null", O_RDWR);
+        if (leer >= 0) {
+            dup2(leer, 0);
+            dup2(leer, 1);
+            dup2(leer, 2);
+        }
+        // The sanitizer runtime preloaded for the tests would break the
+        // server.
+        unsetenv("LD_PRELOAD");
+        const std::string fd = std::to_string(rohr[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", bildschirm, "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(rohr[1]);
+    if (pid < 0) {
+        close(rohr[0]);
+        fehler = "cannot fork for Xvfb";
+        return std::string();
+    }
+    // The server writes its display number once it takes connections; a
+    // server that fails closes the pipe.
+    std::string nummer;
+    char c = 0;
+    while (read(rohr[0], &c, 1) == 1 && c != '\n') nummer += c;
+    close(rohr[0]);
+    if (nummer.empty()) {
+        fehler = "Xvfb did not start (is the xvfb package installed?)";
+        return std::string();
+    }
+    return ":" + nummer;
+}
 
 void WartePolls(int32_t polls) {
     for (int32_t i = 0; i < polls; ++i) sf::sleep(sf::milliseconds(10));

@@ -30,6 +30,11 @@ std::string ProbeLevel(const std::vector<std::string>& objekte = {});
 // Waits polls x 10 ms.
 void WartePolls(int32_t polls = 1);
 
+// Starts an X server of the test's own with a screen such as "800x600x24";
+// it goes with the test process. Its display (":N") once it takes
+// connections, else empty with the reason in fehler; pid is the server's.
+std::string StarteXvfb(const char* bildschirm, pid_t& pid, std::string& fehler);
+
 // Lays out a data folder at ziel with tools/einrichten.sh of the sources,
 // its generated files taken from the build folder bau. False when the
 // script fails.
