@@ -206,8 +206,10 @@ TEST(SpielenZiel, ProgrammeUndGeneratorenOhneTests) {
     fs::create_directories(bau / ".cmake/api/v1/query");
     std::ofstream(bau / ".cmake/api/v1/query/codemodel-v2").close();
     const fs::path aus = bau / "inhalt.txt";
+    // The sanitizer runtime preloaded for the tests would make the
+    // compiler checks of the configuration fail.
     const Ergebnis e = Fuehre(
-        "\"$1\" -S \"$2\" -B \"$3\" -G \"$4\" -DTAMERIX_TESTS=ON >/dev/null && "
+        "unset LD_PRELOAD; \"$1\" -S \"$2\" -B \"$3\" -G \"$4\" -DTAMERIX_TESTS=ON >/dev/null && "
         "\"$1\" -DBAU=\"$3\" -DZIEL=spielen -DAUS=\"$5\" -P \"$2/tests/tools/ZielInhalt.cmake\" && cat \"$5\"",
         {TAMERIX_CMAKE, TAMERIX_QUELLEN, bau.string(), TAMERIX_GENERATOR, aus.string()});
     fs::remove_all(bau);
