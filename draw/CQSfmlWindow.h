@@ -114,7 +114,6 @@ public:
     bool VordergrundZeigen = false;
     bool HintergrundAngepasst = true;
     bool VordergrundAngepasst = true;
-    bool HintergrundFolgtSicht = false;         // kept for the window record; the world places a shown picture by the view
     int32_t BildschirmBreite = 0;
     int32_t BildschirmHoehe = 0;
     int32_t Breite = 0;                         // of the render window, pixels

@@ -80,6 +80,9 @@ public:
     // The running level lines at the top left: the built-in level's points
     // box, the total and, online, the best values. Returns the point below.
     CQPunkt ZeichneLevelStand(const CQMobile* mobil);
+    // Whether ZeichneLevelStand draws the level's points system: a level is
+    // held and the world shows texts.
+    bool ZeigtPunkteSystem() const;
     // The result block below the running lines once the level has ended,
     // and the bubbles of the end countdown. Returns the point below.
     CQPunkt ZeichneLevelErgebnis(bool erfolg, int32_t level, const CQPunkt& start);

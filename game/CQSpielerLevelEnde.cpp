@@ -119,11 +119,13 @@ void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
         for (const CQString& z : zeilen) info->NeueMeldung(z);
 }
 
+bool CQSpieler::ZeigtPunkteSystem() const { return pWelt && !pWelt->bOhneTexte && pLevel; }
+
 CQPunkt CQSpieler::ZeichneLevelStand(const CQMobile*) {
     CQPunkt p(10.0, 10.0);
     CQZeichnen* z = pWelt ? pWelt->GibZeichnen() : nullptr;
     if (!z || pWelt->bOhneTexte) return p;
-    if (pLevel) {
+    if (ZeigtPunkteSystem()) {
         CQPunkt unten;
         pLevel->ZeichnePunkteSystem(unten, p, *this);
         p = unten;

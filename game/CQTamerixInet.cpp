@@ -1,5 +1,6 @@
 #include "game/CQTamerixInet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -50,30 +51,6 @@ bool IstZahlOderLeer(const std::string& feld) {
     return feld.size() > von && feld.find_first_not_of("0123456789", von) == std::string::npos &&
            feld.size() - von <= 10;
 }
-
-}  // namespace
-
-bool IstSatzForm(const std::string& antwort) {
-    std::string text = antwort;
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    std::vector<std::string> felder;
-    std::size_t pos = 0;
-    while (felder.size() <= SatzFelder) {
-        // As the answer is read: the blanks after a comma do not count.
-        while (!felder.empty() && pos < text.size() && text[pos] == ' ') ++pos;
-        const std::size_t komma = text.find(',', pos);
-        felder.push_back(text.substr(pos, komma == std::string::npos ? std::string::npos : komma - pos));
-        if (komma == std::string::npos) break;
-        pos = komma + 1;
-    }
-    if (felder.size() != SatzFelder) return false;
-    for (int32_t i = FeldPunkte; i < SatzFelder; ++i)
-        if (i != FeldDatum && !IstZahlOderLeer(felder[static_cast<std::size_t>(i)])) return false;
-    return true;
-}
-
-namespace {
 
 CQHighScoreEinstellungen& Einstellungen() {
     static CQHighScoreEinstellungen einstellungen;
@@ -199,6 +176,19 @@ void LiesSatz(AntwortLeser& leser, HighScoreSatz& satz) {
 CQEdition::HighScorePfade Pfade() { return GibEdition().GibHighScorePfade(); }
 
 }  // namespace
+
+bool IstSatzForm(const std::string& antwort) {
+    std::string text = antwort;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (std::count(text.begin(), text.end(), ',') != SatzFelder - 1) return false;
+    AntwortLeser leser(text);
+    for (int32_t i = 0; i < SatzFelder; ++i) {
+        const CQString feld = leser.Feld();
+        if (i >= FeldPunkte && i != FeldDatum && !IstZahlOderLeer(feld.GibText())) return false;
+    }
+    return true;
+}
 
 void CQTamerixInet::LeseEinstellungen(const char* pfad) {
     CQHighScoreEinstellungen& e = Einstellungen();

@@ -155,8 +155,8 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     // A score of bonus points alone shows in its box at the top centre while
     // a level runs, where the version line would stand: the box keeps it.
     const CQSpieler* spieler = Welt->HolSpieler();
-    const bool punkteKasten = GibEdition().NurBonusPunkte() && Welt->GibLevelNummer() > 0 &&
-                              !Welt->bOhneTexte && spieler && spieler->GibLevel();
+    const bool punkteKasten =
+        GibEdition().NurBonusPunkte() && Welt->GibLevelNummer() > 0 && spieler && spieler->ZeigtPunkteSystem();
     if (GibEdition().MitWillkommensZeile() && !punkteKasten &&
         ((Welt->lLevelGruppe == 0 && Welt->lLevelNummer < 4) || abspann > 0))
         ZeichneVersion(*zeichnen, mitteX);
