@@ -36,7 +36,7 @@ constexpr int32_t kFokusFrames = 100;
 
 }  // namespace
 
-Fahrer::Fahrer(const CQEdition& edition) : edition(edition) {}
+Fahrer::Fahrer(const CQEdition& edition, FahrerUhr* uhr) : edition(edition), uhr(uhr ? *uhr : eigeneUhr) {}
 
 Fahrer::~Fahrer() {
     // The world writes its options and saves and deletes the window wrapper;
@@ -51,11 +51,11 @@ Fahrer::~Fahrer() {
     SetzeEdition(nullptr);
 }
 
-bool Fahrer::StarteBildschirm(std::string& fehler) {
+bool Fahrer::StarteBildschirm(std::string& fehler, const char* bildschirm) {
     static std::string anzeige;  // ":N" once the server runs
     if (anzeige.empty()) {
         pid_t pid = -1;
-        anzeige = StarteXvfb("1280x1024x24", pid, fehler);
+        anzeige = StarteXvfb(bildschirm, pid, fehler);
         if (anzeige.empty()) return false;
     }
     setenv("DISPLAY", anzeige.c_str(), 1);

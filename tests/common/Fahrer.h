@@ -1,7 +1,7 @@
 #pragma once
 // Drives whole runs of an edition's program inside the test process: an X
-// server of its own at 1280 x 1024 x 24 (the field's aspect rule depends on
-// the screen), a data folder laid out by the set-up script, the world built
+// server of its own (1280 x 1024 x 24 unless asked otherwise: the field's
+// aspect rule depends on the screen), a data folder laid out by the set-up script, the world built
 // as the program entry builds it from a command line, and frames run by the
 // program's own loop pass under a clock that only the frames move. Keys go
 // in through XTest between frames, as a player's would.
@@ -44,14 +44,18 @@ public:
 class Fahrer {
 public:
     // The program of the edition (not owned; it must outlive the driver).
-    explicit Fahrer(const CQEdition& edition);
+    // With uhr (not owned, outliving the driver) the frame timer reads that
+    // clock instead of one of its own: a benchmark sees when the wait of a
+    // frame begins and ends.
+    explicit Fahrer(const CQEdition& edition, FahrerUhr* uhr = nullptr);
     ~Fahrer();
     Fahrer(const Fahrer&) = delete;
     Fahrer& operator=(const Fahrer&) = delete;
 
-    // Starts the process's own X server (once) and points DISPLAY at it;
-    // sound goes to OpenAL's null driver. False with the reason in fehler.
-    static bool StarteBildschirm(std::string& fehler);
+    // Starts the process's own X server (once, with the screen of the first
+    // call) and points DISPLAY at it; sound goes to OpenAL's null driver.
+    // False with the reason in fehler.
+    static bool StarteBildschirm(std::string& fehler, const char* bildschirm = "1280x1024x24");
 
     // Lays out the data folder in the working directory as ./run.sh does.
     static bool LegeDatenAn(std::string& fehler);
@@ -91,7 +95,8 @@ public:
 
 private:
     const CQEdition& edition;
-    FahrerUhr uhr;
+    FahrerUhr eigeneUhr;
+    FahrerUhr& uhr;
     CQZeit zeit;
     std::unique_ptr<FernAnzeige> x;
     sf::RenderWindow* fenster = nullptr;  // owned; deleted after the world
