@@ -343,6 +343,80 @@ BodenWerte BodenFrame(CQSfmlWindow& fenster) {
     return b;
 }
 
+// The input script played into the frames.
+class EingabeLauf {
+public:
+    EingabeLauf(Fahrer& fahrer, const Skript& skript) : fahrer(fahrer), skript(skript) {}
+
+    // The script's keys and pointer moves of frame f, then the dialog key:
+    // let go when it went down before the last frame, else down while a
+    // dialog shows.
+    void VorFrame(int32_t f) {
+        for (; naechste < skript.eingaben.size() && skript.eingaben[naechste].frame <= f; ++naechste) {
+            const Eingabe& e = skript.eingaben[naechste];
+            if (e.frame < f) continue;
+            if (e.art == Eingabe::Zeige) {
+                fahrer.Zeige(e.x, e.y);
+                continue;
+            }
+            fahrer.Taste(e.taste, e.art == Eingabe::Unten);
+            gehalten.erase(std::remove(gehalten.begin(), gehalten.end(), e.taste), gehalten.end());
+            if (e.art == Eingabe::Unten) gehalten.push_back(e.taste);
+        }
+        if (dialogUnten) {
+            fahrer.Taste(skript.dialogTaste, false);
+            dialogUnten = false;
+        } else if (skript.dialogTaste && fahrer.IstDialog()) {
+            fahrer.Taste(skript.dialogTaste, true);
+            dialogUnten = true;
+        }
+    }
+
+    // Every key still down goes up: the X server would keep it down for
+    // whatever runs next on it.
+    void LasseLos() {
+        if (dialogUnten) fahrer.Taste(skript.dialogTaste, false);
+        dialogUnten = false;
+        for (unsigned long taste : gehalten) fahrer.Taste(taste, false);
+        gehalten.clear();
+    }
+
+private:
+    Fahrer& fahrer;
+    const Skript& skript;
+    size_t naechste = 0;                  // the script's next entry
+    bool dialogUnten = false;
+    std::vector<unsigned long> gehalten;  // keys of the script that are down
+};
+
+// One pass of the program's loop, timed and counted; ende: the world asked
+// to end.
+FrameWerte MissFrame(Fahrer& fahrer, MessUhr& uhr, ZaehlNeu& neu, bool& ende) {
+    uhr.NeuerFrame();
+    const GlStand vor = GibGlStand();
+    neu.Neustart();
+    const Uhr::time_point start = Uhr::now();
+    ende = fahrer.Frame();
+    const Uhr::time_point schluss = Uhr::now();
+    FrameWerte w;
+    w.neu = neu.Anzahl();
+    const GlStand gl = GibGlStand() - vor;
+    w.ganz = Ms(schluss - start);
+    w.zeigen = gl.ZeigenNs / 1.0e6;
+    if (uhr.gelesen) {
+        w.schritt = Ms(uhr.erste - start);
+        w.warten = Ms(uhr.letzte - uhr.erste);
+        w.zeichnen = std::max(0.0, Ms(schluss - uhr.letzte) - w.zeigen);
+    } else {
+        w.schritt = w.ganz - w.zeigen;
+    }
+    w.aufrufe = gl.Aufrufe;
+    w.ecken = gl.Ecken;
+    w.texturBytes = gl.TexturBytes;
+    w.koerper = Koerper(fahrer);
+    return w;
+}
+
 // One run in this process; false with the reason in fehler.
 bool Lauf(const Optionen& o, const Skript& skript, Messreihe& reihe, std::string& kopf, std::string& fehler) {
     std::unique_ptr<CQEdition> edition = Edition(o.programm);
@@ -371,62 +445,22 @@ bool Lauf(const Optionen& o, const Skript& skript, Messreihe& reihe, std::string
     kopf = text;
 
     ZaehlNeu neu;
-    size_t naechste = 0;
-    bool dialogTaste = false;  // the dialog key is down
-    std::vector<unsigned long> gehalten;  // keys of the script that are down
+    EingabeLauf eingabe(fahrer, skript);
     const int32_t alle = o.aufwaermen + o.frames;
     for (int32_t f = 1; f <= alle; ++f) {
-        for (; naechste < skript.eingaben.size() && skript.eingaben[naechste].frame <= f; ++naechste) {
-            const Eingabe& e = skript.eingaben[naechste];
-            if (e.frame < f) continue;
-            if (e.art == Eingabe::Zeige) {
-                fahrer.Zeige(e.x, e.y);
-                continue;
-            }
-            fahrer.Taste(e.taste, e.art == Eingabe::Unten);
-            gehalten.erase(std::remove(gehalten.begin(), gehalten.end(), e.taste), gehalten.end());
-            if (e.art == Eingabe::Unten) gehalten.push_back(e.taste);
-        }
-        if (dialogTaste) {
-            fahrer.Taste(skript.dialogTaste, false);
-            dialogTaste = false;
-        } else if (skript.dialogTaste && fahrer.IstDialog()) {
-            fahrer.Taste(skript.dialogTaste, true);
-            dialogTaste = true;
-        }
-
-        uhr.NeuerFrame();
-        const GlStand vor = GibGlStand();
-        neu.Neustart();
-        const Uhr::time_point start = Uhr::now();
-        const bool ende = fahrer.Frame();
-        const Uhr::time_point schluss = Uhr::now();
-        const int64_t neuImFrame = neu.Anzahl();
-        const GlStand gl = GibGlStand() - vor;
+        eingabe.VorFrame(f);
+        bool ende = false;
+        const FrameWerte w = MissFrame(fahrer, uhr, neu, ende);
         if (f > o.aufwaermen) {
-            FrameWerte w;
-            w.frame = f;
-            w.ganz = Ms(schluss - start);
-            w.zeigen = gl.ZeigenNs / 1.0e6;
-            if (uhr.gelesen) {
-                w.schritt = Ms(uhr.erste - start);
-                w.warten = Ms(uhr.letzte - uhr.erste);
-                w.zeichnen = std::max(0.0, Ms(schluss - uhr.letzte) - w.zeigen);
-            } else {
-                w.schritt = w.ganz - w.zeigen;
-            }
-            w.aufrufe = gl.Aufrufe;
-            w.ecken = gl.Ecken;
-            w.texturBytes = gl.TexturBytes;
-            w.neu = neuImFrame;
-            w.koerper = Koerper(fahrer);
             reihe.frames.push_back(w);
+            reihe.frames.back().frame = f;
         }
         if (ende) {
             std::fprintf(stderr, "framebench: the game ended at frame %d\n", f);
             break;
         }
     }
+    eingabe.LasseLos();
     if (LevelStartFehler) {
         fehler = "the level " + o.level + " could not start";
         return false;
@@ -435,9 +469,6 @@ bool Lauf(const Optionen& o, const Skript& skript, Messreihe& reihe, std::string
         fehler = "the game ended before the first measured frame";
         return false;
     }
-    // The X server would keep them down for whatever runs next on it.
-    if (dialogTaste) fahrer.Taste(skript.dialogTaste, false);
-    for (unsigned long taste : gehalten) fahrer.Taste(taste, false);
     if (fenster && fenster->RenderFenster)
         for (int32_t i = 0; i < o.boden; ++i) reihe.boden.push_back(BodenFrame(*fenster));
     return true;
