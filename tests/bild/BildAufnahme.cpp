@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "area/CQTamerixArea.h"
+#include "area/CQTxPkListe.h"
+#include "base/Zufall15.h"
 #include "editions/bahn/CQEditionBahn.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "editions/lieder/CQEditionLieder.h"
@@ -47,6 +49,11 @@ const BildLevel* FindeBildLevel(const std::string& name) {
 
 bool NimmBildAuf(const BildLevel& level, sf::Image& bild, std::string& fehler) {
     if (!Fahrer::StarteBildschirm(fehler) || !Fahrer::LegeDatenAn(fehler)) return false;
+    // What a fresh process starts with: the trails' colour counter runs on
+    // from one world to the next, and the random ring is seeded only once
+    // the world is built.
+    CQTxPkDepot::SetzeFarbZaehler(0);
+    SetzeZufall15Saat(1);
     const std::unique_ptr<CQEdition> edition = NeueEdition(level.programm);
     Fahrer fahrer(*edition);
     if (!fahrer.Starte({std::string("/LvlName=") + level.level}, fehler)) return false;

@@ -27,5 +27,5 @@ const BildLevel* FindeBildLevel(const std::string& name);
 
 // Plays the level in the process's own X server, in a data folder laid out
 // in the working directory, and takes its picture. False with the reason in
-// fehler.
+// fehler. Several levels may be taken one after another in one process.
 bool NimmBildAuf(const BildLevel& level, sf::Image& bild, std::string& fehler);

@@ -1,10 +1,11 @@
 // The pictures of three levels at frame 300 against those kept in
 // tests/bild/referenz/, recorded from the drawing as it was: the drawing
 // must show the same, apart from anti-aliased edges (BildVergleich.h). K29
-// holds a background picture, many shapes with outlines, labels and trails;
-// KK8 the staff's lines, the note circles and the points box; level 9 of the
-// level game its background picture, the asteroid stream, the corner panels
-// with their diagrams and the message log.
+// holds orbits drawn as polylines, dotted rings, letter sprites, circles with
+// labels and the points box; KK8 the staff's lines, the note circles and the
+// song's counter; level 10 of the level game its background picture, the
+// asteroids' sprites and labels, a speech bubble, the corner panels with
+// their diagrams, the message log, the map and the instrument row.
 //
 // To record the pictures again, run the cases with TAMERIX_BILD_NEU=1 in the
 // environment: they write this build's pictures into tests/bild/referenz/
@@ -60,7 +61,7 @@ TEST_P(BildGleich, WieGespeichert) {
     EXPECT_TRUE(u.NurKanten(regel)) << level->name << " against " << datei << ": " << Beschreibe(u, regel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame300, BildGleich, ::testing::Values("K29", "KK8", "Bahn9"),
+INSTANTIATE_TEST_SUITE_P(Frame300, BildGleich, ::testing::Values("K29", "KK8", "Bahn10"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
