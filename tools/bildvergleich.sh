@@ -5,19 +5,19 @@
 # 1280 x 1024, and the rule of tests/common/BildVergleich.h: the same, or
 # differing only along anti-aliased edges.
 #
-#   tools/bildvergleich.sh aufnehmen BUILD ORDNER
-#       writes BUILD's seven pictures as ORDNER/<level>.png
-#   tools/bildvergleich.sh vergleiche BUILD A B [KARTEN]
+#   tools/bildvergleich.sh aufnehmen BUILD FOLDER
+#       writes BUILD's seven pictures as FOLDER/<level>.png
+#   tools/bildvergleich.sh vergleiche BUILD A B [MAPS]
 #       compares A's pictures with B's using BUILD's tool, per level
 #       "identical" or the differing pixels and the largest difference;
-#       maps of the differences into KARTEN. Status 0 when all pass the rule.
+#       maps of the differences into MAPS. Status 0 when all pass the rule.
 #
 # BUILD is a build folder configured with the tests; its target
 # bildvergleich (tests/bild) must be built.
 set -euo pipefail
 
 fehler() { echo "bildvergleich.sh: $*" >&2; exit 2; }
-[ $# -ge 3 ] || fehler "usage: $0 aufnehmen BUILD ORDNER | vergleiche BUILD A B [KARTEN]"
+[ $# -ge 3 ] || fehler "usage: $0 aufnehmen BUILD FOLDER | vergleiche BUILD A B [MAPS]"
 art=$1
 werkzeug=$(cd "$2" && pwd)/tests/bild/bildvergleich
 [ -x "$werkzeug" ] || fehler "no $werkzeug: build the target bildvergleich"
@@ -34,7 +34,7 @@ case $art in
     exit $status
     ;;
   vergleiche)
-    [ $# -ge 4 ] || fehler "usage: $0 vergleiche BUILD A B [KARTEN]"
+    [ $# -ge 4 ] || fehler "usage: $0 vergleiche BUILD A B [MAPS]"
     exec "$werkzeug" vergleiche "${@:3}"
     ;;
   *)

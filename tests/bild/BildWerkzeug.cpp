@@ -1,9 +1,9 @@
 // The pictures of the drawing from build to build (see BildAufnahme.h), for
 // tools/bildvergleich.sh:
 //   bildvergleich liste                      the levels' names, one a line
-//   bildvergleich aufnehmen ORDNER NAME      the level's picture as ORDNER/NAME.png
-//   bildvergleich vergleiche A B [KARTEN]    each level's picture of A against B's,
-//                                            maps of differences into KARTEN
+//   bildvergleich aufnehmen FOLDER NAME      the level's picture as FOLDER/NAME.png
+//   bildvergleich vergleiche A B [MAPS]      each level's picture of A against B's,
+//                                            maps of differences into MAPS
 // One level per start: each program's world wants a fresh process.
 // Exit status 0 when everything compared is the same or differs only along
 // anti-aliased edges.
@@ -86,6 +86,6 @@ int main(int argc, char** argv) {
     }
     if (art == "aufnehmen" && argc == 4) return Aufnehmen(argv[2], argv[3]);
     if (art == "vergleiche" && (argc == 4 || argc == 5)) return Vergleiche(argv[2], argv[3], argc == 5 ? argv[4] : "");
-    std::cerr << "usage: " << argv[0] << " liste | aufnehmen ORDNER NAME | vergleiche A B [KARTEN]\n";
+    std::cerr << "usage: " << argv[0] << " liste | aufnehmen FOLDER NAME | vergleiche A B [MAPS]\n";
     return 2;
 }

@@ -10,33 +10,35 @@ int32_t Abstand(const sf::Color& p, const sf::Color& q) {
     return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
 }
 
-// Whether a neighbour of (x, y) differs from it by at least schwelle.
-bool AnKante(const sf::Image& bild, unsigned x, unsigned y, int32_t schwelle) {
+// The largest span of a channel among the eight neighbours of (x, y).
+int32_t Spanne(const sf::Image& bild, unsigned x, unsigned y) {
     const sf::Vector2u g = bild.getSize();
-    const sf::Color mitte = bild.getPixel(x, y);
+    int32_t tief[3] = {255, 255, 255}, hoch[3] = {0, 0, 0};
     for (unsigned ny = y > 0 ? y - 1 : 0; ny <= std::min(y + 1, g.y - 1); ++ny)
-        for (unsigned nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, g.x - 1); ++nx)
-            if (Abstand(bild.getPixel(nx, ny), mitte) >= schwelle) return true;
-    return false;
+        for (unsigned nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, g.x - 1); ++nx) {
+            if (nx == x && ny == y) continue;
+            const sf::Color c = bild.getPixel(nx, ny);
+            const int32_t k[3] = {c.r, c.g, c.b};
+            for (int32_t i = 0; i < 3; ++i) tief[i] = std::min(tief[i], k[i]), hoch[i] = std::max(hoch[i], k[i]);
+        }
+    return std::max({hoch[0] - tief[0], hoch[1] - tief[1], hoch[2] - tief[2], 0});
 }
 
-enum class Pixelart { Gleich, Erlaubt, Regelbruch };
+enum class Pixelart { Gleich, Erlaubt, Abseits };
 
-// The pixel's kind; grund gets its difference, and abseits whether it lies
-// on no edge.
+// The pixel's kind; grund gets its difference.
 Pixelart Pruefe(const sf::Image& a, const sf::Image& b, unsigned x, unsigned y, const BildRegel& regel,
-                int32_t& grund, bool& abseits) {
+                int32_t& grund) {
     grund = Abstand(a.getPixel(x, y), b.getPixel(x, y));
-    abseits = false;
     if (grund == 0) return Pixelart::Gleich;
-    abseits = !AnKante(a, x, y, regel.kante) && !AnKante(b, x, y, regel.kante);
-    return abseits || grund > regel.hoechstens ? Pixelart::Regelbruch : Pixelart::Erlaubt;
+    const int32_t noetig = regel.teiler * grund;
+    return Spanne(a, x, y) >= noetig || Spanne(b, x, y) >= noetig ? Pixelart::Erlaubt : Pixelart::Abseits;
 }
 
 }  // namespace
 
 bool BildUnterschied::NurKanten(const BildRegel& regel) const {
-    return gleicheGroesse && abseits == 0 && zuStark == 0 && abweichend * regel.anteil <= pixel;
+    return gleicheGroesse && abseits == 0 && abweichend * regel.anteil <= pixel;
 }
 
 BildUnterschied VergleicheBilder(const sf::Image& a, const sf::Image& b, const BildRegel& regel) {
@@ -50,16 +52,12 @@ BildUnterschied VergleicheBilder(const sf::Image& a, const sf::Image& b, const B
     for (unsigned y = 0; y < g.y; ++y)
         for (unsigned x = 0; x < g.x; ++x) {
             int32_t grund = 0;
-            bool abseits = false;
-            const Pixelart art = Pruefe(a, b, x, y, regel, grund, abseits);
+            const Pixelart art = Pruefe(a, b, x, y, regel, grund);
             if (art == Pixelart::Gleich) continue;
             ++u.abweichend;
             u.groesste = std::max(u.groesste, grund);
             if (art == Pixelart::Erlaubt) continue;
-            if (abseits)
-                ++u.abseits;
-            else
-                ++u.zuStark;
+            ++u.abseits;
             if (u.x < 0) u.x = static_cast<int32_t>(x), u.y = static_cast<int32_t>(y);
         }
     return u;
@@ -71,8 +69,7 @@ std::string Beschreibe(const BildUnterschied& u, const BildRegel& regel) {
     std::ostringstream s;
     s << u.abweichend << " pixels differ (" << u.abweichend * 1000000 / u.pixel << " per million), largest difference "
       << u.groesste << "; " << (u.NurKanten(regel) ? "only along edges" : "BEYOND the edge rule");
-    if (u.abseits > 0) s << ", " << u.abseits << " away from every edge";
-    if (u.zuStark > 0) s << ", " << u.zuStark << " by more than " << regel.hoechstens;
+    if (u.abseits > 0) s << ", " << u.abseits << " off an edge that explains them";
     if (u.abweichend * regel.anteil > u.pixel) s << ", more than 1 in " << regel.anteil;
     if (u.x >= 0) s << ", first at (" << u.x << ", " << u.y << ")";
     return s.str();
@@ -86,8 +83,7 @@ sf::Image UnterschiedsBild(const sf::Image& a, const sf::Image& b, const BildReg
     for (unsigned y = 0; y < g.y; ++y)
         for (unsigned x = 0; x < g.x; ++x) {
             int32_t grund = 0;
-            bool abseits = false;
-            const Pixelart art = Pruefe(a, b, x, y, regel, grund, abseits);
+            const Pixelart art = Pruefe(a, b, x, y, regel, grund);
             const sf::Color p = a.getPixel(x, y);
             bild.setPixel(x, y,
                           art == Pixelart::Gleich     ? sf::Color(p.r / 4, p.g / 4, p.b / 4)
