@@ -9,8 +9,11 @@
 //
 // To record the pictures again, run the cases with TAMERIX_BILD_NEU=1 in the
 // environment: they write this build's pictures into tests/bild/referenz/
-// instead of comparing (look at them before committing them):
+// instead of comparing (look at them before committing them; ImageMagick's
+// convert -define png:compression-level=9 makes them smaller, pixels kept):
 //   TAMERIX_BILD_NEU=1 build/tests/bild/test_bild_gleich
+// The pictures are Mesa's software renderer's; another renderer draws the
+// edges otherwise.
 // Each picture, and the map of a difference, goes to <build>/bildschirmfotos/.
 
 #include <gtest/gtest.h>
