@@ -552,7 +552,9 @@ namespace {
 template <class Form>
 void Faerbe(Form& form, const sf::Color& rand, const sf::Color& fuellung) {
     form.setOutlineColor(rand);
-    form.setOutlineThickness(-1.0f);
+    // Setting the thickness rebuilds all the shape's points.
+    if (form.getOutlineThickness() != -1.0f)
+        form.setOutlineThickness(-1.0f);
     form.setFillColor(fuellung);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Batches of one frame: vertex lists drawn with one SFML call (points, lines,
-// polylines), lists of ready SFML shapes drawn as one triangle list, and texts
-// drawn one by one. The
-// draw collection (CQDrawSfmlDrawCollection) owns one batch of each kind and
-// empties them when it draws them.
+// polylines), lists of ready SFML shapes that go out as one triangle list,
+// and texts drawn one by one. The draw collection (CQDrawSfmlDrawCollection)
+// owns one batch of each kind and empties them when it draws them.
 
 #include <cstddef>
 #include <cstdint>

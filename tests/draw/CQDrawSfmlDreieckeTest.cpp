@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
+#include <utility>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "tests/common/FensterTest.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 
@@ -225,6 +229,40 @@ TEST(CQDrawSfmlDreiecke, GleicheBildpunkteWieDieFormenSelbst) {
     // the CPU instead of in GL.
     EXPECT_LE(v.abweichend, v.gezeichnet / 100);
     EXPECT_LE(v.groessteAbweichung, 96);
+
+    // The next frame's list fits the storage the first one left.
+    FuelleTabelle(s);
+    ZaehlNeu zaehler;
+    s.Zeichne(&neu, -1, -1);
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+}
+
+// A textured shape is drawn by itself in its place: after the shapes before
+// it, below the later batches' shapes.
+TEST(CQDrawSfmlDreiecke, TexturierteFormAnIhremPlatz) {
+    if (!HatBildschirm())
+        GTEST_SKIP() << "no DISPLAY";
+    sf::RenderTexture ziel;
+    ASSERT_TRUE(ziel.create(64, 64));
+    sf::Image bild;
+    bild.create(2, 2, kWeiss);
+    sf::Texture textur;
+    ASSERT_TRUE(textur.loadFromImage(bild));
+
+    CQDrawSfmlDrawCollection s;
+    s.HolRectangle().FuegeHinzu(NeuesRechtEck(kRot, kRot, CQPunkt(0.0, 0.0), CQPunkt(64.0, 64.0)));
+    auto mitTextur = NeuesRechtEck(sf::Color::White, sf::Color::White, CQPunkt(0.0, 0.0), CQPunkt(32.0, 64.0));
+    mitTextur->setTexture(&textur);
+    s.HolRectangle().FuegeHinzu(std::move(mitTextur));
+    s.HolCircle().FuegeHinzu(NeuerKreis(kBlau, kBlau, 10.0f, CQPunkt(32.0, 32.0)));
+    ziel.clear(sf::Color::Black);
+    s.Zeichne(&ziel, -1, -1);
+    ziel.display();
+    const sf::Image foto = ziel.getTexture().copyToImage();
+    EXPECT_EQ(foto.getPixel(10, 10), kWeiss);
+    EXPECT_EQ(foto.getPixel(50, 10), kRot);
+    EXPECT_EQ(foto.getPixel(30, 32), kBlau);
+    EXPECT_EQ(foto.getPixel(34, 32), kBlau);
 }
 
 }  // namespace
