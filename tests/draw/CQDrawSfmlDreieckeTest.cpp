@@ -13,19 +13,13 @@
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "tests/common/FensterTest.h"
+#include "tests/draw/NeueFolge.h"
 #include "tests/common/ZaehlNeu.h"
 
 namespace {
 
 const sf::Color kRot(220, 0, 0);
 const sf::Color kBlau(0, 0, 220);
-
-CQPunktFolge* Folge(std::initializer_list<std::pair<double, double>> punkte) {
-    auto* folge = new CQPunktFolge;
-    for (const auto& p : punkte)
-        folge->push_back(new CQPunkt(p.first, p.second));
-    return folge;
-}
 
 // A rectangle of 10 x 20 at (5, 5): four fan triangles around its middle,
 // then eight outline triangles whose inner corners lie one pixel inside.
