@@ -449,10 +449,112 @@ void CQDrawSfmlFormen::ZeichneFormen(sf::RenderTarget* ziel) {
 
 namespace {
 
+// Unit normal of the edge p1 -> p2, zero for a point, as the shape's own
+// outline takes it.
+sf::Vector2f KantenNormale(const sf::Vector2f& p1, const sf::Vector2f& p2) {
+    sf::Vector2f normale(p1.y - p2.y, p2.x - p1.x);
+    const float laenge = std::sqrt(normale.x * normale.x + normale.y * normale.y);
+    if (laenge != 0.0f)
+        normale /= laenge;
+    return normale;
+}
+
+float Skalar(const sf::Vector2f& a, const sf::Vector2f& b) { return a.x * b.x + a.y * b.y; }
+
+void Dreieck(std::vector<sf::Vertex>& ziel, const sf::Vector2f& a, const sf::Vector2f& b,
+             const sf::Vector2f& c, const sf::Color& farbe) {
+    ziel.emplace_back(a, farbe);
+    ziel.emplace_back(b, farbe);
+    ziel.emplace_back(c, farbe);
+}
+
+}  // namespace
+
+void CQDrawSfmlDreiecke::HaengeAn(const sf::Shape& form) {
+    const std::size_t n = form.getPointCount();
+    if (n < 3)
+        return;
+    std::vector<sf::Vector2f>& e = Ecken_;
+    e.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        e[i] = form.getPoint(i);
+
+    // The fan's centre: the middle of the points' bounds, in float as the
+    // shape computes it.
+    float links = e[0].x, rechts = e[0].x, oben = e[0].y, unten = e[0].y;
+    for (const sf::Vector2f& p : e) {
+        links = std::min(links, p.x);
+        rechts = std::max(rechts, p.x);
+        oben = std::min(oben, p.y);
+        unten = std::max(unten, p.y);
+    }
+    const sf::Vector2f mitte(links + (rechts - links) / 2, oben + (unten - oben) / 2);
+
+    const sf::Transform& t = form.getTransform();
+    const sf::Color& fuellung = form.getFillColor();
+    if (fuellung.a != 0) {
+        const sf::Vector2f m = t.transformPoint(mitte);
+        sf::Vector2f vorige = t.transformPoint(e[0]);
+        for (std::size_t i = 1; i <= n; ++i) {
+            const sf::Vector2f p = t.transformPoint(e[i % n]);
+            Dreieck(Punkte_, m, vorige, p, fuellung);
+            vorige = p;
+        }
+    }
+
+    const float dicke = form.getOutlineThickness();
+    const sf::Color& rand = form.getOutlineColor();
+    if (dicke == 0.0f || rand.a == 0)
+        return;
+    // The strip's pairs: the corner, and the corner moved along the mean of
+    // its two edges' outward normals; the first pair closes the ring. Each
+    // step gives the strip's two triangles in its vertex order.
+    sf::Vector2f innen0, aussen0, innen, aussen;
+    for (std::size_t i = 0; i < n; ++i) {
+        const sf::Vector2f& p0 = e[(i + n - 1) % n];
+        const sf::Vector2f& p1 = e[i];
+        const sf::Vector2f& p2 = e[(i + 1) % n];
+        sf::Vector2f n1 = KantenNormale(p0, p1);
+        sf::Vector2f n2 = KantenNormale(p1, p2);
+        if (Skalar(n1, mitte - p1) > 0)
+            n1 = -n1;
+        if (Skalar(n2, mitte - p1) > 0)
+            n2 = -n2;
+        const float faktor = 1.f + (n1.x * n2.x + n1.y * n2.y);
+        const sf::Vector2f normale = (n1 + n2) / faktor;
+        const sf::Vector2f a = t.transformPoint(p1);
+        const sf::Vector2f b = t.transformPoint(p1 + normale * dicke);
+        if (i == 0) {
+            innen0 = a;
+            aussen0 = b;
+        } else {
+            Dreieck(Punkte_, innen, aussen, a, rand);
+            Dreieck(Punkte_, a, aussen, b, rand);
+        }
+        innen = a;
+        aussen = b;
+    }
+    Dreieck(Punkte_, innen, aussen, innen0, rand);
+    Dreieck(Punkte_, innen0, aussen, aussen0, rand);
+}
+
+void CQDrawSfmlDreiecke::Sammle(sf::RenderTarget& ziel, const sf::Shape& form) {
+    if (!form.getTexture()) {
+        HaengeAn(form);
+        return;
+    }
+    Zeichne(&ziel);
+    ziel.draw(form);
+}
+
+namespace {
+
 template <class Form>
 void Faerbe(Form& form, const sf::Color& rand, const sf::Color& fuellung) {
     form.setOutlineColor(rand);
-    form.setOutlineThickness(-1.0f);
+    // Setting the thickness rebuilds all the shape's points.
+    if (form.getOutlineThickness() != -1.0f)
+        form.setOutlineThickness(-1.0f);
     form.setFillColor(fuellung);
 }
 

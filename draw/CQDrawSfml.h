@@ -1,14 +1,15 @@
 #pragma once
 // Batches of one frame: vertex lists drawn with one SFML call (points, lines,
-// polylines) and lists of ready SFML shapes and texts drawn one by one. The
-// draw collection (CQDrawSfmlDrawCollection) owns one batch of each kind and
-// empties them when it draws them.
+// polylines), lists of ready SFML shapes that go out as one triangle list,
+// and texts drawn one by one. The draw collection (CQDrawSfmlDrawCollection)
+// owns one batch of each kind and empties them when it draws them.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -209,12 +210,45 @@ public:
     }
 };
 
-class CQDrawSfmlCircle final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
-class CQDrawSfmlEllipse final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
-class CQDrawSfmlConvex final : public CQDrawSfmlFormenVon<sf::ConvexShape> {};
-class CQDrawSfmlPolygon final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
-class CQDrawSfmlRectangle final : public CQDrawSfmlFormenVon<sf::RectangleShape> {};
-class CQDrawSfmlGSTriangle final : public CQDrawSfmlFormenVon<sf::CircleShape> {};
+// The shapes of a collection as one list drawn with one call as sf::Triangles.
+class CQDrawSfmlDreiecke final : public CQDrawSfml {
+public:
+    // Appends the fill and then the outline of the shape with the geometry
+    // the shape draws itself (a fan around the centre of its point bounds,
+    // an outline strip along the averaged edge normals), its transform
+    // applied. Fewer than three points give nothing; a part in a colour of
+    // alpha 0 is left out, as blending it leaves every pixel as it was.
+    void HaengeAn(const sf::Shape& form);
+    // HaengeAn for an untextured shape. A textured one cannot join the list:
+    // the triangles so far are drawn, then the shape by itself.
+    void Sammle(sf::RenderTarget& ziel, const sf::Shape& form);
+    void Zeichne(sf::RenderTarget* ziel) { ZeichneUndLeere(ziel, sf::Triangles); }
+
+private:
+    std::vector<sf::Vector2f> Ecken_;  // the current shape's points, untransformed
+};
+
+// Shapes that go to SFML in their collection's triangle list.
+template <class Form>
+class CQDrawSfmlFlaechenVon : public CQDrawSfmlFormenVon<Form> {
+    static_assert(std::is_base_of<sf::Shape, Form>::value, "a shape batch holds shapes");
+
+public:
+    // Appends every shape in order and keeps the shapes as spares; without
+    // a target they become spares undrawn.
+    void SammleFormen(sf::RenderTarget* ziel, CQDrawSfmlDreiecke& dreiecke) {
+        for (std::size_t i = 0; ziel && i < this->Belegt_; ++i)
+            dreiecke.Sammle(*ziel, static_cast<const Form&>(*this->Formen_[i]));
+        this->Belegt_ = 0;
+    }
+};
+
+class CQDrawSfmlCircle final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {};
+class CQDrawSfmlEllipse final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {};
+class CQDrawSfmlConvex final : public CQDrawSfmlFlaechenVon<sf::ConvexShape> {};
+class CQDrawSfmlPolygon final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {};
+class CQDrawSfmlRectangle final : public CQDrawSfmlFlaechenVon<sf::RectangleShape> {};
+class CQDrawSfmlGSTriangle final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {};
 
 // Texts in the window's batch font. Colour switches "\f(n)" split a text
 // into pieces: n = 4..255 (modulo 256) takes palette entry n, 0 to 3 return

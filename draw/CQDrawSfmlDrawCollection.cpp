@@ -68,18 +68,20 @@ bool CQDrawSfmlDrawCollection::PLinie(int32_t art, const sf::Color& linienFarbe,
 }
 
 void CQDrawSfmlDrawCollection::Zeichne(sf::RenderTarget* ziel, int32_t ebene, int32_t layer) {
+    // The shapes of every kind, in their order, as one triangle list.
     if (Convex_)
-        Convex_->ZeichneFormen(ziel);
+        Convex_->SammleFormen(ziel, FormDreiecke_);
     if (GSTriangle_)
-        GSTriangle_->ZeichneFormen(ziel);
+        GSTriangle_->SammleFormen(ziel, FormDreiecke_);
     if (Rectangle_)
-        Rectangle_->ZeichneFormen(ziel);
+        Rectangle_->SammleFormen(ziel, FormDreiecke_);
     if (Ellipse_)
-        Ellipse_->ZeichneFormen(ziel);
+        Ellipse_->SammleFormen(ziel, FormDreiecke_);
     if (Circle_)
-        Circle_->ZeichneFormen(ziel);
+        Circle_->SammleFormen(ziel, FormDreiecke_);
     if (Polygon_)
-        Polygon_->ZeichneFormen(ziel);
+        Polygon_->SammleFormen(ziel, FormDreiecke_);
+    FormDreiecke_.Zeichne(ziel);
     if (PolyLines_) {
         if (ziel)
             PolyLines_->Zeichne(ziel);
@@ -103,6 +105,7 @@ void CQDrawSfmlDrawCollection::Leere() {
     Loesche(Ellipse_);
     Loesche(Circle_);
     Loesche(Polygon_);
+    FormDreiecke_.Leere();
     Loesche(PolyLines_);
     Sprites_ = nullptr;
     Loesche(Lines_);

@@ -1,7 +1,8 @@
 #pragma once
 // The batches of one drawing layer, one of each kind, created on the first
 // entry of their kind and drawn once per frame in a fixed order: filled
-// shapes, polylines, sprites, lines, pixels, and texts on top.
+// shapes (all kinds in one triangle list), polylines, sprites, lines, pixels,
+// and texts on top.
 
 #include <cstdint>
 #include <memory>
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<CQDrawSfmlEllipse> Ellipse_;
     std::unique_ptr<CQDrawSfmlCircle> Circle_;
     std::unique_ptr<CQDrawSfmlPolygon> Polygon_;
+    CQDrawSfmlDreiecke FormDreiecke_;  // the shapes above, kept for the next frame's storage
     std::unique_ptr<CQDrawSfmlPolyLines> PolyLines_;
     CQSprite* Sprites_ = nullptr;  // not owned
     std::unique_ptr<CQDrawSfmlLines> Lines_;

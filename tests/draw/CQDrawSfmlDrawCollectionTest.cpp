@@ -12,19 +12,13 @@
 #include "draw/CQPxlDrw.h"
 #include "draw/CQSpriteVrw.h"
 #include "tests/common/FensterTest.h"
+#include "tests/draw/NeueFolge.h"
 
 namespace {
 
 const sf::Color kRot(220, 0, 0);
 const sf::Color kGruen(0, 220, 0);
 const sf::Color kBlau(0, 0, 220);
-
-CQPunktFolge* Folge(std::initializer_list<std::pair<double, double>> punkte) {
-    auto* folge = new CQPunktFolge;
-    for (const auto& p : punkte)
-        folge->push_back(new CQPunkt(p.first, p.second));
-    return folge;
-}
 
 TEST(CQDrawSfmlDrawCollection, LeereSammlungZeichnetNichtsOhneZiel) {
     CQDrawSfmlDrawCollection s;

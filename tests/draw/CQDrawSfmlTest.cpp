@@ -12,22 +12,12 @@
 #include "draw/CQPxlDrw.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
+#include "tests/draw/NeueFolge.h"
 
 namespace {
 const sf::Color kRot(200, 10, 10);
 const sf::Color kGruen(10, 200, 10);
 const sf::Color kBlau(10, 10, 200);
-
-// A sequence of new points; whoever passes it with adopt set gives it away.
-CQPunktFolge* Folge(std::initializer_list<std::pair<double, double>> punkte, double radius = 0.0) {
-    auto* folge = new CQPunktFolge;
-    for (const auto& p : punkte) {
-        auto* punkt = new CQPunkt(p.first, p.second);
-        punkt->SetzeRadius(radius);
-        folge->push_back(punkt);
-    }
-    return folge;
-}
 
 // Expected vertex positions (x, y).
 using Orte_t = std::vector<std::pair<float, float>>;
