@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
-#include "draw/CQPxlDrw.h"
-#include "draw/CQSfmlWindow.h"
-#include "draw/SfText.h"
 
 namespace {
 constexpr double kGrad = 180.0 / kPi;
@@ -715,152 +711,4 @@ std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Co
                                              float rx, float ry, const CQPkt& zentrum) {
     return NeueForm<sf::CircleShape>(
         [&](sf::CircleShape& f) { return SetzeEllipse(f, rand, fuellung, rx, ry, zentrum); });
-}
-
-// --- Texts ----------------------------------------------------------------
-
-namespace {
-
-// Pixel size of a size code, 0 for a code without a font.
-unsigned int PixelGroesse(int32_t groesse) {
-    switch (groesse) {
-    case 9:
-        return 15;
-    case 13:
-        return 23;
-    case 25:
-        return 44;
-    case 40:
-        return 70;
-    default:
-        return 0;
-    }
-}
-
-const sf::Font* BatchSchrift(const CQSfmlWindow* fenster) {
-    return fenster ? fenster->StapelSchrift : nullptr;
-}
-
-// Number of a colour switch as the pixel font reads it: blanks, a sign,
-// digits; its low 8 bits.
-int SchalterNummer(const std::string& text, std::size_t ab, std::size_t bis) {
-    std::size_t i = ab;
-    while (i < bis && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negativ = false;
-    if (i < bis && (text[i] == '+' || text[i] == '-'))
-        negativ = text[i++] == '-';
-    unsigned wert = 0;
-    for (; i < bis && text[i] >= '0' && text[i] <= '9'; ++i)
-        wert = (wert * 10u + static_cast<unsigned>(text[i] - '0')) & 0xFFu;
-    if (negativ)
-        wert = (0u - wert) & 0xFFu;
-    return static_cast<int>(wert);
-}
-
-}  // namespace
-
-void SetzeText(sf::Text& t, const sf::Font* schrift, const sf::String& zeichen,
-               const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
-    unsigned int pixel = PixelGroesse(groesse);
-    if (pixel == 0) {
-        pixel = 30;
-        schrift = nullptr;
-    }
-    // A text cannot drop its font; a new empty one keeps the storage.
-    if (!schrift && t.getFont())
-        t = sf::Text();
-    t.setString(zeichen);
-    if (schrift)
-        t.setFont(*schrift);
-    t.setCharacterSize(pixel);
-    t.setFillColor(farbe);
-    t.setOutlineColor(sf::Color::Black);
-    t.setOutlineThickness(0.0f);
-    t.setStyle(sf::Text::Regular);
-    t.setOrigin(0.0f, 0.0f);
-    t.setRotation(0.0f);
-    if (groesse == 9)
-        t.setScale(0.89f, 1.0f);
-    else if (groesse == 13)
-        t.setScale(0.787f, 1.0f);
-    else
-        t.setScale(1.0f, 1.0f);
-    t.setPosition(static_cast<float>(position.x), static_cast<float>(position.y - pixel));
-}
-
-std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
-                                    const CQPkt& position, int32_t groesse,
-                                    const sf::Color& farbe) {
-    auto t = std::make_unique<sf::Text>();
-    SetzeText(*t, schrift, ZuSfString(text), position, groesse, farbe);
-    return t;
-}
-
-std::unique_ptr<sf::Text> NeuerText(const CQSfmlWindow* fenster, const CQString& text,
-                                    const CQPkt& position, int32_t groesse,
-                                    const sf::Color& farbe) {
-    return NeuerText(BatchSchrift(fenster), text, position, groesse, farbe);
-}
-
-bool CQDrawSfmlTexte::Text(const CQSfmlWindow* fenster, const CQString& text,
-                           const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
-    return Text(fenster, BatchSchrift(fenster), text, position, groesse, farbe);
-}
-
-void CQDrawSfmlTexte::Stueck(const sf::Font* schrift, const char* text, std::size_t laenge,
-                             const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
-    ZuSfString(text, laenge, Zeichen_);
-    SetzeText(Frei(), schrift, Zeichen_, position, groesse, farbe);
-    Belege();
-}
-
-bool CQDrawSfmlTexte::Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
-                           const CQPkt& position, int32_t groesse, const sf::Color& farbe) {
-    if (text.GetLength() == 0)
-        return false;
-    const std::string& s = text.GibText();
-    if (s.find("\f(") == std::string::npos) {
-        Stueck(schrift, s.data(), s.size(), position, groesse, farbe);
-        return true;
-    }
-
-    const std::size_t vorher = AnzahlFormen();
-    Bisher_.clear();
-    sf::Color aktuell = farbe;
-    std::size_t i = 0;
-    while (i <= s.size()) {
-        const std::size_t schalter = std::min(s.find('\f', i), s.size());
-        if (schalter > i) {
-            const std::size_t anfang = Bisher_.size();
-            Bisher_.append(s, i, schalter - i);
-            CQPkt ort(position.x, position.y);
-            if (anfang > 0) {
-                // Where the piece begins in the whole line so far.
-                ZuSfString(Bisher_.data(), Bisher_.size(), Zeichen_);
-                SetzeText(Messer_, schrift, Zeichen_, position, groesse, farbe);
-                if (Messer_.getFont())
-                    ort.SetzeX(Messer_.findCharacterPos(anfang).x);
-            }
-            Stueck(schrift, s.data() + i, schalter - i, ort, groesse, aktuell);
-        }
-        if (schalter >= s.size())
-            break;
-        // A switch: form feed, one character, the number, up to ")". Without
-        // ")" the number runs to the end and nothing follows.
-        const std::size_t zahl = schalter + 2;
-        const std::size_t zu = zahl < s.size() ? s.find(')', zahl) : std::string::npos;
-        const std::size_t ende = zu == std::string::npos ? s.size() : zu;
-        const int n = zahl < s.size() ? SchalterNummer(s, zahl, ende) : 0;
-        if (n < 4 || !flaeche) {
-            // 1 to 3 are the transparent placeholders: back to the caller's colour.
-            aktuell = farbe;
-        } else {
-            aktuell = flaeche->GibPalette()[n].Farbe;
-        }
-        if (zu == std::string::npos)
-            break;
-        i = zu + 1;
-    }
-    return AnzahlFormen() > vorher;
 }

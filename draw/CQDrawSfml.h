@@ -1,14 +1,14 @@
 #pragma once
 // Batches of one frame: vertex lists drawn with one SFML call (points, lines,
-// polylines), lists of ready SFML shapes that go out as one triangle list,
-// and texts drawn one by one. The draw collection (CQDrawSfmlDrawCollection)
-// owns one batch of each kind and empties them when it draws them.
+// polylines) and lists of ready SFML shapes that go out as one triangle
+// list; the texts have a batch of their own (CQDrawSfmlTexte). The draw
+// collection (CQDrawSfmlDrawCollection) owns one batch of each kind and
+// empties them when it draws them.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -18,22 +18,17 @@
 #include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Vertex.hpp>
-#include <SFML/System/String.hpp>
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 namespace sf {
 class Drawable;
-class Font;
 class RenderTarget;
 class Texture;
 }  // namespace sf
 
-class CQPxlDrw;
-class CQSfmlWindow;
 
 // The colour (3, 3, 3, 0), palette entry 3: no fill, no colour.
 inline const sf::Color KeineFarbe(3, 3, 3, 0);
@@ -168,7 +163,7 @@ private:
     std::vector<Eingang> Umgeformt_;
 };
 
-// Shapes and texts: a list of owned SFML drawables, drawn one by one. The
+// Shapes: a list of owned SFML drawables, drawn one by one. The
 // drawn ones stay as spares that the next frame's requests fill again, so a
 // steady frame makes no new shapes.
 class CQDrawSfmlFormen : public CQDrawSfml {
@@ -250,28 +245,6 @@ class CQDrawSfmlPolygon final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {}
 class CQDrawSfmlRectangle final : public CQDrawSfmlFlaechenVon<sf::RectangleShape> {};
 class CQDrawSfmlGSTriangle final : public CQDrawSfmlFlaechenVon<sf::CircleShape> {};
 
-// Texts in the window's batch font. Colour switches "\f(n)" split a text
-// into pieces: n = 4..255 (modulo 256) takes palette entry n, 0 to 3 return
-// to the caller's colour; a switch without ")" ends the text.
-class CQDrawSfmlTexte final : public CQDrawSfmlFormenVon<sf::Text> {
-public:
-    // False for an empty text or when nothing was added.
-    bool Text(const CQSfmlWindow* fenster, const CQString& text, const CQPkt& position,
-              int32_t groesse, const sf::Color& farbe);
-    // The same with palette and font given apart (the font may be absent:
-    // the texts are made but draw nothing).
-    bool Text(const CQPxlDrw* flaeche, const sf::Font* schrift, const CQString& text,
-              const CQPkt& position, int32_t groesse, const sf::Color& farbe);
-
-private:
-    void Stueck(const sf::Font* schrift, const char* text, std::size_t laenge,
-                const CQPkt& position, int32_t groesse, const sf::Color& farbe);
-
-    sf::String Zeichen_;   // the current piece, converted
-    std::string Bisher_;   // the pieces so far, without switches
-    sf::Text Messer_;      // the line so far, to find where a piece begins
-};
-
 // Shape makers. Each sets the shape, as a new one would be, to the outline
 // colour, an outline thickness of -1 (one pixel inside) and the fill colour;
 // false (the shape untouched) where the New... maker gives null. The New...
@@ -307,14 +280,3 @@ bool SetzeEllipse(sf::CircleShape& form, const sf::Color& rand, const sf::Color&
                   float rx, float ry, const CQPkt& zentrum);
 std::unique_ptr<sf::CircleShape> NeueEllipse(const sf::Color& rand, const sf::Color& fuellung,
                                              float rx, float ry, const CQPkt& zentrum);
-// Size codes 9, 13, 25 and 40 (15, 23, 44 and 70 pixels); any other code
-// gives a text of 30 pixels without a font. The baseline lies at y.
-std::unique_ptr<sf::Text> NeuerText(const CQSfmlWindow* fenster, const CQString& text,
-                                    const CQPkt& position, int32_t groesse,
-                                    const sf::Color& farbe);
-std::unique_ptr<sf::Text> NeuerText(const sf::Font* schrift, const CQString& text,
-                                    const CQPkt& position, int32_t groesse,
-                                    const sf::Color& farbe);
-// The same into a given text; zeichen is the converted string.
-void SetzeText(sf::Text& t, const sf::Font* schrift, const sf::String& zeichen,
-               const CQPkt& position, int32_t groesse, const sf::Color& farbe);

@@ -95,7 +95,7 @@ void CQDrawSfmlDrawCollection::Zeichne(sf::RenderTarget* ziel, int32_t ebene, in
     if (Points_)
         Points_->ZeichneUndLeere(ziel, sf::Points);
     if (Texte_)
-        Texte_->ZeichneFormen(ziel);
+        Texte_->Zeichne(ziel);
 }
 
 void CQDrawSfmlDrawCollection::Leere() {

@@ -11,6 +11,7 @@
 
 #include "base/CQPunkt.h"
 #include "draw/CQDrawSfml.h"
+#include "draw/CQDrawSfmlTexte.h"
 
 namespace sf {
 class RenderTarget;

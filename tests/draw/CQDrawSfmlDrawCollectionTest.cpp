@@ -114,7 +114,7 @@ TEST(CQDrawSfmlDrawCollection, ZeichnenOhneZielLeertJedenStapel) {
     EXPECT_EQ(s.GibPolyLines()->AnzahlFelder(), 0u);
     EXPECT_EQ(s.GibPoints()->Anzahl(), 0u);
     EXPECT_EQ(s.GibEllipse()->AnzahlFormen(), 0u);
-    EXPECT_EQ(s.GibTexte()->AnzahlFormen(), 0u);
+    EXPECT_EQ(s.GibTexte()->AnzahlStuecke(), 0u);
 }
 
 // --- Pixels read back from a window ----------------------------------------

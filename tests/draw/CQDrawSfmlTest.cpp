@@ -5,11 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <SFML/Graphics/Font.hpp>
-
 #include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
-#include "draw/CQPxlDrw.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
 #include "tests/draw/NeueFolge.h"
@@ -397,118 +394,6 @@ TEST(CQDrawSfmlFormen, StapelZeichnetUndLoescht) {
     EXPECT_EQ(kreise.AnzahlFormen(), 1u);
     kreise.ZeichneFormen(nullptr);
     EXPECT_EQ(kreise.AnzahlFormen(), 0u);
-}
-
-// --- Texts ------------------------------------------------------------------
-
-class Texte : public ::testing::Test {
-protected:
-    CQPxlDrw flaeche{640, 480};
-    CQDrawSfmlTexte texte;
-    sf::Color Eintrag(int n) const { return flaeche.GibPalette()[n].Farbe; }
-};
-
-TEST_F(Texte, OhneSchalterEinText) {
-    EXPECT_TRUE(texte.Text(&flaeche, nullptr, "Tank \xFC", CQPunkt(10.0, 100.0), 13, kRot));
-    ASSERT_EQ(texte.AnzahlFormen(), 1u);
-    const sf::Text* t = texte.GibForm(0);
-    EXPECT_EQ(t->getString().getSize(), 6u);
-    EXPECT_EQ(t->getString()[5], 0xFCu);
-    EXPECT_EQ(t->getCharacterSize(), 23u);
-    EXPECT_EQ(t->getFillColor(), kRot);
-    ErwartePunkt(t->getPosition(), 10, 77);
-    ErwartePunkt(t->getScale(), 0.787, 1);
-    EXPECT_FALSE(texte.Text(&flaeche, nullptr, "", CQPunkt(10.0, 100.0), 13, kRot));
-}
-
-struct GroessenFall {
-    int32_t code;
-    unsigned pixel;
-    float skalaX;
-};
-
-class TextGroessen : public ::testing::TestWithParam<GroessenFall> {};
-
-TEST_P(TextGroessen, PixelUndSkala) {
-    sf::Font schrift;  // empty, never asked for glyphs
-    const GroessenFall& f = GetParam();
-    auto t = NeuerText(&schrift, "X", CQPunkt(0.0, 100.0), f.code, kRot);
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->getCharacterSize(), f.pixel);
-    EXPECT_FLOAT_EQ(t->getScale().x, f.skalaX);
-    EXPECT_FLOAT_EQ(t->getPosition().y, 100.0f - f.pixel);
-    // Only the four size codes have a font; others draw nothing.
-    EXPECT_EQ(t->getFont() != nullptr, f.pixel != 30);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, TextGroessen,
-                         ::testing::Values(GroessenFall{9, 15, 0.89f}, GroessenFall{13, 23, 0.787f},
-                                           GroessenFall{25, 44, 1.0f}, GroessenFall{40, 70, 1.0f},
-                                           GroessenFall{14, 30, 1.0f}, GroessenFall{0, 30, 1.0f}),
-    [](const auto& i) { return FallName("Code", i.param.code); });
-
-TEST_F(Texte, SchalterTeilenDenText) {
-    EXPECT_TRUE(texte.Text(&flaeche, nullptr, "\f(12)A\f(0)B", CQPunkt(10.0, 100.0), 25, kRot));
-    ASSERT_EQ(texte.AnzahlFormen(), 2u);
-    EXPECT_EQ(texte.GibForm(0)->getString(), sf::String("A"));
-    EXPECT_EQ(texte.GibForm(0)->getFillColor(), Eintrag(12));
-    EXPECT_EQ(texte.GibForm(1)->getString(), sf::String("B"));
-    EXPECT_EQ(texte.GibForm(1)->getFillColor(), kRot);
-}
-
-struct SchalterFall {
-    const char* text;
-    std::vector<std::pair<const char*, int>> stuecke;  // text, palette entry (-1: caller's)
-};
-
-class TextSchalter : public ::testing::TestWithParam<SchalterFall> {};
-
-TEST_P(TextSchalter, StueckeUndFarben) {
-    const SchalterFall& f = GetParam();
-    CQPxlDrw flaeche(640, 480);
-    CQDrawSfmlTexte texte;
-    texte.Text(&flaeche, nullptr, f.text, CQPunkt(0.0, 50.0), 9, kRot);
-    ASSERT_EQ(texte.AnzahlFormen(), f.stuecke.size());
-    for (std::size_t i = 0; i < f.stuecke.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(texte.GibForm(i)->getString(), sf::String(f.stuecke[i].first));
-        const int n = f.stuecke[i].second;
-        EXPECT_EQ(texte.GibForm(i)->getFillColor(), n < 0 ? kRot : flaeche.GibPalette()[n].Farbe);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, TextSchalter,
-    ::testing::Values(
-        // Entries 1 to 3 are transparent: back to the caller's colour.
-        SchalterFall{"\f(217)a\f(2)b\f(3)c", {{"a", 217}, {"b", -1}, {"c", -1}}},
-        // The number counts modulo 256.
-        SchalterFall{"x\f(266)y", {{"x", -1}, {"y", 10}}},
-        SchalterFall{"\f( -1)z", {{"z", 255}}},
-        // Without ")" the number runs to the end: nothing follows.
-        SchalterFall{"p\f(12q", {{"p", -1}}},
-        SchalterFall{"\f(12)", {}},
-        SchalterFall{"\f(222)\f(232)w", {{"w", 232}}}),
-    [](const auto& i) { return FallName(i.param.text); });
-
-// --- Texts with a real font (glyphs need a display) ---------------------------
-
-class TexteMitSchrift : public FensterTest {};
-
-TEST_F(TexteMitSchrift, StueckStehtWoEsImGanzenStuende) {
-    ASSERT_TRUE(LegeSchriftenAn());
-    sf::Font schrift;
-    ASSERT_TRUE(schrift.loadFromFile("Fonts/courbd.ttf"));
-    Fenster();  // a context for the glyph pages
-    CQPxlDrw flaeche(64, 64);
-    CQDrawSfmlTexte texte;
-    EXPECT_TRUE(texte.Text(&flaeche, &schrift, "\f(12)AB\f(0)C", CQPunkt(10.0, 40.0), 9, kRot));
-    ASSERT_EQ(texte.AnzahlFormen(), 2u);
-    auto ganz = NeuerText(&schrift, "ABC", CQPunkt(10.0, 40.0), 9, kRot);
-    EXPECT_FLOAT_EQ(texte.GibForm(0)->getPosition().x, 10.0f);
-    EXPECT_FLOAT_EQ(texte.GibForm(1)->getPosition().x, ganz->findCharacterPos(2).x);
-    EXPECT_GT(texte.GibForm(1)->getPosition().x, 10.0f);
-    EXPECT_FLOAT_EQ(texte.GibForm(1)->getPosition().y, 40.0f - 15.0f);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Text.hpp>
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -17,7 +16,6 @@
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
 #include "draw/CQSfmlWindow.h"
-#include "draw/SfText.h"
 #include "tests/common/FallName.h"
 #include "tests/common/PixelMenge.h"
 #include "tests/common/ZaehlNeu.h"
@@ -353,18 +351,16 @@ TEST_F(CQMalenSfmlTest, TextInDenTextStapel) {
     const CQString text("Gr\xFC\xDF" "e");
     EXPECT_TRUE(maler->Text(sammlung.get(), kLinie, 13, text, CQPkt(40, 60)));
     ASSERT_NE(sammlung->GibTexte(), nullptr);
-    ASSERT_EQ(sammlung->GibTexte()->AnzahlFormen(), 1u);
-    const sf::Text* t = sammlung->GibTexte()->GibForm(0);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getString(), ZuSfString(text));
-    EXPECT_EQ(t->getString()[2], 0xFCu);
-    EXPECT_EQ(t->getFillColor(), Farbe(kLinie));
-    EXPECT_EQ(t->getCharacterSize(), 23u);
-    EXPECT_EQ(t->getPosition(), sf::Vector2f(40.f, 37.f));
+    ASSERT_EQ(sammlung->GibTexte()->AnzahlStuecke(), 1u);
+    const CQDrawSfmlTexte::Stueck t = sammlung->GibTexte()->GibStueck(0);
+    EXPECT_EQ(t.Text, text.GibText());
+    EXPECT_EQ(t.Farbe, Farbe(kLinie));
+    EXPECT_EQ(t.Pixel, 23u);
+    EXPECT_EQ(t.Ort, sf::Vector2f(40.f, 37.f));
     EXPECT_EQ(AnzahlPunkte(), 0u);
 
     EXPECT_FALSE(maler->Text(sammlung.get(), kLinie, 13, CQString(""), CQPkt(40, 60)));
-    EXPECT_EQ(sammlung->GibTexte()->AnzahlFormen(), 1u);
+    EXPECT_EQ(sammlung->GibTexte()->AnzahlStuecke(), 1u);
 }
 
 // --- target collection ---
@@ -450,9 +446,9 @@ TEST_F(CQMalenSfmlTest, ZweiterFrameMachtKeineNeuenFormen) {
     PruefeWieNeu(sammlung->GibEllipse()->GibForm(0),
                  *NeueEllipse(rand, fuellung, 6.5f, 3.25f, CQPkt(40.0, 40.0)));
     ASSERT_EQ(sammlung->GibCircle()->AnzahlFormen(), 1u);
-    ASSERT_EQ(sammlung->GibTexte()->AnzahlFormen(), 1u);
-    EXPECT_EQ(sammlung->GibTexte()->GibForm(0)->getString(), sf::String("Xyz"));
-    EXPECT_EQ(sammlung->GibTexte()->GibForm(0)->getFillColor(), Farbe(kFuellung));
+    ASSERT_EQ(sammlung->GibTexte()->AnzahlStuecke(), 1u);
+    EXPECT_EQ(sammlung->GibTexte()->GibStueck(0).Text, "Xyz");
+    EXPECT_EQ(sammlung->GibTexte()->GibStueck(0).Farbe, Farbe(kFuellung));
 }
 
 }  // namespace

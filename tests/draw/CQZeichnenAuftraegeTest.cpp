@@ -319,7 +319,7 @@ TEST_F(Auftraege, TextGroesse40MitPixelnWirdNichtGezeichnet) {
     EXPECT_TRUE(zeichnen->Text(false, 20, 0, 0, "Hallo", anker, P(100, 100), 40, 1, 3));
     EXPECT_EQ(zeichnen->GibZeichenZahl(), 1u);
     ASSERT_NE(Sammlung(20, 0).GibTexte(), nullptr);
-    EXPECT_EQ(Sammlung(20, 0).GibTexte()->AnzahlFormen(), 1u);
+    EXPECT_EQ(Sammlung(20, 0).GibTexte()->AnzahlStuecke(), 1u);
 }
 
 TEST_F(Auftraege, TextInPixelnStehtLinksVomAnker) {

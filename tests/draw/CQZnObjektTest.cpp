@@ -470,7 +470,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const CQDrawSfmlDrawCollection& s) { return Formen(s.GibGSTriangle()); }},
         FormFall{CQZnObjekt::ArtText, [](CQZnObjekt& o) { o.Text = new CQString("Hi"); },
-                 [](const CQDrawSfmlDrawCollection& s) { return Formen(s.GibTexte()); }}),
+                 [](const CQDrawSfmlDrawCollection& s) {
+                     return s.GibTexte() ? s.GibTexte()->AnzahlStuecke() : 0u;
+                 }}),
     [](const auto& i) { return FallName("Art", i.param.art); });
 
 // --- point sequences: borrowed or owned ---
