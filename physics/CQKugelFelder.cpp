@@ -1,0 +1,185 @@
+#include "physics/CQKugelFelder.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "area/CQTamerixArea.h"
+#include "base/Rechnen.h"
+#include "bodies/CQAreaKug.h"
+#include "physics/CQMobGravImp.h"
+#include "physics/CQSpielPhysik.h"
+
+namespace {
+constexpr double kGStandard = 6.67259e-6;  // G without formulas
+constexpr double kMinMasse = 1e-9;
+constexpr double kMinKreis = 15.0;         // widened radii never below
+// The upper speed bound grows by each impulse's length and this share, which
+// covers the rounding of the components and of the length.
+constexpr double kObenZuschlag = 1e-12;
+}  // namespace
+
+void CQKugelFelder::Beginne(const std::list<CQAreaKug*>& liste, const CQTamerixArea& area) {
+    pListe = &liste;
+    pArea = &area;
+    const CQSpielPhysik* physik = area.HolSpielPhysik();
+    dG = physik ? physik->dG : kGStandard;
+    const double grenze = area.GibMaxVg();
+    dGrenze2 = grenze * grenze;
+    dLast = area.GibLastFaktor();
+    bGravitation = area.IstGravitation();
+    kugel.clear();
+    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &radius}) v->clear();
+    zustand.clear();
+    for (CQAreaKug* k : liste) Sammle(k);
+}
+
+void CQKugelFelder::Sammle(CQAreaKug* k) {
+    kugel.push_back(k);
+    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &radius}) v->push_back(0.0);
+    zustand.push_back(0);
+    Lies(kugel.size() - 1);
+}
+
+void CQKugelFelder::Lies(size_t j) {
+    const CQAreaKug* k = kugel[j];
+    x[j] = k->GibPosition().X();
+    y[j] = k->GibPosition().Y();
+    vx[j] = k->GibGeschwX();
+    vy[j] = k->GibGeschwY();
+    const bool bekannt = k->IstGeschwindigkeitBekannt();
+    geschw[j] = bekannt ? k->GibGeschwindigkeit() : 0.0;
+    // |vx| + |vy| bounds the speed without a root.
+    geschwOben[j] = bekannt ? geschw[j] : (std::fabs(vx[j]) + std::fabs(vy[j])) * (1.0 + kObenZuschlag);
+    radius[j] = std::fmax(1.5, k->GibRadiusBild());
+    // Balls bounce, set contact switches and join hit lists: each pair of
+    // theirs takes the general routine, as does a stranger to the area.
+    const bool allgemein =
+        k->GibArt() != CQMobGeo::ArtKugel || k->GibTypus() < CQMobGeo::TypPartikel || k->GibWelt() != pArea;
+    zustand[j] = (k->IstAktiv() ? ZAktiv : 0u) | (allgemein ? ZAllgemein : 0u) | (bekannt ? ZBekannt : 0u);
+}
+
+void CQKugelFelder::Schreibe(size_t j) {
+    if (!(zustand[j] & ZNeuV)) return;
+    CQAreaKug* k = kugel[j];
+    k->UebernimmGeschwXY(vx[j], vy[j]);
+    // The pull's impulse object, as the general routine creates it.
+    k->ErzeugeGravImp();
+    zustand[j] &= ~ZNeuV;
+}
+
+void CQKugelFelder::Beende() {
+    for (size_t j = 0; j < kugel.size(); ++j) Schreibe(j);
+}
+
+double CQKugelFelder::Geschwindigkeit(size_t j) {
+    if (!(zustand[j] & ZBekannt)) {
+        // As the projectile computes it.
+        geschw[j] = Wurzel(vx[j] * vx[j] + vy[j] * vy[j]);
+        geschwOben[j] = geschw[j];
+        zustand[j] |= ZBekannt;
+    }
+    return geschw[j];
+}
+
+void CQKugelFelder::Impuls(size_t j, double dx, double dy, double b) {
+    const double nx = vx[j] + dx;
+    const double ny = vy[j] + dy;
+    if (nx * nx + ny * ny > dGrenze2) {
+        // Cut at the limit: the projectile's own routine, then its velocity again.
+        Schreibe(j);
+        CQAreaKug* k = kugel[j];
+        k->ErzeugeGravImp()->AddiereImpulsDirekt(dx, dy);
+        vx[j] = k->GibGeschwX();
+        vy[j] = k->GibGeschwY();
+        geschw[j] = geschwOben[j] = k->GibGeschwindigkeit();
+        zustand[j] |= ZBekannt;
+        return;
+    }
+    vx[j] = nx;
+    vy[j] = ny;
+    geschwOben[j] = (geschwOben[j] + b) * (1.0 + kObenZuschlag);
+    zustand[j] = (zustand[j] & ~ZBekannt) | ZNeuV;
+}
+
+void CQKugelFelder::Paare(CQMobile* e, int64_t& paarZahl, int64_t& allgemeinZahl, const Allgemein& allgemeinPaar) {
+    // An owner of another area reads its own G, ranges and switches.
+    const bool eigen = (e->GibArt() == CQMobGeo::ArtGrv || e->GibArt() == CQMobGeo::ArtMbl) && e->GibWelt() == pArea;
+    // The owner's values, again after every pair of the general routine.
+    double ex = 0.0, ey = 0.0, s1 = 0.0, r1s1 = 0.0, wSchnell = 0.0, mG = 0.0, reichweite = -1.0;
+    bool schnell = false, schwer = false, lebt = false, ohneImp = false;
+    auto holen = [&] {
+        ex = e->GibPosition().X();
+        ey = e->GibPosition().Y();
+        const double r1 = e->GibRadiusAussenBild();
+        s1 = e->GibGeschwindigkeit();
+        schnell = s1 > r1;
+        r1s1 = r1 + s1;
+        wSchnell = std::fmax(s1, kMinKreis);
+        const double m1 = e->GibWirksameMasse();
+        schwer = m1 > kMinMasse;
+        mG = m1 * dG;
+        reichweite = CQMobGravImp::KugelReichweite(e->GibArt(), e->GibTypus(), dLast);
+        lebt = e->IstAktiv();
+        ohneImp = e->GibGravImp() == nullptr;
+    };
+    holen();
+    auto allgemein = [&](size_t j) {
+        Schreibe(j);
+        ++allgemeinZahl;
+        allgemeinPaar(e, kugel[j]);
+        Lies(j);
+        // Projectiles the pair added join the arrays.
+        if (pListe->size() > kugel.size()) {
+            auto neuer = std::prev(pListe->end(), static_cast<std::ptrdiff_t>(pListe->size() - kugel.size()));
+            for (; neuer != pListe->end(); ++neuer) Sammle(*neuer);
+        }
+        holen();
+    };
+    for (size_t j = 0; j < kugel.size() && lebt; ++j) {
+        const uint32_t z = zustand[j];
+        if (!(z & ZAktiv)) continue;
+        if (!eigen || (z & ZAllgemein)) {
+            allgemein(j);
+            continue;
+        }
+        if (schwer) {
+            const double dx = x[j] - ex;
+            const double dy = y[j] - ey;
+            const double d = Wurzel(dx * dx + dy * dy);
+            // The contact distance of the pre-test; for a slow owner it grows
+            // with the projectile's speed, whose bound decides most pairs
+            // without the root. Rounding keeps the bound's order.
+            const double r2 = radius[j];
+            double D = 0.0;
+            if (schnell) {
+                D = wSchnell + std::fmax(r2, kMinKreis);
+            } else {
+                const double s2 = geschwOben[j];
+                D = std::fmax(r1s1 + s2, kMinKreis) + std::fmax(r2 + s1 + s2, kMinKreis);
+            }
+            if (!(d >= D) && !schnell) {
+                const double s2 = Geschwindigkeit(j);
+                D = std::fmax(r1s1 + s2, kMinKreis) + std::fmax(r2 + s1 + s2, kMinKreis);
+            }
+            if (!(d >= D)) {
+                // A candidate for contact.
+                allgemein(j);
+                continue;
+            }
+            ++paarZahl;
+            // Beyond the contact distance the pull's distance is d; the range
+            // of a projectile is limited but for a megagrav's.
+            if (bGravitation && !(reichweite >= 0.0 && !(reichweite > d))) {
+                const double b = mG / (d * d);
+                Impuls(j, -b * (dx / d), -b * (dy / d), b);
+            }
+        } else {
+            // Weightless owners change nothing.
+            ++paarZahl;
+        }
+        if (ohneImp) {
+            e->ErzeugeGravImp();
+            ohneImp = false;
+        }
+    }
+}
