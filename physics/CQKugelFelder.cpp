@@ -16,6 +16,9 @@ constexpr double kMinKreis = 15.0;         // widened radii never below
 // The upper speed bound grows by each impulse's length and this share, which
 // covers the rounding of the components and of the length.
 constexpr double kObenZuschlag = 1e-12;
+
+// std::fmax(a, 15) without the library call: a NaN gives 15 as there.
+inline double Mind15(double a) { return a > kMinKreis ? a : kMinKreis; }
 }  // namespace
 
 void CQKugelFelder::Beginne(const std::list<CQAreaKug*>& liste, const CQTamerixArea& area) {
@@ -81,32 +84,24 @@ double CQKugelFelder::Geschwindigkeit(size_t j) {
     return geschw[j];
 }
 
-void CQKugelFelder::Impuls(size_t j, double dx, double dy, double b) {
-    const double nx = vx[j] + dx;
-    const double ny = vy[j] + dy;
-    if (nx * nx + ny * ny > dGrenze2) {
-        // Cut at the limit: the projectile's own routine, then its velocity again.
-        Schreibe(j);
-        CQAreaKug* k = kugel[j];
-        k->ErzeugeGravImp()->AddiereImpulsDirekt(dx, dy);
-        vx[j] = k->GibGeschwX();
-        vy[j] = k->GibGeschwY();
-        geschw[j] = geschwOben[j] = k->GibGeschwindigkeit();
-        zustand[j] |= ZBekannt;
-        return;
-    }
-    vx[j] = nx;
-    vy[j] = ny;
-    geschwOben[j] = (geschwOben[j] + b) * (1.0 + kObenZuschlag);
-    zustand[j] = (zustand[j] & ~ZBekannt) | ZNeuV;
+void CQKugelFelder::Begrenze(size_t j, double dx, double dy) {
+    // The projectile's own routine, then its velocity again.
+    Schreibe(j);
+    CQAreaKug* k = kugel[j];
+    k->ErzeugeGravImp()->AddiereImpulsDirekt(dx, dy);
+    vx[j] = k->GibGeschwX();
+    vy[j] = k->GibGeschwY();
+    geschw[j] = geschwOben[j] = k->GibGeschwindigkeit();
+    zustand[j] |= ZBekannt;
 }
 
 void CQKugelFelder::Paare(CQMobile* e, int64_t& paarZahl, int64_t& allgemeinZahl, const Allgemein& allgemeinPaar) {
     // An owner of another area reads its own G, ranges and switches.
     const bool eigen = (e->GibArt() == CQMobGeo::ArtGrv || e->GibArt() == CQMobGeo::ArtMbl) && e->GibWelt() == pArea;
+    const int64_t paareVorher = paarZahl;
     // The owner's values, again after every pair of the general routine.
     double ex = 0.0, ey = 0.0, s1 = 0.0, r1s1 = 0.0, wSchnell = 0.0, mG = 0.0, reichweite = -1.0;
-    bool schnell = false, schwer = false, lebt = false, ohneImp = false;
+    bool schnell = false, schwer = false, lebt = false;
     auto holen = [&] {
         ex = e->GibPosition().X();
         ey = e->GibPosition().Y();
@@ -114,15 +109,26 @@ void CQKugelFelder::Paare(CQMobile* e, int64_t& paarZahl, int64_t& allgemeinZahl
         s1 = e->GibGeschwindigkeit();
         schnell = s1 > r1;
         r1s1 = r1 + s1;
-        wSchnell = std::fmax(s1, kMinKreis);
+        wSchnell = Mind15(s1);
         const double m1 = e->GibWirksameMasse();
         schwer = m1 > kMinMasse;
         mG = m1 * dG;
         reichweite = CQMobGravImp::KugelReichweite(e->GibArt(), e->GibTypus(), dLast);
         lebt = e->IstAktiv();
-        ohneImp = e->GibGravImp() == nullptr;
     };
     holen();
+    // The arrays' data, again after the general routine (the arrays may grow).
+    const double *px = nullptr, *py = nullptr, *pr = nullptr;
+    double *pvx = nullptr, *pvy = nullptr, *poben = nullptr;
+    uint32_t* pz = nullptr;
+    size_t anzahl = 0;
+    auto zeiger = [&] {
+        px = x.data(), py = y.data(), pr = radius.data();
+        pvx = vx.data(), pvy = vy.data(), poben = geschwOben.data();
+        pz = zustand.data();
+        anzahl = kugel.size();
+    };
+    zeiger();
     auto allgemein = [&](size_t j) {
         Schreibe(j);
         ++allgemeinZahl;
@@ -134,52 +140,61 @@ void CQKugelFelder::Paare(CQMobile* e, int64_t& paarZahl, int64_t& allgemeinZahl
             for (; neuer != pListe->end(); ++neuer) Sammle(*neuer);
         }
         holen();
+        zeiger();
     };
-    for (size_t j = 0; j < kugel.size() && lebt; ++j) {
-        const uint32_t z = zustand[j];
+    for (size_t j = 0; j < anzahl && lebt; ++j) {
+        const uint32_t z = pz[j];
         if (!(z & ZAktiv)) continue;
         if (!eigen || (z & ZAllgemein)) {
             allgemein(j);
             continue;
         }
-        if (schwer) {
-            const double dx = x[j] - ex;
-            const double dy = y[j] - ey;
-            const double d = Wurzel(dx * dx + dy * dy);
-            // The contact distance of the pre-test; for a slow owner it grows
-            // with the projectile's speed, whose bound decides most pairs
-            // without the root. Rounding keeps the bound's order.
-            const double r2 = radius[j];
-            double D = 0.0;
-            if (schnell) {
-                D = wSchnell + std::fmax(r2, kMinKreis);
-            } else {
-                const double s2 = geschwOben[j];
-                D = std::fmax(r1s1 + s2, kMinKreis) + std::fmax(r2 + s1 + s2, kMinKreis);
-            }
-            if (!(d >= D) && !schnell) {
-                const double s2 = Geschwindigkeit(j);
-                D = std::fmax(r1s1 + s2, kMinKreis) + std::fmax(r2 + s1 + s2, kMinKreis);
-            }
-            if (!(d >= D)) {
-                // A candidate for contact.
-                allgemein(j);
-                continue;
-            }
+        // A weightless owner changes nothing.
+        if (!schwer) {
             ++paarZahl;
-            // Beyond the contact distance the pull's distance is d; the range
-            // of a projectile is limited but for a megagrav's.
-            if (bGravitation && !(reichweite >= 0.0 && !(reichweite > d))) {
-                const double b = mG / (d * d);
-                Impuls(j, -b * (dx / d), -b * (dy / d), b);
-            }
+            continue;
+        }
+        const double dx = px[j] - ex;
+        const double dy = py[j] - ey;
+        const double d = Wurzel(dx * dx + dy * dy);
+        // The contact distance of the pre-test; for a slow owner it grows
+        // with the projectile's speed, whose bound decides most pairs
+        // without the root. Rounding keeps the bound's order.
+        const double r2 = pr[j];
+        double D = 0.0;
+        if (schnell) {
+            D = wSchnell + Mind15(r2);
         } else {
-            // Weightless owners change nothing.
-            ++paarZahl;
+            const double s2 = poben[j];
+            D = Mind15(r1s1 + s2) + Mind15(r2 + s1 + s2);
+            if (!(d >= D)) {
+                const double s = Geschwindigkeit(j);
+                D = Mind15(r1s1 + s) + Mind15(r2 + s1 + s);
+            }
         }
-        if (ohneImp) {
-            e->ErzeugeGravImp();
-            ohneImp = false;
+        if (!(d >= D)) {
+            // A candidate for contact.
+            allgemein(j);
+            continue;
         }
+        ++paarZahl;
+        // Beyond the contact distance the pull's distance is d; the range
+        // of a projectile is limited but for a megagrav's.
+        if (!bGravitation || (reichweite >= 0.0 && !(reichweite > d))) continue;
+        const double b = mG / (d * d);
+        const double ix = -b * (dx / d);
+        const double iy = -b * (dy / d);
+        const double nx = pvx[j] + ix;
+        const double ny = pvy[j] + iy;
+        if (nx * nx + ny * ny > dGrenze2) {
+            Begrenze(j, ix, iy);
+            continue;
+        }
+        pvx[j] = nx;
+        pvy[j] = ny;
+        poben[j] = (poben[j] + b) * (1.0 + kObenZuschlag);
+        pz[j] = (pz[j] & ~ZBekannt) | ZNeuV;
     }
+    // The owner's impulse object, as the general routine creates it.
+    if (paarZahl != paareVorher) e->ErzeugeGravImp();
 }

@@ -45,9 +45,8 @@ private:
     void Lies(size_t j);
     void Schreibe(size_t j);
     double Geschwindigkeit(size_t j);
-    // Pull of the owner on projectile j: (dx, dy) added, cut at the speed
-    // limit by the projectile's own routine; b the change's length.
-    void Impuls(size_t j, double dx, double dy, double b);
+    // A pull (dx, dy) that takes projectile j beyond the speed limit.
+    void Begrenze(size_t j, double dx, double dy);
 
     const std::list<CQAreaKug*>* pListe = nullptr;
     const CQTamerixArea* pArea = nullptr;
