@@ -13,9 +13,6 @@ namespace {
 constexpr double kGStandard = 6.67259e-6;  // G without formulas
 constexpr double kMinMasse = 1e-9;
 constexpr double kMinKreis = 15.0;         // widened radii never below
-// The upper speed bound grows by each impulse's length and this share, which
-// covers the rounding of the components and of the length.
-constexpr double kObenZuschlag = 1e-12;
 
 // std::fmax(a, 15) without the library call: a NaN gives 15 as there.
 inline double Mind15(double a) { return a > kMinKreis ? a : kMinKreis; }
@@ -31,28 +28,23 @@ void CQKugelFelder::Beginne(const std::list<CQAreaKug*>& liste, const CQTamerixA
     dLast = area.GibLastFaktor();
     bGravitation = area.IstGravitation();
     kugel.clear();
-    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &radius}) v->clear();
+    LeereBewegung();
+    radius.clear();
     zustand.clear();
     for (CQAreaKug* k : liste) Sammle(k);
 }
 
 void CQKugelFelder::Sammle(CQAreaKug* k) {
     kugel.push_back(k);
-    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &radius}) v->push_back(0.0);
+    NeueBewegung();
+    radius.push_back(0.0);
     zustand.push_back(0);
     Lies(kugel.size() - 1);
 }
 
 void CQKugelFelder::Lies(size_t j) {
     const CQAreaKug* k = kugel[j];
-    x[j] = k->GibPosition().X();
-    y[j] = k->GibPosition().Y();
-    vx[j] = k->GibGeschwX();
-    vy[j] = k->GibGeschwY();
-    const bool bekannt = k->IstGeschwindigkeitBekannt();
-    geschw[j] = bekannt ? k->GibGeschwindigkeit() : 0.0;
-    // |vx| + |vy| bounds the speed without a root.
-    geschwOben[j] = bekannt ? geschw[j] : (std::fabs(vx[j]) + std::fabs(vy[j])) * (1.0 + kObenZuschlag);
+    const bool bekannt = LiesBewegung(j, *k);
     radius[j] = std::fmax(1.5, k->GibRadiusBild());
     // Balls bounce, set contact switches and join hit lists: each pair of
     // theirs takes the general routine, as does a stranger to the area.
@@ -76,9 +68,7 @@ void CQKugelFelder::Beende() {
 
 double CQKugelFelder::Geschwindigkeit(size_t j) {
     if (!(zustand[j] & ZBekannt)) {
-        // As the projectile computes it.
-        geschw[j] = Wurzel(vx[j] * vx[j] + vy[j] * vy[j]);
-        geschwOben[j] = geschw[j];
+        RechneGeschwindigkeit(j);
         zustand[j] |= ZBekannt;
     }
     return geschw[j];
@@ -89,9 +79,7 @@ void CQKugelFelder::Begrenze(size_t j, double dx, double dy) {
     Schreibe(j);
     CQAreaKug* k = kugel[j];
     k->ErzeugeGravImp()->AddiereImpulsDirekt(dx, dy);
-    vx[j] = k->GibGeschwX();
-    vy[j] = k->GibGeschwY();
-    geschw[j] = geschwOben[j] = k->GibGeschwindigkeit();
+    LiesGeschwindigkeit(j, *k);
     zustand[j] |= ZBekannt;
 }
 

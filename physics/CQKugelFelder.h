@@ -14,11 +14,13 @@
 #include <list>
 #include <vector>
 
+#include "physics/CQFeldBewegung.h"
+
 class CQAreaKug;
 class CQMobile;
 class CQTamerixArea;
 
-class CQKugelFelder {
+class CQKugelFelder : private CQFeldBewegung {
 public:
     // The general routine for the pair (owner, projectile), with the pair count.
     using Allgemein = std::function<void(CQMobile*, CQAreaKug*)>;
@@ -55,10 +57,7 @@ private:
     double dLast = 1.0;     // the field's load factor, for the ranges
     bool bGravitation = false;
 
-    std::vector<CQAreaKug*> kugel;
-    std::vector<double> x, y, vx, vy;
-    std::vector<double> geschw;      // exact speed while ZBekannt
-    std::vector<double> geschwOben;  // never below the exact speed
+    std::vector<CQAreaKug*> kugel;  // with their motion in the base; geschw exact while ZBekannt
     std::vector<double> radius;      // at least 1.5
     std::vector<uint32_t> zustand;
 };

@@ -68,6 +68,24 @@ protected:
     CQAreaKug* Kugel(double x, double y) {
         return new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, -1);
     }
+    // anzahl seeded bodies in a field of side seite: a planet, a gravitator
+    // and a megagrav first, then asteroids, of random size, place and speed.
+    std::vector<CQAreaGrv*> SaeeKoerper(int anzahl, double seite, Xorshift& zufall) {
+        std::vector<CQAreaGrv*> koerper;
+        const double vMax = 0.01 * area->GibC();
+        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
+        for (int i = 0; i < anzahl; ++i) {
+            const double r = zufall(8.0, 24.0);
+            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
+            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
+            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
+            g->SetzeMassen(volumen, volumen);
+            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
+            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
+            koerper.push_back(g);
+        }
+        return koerper;
+    }
     CQTamerixAreaObj* reg = nullptr;
 };
 
@@ -350,18 +368,8 @@ protected:
         area->SetzMaterie(GetParam().materie);
         reg->SetzePaarFelder(felder);
         Xorshift zufall{4711u};
-        const double vMax = 0.01 * area->GibC();
-        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
-        for (int i = 0; i < 60; ++i) {
-            const double r = zufall(8.0, 24.0);
-            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
-            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
-            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
-            g->SetzeMassen(volumen, volumen);
-            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
-            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
-            if (i >= 50 && i < 53) g->SetzeGruppe(7);
-        }
+        const std::vector<CQAreaGrv*> koerper = SaeeKoerper(60, seite, zufall);
+        for (int i = 50; i < 53; ++i) koerper[static_cast<size_t>(i)]->SetzeGruppe(7);
         for (int f = 0; f < 400; ++f) {
             reg->Kollisionen();
             kontakte += reg->GibKontaktZahl();
@@ -413,20 +421,10 @@ protected:
         welt->pZufall->Saeen(4711);
         Xorshift zufall{815u};
         const double vMax = 0.01 * area->GibC();
-        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
-        for (int i = 0; i < 20; ++i) {
-            const double r = zufall(8.0, 24.0);
-            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
-            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
-            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
-            g->SetzeMassen(volumen, volumen);
-            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
-            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
-        }
+        const std::vector<CQAreaGrv*> koerper = SaeeKoerper(20, seite, zufall);
         // A weightless body pulls nothing and touches nothing.
         Koerper(600.0, 600.0)->SetzeMassen(0.0, 0.0);
         for (int i = 0; i < 3; ++i) Craft(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0));
-        std::vector<CQAreaGrv*> koerper(reg->GibGrvListe().begin(), reg->GibGrvListe().end());
         for (int i = 0; i < 400; ++i) {
             // Most start at a body and fly off or through it.
             const CQAreaGrv* bei = koerper[static_cast<size_t>(zufall(0.0, 19.999))];
