@@ -58,6 +58,6 @@ private:
     bool bGravitation = false;
 
     std::vector<CQAreaKug*> kugel;  // with their motion in the base; geschw exact while ZBekannt
-    std::vector<double> radius;      // at least 1.5
+    std::vector<double> radius;  // at least 1.5
     std::vector<uint32_t> zustand;
 };
