@@ -22,6 +22,7 @@
 #include "game/CQZeit.h"
 #include "physics/CQGravFeld.h"
 #include "physics/CQKoppelung.h"
+#include "physics/CQKugelFelder.h"
 #include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "physics/CQPaarFelder.h"

@@ -30,6 +30,7 @@ class CQGrvFlugbahn;
 class CQMarks;
 class CQMobGeo;
 class CQMobile;
+class CQKugelFelder;
 class CQPaarFelder;
 class CQPeilMessung;
 class CQTamerixArea;
@@ -547,10 +548,17 @@ public:
     static void Triff(CQAreaMbl* mbl);
     // Pairs met, and pairs with a consequence, in the last phase.
     int64_t GibPaarZahl() const { return lPaarZahl; }
-    // Off: the body-body pass runs body by body, as the gathered arrays must
-    // reproduce it bit for bit.
+    // Off: the body-body and projectile passes run pair by pair, as the
+    // gathered arrays must reproduce them bit for bit.
     void SetzePaarFelder(bool an) { bPaarFelder = an; }
     int64_t GibKontaktZahl() const { return lKontaktZahl; }
+    // Pairs with a projectile in the last phase, and those of them the
+    // general pair routine took.
+    int64_t GibKugelPaarZahl() const { return lKugelPaarZahl; }
+    int64_t GibKugelAllgemeinZahl() const { return lKugelAllgemeinZahl; }
+    // Allocations while the gathered arrays ran their pairs, when a counter
+    // is handed in (SetzNeuZaehler).
+    int64_t GibKugelNeu() const { return lKugelNeu; }
     // A number of its own for every pair walk while it runs, 0 between the
     // walks. Objects leave the registry only between walks, so an object a
     // walk found by id stays there until the walk ends.
@@ -822,7 +830,11 @@ private:
     int64_t lPaarZahl = 0;     // not stored
     int64_t lKontaktZahl = 0;  // not stored
     uint64_t lPaarLauf = 0;    // not stored
+    int64_t lKugelPaarZahl = 0;       // not stored
+    int64_t lKugelAllgemeinZahl = 0;  // not stored
+    int64_t lKugelNeu = 0;            // not stored
     std::unique_ptr<CQPaarFelder> pPaarFelder;  // the body-body pass's arrays, kept between frames; not stored
+    std::unique_ptr<CQKugelFelder> pKugelFelder;  // the projectile passes' arrays, kept between frames; not stored
     bool bPaarFelder = true;   // not stored
 };
 

@@ -16,6 +16,7 @@
 #include "game/CQZufall.h"
 #include "physics/CQGravFeld.h"
 #include "physics/CQGrvFlugbahn.h"
+#include "physics/CQKugelFelder.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQPaarFelder.h"
 #include "physics/CQSpielPhysik.h"
@@ -182,6 +183,9 @@ bool CQTamerixAreaObj::Kollisionen() {
     lPaarLauf = ++laeufe;
     lPaarZahl = 0;
     lKontaktZahl = 0;
+    lKugelPaarZahl = 0;
+    lKugelAllgemeinZahl = 0;
+    lKugelNeu = 0;
     const bool zeitMessen = pBesitzer && pBesitzer->IstZeitStatistik();
     if (zeitMessen) {
         pZeitPhase->Start();
@@ -253,16 +257,34 @@ bool CQTamerixAreaObj::Kollisionen() {
     }
 
     // With projectiles (which need not be started) the pull and the impacts
-    // act on their own; the result is not used.
-    auto mitKugeln = [&kug, &paar](const auto& liste, auto nimmtTeil) {
+    // act on their own; the result is not used. On the gathered arrays, else
+    // pair by pair.
+    const CQKugelFelder::Allgemein allgemeinKugel = [&paar](CQMobile* e, CQAreaKug* k) { paar(e, k); };
+    auto mitKugeln = [this, &kug, &paar, &allgemeinKugel](const auto& liste, auto nimmtTeil) {
         if (kug.empty()) return;
+        const int64_t vorher = lPaarZahl;
+        if (bPaarFelder && pBesitzer) {
+            if (!pKugelFelder) pKugelFelder = std::make_unique<CQKugelFelder>();
+            pKugelFelder->Beginne(kug, *pBesitzer);
+            const int64_t neuVorher = pNeuZaehler ? pNeuZaehler() : 0;
+            for (auto* e : liste)
+                if (nimmtTeil(e)) pKugelFelder->Paare(e, lPaarZahl, lKugelAllgemeinZahl, allgemeinKugel);
+            lKugelNeu += (pNeuZaehler ? pNeuZaehler() : 0) - neuVorher;
+            pKugelFelder->Beende();
+            lKugelPaarZahl += lPaarZahl - vorher;
+            return;
+        }
         for (auto* e : liste) {
             if (!nimmtTeil(e)) continue;
             for (CQAreaKug* k : kug) {
                 if (!e->IstAktiv()) break;
-                if (k->IstAktiv()) paar(e, k);
+                if (k->IstAktiv()) {
+                    ++lKugelAllgemeinZahl;
+                    paar(e, k);
+                }
             }
         }
+        lKugelPaarZahl += lPaarZahl - vorher;
     };
     // Body-projectile.
     mitKugeln(grv, GrvNimmtTeil);

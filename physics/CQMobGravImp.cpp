@@ -2,6 +2,8 @@
 
 #include "base/CQBinStream.h"
 
+KugelRoutinenZaehler gKugelRoutinen;
+
 void CQMobGravImp::Ruecksetzen() {
     KlassenName = "CQMobGravImp";
     pBesitzer = nullptr;

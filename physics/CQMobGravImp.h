@@ -74,6 +74,15 @@ struct KontaktDaten {
     double Peilung() const;
 };
 
+// Calls of the projectile pair routines (GrvKug, MblKug) and their contacts,
+// counted while gRechenZaehlen is on: the benchmark's check that the
+// gathered projectile pass hands them only the pairs it cannot decide.
+struct KugelRoutinenZaehler {
+    uint64_t lAufrufe = 0;
+    uint64_t lKontakte = 0;
+};
+extern KugelRoutinenZaehler gKugelRoutinen;
+
 class CQMobGravImp : public CQObjekt {
 public:
     CQMobGravImp() { Ruecksetzen(); }
@@ -151,6 +160,8 @@ private:
     // The early exits of a pair routine (same fragment group, fragment
     // grace, weightless bodies, the collector), then PaarSchritte.
     PaarErgebnis PaarRoutine(CQMobile* partner, PaarArt art);
+    // GrvKug and MblKug: contact, its consequences, then the pull.
+    void KugelPaar(CQMobile* partner, bool mbl);
     // Pull of the owner on a projectile or ball within range.
     void ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl);
     // Sweep test of the frame's movement.

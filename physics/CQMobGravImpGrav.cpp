@@ -298,20 +298,19 @@ PaarErgebnis CQMobGravImp::StossPaar(CQMobile* partner, PaarArt art, KontaktDate
     return StossMblMbl(o, partner, k.ptKontakt, k.dTiefe, 1.0);
 }
 
-void CQMobGravImp::GrvKug(CQMobile* partner) {
-    if (!pBesitzer || !partner) return;
-    if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
-    KontaktDaten& k = kPaar;
-    if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
-    ZiehKugel(partner, k, false);
-}
+void CQMobGravImp::GrvKug(CQMobile* partner) { KugelPaar(partner, false); }
+void CQMobGravImp::MblKug(CQMobile* partner) { KugelPaar(partner, true); }
 
-void CQMobGravImp::MblKug(CQMobile* partner) {
+void CQMobGravImp::KugelPaar(CQMobile* partner, bool mbl) {
+    if (gRechenZaehlen) ++gKugelRoutinen.lAufrufe;
     if (!pBesitzer || !partner) return;
     if (!(pBesitzer->GibWirksameMasse() > kMinMasse)) return;
     KontaktDaten& k = kPaar;
-    if (KontaktTestKugel(partner, k)) KugelKontakt(partner, k);
-    ZiehKugel(partner, k, true);
+    if (KontaktTestKugel(partner, k)) {
+        if (gRechenZaehlen) ++gKugelRoutinen.lKontakte;
+        KugelKontakt(partner, k);
+    }
+    ZiehKugel(partner, k, mbl);
 }
 
 void CQMobGravImp::ZiehKugel(CQMobile* partner, const KontaktDaten& k, bool mbl) {

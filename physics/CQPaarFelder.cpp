@@ -16,9 +16,6 @@ namespace {
 constexpr double kGStandard = 6.67259e-6;  // G without formulas
 constexpr double kMinMasse = 1e-9;
 constexpr uint32_t kErsteId = 255;         // ids of bodies start here
-// The upper speed bound grows by each impulse's length and this share, which
-// covers the rounding of the components and of the length.
-constexpr double kObenZuschlag = 1e-12;
 // A pair is far when d is beyond 2.5 D by this share too: the bound's D and
 // the exact D are rounded differently.
 constexpr double kFernZuschlag = 1e-9;
@@ -33,9 +30,8 @@ bool CQPaarFelder::Moeglich(const CQTamerixArea* area) {
 
 void CQPaarFelder::Leeren() {
     koerper.clear();
-    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &masse, &radius, &gravX, &gravY, &slotAbstand,
-                    &schwelle})
-        v->clear();
+    LeereBewegung();
+    for (auto* v : {&masse, &radius, &gravX, &gravY, &slotAbstand, &schwelle}) v->clear();
     for (auto* v : {&id, &zustand, &neu, &slotArt, &slotId, &slotGefunden}) v->clear();
     gruppe.clear();
     nahe.clear();
@@ -43,7 +39,8 @@ void CQPaarFelder::Leeren() {
 
 void CQPaarFelder::Sammle(CQAreaGrv* g) {
     koerper.push_back(g);
-    for (auto* v : {&x, &y, &vx, &vy, &geschw, &geschwOben, &masse, &radius, &gravX, &gravY}) v->push_back(0.0);
+    NeueBewegung();
+    for (auto* v : {&masse, &radius, &gravX, &gravY}) v->push_back(0.0);
     for (auto* v : {&id, &zustand, &neu, &slotArt}) v->push_back(0);
     gruppe.push_back(0);
     nahe.push_back(nullptr);
@@ -58,14 +55,7 @@ void CQPaarFelder::Sammle(CQAreaGrv* g) {
 
 void CQPaarFelder::Lies(size_t i) {
     CQAreaGrv* g = koerper[i];
-    x[i] = g->GibPosition().X();
-    y[i] = g->GibPosition().Y();
-    vx[i] = g->GibGeschwX();
-    vy[i] = g->GibGeschwY();
-    const bool bekannt = g->IstGeschwindigkeitBekannt();
-    geschw[i] = bekannt ? g->GibGeschwindigkeit() : 0.0;
-    // |vx| + |vy| bounds the speed without a root.
-    geschwOben[i] = bekannt ? geschw[i] : (std::fabs(vx[i]) + std::fabs(vy[i])) * (1.0 + kObenZuschlag);
+    const bool bekannt = LiesBewegung(i, *g);
     masse[i] = g->GibWirksameMasse();
     radius[i] = g->GibRadiusAussenBild();
     gravX[i] = g->GibGravSummeX();
@@ -122,9 +112,7 @@ void CQPaarFelder::Schreibe(size_t i) {
 
 double CQPaarFelder::Geschwindigkeit(size_t i) {
     if (!(zustand[i] & ZBekannt)) {
-        // As the body computes it.
-        geschw[i] = Wurzel(vx[i] * vx[i] + vy[i] * vy[i]);
-        geschwOben[i] = geschw[i];
+        RechneGeschwindigkeit(i);
         zustand[i] |= ZBekannt;
     }
     return geschw[i];
@@ -137,9 +125,7 @@ void CQPaarFelder::Impuls(size_t i, double dx, double dy, double b) {
         // Cut at the limit: the body's own routine, then its velocity again.
         Schreibe(i);
         koerper[i]->AddiereImpuls(dx, dy);
-        vx[i] = koerper[i]->GibGeschwX();
-        vy[i] = koerper[i]->GibGeschwY();
-        geschw[i] = geschwOben[i] = koerper[i]->GibGeschwindigkeit();
+        LiesGeschwindigkeit(i, *koerper[i]);
         zustand[i] |= ZBekannt;
         return;
     }

@@ -13,13 +13,15 @@
 #include <list>
 #include <vector>
 
+#include "physics/CQFeldBewegung.h"
+
 class CQAreaGrv;
 class CQTamerixArea;
 class CQTamerixAreaObj;
 class CQNaheObjekte;
 class NachbarPeilung;
 
-class CQPaarFelder {
+class CQPaarFelder : private CQFeldBewegung {
 public:
     // The general routine for the pair (owner, partner), with the registry's
     // consequences and its pair count.
@@ -68,10 +70,7 @@ private:
     const CQTamerixArea* pArea = nullptr;
     double dGrenze2 = 0.0;  // the speed limit squared
 
-    std::vector<CQAreaGrv*> koerper;
-    std::vector<double> x, y, vx, vy;
-    std::vector<double> geschw;      // exact speed while ZBekannt
-    std::vector<double> geschwOben;  // never below the exact speed
+    std::vector<CQAreaGrv*> koerper;  // with their motion in the base; geschw exact while ZBekannt
     std::vector<double> masse, radius, gravX, gravY;
     std::vector<int32_t> gruppe;
     std::vector<uint32_t> id;

@@ -15,6 +15,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "physics/CQMobGravImp.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FeldWeltTest.h"
@@ -66,6 +67,24 @@ protected:
     }
     CQAreaKug* Kugel(double x, double y) {
         return new CQAreaKug(area.get(), 10000, CQPunkt(x, y), 0.0, 0.0, -1);
+    }
+    // anzahl seeded bodies in a field of side seite: a planet, a gravitator
+    // and a megagrav first, then asteroids, of random size, place and speed.
+    std::vector<CQAreaGrv*> SaeeKoerper(int anzahl, double seite, Xorshift& zufall) {
+        std::vector<CQAreaGrv*> koerper;
+        const double vMax = 0.01 * area->GibC();
+        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
+        for (int i = 0; i < anzahl; ++i) {
+            const double r = zufall(8.0, 24.0);
+            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
+            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
+            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
+            g->SetzeMassen(volumen, volumen);
+            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
+            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
+            koerper.push_back(g);
+        }
+        return koerper;
     }
     CQTamerixAreaObj* reg = nullptr;
 };
@@ -349,18 +368,8 @@ protected:
         area->SetzMaterie(GetParam().materie);
         reg->SetzePaarFelder(felder);
         Xorshift zufall{4711u};
-        const double vMax = 0.01 * area->GibC();
-        const int32_t typen[] = {CQMobGeo::TypPlanet, CQMobGeo::TypGravitator, CQMobGeo::TypMegaGravitator};
-        for (int i = 0; i < 60; ++i) {
-            const double r = zufall(8.0, 24.0);
-            const int32_t typus = i < 3 ? typen[i] : CQMobGeo::TypAsteroid;
-            CQAreaGrv* g = Koerper(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0), typus, r);
-            const double volumen = 4.0 / 3.0 * kPi * r * r * r;
-            g->SetzeMassen(volumen, volumen);
-            g->SetzeRichtung(zufall(0.0, 2.0 * kPi));
-            g->SetzeStartGeschwindigkeit(zufall(0.0, vMax));
-            if (i >= 50 && i < 53) g->SetzeGruppe(7);
-        }
+        const std::vector<CQAreaGrv*> koerper = SaeeKoerper(60, seite, zufall);
+        for (int i = 50; i < 53; ++i) koerper[static_cast<size_t>(i)]->SetzeGruppe(7);
         for (int f = 0; f < 400; ++f) {
             reg->Kollisionen();
             kontakte += reg->GibKontaktZahl();
@@ -394,3 +403,87 @@ TEST_P(PaarFelder, GleichenDemKoerperweisenLauf) {
 INSTANTIATE_TEST_SUITE_P(Materie, PaarFelder,
                          ::testing::Values(FelderFall{"OhneMaterie", false}, FelderFall{"MitMaterie", true}),
                          [](const ::testing::TestParamInfo<FelderFall>& i) { return std::string(i.param.name); });
+
+namespace {
+class KugelFelder : public Kollisionen {
+protected:
+    // Twenty bodies of all celestial types and three craft among 400
+    // particles and a few balls, in a field where particles fly into bodies,
+    // are absorbed and bounce, some at the speed limit; the state of bodies
+    // and projectiles after the frames.
+    KoerperStand Lauf(bool felder) {
+        const double seite = 1200.0;
+        Bereich(seite);
+        area->SetzRandArt(1);
+        reg->SetzePaarFelder(felder);
+        // Absorption and bounce draw from the world's ring.
+        if (!welt->pZufall) welt->pZufall = new CQZufall;
+        welt->pZufall->Saeen(4711);
+        Xorshift zufall{815u};
+        const double vMax = 0.01 * area->GibC();
+        const std::vector<CQAreaGrv*> koerper = SaeeKoerper(20, seite, zufall);
+        // A weightless body pulls nothing and touches nothing.
+        Koerper(600.0, 600.0)->SetzeMassen(0.0, 0.0);
+        for (int i = 0; i < 3; ++i) Craft(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0));
+        for (int i = 0; i < 400; ++i) {
+            // Most start at a body and fly off or through it.
+            const CQAreaGrv* bei = koerper[static_cast<size_t>(zufall(0.0, 19.999))];
+            const bool frei = i % 5 == 0;
+            const CQPunkt ort = frei ? CQPunkt(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0))
+                                     : CQPunkt(bei->GibPosition().X() + zufall(-60.0, 60.0),
+                                               bei->GibPosition().Y() + zufall(-60.0, 60.0));
+            const double v = i % 50 == 0 ? area->GibMaxVg() : zufall(0.0, 4.0 * vMax);
+            auto* k = new CQAreaKug(area.get(), 10000 + i % 8, ort, zufall(0.0, 2.0 * kPi), v, -1);
+            if (i % 7 == 0) k->SetzUrsprungId(bei->GibId());
+        }
+        for (int i = 0; i < 6; ++i)
+            new CQAreaKug(area.get(), 101, CQPunkt(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0)),
+                          zufall(0.0, 2.0 * kPi), zufall(0.0, vMax), -1);
+        for (int f = 0; f < 120; ++f) {
+            reg->Kollisionen();
+            allgemein += reg->GibKugelAllgemeinZahl();
+            kugelPaare += reg->GibKugelPaarZahl();
+            for (CQAreaGrv* g : reg->GibGrvListe()) {
+                g->BehandleRand();
+                if (g->IstAktiv()) g->Schritt(false);
+            }
+            for (CQAreaKug* k : reg->GibKugListe()) {
+                k->BehandleRand();
+                if (k->IstAktiv()) k->Schritt(false);
+            }
+        }
+        KoerperStand s = Stand(*reg);
+        for (const CQAreaKug* k : reg->GibKugListe()) {
+            for (double w : {k->GibPosition().X(), k->GibPosition().Y(), k->GibGeschwX(), k->GibGeschwY(),
+                             k->GibGeschwindigkeit(), k->GibRichtung()})
+                s.werte.push_back(w);
+            for (int64_t z : {int64_t{k->IstAktiv()}, int64_t{k->GibLebensdauer()}, int64_t{k->GibFarbe()},
+                              int64_t{k->GibGravImp() != nullptr}})
+                s.zahlen.push_back(z);
+        }
+        return s;
+    }
+    int64_t allgemein = 0;
+    int64_t kugelPaare = 0;
+};
+}  // namespace
+
+// The gathered projectile arrays reproduce the pair-by-pair walk bit for
+// bit, and hand only a small share of the pairs to the general routine.
+TEST_F(KugelFelder, GleichenDemPaarweisenLauf) {
+    const KoerperStand paarweise = Lauf(false);
+    const int64_t allePaare = kugelPaare;
+    EXPECT_EQ(allgemein, allePaare);
+    allgemein = kugelPaare = 0;
+    const KoerperStand gesammelt = Lauf(true);
+    EXPECT_EQ(kugelPaare, allePaare);
+    EXPECT_GT(allgemein, 0);
+    EXPECT_LT(allgemein, allePaare / 10);
+    int64_t weg = 0;
+    for (const CQAreaKug* k : reg->GibKugListe()) weg += k->IstAktiv() ? 0 : 1;
+    EXPECT_GT(weg, 0);  // absorbed
+    ASSERT_EQ(gesammelt.zahlen.size(), paarweise.zahlen.size());
+    ASSERT_EQ(gesammelt.werte.size(), paarweise.werte.size());
+    for (size_t i = 0; i < gesammelt.zahlen.size(); ++i) ASSERT_EQ(gesammelt.zahlen[i], paarweise.zahlen[i]) << i;
+    for (size_t i = 0; i < gesammelt.werte.size(); ++i) ASSERT_EQ(gesammelt.werte[i], paarweise.werte[i]) << i;
+}

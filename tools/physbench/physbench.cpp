@@ -8,12 +8,16 @@
 // frame instead of the mean, for a loaded machine. --dump writes every
 // body's state after the last frame, to compare two builds. --zaehlen counts
 // instead of timing: the root and angle calls and the allocations per pair
-// of a walk without contacts, and the allocations of a steady whole frame;
-// it fails (exit 1) above the budget. --effekte (whole frames as --frame)
-// feeds a seeded mix of impacts, explosions, implosions, push effects and
-// outflow into the area every frame and prints the particles and effect
-// animations alive, the time per particle step and per animation (pull,
-// move, step) and the allocations in those phases and per launch.
+// of a walk without contacts, the allocations of a steady whole frame, and
+// in a walk among explosion particles the pairs that reach the projectile
+// pair routine and the allocations of the projectile pairs; it fails (exit
+// 1) above the budget. --effekte (whole frames as --frame) feeds a seeded
+// mix of impacts, explosions, implosions, push effects and outflow into the
+// area every frame and prints the time per frame (whole, CPU, the pair
+// classes), the projectile pairs and those the general routine took, the
+// particles and effect animations alive, the time per particle step and per
+// animation (pull, move, step) and the allocations in those phases and per
+// launch; --dump as above.
 // --spuren M (whole frames as --frame) marks M asteroids with trails,
 // forecasts and rings, the first with 24,000 where-from points, and prints
 // the time per frame of recording, forecasts and drawing and their
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -44,6 +49,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "physics/CQMark.h"
+#include "physics/CQMobGravImp.h"
 #include "physics/CQSpielPhysik.h"
 #include "platform/Laufzeit.h"
 #include "platform/Uhr.h"
@@ -93,7 +99,7 @@ void Hilfe() {
                  "physbench [--n 50,100,...] [--frames K] [--seed S] [--matter] [--relativ]\n"
                  "          [--craft M] [--kugeln P] [--csv] [--baseline] [--frame] [--min] [--dump FILE]\n"
                  "physbench --zaehlen\n"
-                 "physbench --effekte [--n N] [--frames K] [--seed S] [--craft M]\n"
+                 "physbench --effekte [--n N] [--frames K] [--seed S] [--craft M] [--dump FILE]\n"
                  "physbench --spuren M [--n N] [--frames K] [--seed S]\n");
 }
 
@@ -412,6 +418,99 @@ Zeile Lauf(const Optionen& o, int32_t n) {
     return zeile;
 }
 
+// --- effects (--effekte) ---
+
+constexpr int32_t kEffektN = 200;       // asteroids, unless --n names one count
+constexpr int32_t kEffektCraft = 8;
+constexpr int32_t kEffektPlaneten = 4;  // bodies that pull and explode
+constexpr int32_t kEffektTreffer = 24;  // impacts a frame, on craft and on bodies
+
+// The counter the registry reads around its effect phases.
+ZaehlNeu* gEffektNeu = nullptr;
+int64_t EffektNeuBisher() { return gEffektNeu ? gEffektNeu->Anzahl() : 0; }
+
+struct Messreihe {
+    double summe = 0.0;
+    double hoechst = 0.0;
+    void Nimm(double wert) {
+        summe += wert;
+        if (wert > hoechst) hoechst = wert;
+    }
+};
+
+// One frame's mix. The particle effects of the explosion manager (push,
+// outflow, comet tails) are called as well; the animations come from the hits, the
+// flashes and explosions of craft and bodies, implosions and explosions.
+void MischeEffekte(CQXploCo& xplo, const std::vector<CQAreaGrv*>& koerper, const std::vector<CQAreaGrv*>& planeten,
+                   const std::vector<CQAreaMbl*>& craft, int32_t frame, Zufall& zufall) {
+    auto wahl = [&zufall](const auto& liste) { return liste[static_cast<size_t>(zufall.Gleich(0.0, 0.999999) * liste.size())]; };
+    for (int32_t i = 0; i < kEffektTreffer; ++i) {
+        const double energie = zufall.Gleich(0.0, 6.0);
+        if (i % 2 == 0 && !craft.empty()) {
+            xplo.TrefferMbl(wahl(craft), wahl(koerper), energie);
+        } else {
+            xplo.TrefferGrv(wahl(koerper), wahl(koerper), energie);
+        }
+    }
+    xplo.StossExplosion(wahl(koerper), wahl(koerper), 1 + frame % 4);
+    xplo.Abstrom(wahl(planeten));
+    xplo.KometenSchweif(wahl(koerper), zufall.Gleich(0.0, 1.0), zufall.Gleich(0.0, kZweiPi));
+    if (!craft.empty()) xplo.ExplosionFI(wahl(craft));
+    xplo.ExplosionFE(wahl(koerper));
+    xplo.ExplosionFE(wahl(koerper));
+    xplo.Implosion(wahl(planeten), frame % 2 == 1);
+    xplo.Explosion(wahl(planeten));
+}
+
+// The effect mix's field: N asteroids, the craft of the options (8 without)
+// and planets that pull and explode, with the registry timing its phases and
+// frames with time to spare (load factor 1, every effect at full size). No
+// registry without an explosion manager or animations.
+Aufbau BaueEffekte(Optionen& o, int32_t n) {
+    o.frame = true;
+    if (o.craft == 0) o.craft = kEffektCraft;
+    Aufbau b = Baue(o, n, false);
+    if (!b.reg || !b.area->HolXploCo() || !b.reg->HolAnimCo()) {
+        b.reg = nullptr;
+        return b;
+    }
+    CQTamerixArea* area = b.area.get();
+    area->SetzZeitStatistik(true);
+    area->MessLast(40, 40.0, 0u);
+    for (int32_t i = 0; i < kEffektPlaneten; ++i) {
+        auto* p = new CQAreaGrv(area, CQString("PLANET.NORMAL"), 60.0, 5.0);
+        p->SetzeTypus(CQMobGeo::TypPlanet);
+        p->SetzeRadius(60.0);
+        p->SetzeMassen(1e7, 1e7);
+        p->SetzePosition(CQPunkt(b.seite * (i + 1) / (kEffektPlaneten + 1), b.seite / 2.0));
+        p->SetzeStartGeschwindigkeit(0.0);
+        p->ErzeugeGravImp();
+    }
+    return b;
+}
+
+// The living objects of a frame; the lists keep their room.
+struct EffektFeld {
+    std::vector<CQAreaGrv*> koerper, planeten;
+    std::vector<CQAreaMbl*> craft;
+    // False when bodies or planets are gone.
+    bool Lebende(const CQTamerixAreaObj& reg) {
+        koerper.clear();
+        planeten.clear();
+        craft.clear();
+        for (CQAreaGrv* g : reg.GibGrvListe()) {
+            if (g->IstExodus()) continue;
+            (g->GibTypus() == CQMobGeo::TypPlanet ? planeten : koerper).push_back(g);
+        }
+        for (CQAreaMbl* m : reg.GibMblListe())
+            if (!m->IstExodus()) craft.push_back(m);
+        return !koerper.empty() && !planeten.empty();
+    }
+    void Mische(CQXploCo& xplo, int32_t frame, Zufall& zufall) {
+        MischeEffekte(xplo, koerper, planeten, craft, frame, zufall);
+    }
+};
+
 // --- counting (--zaehlen) ---
 
 // The budget of the pair walk, per pair without contact, and of a steady
@@ -427,6 +526,10 @@ constexpr int32_t kZaehlN = 800;
 constexpr int32_t kZaehlVorlauf = 3;   // frames before the counted walk
 constexpr int32_t kFrameVorlauf = 30;  // frames before the counted frames
 constexpr int32_t kFrameZaehl = 10;
+// Projectile pairs the general routine may take: candidates for contact and
+// balls, a small share in an explosion frame.
+constexpr double kAllgemeinAnteil = 0.02;
+constexpr int32_t kTeilchenVorlauf = 40;  // effect frames before the counted walk
 
 // Counts of the walk over pairs and of the frames over bodies; true within
 // the budget.
@@ -502,6 +605,63 @@ bool Zaehle(const Optionen& basis) {
         std::printf("FAIL: the steady frame allocates more than its budget per body\n");
         gut = false;
     }
+
+    // A frame with particles and contacts: the effect mix's field after its
+    // warm-up, one walk counted. The projectile pairs the gathered arrays
+    // decide call no projectile pair routine (nor its type test) and
+    // allocate nothing; the routine sees only the pairs handed to it.
+    Optionen oe = basis;
+    EffektFeld feld;
+    Aufbau be = BaueEffekte(oe, kEffektN);
+    if (!be.reg) return false;
+    Zufall zufall(oe.seed);
+    for (int32_t f = 0; f < kTeilchenVorlauf && feld.Lebende(*be.reg); ++f) {
+        feld.Mische(*be.area->HolXploCo(), f, zufall);
+        be.area->FrameSchritt(false);
+        be.welt->ZeichnenRuecksetzen();
+    }
+    gKugelRoutinen = KugelRoutinenZaehler{};
+    int64_t neuWalkKugel = 0;
+    {
+        ZaehlNeu neu;
+        gEffektNeu = &neu;
+        be.reg->SetzNeuZaehler(EffektNeuBisher);
+        gRechenZaehlen = true;
+        be.reg->Kollisionen();
+        gRechenZaehlen = false;
+        be.reg->SetzNeuZaehler(nullptr);
+        gEffektNeu = nullptr;
+        neuWalkKugel = neu.Anzahl();
+    }
+    // Contacts of other pairs may allocate (collision lists); those of the
+    // projectile pairs are counted apart.
+    const int64_t neuKugel = be.reg->GibKugelNeu();
+    const KugelRoutinenZaehler kz = gKugelRoutinen;
+    const int64_t kugelPaare = be.reg->GibKugelPaarZahl();
+    const int64_t allgemein = be.reg->GibKugelAllgemeinZahl();
+    const int64_t gesammelt = kugelPaare - allgemein;
+    const double anteil = kugelPaare > 0 ? static_cast<double>(allgemein) / kugelPaare : 0.0;
+    const double neuJeGesammelt = gesammelt > 0 ? static_cast<double>(neuKugel) / gesammelt : 0.0;
+    std::printf("particle walk: bodies %zu, craft %zu, projectiles %zu, projectile pairs %lld\n",
+                be.reg->GibGrvListe().size(), be.reg->GibMblListe().size(), be.reg->GibKugListe().size(),
+                static_cast<long long>(kugelPaare));
+    std::printf("particle walk: in the arrays %lld, general routine %lld (share %.5f, budget %.2f), "
+                "routine calls %llu, contacts %llu\n",
+                static_cast<long long>(gesammelt), static_cast<long long>(allgemein), anteil, kAllgemeinAnteil,
+                static_cast<unsigned long long>(kz.lAufrufe), static_cast<unsigned long long>(kz.lKontakte));
+    std::printf("particle walk: allocations %lld, in the projectile pairs %lld, per pair in the arrays %.6f "
+                "(budget %.1f)\n",
+                static_cast<long long>(neuWalkKugel), static_cast<long long>(neuKugel), neuJeGesammelt,
+                kAllokationenJePaar);
+    if (gesammelt <= 0 || kz.lKontakte == 0) {
+        std::printf("FAIL: the counted particle walk must have pairs in the arrays and contacts\n");
+        gut = false;
+    }
+    if (kz.lAufrufe != static_cast<uint64_t>(allgemein) || anteil > kAllgemeinAnteil ||
+        neuJeGesammelt > kAllokationenJePaar) {
+        std::printf("FAIL: the particle pairs are over their budget\n");
+        gut = false;
+    }
     return gut;
 }
 
@@ -513,88 +673,17 @@ const char* Bauart() {
 #endif
 }
 
-// --- effects (--effekte) ---
-
-constexpr int32_t kEffektN = 200;       // asteroids, unless --n names one count
-constexpr int32_t kEffektCraft = 8;
-constexpr int32_t kEffektPlaneten = 4;  // bodies that pull and explode
-constexpr int32_t kEffektTreffer = 24;  // impacts a frame, on craft and on bodies
-
-// The counter the registry reads around its effect phases.
-ZaehlNeu* gEffektNeu = nullptr;
-int64_t EffektNeuBisher() { return gEffektNeu ? gEffektNeu->Anzahl() : 0; }
-
-struct Messreihe {
-    double summe = 0.0;
-    double hoechst = 0.0;
-    void Nimm(double wert) {
-        summe += wert;
-        if (wert > hoechst) hoechst = wert;
-    }
-};
-
-// One frame's mix. The particle effects of the explosion manager (push,
-// outflow, comet tails) are called as well; the animations come from the hits, the
-// flashes and explosions of craft and bodies, implosions and explosions.
-void MischeEffekte(CQXploCo& xplo, const std::vector<CQAreaGrv*>& koerper, const std::vector<CQAreaGrv*>& planeten,
-                   const std::vector<CQAreaMbl*>& craft, int32_t frame, Zufall& zufall) {
-    auto wahl = [&zufall](const auto& liste) { return liste[static_cast<size_t>(zufall.Gleich(0.0, 0.999999) * liste.size())]; };
-    for (int32_t i = 0; i < kEffektTreffer; ++i) {
-        const double energie = zufall.Gleich(0.0, 6.0);
-        if (i % 2 == 0 && !craft.empty()) {
-            xplo.TrefferMbl(wahl(craft), wahl(koerper), energie);
-        } else {
-            xplo.TrefferGrv(wahl(koerper), wahl(koerper), energie);
-        }
-    }
-    xplo.StossExplosion(wahl(koerper), wahl(koerper), 1 + frame % 4);
-    xplo.Abstrom(wahl(planeten));
-    xplo.KometenSchweif(wahl(koerper), zufall.Gleich(0.0, 1.0), zufall.Gleich(0.0, kZweiPi));
-    if (!craft.empty()) xplo.ExplosionFI(wahl(craft));
-    xplo.ExplosionFE(wahl(koerper));
-    xplo.ExplosionFE(wahl(koerper));
-    xplo.Implosion(wahl(planeten), frame % 2 == 1);
-    xplo.Explosion(wahl(planeten));
-}
-
 int LaufEffekte(const Optionen& basis) {
     Optionen o = basis;
-    o.frame = true;
-    if (o.craft == 0) o.craft = kEffektCraft;
     const int32_t n = o.n.size() == 1 ? o.n.front() : kEffektN;
-    Aufbau b = Baue(o, n, false);
-    if (!b.reg || !b.area->HolXploCo() || !b.reg->HolAnimCo()) return 1;
+    EffektFeld feld;
+    Aufbau b = BaueEffekte(o, n);
+    if (!b.reg) return 1;
     CQTamerixArea* area = b.area.get();
     CQTamerixAreaObj* reg = b.reg;
     CQTamerixWelt* welt = b.welt.get();
     CQAnimCo* anim = reg->HolAnimCo();
-    area->SetzZeitStatistik(true);
-    // Frames with time to spare: load factor 1, every effect at full size.
-    area->MessLast(40, 40.0, 0u);
     Zufall zufall(o.seed);
-    for (int32_t i = 0; i < kEffektPlaneten; ++i) {
-        auto* p = new CQAreaGrv(area, CQString("PLANET.NORMAL"), 60.0, 5.0);
-        p->SetzeTypus(CQMobGeo::TypPlanet);
-        p->SetzeRadius(60.0);
-        p->SetzeMassen(1e7, 1e7);
-        p->SetzePosition(CQPunkt(b.seite * (i + 1) / (kEffektPlaneten + 1), b.seite / 2.0));
-        p->SetzeStartGeschwindigkeit(0.0);
-        p->ErzeugeGravImp();
-    }
-    // The living objects of the frame; the lists keep their room.
-    std::vector<CQAreaGrv*> koerper, planeten;
-    std::vector<CQAreaMbl*> craft;
-    auto lebende = [&]() {
-        koerper.clear();
-        planeten.clear();
-        craft.clear();
-        for (CQAreaGrv* g : reg->GibGrvListe()) {
-            if (g->IstExodus()) continue;
-            (g->GibTypus() == CQMobGeo::TypPlanet ? planeten : koerper).push_back(g);
-        }
-        for (CQAreaMbl* m : reg->GibMblListe())
-            if (!m->IstExodus()) craft.push_back(m);
-    };
 
     ZaehlNeu neu;
     gEffektNeu = &neu;
@@ -602,20 +691,32 @@ int LaufEffekte(const Optionen& basis) {
     // The first half fills the area; the second is counted.
     const int32_t vorlauf = o.frames / 2;
     Messreihe teilchen, elemente, starts, neuMischung, neuFrame;
+    Messreihe msFrame, msCpu, msPaare, msGrvGrv, msGrvKug, msMblKug, kugelPaare, kugelAllgemein;
     Messreihe ms[CQTamerixObj::kEffektPhasen], neuPhase[CQTamerixObj::kEffektPhasen];
     double nsTeilchen = 0.0, nsZug = 0.0, nsBewege = 0.0, nsSchritt = 0.0;
     int64_t neuSchritt = 0, startsSumme = 0;
     area->FrameSchritt(false);
     welt->ZeichnenRuecksetzen();
     for (int32_t f = 0; f < o.frames; ++f) {
-        lebende();
-        if (koerper.empty() || planeten.empty()) break;
+        if (!feld.Lebende(*reg)) break;
         const int64_t vorMischung = neu.Anzahl();
-        MischeEffekte(*area->HolXploCo(), koerper, planeten, craft, f, zufall);
+        feld.Mische(*area->HolXploCo(), f, zufall);
         const int64_t vorFrame = neu.Anzahl();
+        const std::clock_t cpuStart = std::clock();
+        const double start = UhrLies();
         area->FrameSchritt(false);
+        const double frameMs = UhrLies() - start;
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         welt->ZeichnenRuecksetzen();
         if (f < vorlauf) continue;
+        msFrame.Nimm(frameMs);
+        msCpu.Nimm(cpuMs);
+        msPaare.Nimm(reg->GibLoopG());
+        msGrvGrv.Nimm(reg->GibLoopGrvGrv());
+        msGrvKug.Nimm(reg->GibLoopGrvKug());
+        msMblKug.Nimm(reg->GibLoopMblKug());
+        kugelPaare.Nimm(static_cast<double>(reg->GibKugelPaarZahl()));
+        kugelAllgemein.Nimm(static_cast<double>(reg->GibKugelAllgemeinZahl()));
         const double k = static_cast<double>(reg->GibKugListe().size());
         const double e = static_cast<double>(anim->GibAnzahl());
         teilchen.Nimm(k);
@@ -639,6 +740,7 @@ int LaufEffekte(const Optionen& basis) {
     }
     reg->SetzNeuZaehler(nullptr);
     gEffektNeu = nullptr;
+    if (o.dump) SchreibeZustand(o.dump, n, *reg);
 
     const double gezaehlt = o.frames - vorlauf;
     auto zeile = [gezaehlt](const char* name, const Messreihe& m) {
@@ -649,6 +751,14 @@ int LaufEffekte(const Optionen& basis) {
                 "craft %d\n",
                 Bauart(), o.frames, gezaehlt, o.seed, n, kEffektPlaneten, o.craft);
     std::printf("%-34s %12s %12s\n", "quantity", "mean", "max");
+    zeile("ms/frame: whole frame", msFrame);
+    zeile("ms/frame: whole frame, CPU", msCpu);
+    zeile("ms/frame: collision phase", msPaare);
+    zeile("ms/frame: body-body pairs", msGrvGrv);
+    zeile("ms/frame: body-projectile pairs", msGrvKug);
+    zeile("ms/frame: craft-projectile pairs", msMblKug);
+    zeile("projectile pairs/frame", kugelPaare);
+    zeile("of them general routine", kugelAllgemein);
     zeile("particles alive", teilchen);
     zeile("animation elements alive", elemente);
     wert("ns per particle step", nsTeilchen / gezaehlt);
@@ -752,8 +862,8 @@ int main(int argc, char** argv) {
     }
     RegistriereAlleKlassen();
     if (o.zaehlen) {
-        std::printf("# physbench --zaehlen: build %s, counts per pair of a walk without contact and per body of a "
-                    "steady frame\n",
+        std::printf("# physbench --zaehlen: build %s, counts per pair of a walk without contact, per body of a "
+                    "steady frame and of a walk among particles\n",
                     Bauart());
         return Zaehle(o) ? 0 : 1;
     }
