@@ -361,44 +361,124 @@ bool CQDrawSfmlPolyLines::PLinie(int32_t art, const sf::Color& linienFarbe,
     return true;
 }
 
+namespace {
+
+// The primitive a run of arrays of the type is drawn as.
+sf::PrimitiveType SammelModus(sf::PrimitiveType modus) {
+    switch (modus) {
+    case sf::Points:
+        return sf::Points;
+    case sf::Lines:
+    case sf::LineStrip:
+        return sf::Lines;
+    default:
+        return sf::Triangles;
+    }
+}
+
+}  // namespace
+
+void CQDrawSfmlPolyLines::ZeichneSammlung(sf::RenderTarget& ziel) {
+    if (!Sammlung_.empty())
+        ziel.draw(Sammlung_.data(), Sammlung_.size(), SammlungModus_, sf::RenderStates::Default);
+    Sammlung_.clear();
+}
+
+void CQDrawSfmlPolyLines::Sammle(sf::RenderTarget& ziel, const Feld& feld) {
+    const sf::PrimitiveType modus = SammelModus(feld.Modus);
+    if (modus != SammlungModus_) {
+        ZeichneSammlung(ziel);
+        SammlungModus_ = modus;
+    }
+    const sf::Vertex* p = FeldPunkte_.data() + feld.Anfang;
+    const std::size_t n = feld.Anzahl;
+    std::vector<sf::Vertex>& s = Sammlung_;
+    // Incomplete primitives at the end are left out, as the driver leaves
+    // them; the corner order of each triangle is the driver's.
+    switch (feld.Modus) {
+    case sf::Points:
+        s.insert(s.end(), p, p + n);
+        break;
+    case sf::Lines:
+        s.insert(s.end(), p, p + n - n % 2);
+        break;
+    case sf::LineStrip:
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            s.insert(s.end(), {p[i], p[i + 1]});
+        break;
+    case sf::Triangles:
+        s.insert(s.end(), p, p + n - n % 3);
+        break;
+    case sf::TriangleFan:
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            s.insert(s.end(), {p[0], p[i], p[i + 1]});
+        break;
+    case sf::TriangleStrip:
+        // Every second triangle turned back, so all keep one winding.
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            if (i % 2 == 0)
+                s.insert(s.end(), {p[i], p[i + 1], p[i + 2]});
+            else
+                s.insert(s.end(), {p[i + 1], p[i], p[i + 2]});
+        }
+        break;
+    case sf::Quads:
+        for (std::size_t i = 0; i + 3 < n; i += 4)
+            s.insert(s.end(), {p[i], p[i + 1], p[i + 2], p[i], p[i + 2], p[i + 3]});
+        break;
+    }
+}
+
 void CQDrawSfmlPolyLines::Zeichne(sf::RenderTarget* ziel) {
     if (!ziel)
         return;
+    Sammlung_.clear();
     for (const Feld& feld : Felder_) {
         if (feld.Anzahl == 0)
             continue;
         sf::Vertex* punkte = FeldPunkte_.data() + feld.Anfang;
-        sf::RenderStates zustand = sf::RenderStates::Default;
         const LinienTextur* t = feld.Textur >= 0 ? &Texturen_[feld.Textur] : nullptr;
-        if (t && t->pTextur && t->Rechteck) {
-            float minX = punkte[0].position.x, maxX = minX;
-            float minY = punkte[0].position.y, maxY = minY;
-            for (std::size_t i = 1; i < feld.Anzahl; ++i) {
-                minX = std::min(minX, punkte[i].position.x);
-                maxX = std::max(maxX, punkte[i].position.x);
-                minY = std::min(minY, punkte[i].position.y);
-                maxY = std::max(maxY, punkte[i].position.y);
-            }
-            const sf::IntRect& r = *t->Rechteck;
-            // A box without width or height maps to the rectangle's edge
-            // instead of dividing by zero.
-            const float breite = maxX - minX;
-            const float hoehe = maxY - minY;
-            for (std::size_t i = 0; i < feld.Anzahl; ++i) {
-                const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
-                const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
-                punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
-                                                   static_cast<float>(r.top) + r.height * fy);
-            }
-            zustand.texture = t->pTextur;
-            zustand.transform.rotate(static_cast<float>(t->dWinkel * kGrad),
-                                     static_cast<float>(t->Zentrum.x + 0.5),
-                                     static_cast<float>(t->Zentrum.y + 0.5));
+        if (!t || !t->pTextur || !t->Rechteck) {
+            Sammle(*ziel, feld);
+            continue;
         }
+        ZeichneSammlung(*ziel);
+        float minX = punkte[0].position.x, maxX = minX;
+        float minY = punkte[0].position.y, maxY = minY;
+        for (std::size_t i = 1; i < feld.Anzahl; ++i) {
+            minX = std::min(minX, punkte[i].position.x);
+            maxX = std::max(maxX, punkte[i].position.x);
+            minY = std::min(minY, punkte[i].position.y);
+            maxY = std::max(maxY, punkte[i].position.y);
+        }
+        const sf::IntRect& r = *t->Rechteck;
+        // A box without width or height maps to the rectangle's edge
+        // instead of dividing by zero.
+        const float breite = maxX - minX;
+        const float hoehe = maxY - minY;
+        for (std::size_t i = 0; i < feld.Anzahl; ++i) {
+            const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
+            const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
+            punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
+                                               static_cast<float>(r.top) + r.height * fy);
+        }
+        sf::RenderStates zustand = sf::RenderStates::Default;
+        zustand.texture = t->pTextur;
+        zustand.transform.rotate(static_cast<float>(t->dWinkel * kGrad),
+                                 static_cast<float>(t->Zentrum.x + 0.5),
+                                 static_cast<float>(t->Zentrum.y + 0.5));
         ziel->draw(punkte, feld.Anzahl, feld.Modus, zustand);
     }
+    // The dashes come last: a run of segments takes them in.
+    if (!Punkte_.empty()) {
+        if (SammlungModus_ != sf::Lines)
+            ZeichneSammlung(*ziel);
+        SammlungModus_ = sf::Lines;
+        Sammlung_.insert(Sammlung_.end(), Punkte_.begin(), Punkte_.end() - Punkte_.size() % 2);
+    }
+    ZeichneSammlung(*ziel);
     LeereFelder();
-    CQDrawSfml::ZeichneUndLeere(ziel, sf::Lines);
+    CQDrawSfml::Leere();
 }
 
 void CQDrawSfmlPolyLines::LeereFelder() {

@@ -118,7 +118,10 @@ public:
     bool PLinie(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe,
                 int32_t stil, const LinienTextur* textur, CQPunktFolge* folge, bool uebernehmen);
     // The stored arrays in order (textured or plain), then the dashes; then
-    // everything is emptied. Without a target nothing happens.
+    // everything is emptied. Without a target nothing happens. A run of
+    // plain arrays goes out in one call per kind, strips, fans and quads as
+    // triangles and line strips as segments, each cut as the driver cuts
+    // them; a textured array keeps its own call.
     void Zeichne(sf::RenderTarget* ziel);
     // Deletes the stored arrays and their records; the dashes stay.
     void Leere() override;
@@ -145,6 +148,10 @@ private:
     };
 
     void LeereFelder();
+    // Appends the plain array to the run (drawing the run first when it is
+    // of another kind).
+    void Sammle(sf::RenderTarget& ziel, const Feld& feld);
+    void ZeichneSammlung(sf::RenderTarget& ziel);
     void SetzeArt(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe);
     void FormeUm(int32_t art);
     void NeuesFeld(const LinienTextur* textur, const sf::Color& farbe, const std::vector<Eingang>& liste);
@@ -165,6 +172,10 @@ private:
     // as given or reshaped.
     std::vector<Eingang> Eingang_;
     std::vector<Eingang> Umgeformt_;
+    // The run of plain arrays being gathered, as triangles, segments or
+    // points.
+    std::vector<sf::Vertex> Sammlung_;
+    sf::PrimitiveType SammlungModus_ = sf::Points;
 };
 
 // Shapes and texts: a list of owned SFML drawables, drawn one by one. The

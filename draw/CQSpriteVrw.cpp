@@ -379,15 +379,51 @@ void CQSprite::EntferneAlle() {
     NrIndex.clear();
 }
 
+void CQSprite::ZeichneStapel(sf::RenderTarget& ziel) {
+    if (!Stapel.empty()) {
+        sf::RenderStates zustand = sf::RenderStates::Default;
+        zustand.texture = StapelTextur;
+        ziel.draw(Stapel.data(), Stapel.size(), sf::Triangles, zustand);
+    }
+    Stapel.clear();
+    StapelTextur = nullptr;
+}
+
 void CQSprite::ZeichneSprites(sf::RenderTarget& ziel, int32_t ebene, int32_t layer) {
     if (!Aktiv) return;
+    Stapel.clear();
+    StapelTextur = nullptr;
     for (SpriteInstanz* instanz : Instanzen) {
         if (!instanz->Sichtbar || !instanz->Sprite) continue;
         if (ebene != -1 && ebene != instanz->Ebene) continue;
         if (layer != -1 && layer != instanz->Layer) continue;
-        instanz->Sprite->setPosition(ZuFloat(instanz->Position.x + 0.5), ZuFloat(instanz->Position.y + 0.5));
-        instanz->Sprite->setRotation(ZuFloat((instanz->Winkel + Drehung) * GradProRadiant));
-        ziel.draw(*instanz->Sprite, sf::RenderStates::Default);
+        sf::Sprite& sprite = *instanz->Sprite;
+        sprite.setPosition(ZuFloat(instanz->Position.x + 0.5), ZuFloat(instanz->Position.y + 0.5));
+        sprite.setRotation(ZuFloat((instanz->Winkel + Drehung) * GradProRadiant));
         instanz->Sichtbar = false;
+        // A sprite without texture draws nothing.
+        const sf::Texture* textur = sprite.getTexture();
+        if (!textur) continue;
+        if (textur != StapelTextur) {
+            ZeichneStapel(ziel);
+            StapelTextur = textur;
+        }
+        // The corners and texture corners of sf::Sprite, in the order of its
+        // triangle strip, so each triangle is rasterised as before.
+        const sf::FloatRect rand = sprite.getLocalBounds();
+        const sf::IntRect& r = sprite.getTextureRect();
+        const float links = static_cast<float>(r.left);
+        const float oben = static_cast<float>(r.top);
+        const float rechts = links + static_cast<float>(r.width);
+        const float unten = oben + static_cast<float>(r.height);
+        const sf::Transform& form = sprite.getTransform();
+        const sf::Color farbe = sprite.getColor();
+        const sf::Vertex ecke[4] = {
+            sf::Vertex(form.transformPoint(0.0f, 0.0f), farbe, sf::Vector2f(links, oben)),
+            sf::Vertex(form.transformPoint(0.0f, rand.height), farbe, sf::Vector2f(links, unten)),
+            sf::Vertex(form.transformPoint(rand.width, 0.0f), farbe, sf::Vector2f(rechts, oben)),
+            sf::Vertex(form.transformPoint(rand.width, rand.height), farbe, sf::Vector2f(rechts, unten))};
+        Stapel.insert(Stapel.end(), {ecke[0], ecke[1], ecke[2], ecke[2], ecke[1], ecke[3]});
     }
+    ZeichneStapel(ziel);
 }

@@ -22,6 +22,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include "base/CQMapStringToPtr.h"
 #include "base/CQPunkt.h"
@@ -196,7 +197,9 @@ public:
     void EntferneAlle();
 
     // The sprite pass of a draw collection: draws each visible instance of
-    // the plane and layer (-1 matches all) and clears its Sichtbar.
+    // the plane and layer (-1 matches all) and clears its Sichtbar. A run of
+    // instances in draw order on the same texture goes out as one triangle
+    // list, its corners placed here as SFML places a lone sprite's.
     void ZeichneSprites(sf::RenderTarget& ziel, int32_t ebene, int32_t layer);
 
     // All instances in creation order, which is the draw order.
@@ -207,6 +210,12 @@ public:
     bool Aktiv = true;                // instances are drawn only while true
 
 private:
+    // Draws the run gathered in Stapel and empties it.
+    void ZeichneStapel(sf::RenderTarget& ziel);
+
     std::vector<SpriteInstanz*> Instanzen;          // owned
     std::map<uint32_t, SpriteInstanz*> NrIndex;     // the same instances by id
+    // The current run: six corners per instance; kept for the next frame.
+    std::vector<sf::Vertex> Stapel;
+    const sf::Texture* StapelTextur = nullptr;
 };

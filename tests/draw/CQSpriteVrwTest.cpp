@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <SFML/Window/Context.hpp>
 
 #include "draw/CQSpriteVrw.h"
+#include "tests/draw/BildAbweichung.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
@@ -29,6 +31,20 @@ void SchreibeBild(const std::string& datei, unsigned breite = 8, unsigned hoehe 
     bild.create(breite, hoehe, Rot);
     for (unsigned y = 0; y < hoehe / 2; ++y)
         for (unsigned x = 0; x < breite / 2; ++x) bild.setPixel(x, y, Grau);
+    ASSERT_TRUE(bild.saveToFile("Texturen/" + datei)) << datei;
+}
+
+// A picture of distinct colours below ./Texturen, so that a texel taken
+// from the wrong place shows; its top left pixel in the key grey.
+void SchreibeMuster(const std::string& datei, unsigned breite, unsigned hoehe, uint8_t blau) {
+    std::filesystem::create_directories("Texturen");
+    sf::Image bild;
+    bild.create(breite, hoehe);
+    for (unsigned y = 0; y < hoehe; ++y)
+        for (unsigned x = 0; x < breite; ++x)
+            bild.setPixel(x, y, sf::Color(static_cast<uint8_t>(255 * x / breite), static_cast<uint8_t>(255 * y / hoehe),
+                                          blau, static_cast<uint8_t>(255 - 8 * ((x + y) % 4))));
+    bild.setPixel(0, 0, Grau);
     ASSERT_TRUE(bild.saveToFile("Texturen/" + datei)) << datei;
 }
 
@@ -516,3 +532,73 @@ TEST_F(SpriteVrw, RohBildOhneBehaltenGibtPixelNachDenBloeckenFrei) {
     EXPECT_FALSE(sprites->NimmRohBild("Weg", "roh.png", weg, false));
     EXPECT_EQ(sprites->FindeTextur("Weg"), nullptr);
 }
+
+// A table of sprites drawn by the pass and drawn one by one as SFML draws a
+// lone sprite: the same pixels. Runs on one texture, textures interleaved,
+// a cut-out, turned, scaled, flipped both ways, tinted, off-pixel and half
+// outside.
+class SpriteStapel : public SpriteVrw, public ::testing::WithParamInterface<KantenFall> {};
+
+TEST_P(SpriteStapel, GleichesBildWieEinzelneSprites) {
+    SchreibeMuster("a.png", 8, 8, 40);
+    SchreibeMuster("b.png", 16, 12, 220);
+    ASSERT_TRUE(sprites->LadeTextur("A", "a.png", sf::IntRect()));
+    ASSERT_TRUE(sprites->LadeTextur("B", "b.png", sf::IntRect()));
+    const struct {
+        const char* textur;
+        const char* name;
+        sf::Color farbe;
+        double x, y, groesse, winkel;
+    } faelle[] = {
+        {"A", "RA_4_4_8", sf::Color::White, 12, 12, 4.0, 0.0},
+        {"A", "RA_4_4_8", sf::Color::White, 30.3, 14.7, 9.0, 0.3},
+        {"A", "RA", sf::Color(255, 128, 64, 180), 50, 20, 11.0, -1.1},
+        {"B", "RB_2_3_16", sf::Color::White, 70, 16, 13.0, 2.0},
+        {"A", "RA_4_4_8", sf::Color(90, 255, 255, 255), 88, 12, 6.5, 0.785398},
+        {"B", "RB", sf::Color(255, 255, 255, 120), 20, 50, 20.0, 0.1},
+        {"B", "RB", sf::Color::White, 45, 52, 7.0, 3.0},
+        {"A", "RA_4_4_8", sf::Color::White, 70, 55, 14.0, -0.4},
+        {"A", "RA_4_4_8", sf::Color::White, -3, 70, 8.0, 0.6},
+        {"A", "RA_4_4_8", sf::Color::White, 98, 90, 10.0, 1.3},
+    };
+    uint32_t nr = 1;
+    for (const auto& f : faelle) {
+        ASSERT_EQ(sprites->SetzeSprite(20, 1, nr, f.name, sprites->FindeTextur(f.textur)->Textur, f.farbe,
+                                       Punkt(f.x, f.y), f.groesse, 1.0, f.winkel),
+                  nr);
+        ++nr;
+    }
+    // A cut-out of B between two of A's.
+    const sf::IntRect zelle(4, 2, 9, 7);
+    sprites->Vorlage = sprites->KopiereTextur("B", &zelle);
+    ASSERT_EQ(sprites->NeuesSprite(20, 1, nr, sf::Color::White, Punkt(40, 80), 12.0, 1.0, 0.5), nr);
+    ASSERT_EQ(Setze(nr + 1, "A", "RA_4_4_8", 5.0, 20, 1, Punkt(60, 84)), nr + 1);
+    // Flipped by a negative scale and by a texture rectangle turned round.
+    sprites->Finde(2)->Sprite->setScale(-1.5f, 2.0f);
+    sprites->Finde(8)->Sprite->setTextureRect(sf::IntRect(8, 0, -8, 8));
+    sprites->Drehung = 0.2;
+
+    sf::RenderTexture neu, alt;
+    ASSERT_TRUE(MacheZiel(neu, 100, 100, GetParam().glaettung));
+    ASSERT_TRUE(MacheZiel(alt, 100, 100, GetParam().glaettung));
+    const sf::Color grund(20, 30, 40);
+    neu.clear(grund);
+    sprites->ZeichneSprites(neu, -1, -1);
+    const sf::Image bildNeu = Zeige(neu);
+    alt.clear(grund);
+    for (const SpriteInstanz* instanz : sprites->GibInstanzen()) {
+        EXPECT_FALSE(instanz->Sichtbar) << instanz->Nr;
+        alt.draw(*instanz->Sprite);
+    }
+    const sf::Image bildAlt = Zeige(alt);
+
+    sf::Image leer;
+    leer.create(100, 100, grund);
+    EXPECT_GT(Vergleiche(bildAlt, leer).Pixel, 2000);
+    const BildAbweichung a = Vergleiche(bildNeu, bildAlt);
+    EXPECT_EQ(a.Groesste, 0) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kanten, SpriteStapel,
+                         ::testing::Values(KantenFall{"Ohne", 0}, KantenFall{"Vierfach", 4}),
+                         [](const auto& info) { return KantenFallName(info.param); });
