@@ -376,26 +376,44 @@ sf::PrimitiveType SammelModus(sf::PrimitiveType modus) {
     }
 }
 
-}  // namespace
+// Pixels around its vertices that a drawn array may touch: the line's
+// width and the antialiasing samples, with room to spare.
+constexpr float kRandPixel = 2.0f;
 
-void CQDrawSfmlPolyLines::ZeichneSammlung(sf::RenderTarget& ziel) {
-    if (!Sammlung_.empty())
-        ziel.draw(Sammlung_.data(), Sammlung_.size(), SammlungModus_, sf::RenderStates::Default);
-    Sammlung_.clear();
+// Runs an array looks back over for one of its kind.
+constexpr std::size_t kRueckblick = 8;
+
+sf::FloatRect Umgebung(const sf::Vertex* p, std::size_t n) {
+    float minX = p[0].position.x, maxX = minX;
+    float minY = p[0].position.y, maxY = minY;
+    for (std::size_t i = 1; i < n; ++i) {
+        minX = std::min(minX, p[i].position.x);
+        maxX = std::max(maxX, p[i].position.x);
+        minY = std::min(minY, p[i].position.y);
+        maxY = std::max(maxY, p[i].position.y);
+    }
+    return sf::FloatRect(minX - kRandPixel, minY - kRandPixel, maxX - minX + 2 * kRandPixel,
+                         maxY - minY + 2 * kRandPixel);
 }
 
-void CQDrawSfmlPolyLines::Sammle(sf::RenderTarget& ziel, const Feld& feld) {
-    const sf::PrimitiveType modus = SammelModus(feld.Modus);
-    if (modus != SammlungModus_) {
-        ZeichneSammlung(ziel);
-        SammlungModus_ = modus;
-    }
-    const sf::Vertex* p = FeldPunkte_.data() + feld.Anfang;
-    const std::size_t n = feld.Anzahl;
-    std::vector<sf::Vertex>& s = Sammlung_;
-    // Incomplete primitives at the end are left out, as the driver leaves
-    // them; the corner order of each triangle is the driver's.
-    switch (feld.Modus) {
+// Touching boxes count as overlapping.
+bool Beruehren(const sf::FloatRect& a, const sf::FloatRect& b) {
+    return a.left <= b.left + b.width && b.left <= a.left + a.width && a.top <= b.top + b.height &&
+           b.top <= a.top + a.height;
+}
+
+sf::FloatRect Vereint(const sf::FloatRect& a, const sf::FloatRect& b) {
+    const float links = std::min(a.left, b.left), oben = std::min(a.top, b.top);
+    const float rechts = std::max(a.left + a.width, b.left + b.width);
+    const float unten = std::max(a.top + a.height, b.top + b.height);
+    return sf::FloatRect(links, oben, rechts - links, unten - oben);
+}
+
+// The array as plain primitives of its run. Incomplete primitives at the
+// end are left out, as the driver leaves them; the corner order of each
+// triangle is the driver's.
+void AlsGrundformen(std::vector<sf::Vertex>& s, const sf::Vertex* p, std::size_t n, sf::PrimitiveType modus) {
+    switch (modus) {
     case sf::Points:
         s.insert(s.end(), p, p + n);
         break;
@@ -429,54 +447,87 @@ void CQDrawSfmlPolyLines::Sammle(sf::RenderTarget& ziel, const Feld& feld) {
     }
 }
 
+// The texture's rectangle stretched over the box of the vertices, which
+// are then turned about the record's centre.
+void Texturiere(sf::Vertex* punkte, std::size_t anzahl, const LinienTextur& t) {
+    float minX = punkte[0].position.x, maxX = minX;
+    float minY = punkte[0].position.y, maxY = minY;
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        minX = std::min(minX, punkte[i].position.x);
+        maxX = std::max(maxX, punkte[i].position.x);
+        minY = std::min(minY, punkte[i].position.y);
+        maxY = std::max(maxY, punkte[i].position.y);
+    }
+    const sf::IntRect& r = *t.Rechteck;
+    // A box without width or height maps to the rectangle's edge instead
+    // of dividing by zero.
+    const float breite = maxX - minX;
+    const float hoehe = maxY - minY;
+    sf::Transform drehung;
+    drehung.rotate(static_cast<float>(t.dWinkel * kGrad), static_cast<float>(t.Zentrum.x + 0.5),
+                   static_cast<float>(t.Zentrum.y + 0.5));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
+        const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
+        punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
+                                           static_cast<float>(r.top) + r.height * fy);
+        punkte[i].position = drehung.transformPoint(punkte[i].position);
+    }
+}
+
+}  // namespace
+
+void CQDrawSfmlPolyLines::Sammle(const sf::Vertex* punkte, std::size_t anzahl, sf::PrimitiveType modus,
+                                 const sf::Texture* textur) {
+    const sf::PrimitiveType art = SammelModus(modus);
+    const sf::FloatRect rand = Umgebung(punkte, anzahl);
+    std::size_t lauf = Laeufe_.size();
+    for (std::size_t k = Laeufe_.size(); k-- > 0 && Laeufe_.size() - k <= kRueckblick;) {
+        if (Laeufe_[k].Modus == art && Laeufe_[k].Textur == textur) {
+            lauf = k;
+            break;
+        }
+        // Drawn before that run, the array would go under this one.
+        if (Beruehren(Laeufe_[k].Rand, rand))
+            break;
+    }
+    if (lauf == Laeufe_.size()) {
+        Laeufe_.push_back(Lauf{art, textur, rand});
+        if (LaufPunkte_.size() < Laeufe_.size())
+            LaufPunkte_.emplace_back();
+        LaufPunkte_[lauf].clear();
+    } else {
+        Laeufe_[lauf].Rand = Vereint(Laeufe_[lauf].Rand, rand);
+    }
+    AlsGrundformen(LaufPunkte_[lauf], punkte, anzahl, modus);
+}
+
 void CQDrawSfmlPolyLines::Zeichne(sf::RenderTarget* ziel) {
     if (!ziel)
         return;
-    Sammlung_.clear();
+    Laeufe_.clear();
     for (const Feld& feld : Felder_) {
         if (feld.Anzahl == 0)
             continue;
         sf::Vertex* punkte = FeldPunkte_.data() + feld.Anfang;
         const LinienTextur* t = feld.Textur >= 0 ? &Texturen_[feld.Textur] : nullptr;
-        if (!t || !t->pTextur || !t->Rechteck) {
-            Sammle(*ziel, feld);
+        const bool texturiert = t && t->pTextur && t->Rechteck;
+        if (texturiert)
+            Texturiere(punkte, feld.Anzahl, *t);
+        Sammle(punkte, feld.Anzahl, feld.Modus, texturiert ? t->pTextur : nullptr);
+    }
+    // The dashes come last.
+    if (Punkte_.size() >= 2)
+        Sammle(Punkte_.data(), Punkte_.size(), sf::Lines, nullptr);
+    for (std::size_t k = 0; k < Laeufe_.size(); ++k) {
+        const std::vector<sf::Vertex>& v = LaufPunkte_[k];
+        if (v.empty())
             continue;
-        }
-        ZeichneSammlung(*ziel);
-        float minX = punkte[0].position.x, maxX = minX;
-        float minY = punkte[0].position.y, maxY = minY;
-        for (std::size_t i = 1; i < feld.Anzahl; ++i) {
-            minX = std::min(minX, punkte[i].position.x);
-            maxX = std::max(maxX, punkte[i].position.x);
-            minY = std::min(minY, punkte[i].position.y);
-            maxY = std::max(maxY, punkte[i].position.y);
-        }
-        const sf::IntRect& r = *t->Rechteck;
-        // A box without width or height maps to the rectangle's edge
-        // instead of dividing by zero.
-        const float breite = maxX - minX;
-        const float hoehe = maxY - minY;
-        for (std::size_t i = 0; i < feld.Anzahl; ++i) {
-            const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
-            const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
-            punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
-                                               static_cast<float>(r.top) + r.height * fy);
-        }
         sf::RenderStates zustand = sf::RenderStates::Default;
-        zustand.texture = t->pTextur;
-        zustand.transform.rotate(static_cast<float>(t->dWinkel * kGrad),
-                                 static_cast<float>(t->Zentrum.x + 0.5),
-                                 static_cast<float>(t->Zentrum.y + 0.5));
-        ziel->draw(punkte, feld.Anzahl, feld.Modus, zustand);
+        zustand.texture = Laeufe_[k].Textur;
+        ziel->draw(v.data(), v.size(), Laeufe_[k].Modus, zustand);
     }
-    // The dashes come last: a run of segments takes them in.
-    if (!Punkte_.empty()) {
-        if (SammlungModus_ != sf::Lines)
-            ZeichneSammlung(*ziel);
-        SammlungModus_ = sf::Lines;
-        Sammlung_.insert(Sammlung_.end(), Punkte_.begin(), Punkte_.end() - Punkte_.size() % 2);
-    }
-    ZeichneSammlung(*ziel);
+    Laeufe_.clear();
     LeereFelder();
     CQDrawSfml::Leere();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -67,6 +68,15 @@ const std::vector<Eintrag>& Tabelle() {
         {1, kRot, kGruen, 0, Textur::Ohne, {{64, 64}, {70, 70}}},
         {5, kRot, kGruen, 0, Textur::MitRechteck, {{5, 5}, {30, 8}, {28, 30}, {6, 26}}},
         {0, kMint, KeineFarbe, 0, Textur::Ohne, {{100, 2}, {100, 40}, {60, 40}, {61, 2}}},
+        // Textured arrays with their outlines side by side, apart and overlapping.
+        {1, kRot, kGruen, 0, Textur::MitRechteck, {{4, 60}, {20, 58}, {24, 70}, {14, 78}, {3, 72}}},
+        {1, kGelb, KeineFarbe, 0, Textur::Ohne, {{4, 60}, {20, 58}, {24, 70}, {14, 78}, {3, 72}}},
+        {1, kBlau, KeineFarbe, 3, Textur::Ohne, {{5, 61}, {19, 59}, {23, 69}, {13, 77}, {4, 71}}},
+        {1, kRot, kGruen, 0, Textur::MitRechteck, {{84, 84}, {100, 82}, {104, 94}, {94, 102}, {83, 96}}},
+        {1, kGelb, KeineFarbe, 0, Textur::Ohne, {{84, 84}, {100, 82}, {104, 94}, {94, 102}, {83, 96}}},
+        {1, kRot, kGruen, 0, Textur::MitRechteck, {{90, 90}, {110, 88}, {112, 104}, {96, 110}}},
+        {1, kMint, KeineFarbe, 0, Textur::Ohne, {{90, 90}, {110, 88}, {112, 104}, {96, 110}}},
+        {3, kBlau, kHimmel, 0, Textur::Ohne, {{2, 2}, {8, 2}, {5, 8}}},
     };
     return tabelle;
 }
@@ -105,6 +115,28 @@ protected:
         return nullptr;
     }
 
+    // The texture's rectangle over the box of the array, turned by the
+    // render state about the record's centre.
+    static void ZeichneTexturiert(sf::RenderTarget& ziel, std::vector<sf::Vertex> feld, sf::PrimitiveType modus,
+                                  const LinienTextur& t) {
+        float minX = feld[0].position.x, maxX = minX, minY = feld[0].position.y, maxY = minY;
+        for (const sf::Vertex& v : feld) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            minY = std::min(minY, v.position.y);
+            maxY = std::max(maxY, v.position.y);
+        }
+        const sf::IntRect& r = *t.Rechteck;
+        for (sf::Vertex& v : feld)
+            v.texCoords = sf::Vector2f(r.left + r.width * (v.position.x - minX) / (maxX - minX),
+                                       r.top + r.height * (v.position.y - minY) / (maxY - minY));
+        sf::RenderStates zustand;
+        zustand.texture = t.pTextur;
+        zustand.transform.rotate(static_cast<float>(t.dWinkel * 180.0 / 3.14159265358979323846),
+                                 static_cast<float>(t.Zentrum.x + 0.5), static_cast<float>(t.Zentrum.y + 0.5));
+        ziel.draw(feld.data(), feld.size(), modus, zustand);
+    }
+
     // One call per array in order, each textured entry drawn by a batch of
     // its own, the dashes of all entries last.
     void ZeichneEinzeln(sf::RenderTarget& ziel) const {
@@ -115,7 +147,8 @@ protected:
                 CQDrawSfmlPolyLines eigen;
                 eigen.PLinie(e.art, e.linie, e.fuellung, e.stil, TexturVon(e), Folge(e), true);
                 ASSERT_EQ(eigen.AnzahlFelder(), 1u);
-                eigen.Zeichne(&ziel);
+                ZeichneTexturiert(ziel, eigen.GibFeld(0), eigen.GibFeldModus(0), *TexturVon(e));
+                eigen.Leere();
                 continue;
             }
             schlicht.PLinie(e.art, e.linie, e.fuellung, e.stil, TexturVon(e), Folge(e), true);
