@@ -383,7 +383,8 @@ constexpr float kRandPixel = 2.0f;
 // Runs an array looks back over for one of its kind.
 constexpr std::size_t kRueckblick = 8;
 
-sf::FloatRect Umgebung(const sf::Vertex* p, std::size_t n) {
+// The box of the vertices' positions; at least one vertex.
+sf::FloatRect Kasten(const sf::Vertex* p, std::size_t n) {
     float minX = p[0].position.x, maxX = minX;
     float minY = p[0].position.y, maxY = minY;
     for (std::size_t i = 1; i < n; ++i) {
@@ -392,8 +393,13 @@ sf::FloatRect Umgebung(const sf::Vertex* p, std::size_t n) {
         minY = std::min(minY, p[i].position.y);
         maxY = std::max(maxY, p[i].position.y);
     }
-    return sf::FloatRect(minX - kRandPixel, minY - kRandPixel, maxX - minX + 2 * kRandPixel,
-                         maxY - minY + 2 * kRandPixel);
+    return sf::FloatRect(minX, minY, maxX - minX, maxY - minY);
+}
+
+sf::FloatRect Umgebung(const sf::Vertex* p, std::size_t n) {
+    const sf::FloatRect k = Kasten(p, n);
+    return sf::FloatRect(k.left - kRandPixel, k.top - kRandPixel, k.width + 2 * kRandPixel,
+                         k.height + 2 * kRandPixel);
 }
 
 // Touching boxes count as overlapping.
@@ -450,19 +456,13 @@ void AlsGrundformen(std::vector<sf::Vertex>& s, const sf::Vertex* p, std::size_t
 // The texture's rectangle stretched over the box of the vertices, which
 // are then turned about the record's centre.
 void Texturiere(sf::Vertex* punkte, std::size_t anzahl, const LinienTextur& t) {
-    float minX = punkte[0].position.x, maxX = minX;
-    float minY = punkte[0].position.y, maxY = minY;
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        minX = std::min(minX, punkte[i].position.x);
-        maxX = std::max(maxX, punkte[i].position.x);
-        minY = std::min(minY, punkte[i].position.y);
-        maxY = std::max(maxY, punkte[i].position.y);
-    }
+    const sf::FloatRect kasten = Kasten(punkte, anzahl);
+    const float minX = kasten.left, minY = kasten.top;
     const sf::IntRect& r = *t.Rechteck;
     // A box without width or height maps to the rectangle's edge instead
     // of dividing by zero.
-    const float breite = maxX - minX;
-    const float hoehe = maxY - minY;
+    const float breite = kasten.width;
+    const float hoehe = kasten.height;
     sf::Transform drehung;
     drehung.rotate(static_cast<float>(t.dWinkel * kGrad), static_cast<float>(t.Zentrum.x + 0.5),
                    static_cast<float>(t.Zentrum.y + 0.5));

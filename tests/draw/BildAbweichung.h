@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/ContextSettings.hpp>
@@ -59,4 +61,28 @@ inline bool MacheZiel(sf::RenderTexture& ziel, unsigned breite, unsigned hoehe, 
 inline sf::Image Zeige(sf::RenderTexture& ziel) {
     ziel.display();
     return ziel.getTexture().copyToImage();
+}
+
+// A scene drawn the new way and the old way, each into a square target of
+// the size with the samples on the same background: how the two pictures
+// differ, and in gemalt how many pixels the old way changed.
+template <class Neu, class Alt>
+BildAbweichung VergleicheZeichnungen(unsigned groesse, unsigned glaettung, Neu zeichneNeu, Alt zeichneAlt,
+                                     int& gemalt) {
+    const sf::Color grund(20, 30, 40);
+    sf::RenderTexture neu, alt;
+    if (!MacheZiel(neu, groesse, groesse, glaettung) || !MacheZiel(alt, groesse, groesse, glaettung)) {
+        ADD_FAILURE() << "no render texture";
+        return BildAbweichung{256, 0};
+    }
+    neu.clear(grund);
+    zeichneNeu(neu);
+    const sf::Image bildNeu = Zeige(neu);
+    alt.clear(grund);
+    zeichneAlt(alt);
+    const sf::Image bildAlt = Zeige(alt);
+    sf::Image leer;
+    leer.create(groesse, groesse, grund);
+    gemalt = Vergleiche(bildAlt, leer).Pixel;
+    return Vergleiche(bildNeu, bildAlt);
 }

@@ -169,28 +169,16 @@ protected:
 };
 
 TEST_P(PolyLinienBild, GleichesBildWieEinFeldJeAufruf) {
-    sf::RenderTexture neu, alt;
-    ASSERT_TRUE(MacheZiel(neu, 120, 120, GetParam().glaettung));
-    ASSERT_TRUE(MacheZiel(alt, 120, 120, GetParam().glaettung));
-    const sf::Color grund(20, 30, 40);
-
     CQDrawSfmlPolyLines poly;
     for (const Eintrag& e : Tabelle())
         poly.PLinie(e.art, e.linie, e.fuellung, e.stil, TexturVon(e), Folge(e), true);
-    neu.clear(grund);
-    poly.Zeichne(&neu);
+    int gemalt = 0;
+    const BildAbweichung a = VergleicheZeichnungen(
+        120, GetParam().glaettung, [&](sf::RenderTarget& ziel) { poly.Zeichne(&ziel); },
+        [&](sf::RenderTarget& ziel) { ZeichneEinzeln(ziel); }, gemalt);
     EXPECT_EQ(poly.AnzahlFelder(), 0u);
     EXPECT_TRUE(poly.GibPunkte().empty());
-    const sf::Image bildNeu = Zeige(neu);
-
-    alt.clear(grund);
-    ZeichneEinzeln(alt);
-    const sf::Image bildAlt = Zeige(alt);
-
-    sf::Image leer;
-    leer.create(120, 120, grund);
-    EXPECT_GT(Vergleiche(bildAlt, leer).Pixel, 5000);
-    const BildAbweichung a = Vergleiche(bildNeu, bildAlt);
+    EXPECT_GT(gemalt, 5000);
     EXPECT_EQ(a.Groesste, 0) << a;
 }
 

@@ -592,24 +592,17 @@ TEST_P(SpriteStapel, GleichesBildWieEinzelneSprites) {
     sprites->Finde(8)->Sprite->setTextureRect(sf::IntRect(8, 0, -8, 8));
     sprites->Drehung = 0.2;
 
-    sf::RenderTexture neu, alt;
-    ASSERT_TRUE(MacheZiel(neu, 100, 100, GetParam().glaettung));
-    ASSERT_TRUE(MacheZiel(alt, 100, 100, GetParam().glaettung));
-    const sf::Color grund(20, 30, 40);
-    neu.clear(grund);
-    sprites->ZeichneSprites(neu, -1, -1);
-    const sf::Image bildNeu = Zeige(neu);
-    alt.clear(grund);
-    for (const SpriteInstanz* instanz : sprites->GibInstanzen()) {
-        EXPECT_FALSE(instanz->Sichtbar) << instanz->Nr;
-        alt.draw(*instanz->Sprite);
-    }
-    const sf::Image bildAlt = Zeige(alt);
-
-    sf::Image leer;
-    leer.create(100, 100, grund);
-    EXPECT_GT(Vergleiche(bildAlt, leer).Pixel, 2000);
-    const BildAbweichung a = Vergleiche(bildNeu, bildAlt);
+    int gemalt = 0;
+    const BildAbweichung a = VergleicheZeichnungen(
+        100, GetParam().glaettung, [&](sf::RenderTarget& ziel) { sprites->ZeichneSprites(ziel, -1, -1); },
+        [&](sf::RenderTarget& ziel) {
+            for (const SpriteInstanz* instanz : sprites->GibInstanzen()) {
+                EXPECT_FALSE(instanz->Sichtbar) << instanz->Nr;
+                ziel.draw(*instanz->Sprite);
+            }
+        },
+        gemalt);
+    EXPECT_GT(gemalt, 2000);
     EXPECT_EQ(a.Groesste, 0) << a;
 }
 
@@ -656,26 +649,19 @@ TEST_P(SpriteStapel, ZelleDesBlattsWieEigeneTextur) {
         einzeln.push_back(std::move(sprite));
     }
 
-    sf::RenderTexture neu, alt;
-    ASSERT_TRUE(MacheZiel(neu, 100, 100, GetParam().glaettung));
-    ASSERT_TRUE(MacheZiel(alt, 100, 100, GetParam().glaettung));
-    const sf::Color grund(20, 30, 40);
-    neu.clear(grund);
-    sprites->ZeichneSprites(neu, -1, -1);
-    const sf::Image bildNeu = Zeige(neu);
-    alt.clear(grund);
-    for (std::size_t i = 0; i < einzeln.size(); ++i) {
-        const sf::Sprite& teil = *sprites->GibInstanzen()[i]->Sprite;
-        einzeln[i]->setPosition(teil.getPosition());
-        einzeln[i]->setRotation(teil.getRotation());
-        alt.draw(*einzeln[i]);
-    }
-    const sf::Image bildAlt = Zeige(alt);
-
-    sf::Image leer;
-    leer.create(100, 100, grund);
-    EXPECT_GT(Vergleiche(bildAlt, leer).Pixel, 2000);
-    const BildAbweichung a = Vergleiche(bildNeu, bildAlt);
+    int gemalt = 0;
+    const BildAbweichung a = VergleicheZeichnungen(
+        100, GetParam().glaettung, [&](sf::RenderTarget& ziel) { sprites->ZeichneSprites(ziel, -1, -1); },
+        [&](sf::RenderTarget& ziel) {
+            for (std::size_t i = 0; i < einzeln.size(); ++i) {
+                const sf::Sprite& teil = *sprites->GibInstanzen()[i]->Sprite;
+                einzeln[i]->setPosition(teil.getPosition());
+                einzeln[i]->setRotation(teil.getRotation());
+                ziel.draw(*einzeln[i]);
+            }
+        },
+        gemalt);
+    EXPECT_GT(gemalt, 2000);
     // Where a pixel centre falls on a texel border, the normalised texture
     // coordinate of the sheet may round to the neighbouring texel: one
     // step of the pattern, in under 2 % of the pixels.
