@@ -126,7 +126,7 @@ public:
     // of the runs drawn after that one, so the picture stays as drawn in
     // order.
     void Zeichne(sf::RenderTarget* ziel);
-    // Deletes the stored arrays and their records; the dashes stay.
+    // Deletes the stored arrays, their records and the dashes.
     void Leere() override;
 
     std::size_t AnzahlFelder() const { return Felder_.size(); }
