@@ -357,44 +357,175 @@ bool CQDrawSfmlPolyLines::PLinie(int32_t art, const sf::Color& linienFarbe,
     return true;
 }
 
+namespace {
+
+// The primitive a run of arrays of the type is drawn as.
+sf::PrimitiveType SammelModus(sf::PrimitiveType modus) {
+    switch (modus) {
+    case sf::Points:
+        return sf::Points;
+    case sf::Lines:
+    case sf::LineStrip:
+        return sf::Lines;
+    default:
+        return sf::Triangles;
+    }
+}
+
+// Pixels around its vertices that a drawn array may touch: the line's
+// width and the antialiasing samples, with room to spare.
+constexpr float kRandPixel = 2.0f;
+
+// Runs an array looks back over for one of its kind.
+constexpr std::size_t kRueckblick = 8;
+
+// The box of the vertices' positions; at least one vertex.
+sf::FloatRect Kasten(const sf::Vertex* p, std::size_t n) {
+    float minX = p[0].position.x, maxX = minX;
+    float minY = p[0].position.y, maxY = minY;
+    for (std::size_t i = 1; i < n; ++i) {
+        minX = std::min(minX, p[i].position.x);
+        maxX = std::max(maxX, p[i].position.x);
+        minY = std::min(minY, p[i].position.y);
+        maxY = std::max(maxY, p[i].position.y);
+    }
+    return sf::FloatRect(minX, minY, maxX - minX, maxY - minY);
+}
+
+sf::FloatRect Umgebung(const sf::Vertex* p, std::size_t n) {
+    const sf::FloatRect k = Kasten(p, n);
+    return sf::FloatRect(k.left - kRandPixel, k.top - kRandPixel, k.width + 2 * kRandPixel,
+                         k.height + 2 * kRandPixel);
+}
+
+// Touching boxes count as overlapping.
+bool Beruehren(const sf::FloatRect& a, const sf::FloatRect& b) {
+    return a.left <= b.left + b.width && b.left <= a.left + a.width && a.top <= b.top + b.height &&
+           b.top <= a.top + a.height;
+}
+
+sf::FloatRect Vereint(const sf::FloatRect& a, const sf::FloatRect& b) {
+    const float links = std::min(a.left, b.left), oben = std::min(a.top, b.top);
+    const float rechts = std::max(a.left + a.width, b.left + b.width);
+    const float unten = std::max(a.top + a.height, b.top + b.height);
+    return sf::FloatRect(links, oben, rechts - links, unten - oben);
+}
+
+// The array as plain primitives of its run. Incomplete primitives at the
+// end are left out, as the driver leaves them; the corner order of each
+// triangle is the driver's.
+void AlsGrundformen(std::vector<sf::Vertex>& s, const sf::Vertex* p, std::size_t n, sf::PrimitiveType modus) {
+    switch (modus) {
+    case sf::Points:
+        s.insert(s.end(), p, p + n);
+        break;
+    case sf::Lines:
+        s.insert(s.end(), p, p + n - n % 2);
+        break;
+    case sf::LineStrip:
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            s.insert(s.end(), {p[i], p[i + 1]});
+        break;
+    case sf::Triangles:
+        s.insert(s.end(), p, p + n - n % 3);
+        break;
+    case sf::TriangleFan:
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            s.insert(s.end(), {p[0], p[i], p[i + 1]});
+        break;
+    case sf::TriangleStrip:
+        // Every second triangle turned back, so all keep one winding.
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            if (i % 2 == 0)
+                s.insert(s.end(), {p[i], p[i + 1], p[i + 2]});
+            else
+                s.insert(s.end(), {p[i + 1], p[i], p[i + 2]});
+        }
+        break;
+    case sf::Quads:
+        for (std::size_t i = 0; i + 3 < n; i += 4)
+            s.insert(s.end(), {p[i], p[i + 1], p[i + 2], p[i], p[i + 2], p[i + 3]});
+        break;
+    }
+}
+
+// The texture's rectangle stretched over the box of the vertices, which
+// are then turned about the record's centre.
+void Texturiere(sf::Vertex* punkte, std::size_t anzahl, const LinienTextur& t) {
+    const sf::FloatRect kasten = Kasten(punkte, anzahl);
+    const float minX = kasten.left, minY = kasten.top;
+    const sf::IntRect& r = *t.Rechteck;
+    // A box without width or height maps to the rectangle's edge instead
+    // of dividing by zero.
+    const float breite = kasten.width;
+    const float hoehe = kasten.height;
+    sf::Transform drehung;
+    drehung.rotate(static_cast<float>(t.dWinkel * kGrad), static_cast<float>(t.Zentrum.x + 0.5),
+                   static_cast<float>(t.Zentrum.y + 0.5));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
+        const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
+        punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
+                                           static_cast<float>(r.top) + r.height * fy);
+        punkte[i].position = drehung.transformPoint(punkte[i].position);
+    }
+}
+
+}  // namespace
+
+void CQDrawSfmlPolyLines::Sammle(const sf::Vertex* punkte, std::size_t anzahl, sf::PrimitiveType modus,
+                                 const sf::Texture* textur) {
+    const sf::PrimitiveType art = SammelModus(modus);
+    const sf::FloatRect rand = Umgebung(punkte, anzahl);
+    std::size_t lauf = Laeufe_.size();
+    for (std::size_t k = Laeufe_.size(); k-- > 0 && Laeufe_.size() - k <= kRueckblick;) {
+        if (Laeufe_[k].Modus == art && Laeufe_[k].Textur == textur) {
+            lauf = k;
+            break;
+        }
+        // Drawn before that run, the array would go under this one.
+        if (Beruehren(Laeufe_[k].Rand, rand))
+            break;
+    }
+    if (lauf == Laeufe_.size()) {
+        Laeufe_.push_back(Lauf{art, textur, rand});
+        if (LaufPunkte_.size() < Laeufe_.size())
+            LaufPunkte_.emplace_back();
+        LaufPunkte_[lauf].clear();
+    } else {
+        Laeufe_[lauf].Rand = Vereint(Laeufe_[lauf].Rand, rand);
+    }
+    AlsGrundformen(LaufPunkte_[lauf], punkte, anzahl, modus);
+}
+
 void CQDrawSfmlPolyLines::Zeichne(sf::RenderTarget* ziel) {
     if (!ziel)
         return;
+    Laeufe_.clear();
     for (const Feld& feld : Felder_) {
         if (feld.Anzahl == 0)
             continue;
         sf::Vertex* punkte = FeldPunkte_.data() + feld.Anfang;
-        sf::RenderStates zustand = sf::RenderStates::Default;
         const LinienTextur* t = feld.Textur >= 0 ? &Texturen_[feld.Textur] : nullptr;
-        if (t && t->pTextur && t->Rechteck) {
-            float minX = punkte[0].position.x, maxX = minX;
-            float minY = punkte[0].position.y, maxY = minY;
-            for (std::size_t i = 1; i < feld.Anzahl; ++i) {
-                minX = std::min(minX, punkte[i].position.x);
-                maxX = std::max(maxX, punkte[i].position.x);
-                minY = std::min(minY, punkte[i].position.y);
-                maxY = std::max(maxY, punkte[i].position.y);
-            }
-            const sf::IntRect& r = *t->Rechteck;
-            // A box without width or height maps to the rectangle's edge
-            // instead of dividing by zero.
-            const float breite = maxX - minX;
-            const float hoehe = maxY - minY;
-            for (std::size_t i = 0; i < feld.Anzahl; ++i) {
-                const float fx = breite > 0.0f ? (punkte[i].position.x - minX) / breite : 0.0f;
-                const float fy = hoehe > 0.0f ? (punkte[i].position.y - minY) / hoehe : 0.0f;
-                punkte[i].texCoords = sf::Vector2f(static_cast<float>(r.left) + r.width * fx,
-                                                   static_cast<float>(r.top) + r.height * fy);
-            }
-            zustand.texture = t->pTextur;
-            zustand.transform.rotate(static_cast<float>(t->dWinkel * kGrad),
-                                     static_cast<float>(t->Zentrum.x + 0.5),
-                                     static_cast<float>(t->Zentrum.y + 0.5));
-        }
-        ziel->draw(punkte, feld.Anzahl, feld.Modus, zustand);
+        const bool texturiert = t && t->pTextur && t->Rechteck;
+        if (texturiert)
+            Texturiere(punkte, feld.Anzahl, *t);
+        Sammle(punkte, feld.Anzahl, feld.Modus, texturiert ? t->pTextur : nullptr);
     }
+    // The dashes come last.
+    if (Punkte_.size() >= 2)
+        Sammle(Punkte_.data(), Punkte_.size(), sf::Lines, nullptr);
+    for (std::size_t k = 0; k < Laeufe_.size(); ++k) {
+        const std::vector<sf::Vertex>& v = LaufPunkte_[k];
+        if (v.empty())
+            continue;
+        sf::RenderStates zustand = sf::RenderStates::Default;
+        zustand.texture = Laeufe_[k].Textur;
+        ziel->draw(v.data(), v.size(), Laeufe_[k].Modus, zustand);
+    }
+    Laeufe_.clear();
     LeereFelder();
-    CQDrawSfml::ZeichneUndLeere(ziel, sf::Lines);
+    CQDrawSfml::Leere();
 }
 
 void CQDrawSfmlPolyLines::LeereFelder() {

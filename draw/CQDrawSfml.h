@@ -114,9 +114,15 @@ public:
     bool PLinie(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe,
                 int32_t stil, const LinienTextur* textur, CQPunktFolge* folge, bool uebernehmen);
     // The stored arrays in order (textured or plain), then the dashes; then
-    // everything is emptied. Without a target nothing happens.
+    // everything is emptied. Without a target nothing happens. The arrays
+    // go out in runs of one kind (points, segments or triangles, and the
+    // texture): strips, fans and quads as triangles and line strips as
+    // segments, each cut as the driver cuts them, textured ones turned
+    // here. An array joins an earlier run of its kind when it touches none
+    // of the runs drawn after that one, so the picture stays as drawn in
+    // order.
     void Zeichne(sf::RenderTarget* ziel);
-    // Deletes the stored arrays and their records; the dashes stay.
+    // Deletes the stored arrays, their records and the dashes.
     void Leere() override;
 
     std::size_t AnzahlFelder() const { return Felder_.size(); }
@@ -141,6 +147,15 @@ private:
     };
 
     void LeereFelder();
+    // A run: its primitive, its texture and the box its arrays may touch.
+    struct Lauf {
+        sf::PrimitiveType Modus = sf::Points;
+        const sf::Texture* Textur = nullptr;
+        sf::FloatRect Rand;
+    };
+    // Puts the array into a run of its kind.
+    void Sammle(const sf::Vertex* punkte, std::size_t anzahl, sf::PrimitiveType modus,
+                const sf::Texture* textur);
     void SetzeArt(int32_t art, const sf::Color& linienFarbe, const sf::Color& fuellFarbe);
     void FormeUm(int32_t art);
     void NeuesFeld(const LinienTextur* textur, const sf::Color& farbe, const std::vector<Eingang>& liste);
@@ -161,6 +176,10 @@ private:
     // as given or reshaped.
     std::vector<Eingang> Eingang_;
     std::vector<Eingang> Umgeformt_;
+    // The runs of the frame and their vertices, as triangles, segments or
+    // points; the lists stay allocated for the next frame.
+    std::vector<Lauf> Laeufe_;
+    std::vector<std::vector<sf::Vertex>> LaufPunkte_;
 };
 
 // Shapes: a list of owned SFML drawables, drawn one by one. The

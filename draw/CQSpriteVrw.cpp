@@ -89,6 +89,12 @@ SpriteTextur::~SpriteTextur() {
     AusschnittTextur = nullptr;
 }
 
+sf::Vector2u SpriteTextur::GibGroesse() const {
+    if (Zelle.width > 0) return sf::Vector2u(static_cast<unsigned>(Zelle.width), static_cast<unsigned>(Zelle.height));
+    const sf::Texture* bild = GibTextur();
+    return bild ? bild->getSize() : sf::Vector2u();
+}
+
 SpriteInstanz::~SpriteInstanz() {
     delete Sprite;
     delete Textur;
@@ -173,7 +179,9 @@ bool CQSpriteVrw::Registriere(const CQString& name, const std::pair<std::string,
                               CQRohBild& roh, const sf::IntRect& bereich, bool bildBehalten) {
     sf::Texture* textur = nullptr;
     if (roh.Geladen) {
-        if (!roh.Dxt1.empty() && bereich.width < 1) textur = MacheDxt1Textur(roh.Groesse, roh.Dxt1);
+        // Kept pixels are the texture's own: cut-outs show parts of it.
+        if (!roh.Dxt1.empty() && bereich.width < 1 && !(bildBehalten && roh.Bild))
+            textur = MacheDxt1Textur(roh.Groesse, roh.Dxt1);
         // The driver refused the blocks of a picture whose pixels went: read it again.
         if (!textur && !roh.Bild) {
             roh.Bild = new sf::Image();
@@ -228,6 +236,21 @@ SpriteTextur* CQSprite::KopiereTextur(const CQString& name, const sf::IntRect* b
     kopie->Bild = quelle->Bild;
     kopie->Textur = quelle->Textur;
     if (bereich->width > 0 && bereich->height > 0) {
+        // A kept whole picture is its texture pixel for pixel.
+        if (quelle->Bild && quelle->Textur && !quelle->Ladebereich &&
+            quelle->Textur->getSize() == quelle->Bild->getSize()) {
+            sf::IntRect zelle;
+            if (!PasseBereichAn(*bereich, quelle->Bild->getSize(), zelle)) {
+                delete kopie;
+                return nullptr;
+            }
+            kopie->Zelle = zelle.width > 0 ? zelle
+                                           : sf::IntRect(0, 0, static_cast<int>(quelle->Bild->getSize().x),
+                                                         static_cast<int>(quelle->Bild->getSize().y));
+            kopie->Ausschnitt = new sf::IntRect(*bereich);
+            kopie->EigenerAusschnitt = true;
+            return kopie;
+        }
         sf::Texture* ausschnitt = nullptr;
         if (quelle->Bild) {
             ausschnitt = MacheTextur(*quelle->Bild, *bereich);
@@ -251,10 +274,9 @@ SpriteTextur* CQSprite::KopiereTextur(const CQString& name, const sf::IntRect* b
 
 float CQSprite::Skalierung(SpriteTextur* textur, double groesse) {
     if (!textur) return 1.0f;
-    const sf::Texture* bild = textur->AusschnittTextur ? textur->AusschnittTextur : textur->Textur;
-    const double breite = bild ? static_cast<double>(bild->getSize().x) : 0.0;
+    const double breite = static_cast<double>(textur->GibGroesse().x);
 
-    if (!textur->AusschnittTextur && std::fabs(textur->UrsprungX) < 1e-6 &&
+    if (!textur->IstAusschnitt() && std::fabs(textur->UrsprungX) < 1e-6 &&
         std::fabs(textur->UrsprungY) < 1e-6 && textur->Name.GetLength() > 0 && textur->Name.Find("_") > 0) {
         // name_originX_originY_reference1_reference2
         const CQString trenner("_");
@@ -305,12 +327,14 @@ uint32_t CQSprite::NeuesSprite(int32_t ebene, int32_t layer, uint32_t nr, sf::Co
     instanz->Layer = layer;
 
     sf::Sprite* sprite = new sf::Sprite();
-    const sf::Texture* bild = vorlage->AusschnittTextur ? vorlage->AusschnittTextur : vorlage->Textur;
+    const sf::Texture* bild = vorlage->GibTextur();
     if (bild) sprite->setTexture(*bild, true);
+    if (bild && vorlage->Zelle.width > 0) sprite->setTextureRect(vorlage->Zelle);
     if (vorlage->UrsprungX != 0.0f || vorlage->UrsprungY != 0.0f) {
         sprite->setOrigin(vorlage->UrsprungX, vorlage->UrsprungY);
     } else if (bild) {
-        sprite->setOrigin(bild->getSize().x / 2.0f, bild->getSize().y / 2.0f);
+        const sf::Vector2u groesse = vorlage->GibGroesse();
+        sprite->setOrigin(groesse.x / 2.0f, groesse.y / 2.0f);
     }
     sprite->setRotation(ZuFloat(winkel * GradProRadiant));
     const float skala = ZuFloat(instanz->Skala);
@@ -379,15 +403,51 @@ void CQSprite::EntferneAlle() {
     NrIndex.clear();
 }
 
+void CQSprite::ZeichneStapel(sf::RenderTarget& ziel) {
+    if (!Stapel.empty()) {
+        sf::RenderStates zustand = sf::RenderStates::Default;
+        zustand.texture = StapelTextur;
+        ziel.draw(Stapel.data(), Stapel.size(), sf::Triangles, zustand);
+    }
+    Stapel.clear();
+    StapelTextur = nullptr;
+}
+
 void CQSprite::ZeichneSprites(sf::RenderTarget& ziel, int32_t ebene, int32_t layer) {
     if (!Aktiv) return;
+    Stapel.clear();
+    StapelTextur = nullptr;
     for (SpriteInstanz* instanz : Instanzen) {
         if (!instanz->Sichtbar || !instanz->Sprite) continue;
         if (ebene != -1 && ebene != instanz->Ebene) continue;
         if (layer != -1 && layer != instanz->Layer) continue;
-        instanz->Sprite->setPosition(ZuFloat(instanz->Position.x + 0.5), ZuFloat(instanz->Position.y + 0.5));
-        instanz->Sprite->setRotation(ZuFloat((instanz->Winkel + Drehung) * GradProRadiant));
-        ziel.draw(*instanz->Sprite, sf::RenderStates::Default);
+        sf::Sprite& sprite = *instanz->Sprite;
+        sprite.setPosition(ZuFloat(instanz->Position.x + 0.5), ZuFloat(instanz->Position.y + 0.5));
+        sprite.setRotation(ZuFloat((instanz->Winkel + Drehung) * GradProRadiant));
         instanz->Sichtbar = false;
+        // A sprite without texture draws nothing.
+        const sf::Texture* textur = sprite.getTexture();
+        if (!textur) continue;
+        if (textur != StapelTextur) {
+            ZeichneStapel(ziel);
+            StapelTextur = textur;
+        }
+        // The corners and texture corners of sf::Sprite, in the order of its
+        // triangle strip, so each triangle is rasterised as before.
+        const sf::FloatRect rand = sprite.getLocalBounds();
+        const sf::IntRect& r = sprite.getTextureRect();
+        const float links = static_cast<float>(r.left);
+        const float oben = static_cast<float>(r.top);
+        const float rechts = links + static_cast<float>(r.width);
+        const float unten = oben + static_cast<float>(r.height);
+        const sf::Transform& form = sprite.getTransform();
+        const sf::Color farbe = sprite.getColor();
+        const sf::Vertex ecke[4] = {
+            sf::Vertex(form.transformPoint(0.0f, 0.0f), farbe, sf::Vector2f(links, oben)),
+            sf::Vertex(form.transformPoint(0.0f, rand.height), farbe, sf::Vector2f(links, unten)),
+            sf::Vertex(form.transformPoint(rand.width, 0.0f), farbe, sf::Vector2f(rechts, oben)),
+            sf::Vertex(form.transformPoint(rand.width, rand.height), farbe, sf::Vector2f(rechts, unten))};
+        Stapel.insert(Stapel.end(), {ecke[0], ecke[1], ecke[2], ecke[2], ecke[1], ecke[3]});
     }
+    ZeichneStapel(ziel);
 }

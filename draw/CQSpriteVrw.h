@@ -22,6 +22,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include "base/CQMapStringToPtr.h"
 #include "base/CQPunkt.h"
@@ -64,13 +65,20 @@ struct SpriteTextur {
     const sf::Image* Bild = nullptr;            // the picture after colour keying; null once uploaded unless kept
     const sf::Texture* Textur = nullptr;        // the full texture
     sf::IntRect* Ausschnitt = nullptr;          // the cut-out rectangle
-    sf::Texture* AusschnittTextur = nullptr;    // texture of the cut-out of Bild
+    sf::Texture* AusschnittTextur = nullptr;    // texture of the cut-out of Bild, where Textur cannot show it
+    sf::IntRect Zelle;                          // the cut-out as a part of Textur; width 0: none
     float UrsprungX = 0.0f;                     // texture pixels; 0, 0: the centre
     float UrsprungY = 0.0f;
     float Bezug1 = 0.0f;                        // picture length drawn at twice the size; 0: none
     float Bezug2 = 0.0f;
     bool EigenerAusschnitt = false;
     CQString Schluessel;                        // registry records: the name registered under
+
+    bool IstAusschnitt() const { return AusschnittTextur || Zelle.width > 0; }
+    // The texture the record is drawn from, or null.
+    const sf::Texture* GibTextur() const { return AusschnittTextur ? AusschnittTextur : Textur; }
+    // Pixel size of what is drawn: the cut-out's, else the texture's.
+    sf::Vector2u GibGroesse() const;
 };
 
 // One placed sprite; owns its record and its SFML sprite.
@@ -110,7 +118,9 @@ public:
     bool LadeTextur(const CQString& name, const CQString& datei, const sf::IntRect& bereich);
 
     // Reads the picture as LadeBild does and, with dxt1, compresses it;
-    // without bildBehalten the pixels are freed after compressing. Touches
+    // without bildBehalten the pixels are freed after compressing. A
+    // picture that keeps its pixels is uploaded uncompressed all the same,
+    // so that its cut-outs can be parts of its texture. Touches
     // neither the registry nor OpenGL: safe on any thread.
     static void LeseRohBild(const CQString& datei, bool dxt1, CQRohBild& roh, bool bildBehalten = true);
     // Registers a picture read by LeseRohBild as LadeTextur does for the
@@ -162,9 +172,12 @@ public:
 
     // With an area: a new record owned by the caller that shares the
     // registry record's picture; when the area's width and height are
-    // positive it gets its own texture of that cut-out (null when the
-    // cut-out lies outside the picture). Without an area: the registry
-    // record itself, which must never be staged in Vorlage.
+    // positive it shows that cut-out (null when the cut-out lies outside
+    // the picture): as a part of the record's texture when that holds the
+    // kept picture unchanged, which uploads nothing and lets the sprites of
+    // one sheet be drawn together, else as a texture of its own. Without an
+    // area: the registry record itself, which must never be staged in
+    // Vorlage.
     SpriteTextur* KopiereTextur(const CQString& name, const sf::IntRect* bereich);
 
     // Scale for drawing the record at the size: 2 * size over the first
@@ -196,7 +209,9 @@ public:
     void EntferneAlle();
 
     // The sprite pass of a draw collection: draws each visible instance of
-    // the plane and layer (-1 matches all) and clears its Sichtbar.
+    // the plane and layer (-1 matches all) and clears its Sichtbar. A run of
+    // instances in draw order on the same texture goes out as one triangle
+    // list, its corners placed here as SFML places a lone sprite's.
     void ZeichneSprites(sf::RenderTarget& ziel, int32_t ebene, int32_t layer);
 
     // All instances in creation order, which is the draw order.
@@ -207,6 +222,12 @@ public:
     bool Aktiv = true;                // instances are drawn only while true
 
 private:
+    // Draws the run gathered in Stapel and empties it.
+    void ZeichneStapel(sf::RenderTarget& ziel);
+
     std::vector<SpriteInstanz*> Instanzen;          // owned
     std::map<uint32_t, SpriteInstanz*> NrIndex;     // the same instances by id
+    // The current run: six corners per instance; kept for the next frame.
+    std::vector<sf::Vertex> Stapel;
+    const sf::Texture* StapelTextur = nullptr;
 };

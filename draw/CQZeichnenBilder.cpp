@@ -56,7 +56,9 @@ void CQZeichnen::LadeSpriteListe(CQNebenArbeit* neben) {
                 nebenBereit.wait();
                 neben->Tue(i - liste.size());
             } else {
-                CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1, roh[i], IstPixelBlatt(liste[i]));
+                // A sheet is uploaded as it is: its cells are parts of its texture.
+                const bool blatt = IstPixelBlatt(liste[i]);
+                CQSpriteVrw::LeseRohBild(CQString(liste[i].Datei), dxt1 && !blatt, roh[i], blatt);
             }
         }
     };

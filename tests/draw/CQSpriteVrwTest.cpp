@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -12,6 +16,7 @@
 #include <SFML/Window/Context.hpp>
 
 #include "draw/CQSpriteVrw.h"
+#include "tests/draw/BildAbweichung.h"
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
@@ -29,6 +34,24 @@ void SchreibeBild(const std::string& datei, unsigned breite = 8, unsigned hoehe 
     bild.create(breite, hoehe, Rot);
     for (unsigned y = 0; y < hoehe / 2; ++y)
         for (unsigned x = 0; x < breite / 2; ++x) bild.setPixel(x, y, Grau);
+    ASSERT_TRUE(bild.saveToFile("Texturen/" + datei)) << datei;
+}
+
+// Largest difference of neighbouring texels of SchreibeMuster's pictures
+// at least 9 wide and high: the alpha's step.
+constexpr int kMusterSchritt = 24;
+
+// A picture of distinct colours below ./Texturen, so that a texel taken
+// from the wrong place shows; its top left pixel in the key grey.
+void SchreibeMuster(const std::string& datei, unsigned breite, unsigned hoehe, uint8_t blau) {
+    std::filesystem::create_directories("Texturen");
+    sf::Image bild;
+    bild.create(breite, hoehe);
+    for (unsigned y = 0; y < hoehe; ++y)
+        for (unsigned x = 0; x < breite; ++x)
+            bild.setPixel(x, y, sf::Color(static_cast<uint8_t>(255 * x / breite), static_cast<uint8_t>(255 * y / hoehe),
+                                          blau, static_cast<uint8_t>(255 - 8 * ((x + y) % 4))));
+    bild.setPixel(0, 0, Grau);
     ASSERT_TRUE(bild.saveToFile("Texturen/" + datei)) << datei;
 }
 
@@ -326,19 +349,29 @@ TEST_F(SpriteVrw, KopiereTexturSchneidetAus) {
     const sf::IntRect draussen(72, 0, 17, 17);
     EXPECT_EQ(sprites->KopiereTextur("Pixel1", &draussen), nullptr);
 
-    // A cell: own texture of the cut-out, centred, scaled by the cell width.
+    // A cell: a part of the sheet's texture, centred, scaled by the cell
+    // width; nothing uploaded.
     sprites->Vorlage = sprites->KopiereTextur("Pixel1", &zelle);
     ASSERT_NE(sprites->Vorlage, nullptr);
     EXPECT_TRUE(sprites->Vorlage->EigenerAusschnitt);
     EXPECT_EQ(sprites->Vorlage->Textur, quelle->Textur);
     EXPECT_EQ(sprites->Vorlage->Bild, quelle->Bild);
-    EXPECT_EQ(sprites->Vorlage->AusschnittTextur->getSize(), sf::Vector2u(17, 17));
+    EXPECT_EQ(sprites->Vorlage->AusschnittTextur, nullptr);
+    EXPECT_EQ(sprites->Vorlage->Zelle, zelle);
+    EXPECT_EQ(*sprites->Vorlage->Ausschnitt, zelle);
     ASSERT_EQ(sprites->NeuesSprite(20, 1, 3, sf::Color::White, Punkt(5, 5), 17.0, 2.0, 0.0), 3u);
     const SpriteInstanz* s = sprites->Finde(3);
     EXPECT_EQ(s->Sprite->getOrigin(), sf::Vector2f(8.5f, 8.5f));
     EXPECT_FLOAT_EQ(s->Sprite->getScale().x, 2.0f);
-    // The cut-out starts at column 18 of the sheet: all red.
-    EXPECT_EQ(s->Sprite->getTexture()->copyToImage().getPixel(0, 0), Rot);
+    EXPECT_EQ(s->Sprite->getTexture(), quelle->Textur);
+    EXPECT_EQ(s->Sprite->getTextureRect(), zelle);
+    // A cell reaching over the sheet's edge is cut at it.
+    const sf::IntRect rand(27, 9, 17, 17);
+    std::unique_ptr<SpriteTextur> halb(sprites->KopiereTextur("Pixel1", &rand));
+    ASSERT_NE(halb, nullptr);
+    EXPECT_EQ(halb->Zelle, sf::IntRect(27, 9, 9, 9));
+    EXPECT_EQ(*halb->Ausschnitt, rand);
+    EXPECT_EQ(halb->GibGroesse(), sf::Vector2u(9, 9));
 
     // A record with an empty area shares the full texture.
     const sf::IntRect leer(0, 0, 0, 5);
@@ -472,6 +505,7 @@ TEST_F(SpriteVrw, RohBildKomprimiertMitSchluesselUndOhneKopie) {
     std::unique_ptr<SpriteTextur> teil(sprites->KopiereTextur("Roh", &zelle));
     ASSERT_NE(teil, nullptr);
     ASSERT_NE(teil->AusschnittTextur, nullptr);
+    EXPECT_EQ(teil->Zelle.width, 0);
     EXPECT_EQ(teil->AusschnittTextur->copyToImage().getPixel(0, 0).a, 255);
 
     // Kept: the pixels stay with the record.
@@ -516,3 +550,125 @@ TEST_F(SpriteVrw, RohBildOhneBehaltenGibtPixelNachDenBloeckenFrei) {
     EXPECT_FALSE(sprites->NimmRohBild("Weg", "roh.png", weg, false));
     EXPECT_EQ(sprites->FindeTextur("Weg"), nullptr);
 }
+
+// A table of sprites drawn by the pass and drawn one by one as SFML draws a
+// lone sprite: the same pixels. Runs on one texture, textures interleaved,
+// turned, scaled, flipped both ways, tinted, off-pixel and half outside.
+class SpriteStapel : public SpriteVrw, public ::testing::WithParamInterface<KantenFall> {};
+
+TEST_P(SpriteStapel, GleichesBildWieEinzelneSprites) {
+    SchreibeMuster("a.png", 8, 8, 40);
+    SchreibeMuster("b.png", 16, 12, 220);
+    ASSERT_TRUE(sprites->LadeTextur("A", "a.png", sf::IntRect()));
+    ASSERT_TRUE(sprites->LadeTextur("B", "b.png", sf::IntRect()));
+    const struct {
+        const char* textur;
+        const char* name;
+        sf::Color farbe;
+        double x, y, groesse, winkel;
+    } faelle[] = {
+        {"A", "RA_4_4_8", sf::Color::White, 12, 12, 4.0, 0.0},
+        {"A", "RA_4_4_8", sf::Color::White, 30.3, 14.7, 9.0, 0.3},
+        {"A", "RA", sf::Color(255, 128, 64, 180), 50, 20, 11.0, -1.1},
+        {"B", "RB_2_3_16", sf::Color::White, 70, 16, 13.0, 2.0},
+        {"A", "RA_4_4_8", sf::Color(90, 255, 255, 255), 88, 12, 6.5, 0.785398},
+        {"B", "RB", sf::Color(255, 255, 255, 120), 20, 50, 20.0, 0.1},
+        {"B", "RB", sf::Color::White, 45, 52, 7.0, 3.0},
+        {"A", "RA_4_4_8", sf::Color::White, 70, 55, 14.0, -0.4},
+        {"A", "RA_4_4_8", sf::Color::White, -3, 70, 8.0, 0.6},
+        {"A", "RA_4_4_8", sf::Color::White, 98, 90, 10.0, 1.3},
+    };
+    uint32_t nr = 1;
+    for (const auto& f : faelle) {
+        ASSERT_EQ(sprites->SetzeSprite(20, 1, nr, f.name, sprites->FindeTextur(f.textur)->Textur, f.farbe,
+                                       Punkt(f.x, f.y), f.groesse, 1.0, f.winkel),
+                  nr);
+        ++nr;
+    }
+    ASSERT_EQ(Setze(nr, "B", "RB", 12.0, 20, 1, Punkt(40, 80)), nr);
+    ASSERT_EQ(Setze(nr + 1, "A", "RA_4_4_8", 5.0, 20, 1, Punkt(60, 84)), nr + 1);
+    // Flipped by a negative scale and by a texture rectangle turned round.
+    sprites->Finde(2)->Sprite->setScale(-1.5f, 2.0f);
+    sprites->Finde(8)->Sprite->setTextureRect(sf::IntRect(8, 0, -8, 8));
+    sprites->Drehung = 0.2;
+
+    int gemalt = 0;
+    const BildAbweichung a = VergleicheZeichnungen(
+        100, GetParam().glaettung, [&](sf::RenderTarget& ziel) { sprites->ZeichneSprites(ziel, -1, -1); },
+        [&](sf::RenderTarget& ziel) {
+            for (const SpriteInstanz* instanz : sprites->GibInstanzen()) {
+                EXPECT_FALSE(instanz->Sichtbar) << instanz->Nr;
+                ziel.draw(*instanz->Sprite);
+            }
+        },
+        gemalt);
+    EXPECT_GT(gemalt, 2000);
+    EXPECT_EQ(a.Groesste, 0) << a;
+}
+
+// Pixel sprites drawn as parts of their sheet's texture and drawn from a
+// texture of their own cell, as each was uploaded before, turned and
+// scaled, at cells inside and at the sheet's edge: the same pixels but
+// where rounding takes the sheet's next texel.
+TEST_P(SpriteStapel, ZelleDesBlattsWieEigeneTextur) {
+    SchreibeMuster("blatt.png", 36, 27, 120);
+    CQRohBild roh;
+    CQSpriteVrw::LeseRohBild("blatt.png", CQSpriteVrw::KannDxt1(), roh, true);
+    ASSERT_TRUE(sprites->NimmRohBild("Blatt", "blatt.png", roh, true));
+    const SpriteTextur* blatt = sprites->FindeTextur("Blatt");
+    ASSERT_NE(blatt->Bild, nullptr);
+    const struct {
+        sf::IntRect zelle;
+        double x, y, groesse, winkel;
+    } faelle[] = {
+        {{0, 0, 9, 9}, 10, 10, 4.5, 0.0},    {{9, 0, 9, 9}, 30, 12, 9.0, 0.4},
+        {{18, 9, 9, 9}, 55, 14, 13.3, 2.2},  {{27, 18, 9, 9}, 80, 15, 7.0, -0.9},
+        {{27, 18, 17, 17}, 15, 45, 11.0, 1.0}, {{4, 5, 13, 11}, 45, 50, 20.0, 0.05},
+        {{0, 0, 36, 27}, 75, 55, 18.0, -2.5}, {{9, 9, 9, 9}, 20, 85, 3.0, 0.8},
+        {{18, 0, 9, 9}, 50, 85, 25.0, 3.14159},
+    };
+    std::vector<std::unique_ptr<sf::Texture>> eigene;
+    std::vector<std::unique_ptr<sf::Sprite>> einzeln;
+    uint32_t nr = 1;
+    for (const auto& f : faelle) {
+        sprites->Vorlage = sprites->KopiereTextur("Blatt", &f.zelle);
+        ASSERT_NE(sprites->Vorlage, nullptr);
+        ASSERT_EQ(sprites->NeuesSprite(20, 1, nr, sf::Color(255, 255, 255, 200), Punkt(f.x, f.y), f.groesse, 1.0,
+                                       f.winkel),
+                  nr);
+        const sf::Sprite& teil = *sprites->Finde(nr)->Sprite;
+        ++nr;
+        // The cell as its own texture, the sprite otherwise the same.
+        auto textur = std::make_unique<sf::Texture>();
+        ASSERT_TRUE(textur->loadFromImage(*blatt->Bild, teil.getTextureRect()));
+        auto sprite = std::make_unique<sf::Sprite>(*textur);
+        sprite->setOrigin(teil.getOrigin());
+        sprite->setScale(teil.getScale());
+        sprite->setColor(teil.getColor());
+        eigene.push_back(std::move(textur));
+        einzeln.push_back(std::move(sprite));
+    }
+
+    int gemalt = 0;
+    const BildAbweichung a = VergleicheZeichnungen(
+        100, GetParam().glaettung, [&](sf::RenderTarget& ziel) { sprites->ZeichneSprites(ziel, -1, -1); },
+        [&](sf::RenderTarget& ziel) {
+            for (std::size_t i = 0; i < einzeln.size(); ++i) {
+                const sf::Sprite& teil = *sprites->GibInstanzen()[i]->Sprite;
+                einzeln[i]->setPosition(teil.getPosition());
+                einzeln[i]->setRotation(teil.getRotation());
+                ziel.draw(*einzeln[i]);
+            }
+        },
+        gemalt);
+    EXPECT_GT(gemalt, 2000);
+    // Where a pixel centre falls on a texel border, the normalised texture
+    // coordinate of the sheet may round to the neighbouring texel: one
+    // step of the pattern, in under 2 % of the pixels.
+    EXPECT_LE(a.Groesste, kMusterSchritt) << a;
+    EXPECT_LT(a.Pixel, 200) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kanten, SpriteStapel,
+                         ::testing::Values(KantenFall{"Ohne", 0}, KantenFall{"Vierfach", 4}),
+                         [](const auto& info) { return KantenFallName(info.param); });
