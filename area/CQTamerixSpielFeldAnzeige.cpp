@@ -53,6 +53,9 @@ constexpr double kUbsZusatz = 2.5;
 // Within this of a right angle the cosine, of a straight one the sine, is 0.
 constexpr double kWinkelToleranz = 1e-9;
 
+// The play time's lines, shown every frame: kept, they keep their storage.
+CQString sZeitRest, sZeitFrames, sZeitKopf, sZeitMitName;
+
 // Eight columns: two empty, then years, months, days, hours, minutes and
 // seconds of n frames.
 void ZeitSpalten(char* ziel, size_t groesse, uint32_t n) {
@@ -255,8 +258,8 @@ void CQTamerixSpielFeld::SpielZeitSchritt(CQZeichnen* zeichnen) {
                               : rest > limit / 8u  ? 253
                               : rest > limit / 32u || rest > limit / 128u ? 251
                                                                           : 249;
-        zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, CQString(spalten), anker, p, 9, farbe,
-                       3);
+        sZeitRest.Format("%s", spalten);
+        zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, sZeitRest, anker, p, 9, farbe, 3);
         p.Setze(p.X(), p.Y() - kZeitZeile);
     }
 
@@ -266,19 +269,22 @@ void CQTamerixSpielFeld::SpielZeitSchritt(CQZeichnen* zeichnen) {
         std::snprintf(zeile, sizeof zeile, "%u#%s", f, spalten);
     else
         std::snprintf(zeile, sizeof zeile, "(%u)::%u#%s", g, f, spalten);
-    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, CQString(zeile), anker, p, 127, 1, 3);
+    sZeitFrames.Format("%s", zeile);
+    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, sZeitFrames, anker, p, 127, 1, 3);
     p.Setze(p.X(), p.Y() - kZeitZeile);
 
-    CQString kopf = pWelt->HolText("00049", kKopfText);
+    static const CQString kKopfSchluessel("00049");
+    static const CQString kKopfVorgabe(kKopfText);
+    pWelt->HolText(kKopfSchluessel, kKopfVorgabe, sZeitKopf);
+    const CQString* kopfZeile = &sZeitKopf;
     if (!pWelt->bSpielGestartet) {
-        const std::string_view text = kopf.GibText();
+        const std::string_view text = sZeitKopf.GibText();
         const std::string_view spaltenTeil =
             text.size() > kKopfSpalten ? text.substr(kKopfSpalten) : std::string_view();
-        CQString mitName;
-        mitName.Format("(%s):%.*s", pWelt->sSpielerName.CStr(),
-                       static_cast<int>(spaltenTeil.size()), spaltenTeil.data());
-        kopf = mitName;
+        sZeitMitName.Format("(%s):%.*s", pWelt->sSpielerName.CStr(),
+                            static_cast<int>(spaltenTeil.size()), spaltenTeil.data());
+        kopfZeile = &sZeitMitName;
     }
-    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, kopf, anker, p, 9,
+    zeichnen->Text(pixel, kZeitEbene, kZeitLayer, kKennung, *kopfZeile, anker, p, 9,
                    SpielZeitKopfFarbe(lLastStufe), 3);
 }

@@ -134,13 +134,18 @@ void CQSprache::SetzeZeile(const CQString& zeile) {
 }
 
 CQString CQSprache::Text(const CQString& schluessel, const CQString& vorgabe) const {
-    CQString ergebnis = schluessel;
-    if (Definitionen) {
-        ergebnis.Empty();
-        Definitionen->Lookup(schluessel, ergebnis);
-    }
-    if (ergebnis.EqualsNoCase(schluessel)) return vorgabe;
+    CQString ergebnis;
+    Text(schluessel, vorgabe, ergebnis);
     return ergebnis;
+}
+
+void CQSprache::Text(const CQString& schluessel, const CQString& vorgabe, CQString& ergebnis) const {
+    ergebnis.Empty();
+    if (Definitionen)
+        Definitionen->Lookup(schluessel, ergebnis);
+    else
+        ergebnis = schluessel;
+    if (ergebnis.EqualsNoCase(schluessel)) ergebnis = vorgabe;
 }
 
 CQString CQSprache::FormatText(const CQString& schluessel) const {

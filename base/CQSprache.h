@@ -20,6 +20,8 @@ public:
     // The text of the key; empty when the table lacks the key; the default
     // when the text equals the key (any case) or before Lade.
     CQString Text(const CQString& schluessel, const CQString& vorgabe) const;
+    // The same into ergebnis, in its own storage (a text shown every frame).
+    void Text(const CQString& schluessel, const CQString& vorgabe, CQString& ergebnis) const;
 
     // For a text used as a printf format: the text of the key (as Text, with
     // the built-in text as default) when its conversions match those of the

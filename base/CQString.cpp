@@ -110,7 +110,10 @@ CQString& CQString::operator=(const CQString& anderer) {
     return *this;
 }
 
-void CQString::Append(const CQString& anderer) { SetzeText(text + anderer.text); }
+void CQString::Append(const CQString& anderer) {
+    text += anderer.text;
+    laenge = static_cast<int32_t>(text.size());
+}
 
 CQString& CQString::operator+=(const CQString& anderer) {
     Append(anderer);
@@ -124,12 +127,24 @@ const char* CQString::CharAt(int32_t index) const {
     return text.c_str() + index;
 }
 
+// Into the text's own storage, so a line formatted again every frame
+// allocates only while it grows. The arguments may point into this text.
 void CQString::Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    CQString ergebnis = FormatV(format, args);
-    va_end(args);
-    SetzeText(std::move(ergebnis.text));
+    char puffer[4096];
+    int n = 0;
+    if (format && *format) {
+        va_list args;
+        va_start(args, format);
+        n = LzVFormat(puffer, sizeof puffer, format, args);
+        va_end(args);
+    }
+    // Output that does not fit 4095 characters gives the empty text.
+    if (n <= 0 || n >= static_cast<int>(sizeof puffer)) {
+        Empty();
+        return;
+    }
+    text.assign(puffer, static_cast<std::size_t>(n));
+    laenge = n;
 }
 
 CQString CQString::FormatV(const char* format, va_list args) {
@@ -176,6 +191,26 @@ CQString CQString::Mid(int32_t start, int32_t anzahl) const {
     if (start < 0) start = 0;
     std::size_t n = anzahl < 0 ? std::string::npos : static_cast<std::size_t>(anzahl);
     return CQString(text.substr(static_cast<std::size_t>(start), n));
+}
+
+void CQString::SetzeMid(const CQString& quelle, int32_t start, int32_t anzahl) {
+    if (anzahl == 0) {
+        Empty();
+        return;
+    }
+    if (start > quelle.laenge) {
+        Assign(quelle);
+        return;
+    }
+    if (start < 0) start = 0;
+    const std::size_t n = anzahl < 0 ? std::string::npos : static_cast<std::size_t>(anzahl);
+    if (this == &quelle) {
+        text.erase(0, static_cast<std::size_t>(start));
+        if (n < text.size()) text.resize(n);
+    } else {
+        text.assign(quelle.text, static_cast<std::size_t>(start), n);
+    }
+    laenge = static_cast<int32_t>(text.size());
 }
 
 CQString CQString::Before(const CQString& trenner) const {
@@ -323,9 +358,12 @@ CQString operator+(const CQString& a, const CQString& b) {
 CQString operator+(const char* a, const CQString& b) { return CQString(a) + b; }
 
 bool operator==(const CQString& a, const CQString& b) { return a.Equals(b); }
-bool operator==(const char* a, const CQString& b) { return CQString(a).Equals(b); }
+// A literal is compared in place: no text is built for it.
+bool operator==(const char* a, const CQString& b) { return std::strcmp(a ? a : "", b.CStr()) == 0; }
+bool operator==(const CQString& a, const char* b) { return b == a; }
 bool operator!=(const CQString& a, const CQString& b) { return !a.Equals(b); }
-bool operator!=(const char* a, const CQString& b) { return !CQString(a).Equals(b); }
+bool operator!=(const char* a, const CQString& b) { return !(a == b); }
+bool operator!=(const CQString& a, const char* b) { return !(b == a); }
 
 double ZuDouble(const CQString& text) { return LzAtof(text.CStr()); }
 

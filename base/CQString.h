@@ -42,6 +42,8 @@ public:
     CQString Left(int32_t n) const;
     CQString Right(int32_t n) const;
     CQString Mid(int32_t start, int32_t anzahl = -1) const;
+    // This text becomes quelle.Mid(start, anzahl), in its own storage.
+    void SetzeMid(const CQString& quelle, int32_t start, int32_t anzahl = -1);
     CQString Before(const CQString& trenner) const;
     // The n-th field, from 1, of source (or of this text when source is
     // empty) split at the separator; repeated separators count as one.
@@ -77,8 +79,10 @@ CQString operator+(const CQString& a, const CQString& b);
 CQString operator+(const char* a, const CQString& b);
 bool operator==(const CQString& a, const CQString& b);
 bool operator==(const char* a, const CQString& b);
+bool operator==(const CQString& a, const char* b);
 bool operator!=(const CQString& a, const CQString& b);
 bool operator!=(const char* a, const CQString& b);
+bool operator!=(const CQString& a, const char* b);
 
 // Bytewise order as unsigned bytes, a prefix before the longer key: the key
 // order of the string maps.

@@ -28,17 +28,19 @@ void CQAreaMblKraftWerk::Diagramm(const CQPunkt& position, int32_t faktor, doubl
     CQBefehle* befehle = welt ? welt->HolBefehle() : nullptr;
     const KraftWerkWerte& w = kw;
 
-    CQString titel;
+    // Kept from frame to frame: formatted again, they keep their storage.
+    static CQString titel;
     const int32_t r = ZuInt32(Quote(w.dVerbrannt * 1000.0, w.dMaxProduktion));
     DiagrammTitel(titel, mbl->UebersetzeText(CQString("00011")), lArt, mbl->GibName(),
                   w.dBrennGrad, r != 0, r);
-    CQDiagramm d(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
+    static CQDiagramm d;
+    d.Baue(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
     const CQVerlauf& leistung = aVerlauf[VerlaufVerbrannt];
     ReihenText(d.ReihenText, leistung, "%s%s%0.8f < %0.4f", "%s%s%0.8f", praefix, "KrfMa= ",
                w.dMaxProduktion, 0.0);
     ErsteReihe(d, leistung, w.dMaxProduktion, plotHoehe, faktor, TankFarbe(*mbl, 1, 2), befehle);
 
-    CQString text;
+    static CQString text;
     const CQVerlauf& temperatur = aVerlauf[VerlaufTemperatur];
     ReihenText(text, temperatur, "%s%s%0.4f < %0.1f", "%s%s%0.1f", praefix, "TmPtr= ", w.dT3, 0.0);
     d.Kurve(w.dHoechstTemperatur, text, &temperatur, 169, 4);

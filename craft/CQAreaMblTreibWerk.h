@@ -9,6 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <vector>
 
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -350,7 +353,20 @@ private:
     // course.
     CQPunkt PunktImFeld(const CQPunkt& relativ, double winkel) const;
 
+    // A point sequence of the start effect, lent to the scene manager and
+    // filled anew each frame, so that its points stay from frame to frame.
+    struct EffektFolge {
+        std::vector<CQPunkt> punkte;
+        CQPunktFolge folge;  // into punkte
+    };
+    // The next free sequence of this frame, filled with the points.
+    CQPunktFolge* NaechsteEffektFolge(std::initializer_list<CQPunkt> punkte);
+
     CQZellen einheiten;  // unit points, texts and states
+    // Four a nozzle; Zeichne hands them out again from the first each frame.
+    // A deque: a sequence lent earlier in the frame stays where it is.
+    std::deque<EffektFolge> effektFolgen;
+    std::size_t effektBelegt = 0;
     std::array<CQVerlauf, VerlaufAnzahl> verlauf;
     CQString sReserveText;
     CQString sSchwellenText;

@@ -28,18 +28,20 @@ void CQAreaMblTreibWerk::Diagramm(const CQPunkt& position, int32_t n, double plo
     if (!mbl || !IstVerfuegbar()) return;
     CQTamerixWelt* welt = mbl->HolWelt();
 
-    CQString titel;
+    // Kept from frame to frame: formatted again, they keep their storage.
+    static CQString titel;
     const int32_t p = ZuInt32(w.dGas * 1000.0);
     DiagrammTitel(titel, mbl->UebersetzeText(CQString("00100")), w.lTyp, mbl->GibName(),
                   w.dWirkungsGrad, p < 1000, p);
-    CQDiagramm d(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
+    static CQDiagramm d;
+    d.Baue(Grenze(welt), welt, kSchrift, false, position, titel, nullptr, true);
     const CQVerlauf& fluss = verlauf[VerlaufFluss];
     ReihenText(d.ReihenText, fluss, "%s%s%0.4f < %0.4f", "%s%s%0.4f", ort, "AstmM= ",
                2.0 * w.dMaxFluss, 0.0);
     ErsteReihe(d, fluss, 2.0 * w.dMaxFluss, plotHoehe, n, TankFarbe(*mbl, 4, 5),
                welt ? welt->HolBefehle() : nullptr);
 
-    CQString text;
+    static CQString text;
     const CQVerlauf& temperatur = verlauf[VerlaufTemperatur];
     ReihenText(text, temperatur, "%s%s%0.3f < %0.0f", "%s%s%0.0f", ort, "Tmptr= ", w.dT3, 0.0);
     d.Kurve(w.dHoechstTemperatur, text, &temperatur, 169, 4);

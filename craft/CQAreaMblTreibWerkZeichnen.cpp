@@ -31,13 +31,16 @@ constexpr int32_t kDreiecksBand = 2;
 // The last start-effect steps fade: outline 249, fills 251.
 constexpr int32_t kVerblassenUnter = 25;
 
-CQPunktFolge* Folge(std::initializer_list<CQPunkt> punkte) {
-    auto* folge = new CQPunktFolge;
-    for (const CQPunkt& p : punkte) folge->push_back(new CQPunkt(p));
-    return folge;
-}
-
 }  // namespace
+
+CQPunktFolge* CQAreaMblTreibWerk::NaechsteEffektFolge(std::initializer_list<CQPunkt> punkte) {
+    if (effektBelegt == effektFolgen.size()) effektFolgen.emplace_back();
+    EffektFolge& f = effektFolgen[effektBelegt++];
+    f.punkte.assign(punkte);
+    f.folge.clear();
+    for (CQPunkt& p : f.punkte) f.folge.push_back(&p);
+    return &f.folge;
+}
 
 void CQAreaMblTreibWerk::Zeichne(bool pause, double achse) {
     CQAreaMbl* mbl = pMbl;
@@ -45,6 +48,7 @@ void CQAreaMblTreibWerk::Zeichne(bool pause, double achse) {
     if (!mbl || !IstAn() || !(w.dFluss > 0.0) || !duesen) return;
     const double massstab = mbl->GibBildMassstab();
     const bool effekt = mbl->IstAreaMobil() && w.dGas < 1.0 && GibEdition().MitStartEffekt();
+    effektBelegt = 0;
     for (const CQPunkt* duese : *duesen) {
         if (!duese) continue;
         CQPunkt punkt(duese->X(), duese->Y());
@@ -91,12 +95,13 @@ void CQAreaMblTreibWerk::ZeichneStartEffekt(int32_t wert, double achse, double m
             zeichnen->Linie(kEffektEbene, kEffektLayer, wert, PolarVerschoben(q1, innen, sprossen[k - 1]),
                             PolarVerschoben(q2, aussen, sprossen[k - 1]), rand, kZweiteFarbe, kStil);
         }
-        zeichnen->Polygon(kEffektEbene, kEffektLayer, wert, false, kLinienZug, Folge({p1, p2, p3, p4, p1}), rand,
-                          rand, kStil);
+        zeichnen->Polygon(kEffektEbene, kEffektLayer, wert, true, kLinienZug,
+                          NaechsteEffektFolge({p1, p2, p3, p4, p1}), rand, rand, kStil);
         // The side away from the first fills with the throttle.
         const double fuellung = u > 0 ? laenge : laenge * w.dGas;
-        zeichnen->Polygon(kEffektEbene, kEffektLayer, wert, false, kDreiecksBand,
-                          Folge({p1, PolarVerschoben(p1, hinten, fuellung), p2, PolarVerschoben(p2, hinten, fuellung)}),
+        zeichnen->Polygon(kEffektEbene, kEffektLayer, wert, true, kDreiecksBand,
+                          NaechsteEffektFolge({p1, PolarVerschoben(p1, hinten, fuellung), p2,
+                                               PolarVerschoben(p2, hinten, fuellung)}),
                           blass ? 251 : 255, blass ? 251 : (u > 0 ? 169 : 185), kStil);
     }
 }

@@ -1,6 +1,7 @@
 #include "draw/CQZeichnen.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/GlResource.hpp>
 
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
@@ -35,6 +36,13 @@ const std::vector<EbenenEintrag>& EbenenTabelle() {
     };
     return tabelle;
 }
+
+// SFML takes a lock on the thread's GL context for every texture it binds
+// and builds the lock's state anew whenever the last lock goes: one lock
+// held over the frame's drawing keeps that state for all of the frame.
+class KontextSperre : sf::GlResource {
+    TransientContextLock sperre;
+};
 
 const EbenenEintrag* FindeEbenenEintrag(int32_t nr) {
     for (const EbenenEintrag& e : EbenenTabelle())
@@ -275,6 +283,7 @@ bool CQZeichnen::ZeichneFrame() {
         }
     }
 
+    const KontextSperre sperre;
     if (Geaendert) {
         if (!Fenster->Zeichnen) {
             ZeichenZahl = 0;

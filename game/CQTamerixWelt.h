@@ -157,6 +157,8 @@ public:
     void ErneuereZeichnen();
 
     CQString HolText(const CQString& schluessel, const CQString& vorgabe) const;
+    // The same into text, in its own storage.
+    void HolText(const CQString& schluessel, const CQString& vorgabe, CQString& text) const;
     CQString DialogVariable(const CQString& name) const;
     CQString GruppenOrdner() const;
     CQString GruppenTitel(int32_t gruppe) const;

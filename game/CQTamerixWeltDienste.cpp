@@ -238,6 +238,13 @@ CQString CQTamerixWelt::HolText(const CQString& schluessel, const CQString& vorg
     return pSprache ? pSprache->Text(schluessel, vorgabe) : vorgabe;
 }
 
+void CQTamerixWelt::HolText(const CQString& schluessel, const CQString& vorgabe, CQString& text) const {
+    if (pSprache)
+        pSprache->Text(schluessel, vorgabe, text);
+    else
+        text = vorgabe;
+}
+
 CQString CQTamerixWelt::DialogVariable(const CQString& name) const {
     if (name == "SPIELERNAME") return sSpielerName;
     if (name == "ANREDE") return sAnrede;

@@ -126,5 +126,27 @@ public:
 private:
     void LoescheZeilen();
 
+    // A line of the points box as last formatted, with what it was formatted
+    // from: it is formatted again only when that changed.
+    struct PunkteZeile {
+        CQString Text;
+        CQString Name;
+        int32_t Wert = 0;
+        bool MitWert = false;
+        bool Gueltig = false;
+        // "name= value" or, without value, "name=     -"; the text.
+        const CQString& Setze(const CQString& name, bool mitWert, int32_t wert);
+    };
+    struct PunkteBoxTexte {
+        CQString Titel;
+        CQString Spieler;
+        CQString Praefix;
+        CQString Kopf;
+        int32_t Nummer = 0;
+        bool Gueltig = false;
+        PunkteZeile Zeilen[6];
+    };
+    mutable PunkteBoxTexte PunkteTexte;
+
     static FabrikZustand Fabrik;
 };

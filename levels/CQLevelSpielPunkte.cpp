@@ -46,13 +46,20 @@ private:
     uint8_t Farbe;
 };
 
-CQString WertZeile(const CQString& name, int32_t wert) {
-    CQString zeile;
-    zeile.Format("%s= %5d     ", name.CStr(), wert);
-    return zeile;
-}
-
 }  // namespace
+
+const CQString& CQLevelSpiel::PunkteZeile::Setze(const CQString& name, bool mitWert, int32_t wert) {
+    if (Gueltig && MitWert == mitWert && (!mitWert || Wert == wert) && Name == name) return Text;
+    if (mitWert)
+        Text.Format("%s= %5d     ", name.CStr(), wert);
+    else
+        Text.Format("%s=     -     ", name.CStr());
+    Name = name;
+    Wert = wert;
+    MitWert = mitWert;
+    Gueltig = true;
+    return Text;
+}
 
 CQPunkt CQLevelSpiel::ZeichnePunkteSystem(CQPunkt& aus, const CQPunkt& start,
                                           const CQSpieler& spieler) const {
@@ -70,25 +77,31 @@ CQPunkt CQLevelSpiel::ZeichnePunkteSystemStandard(CQPunkt& aus, const CQPunkt& s
     PunkteBox box(welt ? welt->GibZeichnen() : nullptr, aus,
                   PunktSumme != 0 ? kFarbeMitPunkten : kFarbeOhnePunkte);
 
-    CQString titel;
-    // Precision 0: level 5 shows as " 5", level 0 as two blanks.
-    titel.Format("%s::Level::%s%2.d-%s ", welt ? welt->sSpielerName.CStr() : "",
-                 GibEdition().GibLevelPraefix(),
-                 welt ? welt->GibLevelNummer() : 0, T("00051").CStr());
-    box.Zeile(titel, true, 21.0);
-    box.Zeile(WertZeile(T("00052"), BasisPunkte), true, 21.0);
-    box.Zeile(WertZeile(T("00053"), ZeitPunkte), true, 21.0);
-    box.Zeile(WertZeile(T("00054"), WegePunkte), true, 21.0);
-    if (TankReferenz > 0.0) {
-        box.Zeile(WertZeile(T("00055"), TankPunkte), true, 21.0);
-    } else {
-        CQString tank;
-        tank.Format("%s=     -     ", T("00055").CStr());
-        box.Zeile(tank, true, 21.0);
+    static const CQString kOhneName;
+    const CQString& spielerName = welt ? welt->sSpielerName : kOhneName;
+    const char* praefix = GibEdition().GibLevelPraefix();
+    const int32_t nummer = welt ? welt->GibLevelNummer() : 0;
+    const CQString kopf = T("00051");
+    PunkteBoxTexte& t = PunkteTexte;
+    if (!t.Gueltig || t.Nummer != nummer || t.Spieler != spielerName || t.Praefix != praefix || t.Kopf != kopf) {
+        // Precision 0: level 5 shows as " 5", level 0 as two blanks.
+        t.Titel.Format("%s::Level::%s%2.d-%s ", spielerName.CStr(), praefix, nummer, kopf.CStr());
+        t.Spieler = spielerName;
+        t.Praefix = praefix;
+        t.Kopf = kopf;
+        t.Nummer = nummer;
+        t.Gueltig = true;
     }
-    box.Zeile(WertZeile(T("00057"), spieler.GibBonus()), true, 11.2);
-    box.Zeile("            -------    ", false, 9.8);
-    box.Zeile(WertZeile(T("00056"), PunktSumme), true, 9.8);
-    box.Zeile("            =======     ", false, 11.2);
+    static const CQString kStrich("            -------    ");
+    static const CQString kDoppelStrich("            =======     ");
+    box.Zeile(t.Titel, true, 21.0);
+    box.Zeile(t.Zeilen[0].Setze(T("00052"), true, BasisPunkte), true, 21.0);
+    box.Zeile(t.Zeilen[1].Setze(T("00053"), true, ZeitPunkte), true, 21.0);
+    box.Zeile(t.Zeilen[2].Setze(T("00054"), true, WegePunkte), true, 21.0);
+    box.Zeile(t.Zeilen[3].Setze(T("00055"), TankReferenz > 0.0, TankPunkte), true, 21.0);
+    box.Zeile(t.Zeilen[4].Setze(T("00057"), true, spieler.GibBonus()), true, 11.2);
+    box.Zeile(kStrich, false, 9.8);
+    box.Zeile(t.Zeilen[5].Setze(T("00056"), true, PunktSumme), true, 9.8);
+    box.Zeile(kDoppelStrich, false, 11.2);
     return aus;
 }

@@ -11,6 +11,10 @@ constexpr uint8_t kRasterFarbe = 45;
 constexpr uint8_t kLabelHintergrund = 249;  // while the window is not active
 constexpr int32_t kPunktArt = 1;            // one pixel
 
+// The label of the series being drawn: a diagram lives for one frame, the
+// text's storage from frame to frame.
+CQString sLabel;
+
 }  // namespace
 
 CQDiagramm::CQDiagramm(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
@@ -18,6 +22,12 @@ CQDiagramm::CQDiagramm(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schri
                        CQBefehle* befehle, bool fest)
     : CQFenster(grenze, welt, schrift, schliessKnopf, false, position, titel, 0.0, 0.0, befehle,
                 fest) {
+    Reset();
+}
+
+void CQDiagramm::Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
+                      const CQPunkt& position, const CQString& titel, CQBefehle* befehle, bool fest) {
+    CQFenster::Baue(grenze, welt, schrift, schliessKnopf, false, position, titel, 0.0, 0.0, befehle, fest);
     Reset();
 }
 
@@ -125,7 +135,8 @@ void CQDiagramm::ZeichneBeschriftung() {
     z->Pixel(Ebene, Layer, Kennung, MarkerArt, LabelOrt, ReihenFarbe);
     LabelOrt.Verschiebe(links ? -e : e, 0.0);
     // The series text is shown as it stands.
-    z->TextStandard(Ebene, Layer, Kennung, ReihenText.Mid(2), CQString(links ? "RM" : "LM"),
+    sLabel.SetzeMid(ReihenText, 2);
+    z->TextStandard(Ebene, Layer, Kennung, sLabel, CQString(links ? "RM" : "LM"),
                     LabelOrt, static_cast<uint8_t>(SchriftGroesse), ReihenFarbe,
                     IstAktiv() ? 3 : kLabelHintergrund);
 }

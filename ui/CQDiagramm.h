@@ -1,7 +1,7 @@
 #pragma once
 // The line diagram window: one or more series of values as dotted curves,
 // one pixel column per value with the newest at the right, vertical grid
-// lines at the marker step and one label row per series. Lives for one
+// lines at the marker step and one label row per series. Drawn for one
 // frame; the histories it reads stay with the caller.
 
 #include <cstdint>
@@ -19,6 +19,11 @@ public:
     // The window's arguments; width and height follow from LegeAus.
     CQDiagramm(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
                const CQPunkt& position, const CQString& titel, CQBefehle* befehle, bool fest);
+    // Not yet built: Baue does what the constructor does. A diagram kept
+    // from frame to frame and built again keeps its texts' storage.
+    CQDiagramm() = default;
+    void Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
+              const CQPunkt& position, const CQString& titel, CQBefehle* befehle, bool fest);
 
     void Reset();
     // The window sized to the point count and plot height: the body spans

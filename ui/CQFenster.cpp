@@ -15,6 +15,14 @@ CQFenster::CQFenster(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift
                      const CQString& titel, double breite, double hoehe, CQBefehle* befehle,
                      bool fest, double titelHoehe, int32_t fuellWert, int32_t fuellArt,
                      bool gezogen) {
+    Baue(grenze, welt, schrift, schliessKnopf, zeichnen, position, titel, breite, hoehe, befehle, fest,
+         titelHoehe, fuellWert, fuellArt, gezogen);
+}
+
+void CQFenster::Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
+                     bool zeichnen, const CQPunkt& position, const CQString& titel, double breite,
+                     double hoehe, CQBefehle* befehle, bool fest, double titelHoehe,
+                     int32_t fuellWert, int32_t fuellArt, bool gezogen) {
     Init();
     SetzeFarben(11, 9, 9, 11);
     // Size 0: the hover test waits for the real size.
@@ -75,8 +83,11 @@ void CQFenster::PruefeSchliessen(CQBefehle* befehle) {
 void CQFenster::ZeichneTitel() {
     if (Titel.GetLength() == 0) return;
     const double breite = SchliessKnopf ? KoerperBreite - Rand - TitelHoehe : KoerperBreite;
-    CQTextFeld titel(Grenze, Welt, Schrift, MausDrauf || Gezogen, Titel, InnenObenLinks,
-                     CQString("<M>"), breite, TitelHoehe, nullptr, false);
+    // Kept from title to title: its copy of the text keeps its storage.
+    static CQTextFeld titel;
+    static const CQString kMitte("<M>");
+    titel.Baue(Grenze, Welt, Schrift, MausDrauf || Gezogen, Titel, InnenObenLinks, kMitte, breite,
+               TitelHoehe, nullptr, false);
     const CQPunkt von(ObenLinks.X(), ObenLinks.Y() + 2.0 * Rand + TitelHoehe);
     ZeichneLinie(von, CQPunkt(von.X() + Breite, von.Y()), TitelFarbe);
 }

@@ -36,6 +36,13 @@ public:
               bool zeichnen, const CQPunkt& position, const CQString& titel, double breite,
               double hoehe, CQBefehle* befehle, bool fest, double titelHoehe = 0.0,
               int32_t fuellWert = 0, int32_t fuellArt = 0, bool gezogen = false);
+    // Not yet built: Baue does what the constructor does. A window kept from
+    // frame to frame and built again each frame keeps its title's storage.
+    CQFenster() = default;
+    void Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
+              bool zeichnen, const CQPunkt& position, const CQString& titel, double breite,
+              double hoehe, CQBefehle* befehle, bool fest, double titelHoehe = 0.0,
+              int32_t fuellWert = 0, int32_t fuellArt = 0, bool gezogen = false);
 
     void Ruecksetzen();
     void Layout(CQBefehle* befehle, double breite, double hoehe, double titelHoehe);

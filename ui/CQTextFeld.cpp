@@ -17,6 +17,14 @@ CQTextFeld::CQTextFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schri
                        bool hervorgehoben, const CQString& text, const CQPunkt& position,
                        const CQString& ausrichtung, double breite, double hoehe,
                        CQBefehle* befehle, bool fest) {
+    Baue(grenze, welt, schrift, hervorgehoben, text, position, ausrichtung, breite, hoehe, befehle, fest);
+}
+
+void CQTextFeld::Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool hervorgehoben,
+                      const CQString& text, const CQPunkt& position, const CQString& ausrichtung,
+                      double breite, double hoehe, CQBefehle* befehle, bool fest) {
+    Init();
+    Ruecksetzen();
     CQRahmen::Layout(grenze, welt, schrift, hervorgehoben, position, breite, hoehe, befehle, fest,
                      0, 0, false);
     CQRahmen::Zeichne();

@@ -28,6 +28,12 @@ public:
                const CQString& text, const CQPunkt& position, const CQString& ausrichtung,
                double breite, double hoehe, CQBefehle* befehle, bool fest);
 
+    // What the constructor above does, on a label used before too: a label
+    // kept and built again keeps its text's storage.
+    void Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool hervorgehoben,
+              const CQString& text, const CQPunkt& position, const CQString& ausrichtung,
+              double breite, double hoehe, CQBefehle* befehle, bool fest);
+
     using CQRahmen::Layout;
     void Ruecksetzen();
     // A width below 0.15 is measured from the text.

@@ -197,6 +197,8 @@ protected:
         werk->Zeichne(pause, 0.0);
     }
     static double Abstand(const CQPunkt* a, const CQPunkt* b) { return std::hypot(a->X() - b->X(), a->Y() - b->Y()); }
+    // The points a kept request draws: its own copy or the caller's lent one.
+    static const CQPunktFolge* Folge(const CQZnObjekt* o) { return o->Liste ? o->Liste : o->FremdListe; }
 
     const CQEditionBahn bahn;
     OffenMbl* m = nullptr;
@@ -216,9 +218,10 @@ TEST_F(BahnStartEffekt, FlossenJeDuese) {
     for (const CQZnObjekt* l : linien) EXPECT_EQ(l->Farbe, 253);
     const CQZnObjekt* umriss = listen[0];
     ASSERT_EQ(umriss->Modus, 0);
-    ASSERT_TRUE(umriss->Liste && umriss->Liste->size() == 5u);
-    EXPECT_NEAR(Abstand((*umriss->Liste)[0], (*umriss->Liste)[1]), 8.0, 1e-9);
-    EXPECT_NEAR(Abstand((*umriss->Liste)[1], (*umriss->Liste)[2]), 16.0, 1e-9);
+    const CQPunktFolge* rand = Folge(umriss);
+    ASSERT_TRUE(rand && rand->size() == 5u);
+    EXPECT_NEAR(Abstand((*rand)[0], (*rand)[1]), 8.0, 1e-9);
+    EXPECT_NEAR(Abstand((*rand)[1], (*rand)[2]), 16.0, 1e-9);
     EXPECT_EQ(umriss->Farbe, 253);
     EXPECT_EQ(umriss->FuellFarbe, 253);
     const CQZnObjekt* voll = listen[1];
@@ -228,9 +231,14 @@ TEST_F(BahnStartEffekt, FlossenJeDuese) {
     EXPECT_EQ(voll->FuellFarbe, 169);
     EXPECT_EQ(gas->FuellFarbe, 185);
     // The second fin's fill reaches as far as the throttle.
-    ASSERT_TRUE(voll->Liste && gas->Liste);
-    EXPECT_NEAR(Abstand((*voll->Liste)[0], (*voll->Liste)[1]), 16.0, 1.0);
-    EXPECT_NEAR(Abstand((*gas->Liste)[0], (*gas->Liste)[1]), 16.0 * werk->GibGas(), 1.0);
+    const CQPunktFolge* vollFolge = Folge(voll);
+    const CQPunktFolge* gasFolge = Folge(gas);
+    ASSERT_TRUE(vollFolge && gasFolge);
+    EXPECT_NEAR(Abstand((*vollFolge)[0], (*vollFolge)[1]), 16.0, 1.0);
+    EXPECT_NEAR(Abstand((*gasFolge)[0], (*gasFolge)[1]), 16.0 * werk->GibGas(), 1.0);
+    // Each polygon of the frame keeps its own points: the second nozzle's
+    // do not overwrite the first's.
+    EXPECT_NE(Folge(listen[0]), Folge(listen[4]));
     EXPECT_EQ(werk->GibStatusHalt(), 198);
 }
 

@@ -120,6 +120,34 @@ TEST(CQStringSchneiden, Tabelle) {
     PruefeText(s.Delete(3), "abcef");
 }
 
+// SetzeMid gives what Mid gives, in the text's own storage, also from
+// itself.
+TEST(CQStringSchneiden, SetzeMidWieMid) {
+    const CQString abcdef("abcdef");
+    const int32_t faelle[][2] = {{3, -1}, {0, -5}, {9, 2}, {2, 0}, {1, 2}, {4, 10}, {-2, 3}, {6, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f[0]) + "," + std::to_string(f[1]));
+        CQString ziel("vorher");
+        ziel.SetzeMid(abcdef, f[0], f[1]);
+        PruefeText(ziel, abcdef.Mid(f[0], f[1]).GibText());
+        CQString selbst(abcdef);
+        selbst.SetzeMid(selbst, f[0], f[1]);
+        PruefeText(selbst, abcdef.Mid(f[0], f[1]).GibText());
+    }
+}
+
+TEST(CQStringVergleich, MitLiteral) {
+    const CQString s("abc");
+    EXPECT_TRUE(s == "abc");
+    EXPECT_TRUE("abc" == s);
+    EXPECT_FALSE(s != "abc");
+    EXPECT_TRUE(s != "abd");
+    EXPECT_TRUE("ab" != s);
+    const char* leer = nullptr;
+    EXPECT_TRUE(CQString() == leer);
+    EXPECT_TRUE(s != leer);
+}
+
 TEST(CQStringSuchen, Find) {
     const CQString s("abcabc");
     const ZahlFall faelle[] = {

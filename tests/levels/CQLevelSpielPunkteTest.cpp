@@ -120,6 +120,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "BasisPunkte = 1234567     ", "TankPunkte  =    45     ", "PunktSumme  = 15000     ", 222}),
     [](const ::testing::TestParamInfo<BoxFall>& i) { return std::string(i.param.fall); });
 
+// The box drawn frame after frame follows every change of a figure, the
+// player's name, the level number and the tank reference.
+TEST_F(PunkteBox, FolgtDenAenderungenVonFrameZuFrame) {
+    welt->SetzLevelNummer(4);
+    CQLevelSpiel level;
+    level.BasisPunkte = 100;
+    level.TankReferenz = 100.0;
+    auto texte = [&]() {
+        welt->GibZeichnen()->RuckSetzen();
+        CQPunkt aus;
+        level.ZeichnePunkteSystem(aus, CQPunkt(0.0, 0.0), *spieler);
+        std::vector<std::string> t;
+        for (const ZeichenAuftrag& z : Zeilen()) t.push_back(z.Text());
+        return t;
+    };
+    const std::vector<std::string> erst = texte();
+    ASSERT_EQ(erst.size(), 9u);
+    EXPECT_EQ(texte(), erst);
+
+    level.BasisPunkte = 90;
+    level.PunktSumme = 7;
+    level.TankReferenz = 0.0;
+    welt->sSpielerName = "Anna";
+    welt->SetzLevelNummer(5);
+    spieler->AddBonus(25);
+    const std::vector<std::string> dann = texte();
+    ASSERT_EQ(dann.size(), 9u);
+    EXPECT_EQ(dann[0], "Anna::Level::K 5-Punkte-System: ");
+    EXPECT_EQ(dann[1], "BasisPunkte =    90     ");
+    EXPECT_EQ(dann[4], "TankPunkte  =     -     ");
+    EXPECT_EQ(dann[5], "Bonus       =    25     ");
+    EXPECT_EQ(dann[7], "PunktSumme  =     7     ");
+}
+
 // A missing text leaves the label empty; the line keeps its value.
 TEST_F(PunkteBox, OhneSpracheLeereNamen) {
     delete welt->pSprache;
