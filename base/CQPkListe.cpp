@@ -76,6 +76,50 @@ CQPkListe::CQPkListe(const CQPkListe* andere) {
 
 CQPkListe::CQPkListe(const CQPkListe& andere) : CQPkListe(&andere) {}
 
+void CQPkListe::KopiereVon(const CQPkListe& andere) {
+    if (&andere == this) return;
+    KlassenName = "CQPkListe";
+    lArt = andere.lArt;
+    lEbene = andere.lEbene;
+    lLayer = andere.lLayer;
+    lReserve = andere.lReserve;
+    cFarbe1 = andere.cFarbe1;
+    cFarbe2 = andere.cFarbe2;
+    cStil = andere.cStil;
+    bEigeneAttribute = andere.bEigeneAttribute;
+    if (!pListe) pListe = new CQPunktFolge();
+    CQPunktFolge& ziel = *pListe;
+    const std::size_t n = andere.pListe ? andere.pListe->size() : 0;
+    for (std::size_t i = n; i < ziel.size(); ++i) delete ziel[i];
+    ziel.resize(n, nullptr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const CQPunkt* quelle = (*andere.pListe)[i];
+        if (!quelle) {
+            delete ziel[i];
+            ziel[i] = nullptr;
+        } else if (!ziel[i]) {
+            ziel[i] = new CQPunkt(*quelle);
+        } else {
+            // As the copy constructor: every field, the integers as they stand.
+            ziel[i]->Kopiere(*quelle);
+            static_cast<CQPkt&>(*ziel[i]) = *quelle;
+        }
+    }
+    sName = andere.sName;
+    sTexturName = andere.sTexturName;
+    pTextur = andere.pTextur;
+    if (andere.pAusschnitt) {
+        if (pAusschnitt)
+            *pAusschnitt = *andere.pAusschnitt;
+        else
+            pAusschnitt = new CQRechteck(*andere.pAusschnitt);
+    } else {
+        delete pAusschnitt;
+        pAusschnitt = nullptr;
+    }
+    bTexturiert = andere.bTexturiert;
+}
+
 CQPkListe::~CQPkListe() {
     Leere();
     delete pAusschnitt;

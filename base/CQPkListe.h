@@ -76,6 +76,9 @@ public:
     void SpiegleAnXAchse();
     void SpiegleAnYAchse();
 
+    // Becomes what the deep copy of the other would be; the points and the
+    // sequence it has are overwritten and kept where the counts allow.
+    void KopiereVon(const CQPkListe& andere);
     // Kind, point values up to the shorter length, and the attributes; the
     // cut-out and the number of points stay.
     void UebernimmWerte(const CQPkListe& andere);

@@ -276,7 +276,10 @@ void CQAreaGrvForm::DreiKreisForm() {
     }
     if (k->IstTexturModus()) dreiecke->SetzTexturNamen(k);
     k->AddPkListe(dreiecke);
-    k->AddPkListe(new CQPkListe(&umriss));
+    // The outline's points move over; umriss is not needed any more.
+    auto* aussen = new CQPkListe(umriss.lArt);
+    std::swap(aussen->pListe, umriss.pListe);
+    k->AddPkListe(aussen);
     k->SetzeHuellKreise(huelle, false);
     k->SetzeFormNeu(false);
 }

@@ -38,6 +38,7 @@ CQMobGeo::CQMobGeo(CQTamerixArea* area, int32_t art, int32_t typus, bool sprite)
 CQMobGeo::~CQMobGeo() {
     if (lId > kVorratAb) GibZeichenIdFrei(lId);
     LoescheTeile();
+    LoescheListe(aFreieFormen);
 }
 
 void CQMobGeo::LoescheTeile() {
@@ -268,7 +269,13 @@ void CQMobGeo::SetzeName(const CQString& name) {
 
 int32_t CQMobGeo::AddPkListe(CQPkListe* liste) {
     if (liste == nullptr) return 0;
-    auto* form = new CQMobPkL();
+    CQMobPkL* form = nullptr;
+    if (aFreieFormen.empty()) {
+        form = new CQMobPkL();
+    } else {
+        form = aFreieFormen.back();
+        aFreieFormen.pop_back();
+    }
     form->Setze(liste, static_cast<int32_t>(lId), lEbene, lLayer, cFarbe1, cFarbe2);
     aFormen.push_back(form);
     return 1;
@@ -295,7 +302,9 @@ void CQMobGeo::LoescheFormen() {
             if (p->pTextur != nullptr && p->lNr > 0 && static_cast<uint32_t>(p->lNr) > kVorratAb)
                 GibZeichenIdFrei(static_cast<uint32_t>(p->lNr));
     }
-    LoescheListe(aFormen);
+    // Backwards, so that the next shapes get them in the old order.
+    aFreieFormen.insert(aFreieFormen.end(), aFormen.rbegin(), aFormen.rend());
+    aFormen.clear();
 }
 
 bool CQMobGeo::SetzeAnimation(const std::vector<int32_t>& bilder, const int32_t& schritte) {

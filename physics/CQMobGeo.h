@@ -266,6 +266,9 @@ protected:
     CQTamerixArea* pArea = nullptr;          // not owned
     CQObjekt* pSprites = nullptr;            // owned; nothing creates one, the record keeps it
     std::vector<CQMobPkL*> aFormen;          // owned shapes, insertion order
+    // Owned shapes taken away, kept for the next ones: a body that rebuilds
+    // its shape reuses their drawing copies. Never stored.
+    std::vector<CQMobPkL*> aFreieFormen;
     CQMobPkL* pHuellKreise = nullptr;        // owned
     CQLeitLinie* pLeitLinie = nullptr;       // owned
     CQMobAnimation* pAnimation = nullptr;    // owned

@@ -67,8 +67,10 @@ void CQMobPkL::Setze(CQPkListe* liste, const int32_t& zeichenId, const int32_t& 
     pListe = liste != nullptr ? liste : new CQPkListe();
     delete pGedreht;
     pGedreht = nullptr;
-    delete pZeichenListe;
-    pZeichenListe = new CQPkListe(pListe);
+    if (pZeichenListe != nullptr)
+        pZeichenListe->KopiereVon(*pListe);
+    else
+        pZeichenListe = new CQPkListe(pListe);
     lZeichenId = zeichenId;
     lEbene = ebene;
     lLayer = layer;

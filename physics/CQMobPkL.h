@@ -47,7 +47,7 @@ public:
     void Laden(CQBinIStream& is) override;
 
     // Takes the list over (null: an empty one); the drawing copy is a copy
-    // of it, the turned copy is dropped.
+    // of it (an existing one is overwritten), the turned copy is dropped.
     void Setze(CQPkListe* liste, const int32_t& zeichenId, const int32_t& ebene,
                const int32_t& layer, const uint8_t& farbe1, const uint8_t& farbe2);
     // The source list turned by the angle about the origin and moved to the

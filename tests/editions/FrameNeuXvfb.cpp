@@ -19,8 +19,9 @@ namespace {
 
 constexpr double kNeuJeKoerper = 0.5;
 // Level 9's bodies change their radius in play, and each change builds the
-// body's shape anew: about 0.7 operator new per body and frame of its own.
-constexpr double kNeuJeKoerperMitFormen = 1.5;
+// body's shape anew (the drawing copies reuse their points, the new outline
+// and triangles do not): about 0.8 operator new per body and frame in all.
+constexpr double kNeuJeKoerperMitFormen = 1.0;
 // Rounds of play (frames with the engine on, then off): two to warm up,
 // two counted.
 constexpr int32_t kVorlaufRunden = 2;
