@@ -199,6 +199,45 @@ TEST_F(PkListe, KopienSindTief) {
     EXPECT_EQ(huelle.HolPunkt(0).dRadius, 3.0);
 }
 
+// Overwriting an existing list of 0, 2 or 5 points gives the deep copy's
+// record, the stored integers of a point without the integer flag included;
+// the kept points are the old objects.
+TEST_F(PkListe, KopiereVonGleichtDerTiefenKopie) {
+    CQPkListe quelle(3);
+    quelle.AddEnde(Pkt(1, 2, 3));
+    quelle.AddEnde(Pkt(-4.5, 6.25));
+    quelle.AddEnde(Pkt(7, 8, 9));
+    CQPunkt& roh = *(*quelle.HolListe())[1];
+    roh.bInt = 0;
+    roh.ix = 99;  // as loaded: not the rounded x
+    roh.sName = "R";
+    quelle.pAusschnitt = new CQRechteck{1, 2, 3, 4};
+    quelle.sTexturName = "Rfels";
+    quelle.lEbene = 200;
+    quelle.SetzeFarbe2(9);
+    const CQPkListe tief(&quelle);
+
+    for (int32_t vorher : {0, 2, 5}) {
+        SCOPED_TRACE(vorher);
+        CQPkListe ziel(1);
+        for (int32_t i = 0; i < vorher; ++i) ziel.AddEnde(Pkt(i, i, i));
+        if (vorher == 5) ziel.pAusschnitt = new CQRechteck{9, 9, 9, 9};
+        const CQPunkt* erster = vorher > 0 ? (*ziel.HolListe())[0] : nullptr;
+        ziel.KopiereVon(quelle);
+        EXPECT_EQ(RecordVon(ziel), RecordVon(tief));
+        if (erster) {
+            EXPECT_EQ((*ziel.HolListe())[0], erster);
+        }
+        EXPECT_NE(ziel.pAusschnitt, quelle.pAusschnitt);
+    }
+    CQPkListe leer(1);
+    leer.AddEnde(Pkt(1, 1));
+    leer.pAusschnitt = new CQRechteck{};
+    const CQPkListe zwei(2);
+    leer.KopiereVon(zwei);
+    EXPECT_EQ(RecordVon(leer), RecordVon(CQPkListe(&zwei)));
+}
+
 TEST_F(PkListe, Transformiere) {
     CQPkListe liste;
     liste.AddEnde(Pkt(1, 0, 1));
