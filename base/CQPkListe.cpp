@@ -79,14 +79,7 @@ CQPkListe::CQPkListe(const CQPkListe& andere) : CQPkListe(&andere) {}
 void CQPkListe::KopiereVon(const CQPkListe& andere) {
     if (&andere == this) return;
     KlassenName = "CQPkListe";
-    lArt = andere.lArt;
-    lEbene = andere.lEbene;
-    lLayer = andere.lLayer;
-    lReserve = andere.lReserve;
-    cFarbe1 = andere.cFarbe1;
-    cFarbe2 = andere.cFarbe2;
-    cStil = andere.cStil;
-    bEigeneAttribute = andere.bEigeneAttribute;
+    KopiereMerkmale(andere);
     if (!pListe) pListe = new CQPunktFolge();
     CQPunktFolge& ziel = *pListe;
     const std::size_t n = andere.pListe ? andere.pListe->size() : 0;
@@ -105,9 +98,6 @@ void CQPkListe::KopiereVon(const CQPkListe& andere) {
             static_cast<CQPkt&>(*ziel[i]) = *quelle;
         }
     }
-    sName = andere.sName;
-    sTexturName = andere.sTexturName;
-    pTextur = andere.pTextur;
     if (andere.pAusschnitt) {
         if (pAusschnitt)
             *pAusschnitt = *andere.pAusschnitt;
@@ -117,6 +107,20 @@ void CQPkListe::KopiereVon(const CQPkListe& andere) {
         delete pAusschnitt;
         pAusschnitt = nullptr;
     }
+}
+
+void CQPkListe::KopiereMerkmale(const CQPkListe& andere) {
+    lArt = andere.lArt;
+    lEbene = andere.lEbene;
+    lLayer = andere.lLayer;
+    lReserve = andere.lReserve;
+    cFarbe1 = andere.cFarbe1;
+    cFarbe2 = andere.cFarbe2;
+    cStil = andere.cStil;
+    bEigeneAttribute = andere.bEigeneAttribute;
+    sName = andere.sName;
+    sTexturName = andere.sTexturName;
+    pTextur = andere.pTextur;
     bTexturiert = andere.bTexturiert;
 }
 
@@ -307,7 +311,6 @@ void CQPkListe::SpiegleAnYAchse() {
 }
 
 void CQPkListe::UebernimmWerte(const CQPkListe& andere) {
-    lArt = andere.lArt;
     CQPunktFolge* meine = HolListe();
     if (andere.pListe) {
         const std::size_t n = std::min(meine->size(), andere.pListe->size());
@@ -317,17 +320,7 @@ void CQPkListe::UebernimmWerte(const CQPkListe& andere) {
             if (ziel && quelle) ziel->Kopiere(*quelle);
         }
     }
-    lEbene = andere.lEbene;
-    lLayer = andere.lLayer;
-    lReserve = andere.lReserve;
-    cFarbe1 = andere.cFarbe1;
-    cFarbe2 = andere.cFarbe2;
-    cStil = andere.cStil;
-    bEigeneAttribute = andere.bEigeneAttribute;
-    sName = andere.sName;
-    sTexturName = andere.sTexturName;
-    pTextur = andere.pTextur;
-    bTexturiert = andere.bTexturiert;
+    KopiereMerkmale(andere);
 }
 
 void CQPkListe::SetzTexturNamen(CQTexturKoerper* koerper) {

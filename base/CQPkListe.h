@@ -107,6 +107,8 @@ public:
     uint8_t bEigeneAttribute = 0;       // 1: plane, layer, colours and style from the list
 
 private:
+    // Every field but the points and the cut-out.
+    void KopiereMerkmale(const CQPkListe& andere);
     CQPunkt* Klemme(int32_t index) const;
     int32_t Anzahl() const;
 };
