@@ -13,6 +13,7 @@
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "tests/common/FensterTest.h"
+#include "tests/draw/BildAbweichung.h"
 #include "tests/draw/NeueFolge.h"
 #include "tests/common/ZaehlNeu.h"
 
@@ -188,6 +189,7 @@ TEST(CQDrawSfmlDreiecke, GleicheBildpunkteWieDieFormenSelbst) {
         GTEST_SKIP() << "no DISPLAY";
     sf::ContextSettings einstellungen;
     einstellungen.antialiasingLevel = 4;
+    const OhneTreiberLecks lecks;
     sf::RenderTexture alt, neu;
     ASSERT_TRUE(alt.create(kBildBreite, kBildHoehe, einstellungen));
     ASSERT_TRUE(neu.create(kBildBreite, kBildHoehe, einstellungen));
