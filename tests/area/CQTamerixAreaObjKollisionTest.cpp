@@ -434,11 +434,19 @@ protected:
                                                bei->GibPosition().Y() + zufall(-60.0, 60.0));
             const double v = i % 50 == 0 ? area->GibMaxVg() : zufall(0.0, 4.0 * vMax);
             auto* k = new CQAreaKug(area.get(), 10000 + i % 8, ort, zufall(0.0, 2.0 * kPi), v, -1);
+            // One that could not start is not entered and stays its maker's.
+            if (!k->IstAktiv()) {
+                delete k;
+                continue;
+            }
             if (i % 7 == 0) k->SetzUrsprungId(bei->GibId());
         }
-        for (int i = 0; i < 6; ++i)
-            new CQAreaKug(area.get(), 101, CQPunkt(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0)),
-                          zufall(0.0, 2.0 * kPi), zufall(0.0, vMax), -1);
+        for (int i = 0; i < 6; ++i) {
+            auto* ball = new CQAreaKug(area.get(), 101,
+                                       CQPunkt(zufall(30.0, seite - 30.0), zufall(30.0, seite - 30.0)),
+                                       zufall(0.0, 2.0 * kPi), zufall(0.0, vMax), -1);
+            if (!ball->IstAktiv()) delete ball;
+        }
         for (int f = 0; f < 120; ++f) {
             reg->Kollisionen();
             allgemein += reg->GibKugelAllgemeinZahl();
