@@ -13,6 +13,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
@@ -89,16 +90,55 @@ void LeseUndVerwirf(CQBinIStream& is) {
     delete o;
 }
 
-// The fields from the started switch to the group title, as stored.
-struct StandFelder {
-    bool schalter[10] = {};
-    int32_t zahlen[18] = {};
-    std::string texte[5];
+// The head of a save after the version: the world's switches, numbers and
+// texts from the started switch to the group title, in their stored order.
+template <class S, class F>
+void KopfFelder(S& z, F&& f) {
+    f(z.bSpielGestartet);
+    f(z.bMitAreaMobil);
+    f(z.bLevelSchalter1);
+    f(z.bLevelSchalter2);
+    f(z.bLevelSchalter3);
+    f(z.bHighScores);
+    f(z.bInfoTexte);
+    f(z.bPause);
+    f(z.bMausAn);
+    f(z.bMausMerk);
+    f(z.lLevelGruppe);
+    f(z.lLevelNummer);
+    f(z.lStufe);
+    f(z.lLevelWert2);
+    f(z.lLevelWert1);
+    f(z.lSpielFrames);
+    f(z.lSpielZeit);
+    f(z.lSpielZeit2);
+    f(z.lCursorMerk);
+    f(z.lEinzelSchritte);
+    f(z.lFilmSchritt);
+    f(z.lFilmRest);
+    f(z.sSpielName);
+    f(z.sStartName);
+    f(z.sLevelName);
+    f(z.sLevelWeiter);
+    f(z.sGruppenTitel);
+}
 
-    void Lies(CQBinIStream& is) {
-        for (bool& b : schalter) Lese(is, b);
-        for (int32_t& z : zahlen) Lese(is, z);
-        for (std::string& t : texte) is.ReadString(t);
+// The options file: version, player name, form of address, the highest
+// group and level reached.
+struct OptionenFelder {
+    CQString sVersion = kVersion;
+    CQString sName;
+    CQString sAnrede;
+    int32_t lGruppe = 0;
+    int32_t lNummer = 0;
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.sVersion);
+        f(s.sName);
+        f(s.sAnrede);
+        f(s.lGruppe);
+        f(s.lNummer);
     }
 };
 
@@ -113,8 +153,8 @@ StandPruefung PruefeSpielStand(const std::vector<uint8_t>& bytes, std::string& k
     SpeicherL is(bytes);
     std::string text;
     is.ReadString(text);
-    StandFelder felder;
-    felder.Lies(is);
+    CQWeltZustand kopf;
+    KopfFelder(kopf, FeldLeser{is});
     LeseUndVerwirf<CQSpieler>(is);
     is.ReadString(text);
     CQPunkt punkt;
@@ -225,35 +265,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
 
     LoescheSpielFelder();
     CQZeit::VergissWartende();
-    StandFelder f;
-    f.Lies(is);
-    bSpielGestartet = f.schalter[0];
-    bMitAreaMobil = f.schalter[1];
-    bLevelSchalter1 = f.schalter[2];
-    bLevelSchalter2 = f.schalter[3];
-    bLevelSchalter3 = f.schalter[4];
-    bHighScores = f.schalter[5];
-    bInfoTexte = f.schalter[6];
-    bPause = f.schalter[7];
-    bMausAn = f.schalter[8];
-    bMausMerk = f.schalter[9];
-    lLevelGruppe = f.zahlen[0];
-    lLevelNummer = f.zahlen[1];
-    for (int32_t i = 0; i < 7; ++i) lStufe[i] = f.zahlen[2 + i];
-    lLevelWert2 = f.zahlen[9];
-    lLevelWert1 = f.zahlen[10];
-    lSpielFrames = static_cast<uint32_t>(f.zahlen[11]);
-    lSpielZeit = f.zahlen[12];
-    lSpielZeit2 = f.zahlen[13];
-    lCursorMerk = f.zahlen[14];
-    lEinzelSchritte = f.zahlen[15];
-    lFilmSchritt = f.zahlen[16];
-    lFilmRest = f.zahlen[17];
-    sSpielName = f.texte[0];
-    sStartName = f.texte[1];
-    sLevelName = f.texte[2];
-    sLevelWeiter = f.texte[3];
-    sGruppenTitel = f.texte[4];
+    KopfFelder(static_cast<CQWeltZustand&>(*this), FeldLeser{is});
 
     // A save without a profile leaves the world's own one untouched.
     std::string spielerKlasse;
@@ -361,33 +373,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
 
     SpeicherS os;
     os.WriteString(kVersion);
-    Schreibe(os, bSpielGestartet);
-    Schreibe(os, bMitAreaMobil);
-    Schreibe(os, bLevelSchalter1);
-    Schreibe(os, bLevelSchalter2);
-    Schreibe(os, bLevelSchalter3);
-    Schreibe(os, bHighScores);
-    Schreibe(os, bInfoTexte);
-    Schreibe(os, bPause);
-    Schreibe(os, bMausAn);
-    Schreibe(os, bMausMerk);
-    Schreibe(os, lLevelGruppe);
-    Schreibe(os, lLevelNummer);
-    for (int32_t stufe : lStufe) Schreibe(os, stufe);
-    Schreibe(os, lLevelWert2);
-    Schreibe(os, lLevelWert1);
-    Schreibe(os, lSpielFrames);
-    Schreibe(os, lSpielZeit);
-    Schreibe(os, lSpielZeit2);
-    Schreibe(os, lCursorMerk);
-    Schreibe(os, lEinzelSchritte);
-    Schreibe(os, lFilmSchritt);
-    Schreibe(os, lFilmRest);
-    os.WriteString(sSpielName.GibText());
-    os.WriteString(sStartName.GibText());
-    os.WriteString(sLevelName.GibText());
-    os.WriteString(sLevelWeiter.GibText());
-    os.WriteString(sGruppenTitel.GibText());
+    KopfFelder(static_cast<const CQWeltZustand&>(*this), FeldSchreiber{os});
     SpeichereObjekt(os, pSpieler);
     os.WriteString(sWiederholung.GibText());
     ptInfo.Speichern(os);
@@ -417,31 +403,26 @@ bool CQTamerixWelt::LadeOptionen() {
     std::vector<uint8_t> bytes;
     if (!PfLeseGanzeDatei(OptionenPfad(sSpeicherEndung).CStr(), kMaxOptionenBytes, bytes)) return true;
     SpeicherL is(bytes);
-    std::string version, name, anrede;
-    int32_t gruppe = 0, nummer = 0;
-    is.ReadString(version);
-    if (is.Fail() || !IstVersion(version)) return true;
-    is.ReadString(name);
-    is.ReadString(anrede);
-    Lese(is, gruppe);
-    Lese(is, nummer);
+    OptionenFelder o;
+    OptionenFelder::Felder(o, FeldLeser{is});
     // A cut file keeps the defaults whole rather than half a record.
-    if (is.Fail()) return true;
-    sSpielerName = name;
-    sAnrede = anrede;
-    lMaxLevelGruppe = gruppe;
-    lMaxLevelNummer = nummer;
+    if (is.Fail() || !IstVersion(o.sVersion.GibText())) return true;
+    sSpielerName = o.sName;
+    sAnrede = o.sAnrede;
+    lMaxLevelGruppe = o.lGruppe;
+    lMaxLevelNummer = o.lNummer;
     return true;
 }
 
 bool CQTamerixWelt::SichereOptionen() {
     if (!GibEdition().MitSpeichern()) return false;
+    OptionenFelder o;
+    o.sName = pSpieler ? pSpieler->GibName() : sSpielerName;
+    o.sAnrede = pSpieler ? pSpieler->GibAnrede() : sAnrede;
+    o.lGruppe = lMaxLevelGruppe;
+    o.lNummer = lMaxLevelNummer;
     SpeicherS os;
-    os.WriteString(kVersion);
-    os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());
-    os.WriteString((pSpieler ? pSpieler->GibAnrede() : sAnrede).GibText());
-    Schreibe(os, lMaxLevelGruppe);
-    Schreibe(os, lMaxLevelNummer);
+    OptionenFelder::Felder(o, FeldSchreiber{os});
     std::string grund;
     if (PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size(), &grund))
         return true;
