@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -123,6 +124,106 @@ void KopfFelder(S& z, F&& f) {
     f(z.sGruppenTitel);
 }
 
+// The save after its version, in stored order: the head, the profile, the
+// repeat setting, the message log's place, the commands, the message log,
+// the play fields and the two sound managers. Walked to save
+// (StandSchreiber), to read a file whole before anything is replaced
+// (StandPruefer) and to load into the world (StandLeser).
+template <class W, class F>
+void SpielStandFelder(W& w, F&& f) {
+    KopfFelder(w, f);
+    f.Objekt(w.pSpieler);
+    f(w.sWiederholung);
+    f(w.ptInfo);
+    f.Objekt(w.pKommandos);
+    f.Objekt(w.pInfo);
+    f.SpielFelder(w.pSpielFelder);
+    f.Objekt(w.pKrach);
+    f.Objekt(w.pMusik);
+}
+
+struct StandSchreiber : FeldSchreiber {
+    // Count, then one owned field each.
+    void SpielFelder(const CQSpielFeldListe* felder) const { Liste(*felder); }
+};
+
+// Reads every field into a value of its own and every object into one of
+// its own, dropped again; the world is not touched.
+struct StandPruefer {
+    static constexpr bool kLiest = true;
+    CQBinIStream& is;
+
+    template <class T>
+    void operator()(const T&) const {
+        std::remove_const_t<T> wert{};
+        FeldLeser{is}(wert);
+    }
+    template <class T>
+    void Objekt(T* const&) const {
+        LeseUndVerwirf<T>(is);
+    }
+    void SpielFelder(const CQSpielFeldListe*) const {
+        int32_t anzahl = 0;
+        Lese(is, anzahl);
+        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
+    }
+};
+
+// Loads into the world and links what it loads to it.
+struct StandLeser : FeldLeser {
+    CQTamerixWelt& welt;
+
+    using FeldLeser::Objekt;
+    // A save without a profile leaves the world's own one untouched.
+    void Objekt(CQSpieler*& spieler) const {
+        std::string klasse;
+        if (!LeseObjektKopf(is, klasse)) return;
+        if (!spieler) spieler = ErzeugeGeladenes<CQSpieler>(is, klasse);
+        spieler->Laden(is);
+        // The name and salutation come from the options file, not the save.
+        // Links the stored level object as well, which the factory builds
+        // without a world.
+        spieler->SetzWelt(&welt);
+        spieler->SetzName(welt.sSpielerName);
+        spieler->SetzAnrede(welt.sAnrede);
+        spieler->HoleOnlineDaten();
+    }
+    void Objekt(CQwKmmnds*& kommandos) const {
+        FeldLeser::Objekt(kommandos);
+        if (kommandos) kommandos->SetzBesitzer(&welt);
+    }
+    void Objekt(CQInfo*& info) const {
+        FeldLeser::Objekt(info);
+        if (info) info->SetzWelt(&welt);
+    }
+    void SpielFelder(CQSpielFeldListe*& felder) const {
+        felder = new CQSpielFeldListe;
+        int32_t anzahl = 0;
+        Lese(is, anzahl);
+        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+            std::string klasse;
+            if (!LeseObjektKopf(is, klasse)) continue;
+            CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
+            if (!feld) break;
+            feld->Laden(is);
+            feld->SetzWelt(&welt);
+            // Joining keeps the first field current; the last one read is.
+            welt.SetzSpielFeld(feld);
+            if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
+                if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
+            }
+            const CQString hinten = feld->GibHintergrund();
+            const CQString vorn = feld->GibVordergrund();
+            feld->SetzHintergrund(hinten);
+            feld->SetzVordergrund(vorn);
+            if (welt.pFenster) {
+                welt.pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
+                welt.pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
+            }
+        }
+    }
+};
+
 // The options file: version, player name, form of address, the highest
 // group and level reached.
 struct OptionenFelder {
@@ -145,27 +246,17 @@ struct OptionenFelder {
 enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse };
 
 // Runs through the whole record after the version without touching the
-// world, so a cut or damaged file is found before anything is replaced. A
+// world (it only gives the list its types), so a cut or damaged file is
+// found before anything is replaced. A
 // class name the factory cannot rebuild refuses the file here (named in
 // klasse) instead of ending the program.
-StandPruefung PruefeSpielStand(const std::vector<uint8_t>& bytes, std::string& klasse) {
+StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint8_t>& bytes,
+                               std::string& klasse) {
     CQLadePruefung pruefung;
     SpeicherL is(bytes);
-    std::string text;
-    is.ReadString(text);
-    CQWeltZustand kopf;
-    KopfFelder(kopf, FeldLeser{is});
-    LeseUndVerwirf<CQSpieler>(is);
-    is.ReadString(text);
-    CQPunkt punkt;
-    punkt.Laden(is);
-    LeseUndVerwirf<CQwKmmnds>(is);
-    LeseUndVerwirf<CQInfo>(is);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
-    LeseUndVerwirf<CQTxKrach>(is);
-    LeseUndVerwirf<CQTxMusik>(is);
+    std::string version;
+    is.ReadString(version);
+    SpielStandFelder(welt, StandPruefer{is});
     if (pruefung.IstFremdeKlasse()) {
         klasse = pruefung.GibFremdeKlasse();
         return StandPruefung::FremdeKlasse;
@@ -256,7 +347,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
         return false;
     }
     std::string fremdeKlasse;
-    const StandPruefung pruefung = PruefeSpielStand(bytes, fremdeKlasse);
+    const StandPruefung pruefung = PruefeSpielStand(*this, bytes, fremdeKlasse);
     if (pruefung != StandPruefung::Ganz) {
         LegeSpielStandBeiseite(pfad, pruefung == StandPruefung::FremdeKlasse, fremdeKlasse);
         bLaden = false;
@@ -265,56 +356,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
 
     LoescheSpielFelder();
     CQZeit::VergissWartende();
-    KopfFelder(static_cast<CQWeltZustand&>(*this), FeldLeser{is});
-
-    // A save without a profile leaves the world's own one untouched.
-    std::string spielerKlasse;
-    if (LeseObjektKopf(is, spielerKlasse)) {
-        if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(is, spielerKlasse);
-        pSpieler->Laden(is);
-        // The name and salutation come from the options file, not the save.
-        // Links the stored level object as well, which the factory builds
-        // without a world.
-        pSpieler->SetzWelt(this);
-        pSpieler->SetzName(sSpielerName);
-        pSpieler->SetzAnrede(sAnrede);
-        pSpieler->HoleOnlineDaten();
-    }
-    std::string wiederholung;
-    is.ReadString(wiederholung);
-    sWiederholung = wiederholung;
-    ptInfo.Laden(is);
-    LadeObjekt(is, pKommandos);
-    if (pKommandos) pKommandos->SetzBesitzer(this);
-    LadeObjekt(is, pInfo);
-    if (pInfo) pInfo->SetzWelt(this);
-
-    pSpielFelder = new CQSpielFeldListe;
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        std::string klasse;
-        if (!LeseObjektKopf(is, klasse)) continue;
-        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
-        if (!feld) break;
-        feld->Laden(is);
-        feld->SetzWelt(this);
-        // Joining keeps the first field current; the last one read is.
-        SetzSpielFeld(feld);
-        if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
-            if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
-        }
-        const CQString hinten = feld->GibHintergrund();
-        const CQString vorn = feld->GibVordergrund();
-        feld->SetzHintergrund(hinten);
-        feld->SetzVordergrund(vorn);
-        if (pFenster) {
-            pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
-            pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
-        }
-    }
-    LadeObjekt(is, pKrach);
-    LadeObjekt(is, pMusik);
+    SpielStandFelder(*this, StandLeser{{is}, *this});
     bGeladen = true;
 
     // A finished game that names no next level is not taken up again.
@@ -378,16 +420,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
 
     SpeicherS os;
     os.WriteString(kVersion);
-    KopfFelder(static_cast<const CQWeltZustand&>(*this), FeldSchreiber{os});
-    SpeichereObjekt(os, pSpieler);
-    os.WriteString(sWiederholung.GibText());
-    ptInfo.Speichern(os);
-    SpeichereObjekt(os, pKommandos);
-    SpeichereObjekt(os, pInfo);
-    Schreibe(os, static_cast<int32_t>(pSpielFelder->size()));
-    for (const CQTamerixSpielFeld* feld : *pSpielFelder) SpeichereObjekt(os, feld);
-    SpeichereObjekt(os, pKrach);
-    SpeichereObjekt(os, pMusik);
+    SpielStandFelder(*this, StandSchreiber{{os}});
     std::string grund;
     if (PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size(), &grund)) return true;
     MeldeSpeicherFehler(*this, "Spielstand '" + (name.GetLength() > 0 ? name : CQString("Tamerix")) + "'",
