@@ -20,13 +20,15 @@ class CQXploCo;
 
 // K names its fields in stored order as
 //   template <class S, class F> static void Felder(S& s, F&& f);
-// Basis is the command base of its list (CQaKmmnd or CQwKmmnd).
+// Basis is the command base of its list (CQaKmmnd or CQwKmmnd). Class name,
+// code and due frame are set here for every command class.
 template <class K, class Basis>
 class CQKmmndMitFeldern : public MitFeldern<K, Basis> {
 public:
-    CQKmmndMitFeldern(const char* klassenName, int32_t code) {
+    CQKmmndMitFeldern(const char* klassenName, int32_t code, uint32_t faellig = 0) {
         this->KlassenName = klassenName;
         this->lCode = code;
+        this->lFaellig = faellig;
     }
 };
 
@@ -39,7 +41,8 @@ public:
     }
 
 protected:
-    CQKmmndMitZiel(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
+    CQKmmndMitZiel(const char* klassenName, int32_t code, uint32_t faellig = 0)
+        : CQKmmndMitFeldern(klassenName, code, faellig) {}
 };
 
 namespace kmmnd {

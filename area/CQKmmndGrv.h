@@ -16,8 +16,8 @@
 class CQKmmndAddAreaGrv : public CQKmmndMitFeldern<CQKmmndAddAreaGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4000;
-    CQKmmndAddAreaGrv() : CQKmmndMitFeldern("CQKmmndAddAreaGrv", kCode) {}
-    explicit CQKmmndAddAreaGrv(uint32_t faellig) : CQKmmndAddAreaGrv() { lFaellig = faellig; }
+    explicit CQKmmndAddAreaGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAddAreaGrv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -54,8 +54,8 @@ public:
 class CQKmmndNeueDatenGrv : public CQKmmndMitFeldern<CQKmmndNeueDatenGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4001;
-    CQKmmndNeueDatenGrv() : CQKmmndMitFeldern("CQKmmndNeueDatenGrv", kCode) {}
-    explicit CQKmmndNeueDatenGrv(uint32_t faellig) : CQKmmndNeueDatenGrv() { lFaellig = faellig; }
+    explicit CQKmmndNeueDatenGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndNeueDatenGrv", kCode, faellig) {}
     // A period not above 0 and a negative corner count are drawn by kind.
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
@@ -108,8 +108,8 @@ public:
 class CQKmmndNeueForm2Grv : public CQKmmndMitFeldern<CQKmmndNeueForm2Grv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4003;
-    CQKmmndNeueForm2Grv() : CQKmmndMitFeldern("CQKmmndNeueForm2Grv", kCode) {}
-    explicit CQKmmndNeueForm2Grv(uint32_t faellig) : CQKmmndNeueForm2Grv() { lFaellig = faellig; }
+    explicit CQKmmndNeueForm2Grv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndNeueForm2Grv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -136,8 +136,8 @@ public:
 class CQKmmndPosVekOriGrv : public CQKmmndMitFeldern<CQKmmndPosVekOriGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4004;
-    CQKmmndPosVekOriGrv() : CQKmmndMitFeldern("CQKmmndPosVekOriGrv", kCode) {}
-    explicit CQKmmndPosVekOriGrv(uint32_t faellig) : CQKmmndPosVekOriGrv() { lFaellig = faellig; }
+    explicit CQKmmndPosVekOriGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndPosVekOriGrv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>

@@ -53,12 +53,6 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
 
 // ------------------------------------------------------------ craft creation
 
-CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndAddAreaMbl";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ,
                                      const CQString& name, const CQPunkt& position, double winkel,
                                      double richtung, double geschw)
@@ -81,11 +75,6 @@ void CQKmmndAddAreaMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------ turn and place
 
-CQKmmndOriMbl::CQKmmndOriMbl() {
-    KlassenName = "CQKmmndOriMbl";
-    lCode = kCode;
-}
-
 CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, int32_t schub)
     : CQKmmndOriMbl() {
     lFaellig = faellig;
@@ -96,12 +85,6 @@ CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, i
 
 void CQKmmndOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
-}
-
-CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndPosVekMbl";
-    lCode = kCode;
-    lFaellig = faellig;
 }
 
 CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
@@ -116,12 +99,6 @@ CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPun
 void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaMbl* mbl = MblVon(areaObj, lZielId))
         PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
-}
-
-CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndPosVekOriMbl";
-    lCode = kCode;
-    lFaellig = faellig;
 }
 
 CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
@@ -145,10 +122,8 @@ void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 // ------------------------------------------------------------------ engine
 
 CQKmmndTreibWerkMbl::CQKmmndTreibWerkMbl(const char* klasse, int32_t code, uint32_t faellig, uint32_t mblId,
-                                         const CQString& name) {
-    KlassenName = klasse;
-    lCode = code;
-    lFaellig = faellig;
+                                         const CQString& name)
+    : CQKmmndMitFeldern(klasse, code, faellig) {
     lZielId = mblId;
     sName = name;
 }
@@ -176,11 +151,6 @@ void CQKmmndStoppTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ---------------------------------------------------------- weapons, requests
 
-CQKmmndFeuerMbl::CQKmmndFeuerMbl() {
-    KlassenName = "CQKmmndFeuerMbl";
-    lCode = kCode;
-}
-
 void CQKmmndFeuerMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaMbl* mbl = MblVon(areaObj, lZielId);
     if (mbl && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(lFeuer1, lFeuer2);
@@ -205,14 +175,11 @@ template <MblAktion A>
 const int32_t CQKmmndMblAktion<A>::kCode = kAktionKlassen[static_cast<int>(A)].code;
 
 template <MblAktion A>
-CQKmmndMblAktion<A>::CQKmmndMblAktion() {
-    this->KlassenName = kAktionKlassen[static_cast<int>(A)].name;
-    this->lCode = kCode;
-}
+CQKmmndMblAktion<A>::CQKmmndMblAktion() : CQKmmndMitZiel(kAktionKlassen[static_cast<int>(A)].name, kCode) {}
 
 template <MblAktion A>
 void CQKmmndMblAktion<A>::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, this->lZielId);
+    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
     if (!mbl) return;
     switch (A) {
         case MblAktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
@@ -238,46 +205,21 @@ template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
 template class CQKmmndMblAktion<MblAktion::Zerstorung>;
 template class CQKmmndMblAktion<MblAktion::Exodus>;
 
-CQKmmndFusionZuSchrottMbl::CQKmmndFusionZuSchrottMbl() {
-    KlassenName = "CQKmmndFusionZuSchrottMbl";
-    lCode = kCode;
-}
-
 void CQKmmndFusionZuSchrottMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaMbl* mbl = MblVon(areaObj, lZielId);
     CQAreaMbl* zweite = MblVon(areaObj, lZweiteId);
     if (mbl && zweite && mbl->GibEigen()) mbl->GibEigen()->FusionZuSchrott(zweite);
 }
 
-CQKmmndZustandMbl::CQKmmndZustandMbl() {
-    KlassenName = "CQKmmndZustandMbl";
-    lCode = kCode;
-}
-
 void CQKmmndZustandMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
 }
 
-CQKmmndZustandNeuMbl::CQKmmndZustandNeuMbl() {
-    KlassenName = "CQKmmndZustandNeuMbl";
-    lCode = kCode;
-}
-
 // ------------------------------------------------------------- projectiles
-
-CQKmmndExodusKug::CQKmmndExodusKug() {
-    KlassenName = "CQKmmndExodusKug";
-    lCode = kCode;
-}
 
 void CQKmmndExodusKug::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaKug* kug = areaObj ? areaObj->FindeKug(lZielId) : nullptr;
     if (kug) kug->SetzeExodus(true);
-}
-
-CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig) {
-    KlassenName = "CQKmmndAddKKugel";
-    lFaellig = faellig;
 }
 
 CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& w)

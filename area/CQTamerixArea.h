@@ -42,6 +42,8 @@ public:
     // The field record, the settings, then the parts present (created by the
     // class factory when missing), each linked back to the area.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Class name, no parts, the settings' defaults.
     void Initialisiere() override;
     // Nothing without a world; else as the play field, then the parts.

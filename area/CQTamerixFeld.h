@@ -80,6 +80,8 @@ public:
     // A loaded zoom, minimum zoom and view extent are brought into what the
     // setters can give (see BegrenzeGeladeneSicht).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Usual counter: 256 ... 655349, then 255 again; after that wrap ids
     // still held (see SetzIdBelegung) are skipped.

@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
@@ -188,41 +189,42 @@ bool CQTamerixSpielFeld::SkaliereFeld(const double& faktor) {
     return true;
 }
 
+template <class S, class F>
+void CQTamerixSpielFeld::Felder(S& s, F&& f) {
+    f.Objekt(s.pLevelDialoge);
+    f(s.dGravKonstante);
+    f(s.dStrahlKonstante);
+    f(s.aMobilKonstanten);
+    f(s.lPanelCursor);
+    f(s.lFrameZahl);
+    f(s.lUbsArt);
+    f(s.lFeldNummer);
+    f(s.lFadenKreuzFarbe);
+    f(s.lAuswahlArt);
+    f(s.bHatUbsFenster);
+    f(s.bLaeuft);
+    f(s.bAktuell);
+    f(s.bZeigHullKreise);
+    f(s.bVorSchrittFaellig);
+    f(s.bMarkierung);
+    f(s.bDbgInfo);
+    f(s.bZeitStatistik);
+    f(s.bZeigeSpielZeit);
+    f(s.bFadenKreuz);
+    f(s.bFadenKreuzText);
+    f(s.bInfoZeigen);
+    f(s.bRadar);
+    f(s.bRadar2);
+}
+
 void CQTamerixSpielFeld::Speichern(CQBinOStream& os) const {
     CQTamerixFeld::Speichern(os);
-    SpeichereObjekt(os, pLevelDialoge);
-    Schreibe(os, dGravKonstante);
-    Schreibe(os, dStrahlKonstante);
-    for (double d : aMobilKonstanten) Schreibe(os, d);
-    Schreibe(os, lPanelCursor);
-    Schreibe(os, lFrameZahl);
-    Schreibe(os, lUbsArt);
-    Schreibe(os, lFeldNummer);
-    Schreibe(os, lFadenKreuzFarbe);
-    Schreibe(os, lAuswahlArt);
-    for (uint8_t b : {bHatUbsFenster, bLaeuft, bAktuell, bZeigHullKreise, bVorSchrittFaellig,
-                      bMarkierung, bDbgInfo, bZeitStatistik, bZeigeSpielZeit, bFadenKreuz,
-                      bFadenKreuzText, bInfoZeigen, bRadar, bRadar2})
-        Schreibe(os, b);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTamerixSpielFeld::Laden(CQBinIStream& is) {
     CQTamerixFeld::Laden(is);
-    LadeObjekt(is, pLevelDialoge);
-    Lese(is, dGravKonstante);
-    Lese(is, dStrahlKonstante);
-    for (double& d : aMobilKonstanten) Lese(is, d);
-    Lese(is, lPanelCursor);
-    Lese(is, lFrameZahl);
-    Lese(is, lUbsArt);
-    Lese(is, lFeldNummer);
-    Lese(is, lFadenKreuzFarbe);
-    Lese(is, lAuswahlArt);
-    for (uint8_t* b : {&bHatUbsFenster, &bLaeuft, &bAktuell, &bZeigHullKreise,
-                       &bVorSchrittFaellig, &bMarkierung, &bDbgInfo, &bZeitStatistik,
-                       &bZeigeSpielZeit, &bFadenKreuz, &bFadenKreuzText, &bInfoZeigen, &bRadar,
-                       &bRadar2})
-        Lese(is, *b);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQTamerixSpielFeld::SetzHintergrund(const CQString& name) {

@@ -51,6 +51,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Load factor from the frame slack (whole ms), once per frame, with the
     // world's frame period and frame counter.
