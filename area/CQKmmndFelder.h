@@ -45,6 +45,25 @@ protected:
         : CQKmmndMitFeldern(klassenName, code, faellig) {}
 };
 
+// A command whose record is the target id alone and whose run is one action
+// of a family on its target. The family names its actions (Familie::Aktion,
+// an enum), gives each its class name and code (Familie::kKlassen, by
+// action) and runs them (Familie::Fuehre).
+struct KmmndKlasse {
+    const char* name;
+    int32_t code;
+};
+
+template <class Familie, typename Familie::Aktion A>
+class CQKmmndZielAktion : public CQKmmndMitZiel {
+public:
+    static constexpr int32_t kCode = Familie::kKlassen[static_cast<int>(A)].code;
+
+    CQKmmndZielAktion() : CQKmmndMitZiel(Familie::kKlassen[static_cast<int>(A)].name, kCode) {}
+
+    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override { Familie::Fuehre(A, areaObj, lZielId); }
+};
+
 namespace kmmnd {
 
 // The registry's play area and its world; null where a link is missing.

@@ -13,10 +13,6 @@
 
 namespace {
 
-CQAreaMbl* MblVon(const CQTamerixAreaObj* areaObj, uint32_t id) {
-    return areaObj ? areaObj->FindeMbl(id) : nullptr;
-}
-
 // The stored position moves on by the frames since due x speed (unsigned
 // difference, however late); the craft takes it, the direction and the
 // absolute speed.
@@ -84,7 +80,7 @@ CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, i
 }
 
 void CQKmmndOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
 }
 
 CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
@@ -97,7 +93,7 @@ CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPun
 }
 
 void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId))
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId))
         PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
 }
 
@@ -113,7 +109,7 @@ CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const
 }
 
 void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
     if (!mbl) return;
     PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
     DreheUndSchub(*mbl, dPeilung, lSchub);
@@ -152,67 +148,37 @@ void CQKmmndStoppTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 // ---------------------------------------------------------- weapons, requests
 
 void CQKmmndFeuerMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
     if (mbl && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(lFeuer1, lFeuer2);
 }
 
-namespace {
-
-struct AktionKlasse {
-    const char* name;
-    int32_t code;
-};
-
-// By MblAktion.
-constexpr AktionKlasse kAktionKlassen[] = {
-    {"CQKmmndGravEnergieMbl", 3012}, {"CQKmmndKollisionMbl", 3013}, {"CQKmmndImplosionMbl", 3014},
-    {"CQKmmndExplosionMbl", 3015},   {"CQKmmndZuSchrottMbl", 3016}, {"CQKmmndZerstorungMbl", 3018},
-    {"CQKmmndExodusMbl", 3021}};
-
-}  // namespace
-
-template <MblAktion A>
-const int32_t CQKmmndMblAktion<A>::kCode = kAktionKlassen[static_cast<int>(A)].code;
-
-template <MblAktion A>
-CQKmmndMblAktion<A>::CQKmmndMblAktion() : CQKmmndMitZiel(kAktionKlassen[static_cast<int>(A)].name, kCode) {}
-
-template <MblAktion A>
-void CQKmmndMblAktion<A>::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+void MblAktionen::Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id) {
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, id);
     if (!mbl) return;
-    switch (A) {
-        case MblAktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
-        case MblAktion::Kollision: mbl->SetzeKollision(true); break;
-        case MblAktion::Implosion: mbl->SetzeImplosionsAnfrage(true); break;
-        case MblAktion::Explosion: mbl->SetzeExplosionsAnfrage(true); break;
-        case MblAktion::ZuSchrott:
+    switch (aktion) {
+        case Aktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
+        case Aktion::Kollision: mbl->SetzeKollision(true); break;
+        case Aktion::Implosion: mbl->SetzeImplosionsAnfrage(true); break;
+        case Aktion::Explosion: mbl->SetzeExplosionsAnfrage(true); break;
+        case Aktion::ZuSchrott:
             if (mbl->GibEigen()) mbl->GibEigen()->ZuSchrott(mbl);
             break;
-        case MblAktion::Zerstorung:
+        case Aktion::Zerstorung:
             mbl->SetzeZerstoert(true);
             areaObj->ErhoeheEntfernZahl();
             break;
-        case MblAktion::Exodus: mbl->SetzeExodus(true); break;
+        case Aktion::Exodus: mbl->SetzeExodus(true); break;
     }
 }
 
-template class CQKmmndMblAktion<MblAktion::GravEnergie>;
-template class CQKmmndMblAktion<MblAktion::Kollision>;
-template class CQKmmndMblAktion<MblAktion::Implosion>;
-template class CQKmmndMblAktion<MblAktion::Explosion>;
-template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
-template class CQKmmndMblAktion<MblAktion::Zerstorung>;
-template class CQKmmndMblAktion<MblAktion::Exodus>;
-
 void CQKmmndFusionZuSchrottMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
-    CQAreaMbl* zweite = MblVon(areaObj, lZweiteId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
+    CQAreaMbl* zweite = kmmnd::Mbl(areaObj, lZweiteId);
     if (mbl && zweite && mbl->GibEigen()) mbl->GibEigen()->FusionZuSchrott(zweite);
 }
 
 void CQKmmndZustandMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
 }
 
 // ------------------------------------------------------------- projectiles

@@ -236,34 +236,24 @@ private:
 // the id: raise its gravity-energy, implosion or explosion request, report
 // a collision, turn it into scrap (with its behaviour object), destroy it
 // (destroyed flag, one removal request more), mark it gone.
-enum class MblAktion { GravEnergie, Kollision, Implosion, Explosion, ZuSchrott, Zerstorung, Exodus };
-
-template <MblAktion A>
-class CQKmmndMblAktion : public CQKmmndMitZiel {
-public:
-    static const int32_t kCode;
-
-    CQKmmndMblAktion();
-
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+struct MblAktionen {
+    enum class Aktion { GravEnergie, Kollision, Implosion, Explosion, ZuSchrott, Zerstorung, Exodus };
+    static constexpr KmmndKlasse kKlassen[] = {
+        {"CQKmmndGravEnergieMbl", 3012}, {"CQKmmndKollisionMbl", 3013}, {"CQKmmndImplosionMbl", 3014},
+        {"CQKmmndExplosionMbl", 3015},   {"CQKmmndZuSchrottMbl", 3016}, {"CQKmmndZerstorungMbl", 3018},
+        {"CQKmmndExodusMbl", 3021}};
+    static void Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id);
 };
 
-using CQKmmndGravEnergieMbl = CQKmmndMblAktion<MblAktion::GravEnergie>;  // 3012
-using CQKmmndKollisionMbl = CQKmmndMblAktion<MblAktion::Kollision>;      // 3013
-using CQKmmndImplosionMbl = CQKmmndMblAktion<MblAktion::Implosion>;      // 3014
-using CQKmmndExplosionMbl = CQKmmndMblAktion<MblAktion::Explosion>;      // 3015
-using CQKmmndZuSchrottMbl = CQKmmndMblAktion<MblAktion::ZuSchrott>;      // 3016
-using CQKmmndZerstorungMbl = CQKmmndMblAktion<MblAktion::Zerstorung>;    // 3018
-using CQKmmndExodusMbl = CQKmmndMblAktion<MblAktion::Exodus>;            // 3021
-
-// Defined with the runs, for these seven only.
-extern template class CQKmmndMblAktion<MblAktion::GravEnergie>;
-extern template class CQKmmndMblAktion<MblAktion::Kollision>;
-extern template class CQKmmndMblAktion<MblAktion::Implosion>;
-extern template class CQKmmndMblAktion<MblAktion::Explosion>;
-extern template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
-extern template class CQKmmndMblAktion<MblAktion::Zerstorung>;
-extern template class CQKmmndMblAktion<MblAktion::Exodus>;
+template <MblAktionen::Aktion A>
+using CQKmmndMblAktion = CQKmmndZielAktion<MblAktionen, A>;
+using CQKmmndGravEnergieMbl = CQKmmndMblAktion<MblAktionen::Aktion::GravEnergie>;
+using CQKmmndKollisionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Kollision>;
+using CQKmmndImplosionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Implosion>;
+using CQKmmndExplosionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Explosion>;
+using CQKmmndZuSchrottMbl = CQKmmndMblAktion<MblAktionen::Aktion::ZuSchrott>;
+using CQKmmndZerstorungMbl = CQKmmndMblAktion<MblAktionen::Aktion::Zerstorung>;
+using CQKmmndExodusMbl = CQKmmndMblAktion<MblAktionen::Aktion::Exodus>;
 
 // Fuses two craft into one scrap body; both must exist. Craft id, second
 // craft id.

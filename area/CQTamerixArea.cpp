@@ -23,7 +23,6 @@ namespace {
 
 // Highest zoom of a play area, pixels per field unit.
 constexpr double kMaxAreaMassstab = 4.0;
-constexpr double kC = 300.0;
 // The speed limit as a share of c.
 constexpr double kMaxVgAnteil = 0.999999999;
 // The speed table as multiples of c, positions 1 ... 17.
@@ -104,43 +103,9 @@ void CQTamerixArea::LoeschTeile() {
     Loesche(pUbsFenster);
 }
 
-void CQTamerixArea::Initialisiere() {
-    InitialisiereArea();
-}
-
 void CQTamerixArea::InitialisiereArea() {
     KlassenName = "CQTamerixArea";
-    LoeschTeile();
-    sRandModusName.Empty();
-    dKometenFaktor = 1.0;
-    dVerdichtFaktor = 1.0;
-    dStosszahlAsteroid = 0.5;
-    dStosszahlPlanet = 0.75;
-    dStosszahlGravitator = 0.95;
-    dStosszahlAreaMobil = 0.85;
-    dC = kC;
-    dC2 = kC * kC;
-    dRadarEnergieFaktor = 1.0;
-    lSystemModus = 1;
-    lVgEinheit = 1;
-    lRandArt = 1;
-    lVergroesserungen = 0;
-    lVergroesserungMax = 0;
-    lDarstellungsTyp = 0;
-    lNeutralePartei = 0;
-    lTankStatus = -1;
-    lTraktorModus = 1;
-    bSRT = bGravitation = bGraviImpulsSRT = bStossImpulsSRT = 1;
-    bMaterie = bRocheGrenze = bKometen = bMaterieAuswurf = 1;
-    bSystemPlanet = bSystemMond = 1;
-    bReserveA = 0;
-    bUbsZeigen = 1;
-    bAufgabenText = bUnTreibstoff = bUnMunition = bKollisionSperre = bQuadranten = 0;
-    bLandung = 1;
-    bTwTkAnpassung = 0;
-    bGravFeld = 0;
     SetzVgSchwellen();
-    dDrehFaktor = 1.0;
     dVgGrenzeUnten = 0.025 * dC;
     dVgGrenzeOben = 0.075 * dC;
     RandModusName();

@@ -44,8 +44,6 @@ public:
     void Laden(CQBinIStream& is) override;
     template <class S, class F>
     static void Felder(S& s, F&& f);
-    // Class name, no parts, the settings' defaults.
-    void Initialisiere() override;
     // Nothing without a world; else as the play field, then the parts.
     void SetzWelt(CQTamerixWelt* welt) override;
     // Zoom requests above 4 are taken as 4.
@@ -196,6 +194,7 @@ protected:
     CQTamerixFeld* HolUbsFeld() override;
 
 private:
+    // Class name and the settings worked out from the speed of light.
     void InitialisiereArea();
     void LoeschTeile();
 

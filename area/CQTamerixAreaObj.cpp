@@ -122,9 +122,6 @@ CQTamerixAreaObj::~CQTamerixAreaObj() {
 
 void CQTamerixAreaObj::Initialisiere() {
     KlassenName = "CQTamerixAreaObj";
-    lReserveA = 0;
-    lReserveB = 0;
-    for (int32_t i = 0; i < SchalterZahl; ++i) aSchalter[i] = i < SchAufgabe ? 1 : 0;
     // Leere(false) deletes and clears every tool, so calling this again does
     // not leak them.
     Leere(false);

@@ -770,7 +770,7 @@ private:
     CQAnimCo* pAnimCo = nullptr;        // owned
     CQaKmmnds* pKmmnds = nullptr;       // owned
 
-    uint8_t aSchalter[SchalterZahl] = {};
+    uint8_t aSchalter[SchalterZahl] = {1, 1, 1, 1, 1};  // up to SchAufgabe on
     int32_t lReserveA = 0;  // always 0; its place in the record holds lKugKlammerZahl
     int32_t lReserveB = 0;  // stored, always 0
 

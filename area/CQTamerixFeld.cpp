@@ -52,14 +52,14 @@ double PassenderMassstab(const CQPunkt& bild, const CQPunkt& feld) {
 }  // namespace
 
 CQTamerixFeld::CQTamerixFeld() {
-    CQTamerixFeld::Initialisiere();
+    KlassenName = "CQTamerixFeld";
 }
 
 CQTamerixFeld::CQTamerixFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
                              const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
                              const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
                              const CQString& fertigText) {
-    CQTamerixFeld::Initialisiere();
+    KlassenName = "CQTamerixFeld";
     if (!welt) return;
     pWelt = welt;
     SetzAktiv(aktiv);
@@ -90,38 +90,6 @@ CQTamerixFeld::~CQTamerixFeld() {
     delete pLevelFertig;
     pLevelFertig = nullptr;
     pWelt = nullptr;
-}
-
-void CQTamerixFeld::Initialisiere() {
-    KlassenName = "CQTamerixFeld";
-    pWelt = nullptr;
-    delete pLevelFertig;
-    pLevelFertig = nullptr;
-    for (CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
-                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte, &ptFreiVersatz,
-                       &ptFolgeVersatz})
-        p->Null();
-    sHintergrund.Empty();
-    sVordergrund.Empty();
-    dFeldDiagonale = 0.0;
-    dBildDiagonale = 0.0;
-    dMassstab = 1.0;
-    dMinMassstab = 0.0;
-    dLastWert = 1.0;
-    dLastMittel = 1.0;
-    dLastMinimum = 1.0;
-    dLastSumme = 0.0;
-    dLastFaktor = 1.0;
-    lLastStufe = 25;
-    RuecksetzIds();
-    bAktiv = 0;
-    bTransparent = 0;
-    bFreieSicht = 0;
-    bFrieden = 1;
-    bZeigeHintergrund = 0;
-    bZeigeVordergrund = 0;
-    bReserve1 = 0;
-    bReserve2 = 0;
 }
 
 void CQTamerixFeld::SetzWelt(CQTamerixWelt* welt) {

@@ -19,11 +19,6 @@ constexpr uint32_t kLastFrames = 25;
 // Above this the load factor is 1; at or below kLastUnten it is 0.5.
 constexpr double kLastOben = 0.93;
 constexpr double kLastUnten = 0.5;
-// The craft systems' constants: power plant, tanks, engine and weapons, the
-// power plant's four, three spare, the battery's.
-constexpr double kMobilKonstanten[9] = {0.026041267, 90000.0, 58500.0, 15300.000000000002,
-                                        2700.0,      4.5e-5,  1350.0,  9e-9,
-                                        9e-10};
 bool Positiv(const CQPunkt& p) {
     return p.X() > 0.0 && p.Y() > 0.0;
 }
@@ -58,39 +53,12 @@ void CQTamerixSpielFeld::SetzLevelDialoge(CQLevelDialogs* dialoge) {
     if (pLevelDialoge) pLevelDialoge->SetzWelt(pWelt);
 }
 
-void CQTamerixSpielFeld::Initialisiere() {
-    InitialisiereSpielFeld();
-}
-
 void CQTamerixSpielFeld::InitialisiereSpielFeld() {
     KlassenName = "CQTamerixSpielFeld";
-    delete pLevelDialoge;
-    pLevelDialoge = nullptr;
-    dGravKonstante = 6.67259e-6;
-    dStrahlKonstante = 567030.0;
-    for (int i = 0; i < 9; ++i) aMobilKonstanten[i] = kMobilKonstanten[i];
-    lPanelCursor = 0;
-    lFrameZahl = 0;
-    lLayerNr = 0;
-    lFadenKreuzFarbe = 0;
-    lAuswahlArt = 2;
-    lUbsArt = 8;
-    bHatUbsFenster = 1;
-    bLaeuft = 0;
-    bAktuell = 0;
-    bZeigHullKreise = 0;
-    bVorSchrittFaellig = 0;
-    bMarkierung = 1;
-    bDbgInfo = 0;
-    bZeitStatistik = 0;
-    bZeigeSpielZeit = 0;
     const uint8_t anzeigen = GibEdition().MitAnzeigenAmStart() ? 1 : 0;
     bFadenKreuz = anzeigen;
     bFadenKreuzText = anzeigen;
     bInfoZeigen = anzeigen;
-    bRadar = 0;
-    bRadar2 = 0;
-    lInfoStufe = 0;
 }
 
 void CQTamerixSpielFeld::SetzWelt(CQTamerixWelt* welt) {

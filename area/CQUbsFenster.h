@@ -25,7 +25,7 @@ public:
     ~CQUbsFenster() override;
 
     // Class name, no owner, the switches on (ZEIGA1 stays as it is).
-    void Initialisiere() override;
+    void Initialisiere();
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
