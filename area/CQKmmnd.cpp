@@ -1,6 +1,7 @@
 #include "area/CQKmmnd.h"
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 
 CQKmmnd::CQKmmnd() {
     KlassenName = "CQKmmnd";
@@ -12,16 +13,20 @@ CQKmmnd::CQKmmnd(uint32_t faellig) : CQKmmnd() {
 
 CQKmmnd::~CQKmmnd() = default;
 
+template <class S, class F>
+void CQKmmnd::Felder(S& s, F&& f) {
+    f(s.lCode);
+    f(s.lFaellig);
+}
+
 void CQKmmnd::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, lCode);
-    Schreibe(os, lFaellig);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQKmmnd::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, lCode);
-    Lese(is, lFaellig);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQKmmnd::AusfuhrenAreaObj(CQTamerixAreaObj* /*areaObj*/) {}

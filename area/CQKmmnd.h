@@ -21,6 +21,8 @@ public:
     // Code, then due frame.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // The run on the list's owner. Nothing here.
     virtual void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj);

@@ -28,6 +28,8 @@ public:
     // mark is not 1 adds nothing. An unknown class name ends the program
     // (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Queues a command at the front; the list owns it. Null is ignored.
     void FuegeEin(CQKmmnd* kommando);

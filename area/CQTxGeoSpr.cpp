@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -32,9 +33,8 @@ void Ersetze(CQTxPkDepot*& depot, int32_t maxAnzahl, const CQMobile& m, int32_t 
 }
 }  // namespace
 
-CQTxGeoSpr::CQTxGeoSpr(CQMobile* besitzer) {
-    Ruecksetzen();
-    pBesitzer = besitzer;
+CQTxGeoSpr::CQTxGeoSpr(CQMobile* besitzer) : pBesitzer(besitzer) {
+    KlassenName = "CQTxGeoSpr";
     CQTamerixWelt* welt = WeltVon(besitzer);
     const double p = welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
     cFarbeA = static_cast<uint8_t>(static_cast<int32_t>(p + 75.0));
@@ -54,17 +54,6 @@ CQTxGeoSpr::~CQTxGeoSpr() {
     pBesitzer = nullptr;
 }
 
-void CQTxGeoSpr::Ruecksetzen() {
-    KlassenName = "CQTxGeoSpr";
-    pBesitzer = nullptr;
-    for (CQTxPkDepot* d : {pWoher, pWohin, pWoherRelativ, pWohinRelativ, pNachbarn}) delete d;
-    pWoher = pWohin = pWoherRelativ = pWohinRelativ = pNachbarn = nullptr;
-    for (GravRing& r : aRinge) r = GravRing{};
-    cFarbeA = 237;
-    cFarbeB = 201;
-    bAngehaengt = 1;
-}
-
 void CQTxGeoSpr::SetzeBesitzer(CQMobile* besitzer) {
     pBesitzer = besitzer;
     BaueDepots();
@@ -80,9 +69,13 @@ void CQTxGeoSpr::BaueDepots() {
     if (!pNachbarn) Ersetze(pNachbarn, mark->lWoherPunkte, *pBesitzer, kNachbarArt);
 }
 
-// The record's fields after the depots, in their stored order.
-template <class Selbst, class Feld>
-void CQTxGeoSpr::Felder(Selbst& s, Feld&& f) {
+template <class S, class F>
+void CQTxGeoSpr::Felder(S& s, F&& f) {
+    f.Objekt(s.pWoher);
+    f.Objekt(s.pWohin);
+    f.Objekt(s.pWoherRelativ);
+    f.Objekt(s.pWohinRelativ);
+    f.Objekt(s.pNachbarn);
     for (auto& r : s.aRinge) {
         f(r.dRadius);
         f(r.dGeschw);
@@ -95,14 +88,12 @@ void CQTxGeoSpr::Felder(Selbst& s, Feld&& f) {
 
 void CQTxGeoSpr::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    for (const CQTxPkDepot* d : {pWoher, pWohin, pWoherRelativ, pWohinRelativ, pNachbarn}) SpeichereObjekt(os, d);
-    Felder(*this, [&os](const auto& feld) { Schreibe(os, feld); });
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTxGeoSpr::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    for (CQTxPkDepot** d : {&pWoher, &pWohin, &pWoherRelativ, &pWohinRelativ, &pNachbarn}) LadeObjekt(is, *d);
-    Felder(*this, [&is](auto& feld) { Lese(is, feld); });
+    Felder(*this, FeldLeser{is});
 }
 
 const CQPunkt& CQTxGeoSpr::Ort() const { return pBesitzer->GibSpurPosition(); }

@@ -21,7 +21,7 @@ public:
     };
     static constexpr int32_t kRinge = 51;
 
-    CQTxGeoSpr() { Ruecksetzen(); }
+    CQTxGeoSpr() { KlassenName = "CQTxGeoSpr"; }
     // The body's trace with its trail colours; with a mark its depots.
     explicit CQTxGeoSpr(CQMobile* besitzer);
     ~CQTxGeoSpr() override;
@@ -31,8 +31,9 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // A depot of another class exits 1002.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // The owner, and the missing depots when it has a mark (after loading).
     void SetzeBesitzer(CQMobile* besitzer);
     CQMobile* GibBesitzer() const { return pBesitzer; }
@@ -88,8 +89,6 @@ public:
     uint8_t bAngehaengt = 1;  // 0 once the area keeps the trail of a removed body
 
 private:
-    template <class Selbst, class Feld>
-    static void Felder(Selbst& s, Feld&& f);
     void BaueDepots();
     // The owner's trace position: the coupling anchor while carried.
     const CQPunkt& Ort() const;

@@ -9,6 +9,7 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
@@ -33,20 +34,6 @@ CQTxGeoSys::~CQTxGeoSys() {
     delete pBahn;
 }
 
-void CQTxGeoSys::Ruecksetzen() {
-    KlassenName = "CQTxGeoSys";
-    delete pBahn;
-    pBahn = nullptr;
-    bImBereich = bEllipseFest = bEllipseGueltig = 0;
-    bSinn = bJahresPruefung = bGlaetten = 1;
-    dAchse = dA = dB = dC = dE = 0.0;
-    for (CQPunkt* p : {&ptZentrum, &ptKoerper, &ptGleichZug, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2})
-        p->Null();
-    sZentrumName = CQString();
-    lZentrumId = 0;
-    Neustart();
-}
-
 void CQTxGeoSys::Neustart() {
     dJahresAnfang = kKeinJahresAnfang;
     lProben = 0;
@@ -62,41 +49,57 @@ void CQTxGeoSys::Neustart() {
     pBahn = nullptr;
 }
 
+template <class S, class F>
+void CQTxGeoSys::Felder(S& s, F&& f) {
+    f.Objekt(s.pBahn);
+    f(s.lJahre);
+    f(s.lJahreszeit);
+    f(s.aZaehler);
+    f(s.aMittel);
+    f(s.lKonstruktionen);
+    f(s.lKonstruktionsGrenze);
+    f(s.lProben);
+    f(s.bImBereich);
+    f(s.bEllipseFest);
+    f(s.bSinn);
+    f(s.bJahresPruefung);
+    f(s.bEllipseGueltig);
+    f(s.bGlaetten);
+    f(s.dKoerperRadius);
+    f(s.dPeilung);
+    f(s.dJahresAnfang);
+    f(s.dUeberstrichen);
+    f(s.dAbstand);
+    f(s.dAbstandSumme);
+    f(s.dMinimum);
+    f(s.dMaximum);
+    f(s.dMittel);
+    f(s.dGleichZugAbstand);
+    f(s.dAchse);
+    f(s.dA);
+    f(s.dB);
+    f(s.dC);
+    f(s.dE);
+    f(s.ptZentrum);
+    f(s.ptKoerper);
+    f(s.ptEllipsenMitte);
+    f(s.ptBrennPunkt);
+    f(s.ptBrennPunkt2);
+    f(s.sZentrumName);
+    f(s.lZentrumId);
+}
+
 void CQTxGeoSys::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pBahn);
-    Schreibe(os, lJahre);
-    Schreibe(os, lJahreszeit);
-    for (uint32_t z : aZaehler) Schreibe(os, z);
-    for (uint32_t z : aMittel) Schreibe(os, z);
-    for (int32_t l : {lKonstruktionen, lKonstruktionsGrenze, lProben}) Schreibe(os, l);
-    for (uint8_t b : {bImBereich, bEllipseFest, bSinn, bJahresPruefung, bEllipseGueltig, bGlaetten}) Schreibe(os, b);
-    for (double d : {dKoerperRadius, dPeilung, dJahresAnfang, dUeberstrichen, dAbstand, dAbstandSumme, dMinimum,
-                     dMaximum, dMittel, dGleichZugAbstand, dAchse, dA, dB, dC, dE})
-        Schreibe(os, d);
-    for (const CQPunkt* p : {&ptZentrum, &ptKoerper, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2}) p->Speichern(os);
-    sZentrumName.Speichern(os);
-    Schreibe(os, lZentrumId);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTxGeoSys::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
+    // The stored depot, not one read into the depot held.
     delete pBahn;
     pBahn = nullptr;
-    LadeObjekt(is, pBahn);
-    Lese(is, lJahre);
-    Lese(is, lJahreszeit);
-    for (uint32_t& z : aZaehler) Lese(is, z);
-    for (uint32_t& z : aMittel) Lese(is, z);
-    for (int32_t* l : {&lKonstruktionen, &lKonstruktionsGrenze, &lProben}) Lese(is, *l);
-    for (uint8_t* b : {&bImBereich, &bEllipseFest, &bSinn, &bJahresPruefung, &bEllipseGueltig, &bGlaetten})
-        Lese(is, *b);
-    for (double* d : {&dKoerperRadius, &dPeilung, &dJahresAnfang, &dUeberstrichen, &dAbstand, &dAbstandSumme,
-                      &dMinimum, &dMaximum, &dMittel, &dGleichZugAbstand, &dAchse, &dA, &dB, &dC, &dE})
-        Lese(is, *d);
-    for (CQPunkt* p : {&ptZentrum, &ptKoerper, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2}) p->Laden(is);
-    sZentrumName.Laden(is);
-    Lese(is, lZentrumId);
+    Felder(*this, FeldLeser{is});
 }
 
 CQAreaGrv* CQTxGeoSys::GibKoerper() const { return pBesitzer ? pBesitzer->GibKoerper() : nullptr; }

@@ -4,6 +4,7 @@
 // relative trail, and its display.
 
 #include <cstdint>
+#include <limits>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
@@ -25,11 +26,8 @@ public:
     // Constructions at which the orbit depot exists.
     static constexpr int32_t kKonstruktionen = 627;
 
-    CQTxGeoSys() { Ruecksetzen(); }
-    explicit CQTxGeoSys(CQAreaGrvEigen* besitzer) {
-        Ruecksetzen();
-        pBesitzer = besitzer;
-    }
+    CQTxGeoSys() { KlassenName = "CQTxGeoSys"; }
+    explicit CQTxGeoSys(CQAreaGrvEigen* besitzer) : pBesitzer(besitzer) { KlassenName = "CQTxGeoSys"; }
     ~CQTxGeoSys() override;
     CQTxGeoSys(const CQTxGeoSys&) = delete;
     CQTxGeoSys& operator=(const CQTxGeoSys&) = delete;
@@ -37,8 +35,9 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // An orbit depot of another class exits 1002.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // A fresh observation; flags, ellipse values, points and centre stay.
     void Neustart();
     // One observation step around the centre of the kind (1 asteroid
@@ -78,7 +77,7 @@ public:
     double dUeberstrichen = 0.0;
     double dAbstand = 0.0;
     double dAbstandSumme = 0.0;
-    double dMinimum = 0.0;
+    double dMinimum = std::numeric_limits<double>::max();
     double dMaximum = 0.0;
     double dMittel = 0.0;
     double dGleichZugAbstand = 0.0;

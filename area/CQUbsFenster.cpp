@@ -2,6 +2,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 
@@ -13,7 +14,7 @@ constexpr double kRand = 16.0;
 }  // namespace
 
 CQUbsFenster::CQUbsFenster() {
-    InitialisiereUbs();
+    KlassenName = "CQUbsFenster";
 }
 
 CQUbsFenster::CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab,
@@ -22,18 +23,15 @@ CQUbsFenster::CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab,
                            const CQString& fertigText)
     : CQTamerixFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
                     fertigText) {
-    InitialisiereUbs();
+    KlassenName = "CQUbsFenster";
 }
 
 CQUbsFenster::~CQUbsFenster() {
     pArea = nullptr;
 }
 
+// A reset of a live window: the values of a new one.
 void CQUbsFenster::Initialisiere() {
-    InitialisiereUbs();
-}
-
-void CQUbsFenster::InitialisiereUbs() {
     KlassenName = "CQUbsFenster";
     pArea = nullptr;
     lUbsArt = 0;
@@ -44,19 +42,25 @@ void CQUbsFenster::InitialisiereUbs() {
     bObjekteZeigen = 1;
 }
 
+template <class S, class F>
+void CQUbsFenster::Felder(S& s, F&& f) {
+    f(s.lUbsArt);
+    f(s.bTrefferTest);
+    f(s.bGrvZeigen);
+    f(s.bMblZeigen);
+    f(s.bReserveU);
+    f(s.bObjekteZeigen);
+    f(s.bZeigA1);
+}
+
 void CQUbsFenster::Speichern(CQBinOStream& os) const {
     CQTamerixFeld::Speichern(os);
-    Schreibe(os, lUbsArt);
-    for (uint8_t b : {bTrefferTest, bGrvZeigen, bMblZeigen, bReserveU, bObjekteZeigen, bZeigA1})
-        Schreibe(os, b);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQUbsFenster::Laden(CQBinIStream& is) {
     CQTamerixFeld::Laden(is);
-    Lese(is, lUbsArt);
-    for (uint8_t* b :
-         {&bTrefferTest, &bGrvZeigen, &bMblZeigen, &bReserveU, &bObjekteZeigen, &bZeigA1})
-        Lese(is, *b);
+    Felder(*this, FeldLeser{is});
 }
 
 bool CQUbsFenster::IstImFenster(const CQPunkt& p) const {

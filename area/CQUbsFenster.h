@@ -16,19 +16,21 @@ class CQZeichnen;
 
 class CQUbsFenster : public CQTamerixFeld {
 public:
-    // Class factory: the field defaults, then Initialisiere.
+    // Class factory: the field defaults.
     CQUbsFenster();
-    // The field with geometry, then Initialisiere.
+    // The field with geometry.
     CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab, const CQPunkt& feldUrsprung,
                  const CQPunkt& feldGroesse, const CQPunkt& bildUrsprung,
                  const CQPunkt& bildGroesse, const CQString& fertigText);
     ~CQUbsFenster() override;
 
     // Class name, no owner, the switches on (ZEIGA1 stays as it is).
-    void Initialisiere() override;
+    void Initialisiere();
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Strictly inside the screen rectangle (pixels), and only while the
     // hit-test switch is set.
@@ -58,7 +60,6 @@ public:
     void SetzZeigA1(uint8_t an) { bZeigA1 = an; }
 
 private:
-    void InitialisiereUbs();
     // The dots of the bodies and craft, shifted by versatz (pixels).
     void ZeichneGrvPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);
     void ZeichneMblPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);
