@@ -7,6 +7,7 @@
 #include "area/CQTxGeoSys.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvForm.h"
@@ -50,10 +51,9 @@ struct CQAreaGrvEigen::ArtWerte {
     ArtWechsel aWechsel[2];
 };
 
-CQAreaGrvEigen::CQAreaGrvEigen() { Ruecksetzen(); }
+CQAreaGrvEigen::CQAreaGrvEigen() { KlassenName = "CQAreaGrvEigen"; }
 
-CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) {
-    Ruecksetzen();
+CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) : CQAreaGrvEigen() {
     pKoerper = koerper;
     pZustand = new CQZustand();
     if (!koerper || !koerper->HolArea()) return;
@@ -73,31 +73,23 @@ CQAreaGrvEigen::~CQAreaGrvEigen() {
     delete pZustand;
 }
 
-void CQAreaGrvEigen::Ruecksetzen() {
-    KlassenName = "CQAreaGrvEigen";
-    pKoerper = nullptr;
-    pDef = nullptr;
-    pZustand = nullptr;
-    pBeobachtung = nullptr;
-    lRocheZaehler = lAuswurfZaehler = 0;
-    grenzen = GrvGrenzen{};
+template <class S, class F>
+void CQAreaGrvEigen::Felder(S& s, F&& f) {
+    f(s.lRocheZaehler);
+    f(s.lAuswurfZaehler);
+    f.Objekt(s.pZustand);
+    // An observation of another class exits 1002.
+    f.Objekt(s.pBeobachtung);
 }
 
 void CQAreaGrvEigen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, lRocheZaehler);
-    Schreibe(os, lAuswurfZaehler);
-    SpeichereObjekt(os, pZustand);
-    SpeichereObjekt(os, pBeobachtung);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaGrvEigen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, lRocheZaehler);
-    Lese(is, lAuswurfZaehler);
-    LadeObjekt(is, pZustand);
-    // An observation of another class exits 1002.
-    LadeObjekt(is, pBeobachtung);
+    Felder(*this, FeldLeser{is});
     if (pBeobachtung) pBeobachtung->SetzeBesitzer(this);
 }
 
