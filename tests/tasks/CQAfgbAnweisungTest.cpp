@@ -37,11 +37,6 @@
 
 namespace {
 
-// Base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
-Bytes Basis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
-}
-
 // A point record: x, y, z, the rounded copies, flag, name, radius, speed,
 // direction, number.
 Bytes Punkt(const Bytes& x, const Bytes& y, int32_t ix, int32_t iy) {
@@ -55,17 +50,8 @@ const Bytes k1p5 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
 const Bytes k0p25 = {0, 0, 0, 0, 0, 0, 0xD0, 0x3F};
 const Bytes k2p5 = {0, 0, 0, 0, 0, 0, 0x04, 0x40};
 
-struct RecordFall {
-    const char* name;
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // fields apart from the defaults
-    Bytes erwartet;
-};
-
-class AnweisungRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using AnweisungRecord = AfgbRecordTabelle;
 
 }  // namespace
 
@@ -92,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                        a.Modus = 2;
                        a.Faellig = 40;
                    },
-                   Folge({Basis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text("Quelle"), Ganz(12), Text("Boot"),
+                   Folge({AfgbBasis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text("Quelle"), Ganz(12), Text("Boot"),
                           Ganz(13), Punkt(k100, kMinus2, 100, -2), k1p5, k0p25, Ganz(2), Ganz(40)})},
         RecordFall{"PosVekRiLeer", "CQAfgb_AnweisungAnMbl_PosVekRi", [](CQAfgb&) {},
-                   Folge({Basis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text(""), Ganz(0), Text(""), Ganz(0),
+                   Folge({AfgbBasis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text(""), Ganz(0), Text(""), Ganz(0),
                           Punkt(Real(0.0), Real(0.0), 0, 0), Real(0.0), Real(0.0), Ganz(0), Ganz(0)})},
         RecordFall{"SetzTon", "CQAfgb_AnweisungAnMbl_Setz_Ton",
                    [](CQAfgb& t) {
@@ -106,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ZielId = 301;
                        a.Ton = "C4";
                    },
-                   Folge({Basis("AnweisungMbl_Setz_Ton", 7, 67, 3, 1), Text("Q"), Ganz(300), Text("Z"), Ganz(301),
+                   Folge({AfgbBasis("AnweisungMbl_Setz_Ton", 7, 67, 3, 1), Text("Q"), Ganz(300), Text("Z"), Ganz(301),
                           Text("C4")})},
         RecordFall{"SetzInfo", "CQAfgb_AnweisungAnMbl_Setz_Info",
                    [](CQAfgb& t) {
@@ -117,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                        a.Text = "Hallo";
                        a.InfoNr = 2;
                    },
-                   Folge({Basis("AnweisungMbl_Setz_Info", 7, 68, 3, 1), Text("Q"), Ganz(0), Text("Z"), Ganz(5),
+                   Folge({AfgbBasis("AnweisungMbl_Setz_Info", 7, 68, 3, 1), Text("Q"), Ganz(0), Text("Z"), Ganz(5),
                           Text("Hallo"), Ganz(2)})},
         RecordFall{"BonusLeer", "CQAfgb_Bonus", [](CQAfgb&) {},
-                   Folge({Basis("Bonus", 7, 80, 3, 1), Ganz(-1), Text(""), Ganz(0)})},
+                   Folge({AfgbBasis("Bonus", 7, 80, 3, 1), Ganz(-1), Text(""), Ganz(0)})},
         RecordFall{"Bonus", "CQAfgb_Bonus",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Bonus>(t);
@@ -128,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "AreaMobil";
                        a.ObjektId = 256;
                    },
-                   Folge({Basis("Bonus", 7, 80, 3, 1), Ganz(25), Text("AreaMobil"), Ganz(256)})},
+                   Folge({AfgbBasis("Bonus", 7, 80, 3, 1), Ganz(25), Text("AreaMobil"), Ganz(256)})},
         RecordFall{"Malus", "CQAfgb_Malus",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Malus>(t);
@@ -136,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "M";
                        a.Aktiv = 0;
                    },
-                   Folge({Basis("Malus", 7, 81, 3, 0), Ganz(-30), Text("M"), Ganz(0)})},
+                   Folge({AfgbBasis("Malus", 7, 81, 3, 0), Ganz(-30), Text("M"), Ganz(0)})},
         RecordFall{"MarkObjekt", "CQAfgb_MarkObjekt",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_MarkObjekt>(t);
@@ -144,33 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "Fels";
                        a.ObjektId = 0xFFFFFFFEu;
                    },
-                   Folge({Basis("MarkObjekt", 7, 78, 3, 1), Ganz(125), Text("Fels"), Ganz(-2)})},
+                   Folge({AfgbBasis("MarkObjekt", 7, 78, 3, 1), Ganz(125), Text("Fels"), Ganz(-2)})},
         RecordFall{"Explosion", "CQAfgb_Explosion",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Explosion>(t);
                        a.ObjektName = "Bombe";
                        a.ObjektId = 999;
                    },
-                   Folge({Basis("Explosion", 7, 63, 3, 1), Text("Bombe"), Ganz(999)})},
+                   Folge({AfgbBasis("Explosion", 7, 63, 3, 1), Text("Bombe"), Ganz(999)})},
         RecordFall{"MachKrach", "CQAfgb_MachKrach", [](CQAfgb& t) { Als<CQAfgb_MachKrach>(t).KlangName = "Diingg1"; },
-                   Folge({Basis("MachKrach", 7, 62, 3, 1), Text("Diingg1")})},
+                   Folge({AfgbBasis("MachKrach", 7, 62, 3, 1), Text("Diingg1")})},
         RecordFall{"StoppenAuf", "CQAfgb_ObjekteStoppenAuf",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_ObjekteStoppenAuf>(t);
                        a.KlassenWort = "PLANETEN";
                        a.Geschwindigkeit = 2.5;
                    },
-                   Folge({Basis("ObjekteStoppenAuf", 7, 71, 3, 1), Text("PLANETEN"), k2p5})},
+                   Folge({AfgbBasis("ObjekteStoppenAuf", 7, 71, 3, 1), Text("PLANETEN"), k2p5})},
         RecordFall{"Teleport", "CQAfgb_ObjekteTeleport",
                    [](CQAfgb& t) { Als<CQAfgb_ObjekteTeleport>(t).KlassenWort = "JEDEN"; },
-                   Folge({Basis("ObjekteTeleport", 7, 72, 3, 1), Text("JEDEN")})},
+                   Folge({AfgbBasis("ObjekteTeleport", 7, 72, 3, 1), Text("JEDEN")})},
         RecordFall{"ZielKreisInInfo2", "CQAfgb_ZielKreis_In_Info2",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_ZielKreis_In_Info2>(t);
                        a.ObjektName = "Kreis";
                        a.Modus = "AUS";
                    },
-                   Folge({Basis("Warten", 7, 49, 3, 1), Text("Kreis"), Text("AUS")})}),
+                   Folge({AfgbBasis("Warten", 7, 49, 3, 1), Text("Kreis"), Text("AUS")})}),
     [](const auto& info) { return FallName(info.param.name); });
 
 // Every add operation appends one task with the next number and its

@@ -34,23 +34,10 @@
 
 namespace {
 
-// Base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
-Bytes Basis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
-}
-
 // ------------------------------------------------------------------ records
 
-struct RecordFall {
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // fields apart from the defaults
-    Bytes erwartet;
-};
-
-class SteuerRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using SteuerRecord = AfgbRecordTabelle;
 
 }  // namespace
 
@@ -64,30 +51,30 @@ TEST_P(SteuerRecord, HinUndZurueckByteGenau) {
 INSTANTIATE_TEST_SUITE_P(
     Aufgaben, SteuerRecord,
     ::testing::Values(
-        RecordFall{"CQAfgb_LevelFertig", [](CQAfgb& t) { static_cast<CQAfgb_LevelFertig&>(t).FertigCode = -2; },
-                   Folge({Basis("LevelFertig", 7, 3, 3, 1), Ganz(-2)})},
-        RecordFall{"CQAfgb_Exodus",
+        RecordFall{"LevelFertig", "CQAfgb_LevelFertig", [](CQAfgb& t) { static_cast<CQAfgb_LevelFertig&>(t).FertigCode = -2; },
+                   Folge({AfgbBasis("LevelFertig", 7, 3, 3, 1), Ganz(-2)})},
+        RecordFall{"Exodus", "CQAfgb_Exodus",
                    [](CQAfgb& t) {
                        auto& e = static_cast<CQAfgb_Exodus&>(t);
                        e.ObjektName = "Fels";
                        e.ObjektId = 300;
                    },
-                   Folge({Basis("Exodus", 7, 64, 3, 1), Text("Fels"), Ganz(300)})},
-        RecordFall{"CQAfgb_Exodusion",
+                   Folge({AfgbBasis("Exodus", 7, 64, 3, 1), Text("Fels"), Ganz(300)})},
+        RecordFall{"Exodusion", "CQAfgb_Exodusion",
                    [](CQAfgb& t) {
                        auto& e = static_cast<CQAfgb_Exodusion&>(t);
                        e.ObjektName = "Boot";
                        e.Aktiv = 0;
                    },
-                   Folge({Basis("Exodusion", 7, 65, 3, 0), Text("Boot"), Ganz(0)})},
-        RecordFall{"CQAfgb_Zerstorung",
+                   Folge({AfgbBasis("Exodusion", 7, 65, 3, 0), Text("Boot"), Ganz(0)})},
+        RecordFall{"Zerstorung", "CQAfgb_Zerstorung",
                    [](CQAfgb& t) {
                        auto& z = static_cast<CQAfgb_Zerstorung&>(t);
                        z.ObjektName = "Z";
                        z.ObjektId = -5;
                    },
-                   Folge({Basis("Zerstorung", 7, 69, 3, 1), Text("Z"), Ganz(-5)})},
-        RecordFall{"CQAfgb_Umkreisung",
+                   Folge({AfgbBasis("Zerstorung", 7, 69, 3, 1), Text("Z"), Ganz(-5)})},
+        RecordFall{"Umkreisung", "CQAfgb_Umkreisung",
                    [](CQAfgb& t) {
                        auto& u = static_cast<CQAfgb_Umkreisung&>(t);
                        u.ObjektName = "Mond";
@@ -98,19 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                        u.BahnWinkel = 0.5;
                        u.BahnGeschw = -2.0;
                    },
-                   Folge({Basis("Umkreisung", 7, 70, 3, 1), Text("Mond"), Text("Erde"), Ganz(11), Ganz(12),
+                   Folge({AfgbBasis("Umkreisung", 7, 70, 3, 1), Text("Mond"), Text("Erde"), Ganz(11), Ganz(12),
                           {0, 0, 0, 0, 0, 0, 0x59, 0x40}, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F},
                           {0, 0, 0, 0, 0, 0, 0x00, 0xC0}})},
-        RecordFall{"CQAfgb_DialogStarten",
+        RecordFall{"DialogStarten", "CQAfgb_DialogStarten",
                    [](CQAfgb& t) {
                        auto& d = static_cast<CQAfgb_DialogStarten&>(t);
                        d.DialogNr = 10;
                        d.DialogText = "Hallo";
                    },
-                   Folge({Basis("DialogStarten", 7, 76, 3, 1), Ganz(10), Text("Hallo")})},
-        RecordFall{"CQAfgb_Befehl", [](CQAfgb& t) { static_cast<CQAfgb_Befehl&>(t).BefehlNr = 216; },
-                   Folge({Basis("Befehl", 7, 77, 3, 1), Ganz(216)})}),
-    [](const auto& info) { return FallName(std::string(info.param.klasse).substr(7)); });
+                   Folge({AfgbBasis("DialogStarten", 7, 76, 3, 1), Ganz(10), Text("Hallo")})},
+        RecordFall{"Befehl", "CQAfgb_Befehl", [](CQAfgb& t) { static_cast<CQAfgb_Befehl&>(t).BefehlNr = 216; },
+                   Folge({AfgbBasis("Befehl", 7, 77, 3, 1), Ganz(216)})}),
+    [](const auto& info) { return FallName(info.param.name); });
 
 namespace {
 
@@ -146,6 +133,15 @@ protected:
     // One step of the task on the owner's list; true when it was one of
     // the control kinds.
     bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
+    // The circling of objekt round zentral: radius, start angle, speed.
+    static void Umkreise(CQAfgb_Umkreisung& t, const char* objekt, const char* zentral, double radius = 0.0,
+                         double winkel = 0.0, double geschw = 0.0) {
+        t.ObjektName = objekt;
+        t.ZentralName = zentral;
+        t.BahnRadius = radius;
+        t.BahnWinkel = winkel;
+        t.BahnGeschw = geschw;
+    }
     // Newest line of the message log; "-" when the log is empty.
     std::string Meldung(int32_t i = 0) const {
         const CQString* z = welt->HolInfo()->GibZeile(i);
@@ -284,10 +280,7 @@ TEST_F(Steuer, UmkreisungRueckt005ProFrameVor) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnRadius = 100.0;
-    t.BahnGeschw = 5.0;
+    Umkreise(t, "Mond", "Mitte", 100.0, 0.0, 5.0);
     for (int frame = 0; frame < 3; ++frame) {
         const double vorher = t.BahnWinkel;
         EXPECT_TRUE(Schritt(t));
@@ -307,10 +300,7 @@ TEST_F(Steuer, UmkreisungOhneGeschwindigkeitFaehrtMit) {
     mitte->SetzeRichtung(1.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnRadius = 50.0;
-    t.BahnWinkel = 0.5;
+    Umkreise(t, "Mond", "Mitte", 50.0, 0.5);
     EXPECT_TRUE(Schritt(t));
     EXPECT_NEAR(mond->GibPosition().X(), 3000.0 + 50.0 * std::cos(1.5), 1e-9);
     EXPECT_NEAR(mond->GibPosition().Y(), 3000.0 + 50.0 * std::sin(1.5), 1e-9);
@@ -325,10 +315,7 @@ TEST_F(Steuer, UmkreisungMitRadiusNullBehaeltDenWinkel) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnWinkel = 0.25;
-    t.BahnGeschw = 5.0;
+    Umkreise(t, "Mond", "Mitte", 0.0, 0.25, 5.0);
     EXPECT_TRUE(Schritt(t));
     EXPECT_EQ(t.BahnWinkel, 0.25);
     EXPECT_DOUBLE_EQ(mond->GibPosition().X(), 3000.0);
@@ -341,8 +328,7 @@ TEST_F(Steuer, UmkreisungMitRadiusNullBehaeltDenWinkel) {
 TEST_F(Steuer, UmkreisungOhneKoerperGibtAuf) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAfgb_Umkreisung ohneObjekt;
-    ohneObjekt.ObjektName = "Niemand";
-    ohneObjekt.ZentralName = "Mitte";
+    Umkreise(ohneObjekt, "Niemand", "Mitte");
     ohneObjekt.ZentralId = 77;
     EXPECT_TRUE(Schritt(ohneObjekt));
     EXPECT_EQ(ohneObjekt.ZentralId, 0);
@@ -351,8 +337,7 @@ TEST_F(Steuer, UmkreisungOhneKoerperGibtAuf) {
 
     Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung ohneMitte;
-    ohneMitte.ObjektName = "Mond";
-    ohneMitte.ZentralName = "Niemand";
+    Umkreise(ohneMitte, "Mond", "Niemand");
     EXPECT_TRUE(Schritt(ohneMitte));
     EXPECT_NE(ohneMitte.ObjektId, 0);
     EXPECT_EQ(ohneMitte.Aktiv, 0);
