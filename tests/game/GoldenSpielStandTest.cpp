@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "area/CQTxPkListe.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQEdition.h"
@@ -73,6 +74,11 @@ std::string GoldenPfad(const std::string& datei) {
 
 class GoldenBasis : public FeldWeltTest {
 protected:
+    // Every case starts from the same process-wide state, alone or after others.
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        CQTxPkDepot::SetzeFarbZaehler(0);
+    }
     void WaehleProgramm(Programm programm) {
         KopiereFahrzeugDatei();
         std::filesystem::create_directories("Save");
