@@ -130,6 +130,8 @@ public:
     }
 
     void Ausfuhren(CQMobile* besitzer);
+    // From the script: the class word sets class and kind.
+    void Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
 
     CQString KlassenWort;
     CQString InfoText;
@@ -140,8 +142,6 @@ public:
     uint8_t Ergebnis = 0;       // result of the last zone test
 
 protected:
-    // From the script: the class word sets class and kind.
-    void Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
     // The kind's zone test on the owner's circle.
     virtual bool ZonenTest(CQMobile& besitzer) = 0;
     // Kind 51 takes the cargo of a cargo circle before it ends.
@@ -154,10 +154,6 @@ public:
     static constexpr int32_t ArtId = 51;
     CQAfgb_WartenAufObjekteInnerhalb() {
         Benenne("CQAfgb_WartenAufObjekteInnerhalb", "WartenAufObjekteInnerhalb", ArtId);
-    }
-    CQAfgb_WartenAufObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg)
-        : CQAfgb_WartenAufObjekteInnerhalb() {
-        Setze(klassenWort, halteSchritte, erfolg);
     }
 
 protected:
@@ -172,10 +168,6 @@ public:
     CQAfgb_WartenAufKeineObjekteInnerhalb() {
         Benenne("CQAfgb_WartenAufKeineObjekteInnerhalb", "WartenAufKeineObjekteInnerhalb", ArtId);
     }
-    CQAfgb_WartenAufKeineObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg)
-        : CQAfgb_WartenAufKeineObjekteInnerhalb() {
-        Setze(klassenWort, halteSchritte, erfolg);
-    }
 
 protected:
     bool ZonenTest(CQMobile& besitzer) override;
@@ -187,10 +179,6 @@ public:
     static constexpr int32_t ArtId = 53;
     CQAfgb_WartenAufObjekteAusserhalb() {
         Benenne("CQAfgb_WartenAufObjekteAusserhalb", "WartenAufObjekteAusserhalb", ArtId);
-    }
-    CQAfgb_WartenAufObjekteAusserhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg)
-        : CQAfgb_WartenAufObjekteAusserhalb() {
-        Setze(klassenWort, halteSchritte, erfolg);
     }
 
 protected:
