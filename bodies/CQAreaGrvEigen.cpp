@@ -204,54 +204,30 @@ void CQAreaGrvEigen::SetzeFarben() {
 
 // ------------------------------------------------------------ regeneration
 
+// Each kind's values in the order of ArtWerte.
 bool CQAreaGrvEigen::EreignisAsteroid() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypAsteroid;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenAstrNurAutoVb;
-    a.dNormal = d.dNrmAst;
-    a.dFenster = d.dRhoH;
-    a.dS = grenzen.dAsteroidS;
-    a.dL = grenzen.dAsteroidL;
-    a.aZiele[0] = d.dMaxAst;
-    a.aZiele[1] = d.dMinPla;
-    a.aZiele[2] = d.dMinGrv;
-    a.lZiele = 3;
-    a.aWechsel[0] = {false, d.dMinPla, CQMobGeo::TypPlanet, 1101};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypAsteroid, CQTamerixAreaObj::SchRegenAstrNurAutoVb, d.dNrmAst, d.dRhoH,
+                     grenzen.dAsteroidS, grenzen.dAsteroidL, {d.dMaxAst, d.dMinPla, d.dMinGrv}, 3,
+                     {ArtWechsel{false, d.dMinPla, CQMobGeo::TypPlanet, 1101}, ArtWechsel{}}});
 }
 
 bool CQAreaGrvEigen::EreignisPlanet() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypPlanet;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenPlanNurAutoVb;
-    a.dNormal = d.dNrmPla;
-    a.dFenster = d.dRhoH;
-    a.dS = grenzen.dPlanetS;
-    a.dL = grenzen.dPlanetL;
-    a.aZiele[0] = d.dMaxPla;
-    a.aZiele[1] = d.dMinGrv;
-    a.lZiele = 2;
-    a.aWechsel[0] = {true, d.dMaxAst, CQMobGeo::TypAsteroid, 1003};
-    a.aWechsel[1] = {false, d.dMinGrv, CQMobGeo::TypGravitator, 1201};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypPlanet, CQTamerixAreaObj::SchRegenPlanNurAutoVb, d.dNrmPla, d.dRhoH,
+                     grenzen.dPlanetS, grenzen.dPlanetL, {d.dMaxPla, d.dMinGrv, 0.0}, 2,
+                     {ArtWechsel{true, d.dMaxAst, CQMobGeo::TypAsteroid, 1003},
+                      ArtWechsel{false, d.dMinGrv, CQMobGeo::TypGravitator, 1201}}});
 }
 
 bool CQAreaGrvEigen::EreignisGravitator() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypGravitator;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenGravNurAutoVb;
-    a.dNormal = d.dNrmGrv;
-    a.dFenster = d.dMaxPla;
-    a.dS = grenzen.dGravitatorS;
-    a.dL = grenzen.dGravitatorL;
-    a.aWechsel[0] = {true, d.dMaxPla, CQMobGeo::TypPlanet, 1101};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypGravitator, CQTamerixAreaObj::SchRegenGravNurAutoVb, d.dNrmGrv, d.dMaxPla,
+                     grenzen.dGravitatorS, grenzen.dGravitatorL, {0.0, 0.0, 0.0}, 0,
+                     {ArtWechsel{true, d.dMaxPla, CQMobGeo::TypPlanet, 1101}, ArtWechsel{}}});
 }
 
 bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
