@@ -247,9 +247,9 @@ enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse };
 
 // Runs through the whole record after the version without touching the
 // world (it only gives the list its types), so a cut or damaged file is
-// found before anything is replaced. A
-// class name the factory cannot rebuild refuses the file here (named in
-// klasse) instead of ending the program.
+// found before anything is replaced. A class name the factory cannot
+// rebuild refuses the file here (named in klasse) instead of ending the
+// program.
 StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint8_t>& bytes,
                                std::string& klasse) {
     CQLadePruefung pruefung;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/CQMapStringToString.h"
 #include "base/CQFeldStrom.h"
+#include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
