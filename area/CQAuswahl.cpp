@@ -22,40 +22,6 @@ void CQAuswahl::Ruecksetzen() {
     *this = std::move(frisch);
 }
 
-template <class S, class F>
-void CQAuswahl::Felder(S& s, F&& f) {
-    f(s.bCursorMerk);
-    f(s.bFadenkreuz);
-    f(s.bPunkt1);
-    f(s.bPunktWechsel);
-    f(s.bPunkt2);
-    f(s.bLeitLinie);
-    f(s.lQuelleZiel);
-    f(s.lFlugbahnZahl);
-    f(s.lSprungZiel);
-    f(s.lFrameZahl);
-    f(s.lMausMerk);
-    f(s.lAuswahlMerk);
-    f(s.lQuelleId);
-    f(s.lZielId);
-    f(s.dRingWinkel);
-    f(s.dRingPuls);
-    f(s.ptStart);
-    f(s.ptSprungZiel);
-    f(s.ptEcke1);
-    f(s.ptEcke2);
-}
-
-void CQAuswahl::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQAuswahl::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
-
 void CQAuswahl::SchaltPeilMessung(uint8_t an) {
     bLeitLinie = 0;
     lQuelleZiel = an == 1 ? 1 : 0;

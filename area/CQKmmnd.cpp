@@ -13,22 +13,6 @@ CQKmmnd::CQKmmnd(uint32_t faellig) : CQKmmnd() {
 
 CQKmmnd::~CQKmmnd() = default;
 
-template <class S, class F>
-void CQKmmnd::Felder(S& s, F&& f) {
-    f(s.lCode);
-    f(s.lFaellig);
-}
-
-void CQKmmnd::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQKmmnd::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
-
 void CQKmmnd::AusfuhrenAreaObj(CQTamerixAreaObj* /*areaObj*/) {}
 
 void CQKmmnd::AusfuhrenWelt(CQTamerixWelt* /*welt*/) {}

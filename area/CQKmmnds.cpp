@@ -15,35 +15,6 @@ CQKmmnds::~CQKmmnds() {
     Leere();
 }
 
-// A std::list keeps its nodes while runs queue commands, so the owned list is
-// walked here rather than through the vector helpers.
-template <class S, class F>
-void CQKmmnds::Felder(S& s, F&& f) {
-    if constexpr (IstLeser<F>) {
-        int32_t anzahl = 0;
-        f(anzahl);
-        // Stops once the stream fails, so a damaged count does not loop on.
-        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
-            CQKmmnd* kommando = nullptr;
-            f.Objekt(kommando);
-            if (kommando) s.Befehle.push_back(kommando);
-        }
-    } else {
-        f(static_cast<int32_t>(s.Befehle.size()));
-        for (const CQKmmnd* kommando : s.Befehle) f.Objekt(kommando);
-    }
-}
-
-void CQKmmnds::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQKmmnds::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
-
 void CQKmmnds::FuegeEin(CQKmmnd* kommando) {
     if (kommando) Befehle.push_front(kommando);
 }
