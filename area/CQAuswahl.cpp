@@ -5,7 +5,6 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"

@@ -1,8 +1,5 @@
 #include "area/CQKmmnd.h"
 
-#include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
-
 CQKmmnd::CQKmmnd() {
     KlassenName = "CQKmmnd";
 }

@@ -5,7 +5,6 @@
 #include "area/CQKmmnd.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 
 CQKmmnds::CQKmmnds() {
     KlassenName = "CQKmmnds";

@@ -6,7 +6,6 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"

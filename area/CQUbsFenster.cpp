@@ -2,7 +2,6 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 
