@@ -5,7 +5,6 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -20,40 +19,6 @@ void CQAuswahl::Ruecksetzen() {
     frisch.aIds.swap(aIds);
     frisch.bAktiv = bAktiv;
     *this = std::move(frisch);
-}
-
-template <class S, class F>
-void CQAuswahl::Felder(S& s, F&& f) {
-    f(s.bCursorMerk);
-    f(s.bFadenkreuz);
-    f(s.bPunkt1);
-    f(s.bPunktWechsel);
-    f(s.bPunkt2);
-    f(s.bLeitLinie);
-    f(s.lQuelleZiel);
-    f(s.lFlugbahnZahl);
-    f(s.lSprungZiel);
-    f(s.lFrameZahl);
-    f(s.lMausMerk);
-    f(s.lAuswahlMerk);
-    f(s.lQuelleId);
-    f(s.lZielId);
-    f(s.dRingWinkel);
-    f(s.dRingPuls);
-    f(s.ptStart);
-    f(s.ptSprungZiel);
-    f(s.ptEcke1);
-    f(s.ptEcke2);
-}
-
-void CQAuswahl::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQAuswahl::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 void CQAuswahl::SchaltPeilMessung(uint8_t an) {

@@ -5,7 +5,6 @@
 #include "area/CQKmmnd.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 
 CQKmmnds::CQKmmnds() {
     KlassenName = "CQKmmnds";
@@ -13,35 +12,6 @@ CQKmmnds::CQKmmnds() {
 
 CQKmmnds::~CQKmmnds() {
     Leere();
-}
-
-// A std::list keeps its nodes while runs queue commands, so the owned list is
-// walked here rather than through the vector helpers.
-template <class S, class F>
-void CQKmmnds::Felder(S& s, F&& f) {
-    if constexpr (IstLeser<F>) {
-        int32_t anzahl = 0;
-        f(anzahl);
-        // Stops once the stream fails, so a damaged count does not loop on.
-        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
-            CQKmmnd* kommando = nullptr;
-            f.Objekt(kommando);
-            if (kommando) s.Befehle.push_back(kommando);
-        }
-    } else {
-        f(static_cast<int32_t>(s.Befehle.size()));
-        for (const CQKmmnd* kommando : s.Befehle) f.Objekt(kommando);
-    }
-}
-
-void CQKmmnds::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQKmmnds::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 void CQKmmnds::FuegeEin(CQKmmnd* kommando) {

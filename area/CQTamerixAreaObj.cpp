@@ -659,15 +659,6 @@ bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befe
 
 // ---------------------------------------------------------------------- record
 
-namespace {
-// From the last entry to the first: presence 1, class name, record.
-template <class T>
-void SpeichereRueckwaerts(CQBinOStream& os, const std::list<T*>& liste) {
-    Schreibe(os, static_cast<int32_t>(liste.size()));
-    for (auto it = liste.rbegin(); it != liste.rend(); ++it) SpeichereObjekt(os, *it);
-}
-}  // namespace
-
 // A loaded object belongs to this registry's area; an object whose record
 // broke off is dropped, not entered.
 template <class T>
@@ -749,10 +740,15 @@ void CQTamerixAreaObj::Felder(S& s, F&& f) {
         s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeKug);
         s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeBoj);
     } else {
-        SpeichereRueckwaerts(f.os, s.Mbl.GibListe());
-        SpeichereRueckwaerts(f.os, s.Grv.GibListe());
-        SpeichereRueckwaerts(f.os, s.Kug.GibListe());
-        SpeichereRueckwaerts(f.os, s.Boj.GibListe());
+        // From the last entry to the first: count, then one owned object each.
+        const auto rueckwaerts = [&f](const auto& liste) {
+            f(static_cast<int32_t>(liste.size()));
+            for (auto it = liste.rbegin(); it != liste.rend(); ++it) f.Objekt(*it);
+        };
+        rueckwaerts(s.Mbl.GibListe());
+        rueckwaerts(s.Grv.GibListe());
+        rueckwaerts(s.Kug.GibListe());
+        rueckwaerts(s.Boj.GibListe());
     }
     f.Liste(s.aLoseSpuren);
     f.Liste(s.aRadarQuellen);

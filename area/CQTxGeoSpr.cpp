@@ -6,7 +6,6 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
@@ -67,33 +66,6 @@ void CQTxGeoSpr::BaueDepots() {
     if (!pWoherRelativ) ErneuereWoherDepot();
     if (!pWohinRelativ) ErneuereWohinDepot();
     if (!pNachbarn) Ersetze(pNachbarn, mark->lWoherPunkte, *pBesitzer, kNachbarArt);
-}
-
-template <class S, class F>
-void CQTxGeoSpr::Felder(S& s, F&& f) {
-    f.Objekt(s.pWoher);
-    f.Objekt(s.pWohin);
-    f.Objekt(s.pWoherRelativ);
-    f.Objekt(s.pWohinRelativ);
-    f.Objekt(s.pNachbarn);
-    for (auto& r : s.aRinge) {
-        f(r.dRadius);
-        f(r.dGeschw);
-        f(r.cFarbe);
-    }
-    f(s.cFarbeA);
-    f(s.cFarbeB);
-    f(s.bAngehaengt);
-}
-
-void CQTxGeoSpr::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQTxGeoSpr::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 const CQPunkt& CQTxGeoSpr::Ort() const { return pBesitzer->GibSpurPosition(); }

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "area/CQTxPkListe.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
 class CQMobile;
 class CQTamerixSpielFeld;
 
-class CQTxGeoSpr : public CQObjekt {
+class CQTxGeoSpr : public MitFeldern<CQTxGeoSpr, CQObjekt> {
 public:
     // Circles around the body on which a circular orbit has a round speed.
     struct GravRing {
@@ -28,11 +29,23 @@ public:
     CQTxGeoSpr(const CQTxGeoSpr&) = delete;
     CQTxGeoSpr& operator=(const CQTxGeoSpr&) = delete;
 
-    void Speichern(CQBinOStream& os) const override;
     // A depot of another class exits 1002.
-    void Laden(CQBinIStream& is) override;
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        f.Objekt(s.pWoher);
+        f.Objekt(s.pWohin);
+        f.Objekt(s.pWoherRelativ);
+        f.Objekt(s.pWohinRelativ);
+        f.Objekt(s.pNachbarn);
+        for (auto& r : s.aRinge) {
+            f(r.dRadius);
+            f(r.dGeschw);
+            f(r.cFarbe);
+        }
+        f(s.cFarbeA);
+        f(s.cFarbeB);
+        f(s.bAngehaengt);
+    }
 
     // The owner, and the missing depots when it has a mark (after loading).
     void SetzeBesitzer(CQMobile* besitzer);

@@ -9,7 +9,6 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
@@ -47,59 +46,6 @@ void CQTxGeoSys::Neustart() {
     bEllipseFest = 0;
     delete pBahn;
     pBahn = nullptr;
-}
-
-template <class S, class F>
-void CQTxGeoSys::Felder(S& s, F&& f) {
-    f.Objekt(s.pBahn);
-    f(s.lJahre);
-    f(s.lJahreszeit);
-    f(s.aZaehler);
-    f(s.aMittel);
-    f(s.lKonstruktionen);
-    f(s.lKonstruktionsGrenze);
-    f(s.lProben);
-    f(s.bImBereich);
-    f(s.bEllipseFest);
-    f(s.bSinn);
-    f(s.bJahresPruefung);
-    f(s.bEllipseGueltig);
-    f(s.bGlaetten);
-    f(s.dKoerperRadius);
-    f(s.dPeilung);
-    f(s.dJahresAnfang);
-    f(s.dUeberstrichen);
-    f(s.dAbstand);
-    f(s.dAbstandSumme);
-    f(s.dMinimum);
-    f(s.dMaximum);
-    f(s.dMittel);
-    f(s.dGleichZugAbstand);
-    f(s.dAchse);
-    f(s.dA);
-    f(s.dB);
-    f(s.dC);
-    f(s.dE);
-    f(s.ptZentrum);
-    f(s.ptKoerper);
-    f(s.ptEllipsenMitte);
-    f(s.ptBrennPunkt);
-    f(s.ptBrennPunkt2);
-    f(s.sZentrumName);
-    f(s.lZentrumId);
-}
-
-void CQTxGeoSys::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQTxGeoSys::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    // The stored depot, not one read into the depot held.
-    delete pBahn;
-    pBahn = nullptr;
-    Felder(*this, FeldLeser{is});
 }
 
 CQAreaGrv* CQTxGeoSys::GibKoerper() const { return pBesitzer ? pBesitzer->GibKoerper() : nullptr; }

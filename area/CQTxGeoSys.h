@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <limits>
 
+#include "area/CQTxPkListe.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 class CQAreaGrv;
 class CQAreaGrvEigen;
-class CQTxPkDepot;
 
 // A gravitator or megagrav: the centres that show the year ray and the axis.
 inline bool IstGrvZentrumTyp(int32_t typ) { return typ == 2 || typ == 3; }
 
-class CQTxGeoSys : public CQObjekt {
+class CQTxGeoSys : public MitFeldern<CQTxGeoSys, CQObjekt> {
 public:
     enum Jahreszeit : int32_t { Sommer = 0, Herbst = 1, Winter = 2, Fruehling = 3 };
     // Frame counts of a year, in their stored order.
@@ -32,11 +33,51 @@ public:
     CQTxGeoSys(const CQTxGeoSys&) = delete;
     CQTxGeoSys& operator=(const CQTxGeoSys&) = delete;
 
-    void Speichern(CQBinOStream& os) const override;
     // An orbit depot of another class exits 1002.
-    void Laden(CQBinIStream& is) override;
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        // The stored depot, not one read into the depot held.
+        if constexpr (IstLeser<F>) {
+            delete s.pBahn;
+            s.pBahn = nullptr;
+        }
+        f.Objekt(s.pBahn);
+        f(s.lJahre);
+        f(s.lJahreszeit);
+        f(s.aZaehler);
+        f(s.aMittel);
+        f(s.lKonstruktionen);
+        f(s.lKonstruktionsGrenze);
+        f(s.lProben);
+        f(s.bImBereich);
+        f(s.bEllipseFest);
+        f(s.bSinn);
+        f(s.bJahresPruefung);
+        f(s.bEllipseGueltig);
+        f(s.bGlaetten);
+        f(s.dKoerperRadius);
+        f(s.dPeilung);
+        f(s.dJahresAnfang);
+        f(s.dUeberstrichen);
+        f(s.dAbstand);
+        f(s.dAbstandSumme);
+        f(s.dMinimum);
+        f(s.dMaximum);
+        f(s.dMittel);
+        f(s.dGleichZugAbstand);
+        f(s.dAchse);
+        f(s.dA);
+        f(s.dB);
+        f(s.dC);
+        f(s.dE);
+        f(s.ptZentrum);
+        f(s.ptKoerper);
+        f(s.ptEllipsenMitte);
+        f(s.ptBrennPunkt);
+        f(s.ptBrennPunkt2);
+        f(s.sZentrumName);
+        f(s.lZentrumId);
+    }
 
     // A fresh observation; flags, ellipse values, points and centre stay.
     void Neustart();

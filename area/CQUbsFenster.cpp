@@ -2,7 +2,6 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 
@@ -21,7 +20,7 @@ CQUbsFenster::CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab,
                            const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
                            const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
                            const CQString& fertigText)
-    : CQTamerixFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
+    : MitFeldern(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
                     fertigText) {
     KlassenName = "CQUbsFenster";
 }
@@ -40,27 +39,6 @@ void CQUbsFenster::Initialisiere() {
     bMblZeigen = 1;
     bReserveU = 1;
     bObjekteZeigen = 1;
-}
-
-template <class S, class F>
-void CQUbsFenster::Felder(S& s, F&& f) {
-    f(s.lUbsArt);
-    f(s.bTrefferTest);
-    f(s.bGrvZeigen);
-    f(s.bMblZeigen);
-    f(s.bReserveU);
-    f(s.bObjekteZeigen);
-    f(s.bZeigA1);
-}
-
-void CQUbsFenster::Speichern(CQBinOStream& os) const {
-    CQTamerixFeld::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQUbsFenster::Laden(CQBinIStream& is) {
-    CQTamerixFeld::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 bool CQUbsFenster::IstImFenster(const CQPunkt& p) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "area/CQTamerixFeld.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 
 class CQAreaGrv;
@@ -14,7 +15,7 @@ class CQAreaMbl;
 class CQTamerixArea;
 class CQZeichnen;
 
-class CQUbsFenster : public CQTamerixFeld {
+class CQUbsFenster : public MitFeldern<CQUbsFenster, CQTamerixFeld> {
 public:
     // Class factory: the field defaults.
     CQUbsFenster();
@@ -27,10 +28,16 @@ public:
     // Class name, no owner, the switches on (ZEIGA1 stays as it is).
     void Initialisiere();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        f(s.lUbsArt);
+        f(s.bTrefferTest);
+        f(s.bGrvZeigen);
+        f(s.bMblZeigen);
+        f(s.bReserveU);
+        f(s.bObjekteZeigen);
+        f(s.bZeigA1);
+    }
 
     // Strictly inside the screen rectangle (pixels), and only while the
     // hit-test switch is set.
