@@ -1,9 +1,9 @@
 #include "defs/CQAreaMblAbteilungen.h"
 
 #include "area/CQTamerixArea.h"
-#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
@@ -77,24 +77,24 @@ void CQAreaMblAbteilungen::VerteileBesatzung() {
     }
 }
 
+template <class S, class F>
+void CQAreaMblAbteilungen::Felder(S& s, F&& f) {
+    f.Objekt(s.pSchaden);
+    f(s.lReserve);
+    f(s.dVolumen);
+    f(s.dDichte);
+    f(s.dMasse);
+    f(s.dZustand);
+    f(s.dBesatzung);
+    for (auto& a : s.aAbteilungen) Abteilung::Felder(a, f);
+}
+
 void CQAreaMblAbteilungen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pSchaden);
-    Schreibe(os, lReserve);
-    for (double d : {dVolumen, dDichte, dMasse, dZustand, dBesatzung}) Schreibe(os, d);
-    for (const Abteilung& a : aAbteilungen) {
-        a.sName.Speichern(os);
-        for (double d : {a.dBesatzung, a.dWert1, a.dWert2}) Schreibe(os, d);
-    }
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblAbteilungen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pSchaden);
-    Lese(is, lReserve);
-    for (double* d : {&dVolumen, &dDichte, &dMasse, &dZustand, &dBesatzung}) Lese(is, *d);
-    for (Abteilung& a : aAbteilungen) {
-        a.sName.Laden(is);
-        for (double* d : {&a.dBesatzung, &a.dWert1, &a.dWert2}) Lese(is, *d);
-    }
+    Felder(*this, FeldLeser{is});
 }

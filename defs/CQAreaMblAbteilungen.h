@@ -24,6 +24,14 @@ public:
         double dBesatzung = 0.0;
         double dWert1 = 0.0;
         double dWert2 = 0.0;
+
+        template <class S, class F>
+        static void Felder(S& s, F&& f) {
+            f(s.sName);
+            f(s.dBesatzung);
+            f(s.dWert1);
+            f(s.dWert2);
+        }
     };
 
     // Empty names, no craft, no damage state, condition 1.
@@ -38,6 +46,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // An unknown class of the damage state ends the program (1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Sets the compartments up for the craft from the volume and the crew
     // factor. Needs the craft's hull first, whose density goes into the
