@@ -93,6 +93,18 @@ protected:
         f(s.MaxZeichen);
         SchalterByte(f, s.Offen);
     }
+    // The shared texts of both records after the type (and the body
+    // panel's name).
+    template <class S, class F>
+    static void MachTexte(S& s, F&& f) {
+        f(s.TypGueltig);
+        f(s.Vg);
+        f(s.UmlaufObj);
+        f(s.UmlaufObjGueltig);
+        f(s.UmlaufRa);
+        f(s.UmlaufRaGueltig);
+        f(s.BildName);
+    }
     // Before a load: a new panel's values (the sprite released, the owner
     // kept); what the record lacks stays so.
     void VorDemLaden();

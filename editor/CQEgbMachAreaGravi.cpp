@@ -120,13 +120,7 @@ void CQEgbMachAreaGravi::Felder(S& s, F&& f) {
     KopfFelder(s, f);
     f(s.Typ);
     f(s.Name);
-    f(s.TypGueltig);
-    f(s.Vg);
-    f(s.UmlaufObj);
-    f(s.UmlaufObjGueltig);
-    f(s.UmlaufRa);
-    f(s.UmlaufRaGueltig);
-    f(s.BildName);
+    MachTexte(s, f);
     f(s.Radius);
     f(s.Gamma);
     f(s.DrVg);

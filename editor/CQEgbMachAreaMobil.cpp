@@ -68,13 +68,7 @@ template <class S, class F>
 void CQEgbMachAreaMobil::Felder(S& s, F&& f) {
     KopfFelder(s, f);
     f(s.Typ);
-    f(s.TypGueltig);
-    f(s.Vg);
-    f(s.UmlaufObj);
-    f(s.UmlaufObjGueltig);
-    f(s.UmlaufRa);
-    f(s.UmlaufRaGueltig);
-    f(s.BildName);
+    MachTexte(s, f);
     SchalterByte(f, s.AreaMobilSchalter);
     for (auto& rasse : s.Rasse) SchalterByte(f, rasse);
     f(s.BildIndex);
