@@ -92,19 +92,15 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
     const double s = def->dRadius;
     const double s3 = s * s * s;
 
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RAreaMobilHulle_872_886_2560");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RAreaMobilAbteilungen_432_480_2560");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "RAreaMobilTreibWerk_0_177_2560");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "RAreaMobilTreibWerk_0_177_2560");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RAreaMobilDuse_96_96_2560");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KAreaMobilTank_272_272_2560");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RAreaMobilAkkus_0_260_2560");
     SetzText(def, &CQDefAreaMbl::SetzWaffenName, "Traktor");
     SetzText(def, &CQDefAreaMbl::SetzWaffenBild, "RAreaMobilTraktor_132_132_2560");

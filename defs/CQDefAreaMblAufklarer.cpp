@@ -150,19 +150,15 @@ CQDefAreaMblAufklarer::CQDefAreaMblAufklarer(CQDefAreaMbl* def) : CQDefAreaMbl()
 
 void CQDefAreaMblAufklarer::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RAufklarerHulle_840_910_2240");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RAufklarerAbteilungen_1094_870_2240");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "RAufklarerTreibWerkLi_0_180_2240");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "RAufklarerTreibWerkRe_0_180_2240");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RAufklarerDuse_96_96_2240");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KAufklarerTankLi_256_256_2240");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KAufklarerTankRe_256_256_2240");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RAufklarerAkku_0_44_2240");
     SetzText(def, &CQDefAreaMbl::SetzWaffenName, "WaffenWerk");
     SetzText(def, &CQDefAreaMbl::SetzWaffenBild, "RAufklarerWaffenWerk_470_115_2240");

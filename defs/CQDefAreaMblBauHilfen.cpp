@@ -123,6 +123,14 @@ void AddMittelTreibWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTex
     }
 }
 
+void SetzeSystemNamen(CQDefAreaMbl* def) {
+    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
+    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
+    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
+    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
+}
+
 void SetzeSystemWerte(CQDefAreaMbl* def, double s, const CQSystemWerte& w) {
     const double s3 = s * s * s;
     def->lHulleTyp = w.hulleTyp;

@@ -93,6 +93,10 @@ struct CQSystemListen {
     CQTextVektor* tankNamen;
 };
 
+// The names of hull, power plant, engine, tank and battery of a full
+// craft: "Hulle", "KraftWerk", "TreibWerk", "Tank", "Akku".
+void SetzeSystemNamen(CQDefAreaMbl* def);
+
 // The scalar values of hull, compartments, power plant, engine and tanks
 // of a full craft: lengths in units of s, volumes in units of s cubed, the
 // crew factor as it stands.

@@ -78,17 +78,13 @@ CQDefAreaMblPinaBark::CQDefAreaMblPinaBark(CQDefAreaMbl* def) {
 
 void CQDefAreaMblPinaBark::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RPinaBarkHulle_640_624_1840");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RPinaBarkAbteilungen_1116_650_1840");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "RPinaBarkTreibWerkMi_0_144_1840");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RPinaBarkDuse_76_76_1840");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KPinaBarkTankLi_204_204_1840");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KPinaBarkTankRe_204_204_1840");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RPinaBarkAkku_100_150_1840");
     def->lKraftWerkTyp = 2;  // fusion
     SetzText(def, &CQDefAreaMbl::SetzKraftWerkBild, "KPinaBarkKraftWerk_411_411_1840");

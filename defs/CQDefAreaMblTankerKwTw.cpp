@@ -83,23 +83,19 @@ CQDefAreaMblTankerKwTw::CQDefAreaMblTankerKwTw(CQDefAreaMbl* def) {
 
 void CQDefAreaMblTankerKwTw::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RTankerKwTwHulle_1030_947_2060");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RTankerKwTwAbteilungen_386_530_2060");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
     def->lKraftWerkTyp = 3;  // antimatter
     SetzText(def, &CQDefAreaMbl::SetzKraftWerkBild, "KTankerKwTwKraftWerkAM_253_253_2060");
     SetzWert(def, &CQDefAreaMbl::SetzTreibWerkTyp, 1);
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "RTankerKwTwTreibWerk_300_108_2060");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RTankerKwTwDuse_0_57_2060");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KTankerKwTwTankO_377_377_2060");
     SetzText(def, &CQDefAreaMbl::SetzTankBild2, "KTankerKwTwTankV_377_377_2060");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KTankerKwTwTankU_377_377_2060");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RTankerKwTwAkkus_320_394_2060");
 }
 
