@@ -111,6 +111,16 @@ struct FeldLeser {
 template <class F>
 inline constexpr bool IstLeser = std::decay_t<F>::kLiest;
 
+// A switch held as bool and stored as one byte: 1 on, 0 off. A byte the
+// stream did not deliver loads as off.
+template <class F, class B>
+void SchalterByte(F&& f, B& schalter) {
+    uint8_t byte = 0;
+    if constexpr (!IstLeser<F>) byte = schalter ? 1 : 0;
+    f(byte);
+    if constexpr (IstLeser<F>) schalter = byte != 0;
+}
+
 // Selbst::Felder(s, f) calls f on each field of the record in order.
 template <class Selbst, class Basis>
 class MitFeldern : public Basis {

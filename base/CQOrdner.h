@@ -12,6 +12,8 @@ public:
     CQOrdnerOptionen();
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQString Name;
     int32_t Wert1 = -1;
@@ -28,6 +30,8 @@ public:
     CQOrdner& operator=(const CQOrdner&) = delete;
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     std::vector<CQObjekt*> ObjektListe1;
     std::vector<CQObjekt*> ObjektListe2;
@@ -45,6 +49,8 @@ public:
     CQOrdnerListe& operator=(const CQOrdnerListe&) = delete;
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     std::vector<CQObjekt*> ObjektListe1;
     std::vector<CQObjekt*> ObjektListe2;
@@ -60,6 +66,8 @@ public:
     CQSatzListe& operator=(const CQSatzListe&) = delete;
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     std::vector<CQObjekt*> ObjektListe1;
 };
@@ -75,6 +83,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // The switch is stored as a 4-byte integer here.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQString Name;
     int32_t Wert1 = 0;

@@ -20,6 +20,9 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    // The head, the record's 25 texts and the picture index.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
@@ -70,8 +73,6 @@ private:
                double y, double breite, bool mitte = false);
     // A density clamped to the kind's range, written in the kind's format.
     void SchreibeGamma(int32_t art, double g);
-    // The record's 25 texts in their stored order.
-    template <class Selbst, class Fn> static void Texte(Selbst& s, Fn&& f);
 
     bool NameAktiv = false;
     bool RadiusAktiv = false;

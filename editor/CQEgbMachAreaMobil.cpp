@@ -3,6 +3,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -63,29 +64,23 @@ void CQEgbMachAreaMobil::Initialisiere() {
     for (int32_t k = 0; k < Parteien; ++k) Rasse[k] = k == 1;
 }
 
-void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const {
-    SpeichereKopf(os);
-    for (const CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
-                              &UmlaufRaGueltig, &BildName})
-        t->Speichern(os);
-    Schreibe(os, static_cast<uint8_t>(AreaMobilSchalter ? 1 : 0));
-    for (bool r : Rasse) Schreibe(os, static_cast<uint8_t>(r ? 1 : 0));
-    Schreibe(os, BildIndex);
+template <class S, class F>
+void CQEgbMachAreaMobil::Felder(S& s, F&& f) {
+    KopfFelder(s, f);
+    f(s.Typ);
+    MachTexte(s, f);
+    SchalterByte(f, s.AreaMobilSchalter);
+    for (auto& rasse : s.Rasse) SchalterByte(f, rasse);
+    f(s.BildIndex);
 }
 
+// Without the object record: the head, the texts, the switches and the
+// picture index.
+void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
 void CQEgbMachAreaMobil::Laden(CQBinIStream& is) {
-    LadeKopf(is);
-    auto leseBool = [&](bool& b) {
-        uint8_t wert = 0;
-        Lese(is, wert);
-        b = wert != 0;
-    };
-    for (CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
-                        &UmlaufRaGueltig, &BildName})
-        t->Laden(is);
-    leseBool(AreaMobilSchalter);
-    for (bool& r : Rasse) leseBool(r);
-    Lese(is, BildIndex);
+    VorDemLaden();
+    Felder(*this, FeldLeser{is});
     NachDemLaden();
 }
 

@@ -16,6 +16,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
