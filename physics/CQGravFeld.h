@@ -24,6 +24,9 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    // The record's fields in their stored order.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQPunkt ptAnfang;
     CQPunkt ptEnde;
@@ -45,6 +48,8 @@ public:
     // The piece list is emptied first; an unknown class among the pieces
     // ends the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // What the constructor with corners does, on an object that exists.
     void Setze(const CQPunkt& ecke1, const CQPunkt& ecke2, const CQPunkt& ecke3, bool neigung);
@@ -116,6 +121,8 @@ public:
     // before their entries are read. An unknown class, or one of another
     // kind than the list holds, ends the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Defaults, no owner, both lists empty.
     void Ruecksetzen();

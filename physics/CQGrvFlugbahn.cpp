@@ -10,6 +10,7 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -41,36 +42,24 @@ bool IstSpieler(const CQMobile* m) {
 
 // ---------------------------------------------------------------- one entry
 
-void CQFlgbahn::Ruecksetzen() {
-    KlassenName = "CQFlgbahn";
-    bEin = 1;
-    bVerbinden = 0;
-    lObjektId = 0;
-    lDauer = 0;
-    lObjektArt = -1;
+template <class S, class F>
+void CQFlgbahn::Felder(S& s, F&& f) {
+    f(s.bEin);
+    f(s.bVerbinden);
+    f(s.lObjektArt);
+    f(s.lObjektId);
+    f(s.lDauer);
+    f.Records(s.pZiele, sizeof(uint32_t));
 }
 
 void CQFlgbahn::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, bEin);
-    Schreibe(os, bVerbinden);
-    Schreibe(os, lObjektArt);
-    Schreibe(os, lObjektId);
-    Schreibe(os, lDauer);
-    Schreibe(os, static_cast<int32_t>(pZiele.size()));
-    for (uint32_t id : pZiele) Schreibe(os, id);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQFlgbahn::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, bEin);
-    Lese(is, bVerbinden);
-    Lese(is, lObjektArt);
-    Lese(is, lObjektId);
-    Lese(is, lDauer);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    LeseRecords(is, anzahl, pZiele);
+    Felder(*this, FeldLeser{is});
 }
 
 CQMobile* CQFlgbahn::FindeKoerper(const CQTamerixAreaObj* reg) const {
@@ -199,15 +188,6 @@ CQGrvFlugbahn::~CQGrvFlugbahn() {
     pAreaObj = nullptr;
 }
 
-void CQGrvFlugbahn::Ruecksetzen() {
-    KlassenName = "CQGrvFlugbahn";
-    pAreaObj = nullptr;
-    bUeberwachung = 0;
-    lReferenzId = 0;
-    ptReferenz.Setze(0.0, 0.0);
-    ptReferenz2.Setze(0.0, 0.0);
-}
-
 void CQGrvFlugbahn::Leeren() { LoescheListe(pEintraege); }
 
 void CQGrvFlugbahn::Loesche(std::size_t i) {
@@ -215,22 +195,23 @@ void CQGrvFlugbahn::Loesche(std::size_t i) {
     pEintraege.erase(pEintraege.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+template <class S, class F>
+void CQGrvFlugbahn::Felder(S& s, F&& f) {
+    f.Liste(s.pEintraege);
+    f(s.bUeberwachung);
+    f(s.lReferenzId);
+    f(s.ptReferenz);
+    f(s.ptReferenz2);
+}
+
 void CQGrvFlugbahn::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereListe(os, pEintraege);
-    Schreibe(os, bUeberwachung);
-    Schreibe(os, lReferenzId);
-    ptReferenz.Speichern(os);
-    ptReferenz2.Speichern(os);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQGrvFlugbahn::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeListe(is, pEintraege);
-    Lese(is, bUeberwachung);
-    Lese(is, lReferenzId);
-    ptReferenz.Laden(is);
-    ptReferenz2.Laden(is);
+    Felder(*this, FeldLeser{is});
 }
 
 bool CQGrvFlugbahn::IstUeberwacht(uint32_t id) const {

@@ -17,17 +17,15 @@ class CQFlgbahn : public CQObjekt {
 public:
     static constexpr int32_t kPunkte = 25;
 
-    CQFlgbahn() {
-        Ruecksetzen();
-        LeereZiele();
-    }
+    CQFlgbahn() { KlassenName = "CQFlgbahn"; }
 
     // Switches, kind, id, lifetime, then the attracting ids.
     void Speichern(CQBinOStream& os) const override;
     // Appends the ids it reads.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     void LeereZiele() { pZiele.clear(); }
     // The nearby bodies' and measured partners' ids; true when any.
     bool BildeZiele(const CQTamerixAreaObj* reg);
@@ -46,10 +44,7 @@ public:
 
 class CQGrvFlugbahn : public CQObjekt {
 public:
-    CQGrvFlugbahn() {
-        Ruecksetzen();
-        Leeren();
-    }
+    CQGrvFlugbahn() { KlassenName = "CQGrvFlugbahn"; }
     ~CQGrvFlugbahn() override;
     CQGrvFlugbahn(const CQGrvFlugbahn&) = delete;
     CQGrvFlugbahn& operator=(const CQGrvFlugbahn&) = delete;
@@ -60,8 +55,9 @@ public:
     // Entries whose mark is not 1 are skipped; a class that is no entry
     // ends the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // Every watched body's path of this frame; the last computation's result.
     bool Aktualisiere();
     // Adds an entry for the body, or removes its entries when it is watched

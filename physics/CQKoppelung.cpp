@@ -8,6 +8,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
@@ -82,12 +83,16 @@ void LadeEintraege(CQBinIStream& is, CQKopplListe*& liste) {
     liste = neu;
 }
 
+// A list that may be none, in either direction.
+void Eintraege(const CQKopplListe* liste, const FeldSchreiber& f) { SpeichereEintraege(f.os, liste); }
+void Eintraege(CQKopplListe*& liste, const FeldLeser& f) { LadeEintraege(f.is, liste); }
+
 }  // namespace
 
 // ---------------------------------------------------------------------- CQKoppl
 
-CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung) {
-    Ruecksetzen();
+CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung)
+    : CQKoppl() {
     if (!traeger) return;
     pObjekt = objekt;
     lObjektId = objekt ? objekt->GibId() : 0;
@@ -100,28 +105,17 @@ CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double 
     }
 }
 
-void CQKoppl::Ruecksetzen() {
-    KlassenName = "CQKoppl";
-    pObjekt = nullptr;
-    dAbstand = 0.0;
-    dLageWinkel = 0.0;
-    dAusrichtung = 0.0;
-    lObjektId = 0;
+template <class S, class F>
+void CQKoppl::Felder(S& s, F&& f) {
+    f(s.lObjektId);
+    f(s.dAbstand);
+    f(s.dLageWinkel);
+    f(s.dAusrichtung);
 }
 
-void CQKoppl::Speichern(CQBinOStream& os) const {
-    Schreibe(os, lObjektId);
-    Schreibe(os, dAbstand);
-    Schreibe(os, dLageWinkel);
-    Schreibe(os, dAusrichtung);
-}
+void CQKoppl::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQKoppl::Laden(CQBinIStream& is) {
-    Lese(is, lObjektId);
-    Lese(is, dAbstand);
-    Lese(is, dLageWinkel);
-    Lese(is, dAusrichtung);
-}
+void CQKoppl::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 // ------------------------------------------------------------------ CQKoppelung
 
@@ -148,33 +142,24 @@ void CQKoppelung::LoeseUndLoesche(CQKopplListe*& liste) {
     LoescheEintraege(liste);
 }
 
-void CQKoppelung::Ruecksetzen() {
-    KlassenName = "CQKoppelung";
-    pBesitzer = nullptr;
-    pGekoppelte = nullptr;
-    pReserve = nullptr;
-    lPartnerId = 0;
-    ptAnker = CQPunkt(-1.0, -1.0);
-    ptAnkerBild = CQPunkt(-1.0, -1.0);
-    dGesamtMasse = dGesamtMasseRel = dAusdehnung = dAusdehnungRel = 0.0;
-    bDauerhaft = bSchwerpunkt = bMitDrehen = bOhneWinkel = bTraktor = 0;
+template <class S, class F>
+void CQKoppelung::Felder(S& s, F&& f) {
+    Eintraege(s.pGekoppelte, f);
+    f(s.ptAnker);
+    f(s.ptAnkerBild);
+    f(s.dGesamtMasse);
+    f(s.dGesamtMasseRel);
+    f(s.dAusdehnung);
+    f(s.dAusdehnungRel);
+    f(s.bDauerhaft);
+    f(s.bSchwerpunkt);
+    f(s.bMitDrehen);
+    f(s.bOhneWinkel);
+    f(s.lPartnerId);
+    Eintraege(s.pReserve, f);
 }
 
-void CQKoppelung::Speichern(CQBinOStream& os) const {
-    SpeichereEintraege(os, pGekoppelte);
-    ptAnker.Speichern(os);
-    ptAnkerBild.Speichern(os);
-    Schreibe(os, dGesamtMasse);
-    Schreibe(os, dGesamtMasseRel);
-    Schreibe(os, dAusdehnung);
-    Schreibe(os, dAusdehnungRel);
-    Schreibe(os, bDauerhaft);
-    Schreibe(os, bSchwerpunkt);
-    Schreibe(os, bMitDrehen);
-    Schreibe(os, bOhneWinkel);
-    Schreibe(os, lPartnerId);
-    SpeichereEintraege(os, pReserve);
-}
+void CQKoppelung::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
 void CQKoppelung::Laden(CQBinIStream& is) {
     // Bodies are resolved by id after loading; those held so far let go,
@@ -188,19 +173,7 @@ void CQKoppelung::Laden(CQBinIStream& is) {
             k->pObjekt = nullptr;
         }
     }
-    LadeEintraege(is, pGekoppelte);
-    ptAnker.Laden(is);
-    ptAnkerBild.Laden(is);
-    Lese(is, dGesamtMasse);
-    Lese(is, dGesamtMasseRel);
-    Lese(is, dAusdehnung);
-    Lese(is, dAusdehnungRel);
-    Lese(is, bDauerhaft);
-    Lese(is, bSchwerpunkt);
-    Lese(is, bMitDrehen);
-    Lese(is, bOhneWinkel);
-    Lese(is, lPartnerId);
-    LadeEintraege(is, pReserve);
+    Felder(*this, FeldLeser{is});
     // The carrier sets itself after loading.
     pBesitzer = nullptr;
 }

@@ -14,7 +14,7 @@ class CQMobile;
 
 class CQKoppl : public CQObjekt {
 public:
-    CQKoppl() { Ruecksetzen(); }
+    CQKoppl() { KlassenName = "CQKoppl"; }
     // Placement of a body about the carrier's reference point; marks the body
     // coupled to the carrier. Nothing but the reset without a carrier.
     CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung);
@@ -23,11 +23,11 @@ public:
     CQKoppl(const CQKoppl&) = delete;
     CQKoppl& operator=(const CQKoppl&) = delete;
 
-    void Ruecksetzen();
-
     // lObjektId, dAbstand, dLageWinkel, dAusrichtung.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQMobile* pObjekt = nullptr;  // not owned, not stored
     double dAbstand = 0.0;        // field units from the reference point
@@ -40,13 +40,11 @@ using CQKopplListe = std::vector<CQKoppl*>;
 
 class CQKoppelung : public CQObjekt {
 public:
-    CQKoppelung() { Ruecksetzen(); }
+    CQKoppelung() { KlassenName = "CQKoppelung"; }
     // Releases the bodies of both lists.
     ~CQKoppelung() override;
     CQKoppelung(const CQKoppelung&) = delete;
     CQKoppelung& operator=(const CQKoppelung&) = delete;
-
-    void Ruecksetzen();
 
     // Both lists as counts and owned CQKoppl entries, the two points, four
     // reals, four switches, lPartnerId.
@@ -54,6 +52,8 @@ public:
     // An entry flagged other than 1 is skipped; an unknown class exits with
     // 1002. Every body pointer is none afterwards.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Starts the unit with the carrier as its only entry, coupled to itself;
     // ptAnker = its position.
@@ -158,8 +158,8 @@ private:
     CQKopplListe* pGekoppelte = nullptr;  // owned list of owned entries, or none
     uint32_t lPartnerId = 0;           // 0 = no merge partner
     CQKopplListe* pReserve = nullptr;     // owned list of owned entries, or none
-    CQPunkt ptAnker;                   // field units
-    CQPunkt ptAnkerBild;               // screen
+    CQPunkt ptAnker{-1.0, -1.0};       // field units
+    CQPunkt ptAnkerBild{-1.0, -1.0};   // screen
     double dGesamtMasse = 0.0;
     double dGesamtMasseRel = 0.0;
     double dAusdehnung = 0.0;          // field units, centre-of-mass mode only

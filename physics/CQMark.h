@@ -40,6 +40,8 @@ public:
     // lFeuerHilfe. The owner is not stored.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Switching on where noted also switches on what the switch needs;
     // switching off leaves those as they are.

@@ -1,22 +1,16 @@
 #include "physics/CQMobGravImp.h"
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 
 KugelRoutinenZaehler gKugelRoutinen;
 
-void CQMobGravImp::Ruecksetzen() {
-    KlassenName = "CQMobGravImp";
-    pBesitzer = nullptr;
-    lSimpsonSchritte = 0;
-    dStossWert = 0.0;
+template <class S, class F>
+void CQMobGravImp::Felder(S& s, F&& f) {
+    f(s.lSimpsonSchritte);
+    f(s.dStossWert);
 }
 
-void CQMobGravImp::Speichern(CQBinOStream& os) const {
-    Schreibe(os, lSimpsonSchritte);
-    Schreibe(os, dStossWert);
-}
+void CQMobGravImp::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQMobGravImp::Laden(CQBinIStream& is) {
-    Lese(is, lSimpsonSchritte);
-    Lese(is, dStossWert);
-}
+void CQMobGravImp::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
@@ -43,39 +44,32 @@ void CQNaheObjekte::Leeren() {
     Eintraege.clear();
 }
 
-void CQNaheObjekte::Speichern(CQBinOStream& os) const {
-    for (uint32_t id : {lNaechsterGrv, lNaechsterPlanet, lNaechsterAsteroid, lNaechsterMbl, lNaechsterFeind,
-                        lNaechsterFreund})
-        Schreibe(os, id);
-    for (double d : {dAbstandGrv, dWinkelGrv, dAbstandPlanet, dWinkelPlanet, dAbstandAsteroid, dWinkelAsteroid,
-                     dAbstandMbl, dWinkelMbl, dAbstandFeind, dWinkelFeind, dAbstandFreund, dWinkelFreund})
-        Schreibe(os, d);
-    Schreibe(os, static_cast<int32_t>(Eintraege.size()));
-    for (const NaheEintrag& e : Eintraege) {
-        Schreibe(os, e.lArt);
-        Schreibe(os, e.lId);
-        Schreibe(os, e.dAbstand);
-        Schreibe(os, e.bKontakt);
-        Schreibe(os, e.lHalten);
-    }
+template <class S, class F>
+void CQNaheObjekte::Felder(S& s, F&& f) {
+    f(s.lNaechsterGrv);
+    f(s.lNaechsterPlanet);
+    f(s.lNaechsterAsteroid);
+    f(s.lNaechsterMbl);
+    f(s.lNaechsterFeind);
+    f(s.lNaechsterFreund);
+    f(s.dAbstandGrv);
+    f(s.dWinkelGrv);
+    f(s.dAbstandPlanet);
+    f(s.dWinkelPlanet);
+    f(s.dAbstandAsteroid);
+    f(s.dWinkelAsteroid);
+    f(s.dAbstandMbl);
+    f(s.dWinkelMbl);
+    f(s.dAbstandFeind);
+    f(s.dWinkelFeind);
+    f(s.dAbstandFreund);
+    f(s.dWinkelFreund);
+    f.Records(s.Eintraege, 4 + 4 + 8 + 1 + 4);
 }
 
-void CQNaheObjekte::Laden(CQBinIStream& is) {
-    for (uint32_t* id : {&lNaechsterGrv, &lNaechsterPlanet, &lNaechsterAsteroid, &lNaechsterMbl,
-                         &lNaechsterFeind, &lNaechsterFreund})
-        Lese(is, *id);
-    for (double* d : {&dAbstandGrv, &dWinkelGrv, &dAbstandPlanet, &dWinkelPlanet, &dAbstandAsteroid,
-                      &dWinkelAsteroid, &dAbstandMbl, &dWinkelMbl, &dAbstandFeind, &dWinkelFeind,
-                      &dAbstandFreund, &dWinkelFreund})
-        Lese(is, *d);
-    LadeRecords(is, Eintraege, 4 + 4 + 8 + 1 + 4, [](CQBinIStream& s, NaheEintrag& e) {
-        Lese(s, e.lArt);
-        Lese(s, e.lId);
-        Lese(s, e.dAbstand);
-        Lese(s, e.bKontakt);
-        Lese(s, e.lHalten);
-    });
-}
+void CQNaheObjekte::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
+void CQNaheObjekte::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 bool CQNaheObjekte::Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt) {
     for (NaheEintrag& e : Eintraege) {

@@ -19,6 +19,15 @@ struct NaheEintrag {
     uint8_t bKontakt = 0;    // touched the owner this frame
     int32_t lHalten = 0;     // frames it survives without a refresh
     CQPunkt ptVorhalt;       // predicted point of the player's aiming display; not stored
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lArt);
+        f(s.lId);
+        f(s.dAbstand);
+        f(s.bKontakt);
+        f(s.lHalten);
+    }
 };
 
 // The bearing of a pair, from the first body to the second and back, in
@@ -47,7 +56,7 @@ public:
     // Slot kinds of SetzeNaechstes.
     enum : int32_t { ArtAsteroid = 0, ArtPlanet = 1, ArtGrv = 2, ArtMegaGrv = 3, ArtMbl = 4 };
 
-    CQNaheObjekte() { KlassenName = "CQNaheObjekte"; Leeren(); }
+    CQNaheObjekte() { KlassenName = "CQNaheObjekte"; }
     explicit CQNaheObjekte(CQMobile* besitzer) : CQNaheObjekte() { pBesitzer = besitzer; }
     CQNaheObjekte(const CQNaheObjekte&) = delete;
     CQNaheObjekte& operator=(const CQNaheObjekte&) = delete;
@@ -57,6 +66,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // Appends the stored entries; their bearings are 0.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Clears the slots and empties the entry list.
     void Leeren();

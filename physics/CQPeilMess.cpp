@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -33,113 +34,90 @@ bool IstLatchStufe(const CQMobile* o1) {
     return welt && welt->GibStufenSchwelle(4) >= 4;
 }
 
-// The 33 reals in stored order.
-constexpr double CQPeilMess::*kReelle[] = {
-    &CQPeilMess::dRichtung1,
-    &CQPeilMess::dRichtung2,
-    &CQPeilMess::dVg1,
-    &CQPeilMess::dVg2,
-    &CQPeilMess::dMasse1,
-    &CQPeilMess::dMasse2,
-    &CQPeilMess::dDistanz,
-    &CQPeilMess::dPeilung,
-    &CQPeilMess::dScherVg,
-    &CQPeilMess::dQuerVg,
-    &CQPeilMess::dNahVg,
-    &CQPeilMess::dScherRi,
-    &CQPeilMess::dRichtung1Grad,
-    &CQPeilMess::dGravKraft,
-    &CQPeilMess::dGravA,
-    &CQPeilMess::dUmlaufVg,
-    &CQPeilMess::dAbweichung,
-    &CQPeilMess::dSeite,
-    &CQPeilMess::dAnflugRadius,
-    &CQPeilMess::dLandeVg,
-    &CQPeilMess::dLandeRi,
-    &CQPeilMess::dRueckPeilung,
-    &CQPeilMess::dOberflGravA,
-    &CQPeilMess::dSchubA,
-    &CQPeilMess::dGleichRadius,
-    &CQPeilMess::dHoehe,
-    &CQPeilMess::dReiseVg,
-    &CQPeilMess::dReiseBeschl,
-    &CQPeilMess::dReiseBrems,
-    &CQPeilMess::dReiseWeg,
-    &CQPeilMess::dReiseZeit,
-    &CQPeilMess::dReiseKw,
-    &CQPeilMess::dReiseTw,
-};
-
-// The 11 points in stored order.
-constexpr CQPunkt CQPeilMess::*kPunkte[] = {
-    &CQPeilMess::ptVon,    &CQPeilMess::ptNach,   &CQPeilMess::ptMarke,  &CQPeilMess::ptMarke2,
-    &CQPeilMess::ptZiel,   &CQPeilMess::ptReise1, &CQPeilMess::ptReise2, &CQPeilMess::ptReise3,
-    &CQPeilMess::ptReise4, &CQPeilMess::ptReise5, &CQPeilMess::ptReise6,
-};
-
 }  // namespace
 
-CQPeilMess::CQPeilMess() { Ruecksetzen(); }
+CQPeilMess::CQPeilMess() { KlassenName = "CQPeilMess"; }
 
-CQPeilMess::CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2) {
-    Ruecksetzen();
+CQPeilMess::CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2) : CQPeilMess() {
     lId1 = id1;
     lArt1 = art1;
     lId2 = id2;
     lArt2 = art2;
 }
 
-void CQPeilMess::Ruecksetzen() {
-    KlassenName = "CQPeilMess";
-    bGezeigt = bLandung = bDirektAnflug = bWeitWeg = 0;
-    bReserve = 1;
-    bBereichGezeigt = bUmkehrpunkt = bZielErreicht = 0;
-    lId1 = lId2 = 0;
-    lArt1 = lArt2 = -1;
-    lLaufZeit = lFlugZeit = lBahnTyp = lStriche = lZaehler = 0;
-    for (auto feld : kReelle) this->*feld = 0.0;
-    sMarke.Empty();
-    sPeilung.Empty();
-    sBahnTyp.Empty();
-    sBahnName.Empty();
-    sLandeDaten.Empty();
-    const CQPunkt null;
-    for (auto punkt : kPunkte) (this->*punkt).Kopiere(null);
+template <class S, class F>
+void CQPeilMess::Felder(S& s, F&& f) {
+    f(s.bGezeigt);
+    f(s.bReserve);
+    f(s.bLandung);
+    f(s.bDirektAnflug);
+    f(s.bWeitWeg);
+    f(s.bBereichGezeigt);
+    f(s.bUmkehrpunkt);
+    f(s.bZielErreicht);
+    f(s.lId1);
+    f(s.lId2);
+    f(s.lArt1);
+    f(s.lArt2);
+    f(s.lLaufZeit);
+    f(s.lFlugZeit);
+    f(s.lBahnTyp);
+    f(s.lStriche);
+    f(s.lZaehler);
+    f(s.dRichtung1);
+    f(s.dRichtung2);
+    f(s.dVg1);
+    f(s.dVg2);
+    f(s.dMasse1);
+    f(s.dMasse2);
+    f(s.dDistanz);
+    f(s.dPeilung);
+    f(s.dScherVg);
+    f(s.dQuerVg);
+    f(s.dNahVg);
+    f(s.dScherRi);
+    f(s.dRichtung1Grad);
+    f(s.dGravKraft);
+    f(s.dGravA);
+    f(s.dUmlaufVg);
+    f(s.dAbweichung);
+    f(s.dSeite);
+    f(s.dAnflugRadius);
+    f(s.dLandeVg);
+    f(s.dLandeRi);
+    f(s.dRueckPeilung);
+    f(s.dOberflGravA);
+    f(s.dSchubA);
+    f(s.dGleichRadius);
+    f(s.dHoehe);
+    f(s.dReiseVg);
+    f(s.dReiseBeschl);
+    f(s.dReiseBrems);
+    f(s.dReiseWeg);
+    f(s.dReiseZeit);
+    f(s.dReiseKw);
+    f(s.dReiseTw);
+    f(s.sMarke);
+    f(s.sPeilung);
+    f(s.sBahnName);
+    f(s.sBahnTyp);
+    f(s.sLandeDaten);
+    f(s.ptVon);
+    f(s.ptNach);
+    f(s.ptMarke);
+    f(s.ptMarke2);
+    f(s.ptZiel);
+    f(s.ptReise1);
+    f(s.ptReise2);
+    f(s.ptReise3);
+    f(s.ptReise4);
+    f(s.ptReise5);
+    f(s.ptReise6);
 }
 
-void CQPeilMess::Speichern(CQBinOStream& os) const {
-    for (uint8_t b : {bGezeigt, bReserve, bLandung, bDirektAnflug, bWeitWeg, bBereichGezeigt,
-                      bUmkehrpunkt, bZielErreicht})
-        Schreibe(os, b);
-    Schreibe(os, lId1);
-    Schreibe(os, lId2);
-    for (int32_t l : {lArt1, lArt2, lLaufZeit, lFlugZeit, lBahnTyp, lStriche, lZaehler})
-        Schreibe(os, l);
-    for (auto feld : kReelle) Schreibe(os, this->*feld);
-    sMarke.Speichern(os);
-    sPeilung.Speichern(os);
-    sBahnName.Speichern(os);
-    sBahnTyp.Speichern(os);
-    sLandeDaten.Speichern(os);
-    for (auto punkt : kPunkte) (this->*punkt).Speichern(os);
-}
+void CQPeilMess::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQPeilMess::Laden(CQBinIStream& is) {
-    for (uint8_t* b : {&bGezeigt, &bReserve, &bLandung, &bDirektAnflug, &bWeitWeg,
-                       &bBereichGezeigt, &bUmkehrpunkt, &bZielErreicht})
-        Lese(is, *b);
-    Lese(is, lId1);
-    Lese(is, lId2);
-    for (int32_t* l : {&lArt1, &lArt2, &lLaufZeit, &lFlugZeit, &lBahnTyp, &lStriche, &lZaehler})
-        Lese(is, *l);
-    for (auto feld : kReelle) Lese(is, this->*feld);
-    sMarke.Laden(is);
-    sPeilung.Laden(is);
-    sBahnName.Laden(is);
-    sBahnTyp.Laden(is);
-    sLandeDaten.Laden(is);
-    for (auto punkt : kPunkte) (this->*punkt).Laden(is);
-}
+void CQPeilMess::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 bool CQPeilMess::LandeDaten(CQTamerixAreaObj* objekte) {
     bGezeigt = 0;

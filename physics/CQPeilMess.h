@@ -18,11 +18,11 @@ public:
     CQPeilMess();
     CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2);
 
-    // Latches, ids and values to their start; bReserve 1, class codes -1.
-    void Ruecksetzen();
     // 8 bytes, 9 integers, 33 reals, 5 texts, 11 points.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // The per-frame computation with the landing step; false when it did
     // nothing (no registry, cleared ids, an object not found).

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -48,8 +49,7 @@ double Gamma(const CQTamerixArea* area) {
 
 }  // namespace
 
-CQSprung::CQSprung(CQAreaMbl* besitzer) {
-    Initialisiere();
+CQSprung::CQSprung(CQAreaMbl* besitzer) : CQSprung() {
     pBesitzer = besitzer;
     if (!pBesitzer) return;
     Ruecksetzen();
@@ -60,59 +60,57 @@ CQSprung::CQSprung(CQAreaMbl* besitzer) {
     dReserve2 = dLaenge * dLaenge;
 }
 
-void CQSprung::Initialisiere() {
-    KlassenName = "CQSprung";
-    pBesitzer = nullptr;
-    sName = "GSS";
-    sZusatz = "At";
-    for (CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Setze(0.0, 0.0);
-    dSprungKonstante = std::cbrt(3.0);
-    dReserve1 = 1.0;
-    for (double* d : {&dGravHintenX, &dGravHintenY, &dGravVornX, &dGravVornY, &dGravDifferenz,
-                      &dGravMittel, &dFluchtVg, &dHyperVg, &dSondenRichtung, &dBahnRadius, &dLaenge,
-                      &dTangente, &dTangentenWinkel, &dWeitenFaktor, &dWeite, &dEnergieBedarf,
-                      &dEnergie, &dEnergieMax, &dReserve2, &dSprungWinkel, &dSprungGrav,
-                      &dSprungFluchtVg, &dSprungDistanz, &dSprungHyperVg, &dSprungEnergie})
-        *d = 0.0;
-    dSprungLoesung = -1.0;
-    lHyperZeit = lSprungHyperZeit = 0;
-    bZielAktiv = 0;
+template <class S, class F>
+void CQSprung::Felder(S& s, F&& f) {
+    f(s.sName);
+    f(s.sZusatz);
+    f(s.ptZiel);
+    f(s.ptSondeHinten);
+    f(s.ptSondeVorn);
+    f(s.ptAnkunft);
+    f(s.ptAbsprung);
+    f(s.ptAbsprung2);
+    f(s.dSprungKonstante);
+    f(s.dReserve1);
+    f(s.dGravHintenX);
+    f(s.dGravHintenY);
+    f(s.dGravVornX);
+    f(s.dGravVornY);
+    f(s.dGravDifferenz);
+    f(s.dGravMittel);
+    f(s.dFluchtVg);
+    f(s.dHyperVg);
+    f(s.dSondenRichtung);
+    f(s.dBahnRadius);
+    f(s.dLaenge);
+    f(s.dTangente);
+    f(s.dTangentenWinkel);
+    f(s.dWeitenFaktor);
+    f(s.dWeite);
+    f(s.dEnergieBedarf);
+    f(s.dEnergie);
+    f(s.dEnergieMax);
+    f(s.dReserve2);
+    f(s.dSprungWinkel);
+    f(s.dSprungGrav);
+    f(s.dSprungFluchtVg);
+    f(s.dSprungDistanz);
+    f(s.dSprungLoesung);
+    f(s.dSprungHyperVg);
+    f(s.dSprungEnergie);
+    f(s.lHyperZeit);
+    f(s.lSprungHyperZeit);
+    f(s.bZielAktiv);
 }
 
 void CQSprung::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    sName.Speichern(os);
-    sZusatz.Speichern(os);
-    for (const CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Speichern(os);
-    for (double d : {dSprungKonstante, dReserve1, dGravHintenX, dGravHintenY, dGravVornX, dGravVornY,
-                     dGravDifferenz, dGravMittel, dFluchtVg, dHyperVg, dSondenRichtung, dBahnRadius,
-                     dLaenge, dTangente, dTangentenWinkel, dWeitenFaktor, dWeite, dEnergieBedarf,
-                     dEnergie, dEnergieMax, dReserve2, dSprungWinkel, dSprungGrav, dSprungFluchtVg,
-                     dSprungDistanz, dSprungLoesung, dSprungHyperVg, dSprungEnergie})
-        Schreibe(os, d);
-    Schreibe(os, lHyperZeit);
-    Schreibe(os, lSprungHyperZeit);
-    Schreibe(os, bZielAktiv);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQSprung::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    sName.Laden(is);
-    sZusatz.Laden(is);
-    for (CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Laden(is);
-    for (double* d : {&dSprungKonstante, &dReserve1, &dGravHintenX, &dGravHintenY, &dGravVornX,
-                      &dGravVornY, &dGravDifferenz, &dGravMittel, &dFluchtVg, &dHyperVg,
-                      &dSondenRichtung, &dBahnRadius, &dLaenge, &dTangente, &dTangentenWinkel,
-                      &dWeitenFaktor, &dWeite, &dEnergieBedarf, &dEnergie, &dEnergieMax, &dReserve2,
-                      &dSprungWinkel, &dSprungGrav, &dSprungFluchtVg, &dSprungDistanz, &dSprungLoesung,
-                      &dSprungHyperVg, &dSprungEnergie})
-        Lese(is, *d);
-    Lese(is, lHyperZeit);
-    Lese(is, lSprungHyperZeit);
-    Lese(is, bZielAktiv);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQSprung::Ruecksetzen() {

@@ -4,6 +4,7 @@
 // craft, searches a jump solution to the chosen target and takes the craft
 // through hyperspace.
 
+#include <cmath>
 #include <cstdint>
 
 #include "base/CQObjekt.h"
@@ -18,15 +19,16 @@ public:
     // Search steps of one frame at most; ending there finds no solution.
     static constexpr int32_t kMaxSuchSchritte = 1000;
 
-    CQSprung() { Initialisiere(); }
+    CQSprung() { KlassenName = "CQSprung"; }
     // Defaults, the owner, the probes and the energy limits from its plant.
     explicit CQSprung(CQAreaMbl* besitzer);
     ~CQSprung() override { pBesitzer = nullptr; }
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Initialisiere();
     // Probes at the owner's rear and front, the field values cleared.
     void Ruecksetzen();
     // Energy as a share of the maximum; not bounded.
@@ -54,16 +56,16 @@ public:
     double GibMasse() const { return 0.0; }
     double GibEnergie() const { return dEnergie; }
 
-    CQString sName;
-    CQString sZusatz;
+    CQString sName{"GSS"};
+    CQString sZusatz{"At"};
     CQPunkt ptZiel;
     CQPunkt ptSondeHinten;
     CQPunkt ptSondeVorn;
     CQPunkt ptAnkunft;
     CQPunkt ptAbsprung;
     CQPunkt ptAbsprung2;
-    double dSprungKonstante = 0.0;
-    double dReserve1 = 0.0;
+    double dSprungKonstante = std::cbrt(3.0);
+    double dReserve1 = 1.0;
     double dGravHintenX = 0.0;
     double dGravHintenY = 0.0;
     double dGravVornX = 0.0;
