@@ -355,7 +355,12 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
     if (!pSpielFeld || !pSpielFelder) return false;
     const CQTamerixArea* area = dynamic_cast<const CQTamerixArea*>(pSpielFeld);
     const CQTamerixAreaObj* objekte = area ? area->HolAreaObj() : nullptr;
-    if (!objekte || objekte->GibObjektZahl() < 1) return false;
+    // The counts come from the last movement phase: a field loaded since
+    // has had none, and its lists tell whether it holds anything.
+    if (!objekte || (objekte->GibObjektZahl() < 1 && objekte->GibMblListe().empty() &&
+                     objekte->GibGrvListe().empty() && objekte->GibKugListe().empty() &&
+                     objekte->GibBojListe().empty()))
+        return false;
     const CQLevelFertig* fertig = pSpielFeld->HolLevelFertig();
     if (fertig && fertig->IstBeendet() && !fertig->IstErfolg()) return false;
 
