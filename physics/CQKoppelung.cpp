@@ -55,25 +55,25 @@ void DreheZurBewegungAus(CQMobile* m) {
     if (CQAreaMbl* mbl = AlsMbl(m)) mbl->SetzeDreheZurBewegung(false);
 }
 
-void SpeichereEintraege(CQBinOStream& os, const CQKopplListe* liste) {
-    if (!liste) {
-        Schreibe(os, static_cast<int32_t>(0));
-        return;
-    }
-    SpeichereListe(os, *liste);
+// None is stored as the count 0.
+void Eintraege(const CQKopplListe* liste, const FeldSchreiber& f) {
+    if (liste)
+        f.Liste(*liste);
+    else
+        f(int32_t{0});
 }
 
 // A count of 0 or less leaves the list as it is; otherwise the entries
 // replace it. Every entry reads at least its flag or fails the stream, so a
 // damaged count ends with the bytes.
-void LadeEintraege(CQBinIStream& is, CQKopplListe*& liste) {
+void Eintraege(CQKopplListe*& liste, const FeldLeser& f) {
     int32_t anzahl = 0;
-    Lese(is, anzahl);
+    f(anzahl);
     if (anzahl <= 0) return;
     auto* neu = new CQKopplListe();
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+    for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
         CQKoppl* k = nullptr;
-        LadeObjekt(is, k);
+        f.Objekt(k);
         if (k) neu->push_back(k);
     }
     if (liste) {
@@ -82,10 +82,6 @@ void LadeEintraege(CQBinIStream& is, CQKopplListe*& liste) {
     }
     liste = neu;
 }
-
-// A list that may be none, in either direction.
-void Eintraege(const CQKopplListe* liste, const FeldSchreiber& f) { SpeichereEintraege(f.os, liste); }
-void Eintraege(CQKopplListe*& liste, const FeldLeser& f) { LadeEintraege(f.is, liste); }
 
 }  // namespace
 

@@ -14,17 +14,19 @@
 
 namespace {
 
+// The count (-1 without a list), then the ids.
 void Ids(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
     if (!liste) {
-        Schreibe(f.os, int32_t(-1));
+        f(int32_t{-1});
         return;
     }
     f.Records(*liste, sizeof(uint32_t));
 }
 
+// A count of -1 or less keeps the list; otherwise a new list replaces it.
 void Ids(std::vector<uint32_t>*& liste, const FeldLeser& f) {
     int32_t anzahl = -1;
-    Lese(f.is, anzahl);
+    f(anzahl);
     if (f.is.Fail() || anzahl <= -1) return;
     auto* neu = new std::vector<uint32_t>();
     LeseRecords(f.is, anzahl, *neu);

@@ -15,29 +15,25 @@
 
 namespace {
 
-// Reads an id list stored as a count and the ids; the old list goes first.
-// A count of 0 or less leaves no list; a damaged count stops with the stream.
-void LadeIdListe(CQBinIStream& is, std::vector<uint32_t>*& liste) {
+// None is stored as the count 0.
+void IdListe(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
+    if (liste)
+        f.Records(*liste, sizeof(uint32_t));
+    else
+        f(int32_t{0});
+}
+
+// The old list goes first. A count of 0 or less leaves no list; a damaged
+// count stops with the stream.
+void IdListe(std::vector<uint32_t>*& liste, const FeldLeser& f) {
     delete liste;
     liste = nullptr;
     int32_t anzahl = 0;
-    Lese(is, anzahl);
+    f(anzahl);
     if (anzahl <= 0) return;
     liste = new std::vector<uint32_t>();
-    LeseRecords(is, anzahl, *liste);
+    LeseRecords(f.is, anzahl, *liste);
 }
-
-void SpeichereIdListe(CQBinOStream& os, const std::vector<uint32_t>* liste) {
-    if (!liste) {
-        Schreibe(os, static_cast<int32_t>(0));
-        return;
-    }
-    Schreibe(os, static_cast<int32_t>(liste->size()));
-    for (uint32_t id : *liste) Schreibe(os, id);
-}
-
-void IdListe(const std::vector<uint32_t>* liste, const FeldSchreiber& f) { SpeichereIdListe(f.os, liste); }
-void IdListe(std::vector<uint32_t>*& liste, const FeldLeser& f) { LadeIdListe(f.is, liste); }
 
 double Begrenzt01(double wert) { return wert < 0.0 ? 0.0 : (wert > 1.0 ? 1.0 : wert); }
 

@@ -12,14 +12,14 @@ namespace {
 // A series: its count (0 for none), then its values oldest first.
 void Verlauf(const std::unique_ptr<CQReiseDiag::Werte>& reihe, const FeldSchreiber& f) {
     const std::size_t n = reihe ? reihe->GibAnzahl() : 0;
-    Schreibe(f.os, static_cast<int32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) Schreibe(f.os, reihe->Wert(i));
+    f(static_cast<int32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) f(reihe->Wert(i));
 }
 
 // Replaced only for a count above 0.
 void Verlauf(std::unique_ptr<CQReiseDiag::Werte>& reihe, const FeldLeser& f) {
     int32_t anzahl = 0;
-    Lese(f.is, anzahl);
+    f(anzahl);
     if (anzahl <= 0 || f.is.Fail()) return;
     std::vector<double> werte;
     LeseRecords(f.is, anzahl, werte);
