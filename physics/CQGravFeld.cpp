@@ -112,23 +112,6 @@ CQTamerixWelt* WeltVon(const CQTamerixAreaObj* reg) {
 
 CQGravHli::CQGravHli() { KlassenName = "CQGravHli"; }
 
-template <class S, class F>
-void CQGravHli::Felder(S& s, F&& f) {
-    f(s.ptAnfang);
-    f(s.ptEnde);
-    f(s.dRelHoehe);
-}
-
-void CQGravHli::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQGravHli::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
-
 // ------------------------------------------------------------------ CQGravDrk
 
 CQGravDrk::CQGravDrk() { KlassenName = "CQGravDrk"; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
@@ -18,15 +19,17 @@ class CQZeichnen;
 
 // One straight piece of an iso-line inside a triangle; the speed value of
 // either end is its level.
-class CQGravHli : public CQObjekt {
+class CQGravHli : public MitFeldern<CQGravHli, CQObjekt> {
 public:
     CQGravHli();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     // The record's fields in their stored order.
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        f(s.ptAnfang);
+        f(s.ptEnde);
+        f(s.dRelHoehe);
+    }
 
     CQPunkt ptAnfang;
     CQPunkt ptEnde;

@@ -10,7 +10,6 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -41,26 +40,6 @@ bool IstSpieler(const CQMobile* m) {
 }  // namespace
 
 // ---------------------------------------------------------------- one entry
-
-template <class S, class F>
-void CQFlgbahn::Felder(S& s, F&& f) {
-    f(s.bEin);
-    f(s.bVerbinden);
-    f(s.lObjektArt);
-    f(s.lObjektId);
-    f(s.lDauer);
-    f.Records(s.pZiele, sizeof(uint32_t));
-}
-
-void CQFlgbahn::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQFlgbahn::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
 
 CQMobile* CQFlgbahn::FindeKoerper(const CQTamerixAreaObj* reg) const {
     if (!reg) return nullptr;
@@ -193,25 +172,6 @@ void CQGrvFlugbahn::Leeren() { LoescheListe(pEintraege); }
 void CQGrvFlugbahn::Loesche(std::size_t i) {
     delete pEintraege[i];
     pEintraege.erase(pEintraege.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
-template <class S, class F>
-void CQGrvFlugbahn::Felder(S& s, F&& f) {
-    f.Liste(s.pEintraege);
-    f(s.bUeberwachung);
-    f(s.lReferenzId);
-    f(s.ptReferenz);
-    f(s.ptReferenz2);
-}
-
-void CQGrvFlugbahn::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQGrvFlugbahn::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 bool CQGrvFlugbahn::IstUeberwacht(uint32_t id) const {

@@ -101,18 +101,6 @@ CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double 
     }
 }
 
-template <class S, class F>
-void CQKoppl::Felder(S& s, F&& f) {
-    f(s.lObjektId);
-    f(s.dAbstand);
-    f(s.dLageWinkel);
-    f(s.dAusrichtung);
-}
-
-void CQKoppl::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
-
-void CQKoppl::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
-
 // ------------------------------------------------------------------ CQKoppelung
 
 CQKoppelung::~CQKoppelung() {

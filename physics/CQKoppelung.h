@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
 class CQMobile;
 
-class CQKoppl : public CQObjekt {
+class CQKoppl : public MitFeldern<CQKoppl, CQObjekt> {
 public:
     CQKoppl() { KlassenName = "CQKoppl"; }
     // Placement of a body about the carrier's reference point; marks the body
@@ -24,10 +25,13 @@ public:
     CQKoppl& operator=(const CQKoppl&) = delete;
 
     // lObjektId, dAbstand, dLageWinkel, dAusrichtung.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        f(s.lObjektId);
+        f(s.dAbstand);
+        f(s.dLageWinkel);
+        f(s.dAusrichtung);
+    }
 
     CQMobile* pObjekt = nullptr;  // not owned, not stored
     double dAbstand = 0.0;        // field units from the reference point

@@ -7,7 +7,6 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "bodies/CQAreaGrv.h"
@@ -83,50 +82,6 @@ void ZeichneLampen(CQZeichnen* zeichnen, const CQPunkt& textPunkt, double dx,
 CQMark::CQMark() { KlassenName = "CQMark"; }
 
 CQMarks::CQMarks() { KlassenName = "CQMarks"; }
-
-template <class S, class F>
-void CQMark::Felder(S& s, F&& f) {
-    f(s.bMarkiert);
-    f(s.bAusgewaehlt);
-    f(s.bMarkierungAktiv);
-    f(s.bReserve);
-    f(s.bInfoKurz);
-    f(s.bInfoLang);
-    f(s.bInfoText3);
-    f(s.bInfoText5);
-    f(s.bInfoText4);
-    f(s.bTextAnzeige);
-    f(s.bSpur);
-    f(s.bWoher);
-    f(s.bWohin);
-    f(s.bWohin2);
-    f(s.bNahSpur);
-    f(s.bUmlaufBahn);
-    f(s.bBewegungsSpur);
-    f(s.bSystem);
-    f(s.bSystemZeigen);
-    f(s.bAphelPerihel);
-    f(s.bJahreszeiten);
-    f(s.bEllipse);
-    f(s.bPeilungErlaubt);
-    f(s.lMaxMarken);
-    f(s.lWoherPunkte);
-    f(s.lSpurSchritt);
-    f(s.lSpurCode);
-    f(s.lWohinPunkte);
-    f(s.lZeitWert);
-    f(s.lFeuerHilfe);
-}
-
-void CQMark::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQMark::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
-}
 
 // ------------------------------------------------------------ switches
 

@@ -7,7 +7,6 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
@@ -43,33 +42,6 @@ void CQNaheObjekte::Leeren() {
     dAbstandFreund = dWinkelFreund = 0.0;
     Eintraege.clear();
 }
-
-template <class S, class F>
-void CQNaheObjekte::Felder(S& s, F&& f) {
-    f(s.lNaechsterGrv);
-    f(s.lNaechsterPlanet);
-    f(s.lNaechsterAsteroid);
-    f(s.lNaechsterMbl);
-    f(s.lNaechsterFeind);
-    f(s.lNaechsterFreund);
-    f(s.dAbstandGrv);
-    f(s.dWinkelGrv);
-    f(s.dAbstandPlanet);
-    f(s.dWinkelPlanet);
-    f(s.dAbstandAsteroid);
-    f(s.dWinkelAsteroid);
-    f(s.dAbstandMbl);
-    f(s.dWinkelMbl);
-    f(s.dAbstandFeind);
-    f(s.dWinkelFeind);
-    f(s.dAbstandFreund);
-    f(s.dWinkelFreund);
-    f.Records(s.Eintraege, 4 + 4 + 8 + 1 + 4);
-}
-
-void CQNaheObjekte::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
-
-void CQNaheObjekte::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 bool CQNaheObjekte::Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt) {
     for (NaheEintrag& e : Eintraege) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -58,29 +57,6 @@ void CQSpielPhysik::SetzKonstanten(double g, double konstante2) {
     dKonstante2 = konstante2;
     dVx1 = dVy1 = dVx2 = dVy2 = 0;
     dDreh1 = dDreh2 = dHebel = 0;
-}
-
-template <class S, class F>
-void CQSpielPhysik::Felder(S& s, F&& f) {
-    f(s.dG);
-    f(s.dKonstante2);
-    f(s.dVx1);
-    f(s.dVy1);
-    f(s.dVx2);
-    f(s.dVy2);
-    f(s.dDreh1);
-    f(s.dDreh2);
-    f(s.dHebel);
-}
-
-void CQSpielPhysik::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQSpielPhysik::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 double CQSpielPhysik::FluchtGeschw(double masse, double r) const { return std::sqrt(2.0 * masse * dG / r); }

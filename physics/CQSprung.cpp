@@ -6,7 +6,6 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
-#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -58,59 +57,6 @@ CQSprung::CQSprung(CQAreaMbl* besitzer) : CQSprung() {
         dEnergie = 0.75 * dEnergieMax;
     }
     dReserve2 = dLaenge * dLaenge;
-}
-
-template <class S, class F>
-void CQSprung::Felder(S& s, F&& f) {
-    f(s.sName);
-    f(s.sZusatz);
-    f(s.ptZiel);
-    f(s.ptSondeHinten);
-    f(s.ptSondeVorn);
-    f(s.ptAnkunft);
-    f(s.ptAbsprung);
-    f(s.ptAbsprung2);
-    f(s.dSprungKonstante);
-    f(s.dReserve1);
-    f(s.dGravHintenX);
-    f(s.dGravHintenY);
-    f(s.dGravVornX);
-    f(s.dGravVornY);
-    f(s.dGravDifferenz);
-    f(s.dGravMittel);
-    f(s.dFluchtVg);
-    f(s.dHyperVg);
-    f(s.dSondenRichtung);
-    f(s.dBahnRadius);
-    f(s.dLaenge);
-    f(s.dTangente);
-    f(s.dTangentenWinkel);
-    f(s.dWeitenFaktor);
-    f(s.dWeite);
-    f(s.dEnergieBedarf);
-    f(s.dEnergie);
-    f(s.dEnergieMax);
-    f(s.dReserve2);
-    f(s.dSprungWinkel);
-    f(s.dSprungGrav);
-    f(s.dSprungFluchtVg);
-    f(s.dSprungDistanz);
-    f(s.dSprungLoesung);
-    f(s.dSprungHyperVg);
-    f(s.dSprungEnergie);
-    f(s.lHyperZeit);
-    f(s.lSprungHyperZeit);
-    f(s.bZielAktiv);
-}
-
-void CQSprung::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQSprung::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Felder(*this, FeldLeser{is});
 }
 
 void CQSprung::Ruecksetzen() {

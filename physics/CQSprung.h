@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -14,7 +15,7 @@
 class CQAreaMbl;
 class CQMobile;
 
-class CQSprung : public CQObjekt {
+class CQSprung : public MitFeldern<CQSprung, CQObjekt> {
 public:
     // Search steps of one frame at most; ending there finds no solution.
     static constexpr int32_t kMaxSuchSchritte = 1000;
@@ -24,10 +25,48 @@ public:
     explicit CQSprung(CQAreaMbl* besitzer);
     ~CQSprung() override { pBesitzer = nullptr; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     template <class S, class F>
-    static void Felder(S& s, F&& f);
+    static void Felder(S& s, F&& f) {
+        f(s.sName);
+        f(s.sZusatz);
+        f(s.ptZiel);
+        f(s.ptSondeHinten);
+        f(s.ptSondeVorn);
+        f(s.ptAnkunft);
+        f(s.ptAbsprung);
+        f(s.ptAbsprung2);
+        f(s.dSprungKonstante);
+        f(s.dReserve1);
+        f(s.dGravHintenX);
+        f(s.dGravHintenY);
+        f(s.dGravVornX);
+        f(s.dGravVornY);
+        f(s.dGravDifferenz);
+        f(s.dGravMittel);
+        f(s.dFluchtVg);
+        f(s.dHyperVg);
+        f(s.dSondenRichtung);
+        f(s.dBahnRadius);
+        f(s.dLaenge);
+        f(s.dTangente);
+        f(s.dTangentenWinkel);
+        f(s.dWeitenFaktor);
+        f(s.dWeite);
+        f(s.dEnergieBedarf);
+        f(s.dEnergie);
+        f(s.dEnergieMax);
+        f(s.dReserve2);
+        f(s.dSprungWinkel);
+        f(s.dSprungGrav);
+        f(s.dSprungFluchtVg);
+        f(s.dSprungDistanz);
+        f(s.dSprungLoesung);
+        f(s.dSprungHyperVg);
+        f(s.dSprungEnergie);
+        f(s.lHyperZeit);
+        f(s.lSprungHyperZeit);
+        f(s.bZielAktiv);
+    }
 
     // Probes at the owner's rear and front, the field values cleared.
     void Ruecksetzen();
