@@ -17,7 +17,7 @@ class CQKoppl : public MitFeldern<CQKoppl, CQObjekt> {
 public:
     CQKoppl() { KlassenName = "CQKoppl"; }
     // Placement of a body about the carrier's reference point; marks the body
-    // coupled to the carrier. Nothing but the reset without a carrier.
+    // coupled to the carrier. Nothing but the defaults without a carrier.
     CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung);
     // Leaves the body untouched.
     ~CQKoppl() override { pObjekt = nullptr; }
