@@ -64,6 +64,16 @@ public:
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override { Familie::Fuehre(A, areaObj, lZielId); }
 };
 
+// A command that is Basis in record and run, under its own class name and
+// code. Basis lets it through its constructor (class name, code).
+template <class Basis, const KmmndKlasse& Klasse>
+class CQKmmndUnterName : public Basis {
+public:
+    static constexpr int32_t kCode = Klasse.code;
+
+    CQKmmndUnterName() : Basis(Klasse.name, kCode) {}
+};
+
 namespace kmmnd {
 
 // The registry's play area and its world; null where a link is missing.

@@ -178,12 +178,8 @@ protected:
     CQKmmndKometenSchweif(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same under its own code and class name.
-class CQKmmndKometenSchweifGrv : public CQKmmndKometenSchweif {
-public:
-    static constexpr int32_t kCode = 4020;
-    CQKmmndKometenSchweifGrv() : CQKmmndKometenSchweif("CQKmmndKometenSchweifGrv", kCode) {}
-};
+inline constexpr KmmndKlasse kKometenSchweifGrv{"CQKmmndKometenSchweifGrv", 4020};
+using CQKmmndKometenSchweifGrv = CQKmmndUnterName<CQKmmndKometenSchweif, kKometenSchweifGrv>;
 
 // With both bodies present: the body's next movement phase fuses it with
 // the partner.
@@ -220,12 +216,8 @@ protected:
     CQKmmndZustandGrv(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same under its own code and class name.
-class CQKmmndZustandNeuGrv : public CQKmmndZustandGrv {
-public:
-    static constexpr int32_t kCode = 4012;
-    CQKmmndZustandNeuGrv() : CQKmmndZustandGrv("CQKmmndZustandNeuGrv", kCode) {}
-};
+inline constexpr KmmndKlasse kZustandNeuGrv{"CQKmmndZustandNeuGrv", 4012};
+using CQKmmndZustandNeuGrv = CQKmmndUnterName<CQKmmndZustandGrv, kZustandNeuGrv>;
 
 class CQKmmndTemperaturGrv : public CQKmmndMitFeldern<CQKmmndTemperaturGrv, CQaKmmnd> {
 public:

@@ -296,12 +296,8 @@ protected:
     double dZustand = 0.0;
 };
 
-// The same as CQKmmndZustandMbl under its own name and code.
-class CQKmmndZustandNeuMbl : public CQKmmndZustandMbl {
-public:
-    static constexpr int32_t kCode = 3020;
-    CQKmmndZustandNeuMbl() : CQKmmndZustandMbl("CQKmmndZustandNeuMbl", kCode) {}
-};
+inline constexpr KmmndKlasse kZustandNeuMbl{"CQKmmndZustandNeuMbl", 3020};
+using CQKmmndZustandNeuMbl = CQKmmndUnterName<CQKmmndZustandMbl, kZustandNeuMbl>;
 
 // Marks a projectile gone. Projectile id.
 class CQKmmndExodusKug : public CQKmmndMitZiel {
