@@ -24,64 +24,23 @@ void CQOrdnerOptionen::Laden(CQBinIStream& is) {
     Felder(*this, FeldLeser{is});
 }
 
+CQOrdnerMitListen::~CQOrdnerMitListen() {
+    LoescheListe(ObjektListe1);
+    LoescheListe(ObjektListe2);
+}
+
+void CQOrdnerMitListen::Laden(CQBinIStream& is) {
+    CQOrdnerOptionen::Laden(is);
+    LoescheListe(ObjektListe1);
+    LoescheListe(ObjektListe2);
+}
+
 CQOrdner::CQOrdner() {
     KlassenName = "CQOrdner";
     Wert1 = 0;
 }
 
-CQOrdner::~CQOrdner() {
-    LoescheListe(ObjektListe1);
-    LoescheListe(ObjektListe2);
-}
-
-template <class S, class F>
-void CQOrdner::Felder(S& s, F&& f) {
-    f(s.OrdnerWert1);
-    f(s.OrdnerWert2);
-    f(s.OrdnerWert3);
-    f(s.OrdnerWert4);
-    f.Liste(s.ObjektListe1);
-    f.Liste(s.ObjektListe2);
-}
-
-void CQOrdner::Speichern(CQBinOStream& os) const {
-    CQOrdnerOptionen::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-// The loaded lists replace the old ones.
-void CQOrdner::Laden(CQBinIStream& is) {
-    CQOrdnerOptionen::Laden(is);
-    LoescheListe(ObjektListe1);
-    LoescheListe(ObjektListe2);
-    Felder(*this, FeldLeser{is});
-}
-
 CQOrdnerListe::CQOrdnerListe() { KlassenName = "CQOrdnerListe"; }
-
-CQOrdnerListe::~CQOrdnerListe() {
-    LoescheListe(ObjektListe1);
-    LoescheListe(ObjektListe2);
-}
-
-template <class S, class F>
-void CQOrdnerListe::Felder(S& s, F&& f) {
-    f.Liste(s.ObjektListe1);
-    f.Liste(s.ObjektListe2);
-    f(s.ListenWert);
-}
-
-void CQOrdnerListe::Speichern(CQBinOStream& os) const {
-    CQOrdnerOptionen::Speichern(os);
-    Felder(*this, FeldSchreiber{os});
-}
-
-void CQOrdnerListe::Laden(CQBinIStream& is) {
-    CQOrdnerOptionen::Laden(is);
-    LoescheListe(ObjektListe1);
-    LoescheListe(ObjektListe2);
-    Felder(*this, FeldLeser{is});
-}
 
 CQSatzListe::CQSatzListe() { KlassenName = "CQSatzListe"; }
 

@@ -143,9 +143,7 @@ int32_t CQDefAreaMblAufklarer::WaffenTypVon(int32_t typ) {
 }
 
 CQDefAreaMblAufklarer::CQDefAreaMblAufklarer(CQDefAreaMbl* def) : CQDefAreaMbl() {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblAufklarer>(def);
 }
 
 void CQDefAreaMblAufklarer::SetzeTexte(CQDefAreaMbl* def) {

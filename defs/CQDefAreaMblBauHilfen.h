@@ -62,6 +62,15 @@ struct BauTyp {
     using Typ = T;
 };
 
+// The two halves of a builder's fill in their order: names, pictures and
+// kinds, then the parts from them. Null does nothing.
+template <class Bauer>
+void FuelleMitBauer(CQDefAreaMbl* def) {
+    if (!def) return;
+    Bauer::SetzeTexte(def);
+    Bauer::BaueTeile(def);
+}
+
 // The record's setters take the address of the value; these take the value.
 template <class T>
 void SetzWert(CQDefAreaMbl* def, void (CQDefAreaMbl::*setz)(const T*),

@@ -71,9 +71,7 @@ constexpr CQSystemWerte kWerte = {
 }  // namespace
 
 CQDefAreaMblPinaBark::CQDefAreaMblPinaBark(CQDefAreaMbl* def) {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblPinaBark>(def);
 }
 
 void CQDefAreaMblPinaBark::SetzeTexte(CQDefAreaMbl* def) {

@@ -76,9 +76,7 @@ constexpr CQSystemWerte kWerte = {
 }  // namespace
 
 CQDefAreaMblTankerKwTw::CQDefAreaMblTankerKwTw(CQDefAreaMbl* def) {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblTankerKwTw>(def);
 }
 
 void CQDefAreaMblTankerKwTw::SetzeTexte(CQDefAreaMbl* def) {

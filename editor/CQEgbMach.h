@@ -197,3 +197,21 @@ protected:
     CQPunkt Ursprung;   // not stored
     CQString Zeile;     // a formatted label of the frame
 };
+
+// A creation panel whose record is Selbst::Felder, without the object
+// record: a load starts from a new panel's values and checks what it read.
+template <class Selbst>
+class CQEgbMachMitFeldern : public CQEgbMach {
+public:
+    void Speichern(CQBinOStream& os) const override {
+        Selbst::Felder(static_cast<const Selbst&>(*this), FeldSchreiber{os});
+    }
+    void Laden(CQBinIStream& is) override {
+        VorDemLaden();
+        Selbst::Felder(static_cast<Selbst&>(*this), FeldLeser{is});
+        NachDemLaden();
+    }
+
+protected:
+    using CQEgbMach::CQEgbMach;
+};

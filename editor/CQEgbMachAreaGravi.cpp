@@ -90,7 +90,7 @@ const char* const CQEgbMachAreaGravi::BildListe[] = {"KDia_Asteroid", "KDia_Plan
                                                      "KDia_Gravitator", "KDia_MegaGrav",
                                                      "KDia_Boje"};
 
-CQEgbMachAreaGravi::CQEgbMachAreaGravi() : CQEgbMach(BildListe, BildListenZahl, 0.005) {
+CQEgbMachAreaGravi::CQEgbMachAreaGravi() : CQEgbMachMitFeldern(BildListe, BildListenZahl, 0.005) {
     Initialisiere();
 }
 
@@ -128,14 +128,7 @@ void CQEgbMachAreaGravi::Felder(S& s, F&& f) {
     f(s.BildIndex);
 }
 
-// Without the object record: the head, the texts and the picture index.
-void CQEgbMachAreaGravi::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
-
-void CQEgbMachAreaGravi::Laden(CQBinIStream& is) {
-    VorDemLaden();
-    Felder(*this, FeldLeser{is});
-    NachDemLaden();
-}
+template class CQEgbMachMitFeldern<CQEgbMachAreaGravi>;
 
 int32_t CQEgbMachAreaGravi::GibArt() const {
     for (int32_t a = 0; a < Arten; ++a)

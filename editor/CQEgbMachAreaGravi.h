@@ -9,7 +9,7 @@
 #include "base/CQString.h"
 #include "editor/CQEgbMach.h"
 
-class CQEgbMachAreaGravi : public CQEgbMach {
+class CQEgbMachAreaGravi : public CQEgbMachMitFeldern<CQEgbMachAreaGravi> {
 public:
     static constexpr int32_t BojenZeilen = 7;
     // The kinds with radius and density, in the order of their texts.
@@ -18,8 +18,6 @@ public:
     CQEgbMachAreaGravi();
     explicit CQEgbMachAreaGravi(CQTamerixArea* area);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
     // The head, the record's 25 texts and the picture index.
     template <class S, class F>
     static void Felder(S& s, F&& f);
@@ -95,3 +93,5 @@ private:
     double BewegteMasse = 0.0;
     CQString Kopie;  // the radius or density row's edited text
 };
+
+extern template class CQEgbMachMitFeldern<CQEgbMachAreaGravi>;

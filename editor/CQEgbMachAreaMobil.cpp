@@ -50,7 +50,7 @@ const char* const CQEgbMachAreaMobil::BildListe[] = {
     "RDia_NahAufklarer", "RDia_Aufklarer",      "RDia_FernAufklarer",  "RDia_Barkasse",
     "RDia_Pinasse",      "RDia_TankerKwTw"};
 
-CQEgbMachAreaMobil::CQEgbMachAreaMobil() : CQEgbMach(BildListe, BildListenZahl, 0.015) {
+CQEgbMachAreaMobil::CQEgbMachAreaMobil() : CQEgbMachMitFeldern(BildListe, BildListenZahl, 0.015) {
     Initialisiere();
 }
 
@@ -74,15 +74,7 @@ void CQEgbMachAreaMobil::Felder(S& s, F&& f) {
     f(s.BildIndex);
 }
 
-// Without the object record: the head, the texts, the switches and the
-// picture index.
-void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
-
-void CQEgbMachAreaMobil::Laden(CQBinIStream& is) {
-    VorDemLaden();
-    Felder(*this, FeldLeser{is});
-    NachDemLaden();
-}
+template class CQEgbMachMitFeldern<CQEgbMachAreaMobil>;
 
 int32_t CQEgbMachAreaMobil::GibPartei() const {
     for (int32_t k = Parteien - 1; k >= 0; --k)

@@ -315,6 +315,11 @@ void CQAfgbWartenZone::Setze(const CQString& klassenWort, int32_t halteSchritte,
     Erfolg = erfolg;
 }
 
+bool CQAfgbWartenZone::ZonenTest(CQMobile& besitzer) const {
+    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
+    return reg && (reg->*Frage)(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+}
+
 void CQAfgbWartenZone::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer || !besitzer->IstAktivSchalter()) return;
     Ergebnis = ZonenTest(*besitzer) ? 1 : 0;
@@ -332,9 +337,9 @@ void CQAfgbWartenZone::Ausfuhren(CQMobile* besitzer) {
     if (HalteRest != 0) ZaehlText(InfoText, HalteRest, *besitzer);
 }
 
-bool CQAfgb_WartenAufObjekteInnerhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->FindeInnerhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+CQAfgb_WartenAufObjekteInnerhalb::CQAfgb_WartenAufObjekteInnerhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::FindeInnerhalb) {
+    Benenne("CQAfgb_WartenAufObjekteInnerhalb", "WartenAufObjekteInnerhalb", ArtId);
 }
 
 // The delivery of a cargo circle named "__P.…": only a body named "aaP.…"
@@ -362,14 +367,14 @@ void CQAfgb_WartenAufObjekteInnerhalb::VorDemEnde(CQMobile& besitzer) {
     Ergebnis = 0;
 }
 
-bool CQAfgb_WartenAufKeineObjekteInnerhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->KeinesInnerhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+CQAfgb_WartenAufKeineObjekteInnerhalb::CQAfgb_WartenAufKeineObjekteInnerhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::KeinesInnerhalb) {
+    Benenne("CQAfgb_WartenAufKeineObjekteInnerhalb", "WartenAufKeineObjekteInnerhalb", ArtId);
 }
 
-bool CQAfgb_WartenAufObjekteAusserhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->FindeAusserhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+CQAfgb_WartenAufObjekteAusserhalb::CQAfgb_WartenAufObjekteAusserhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::FindeAusserhalb) {
+    Benenne("CQAfgb_WartenAufObjekteAusserhalb", "WartenAufObjekteAusserhalb", ArtId);
 }
 
 // ------------------------------------------------------------ object count

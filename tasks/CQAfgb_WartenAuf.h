@@ -10,6 +10,8 @@
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
+class CQPunkt;
+class CQTamerixAreaObj;
 
 // Fields shared by the waits on one named body that hold for a number of
 // steps (kinds 45, 46 and 47).
@@ -142,22 +144,26 @@ public:
     uint8_t Ergebnis = 0;       // result of the last zone test
 
 protected:
-    // The kind's zone test on the owner's circle.
-    virtual bool ZonenTest(CQMobile& besitzer) = 0;
+    // The registry's question of the kind about the owner's circle: class,
+    // kind, radius, centre.
+    using ZonenFrage = bool (CQTamerixAreaObj::*)(int32_t, int32_t, double, const CQPunkt&);
+    explicit CQAfgbWartenZone(ZonenFrage frage) : Frage(frage) {}
     // Kind 51 takes the cargo of a cargo circle before it ends.
     virtual void VorDemEnde(CQMobile& besitzer) { (void)besitzer; }
+
+private:
+    bool ZonenTest(CQMobile& besitzer) const;
+
+    ZonenFrage Frage;  // not stored: the kind's own
 };
 
 // WARTENAUFOBJEKTEINNERHALB: until an object of the class is in the zone.
 class CQAfgb_WartenAufObjekteInnerhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 51;
-    CQAfgb_WartenAufObjekteInnerhalb() {
-        Benenne("CQAfgb_WartenAufObjekteInnerhalb", "WartenAufObjekteInnerhalb", ArtId);
-    }
+    CQAfgb_WartenAufObjekteInnerhalb();
 
 protected:
-    bool ZonenTest(CQMobile& besitzer) override;
     void VorDemEnde(CQMobile& besitzer) override;
 };
 
@@ -165,24 +171,14 @@ protected:
 class CQAfgb_WartenAufKeineObjekteInnerhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 52;
-    CQAfgb_WartenAufKeineObjekteInnerhalb() {
-        Benenne("CQAfgb_WartenAufKeineObjekteInnerhalb", "WartenAufKeineObjekteInnerhalb", ArtId);
-    }
-
-protected:
-    bool ZonenTest(CQMobile& besitzer) override;
+    CQAfgb_WartenAufKeineObjekteInnerhalb();
 };
 
 // WARTENAUFOBJEKTEAUSSERHALB: until an object of the class is outside the zone.
 class CQAfgb_WartenAufObjekteAusserhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 53;
-    CQAfgb_WartenAufObjekteAusserhalb() {
-        Benenne("CQAfgb_WartenAufObjekteAusserhalb", "WartenAufObjekteAusserhalb", ArtId);
-    }
-
-protected:
-    bool ZonenTest(CQMobile& besitzer) override;
+    CQAfgb_WartenAufObjekteAusserhalb();
 };
 
 // The wait on a count of the area's objects.
