@@ -39,6 +39,12 @@ constexpr int32_t kLayer = 2102;
 constexpr int32_t kBlei = 82;              // element whose specific heat the craft takes
 
 template <class T>
+void Loesche(T*& feld) {
+    delete feld;
+    feld = nullptr;
+}
+
+template <class T>
 void Ersetze(T*& feld, T* neu) {
     if (feld != neu) delete feld;
     feld = neu;
@@ -69,28 +75,17 @@ CQAreaMbl::~CQAreaMbl() {
 }
 
 void CQAreaMbl::LoescheTeile() {
-    delete mbl.pEigen;
-    delete mbl.pHulle;
-    delete mbl.pAbteilungen;
-    delete mbl.pKraftWerk;
-    delete mbl.pTreibWerk;
-    delete mbl.pWaffen;
-    delete mbl.pSilo;
-    delete mbl.pReiseDiag;
-    delete mbl.pSprung;
-    delete mbl.pRaketenZiele1;
-    delete mbl.pRaketenZiele2;
-    mbl.pEigen = nullptr;
-    mbl.pHulle = nullptr;
-    mbl.pAbteilungen = nullptr;
-    mbl.pKraftWerk = nullptr;
-    mbl.pTreibWerk = nullptr;
-    mbl.pWaffen = nullptr;
-    mbl.pSilo = nullptr;
-    mbl.pReiseDiag = nullptr;
-    mbl.pSprung = nullptr;
-    mbl.pRaketenZiele1 = nullptr;
-    mbl.pRaketenZiele2 = nullptr;
+    Loesche(mbl.pEigen);
+    Loesche(mbl.pHulle);
+    Loesche(mbl.pAbteilungen);
+    Loesche(mbl.pKraftWerk);
+    Loesche(mbl.pTreibWerk);
+    Loesche(mbl.pWaffen);
+    Loesche(mbl.pSilo);
+    Loesche(mbl.pReiseDiag);
+    Loesche(mbl.pSprung);
+    Loesche(mbl.pRaketenZiele1);
+    Loesche(mbl.pRaketenZiele2);
 }
 
 void CQAreaMbl::Ruecksetzen() {
@@ -234,8 +229,7 @@ void CQAreaMbl::SetzeAreaMobil(bool an) {
 
 void CQAreaMbl::ErzeugeSilo(double groesse) {
     const double r = groesse > 0.0 ? groesse : 0.2 * dRadius;
-    delete mbl.pSilo;
-    mbl.pSilo = nullptr;
+    Loesche(mbl.pSilo);
     auto* silo = new CQSilo();
     silo->SetzeAreaMbl(this);
     auto* tabelle = new CQElemente(pArea);

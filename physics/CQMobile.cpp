@@ -15,6 +15,12 @@
 
 namespace {
 
+template <class T>
+void Loesche(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
 // None is stored as the count 0.
 void IdListe(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
     if (liste)
@@ -26,8 +32,7 @@ void IdListe(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
 // The old list goes first. A count of 0 or less leaves no list; a damaged
 // count stops with the stream.
 void IdListe(std::vector<uint32_t>*& liste, const FeldLeser& f) {
-    delete liste;
-    liste = nullptr;
+    Loesche(liste);
     int32_t anzahl = 0;
     f(anzahl);
     if (anzahl <= 0) return;
@@ -55,23 +60,16 @@ CQMobile::~CQMobile() {
     // A carried projectile, too, lets go of its carrier's unit, which would
     // otherwise keep pointing at it.
     if (lArt != ArtKugel || (teile.bGekoppelt != 0 && teile.pKoppelung == nullptr)) LoeseKoppelung();
-    delete teile.pKoppelung;
-    teile.pKoppelung = nullptr;
+    Loesche(teile.pKoppelung);
     teile.pTraeger = nullptr;
     LoescheTrefferListe();
-    delete teile.pMark;
-    teile.pMark = nullptr;
-    delete teile.pGeoSpur;
-    teile.pGeoSpur = nullptr;
+    Loesche(teile.pMark);
+    Loesche(teile.pGeoSpur);
     LoescheLeitLinie();
-    delete teile.pNaheObjekte;
-    teile.pNaheObjekte = nullptr;
-    delete teile.pGravImp;
-    teile.pGravImp = nullptr;
-    delete teile.pAufgaben;
-    teile.pAufgaben = nullptr;
-    delete teile.pAufgabenRuhend;
-    teile.pAufgabenRuhend = nullptr;
+    Loesche(teile.pNaheObjekte);
+    Loesche(teile.pGravImp);
+    Loesche(teile.pAufgaben);
+    Loesche(teile.pAufgabenRuhend);
     LoescheKollisionsListe();
 }
 
@@ -196,13 +194,11 @@ int32_t CQMobile::AddTreffer(uint32_t id) {
 }
 
 void CQMobile::LoescheKollisionsListe() {
-    delete teile.pKollisionen;
-    teile.pKollisionen = nullptr;
+    Loesche(teile.pKollisionen);
 }
 
 void CQMobile::LoescheTrefferListe() {
-    delete teile.pTreffer;
-    teile.pTreffer = nullptr;
+    Loesche(teile.pTreffer);
 }
 
 void CQMobile::SetzeTypus(const int32_t& typus, const bool& ohneLayer) {
