@@ -43,8 +43,7 @@ using WartenRecord = AfgbRecordTabelle;
 // From the factory with its defaults, the fields in their order, and read
 // back to the same bytes.
 TEST_P(WartenRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, f.fuelle != nullptr);
+    PruefeFall(GetParam().fuelle != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,6 +271,12 @@ protected:
     CQAreaMbl* NeuesMbl(const char* name, const CQPunkt& wo) {
         return reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString(name), false, wo, 0.0, 0.0, 0);
     }
+    // The pilot tows the body, which is put back at wo.
+    void Schleppe(CQAreaMbl* fracht, const CQPunkt& wo) {
+        pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
+        ASSERT_TRUE(fracht->IstGekoppelt());
+        fracht->SetzePosition(wo);
+    }
     // n steps of the body's list; the count of steps until its first task
     // was done, or -1.
     static int32_t Schritte(CQMobile* m, int32_t n) {
@@ -401,9 +406,7 @@ TEST_P(WartenSchlepp, SchleppeZuerstAbwerfen) {
     CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(2000.0, 1000.0));
     CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(2000.0, 1010.0));
     ASSERT_TRUE(lager && fracht);
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2000.0, 1010.0));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(fracht, CQPunkt(2000.0, 1010.0)));
 
     lager->GibAufgaben()->NeuWartenAufInnerhalb("aaKisteaa", 0, 0, 0, 0, 1);
     EXPECT_EQ(Schritte(lager, 5), f.schritte);
@@ -551,9 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WartenImFeld, GeschleppteFrachtWirdErstAbgeworfen) {
     CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
     CQAreaMbl* fracht = NeuesMbl("aaErz.Fracht", CQPunkt(2010.0, 2000.0));
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2010.0, 2000.0));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(fracht, CQPunkt(2010.0, 2000.0)));
     lager->GibAufgaben()->NeuWartenAufObjekteInnerhalb("JEDEN", 0, 1);
     EXPECT_EQ(Schritte(lager, 1), -1);
     EXPECT_FALSE(fracht->IstGekoppelt());
