@@ -60,4 +60,9 @@ struct AfgbRecordFall {
 class AfgbRecordTabelle : public ::testing::TestWithParam<AfgbRecordFall> {
 protected:
     void SetUp() override { RegistriereAlleKlassen(); }
+    // The check of this case.
+    void PruefeFall(bool nummern = true) const {
+        const AfgbRecordFall& f = GetParam();
+        PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, nummern);
+    }
 };

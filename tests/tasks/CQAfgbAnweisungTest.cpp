@@ -34,6 +34,7 @@
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/tasks/AndockFeld.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ using AnweisungRecord = AfgbRecordTabelle;
 // Each task comes from the factory with its defaults, writes its fields in
 // their order and reads them back to the same bytes.
 TEST_P(AnweisungRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,45 +258,22 @@ namespace {
 
 // A 10000 x 10000 field; the list's owner "Halter" near its corner, out of
 // the way of the points the tests place.
-class Anweisung : public FeldWeltTest {
+class Anweisung : public HalterFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
+        HalterFeld::SetUp();
+        if (HasFatalFailure()) return;
         // A world without window starts without a player profile.
         if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
-        halter = Craft("Halter", 100.0, 100.0);
-        liste = halter->GibAufgaben();
+        HalterBei(100.0, 100.0);
     }
 
-    CQAreaMbl* Craft(const char* name, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
-    CQAreaGrv* Koerper(const char* name, int32_t typus, double x, double y, double radius = 50.0) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), radius, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeName(CQString(name));
-        g->SetzePosition(CQPunkt(x, y));
-        return g;
-    }
-    // One step of the task on the owner's list, by its kind.
-    bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
     // The point at percentages of the owner's visible rectangle.
     CQPunkt Sicht(double px, double py) const {
         const CQPunkt e = area->GibSichtEcke();
         const CQPunkt g = area->GibSichtGroesse();
         return CQPunkt(e.X() + g.X() * px / 100.0, e.Y() + g.Y() * py / 100.0);
     }
-
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* halter = nullptr;
-    CQAufgaben* liste = nullptr;
 };
 
 // ------------------------------------------------------- Bonus and Malus

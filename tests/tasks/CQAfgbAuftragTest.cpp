@@ -38,8 +38,7 @@ std::function<void(CQAfgb&)> Fuelle(std::function<void(T&)> f) {
 // From the factory with the kind's defaults, or with distinct values, the
 // task writes the literal bytes and reads them back to the same.
 TEST_P(AuftragRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,6 +29,7 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/tasks/AndockFeld.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 
@@ -44,8 +45,7 @@ using SteuerRecord = AfgbRecordTabelle;
 // Each task comes from the factory with its defaults, writes its fields in
 // their order and reads them back to the same bytes.
 TEST_P(SteuerRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,35 +104,13 @@ namespace {
 // ------------------------------------------------------------------- steps
 
 // A 10000 x 10000 field, the list's owner "Halter" in the middle.
-class Steuer : public FeldWeltTest {
+class Steuer : public AndockFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
-        halter = Craft("Halter", 5000.0, 5000.0);
-        liste = halter->GibAufgaben();
+        AndockFeld::SetUp();
+        HalterBei(5000.0, 5000.0);
     }
 
-    CQAreaMbl* Craft(const char* name, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
-    CQAreaGrv* Koerper(const char* name, int32_t typus, double x, double y) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 50.0, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeName(CQString(name));
-        g->SetzePosition(CQPunkt(x, y));
-        return g;
-    }
-    // One step of the task on the owner's list; true when it was one of
-    // the control kinds.
-    bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
     // The circling of objekt round zentral: radius, start angle, speed.
     static void Umkreise(CQAfgb_Umkreisung& t, const char* objekt, const char* zentral, double radius = 0.0,
                          double winkel = 0.0, double geschw = 0.0) {
@@ -142,15 +120,6 @@ protected:
         t.BahnWinkel = winkel;
         t.BahnGeschw = geschw;
     }
-    // Newest line of the message log; "-" when the log is empty.
-    std::string Meldung(int32_t i = 0) const {
-        const CQString* z = welt->HolInfo()->GibZeile(i);
-        return z ? z->GibText() : std::string("-");
-    }
-
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* halter = nullptr;
-    CQAufgaben* liste = nullptr;
 };
 
 // EXODUS of the various bodies: the exit counted by kind, with the flags.

@@ -43,8 +43,7 @@ using WartenRecord = AfgbRecordTabelle;
 // From the factory with its defaults, the fields in their order, and read
 // back to the same bytes.
 TEST_P(WartenRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, f.fuelle != nullptr);
+    PruefeFall(GetParam().fuelle != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,6 +271,19 @@ protected:
     CQAreaMbl* NeuesMbl(const char* name, const CQPunkt& wo) {
         return reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString(name), false, wo, 0.0, 0.0, 0);
     }
+    // A cargo circle and a body, kept in lager and fracht.
+    void LagerUndFracht(const char* lagerName, const CQPunkt& lagerOrt, const char* frachtName,
+                        const CQPunkt& frachtOrt) {
+        lager = NeuerKreis(lagerName, lagerOrt);
+        fracht = NeuesMbl(frachtName, frachtOrt);
+        ASSERT_TRUE(lager && fracht);
+    }
+    // The pilot tows the cargo body, which is put back at wo.
+    void Schleppe(const CQPunkt& wo) {
+        pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
+        ASSERT_TRUE(fracht->IstGekoppelt());
+        fracht->SetzePosition(wo);
+    }
     // n steps of the body's list; the count of steps until its first task
     // was done, or -1.
     static int32_t Schritte(CQMobile* m, int32_t n) {
@@ -292,6 +304,8 @@ protected:
     CQTamerixAreaObj* reg = nullptr;
     CQAreaMbl* kreis = nullptr;
     CQAreaMbl* pilot = nullptr;
+    CQAreaMbl* lager = nullptr;
+    CQAreaMbl* fracht = nullptr;
 };
 
 struct HalteFall {
@@ -398,12 +412,8 @@ class WartenSchlepp : public WartenImFeld, public ::testing::WithParamInterface<
 TEST_P(WartenSchlepp, SchleppeZuerstAbwerfen) {
     const SchleppFall& f = GetParam();
     SetzeFrachtKreise(f.frachtKreise);
-    CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(2000.0, 1000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(2000.0, 1010.0));
-    ASSERT_TRUE(lager && fracht);
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2000.0, 1010.0));
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__Lager__", CQPunkt(2000.0, 1000.0), "aaKisteaa", CQPunkt(2000.0, 1010.0)));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(CQPunkt(2000.0, 1010.0)));
 
     lager->GibAufgaben()->NeuWartenAufInnerhalb("aaKisteaa", 0, 0, 0, 0, 1);
     EXPECT_EQ(Schritte(lager, 5), f.schritte);
@@ -421,9 +431,7 @@ TEST_F(WartenImFeld, FrachtKreisZiehtLeitLinie) {
     welt.reset();
     ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(4000.0, 4000.0), true));
     reg = area->HolAreaObj();
-    CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(1000.0, 1000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(1500.0, 1000.0));
-    ASSERT_TRUE(lager && fracht);
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__Lager__", CQPunkt(1000.0, 1000.0), "aaKisteaa", CQPunkt(1500.0, 1000.0)));
     lager->GibAufgaben()->NeuWartenAufInnerhalb("aaKisteaa", 0, 0, 0, 0, 1);
     welt->GibZeichnen()->RuckSetzen();
     lager->GibAufgaben()->Schritt();
@@ -533,9 +541,7 @@ class WartenLieferung : public WartenImFeld, public ::testing::WithParamInterfac
 TEST_P(WartenLieferung, NurDiePassendeFracht) {
     const LieferFall& f = GetParam();
     SetzeFrachtKreise(f.frachtKreise);
-    CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
-    CQAreaMbl* fracht = NeuesMbl(f.fracht, CQPunkt(2010.0, 2000.0));
-    ASSERT_TRUE(lager && fracht);
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__?Erz.Lager", CQPunkt(2000.0, 2000.0), f.fracht, CQPunkt(2010.0, 2000.0)));
     lager->GibAufgaben()->NeuWartenAufObjekteInnerhalb("JEDEN", 0, 1);
     EXPECT_EQ(Schritte(lager, 5) == 1, f.endet);
     EXPECT_EQ(fracht->IstExodusion(), f.endet && f.frachtKreise);
@@ -549,11 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LieferFall>& i) { return std::string(i.param.name); });
 
 TEST_F(WartenImFeld, GeschleppteFrachtWirdErstAbgeworfen) {
-    CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaErz.Fracht", CQPunkt(2010.0, 2000.0));
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2010.0, 2000.0));
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__?Erz.Lager", CQPunkt(2000.0, 2000.0),
+                                           "aaErz.Fracht", CQPunkt(2010.0, 2000.0)));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(CQPunkt(2010.0, 2000.0)));
     lager->GibAufgaben()->NeuWartenAufObjekteInnerhalb("JEDEN", 0, 1);
     EXPECT_EQ(Schritte(lager, 1), -1);
     EXPECT_FALSE(fracht->IstGekoppelt());
