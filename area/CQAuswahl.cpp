@@ -1,5 +1,7 @@
 #include "area/CQAuswahl.h"
 
+#include <utility>
+
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
@@ -13,53 +15,10 @@
 #include "ui/CQMausImSpiel.h"
 
 void CQAuswahl::Ruecksetzen() {
-    KlassenName = "CQAuswahl";
-    pBesitzer = nullptr;
-    bCursorMerk = bFadenkreuz = bPunkt1 = bPunktWechsel = bPunkt2 = bLeitLinie = 0;
-    lQuelleZiel = lFlugbahnZahl = lSprungZiel = 0;
-    lFrameZahl = 0;
-    lMausMerk = lAuswahlMerk = 0;
-    lQuelleId = lZielId = 0;
-    dRingWinkel = kPi / 4.0;
-    dRingPuls = 0.0;
-    ptStart = CQPunkt();
-    ptSprungZiel = CQPunkt();
-    ptEcke1 = CQPunkt();
-    ptEcke2 = CQPunkt();
-}
-
-void CQAuswahl::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (uint8_t b : {bCursorMerk, bFadenkreuz, bPunkt1, bPunktWechsel, bPunkt2, bLeitLinie})
-        Schreibe(os, b);
-    Schreibe(os, lQuelleZiel);
-    Schreibe(os, lFlugbahnZahl);
-    Schreibe(os, lSprungZiel);
-    Schreibe(os, lFrameZahl);
-    Schreibe(os, lMausMerk);
-    Schreibe(os, lAuswahlMerk);
-    Schreibe(os, lQuelleId);
-    Schreibe(os, lZielId);
-    Schreibe(os, dRingWinkel);
-    Schreibe(os, dRingPuls);
-    for (const CQPunkt* p : {&ptStart, &ptSprungZiel, &ptEcke1, &ptEcke2}) p->Speichern(os);
-}
-
-void CQAuswahl::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (uint8_t* b : {&bCursorMerk, &bFadenkreuz, &bPunkt1, &bPunktWechsel, &bPunkt2, &bLeitLinie})
-        Lese(is, *b);
-    Lese(is, lQuelleZiel);
-    Lese(is, lFlugbahnZahl);
-    Lese(is, lSprungZiel);
-    Lese(is, lFrameZahl);
-    Lese(is, lMausMerk);
-    Lese(is, lAuswahlMerk);
-    Lese(is, lQuelleId);
-    Lese(is, lZielId);
-    Lese(is, dRingWinkel);
-    Lese(is, dRingPuls);
-    for (CQPunkt* p : {&ptStart, &ptSprungZiel, &ptEcke1, &ptEcke2}) p->Laden(is);
+    CQAuswahl frisch;
+    frisch.aIds.swap(aIds);
+    frisch.bAktiv = bAktiv;
+    *this = std::move(frisch);
 }
 
 void CQAuswahl::SchaltPeilMessung(uint8_t an) {

@@ -10,26 +10,48 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 
 class CQTamerixAreaObj;
 class CQZeichnen;
 
-class CQAuswahl : public CQObjekt {
+class CQAuswahl : public MitFeldern<CQAuswahl, CQObjekt> {
 public:
-    explicit CQAuswahl(CQTamerixAreaObj* besitzer = nullptr) {
-        Ruecksetzen();
-        pBesitzer = besitzer;
+    explicit CQAuswahl(CQTamerixAreaObj* besitzer = nullptr) : pBesitzer(besitzer) {
+        KlassenName = "CQAuswahl";
     }
 
     // Class name, no owner, everything 0, ring angle π/4, the points at
-    // the origin.
+    // the origin; the selection the body drawing reads stays.
     void Ruecksetzen();
     // After the object part: six bytes, eight 32-bit values, two doubles,
     // four points. Laden leaves mode, pointer and selection setting alone.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bCursorMerk);
+        f(s.bFadenkreuz);
+        f(s.bPunkt1);
+        f(s.bPunktWechsel);
+        f(s.bPunkt2);
+        f(s.bLeitLinie);
+        f(s.lQuelleZiel);
+        f(s.lFlugbahnZahl);
+        f(s.lSprungZiel);
+        f(s.lFrameZahl);
+        f(s.lMausMerk);
+        f(s.lAuswahlMerk);
+        f(s.lQuelleId);
+        f(s.lZielId);
+        f(s.dRingWinkel);
+        f(s.dRingPuls);
+        f(s.ptStart);
+        f(s.ptSprungZiel);
+        f(s.ptEcke1);
+        f(s.ptEcke2);
+    }
 
     void SetzBesitzer(CQTamerixAreaObj* besitzer) { pBesitzer = besitzer; }
     CQTamerixAreaObj* GibBesitzer() const { return pBesitzer; }
@@ -136,7 +158,7 @@ private:
     int32_t lAuswahlMerk = 0;               // the field's selection setting before a tool went on
     uint32_t lQuelleId = 0;
     uint32_t lZielId = 0;
-    double dRingWinkel = 0.0;
+    double dRingWinkel = kPi / 4.0;
     double dRingPuls = 0.0;
     CQPunkt ptStart;
     CQPunkt ptSprungZiel;

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
 class CQTamerixAreaObj;
 class CQTamerixWelt;
 
-class CQKmmnd : public CQObjekt {
+class CQKmmnd : public MitFeldern<CQKmmnd, CQObjekt> {
 public:
     static constexpr int32_t StandardCode = 1000;
 
@@ -19,8 +20,11 @@ public:
     ~CQKmmnd() override;
 
     // Code, then due frame.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lCode);
+        f(s.lFaellig);
+    }
 
     // The run on the list's owner. Nothing here.
     virtual void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj);

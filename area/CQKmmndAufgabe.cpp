@@ -57,12 +57,6 @@ void Schub(CQAufgaben& liste, int32_t frames) {
 
 // ------------------------------------------------------------------ rocket
 
-CQKmmndAufgabeRakete::CQKmmndAufgabeRakete(uint32_t faellig) {
-    KlassenName = "CQKmmndAufgabeRakete";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 bool CQKmmndAufgabeRakete::StartSchritte(CQAufgaben& liste) const {
     switch (lModus) {
         case 0:
@@ -112,12 +106,6 @@ void CQKmmndAufgabeRakete::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------------ travel
 
-CQKmmndAufgabeGehZumZiel::CQKmmndAufgabeGehZumZiel(uint32_t faellig) {
-    KlassenName = "CQKmmndAufgabeGehZumZiel";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 CQKmmndAufgabeGehZumZiel::CQKmmndAufgabeGehZumZiel(uint32_t faellig, uint32_t mblId,
                                                    const CQString& ziele, const ReiseWerte& w)
     : CQKmmndAufgabeGehZumZiel(faellig) {
@@ -146,12 +134,6 @@ void CQKmmndAufgabeGehZumZiel::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     }
 }
 
-CQKmmndAufgabeGehZumHandler::CQKmmndAufgabeGehZumHandler(uint32_t faellig) {
-    KlassenName = "CQKmmndAufgabeGehZumHandler";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 CQKmmndAufgabeGehZumHandler::CQKmmndAufgabeGehZumHandler(uint32_t faellig, uint32_t mblId,
                                                          const CQString& erster, const CQString& zweiter,
                                                          const ReiseWerte& w)
@@ -176,12 +158,6 @@ void CQKmmndAufgabeGehZumHandler::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------------- trade
 
-CQKmmndAufgabeHandelMit::CQKmmndAufgabeHandelMit(uint32_t faellig) {
-    KlassenName = "CQKmmndAufgabeHandelMit";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 CQKmmndAufgabeHandelMit::CQKmmndAufgabeHandelMit(uint32_t faellig, uint32_t mblId, const CQString& partner,
                                                  int32_t handel, int32_t warten)
     : CQKmmndAufgabeHandelMit(faellig) {
@@ -200,12 +176,6 @@ void CQKmmndAufgabeHandelMit::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 }
 
 // -------------------------------------------------------------------- hunt
-
-CQKmmndAufgabeMachJagdAuf::CQKmmndAufgabeMachJagdAuf(uint32_t faellig) {
-    KlassenName = "CQKmmndAufgabeMachJagdAuf";
-    lCode = kCode;
-    lFaellig = faellig;
-}
 
 void CQKmmndAufgabeMachJagdAuf::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     // Only makes sure the craft has a task list.

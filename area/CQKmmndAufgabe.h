@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "area/CQKmmndFelder.h"
 #include "area/CQaKmmnd.h"
-#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 
 class CQAufgaben;
@@ -15,11 +15,12 @@ class CQAufgaben;
 // The rocket's program (target id: the attack target). The rocket by id,
 // then by name when one is given (a craft, else a body of that name), also
 // when the name finds nothing.
-class CQKmmndAufgabeRakete : public MitFeldern<CQKmmndAufgabeRakete, CQaKmmnd> {
+class CQKmmndAufgabeRakete : public CQKmmndMitFeldern<CQKmmndAufgabeRakete, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3006;
 
-    explicit CQKmmndAufgabeRakete(uint32_t faellig = 0);
+    explicit CQKmmndAufgabeRakete(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAufgabeRakete", kCode, faellig) {}
 
     // Target id, rocket id, rocket name, launch mode. Burst frames, final
     // wait and turn angle are not stored: a loaded command has them at 0.
@@ -81,11 +82,12 @@ struct ReiseWerte {
 };
 
 // Travel through a list of targets separated by ":" (target id: the craft).
-class CQKmmndAufgabeGehZumZiel : public MitFeldern<CQKmmndAufgabeGehZumZiel, CQaKmmnd> {
+class CQKmmndAufgabeGehZumZiel : public CQKmmndMitFeldern<CQKmmndAufgabeGehZumZiel, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3007;
 
-    explicit CQKmmndAufgabeGehZumZiel(uint32_t faellig = 0);
+    explicit CQKmmndAufgabeGehZumZiel(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAufgabeGehZumZiel", kCode, faellig) {}
     CQKmmndAufgabeGehZumZiel(uint32_t faellig, uint32_t mblId, const CQString& ziele, const ReiseWerte& werte);
 
     // Craft id, target list, a, b, c, n.
@@ -112,11 +114,12 @@ private:
 
 // Travel to a first target, then back and forth to a second (target id:
 // the craft).
-class CQKmmndAufgabeGehZumHandler : public MitFeldern<CQKmmndAufgabeGehZumHandler, CQaKmmnd> {
+class CQKmmndAufgabeGehZumHandler : public CQKmmndMitFeldern<CQKmmndAufgabeGehZumHandler, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3008;
 
-    explicit CQKmmndAufgabeGehZumHandler(uint32_t faellig = 0);
+    explicit CQKmmndAufgabeGehZumHandler(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAufgabeGehZumHandler", kCode, faellig) {}
     CQKmmndAufgabeGehZumHandler(uint32_t faellig, uint32_t mblId, const CQString& erster,
                                 const CQString& zweiter, const ReiseWerte& werte);
 
@@ -145,11 +148,12 @@ private:
 };
 
 // Waiting to trade with a partner (target id: the craft).
-class CQKmmndAufgabeHandelMit : public MitFeldern<CQKmmndAufgabeHandelMit, CQaKmmnd> {
+class CQKmmndAufgabeHandelMit : public CQKmmndMitFeldern<CQKmmndAufgabeHandelMit, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3009;
 
-    explicit CQKmmndAufgabeHandelMit(uint32_t faellig = 0);
+    explicit CQKmmndAufgabeHandelMit(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAufgabeHandelMit", kCode, faellig) {}
     CQKmmndAufgabeHandelMit(uint32_t faellig, uint32_t mblId, const CQString& partner, int32_t handel,
                             int32_t warten);
 
@@ -178,11 +182,12 @@ private:
 
 // A hunt: the craft gets a task list and nothing in it (target id: the
 // craft). Target name and four numbers are stored only.
-class CQKmmndAufgabeMachJagdAuf : public MitFeldern<CQKmmndAufgabeMachJagdAuf, CQaKmmnd> {
+class CQKmmndAufgabeMachJagdAuf : public CQKmmndMitFeldern<CQKmmndAufgabeMachJagdAuf, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3010;
 
-    explicit CQKmmndAufgabeMachJagdAuf(uint32_t faellig = 0);
+    explicit CQKmmndAufgabeMachJagdAuf(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAufgabeMachJagdAuf", kCode, faellig) {}
 
     // Craft id, target name, four ints.
     template <class S, class F>

@@ -4,19 +4,23 @@
 
 #include <cstdint>
 
+#include "area/CQKmmndFelder.h"
 #include "area/CQaKmmnd.h"
 
-class CQKmmndBefehl : public CQaKmmnd {
+class CQKmmndBefehl : public CQKmmndMitFeldern<CQKmmndBefehl, CQaKmmnd> {
 public:
     // The code of a command queued by CQaKmmnds::AddBefehl.
     static constexpr int32_t kCodeSkript = 1003;
 
-    CQKmmndBefehl();
-    CQKmmndBefehl(uint32_t faellig, int32_t befehlNr);
+    CQKmmndBefehl() : CQKmmndMitFeldern("CQKmmndBefehl", StandardCode) {}
+    CQKmmndBefehl(uint32_t faellig, int32_t befehlNr)
+        : CQKmmndMitFeldern("CQKmmndBefehl", StandardCode, faellig), lBefehlNr(befehlNr) {}
 
     // Base record, slot.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lBefehlNr);
+    }
 
     // A free slot goes to state 2 with one press more and the table's
     // pending switch on; a blocked slot and a number outside 0 ... 223 (a

@@ -71,13 +71,6 @@ void CQKmmndPosVekOriGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     grv->SetzeWinkel(dWinkel, true);
 }
 
-void CQKmmndZerstorungGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
-    if (!grv) return;
-    grv->SetzeZerstoert(true);
-    areaObj->ErhoeheEntfernZahl();
-}
-
 void CQKmmndKometenSchweif::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
     if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->KometenSchweif(grv, dWert1, dWert2);
@@ -88,30 +81,8 @@ void CQKmmndFusionGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (grv && kmmnd::Grv(areaObj, lPartnerId)) grv->SetzeFusionId(static_cast<int32_t>(lPartnerId));
 }
 
-void CQKmmndImplosionGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
-    if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->Implosion(grv, false);
-}
-
-void CQKmmndExplosionGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId);
-    if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->Explosion(grv);
-}
-
-void CQKmmndExodusGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeExodus(true);
-}
-
 void CQKmmndZustandGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeZustand(dZustand);
-}
-
-void CQKmmndGravEnergieGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeGravEnergieAnfrage(true);
-}
-
-void CQKmmndKollisionGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeKollision(true);
 }
 
 void CQKmmndTemperaturGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
@@ -120,14 +91,6 @@ void CQKmmndTemperaturGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 void CQKmmndSetTypusGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeTypus(lTypus, false);
-}
-
-void CQKmmndCheckRelativGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzeNeuBerechnung(true);
-}
-
-void CQKmmndRegenGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaGrv* grv = kmmnd::Grv(areaObj, lZielId)) grv->SetzEreignisJetzt(true);
 }
 
 void CQKmmndInRocheGrenzeGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
@@ -141,4 +104,26 @@ void CQKmmndInRocheGrenzeGrv::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
         eigen->SetzeRocheZaehler(zaehler == kRocheZaehlerHoechst ? 1 : zaehler + 1);
     else
         eigen->SetzeRocheZaehler(0);
+}
+
+void GrvAktionen::Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id) {
+    CQAreaGrv* grv = kmmnd::Grv(areaObj, id);
+    if (!grv) return;
+    switch (aktion) {
+        case Aktion::Zerstorung:
+            grv->SetzeZerstoert(true);
+            areaObj->ErhoeheEntfernZahl();
+            break;
+        case Aktion::Implosion:
+            if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->Implosion(grv, false);
+            break;
+        case Aktion::Explosion:
+            if (CQXploCo* xplo = kmmnd::XploVon(grv)) xplo->Explosion(grv);
+            break;
+        case Aktion::Exodus: grv->SetzeExodus(true); break;
+        case Aktion::GravEnergie: grv->SetzeGravEnergieAnfrage(true); break;
+        case Aktion::Kollision: grv->SetzeKollision(true); break;
+        case Aktion::CheckRelativ: grv->SetzeNeuBerechnung(true); break;
+        case Aktion::Regen: grv->SetzEreignisJetzt(true); break;
+    }
 }

@@ -16,8 +16,8 @@
 class CQKmmndAddAreaGrv : public CQKmmndMitFeldern<CQKmmndAddAreaGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4000;
-    CQKmmndAddAreaGrv() : CQKmmndMitFeldern("CQKmmndAddAreaGrv", kCode) {}
-    explicit CQKmmndAddAreaGrv(uint32_t faellig) : CQKmmndAddAreaGrv() { lFaellig = faellig; }
+    explicit CQKmmndAddAreaGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAddAreaGrv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -54,8 +54,8 @@ public:
 class CQKmmndNeueDatenGrv : public CQKmmndMitFeldern<CQKmmndNeueDatenGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4001;
-    CQKmmndNeueDatenGrv() : CQKmmndMitFeldern("CQKmmndNeueDatenGrv", kCode) {}
-    explicit CQKmmndNeueDatenGrv(uint32_t faellig) : CQKmmndNeueDatenGrv() { lFaellig = faellig; }
+    explicit CQKmmndNeueDatenGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndNeueDatenGrv", kCode, faellig) {}
     // A period not above 0 and a negative corner count are drawn by kind.
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
@@ -108,8 +108,8 @@ public:
 class CQKmmndNeueForm2Grv : public CQKmmndMitFeldern<CQKmmndNeueForm2Grv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4003;
-    CQKmmndNeueForm2Grv() : CQKmmndMitFeldern("CQKmmndNeueForm2Grv", kCode) {}
-    explicit CQKmmndNeueForm2Grv(uint32_t faellig) : CQKmmndNeueForm2Grv() { lFaellig = faellig; }
+    explicit CQKmmndNeueForm2Grv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndNeueForm2Grv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -136,8 +136,8 @@ public:
 class CQKmmndPosVekOriGrv : public CQKmmndMitFeldern<CQKmmndPosVekOriGrv, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 4004;
-    CQKmmndPosVekOriGrv() : CQKmmndMitFeldern("CQKmmndPosVekOriGrv", kCode) {}
-    explicit CQKmmndPosVekOriGrv(uint32_t faellig) : CQKmmndPosVekOriGrv() { lFaellig = faellig; }
+    explicit CQKmmndPosVekOriGrv(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndPosVekOriGrv", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -155,14 +155,6 @@ public:
     double dRichtung = 0.0;  // radians
     double dGeschw = 0.0;    // per frame; the body gets its magnitude
     CQPunkt ptPosition;
-};
-
-// Marks the body destroyed and asks the housekeeping to remove it.
-class CQKmmndZerstorungGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4005;
-    CQKmmndZerstorungGrv() : CQKmmndMitZiel("CQKmmndZerstorungGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 };
 
 // A comet tail of the body through its area's explosion manager.
@@ -186,12 +178,8 @@ protected:
     CQKmmndKometenSchweif(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same under its own code and class name.
-class CQKmmndKometenSchweifGrv : public CQKmmndKometenSchweif {
-public:
-    static constexpr int32_t kCode = 4020;
-    CQKmmndKometenSchweifGrv() : CQKmmndKometenSchweif("CQKmmndKometenSchweifGrv", kCode) {}
-};
+inline constexpr KmmndKlasse kKometenSchweifGrv{"CQKmmndKometenSchweifGrv", 4020};
+using CQKmmndKometenSchweifGrv = CQKmmndUnterName<CQKmmndKometenSchweif, kKometenSchweifGrv>;
 
 // With both bodies present: the body's next movement phase fuses it with
 // the partner.
@@ -208,28 +196,6 @@ public:
     }
 
     uint32_t lPartnerId = 0;
-};
-
-class CQKmmndImplosionGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4008;
-    CQKmmndImplosionGrv() : CQKmmndMitZiel("CQKmmndImplosionGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
-
-class CQKmmndExplosionGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4009;
-    CQKmmndExplosionGrv() : CQKmmndMitZiel("CQKmmndExplosionGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
-
-// The body is unmarked and gone.
-class CQKmmndExodusGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4010;
-    CQKmmndExodusGrv() : CQKmmndMitZiel("CQKmmndExodusGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 };
 
 class CQKmmndZustandGrv : public CQKmmndMitFeldern<CQKmmndZustandGrv, CQaKmmnd> {
@@ -250,26 +216,8 @@ protected:
     CQKmmndZustandGrv(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
 };
 
-// The same under its own code and class name.
-class CQKmmndZustandNeuGrv : public CQKmmndZustandGrv {
-public:
-    static constexpr int32_t kCode = 4012;
-    CQKmmndZustandNeuGrv() : CQKmmndZustandGrv("CQKmmndZustandNeuGrv", kCode) {}
-};
-
-class CQKmmndGravEnergieGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4013;
-    CQKmmndGravEnergieGrv() : CQKmmndMitZiel("CQKmmndGravEnergieGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
-
-class CQKmmndKollisionGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4014;
-    CQKmmndKollisionGrv() : CQKmmndMitZiel("CQKmmndKollisionGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
+inline constexpr KmmndKlasse kZustandNeuGrv{"CQKmmndZustandNeuGrv", 4012};
+using CQKmmndZustandNeuGrv = CQKmmndUnterName<CQKmmndZustandGrv, kZustandNeuGrv>;
 
 class CQKmmndTemperaturGrv : public CQKmmndMitFeldern<CQKmmndTemperaturGrv, CQaKmmnd> {
 public:
@@ -304,21 +252,6 @@ public:
     int32_t lTypus = 0;
 };
 
-class CQKmmndCheckRelativGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4017;
-    CQKmmndCheckRelativGrv() : CQKmmndMitZiel("CQKmmndCheckRelativGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
-
-// The body's periodic event runs at its next check.
-class CQKmmndRegenGrv : public CQKmmndMitZiel {
-public:
-    static constexpr int32_t kCode = 4018;
-    CQKmmndRegenGrv() : CQKmmndMitZiel("CQKmmndRegenGrv", kCode) {}
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
-};
-
 // The inside-Roche-limit switch; with the count switch the Roche counter
 // counts on (from 2147483647 back to 1), without it goes to 0.
 class CQKmmndInRocheGrenzeGrv : public CQKmmndMitFeldern<CQKmmndInRocheGrenzeGrv, CQaKmmnd> {
@@ -337,3 +270,28 @@ public:
     uint8_t bInnen = 0;
     uint8_t bZaehlen = 0;
 };
+
+// What the commands whose record is the body id alone do to the body of the
+// id: destroy it (destroyed flag, one removal request more), implode or
+// explode it through its area's explosion manager, mark it gone, raise its
+// gravity-energy request, report a collision, ask for its relativity
+// again, run its periodic event at its next check.
+struct GrvAktionen {
+    enum class Aktion { Zerstorung, Implosion, Explosion, Exodus, GravEnergie, Kollision, CheckRelativ, Regen };
+    static constexpr KmmndKlasse kKlassen[] = {
+        {"CQKmmndZerstorungGrv", 4005},  {"CQKmmndImplosionGrv", 4008}, {"CQKmmndExplosionGrv", 4009},
+        {"CQKmmndExodusGrv", 4010},      {"CQKmmndGravEnergieGrv", 4013}, {"CQKmmndKollisionGrv", 4014},
+        {"CQKmmndCheckRelativGrv", 4017}, {"CQKmmndRegenGrv", 4018}};
+    static void Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id);
+};
+
+template <GrvAktionen::Aktion A>
+using CQKmmndGrvAktion = CQKmmndZielAktion<GrvAktionen, A>;
+using CQKmmndZerstorungGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Zerstorung>;
+using CQKmmndImplosionGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Implosion>;
+using CQKmmndExplosionGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Explosion>;
+using CQKmmndExodusGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Exodus>;
+using CQKmmndGravEnergieGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::GravEnergie>;
+using CQKmmndKollisionGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Kollision>;
+using CQKmmndCheckRelativGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::CheckRelativ>;
+using CQKmmndRegenGrv = CQKmmndGrvAktion<GrvAktionen::Aktion::Regen>;

@@ -13,10 +13,6 @@
 
 namespace {
 
-CQAreaMbl* MblVon(const CQTamerixAreaObj* areaObj, uint32_t id) {
-    return areaObj ? areaObj->FindeMbl(id) : nullptr;
-}
-
 // The stored position moves on by the frames since due x speed (unsigned
 // difference, however late); the craft takes it, the direction and the
 // absolute speed.
@@ -53,12 +49,6 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
 
 // ------------------------------------------------------------ craft creation
 
-CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndAddAreaMbl";
-    lCode = kCode;
-    lFaellig = faellig;
-}
-
 CQKmmndAddAreaMbl::CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ,
                                      const CQString& name, const CQPunkt& position, double winkel,
                                      double richtung, double geschw)
@@ -81,11 +71,6 @@ void CQKmmndAddAreaMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ------------------------------------------------------------ turn and place
 
-CQKmmndOriMbl::CQKmmndOriMbl() {
-    KlassenName = "CQKmmndOriMbl";
-    lCode = kCode;
-}
-
 CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, int32_t schub)
     : CQKmmndOriMbl() {
     lFaellig = faellig;
@@ -95,13 +80,7 @@ CQKmmndOriMbl::CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, i
 }
 
 void CQKmmndOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
-}
-
-CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndPosVekMbl";
-    lCode = kCode;
-    lFaellig = faellig;
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId)) DreheUndSchub(*mbl, dPeilung, lSchub);
 }
 
 CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
@@ -114,14 +93,8 @@ CQKmmndPosVekMbl::CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPun
 }
 
 void CQKmmndPosVekMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId))
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId))
         PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
-}
-
-CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig) {
-    KlassenName = "CQKmmndPosVekOriMbl";
-    lCode = kCode;
-    lFaellig = faellig;
 }
 
 CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position,
@@ -136,7 +109,7 @@ CQKmmndPosVekOriMbl::CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const
 }
 
 void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
     if (!mbl) return;
     PlatziereSpaet(*areaObj, *mbl, lFaellig, ptPosition, dRichtung, dGeschw);
     DreheUndSchub(*mbl, dPeilung, lSchub);
@@ -145,10 +118,8 @@ void CQKmmndPosVekOriMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 // ------------------------------------------------------------------ engine
 
 CQKmmndTreibWerkMbl::CQKmmndTreibWerkMbl(const char* klasse, int32_t code, uint32_t faellig, uint32_t mblId,
-                                         const CQString& name) {
-    KlassenName = klasse;
-    lCode = code;
-    lFaellig = faellig;
+                                         const CQString& name)
+    : CQKmmndMitFeldern(klasse, code, faellig) {
     lZielId = mblId;
     sName = name;
 }
@@ -176,108 +147,45 @@ void CQKmmndStoppTreibWerkMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
 
 // ---------------------------------------------------------- weapons, requests
 
-CQKmmndFeuerMbl::CQKmmndFeuerMbl() {
-    KlassenName = "CQKmmndFeuerMbl";
-    lCode = kCode;
-}
-
 void CQKmmndFeuerMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
     if (mbl && mbl->GibWaffen()) mbl->GibWaffen()->Feuer(lFeuer1, lFeuer2);
 }
 
-namespace {
-
-struct AktionKlasse {
-    const char* name;
-    int32_t code;
-};
-
-// By MblAktion.
-constexpr AktionKlasse kAktionKlassen[] = {
-    {"CQKmmndGravEnergieMbl", 3012}, {"CQKmmndKollisionMbl", 3013}, {"CQKmmndImplosionMbl", 3014},
-    {"CQKmmndExplosionMbl", 3015},   {"CQKmmndZuSchrottMbl", 3016}, {"CQKmmndZerstorungMbl", 3018},
-    {"CQKmmndExodusMbl", 3021}};
-
-}  // namespace
-
-template <MblAktion A>
-const int32_t CQKmmndMblAktion<A>::kCode = kAktionKlassen[static_cast<int>(A)].code;
-
-template <MblAktion A>
-CQKmmndMblAktion<A>::CQKmmndMblAktion() {
-    this->KlassenName = kAktionKlassen[static_cast<int>(A)].name;
-    this->lCode = kCode;
-}
-
-template <MblAktion A>
-void CQKmmndMblAktion<A>::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, this->lZielId);
+void MblAktionen::Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id) {
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, id);
     if (!mbl) return;
-    switch (A) {
-        case MblAktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
-        case MblAktion::Kollision: mbl->SetzeKollision(true); break;
-        case MblAktion::Implosion: mbl->SetzeImplosionsAnfrage(true); break;
-        case MblAktion::Explosion: mbl->SetzeExplosionsAnfrage(true); break;
-        case MblAktion::ZuSchrott:
+    switch (aktion) {
+        case Aktion::GravEnergie: mbl->SetzeGravEnergieAnfrage(true); break;
+        case Aktion::Kollision: mbl->SetzeKollision(true); break;
+        case Aktion::Implosion: mbl->SetzeImplosionsAnfrage(true); break;
+        case Aktion::Explosion: mbl->SetzeExplosionsAnfrage(true); break;
+        case Aktion::ZuSchrott:
             if (mbl->GibEigen()) mbl->GibEigen()->ZuSchrott(mbl);
             break;
-        case MblAktion::Zerstorung:
+        case Aktion::Zerstorung:
             mbl->SetzeZerstoert(true);
             areaObj->ErhoeheEntfernZahl();
             break;
-        case MblAktion::Exodus: mbl->SetzeExodus(true); break;
+        case Aktion::Exodus: mbl->SetzeExodus(true); break;
     }
 }
 
-template class CQKmmndMblAktion<MblAktion::GravEnergie>;
-template class CQKmmndMblAktion<MblAktion::Kollision>;
-template class CQKmmndMblAktion<MblAktion::Implosion>;
-template class CQKmmndMblAktion<MblAktion::Explosion>;
-template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
-template class CQKmmndMblAktion<MblAktion::Zerstorung>;
-template class CQKmmndMblAktion<MblAktion::Exodus>;
-
-CQKmmndFusionZuSchrottMbl::CQKmmndFusionZuSchrottMbl() {
-    KlassenName = "CQKmmndFusionZuSchrottMbl";
-    lCode = kCode;
-}
-
 void CQKmmndFusionZuSchrottMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    CQAreaMbl* mbl = MblVon(areaObj, lZielId);
-    CQAreaMbl* zweite = MblVon(areaObj, lZweiteId);
+    CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId);
+    CQAreaMbl* zweite = kmmnd::Mbl(areaObj, lZweiteId);
     if (mbl && zweite && mbl->GibEigen()) mbl->GibEigen()->FusionZuSchrott(zweite);
 }
 
-CQKmmndZustandMbl::CQKmmndZustandMbl() {
-    KlassenName = "CQKmmndZustandMbl";
-    lCode = kCode;
-}
-
 void CQKmmndZustandMbl::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
-    if (CQAreaMbl* mbl = MblVon(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
-}
-
-CQKmmndZustandNeuMbl::CQKmmndZustandNeuMbl() {
-    KlassenName = "CQKmmndZustandNeuMbl";
-    lCode = kCode;
+    if (CQAreaMbl* mbl = kmmnd::Mbl(areaObj, lZielId)) mbl->SetzeZustand(dZustand);
 }
 
 // ------------------------------------------------------------- projectiles
 
-CQKmmndExodusKug::CQKmmndExodusKug() {
-    KlassenName = "CQKmmndExodusKug";
-    lCode = kCode;
-}
-
 void CQKmmndExodusKug::AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) {
     CQAreaKug* kug = areaObj ? areaObj->FindeKug(lZielId) : nullptr;
     if (kug) kug->SetzeExodus(true);
-}
-
-CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig) {
-    KlassenName = "CQKmmndAddKKugel";
-    lFaellig = faellig;
 }
 
 CQKmmndAddKKugel::CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& w)

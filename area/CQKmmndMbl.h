@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "area/CQKmmndFelder.h"
 #include "area/CQaKmmnd.h"
 #include "base/CQPunkt.h"
-#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 
 class CQAreaMbl;
@@ -21,11 +21,12 @@ CQAreaMbl* FindeKmmndMbl(const CQTamerixAreaObj* areaObj, uint32_t id, const CQS
 
 // Adds a craft of a type to the area and sets its heading: launched probes
 // and rockets.
-class CQKmmndAddAreaMbl : public MitFeldern<CQKmmndAddAreaMbl, CQaKmmnd> {
+class CQKmmndAddAreaMbl : public CQKmmndMitFeldern<CQKmmndAddAreaMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3000;
 
-    explicit CQKmmndAddAreaMbl(uint32_t faellig = 0);
+    explicit CQKmmndAddAreaMbl(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAddAreaMbl", kCode, faellig) {}
     // Due at the game frame: party, type, name, position, heading and the
     // motion (direction radians, speed per frame).
     CQKmmndAddAreaMbl(uint32_t faellig, int32_t partei, const CQString& typ, const CQString& name,
@@ -71,11 +72,11 @@ private:
 
 // Turns a craft to a bearing (step by step while it turns by itself) and
 // sets its throttle (per mille; 1003 unchanged).
-class CQKmmndOriMbl : public MitFeldern<CQKmmndOriMbl, CQaKmmnd> {
+class CQKmmndOriMbl : public CQKmmndMitFeldern<CQKmmndOriMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3001;
 
-    CQKmmndOriMbl();
+    CQKmmndOriMbl() : CQKmmndMitFeldern("CQKmmndOriMbl", kCode) {}
     CQKmmndOriMbl(uint32_t faellig, uint32_t mblId, double peilung, int32_t schub);
 
     // Craft id, bearing, spare real, throttle, spare int.
@@ -100,11 +101,11 @@ private:
 // Places a craft and sets its motion: the position instruction of a script.
 // Run late, it places the craft as far along the direction as it would
 // have flown since its due frame.
-class CQKmmndPosVekMbl : public MitFeldern<CQKmmndPosVekMbl, CQaKmmnd> {
+class CQKmmndPosVekMbl : public CQKmmndMitFeldern<CQKmmndPosVekMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3002;
 
-    explicit CQKmmndPosVekMbl(uint32_t faellig = 0);
+    explicit CQKmmndPosVekMbl(uint32_t faellig = 0) : CQKmmndMitFeldern("CQKmmndPosVekMbl", kCode, faellig) {}
     // Due at the game frame: craft id, position, direction (radians) and
     // speed (per frame; its sign is dropped when it runs).
     CQKmmndPosVekMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
@@ -135,11 +136,12 @@ private:
 
 // The placement of CQKmmndPosVekMbl, then the turn and throttle of
 // CQKmmndOriMbl.
-class CQKmmndPosVekOriMbl : public MitFeldern<CQKmmndPosVekOriMbl, CQaKmmnd> {
+class CQKmmndPosVekOriMbl : public CQKmmndMitFeldern<CQKmmndPosVekOriMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3003;
 
-    explicit CQKmmndPosVekOriMbl(uint32_t faellig = 0);
+    explicit CQKmmndPosVekOriMbl(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndPosVekOriMbl", kCode, faellig) {}
     CQKmmndPosVekOriMbl(uint32_t faellig, uint32_t mblId, const CQPunkt& position, double richtung,
                         double geschw, double peilung, int32_t schub);
 
@@ -170,7 +172,7 @@ private:
 
 // The engine commands: the craft by id or name (FindeKmmndMbl). Craft id,
 // craft name.
-class CQKmmndTreibWerkMbl : public MitFeldern<CQKmmndTreibWerkMbl, CQaKmmnd> {
+class CQKmmndTreibWerkMbl : public CQKmmndMitFeldern<CQKmmndTreibWerkMbl, CQaKmmnd> {
 public:
     template <class S, class F>
     static void Felder(S& s, F&& f) {
@@ -210,11 +212,11 @@ public:
 };
 
 // Craft id, the two values of the weapons' fire (group, shots).
-class CQKmmndFeuerMbl : public MitFeldern<CQKmmndFeuerMbl, CQaKmmnd> {
+class CQKmmndFeuerMbl : public CQKmmndMitFeldern<CQKmmndFeuerMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3011;
 
-    CQKmmndFeuerMbl();
+    CQKmmndFeuerMbl() : CQKmmndMitFeldern("CQKmmndFeuerMbl", kCode) {}
 
     template <class S, class F>
     static void Felder(S& s, F&& f) {
@@ -234,47 +236,32 @@ private:
 // the id: raise its gravity-energy, implosion or explosion request, report
 // a collision, turn it into scrap (with its behaviour object), destroy it
 // (destroyed flag, one removal request more), mark it gone.
-enum class MblAktion { GravEnergie, Kollision, Implosion, Explosion, ZuSchrott, Zerstorung, Exodus };
-
-template <MblAktion A>
-class CQKmmndMblAktion : public MitFeldern<CQKmmndMblAktion<A>, CQaKmmnd> {
-public:
-    static const int32_t kCode;
-
-    CQKmmndMblAktion();
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
-
-    void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
+struct MblAktionen {
+    enum class Aktion { GravEnergie, Kollision, Implosion, Explosion, ZuSchrott, Zerstorung, Exodus };
+    static constexpr KmmndKlasse kKlassen[] = {
+        {"CQKmmndGravEnergieMbl", 3012}, {"CQKmmndKollisionMbl", 3013}, {"CQKmmndImplosionMbl", 3014},
+        {"CQKmmndExplosionMbl", 3015},   {"CQKmmndZuSchrottMbl", 3016}, {"CQKmmndZerstorungMbl", 3018},
+        {"CQKmmndExodusMbl", 3021}};
+    static void Fuehre(Aktion aktion, CQTamerixAreaObj* areaObj, uint32_t id);
 };
 
-using CQKmmndGravEnergieMbl = CQKmmndMblAktion<MblAktion::GravEnergie>;  // 3012
-using CQKmmndKollisionMbl = CQKmmndMblAktion<MblAktion::Kollision>;      // 3013
-using CQKmmndImplosionMbl = CQKmmndMblAktion<MblAktion::Implosion>;      // 3014
-using CQKmmndExplosionMbl = CQKmmndMblAktion<MblAktion::Explosion>;      // 3015
-using CQKmmndZuSchrottMbl = CQKmmndMblAktion<MblAktion::ZuSchrott>;      // 3016
-using CQKmmndZerstorungMbl = CQKmmndMblAktion<MblAktion::Zerstorung>;    // 3018
-using CQKmmndExodusMbl = CQKmmndMblAktion<MblAktion::Exodus>;            // 3021
-
-// Defined with the runs, for these seven only.
-extern template class CQKmmndMblAktion<MblAktion::GravEnergie>;
-extern template class CQKmmndMblAktion<MblAktion::Kollision>;
-extern template class CQKmmndMblAktion<MblAktion::Implosion>;
-extern template class CQKmmndMblAktion<MblAktion::Explosion>;
-extern template class CQKmmndMblAktion<MblAktion::ZuSchrott>;
-extern template class CQKmmndMblAktion<MblAktion::Zerstorung>;
-extern template class CQKmmndMblAktion<MblAktion::Exodus>;
+template <MblAktionen::Aktion A>
+using CQKmmndMblAktion = CQKmmndZielAktion<MblAktionen, A>;
+using CQKmmndGravEnergieMbl = CQKmmndMblAktion<MblAktionen::Aktion::GravEnergie>;
+using CQKmmndKollisionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Kollision>;
+using CQKmmndImplosionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Implosion>;
+using CQKmmndExplosionMbl = CQKmmndMblAktion<MblAktionen::Aktion::Explosion>;
+using CQKmmndZuSchrottMbl = CQKmmndMblAktion<MblAktionen::Aktion::ZuSchrott>;
+using CQKmmndZerstorungMbl = CQKmmndMblAktion<MblAktionen::Aktion::Zerstorung>;
+using CQKmmndExodusMbl = CQKmmndMblAktion<MblAktionen::Aktion::Exodus>;
 
 // Fuses two craft into one scrap body; both must exist. Craft id, second
 // craft id.
-class CQKmmndFusionZuSchrottMbl : public MitFeldern<CQKmmndFusionZuSchrottMbl, CQaKmmnd> {
+class CQKmmndFusionZuSchrottMbl : public CQKmmndMitFeldern<CQKmmndFusionZuSchrottMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3017;
 
-    CQKmmndFusionZuSchrottMbl();
+    CQKmmndFusionZuSchrottMbl() : CQKmmndMitFeldern("CQKmmndFusionZuSchrottMbl", kCode) {}
 
     template <class S, class F>
     static void Felder(S& s, F&& f) {
@@ -289,11 +276,11 @@ private:
 };
 
 // Sets the craft's condition. Craft id, condition.
-class CQKmmndZustandMbl : public MitFeldern<CQKmmndZustandMbl, CQaKmmnd> {
+class CQKmmndZustandMbl : public CQKmmndMitFeldern<CQKmmndZustandMbl, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 3019;
 
-    CQKmmndZustandMbl();
+    CQKmmndZustandMbl() : CQKmmndZustandMbl("CQKmmndZustandMbl", kCode) {}
 
     template <class S, class F>
     static void Felder(S& s, F&& f) {
@@ -304,27 +291,20 @@ public:
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
 protected:
+    CQKmmndZustandMbl(const char* klassenName, int32_t code) : CQKmmndMitFeldern(klassenName, code) {}
+
     double dZustand = 0.0;
 };
 
-// The same as CQKmmndZustandMbl under its own name and code.
-class CQKmmndZustandNeuMbl : public CQKmmndZustandMbl {
-public:
-    static constexpr int32_t kCode = 3020;
-    CQKmmndZustandNeuMbl();
-};
+inline constexpr KmmndKlasse kZustandNeuMbl{"CQKmmndZustandNeuMbl", 3020};
+using CQKmmndZustandNeuMbl = CQKmmndUnterName<CQKmmndZustandMbl, kZustandNeuMbl>;
 
 // Marks a projectile gone. Projectile id.
-class CQKmmndExodusKug : public MitFeldern<CQKmmndExodusKug, CQaKmmnd> {
+class CQKmmndExodusKug : public CQKmmndMitZiel {
 public:
     static constexpr int32_t kCode = 5002;
 
-    CQKmmndExodusKug();
-
-    template <class S, class F>
-    static void Felder(S& s, F&& f) {
-        f(s.lZielId);
-    }
+    CQKmmndExodusKug() : CQKmmndMitZiel("CQKmmndExodusKug", kCode) {}
 
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 };
@@ -344,12 +324,13 @@ struct KKugelWerte {
 
 // Makes a projectile; the run acts on the code: 5000 makes it itself, 5001
 // through the registry's projectile maker, any other code nothing.
-class CQKmmndAddKKugel : public MitFeldern<CQKmmndAddKKugel, CQaKmmnd> {
+class CQKmmndAddKKugel : public CQKmmndMitFeldern<CQKmmndAddKKugel, CQaKmmnd> {
 public:
     static constexpr int32_t kCodeDirekt = 5000;
     static constexpr int32_t kCodeErzeuge = 5001;
 
-    explicit CQKmmndAddKKugel(uint32_t faellig = 0);
+    explicit CQKmmndAddKKugel(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndAddKKugel", StandardCode, faellig) {}
     CQKmmndAddKKugel(uint32_t faellig, int32_t code, const KKugelWerte& werte);
 
     // Origin id, direction, speed, hit-effect factor, second direction,

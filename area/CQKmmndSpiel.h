@@ -133,8 +133,8 @@ public:
 class CQKmmndExplosionXa : public CQKmmndMitFeldern<CQKmmndExplosionXa, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 2000;
-    CQKmmndExplosionXa() : CQKmmndMitFeldern("CQKmmndExplosionXa", kCode) {}
-    explicit CQKmmndExplosionXa(uint32_t faellig) : CQKmmndExplosionXa() { lFaellig = faellig; }
+    explicit CQKmmndExplosionXa(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndExplosionXa", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>
@@ -160,8 +160,8 @@ public:
 class CQKmmndExplosionXb : public CQKmmndMitFeldern<CQKmmndExplosionXb, CQaKmmnd> {
 public:
     static constexpr int32_t kCode = 2001;
-    CQKmmndExplosionXb() : CQKmmndMitFeldern("CQKmmndExplosionXb", kCode) {}
-    explicit CQKmmndExplosionXb(uint32_t faellig) : CQKmmndExplosionXb() { lFaellig = faellig; }
+    explicit CQKmmndExplosionXb(uint32_t faellig = 0)
+        : CQKmmndMitFeldern("CQKmmndExplosionXb", kCode, faellig) {}
     void AusfuhrenAreaObj(CQTamerixAreaObj* areaObj) override;
 
     template <class S, class F>

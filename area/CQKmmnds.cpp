@@ -1,7 +1,6 @@
 #include "area/CQKmmnds.h"
 
 #include <iterator>
-#include <string>
 
 #include "area/CQKmmnd.h"
 #include "base/CQArchivHilfen.h"
@@ -13,24 +12,6 @@ CQKmmnds::CQKmmnds() {
 
 CQKmmnds::~CQKmmnds() {
     Leere();
-}
-
-void CQKmmnds::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, static_cast<int32_t>(Befehle.size()));
-    for (const CQKmmnd* kommando : Befehle) SpeichereObjekt(os, kommando);
-}
-
-void CQKmmnds::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    // Stops once the stream fails, so a damaged count does not loop on.
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        CQKmmnd* kommando = nullptr;
-        LadeObjekt(is, kommando);
-        if (kommando) Befehle.push_back(kommando);
-    }
 }
 
 void CQKmmnds::FuegeEin(CQKmmnd* kommando) {

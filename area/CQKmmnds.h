@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <list>
 
+#include "area/CQKmmnd.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
-class CQKmmnd;
-
-class CQKmmnds : public CQObjekt {
+class CQKmmnds : public MitFeldern<CQKmmnds, CQObjekt> {
 public:
     // Runs per pass, far above any real count; the rest wait for the next.
     static constexpr int32_t MaxLaeufe = 100000;
@@ -22,12 +22,27 @@ public:
     CQKmmnds& operator=(const CQKmmnds&) = delete;
 
     // Count, then per command from front to back: mark 1, class name,
-    // record.
-    void Speichern(CQBinOStream& os) const override;
-    // Appends the stored commands behind those already held; an entry whose
-    // mark is not 1 adds nothing. An unknown class name ends the program
-    // (exit code 1002).
-    void Laden(CQBinIStream& is) override;
+    // record. A load appends the stored commands behind those already held;
+    // an entry whose mark is not 1 adds nothing. An unknown class name ends
+    // the program (exit code 1002). The list is a std::list (its nodes stay
+    // while runs queue commands), walked here rather than by the vector
+    // helpers.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        if constexpr (IstLeser<F>) {
+            int32_t anzahl = 0;
+            f(anzahl);
+            // Stops once the stream fails, so a damaged count does not loop on.
+            for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
+                CQKmmnd* kommando = nullptr;
+                f.Objekt(kommando);
+                if (kommando) s.Befehle.push_back(kommando);
+            }
+        } else {
+            f(static_cast<int32_t>(s.Befehle.size()));
+            for (const CQKmmnd* kommando : s.Befehle) f.Objekt(kommando);
+        }
+    }
 
     // Queues a command at the front; the list owns it. Null is ignored.
     void FuegeEin(CQKmmnd* kommando);

@@ -8,6 +8,7 @@
 #include "area/CQaKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
@@ -22,7 +23,6 @@ namespace {
 
 // Highest zoom of a play area, pixels per field unit.
 constexpr double kMaxAreaMassstab = 4.0;
-constexpr double kC = 300.0;
 // The speed limit as a share of c.
 constexpr double kMaxVgAnteil = 0.999999999;
 // The speed table as multiples of c, positions 1 ... 17.
@@ -103,43 +103,9 @@ void CQTamerixArea::LoeschTeile() {
     Loesche(pUbsFenster);
 }
 
-void CQTamerixArea::Initialisiere() {
-    InitialisiereArea();
-}
-
 void CQTamerixArea::InitialisiereArea() {
     KlassenName = "CQTamerixArea";
-    LoeschTeile();
-    sRandModusName.Empty();
-    dKometenFaktor = 1.0;
-    dVerdichtFaktor = 1.0;
-    dStosszahlAsteroid = 0.5;
-    dStosszahlPlanet = 0.75;
-    dStosszahlGravitator = 0.95;
-    dStosszahlAreaMobil = 0.85;
-    dC = kC;
-    dC2 = kC * kC;
-    dRadarEnergieFaktor = 1.0;
-    lSystemModus = 1;
-    lVgEinheit = 1;
-    lRandArt = 1;
-    lVergroesserungen = 0;
-    lVergroesserungMax = 0;
-    lDarstellungsTyp = 0;
-    lNeutralePartei = 0;
-    lTankStatus = -1;
-    lTraktorModus = 1;
-    bSRT = bGravitation = bGraviImpulsSRT = bStossImpulsSRT = 1;
-    bMaterie = bRocheGrenze = bKometen = bMaterieAuswurf = 1;
-    bSystemPlanet = bSystemMond = 1;
-    bReserveA = 0;
-    bUbsZeigen = 1;
-    bAufgabenText = bUnTreibstoff = bUnMunition = bKollisionSperre = bQuadranten = 0;
-    bLandung = 1;
-    bTwTkAnpassung = 0;
-    bGravFeld = 0;
     SetzVgSchwellen();
-    dDrehFaktor = 1.0;
     dVgGrenzeUnten = 0.025 * dC;
     dVgGrenzeOben = 0.075 * dC;
     RandModusName();
@@ -331,69 +297,86 @@ CQString CQTamerixArea::VgText(double v, int32_t nachkomma) const {
     return text;
 }
 
+// Each part loaded is linked back to the area before the next is read.
+template <class S, class F>
+void CQTamerixArea::Felder(S& s, F&& f) {
+    constexpr bool kLiest = IstLeser<F>;
+    f(s.sRandModusName);
+    f(s.dVerdichtFaktor);
+    f(s.dKometenFaktor);
+    f(s.dStosszahlAsteroid);
+    f(s.dStosszahlPlanet);
+    f(s.dStosszahlGravitator);
+    f(s.dDrehFaktor);
+    f(s.dVgGrenzeUnten);
+    f(s.dVgGrenzeOben);
+    f(s.dC);
+    f(s.aVg[0]);
+    f(s.dMaxVg);
+    f(s.dC2);
+    for (int i = kVgGespeichertAb; i <= kVgGespeichertBis; ++i) f(s.aVg[i]);
+    f(s.dFluchtVg);
+    f(s.aFluchtVgStufe);
+    f(s.dRadarEnergieFaktor);
+    f(s.lSystemModus);
+    f(s.lVgEinheit);
+    f(s.lRandArt);
+    f(s.lVergroesserungen);
+    f(s.lVergroesserungMax);
+    f(s.lDarstellungsTyp);
+    f(s.lNeutralePartei);
+    f(s.lTankStatus);
+    f(s.lTraktorModus);
+    f(s.bGravFeld);
+    f(s.bTwTkAnpassung);
+    f(s.bLandung);
+    f(s.bQuadranten);
+    f(s.bSRT);
+    f(s.bGravitation);
+    f(s.bGraviImpulsSRT);
+    f(s.bStossImpulsSRT);
+    f(s.bMaterie);
+    f(s.bRocheGrenze);
+    f(s.bKometen);
+    f(s.bMaterieAuswurf);
+    f(s.bSystemPlanet);
+    f(s.bSystemMond);
+    f(s.bReserveA);
+    f(s.bUnTreibstoff);
+    f(s.bUbsZeigen);
+    f(s.bAufgabenText);
+    f(s.bUnMunition);
+    f(s.bKollisionSperre);
+
+    f.Objekt(s.pUbsFenster);
+    if constexpr (kLiest)
+        if (s.pUbsFenster) s.pUbsFenster->SetzArea(&s);
+    f.Objekt(s.pSpielPhysik);
+    if constexpr (kLiest)
+        if (s.pSpielPhysik) {
+            s.pSpielPhysik->SetzArea(&s);
+            s.pSpielPhysik->SetzKonstantenNachLaden(s.dGravKonstante, s.dStrahlKonstante);
+        }
+    f.Objekt(s.pElemente);
+    if constexpr (kLiest)
+        if (s.pElemente) s.pElemente->SetzArea(&s);
+    f.Objekt(s.pAreaObj);
+    if constexpr (kLiest)
+        if (s.pAreaObj) s.pAreaObj->SetzBesitzer(&s);
+    f.Objekt(s.pXploCo);
+    if constexpr (kLiest)
+        if (s.pXploCo) s.pXploCo->SetzArea(&s);
+    f.Objekt(s.pEingaben);
+}
+
 void CQTamerixArea::Speichern(CQBinOStream& os) const {
     CQTamerixSpielFeld::Speichern(os);
-    sRandModusName.Speichern(os);
-    for (double d : {dVerdichtFaktor, dKometenFaktor, dStosszahlAsteroid, dStosszahlPlanet,
-                     dStosszahlGravitator, dDrehFaktor, dVgGrenzeUnten, dVgGrenzeOben, dC,
-                     aVg[0], dMaxVg, dC2})
-        Schreibe(os, d);
-    for (int i = kVgGespeichertAb; i <= kVgGespeichertBis; ++i) Schreibe(os, aVg[i]);
-    for (double d : {dFluchtVg, aFluchtVgStufe[0], aFluchtVgStufe[1], aFluchtVgStufe[2],
-                     dRadarEnergieFaktor})
-        Schreibe(os, d);
-    for (int32_t l : {lSystemModus, lVgEinheit, lRandArt, lVergroesserungen, lVergroesserungMax,
-                      lDarstellungsTyp, lNeutralePartei, lTankStatus, lTraktorModus})
-        Schreibe(os, l);
-    for (uint8_t b : {bGravFeld, bTwTkAnpassung, bLandung, bQuadranten, bSRT, bGravitation,
-                      bGraviImpulsSRT, bStossImpulsSRT, bMaterie, bRocheGrenze, bKometen,
-                      bMaterieAuswurf, bSystemPlanet, bSystemMond, bReserveA, bUnTreibstoff,
-                      bUbsZeigen, bAufgabenText, bUnMunition, bKollisionSperre})
-        Schreibe(os, b);
-    SpeichereObjekt(os, pUbsFenster);
-    SpeichereObjekt(os, pSpielPhysik);
-    SpeichereObjekt(os, pElemente);
-    SpeichereObjekt(os, pAreaObj);
-    SpeichereObjekt(os, pXploCo);
-    SpeichereObjekt(os, pEingaben);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTamerixArea::Laden(CQBinIStream& is) {
     CQTamerixSpielFeld::Laden(is);
-    sRandModusName.Laden(is);
-    for (double* d : {&dVerdichtFaktor, &dKometenFaktor, &dStosszahlAsteroid, &dStosszahlPlanet,
-                      &dStosszahlGravitator, &dDrehFaktor, &dVgGrenzeUnten, &dVgGrenzeOben, &dC,
-                      &aVg[0], &dMaxVg, &dC2})
-        Lese(is, *d);
-    for (int i = kVgGespeichertAb; i <= kVgGespeichertBis; ++i) Lese(is, aVg[i]);
-    for (double* d : {&dFluchtVg, &aFluchtVgStufe[0], &aFluchtVgStufe[1], &aFluchtVgStufe[2],
-                      &dRadarEnergieFaktor})
-        Lese(is, *d);
-    for (int32_t* l : {&lSystemModus, &lVgEinheit, &lRandArt, &lVergroesserungen,
-                       &lVergroesserungMax, &lDarstellungsTyp, &lNeutralePartei, &lTankStatus,
-                       &lTraktorModus})
-        Lese(is, *l);
-    for (uint8_t* b : {&bGravFeld, &bTwTkAnpassung, &bLandung, &bQuadranten, &bSRT,
-                       &bGravitation, &bGraviImpulsSRT, &bStossImpulsSRT, &bMaterie,
-                       &bRocheGrenze, &bKometen, &bMaterieAuswurf, &bSystemPlanet, &bSystemMond,
-                       &bReserveA, &bUnTreibstoff, &bUbsZeigen, &bAufgabenText, &bUnMunition,
-                       &bKollisionSperre})
-        Lese(is, *b);
-
-    LadeObjekt(is, pUbsFenster);
-    if (pUbsFenster) pUbsFenster->SetzArea(this);
-    LadeObjekt(is, pSpielPhysik);
-    if (pSpielPhysik) {
-        pSpielPhysik->SetzArea(this);
-        pSpielPhysik->SetzKonstantenNachLaden(dGravKonstante, dStrahlKonstante);
-    }
-    LadeObjekt(is, pElemente);
-    if (pElemente) pElemente->SetzArea(this);
-    LadeObjekt(is, pAreaObj);
-    if (pAreaObj) pAreaObj->SetzBesitzer(this);
-    LadeObjekt(is, pXploCo);
-    if (pXploCo) pXploCo->SetzArea(this);
-    LadeObjekt(is, pEingaben);
+    Felder(*this, FeldLeser{is});
     if (pEingaben) {
         pEingaben->SetzArea(this);
         // A restored gravity panel edits the display as it now stands.

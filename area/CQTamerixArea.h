@@ -42,8 +42,8 @@ public:
     // The field record, the settings, then the parts present (created by the
     // class factory when missing), each linked back to the area.
     void Laden(CQBinIStream& is) override;
-    // Class name, no parts, the settings' defaults.
-    void Initialisiere() override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Nothing without a world; else as the play field, then the parts.
     void SetzWelt(CQTamerixWelt* welt) override;
     // Zoom requests above 4 are taken as 4.
@@ -194,6 +194,7 @@ protected:
     CQTamerixFeld* HolUbsFeld() override;
 
 private:
+    // Class name and the settings worked out from the speed of light.
     void InitialisiereArea();
     void LoeschTeile();
 

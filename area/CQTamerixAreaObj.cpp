@@ -9,6 +9,7 @@
 #include "area/CQaKmmnds.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaBoj.h"
@@ -84,14 +85,12 @@ void CQTamerixObj::Init(CQTamerixArea* besitzer) {
 
 void CQTamerixObj::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, lMausObjekt);
-    Schreibe(os, bAktiv);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTamerixObj::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, lMausObjekt);
-    Lese(is, bAktiv);
+    Felder(*this, FeldLeser{is});
 }
 
 // ------------------------------------------------------------ CQTamerixAreaObj
@@ -123,9 +122,6 @@ CQTamerixAreaObj::~CQTamerixAreaObj() {
 
 void CQTamerixAreaObj::Initialisiere() {
     KlassenName = "CQTamerixAreaObj";
-    lReserveA = 0;
-    lReserveB = 0;
-    for (int32_t i = 0; i < SchalterZahl; ++i) aSchalter[i] = i < SchAufgabe ? 1 : 0;
     // Leere(false) deletes and clears every tool, so calling this again does
     // not leak them.
     Leere(false);
@@ -663,61 +659,6 @@ bool CQTamerixAreaObj::SucheMausObjekt(const CQPunkt& mausPunkt, CQBefehle* befe
 
 // ---------------------------------------------------------------------- record
 
-namespace {
-// From the last entry to the first: presence 1, class name, record.
-template <class T>
-void SpeichereRueckwaerts(CQBinOStream& os, const std::list<T*>& liste) {
-    Schreibe(os, static_cast<int32_t>(liste.size()));
-    for (auto it = liste.rbegin(); it != liste.rend(); ++it) SpeichereObjekt(os, *it);
-}
-}  // namespace
-
-void CQTamerixAreaObj::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, lMausObjekt);
-    Schreibe(os, bAktiv);
-    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Schreibe(os, aSchalter[i]);
-    // The first spare value carries the particle admissions counted since
-    // the last movement phase: the next collision phase goes on counting
-    // them, in a loaded game as in the saved one.
-    Schreibe(os, static_cast<int32_t>(lKugKlammerZahl));
-    Schreibe(os, lReserveB);
-    Schreibe(os, aSchalter[SchAlleMblMarkiert - 1]);
-    Schreibe(os, aSchalter[SchAlleGrvMarkiert - 1]);
-    for (int32_t wert : {lZerfallZahl, lEffektLast, lMarkMbl, lMarkGrv, lReserveZaehler, lEntfernZahl,
-                         lExodusAstr, lExodusPlan, lExodusGrav, lExodusMbl, lTrefferZahl})
-        Schreibe(os, wert);
-    for (uint32_t id : {lZentrumId, lEAstrId, lEPlanId, lEGravId, lEMblId}) Schreibe(os, id);
-    for (double wert : {dMassenVerhaeltnis, dStartMasse, dAreaMasse, dWirkMasse, dImpulsX, dImpulsY,
-                        dDIp, dMxA, aSichtBox[0], aSichtBox[1], aSichtBox[2], aSichtBox[3],
-                        aMarkBox[0], aMarkBox[1], aMarkBox[2], aMarkBox[3], dMomentX, dMomentY})
-        Schreibe(os, wert);
-    ptBezug.Speichern(os);
-
-    SpeichereRueckwaerts(os, Mbl.GibListe());
-    SpeichereRueckwaerts(os, Grv.GibListe());
-    SpeichereRueckwaerts(os, Kug.GibListe());
-    SpeichereRueckwaerts(os, Boj.GibListe());
-    SpeichereListe(os, aLoseSpuren);
-    SpeichereListe(os, aRadarQuellen);
-    Schreibe(os, static_cast<int32_t>(aKoppelAuftraege.size()));
-    for (const KoppelAuftrag& a : aKoppelAuftraege) {
-        Schreibe(os, a.lErstes);
-        Schreibe(os, a.lZweites);
-        Schreibe(os, a.lArt);
-    }
-
-    SpeichereObjekt(os, pMarks);
-    SpeichereObjekt(os, pDefAreaGrv);
-    SpeichereObjekt(os, pDefAreaMbl);
-    SpeichereObjekt(os, pAuswahl);
-    SpeichereObjekt(os, pPeilMessung);
-    SpeichereObjekt(os, pGrvFlugbahn);
-    SpeichereObjekt(os, pAnimCo);
-    SpeichereObjekt(os, pKmmnds);
-    SpeichereObjekt(os, pGravFeld);
-}
-
 // A loaded object belongs to this registry's area; an object whose record
 // broke off is dropped, not entered.
 template <class T>
@@ -745,64 +686,105 @@ void CQTamerixAreaObj::LadeGrv(CQAreaGrv* grv) { Grv.TrageVorneEin(grv, true); }
 void CQTamerixAreaObj::LadeKug(CQAreaKug* kug) { Kug.TrageVorneEin(kug, kug->GibTypus() < CQMobGeo::TypPartikel); }
 void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { Boj.TrageVorneEin(boj, true); }
 
-void CQTamerixAreaObj::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lese(is, lMausObjekt);
-    Lese(is, bAktiv);
-    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) Lese(is, aSchalter[i]);
-    int32_t zulassungen = 0;
-    Lese(is, zulassungen);
-    lKugKlammerZahl = zulassungen > 0 ? static_cast<uint32_t>(zulassungen) : 0u;
-    lReserveA = 0;
-    Lese(is, lReserveB);
-    Lese(is, aSchalter[SchAlleMblMarkiert - 1]);
-    Lese(is, aSchalter[SchAlleGrvMarkiert - 1]);
-    for (int32_t* wert : {&lZerfallZahl, &lEffektLast, &lMarkMbl, &lMarkGrv, &lReserveZaehler,
-                          &lEntfernZahl, &lExodusAstr, &lExodusPlan, &lExodusGrav, &lExodusMbl,
-                          &lTrefferZahl})
-        Lese(is, *wert);
-    for (uint32_t* id : {&lZentrumId, &lEAstrId, &lEPlanId, &lEGravId, &lEMblId}) Lese(is, *id);
-    for (double* wert : {&dMassenVerhaeltnis, &dStartMasse, &dAreaMasse, &dWirkMasse, &dImpulsX,
-                         &dImpulsY, &dDIp, &dMxA, &aSichtBox[0], &aSichtBox[1], &aSichtBox[2],
-                         &aSichtBox[3], &aMarkBox[0], &aMarkBox[1], &aMarkBox[2], &aMarkBox[3],
-                         &dMomentX, &dMomentY})
-        Lese(is, *wert);
-    ptBezug.Laden(is);
+template <class S, class F>
+void CQTamerixAreaObj::Felder(S& s, F&& f) {
+    constexpr bool kLiest = IstLeser<F>;
+    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) f(s.aSchalter[i]);
+    // The first spare value carries the particle admissions counted since
+    // the last movement phase: the next collision phase goes on counting
+    // them, in a loaded game as in the saved one.
+    if constexpr (kLiest) {
+        int32_t zulassungen = 0;
+        f(zulassungen);
+        s.lKugKlammerZahl = zulassungen > 0 ? static_cast<uint32_t>(zulassungen) : 0u;
+        s.lReserveA = 0;
+    } else {
+        f(static_cast<int32_t>(s.lKugKlammerZahl));
+    }
+    f(s.lReserveB);
+    f(s.aSchalter[SchAlleMblMarkiert - 1]);
+    f(s.aSchalter[SchAlleGrvMarkiert - 1]);
+    f(s.lZerfallZahl);
+    f(s.lEffektLast);
+    f(s.lMarkMbl);
+    f(s.lMarkGrv);
+    f(s.lReserveZaehler);
+    f(s.lEntfernZahl);
+    f(s.lExodusAstr);
+    f(s.lExodusPlan);
+    f(s.lExodusGrav);
+    f(s.lExodusMbl);
+    f(s.lTrefferZahl);
+    f(s.lZentrumId);
+    f(s.lEAstrId);
+    f(s.lEPlanId);
+    f(s.lEGravId);
+    f(s.lEMblId);
+    f(s.dMassenVerhaeltnis);
+    f(s.dStartMasse);
+    f(s.dAreaMasse);
+    f(s.dWirkMasse);
+    f(s.dImpulsX);
+    f(s.dImpulsY);
+    f(s.dDIp);
+    f(s.dMxA);
+    f(s.aSichtBox);
+    f(s.aMarkBox);
+    f(s.dMomentX);
+    f(s.dMomentY);
+    f(s.ptBezug);
 
-    LadeObjektListe<CQAreaMbl>(is, &CQTamerixAreaObj::LadeMbl);
-    LadeObjektListe<CQAreaGrv>(is, &CQTamerixAreaObj::LadeGrv);
-    LadeObjektListe<CQAreaKug>(is, &CQTamerixAreaObj::LadeKug);
-    LadeObjektListe<CQAreaBoj>(is, &CQTamerixAreaObj::LadeBoj);
+    if constexpr (kLiest) {
+        s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeMbl);
+        s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeGrv);
+        s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeKug);
+        s.LadeObjektListe(f.is, &CQTamerixAreaObj::LadeBoj);
+    } else {
+        // From the last entry to the first: count, then one owned object each.
+        const auto rueckwaerts = [&f](const auto& liste) {
+            f(static_cast<int32_t>(liste.size()));
+            for (auto it = liste.rbegin(); it != liste.rend(); ++it) f.Objekt(*it);
+        };
+        rueckwaerts(s.Mbl.GibListe());
+        rueckwaerts(s.Grv.GibListe());
+        rueckwaerts(s.Kug.GibListe());
+        rueckwaerts(s.Boj.GibListe());
+    }
+    f.Liste(s.aLoseSpuren);
+    f.Liste(s.aRadarQuellen);
+    f.Records(s.aKoppelAuftraege, KoppelAuftrag::kRecordBytes);
+
+    f.Objekt(s.pMarks);
+    f.Objekt(s.pDefAreaGrv);
+    // A stored catalogue replaces the built one, records and all.
+    if constexpr (kLiest) s.LoescheMblKatalog();
+    f.Objekt(s.pDefAreaMbl);
+    f.Objekt(s.pAuswahl);
+    f.Objekt(s.pPeilMessung);
+    f.Objekt(s.pGrvFlugbahn);
+    f.Objekt(s.pAnimCo);
+    f.Objekt(s.pKmmnds);
+    f.Objekt(s.pGravFeld);
+}
+
+void CQTamerixAreaObj::Speichern(CQBinOStream& os) const {
+    CQTamerixObj::Speichern(os);
+    Felder(*this, FeldSchreiber{os});
+}
+
+void CQTamerixAreaObj::Laden(CQBinIStream& is) {
+    CQTamerixObj::Laden(is);
+    Felder(*this, FeldLeser{is});
     pZentrum = FindeMblOderGrv(lZentrumId);
     pEAstr = FindeMblOderGrv(lEAstrId);
     pEPlan = FindeMblOderGrv(lEPlanId);
     pEGrav = FindeMblOderGrv(lEGravId);
     pEMbl = FindeMblOderGrv(lEMblId);
-
-    LadeListe(is, aLoseSpuren);
-    LadeListe(is, aRadarQuellen);
-    LadeRecords(is, aKoppelAuftraege, 4 + 4 + 4, [](CQBinIStream& s, KoppelAuftrag& a) {
-        Lese(s, a.lErstes);
-        Lese(s, a.lZweites);
-        Lese(s, a.lArt);
-    });
-
-    LadeObjekt(is, pMarks);
-    LadeObjekt(is, pDefAreaGrv);
-    // A stored catalogue replaces the built one, records and all.
-    LoescheMblKatalog();
-    LadeObjekt(is, pDefAreaMbl);
     if (pDefAreaMbl) {
         pDefAreaMbl->SetzBesitzer(this);
         for (CQDefAreaMbl* def : pDefAreaMbl->GibKatalog()) def->SetzBesitzer(this);
     }
-    LadeObjekt(is, pAuswahl);
-    LadeObjekt(is, pPeilMessung);
     if (auto* peilung = dynamic_cast<CQPeilMessung*>(pPeilMessung)) peilung->pAreaObj = this;
-    LadeObjekt(is, pGrvFlugbahn);
-    LadeObjekt(is, pAnimCo);
-    LadeObjekt(is, pKmmnds);
-    LadeObjekt(is, pGravFeld);
     HaengeBesitzerAn();
 }
 

@@ -3,6 +3,7 @@
 // projectile and buoy of the area in four lists with id maps, the tools that
 // work on them, and the frame statistics and event switches.
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -51,6 +52,11 @@ public:
     // Mouse object id, active switch.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lMausObjekt);
+        f(s.bAktiv);
+    }
     virtual void SetzBesitzer(CQTamerixArea* area) { pBesitzer = area; }
 
     // New stop-watches, the owner (whose load measurement gets 25), timings
@@ -109,6 +115,14 @@ struct KoppelAuftrag {
     uint32_t lErstes = 0;
     uint32_t lZweites = 0;
     int32_t lArt = 0;
+
+    static constexpr std::size_t kRecordBytes = 4 + 4 + 4;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lErstes);
+        f(s.lZweites);
+        f(s.lArt);
+    }
 };
 
 // One object list with its id map. The map keeps the list node, so removal
@@ -182,6 +196,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Owner of the registry and of every object.
     void SetzBesitzer(CQTamerixArea* area) override;
     // Active switch of the registry and of every object.
@@ -754,7 +770,7 @@ private:
     CQAnimCo* pAnimCo = nullptr;        // owned
     CQaKmmnds* pKmmnds = nullptr;       // owned
 
-    uint8_t aSchalter[SchalterZahl] = {};
+    uint8_t aSchalter[SchalterZahl] = {1, 1, 1, 1, 1};  // up to SchAufgabe on
     int32_t lReserveA = 0;  // always 0; its place in the record holds lKugKlammerZahl
     int32_t lReserveB = 0;  // stored, always 0
 

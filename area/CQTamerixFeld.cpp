@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "levels/CQLevelFertig.h"
 
 namespace {
@@ -51,14 +52,14 @@ double PassenderMassstab(const CQPunkt& bild, const CQPunkt& feld) {
 }  // namespace
 
 CQTamerixFeld::CQTamerixFeld() {
-    CQTamerixFeld::Initialisiere();
+    KlassenName = "CQTamerixFeld";
 }
 
 CQTamerixFeld::CQTamerixFeld(CQTamerixWelt* welt, bool aktiv, double massstab,
                              const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
                              const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
                              const CQString& fertigText) {
-    CQTamerixFeld::Initialisiere();
+    KlassenName = "CQTamerixFeld";
     if (!welt) return;
     pWelt = welt;
     SetzAktiv(aktiv);
@@ -89,38 +90,6 @@ CQTamerixFeld::~CQTamerixFeld() {
     delete pLevelFertig;
     pLevelFertig = nullptr;
     pWelt = nullptr;
-}
-
-void CQTamerixFeld::Initialisiere() {
-    KlassenName = "CQTamerixFeld";
-    pWelt = nullptr;
-    delete pLevelFertig;
-    pLevelFertig = nullptr;
-    for (CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
-                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte, &ptFreiVersatz,
-                       &ptFolgeVersatz})
-        p->Null();
-    sHintergrund.Empty();
-    sVordergrund.Empty();
-    dFeldDiagonale = 0.0;
-    dBildDiagonale = 0.0;
-    dMassstab = 1.0;
-    dMinMassstab = 0.0;
-    dLastWert = 1.0;
-    dLastMittel = 1.0;
-    dLastMinimum = 1.0;
-    dLastSumme = 0.0;
-    dLastFaktor = 1.0;
-    lLastStufe = 25;
-    RuecksetzIds();
-    bAktiv = 0;
-    bTransparent = 0;
-    bFreieSicht = 0;
-    bFrieden = 1;
-    bZeigeHintergrund = 0;
-    bZeigeVordergrund = 0;
-    bReserve1 = 0;
-    bReserve2 = 0;
 }
 
 void CQTamerixFeld::SetzWelt(CQTamerixWelt* welt) {
@@ -286,49 +255,62 @@ void CQTamerixFeld::RuecksetzIds() {
     bIdUmlauf = false;
 }
 
-void CQTamerixFeld::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pLevelFertig);
-    for (const CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
-                             &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte,
-                             &ptFreiVersatz, &ptFolgeVersatz})
-        p->Speichern(os);
-    sHintergrund.Speichern(os);
-    sVordergrund.Speichern(os);
-    for (double d : {dFeldDiagonale, dBildDiagonale, dMassstab, dMinMassstab}) Schreibe(os, d);
-    for (uint32_t l : {lIdZaehler, lObjektIdZaehler, lLetzteId, lLetzteObjektId}) Schreibe(os, l);
+template <class S, class F>
+void CQTamerixFeld::Felder(S& s, F&& f) {
+    f.Objekt(s.pLevelFertig);
+    f(s.ptFeldUrsprung);
+    f(s.ptFeldGroesse);
+    f(s.ptFeldMitte);
+    f(s.ptBildUrsprung);
+    f(s.ptBildGroesse);
+    f(s.ptSichtEcke);
+    f(s.ptSichtGroesse);
+    f(s.ptMitte);
+    f(s.ptFreiVersatz);
+    f(s.ptFolgeVersatz);
+    f(s.sHintergrund);
+    f(s.sVordergrund);
+    f(s.dFeldDiagonale);
+    f(s.dBildDiagonale);
+    f(s.dMassstab);
+    f(s.dMinMassstab);
+    f(s.lIdZaehler);
+    f(s.lObjektIdZaehler);
+    f(s.lLetzteId);
+    f(s.lLetzteObjektId);
     // The released ids, in their order: after a load the reusing counter
     // hands out the ids the uninterrupted game would.
-    Schreibe(os, static_cast<int32_t>(aFreieIds.size()));
-    for (uint32_t id : aFreieIds) Schreibe(os, id);
-    for (uint8_t b : {bAktiv, bTransparent, bFreieSicht, bFrieden, bZeigeHintergrund,
-                      bZeigeVordergrund, bReserve1, bReserve2})
-        Schreibe(os, b);
+    if constexpr (IstLeser<F>) {
+        int32_t freie = 0;
+        f(freie);
+        s.aFreieIds.clear();
+        LeseRecords(f.is, freie, s.aFreieIds);
+    } else {
+        f(static_cast<int32_t>(s.aFreieIds.size()));
+        for (uint32_t id : s.aFreieIds) f(id);
+    }
+    f(s.bAktiv);
+    f(s.bTransparent);
+    f(s.bFreieSicht);
+    f(s.bFrieden);
+    f(s.bZeigeHintergrund);
+    f(s.bZeigeVordergrund);
+    f(s.bReserve1);
+    f(s.bReserve2);
+}
+
+void CQTamerixFeld::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTamerixFeld::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pLevelFertig);
+    Felder(*this, FeldLeser{is});
     if (pLevelFertig) pLevelFertig->SetzFeld(this);
-    for (CQPunkt* p : {&ptFeldUrsprung, &ptFeldGroesse, &ptFeldMitte, &ptBildUrsprung,
-                       &ptBildGroesse, &ptSichtEcke, &ptSichtGroesse, &ptMitte, &ptFreiVersatz,
-                       &ptFolgeVersatz})
-        p->Laden(is);
-    sHintergrund.Laden(is);
-    sVordergrund.Laden(is);
-    for (double* d : {&dFeldDiagonale, &dBildDiagonale, &dMassstab, &dMinMassstab}) Lese(is, *d);
-    for (uint32_t* l : {&lIdZaehler, &lObjektIdZaehler, &lLetzteId, &lLetzteObjektId})
-        Lese(is, *l);
-    int32_t freie = 0;
-    Lese(is, freie);
-    aFreieIds.clear();
-    LeseRecords(is, freie, aFreieIds);
     // Whether the counter had wrapped is not stored: skip held ids from now
     // on, which changes nothing unless an id is still in use.
     bIdUmlauf = true;
-    for (uint8_t* b : {&bAktiv, &bTransparent, &bFreieSicht, &bFrieden, &bZeigeHintergrund,
-                       &bZeigeVordergrund, &bReserve1, &bReserve2})
-        Lese(is, *b);
     BegrenzeGeladeneSicht();
 }
 

@@ -26,7 +26,7 @@ public:
 
 class CQTamerixFeld : public CQObjekt {
 public:
-    // Class factory: the defaults of Initialisiere.
+    // Class factory: the members' defaults.
     CQTamerixFeld();
     // The defaults, then, with a world: world and active switch, field and
     // screen rectangles, the zoom (at least the one at which the field fits),
@@ -39,8 +39,6 @@ public:
     CQTamerixFeld(const CQTamerixFeld&) = delete;
     CQTamerixFeld& operator=(const CQTamerixFeld&) = delete;
 
-    // Class name and defaults of the field's own members.
-    virtual void Initialisiere();
     // Stores the world only.
     virtual void SetzWelt(CQTamerixWelt* welt);
     // A requested zoom above 0 is kept between a quarter of the fitting zoom
@@ -80,6 +78,8 @@ public:
     // A loaded zoom, minimum zoom and view extent are brought into what the
     // setters can give (see BegrenzeGeladeneSicht).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Usual counter: 256 ... 655349, then 255 again; after that wrap ids
     // still held (see SetzIdBelegung) are skipped.

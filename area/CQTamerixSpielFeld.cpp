@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
@@ -18,11 +19,6 @@ constexpr uint32_t kLastFrames = 25;
 // Above this the load factor is 1; at or below kLastUnten it is 0.5.
 constexpr double kLastOben = 0.93;
 constexpr double kLastUnten = 0.5;
-// The craft systems' constants: power plant, tanks, engine and weapons, the
-// power plant's four, three spare, the battery's.
-constexpr double kMobilKonstanten[9] = {0.026041267, 90000.0, 58500.0, 15300.000000000002,
-                                        2700.0,      4.5e-5,  1350.0,  9e-9,
-                                        9e-10};
 bool Positiv(const CQPunkt& p) {
     return p.X() > 0.0 && p.Y() > 0.0;
 }
@@ -57,39 +53,12 @@ void CQTamerixSpielFeld::SetzLevelDialoge(CQLevelDialogs* dialoge) {
     if (pLevelDialoge) pLevelDialoge->SetzWelt(pWelt);
 }
 
-void CQTamerixSpielFeld::Initialisiere() {
-    InitialisiereSpielFeld();
-}
-
 void CQTamerixSpielFeld::InitialisiereSpielFeld() {
     KlassenName = "CQTamerixSpielFeld";
-    delete pLevelDialoge;
-    pLevelDialoge = nullptr;
-    dGravKonstante = 6.67259e-6;
-    dStrahlKonstante = 567030.0;
-    for (int i = 0; i < 9; ++i) aMobilKonstanten[i] = kMobilKonstanten[i];
-    lPanelCursor = 0;
-    lFrameZahl = 0;
-    lLayerNr = 0;
-    lFadenKreuzFarbe = 0;
-    lAuswahlArt = 2;
-    lUbsArt = 8;
-    bHatUbsFenster = 1;
-    bLaeuft = 0;
-    bAktuell = 0;
-    bZeigHullKreise = 0;
-    bVorSchrittFaellig = 0;
-    bMarkierung = 1;
-    bDbgInfo = 0;
-    bZeitStatistik = 0;
-    bZeigeSpielZeit = 0;
     const uint8_t anzeigen = GibEdition().MitAnzeigenAmStart() ? 1 : 0;
     bFadenKreuz = anzeigen;
     bFadenKreuzText = anzeigen;
     bInfoZeigen = anzeigen;
-    bRadar = 0;
-    bRadar2 = 0;
-    lInfoStufe = 0;
 }
 
 void CQTamerixSpielFeld::SetzWelt(CQTamerixWelt* welt) {
@@ -188,41 +157,42 @@ bool CQTamerixSpielFeld::SkaliereFeld(const double& faktor) {
     return true;
 }
 
+template <class S, class F>
+void CQTamerixSpielFeld::Felder(S& s, F&& f) {
+    f.Objekt(s.pLevelDialoge);
+    f(s.dGravKonstante);
+    f(s.dStrahlKonstante);
+    f(s.aMobilKonstanten);
+    f(s.lPanelCursor);
+    f(s.lFrameZahl);
+    f(s.lUbsArt);
+    f(s.lFeldNummer);
+    f(s.lFadenKreuzFarbe);
+    f(s.lAuswahlArt);
+    f(s.bHatUbsFenster);
+    f(s.bLaeuft);
+    f(s.bAktuell);
+    f(s.bZeigHullKreise);
+    f(s.bVorSchrittFaellig);
+    f(s.bMarkierung);
+    f(s.bDbgInfo);
+    f(s.bZeitStatistik);
+    f(s.bZeigeSpielZeit);
+    f(s.bFadenKreuz);
+    f(s.bFadenKreuzText);
+    f(s.bInfoZeigen);
+    f(s.bRadar);
+    f(s.bRadar2);
+}
+
 void CQTamerixSpielFeld::Speichern(CQBinOStream& os) const {
     CQTamerixFeld::Speichern(os);
-    SpeichereObjekt(os, pLevelDialoge);
-    Schreibe(os, dGravKonstante);
-    Schreibe(os, dStrahlKonstante);
-    for (double d : aMobilKonstanten) Schreibe(os, d);
-    Schreibe(os, lPanelCursor);
-    Schreibe(os, lFrameZahl);
-    Schreibe(os, lUbsArt);
-    Schreibe(os, lFeldNummer);
-    Schreibe(os, lFadenKreuzFarbe);
-    Schreibe(os, lAuswahlArt);
-    for (uint8_t b : {bHatUbsFenster, bLaeuft, bAktuell, bZeigHullKreise, bVorSchrittFaellig,
-                      bMarkierung, bDbgInfo, bZeitStatistik, bZeigeSpielZeit, bFadenKreuz,
-                      bFadenKreuzText, bInfoZeigen, bRadar, bRadar2})
-        Schreibe(os, b);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTamerixSpielFeld::Laden(CQBinIStream& is) {
     CQTamerixFeld::Laden(is);
-    LadeObjekt(is, pLevelDialoge);
-    Lese(is, dGravKonstante);
-    Lese(is, dStrahlKonstante);
-    for (double& d : aMobilKonstanten) Lese(is, d);
-    Lese(is, lPanelCursor);
-    Lese(is, lFrameZahl);
-    Lese(is, lUbsArt);
-    Lese(is, lFeldNummer);
-    Lese(is, lFadenKreuzFarbe);
-    Lese(is, lAuswahlArt);
-    for (uint8_t* b : {&bHatUbsFenster, &bLaeuft, &bAktuell, &bZeigHullKreise,
-                       &bVorSchrittFaellig, &bMarkierung, &bDbgInfo, &bZeitStatistik,
-                       &bZeigeSpielZeit, &bFadenKreuz, &bFadenKreuzText, &bInfoZeigen, &bRadar,
-                       &bRadar2})
-        Lese(is, *b);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQTamerixSpielFeld::SetzHintergrund(const CQString& name) {

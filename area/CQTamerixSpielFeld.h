@@ -23,8 +23,6 @@ public:
     // Deletes the level dialogs.
     ~CQTamerixSpielFeld() override;
 
-    // Class name and the defaults of the play field's own members.
-    void Initialisiere() override;
     // Stores the world; with one, the field becomes the world's current
     // field, follows the window size and hands its dialogs the world.
     void SetzWelt(CQTamerixWelt* welt) override;
@@ -51,6 +49,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Load factor from the frame slack (whole ms), once per frame, with the
     // world's frame period and frame counter.
@@ -168,7 +168,10 @@ protected:
     CQLevelDialogs* pLevelDialoge = nullptr;  // owned, may be null
     double dGravKonstante = 6.67259e-6;
     double dStrahlKonstante = 567030.0;
-    double aMobilKonstanten[9] = {};
+    // The craft systems' constants: power plant, tanks, engine and weapons,
+    // the power plant's four, three spare, the battery's.
+    double aMobilKonstanten[9] = {0.026041267, 90000.0, 58500.0, 15300.000000000002, 2700.0,
+                                  4.5e-5,      1350.0,  9e-9,    9e-10};
     int32_t lPanelCursor = 0;
     uint32_t lFrameZahl = 0;                  // frames of this field while the game ran
     int32_t lFeldNummer = 0;                  // 0: a level's play area
@@ -196,6 +199,7 @@ protected:
     virtual CQTamerixFeld* HolUbsFeld() { return nullptr; }
 
 private:
+    // Class name and the display switches the edition starts with.
     void InitialisiereSpielFeld();
     // The zoom at which the view extent fills the screen, through SetzMassstab.
     void PasseMassstabAnSicht();

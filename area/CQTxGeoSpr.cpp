@@ -32,9 +32,8 @@ void Ersetze(CQTxPkDepot*& depot, int32_t maxAnzahl, const CQMobile& m, int32_t 
 }
 }  // namespace
 
-CQTxGeoSpr::CQTxGeoSpr(CQMobile* besitzer) {
-    Ruecksetzen();
-    pBesitzer = besitzer;
+CQTxGeoSpr::CQTxGeoSpr(CQMobile* besitzer) : pBesitzer(besitzer) {
+    KlassenName = "CQTxGeoSpr";
     CQTamerixWelt* welt = WeltVon(besitzer);
     const double p = welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
     cFarbeA = static_cast<uint8_t>(static_cast<int32_t>(p + 75.0));
@@ -54,17 +53,6 @@ CQTxGeoSpr::~CQTxGeoSpr() {
     pBesitzer = nullptr;
 }
 
-void CQTxGeoSpr::Ruecksetzen() {
-    KlassenName = "CQTxGeoSpr";
-    pBesitzer = nullptr;
-    for (CQTxPkDepot* d : {pWoher, pWohin, pWoherRelativ, pWohinRelativ, pNachbarn}) delete d;
-    pWoher = pWohin = pWoherRelativ = pWohinRelativ = pNachbarn = nullptr;
-    for (GravRing& r : aRinge) r = GravRing{};
-    cFarbeA = 237;
-    cFarbeB = 201;
-    bAngehaengt = 1;
-}
-
 void CQTxGeoSpr::SetzeBesitzer(CQMobile* besitzer) {
     pBesitzer = besitzer;
     BaueDepots();
@@ -78,31 +66,6 @@ void CQTxGeoSpr::BaueDepots() {
     if (!pWoherRelativ) ErneuereWoherDepot();
     if (!pWohinRelativ) ErneuereWohinDepot();
     if (!pNachbarn) Ersetze(pNachbarn, mark->lWoherPunkte, *pBesitzer, kNachbarArt);
-}
-
-// The record's fields after the depots, in their stored order.
-template <class Selbst, class Feld>
-void CQTxGeoSpr::Felder(Selbst& s, Feld&& f) {
-    for (auto& r : s.aRinge) {
-        f(r.dRadius);
-        f(r.dGeschw);
-        f(r.cFarbe);
-    }
-    f(s.cFarbeA);
-    f(s.cFarbeB);
-    f(s.bAngehaengt);
-}
-
-void CQTxGeoSpr::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (const CQTxPkDepot* d : {pWoher, pWohin, pWoherRelativ, pWohinRelativ, pNachbarn}) SpeichereObjekt(os, d);
-    Felder(*this, [&os](const auto& feld) { Schreibe(os, feld); });
-}
-
-void CQTxGeoSpr::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (CQTxPkDepot** d : {&pWoher, &pWohin, &pWoherRelativ, &pWohinRelativ, &pNachbarn}) LadeObjekt(is, *d);
-    Felder(*this, [&is](auto& feld) { Lese(is, feld); });
 }
 
 const CQPunkt& CQTxGeoSpr::Ort() const { return pBesitzer->GibSpurPosition(); }

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "area/CQTxPkListe.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
 class CQMobile;
 class CQTamerixSpielFeld;
 
-class CQTxGeoSpr : public CQObjekt {
+class CQTxGeoSpr : public MitFeldern<CQTxGeoSpr, CQObjekt> {
 public:
     // Circles around the body on which a circular orbit has a round speed.
     struct GravRing {
@@ -21,18 +22,31 @@ public:
     };
     static constexpr int32_t kRinge = 51;
 
-    CQTxGeoSpr() { Ruecksetzen(); }
+    CQTxGeoSpr() { KlassenName = "CQTxGeoSpr"; }
     // The body's trace with its trail colours; with a mark its depots.
     explicit CQTxGeoSpr(CQMobile* besitzer);
     ~CQTxGeoSpr() override;
     CQTxGeoSpr(const CQTxGeoSpr&) = delete;
     CQTxGeoSpr& operator=(const CQTxGeoSpr&) = delete;
 
-    void Speichern(CQBinOStream& os) const override;
     // A depot of another class exits 1002.
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f.Objekt(s.pWoher);
+        f.Objekt(s.pWohin);
+        f.Objekt(s.pWoherRelativ);
+        f.Objekt(s.pWohinRelativ);
+        f.Objekt(s.pNachbarn);
+        for (auto& r : s.aRinge) {
+            f(r.dRadius);
+            f(r.dGeschw);
+            f(r.cFarbe);
+        }
+        f(s.cFarbeA);
+        f(s.cFarbeB);
+        f(s.bAngehaengt);
+    }
 
-    void Ruecksetzen();
     // The owner, and the missing depots when it has a mark (after loading).
     void SetzeBesitzer(CQMobile* besitzer);
     CQMobile* GibBesitzer() const { return pBesitzer; }
@@ -88,8 +102,6 @@ public:
     uint8_t bAngehaengt = 1;  // 0 once the area keeps the trail of a removed body
 
 private:
-    template <class Selbst, class Feld>
-    static void Felder(Selbst& s, Feld&& f);
     void BaueDepots();
     // The owner's trace position: the coupling anchor while carried.
     const CQPunkt& Ort() const;

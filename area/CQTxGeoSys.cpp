@@ -33,20 +33,6 @@ CQTxGeoSys::~CQTxGeoSys() {
     delete pBahn;
 }
 
-void CQTxGeoSys::Ruecksetzen() {
-    KlassenName = "CQTxGeoSys";
-    delete pBahn;
-    pBahn = nullptr;
-    bImBereich = bEllipseFest = bEllipseGueltig = 0;
-    bSinn = bJahresPruefung = bGlaetten = 1;
-    dAchse = dA = dB = dC = dE = 0.0;
-    for (CQPunkt* p : {&ptZentrum, &ptKoerper, &ptGleichZug, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2})
-        p->Null();
-    sZentrumName = CQString();
-    lZentrumId = 0;
-    Neustart();
-}
-
 void CQTxGeoSys::Neustart() {
     dJahresAnfang = kKeinJahresAnfang;
     lProben = 0;
@@ -60,43 +46,6 @@ void CQTxGeoSys::Neustart() {
     bEllipseFest = 0;
     delete pBahn;
     pBahn = nullptr;
-}
-
-void CQTxGeoSys::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pBahn);
-    Schreibe(os, lJahre);
-    Schreibe(os, lJahreszeit);
-    for (uint32_t z : aZaehler) Schreibe(os, z);
-    for (uint32_t z : aMittel) Schreibe(os, z);
-    for (int32_t l : {lKonstruktionen, lKonstruktionsGrenze, lProben}) Schreibe(os, l);
-    for (uint8_t b : {bImBereich, bEllipseFest, bSinn, bJahresPruefung, bEllipseGueltig, bGlaetten}) Schreibe(os, b);
-    for (double d : {dKoerperRadius, dPeilung, dJahresAnfang, dUeberstrichen, dAbstand, dAbstandSumme, dMinimum,
-                     dMaximum, dMittel, dGleichZugAbstand, dAchse, dA, dB, dC, dE})
-        Schreibe(os, d);
-    for (const CQPunkt* p : {&ptZentrum, &ptKoerper, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2}) p->Speichern(os);
-    sZentrumName.Speichern(os);
-    Schreibe(os, lZentrumId);
-}
-
-void CQTxGeoSys::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    delete pBahn;
-    pBahn = nullptr;
-    LadeObjekt(is, pBahn);
-    Lese(is, lJahre);
-    Lese(is, lJahreszeit);
-    for (uint32_t& z : aZaehler) Lese(is, z);
-    for (uint32_t& z : aMittel) Lese(is, z);
-    for (int32_t* l : {&lKonstruktionen, &lKonstruktionsGrenze, &lProben}) Lese(is, *l);
-    for (uint8_t* b : {&bImBereich, &bEllipseFest, &bSinn, &bJahresPruefung, &bEllipseGueltig, &bGlaetten})
-        Lese(is, *b);
-    for (double* d : {&dKoerperRadius, &dPeilung, &dJahresAnfang, &dUeberstrichen, &dAbstand, &dAbstandSumme,
-                      &dMinimum, &dMaximum, &dMittel, &dGleichZugAbstand, &dAchse, &dA, &dB, &dC, &dE})
-        Lese(is, *d);
-    for (CQPunkt* p : {&ptZentrum, &ptKoerper, &ptEllipsenMitte, &ptBrennPunkt, &ptBrennPunkt2}) p->Laden(is);
-    sZentrumName.Laden(is);
-    Lese(is, lZentrumId);
 }
 
 CQAreaGrv* CQTxGeoSys::GibKoerper() const { return pBesitzer ? pBesitzer->GibKoerper() : nullptr; }

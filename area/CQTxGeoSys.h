@@ -4,19 +4,21 @@
 // relative trail, and its display.
 
 #include <cstdint>
+#include <limits>
 
+#include "area/CQTxPkListe.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 
 class CQAreaGrv;
 class CQAreaGrvEigen;
-class CQTxPkDepot;
 
 // A gravitator or megagrav: the centres that show the year ray and the axis.
 inline bool IstGrvZentrumTyp(int32_t typ) { return typ == 2 || typ == 3; }
 
-class CQTxGeoSys : public CQObjekt {
+class CQTxGeoSys : public MitFeldern<CQTxGeoSys, CQObjekt> {
 public:
     enum Jahreszeit : int32_t { Sommer = 0, Herbst = 1, Winter = 2, Fruehling = 3 };
     // Frame counts of a year, in their stored order.
@@ -25,20 +27,58 @@ public:
     // Constructions at which the orbit depot exists.
     static constexpr int32_t kKonstruktionen = 627;
 
-    CQTxGeoSys() { Ruecksetzen(); }
-    explicit CQTxGeoSys(CQAreaGrvEigen* besitzer) {
-        Ruecksetzen();
-        pBesitzer = besitzer;
-    }
+    CQTxGeoSys() { KlassenName = "CQTxGeoSys"; }
+    explicit CQTxGeoSys(CQAreaGrvEigen* besitzer) : pBesitzer(besitzer) { KlassenName = "CQTxGeoSys"; }
     ~CQTxGeoSys() override;
     CQTxGeoSys(const CQTxGeoSys&) = delete;
     CQTxGeoSys& operator=(const CQTxGeoSys&) = delete;
 
-    void Speichern(CQBinOStream& os) const override;
     // An orbit depot of another class exits 1002.
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        // The stored depot, not one read into the depot held.
+        if constexpr (IstLeser<F>) {
+            delete s.pBahn;
+            s.pBahn = nullptr;
+        }
+        f.Objekt(s.pBahn);
+        f(s.lJahre);
+        f(s.lJahreszeit);
+        f(s.aZaehler);
+        f(s.aMittel);
+        f(s.lKonstruktionen);
+        f(s.lKonstruktionsGrenze);
+        f(s.lProben);
+        f(s.bImBereich);
+        f(s.bEllipseFest);
+        f(s.bSinn);
+        f(s.bJahresPruefung);
+        f(s.bEllipseGueltig);
+        f(s.bGlaetten);
+        f(s.dKoerperRadius);
+        f(s.dPeilung);
+        f(s.dJahresAnfang);
+        f(s.dUeberstrichen);
+        f(s.dAbstand);
+        f(s.dAbstandSumme);
+        f(s.dMinimum);
+        f(s.dMaximum);
+        f(s.dMittel);
+        f(s.dGleichZugAbstand);
+        f(s.dAchse);
+        f(s.dA);
+        f(s.dB);
+        f(s.dC);
+        f(s.dE);
+        f(s.ptZentrum);
+        f(s.ptKoerper);
+        f(s.ptEllipsenMitte);
+        f(s.ptBrennPunkt);
+        f(s.ptBrennPunkt2);
+        f(s.sZentrumName);
+        f(s.lZentrumId);
+    }
 
-    void Ruecksetzen();
     // A fresh observation; flags, ellipse values, points and centre stay.
     void Neustart();
     // One observation step around the centre of the kind (1 asteroid
@@ -78,7 +118,7 @@ public:
     double dUeberstrichen = 0.0;
     double dAbstand = 0.0;
     double dAbstandSumme = 0.0;
-    double dMinimum = 0.0;
+    double dMinimum = std::numeric_limits<double>::max();
     double dMaximum = 0.0;
     double dMittel = 0.0;
     double dGleichZugAbstand = 0.0;

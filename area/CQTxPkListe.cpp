@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "draw/CQFarbTab.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
@@ -81,21 +82,27 @@ void CQTxPkDepot::NeueFarbe(CQTamerixWelt* welt) {
     }
 }
 
+template <class S, class F>
+void CQTxPkDepot::Felder(S& s, F&& f) {
+    f(s.lMaxAnzahl);
+    f(s.lKoerperArt);
+    f(s.lKoerperTyp);
+    f(s.lEbenenId);
+    f(s.lLayerId);
+    f(s.lFarbSchritt);
+    f(s.cSpurFarbe);
+    f(s.cVorschauFarbe);
+}
+
 void CQTxPkDepot::Speichern(CQBinOStream& os) const {
     CQPkListe::Speichern(os);
-    for (int32_t wert : {lMaxAnzahl, lKoerperArt, lKoerperTyp, lEbenenId, lLayerId, lFarbSchritt})
-        Schreibe(os, wert);
-    Schreibe(os, cSpurFarbe);
-    Schreibe(os, cVorschauFarbe);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTxPkDepot::Laden(CQBinIStream& is) {
     GibBlockPunkteFrei();
     CQPkListe::Laden(is);
-    for (int32_t* wert : {&lMaxAnzahl, &lKoerperArt, &lKoerperTyp, &lEbenenId, &lLayerId, &lFarbSchritt})
-        Lese(is, *wert);
-    Lese(is, cSpurFarbe);
-    Lese(is, cVorschauFarbe);
+    Felder(*this, FeldLeser{is});
 }
 
 bool CQTxPkDepot::IstAusBlock(const CQPunkt* p) const {

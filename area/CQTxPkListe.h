@@ -35,8 +35,11 @@ public:
     CQTxPkDepot(int32_t maxAnzahl, int32_t art, int32_t typ, CQTamerixWelt* welt);
     ~CQTxPkDepot() override;
 
+    // The point list's record, then the depot's fields.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Add, AddKopie, AddEnde and AddKopieEnde: a full depot first drops its
     // back point (front insertions) or its front point (appends), and the

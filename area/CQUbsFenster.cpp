@@ -13,27 +13,24 @@ constexpr double kRand = 16.0;
 }  // namespace
 
 CQUbsFenster::CQUbsFenster() {
-    InitialisiereUbs();
+    KlassenName = "CQUbsFenster";
 }
 
 CQUbsFenster::CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab,
                            const CQPunkt& feldUrsprung, const CQPunkt& feldGroesse,
                            const CQPunkt& bildUrsprung, const CQPunkt& bildGroesse,
                            const CQString& fertigText)
-    : CQTamerixFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
+    : MitFeldern(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung, bildGroesse,
                     fertigText) {
-    InitialisiereUbs();
+    KlassenName = "CQUbsFenster";
 }
 
 CQUbsFenster::~CQUbsFenster() {
     pArea = nullptr;
 }
 
+// A reset of a live window: the values of a new one.
 void CQUbsFenster::Initialisiere() {
-    InitialisiereUbs();
-}
-
-void CQUbsFenster::InitialisiereUbs() {
     KlassenName = "CQUbsFenster";
     pArea = nullptr;
     lUbsArt = 0;
@@ -42,21 +39,6 @@ void CQUbsFenster::InitialisiereUbs() {
     bMblZeigen = 1;
     bReserveU = 1;
     bObjekteZeigen = 1;
-}
-
-void CQUbsFenster::Speichern(CQBinOStream& os) const {
-    CQTamerixFeld::Speichern(os);
-    Schreibe(os, lUbsArt);
-    for (uint8_t b : {bTrefferTest, bGrvZeigen, bMblZeigen, bReserveU, bObjekteZeigen, bZeigA1})
-        Schreibe(os, b);
-}
-
-void CQUbsFenster::Laden(CQBinIStream& is) {
-    CQTamerixFeld::Laden(is);
-    Lese(is, lUbsArt);
-    for (uint8_t* b :
-         {&bTrefferTest, &bGrvZeigen, &bMblZeigen, &bReserveU, &bObjekteZeigen, &bZeigA1})
-        Lese(is, *b);
 }
 
 bool CQUbsFenster::IstImFenster(const CQPunkt& p) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "area/CQTamerixFeld.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 
 class CQAreaGrv;
@@ -14,21 +15,29 @@ class CQAreaMbl;
 class CQTamerixArea;
 class CQZeichnen;
 
-class CQUbsFenster : public CQTamerixFeld {
+class CQUbsFenster : public MitFeldern<CQUbsFenster, CQTamerixFeld> {
 public:
-    // Class factory: the field defaults, then Initialisiere.
+    // Class factory: the field defaults.
     CQUbsFenster();
-    // The field with geometry, then Initialisiere.
+    // The field with geometry.
     CQUbsFenster(CQTamerixWelt* welt, bool aktiv, double massstab, const CQPunkt& feldUrsprung,
                  const CQPunkt& feldGroesse, const CQPunkt& bildUrsprung,
                  const CQPunkt& bildGroesse, const CQString& fertigText);
     ~CQUbsFenster() override;
 
     // Class name, no owner, the switches on (ZEIGA1 stays as it is).
-    void Initialisiere() override;
+    void Initialisiere();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lUbsArt);
+        f(s.bTrefferTest);
+        f(s.bGrvZeigen);
+        f(s.bMblZeigen);
+        f(s.bReserveU);
+        f(s.bObjekteZeigen);
+        f(s.bZeigA1);
+    }
 
     // Strictly inside the screen rectangle (pixels), and only while the
     // hit-test switch is set.
@@ -58,7 +67,6 @@ public:
     void SetzZeigA1(uint8_t an) { bZeigA1 = an; }
 
 private:
-    void InitialisiereUbs();
     // The dots of the bodies and craft, shifted by versatz (pixels).
     void ZeichneGrvPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);
     void ZeichneMblPunkte(CQZeichnen* zeichnen, const CQPunkt& versatz);

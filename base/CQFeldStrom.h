@@ -55,11 +55,17 @@ struct FeldSchreiber {
     void Liste(const std::vector<T*>& liste, bool /*leerePlaetze*/ = false) const {
         SpeichereListe(os, liste);
     }
-    // A list of plain records: count, then T::Felder of each.
+    // A list of plain records: count, then T::Felder of each (a number
+    // is its own record).
     template <class T>
     void Records(const std::vector<T>& liste, std::size_t /*recordBytes*/) const {
         Schreibe(os, static_cast<int32_t>(liste.size()));
-        for (const T& record : liste) T::Felder(record, *this);
+        for (const T& record : liste) {
+            if constexpr (std::is_arithmetic_v<T>)
+                Schreibe(os, record);
+            else
+                T::Felder(record, *this);
+        }
     }
 };
 
@@ -103,13 +109,28 @@ struct FeldLeser {
     // smallest stored record.
     template <class T>
     void Records(std::vector<T>& liste, std::size_t recordBytes) const {
-        LadeRecords(is, liste, recordBytes, [this](CQBinIStream&, T& record) { T::Felder(record, *this); });
+        LadeRecords(is, liste, recordBytes, [this](CQBinIStream&, T& record) {
+            if constexpr (std::is_arithmetic_v<T>)
+                Lese(is, record);
+            else
+                T::Felder(record, *this);
+        });
     }
 };
 
 // True when the list is walked to load: for the fields stored converted.
 template <class F>
 inline constexpr bool IstLeser = std::decay_t<F>::kLiest;
+
+// A switch held as bool and stored as one byte: 1 on, 0 off. A byte the
+// stream did not deliver loads as off.
+template <class F, class B>
+void SchalterByte(F&& f, B& schalter) {
+    uint8_t byte = 0;
+    if constexpr (!IstLeser<F>) byte = schalter ? 1 : 0;
+    f(byte);
+    if constexpr (IstLeser<F>) schalter = byte != 0;
+}
 
 // Selbst::Felder(s, f) calls f on each field of the record in order.
 template <class Selbst, class Basis>

@@ -14,6 +14,9 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // Removes all pairs first; a key stored twice keeps the value read last.
     void Laden(CQBinIStream& is) override;
+    // The count, then each pair's key and value.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void SetAt(const CQString& schluessel, const CQString& wert);
     // Leaves wert unchanged when the key is absent.

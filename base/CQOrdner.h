@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 
 class CQOrdnerOptionen : public CQObjekt {
@@ -12,6 +13,8 @@ public:
     CQOrdnerOptionen();
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQString Name;
     int32_t Wert1 = -1;
@@ -20,34 +23,51 @@ public:
     bool Schalter = false;
 };
 
-class CQOrdner : public CQOrdnerOptionen {
+// The two owned lists of a folder and of a folder list.
+class CQOrdnerMitListen : public CQOrdnerOptionen {
 public:
-    CQOrdner();
-    ~CQOrdner() override;
-    CQOrdner(const CQOrdner&) = delete;
-    CQOrdner& operator=(const CQOrdner&) = delete;
-    void Speichern(CQBinOStream& os) const override;
+    ~CQOrdnerMitListen() override;
+    CQOrdnerMitListen(const CQOrdnerMitListen&) = delete;
+    CQOrdnerMitListen& operator=(const CQOrdnerMitListen&) = delete;
+    // The options record; the loaded lists then replace the old ones.
     void Laden(CQBinIStream& is) override;
 
     std::vector<CQObjekt*> ObjektListe1;
     std::vector<CQObjekt*> ObjektListe2;
+
+protected:
+    CQOrdnerMitListen() = default;
+};
+
+class CQOrdner : public MitFeldern<CQOrdner, CQOrdnerMitListen> {
+public:
+    CQOrdner();
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.OrdnerWert1);
+        f(s.OrdnerWert2);
+        f(s.OrdnerWert3);
+        f(s.OrdnerWert4);
+        f.Liste(s.ObjektListe1);
+        f.Liste(s.ObjektListe2);
+    }
+
     int32_t OrdnerWert1 = -1;
     int32_t OrdnerWert2 = -1;
     int32_t OrdnerWert3 = -1;
     int32_t OrdnerWert4 = -1;
 };
 
-class CQOrdnerListe : public CQOrdnerOptionen {
+class CQOrdnerListe : public MitFeldern<CQOrdnerListe, CQOrdnerMitListen> {
 public:
     CQOrdnerListe();
-    ~CQOrdnerListe() override;
-    CQOrdnerListe(const CQOrdnerListe&) = delete;
-    CQOrdnerListe& operator=(const CQOrdnerListe&) = delete;
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f.Liste(s.ObjektListe1);
+        f.Liste(s.ObjektListe2);
+        f(s.ListenWert);
+    }
 
-    std::vector<CQObjekt*> ObjektListe1;
-    std::vector<CQObjekt*> ObjektListe2;
     int32_t ListenWert = 0;
 };
 
@@ -60,6 +80,8 @@ public:
     CQSatzListe& operator=(const CQSatzListe&) = delete;
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     std::vector<CQObjekt*> ObjektListe1;
 };
@@ -75,6 +97,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // The switch is stored as a 4-byte integer here.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQString Name;
     int32_t Wert1 = 0;

@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 
 namespace {
@@ -130,54 +131,50 @@ CQPkListe::~CQPkListe() {
     pAusschnitt = nullptr;
 }
 
+template <class S, class F>
+void CQPkListe::Felder(S& s, F&& f) {
+    f(s.sName);
+    f(s.sTexturName);
+    // Without a cut-out the rectangle is stored as zeros, and zeros load as none.
+    CQRechteck r = !IstLeser<F> && s.pAusschnitt ? *s.pAusschnitt : CQRechteck();
+    f(r.links);
+    f(r.oben);
+    f(r.breite);
+    f(r.hoehe);
+    if constexpr (IstLeser<F>) {
+        if (r.links != 0 || r.oben != 0 || r.breite != 0 || r.hoehe != 0) {
+            delete s.pAusschnitt;
+            s.pAusschnitt = new CQRechteck(r);
+        }
+    }
+    f(s.bTexturiert);
+    f(s.lArt);
+    f(s.lEbene);
+    f(s.lLayer);
+    f(s.lReserve);
+    f(s.cFarbe1);
+    f(s.cFarbe2);
+    f(s.cStil);
+    f(s.bEigeneAttribute);
+    if constexpr (IstLeser<F>)
+        s.LadePunkte(f.is);
+    else if (s.pListe)
+        f.Liste(*s.pListe);
+    else
+        f(int32_t{0});
+}
+
 void CQPkListe::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    sName.Speichern(os);
-    sTexturName.Speichern(os);
-    const CQRechteck r = pAusschnitt ? *pAusschnitt : CQRechteck();
-    Schreibe(os, r.links);
-    Schreibe(os, r.oben);
-    Schreibe(os, r.breite);
-    Schreibe(os, r.hoehe);
-    Schreibe(os, bTexturiert);
-    Schreibe(os, lArt);
-    Schreibe(os, lEbene);
-    Schreibe(os, lLayer);
-    Schreibe(os, lReserve);
-    Schreibe(os, cFarbe1);
-    Schreibe(os, cFarbe2);
-    Schreibe(os, cStil);
-    Schreibe(os, bEigeneAttribute);
-    if (pListe) {
-        SpeichereListe(os, *pListe);
-    } else {
-        Schreibe(os, int32_t{0});
-    }
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQPkListe::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    sName.Laden(is);
-    sTexturName.Laden(is);
-    CQRechteck r;
-    Lese(is, r.links);
-    Lese(is, r.oben);
-    Lese(is, r.breite);
-    Lese(is, r.hoehe);
-    if (r.links != 0 || r.oben != 0 || r.breite != 0 || r.hoehe != 0) {
-        delete pAusschnitt;
-        pAusschnitt = new CQRechteck(r);
-    }
-    Lese(is, bTexturiert);
-    Lese(is, lArt);
-    Lese(is, lEbene);
-    Lese(is, lLayer);
-    Lese(is, lReserve);
-    Lese(is, cFarbe1);
-    Lese(is, cFarbe2);
-    Lese(is, cStil);
-    Lese(is, bEigeneAttribute);
+    Felder(*this, FeldLeser{is});
+}
 
+void CQPkListe::LadePunkte(CQBinIStream& is) {
     Leere();
     int32_t anzahl = 0;
     Lese(is, anzahl);

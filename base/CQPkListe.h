@@ -45,6 +45,9 @@ public:
     // Null entries disappear; an entry of a class that is not a point ends
     // the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    // Name, texture, cut-out, attributes, then the points as owned objects.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Each returns the new number of points. The list takes ownership of the
     // given point; a null point adds nothing.
@@ -107,6 +110,8 @@ public:
     uint8_t bEigeneAttribute = 0;       // 1: plane, layer, colours and style from the list
 
 private:
+    // The stored points replace the list's.
+    void LadePunkte(CQBinIStream& is);
     // Every field but the points and the cut-out.
     void KopiereMerkmale(const CQPkListe& andere);
     CQPunkt* Klemme(int32_t index) const;

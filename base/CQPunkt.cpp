@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 
@@ -54,34 +55,25 @@ void CQPkt::KopierePkt(const CQPkt& anderer) {
     bInt = anderer.bInt;
 }
 
-void CQPkt::SpeicherePkt(CQBinOStream& os) const {
-    Schreibe(os, x);
-    Schreibe(os, y);
-    Schreibe(os, z);
-    Schreibe(os, ix);
-    Schreibe(os, iy);
-    Schreibe(os, iz);
-    Schreibe(os, bInt);
-}
-
-void CQPkt::LadePkt(CQBinIStream& is) {
-    Lese(is, x);
-    Lese(is, y);
-    Lese(is, z);
-    Lese(is, ix);
-    Lese(is, iy);
-    Lese(is, iz);
-    Lese(is, bInt);
+template <class S, class F>
+void CQPkt::Felder(S& s, F&& f) {
+    f(s.x);
+    f(s.y);
+    f(s.z);
+    f(s.ix);
+    f(s.iy);
+    f(s.iz);
+    f(s.bInt);
 }
 
 void CQPkt::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeicherePkt(os);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQPkt::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadePkt(is);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQPkt::Setze(const CQPkt& anderer) {
@@ -227,23 +219,20 @@ CQPunkt& CQPunkt::operator=(const CQPunkt& anderer) {
     return *this;
 }
 
-void CQPunkt::Speichern(CQBinOStream& os) const {
-    SpeicherePkt(os);
-    sName.Speichern(os);
-    Schreibe(os, dRadius);
-    Schreibe(os, dGeschwindigkeit);
-    Schreibe(os, dRichtung);
-    Schreibe(os, lNr);
+template <class S, class F>
+void CQPunkt::Felder(S& s, F&& f) {
+    CQPkt::Felder(s, f);
+    f(s.sName);
+    f(s.dRadius);
+    f(s.dGeschwindigkeit);
+    f(s.dRichtung);
+    f(s.lNr);
 }
 
-void CQPunkt::Laden(CQBinIStream& is) {
-    LadePkt(is);
-    sName.Laden(is);
-    Lese(is, dRadius);
-    Lese(is, dGeschwindigkeit);
-    Lese(is, dRichtung);
-    Lese(is, lNr);
-}
+// Without the object record: a point is stored as its fields alone.
+void CQPunkt::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
+void CQPunkt::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 void CQPunkt::ZieheXAb(double d) {
     x -= d;

@@ -86,8 +86,9 @@ public:
     uint8_t bInt = 0;  // 1: integer copies given as integers and authoritative
 
 protected:
-    void SpeicherePkt(CQBinOStream& os) const;
-    void LadePkt(CQBinIStream& is);
+    // x, y, z, the integer copies and the switch, in their stored order.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     void KopierePkt(const CQPkt& anderer);
 };
 
@@ -109,6 +110,9 @@ public:
     // direction, number. The texture links are not stored.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    // The point fields, name, radius, speed, direction, number.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Each clears the extra fields.
     void Setze(const CQPkt& anderer) override;

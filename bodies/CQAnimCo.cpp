@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -98,83 +97,7 @@ void BewegeBeide(CQPkt& a, CQPkt& b, double richtung, double geschw) {
     }
 }
 
-// One list of fields, in their stored order, serves store and load.
-template <class Selbst, class Feld>
-void FelderRadial(Selbst& s, Feld&& f) {
-    f(s.bNeuLeben);
-    f(s.bArtNull);
-    for (auto* l : {&s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lArt, &s.lStartFrame}) f(*l);
-    for (auto* d : {&s.dAbstand, &s.dAbstandSpanne, &s.dRichtung, &s.dGeschw, &s.dGeschwSpanne}) f(*d);
-    f(s.ptZentrum);
-}
-
-// FI and FE alike; FE keeps its ring index and count before the start frame.
-template <class Selbst, class Feld>
-void FelderExplosion(Selbst& s, Feld&& f) {
-    for (auto* l : {&s.lUrsprungId, &s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lRingGroesse}) f(*l);
-    if constexpr (std::is_same_v<std::remove_const_t<Selbst>, CQAnimCoKugExploFE>) {
-        f(s.lRingIndex);
-        f(s.lRingZahl);
-    }
-    f(s.lStartFrame);
-    for (auto* d : {&s.dRadius, &s.dTraegerRichtung, &s.dTraegerGeschw, &s.dGeschw, &s.dRandGeschw}) f(*d);
-    f(s.ptZentrum);
-    f(s.ptPunkt);
-}
-
-// The start frame second.
-template <class Selbst, class Feld>
-void FelderTreffer(Selbst& s, Feld&& f) {
-    for (auto* l : {&s.lUrsprungId, &s.lStartFrame, &s.lSchritte, &s.lIntervall, &s.lAnzahl, &s.lLebensDauer, &s.lArt})
-        f(*l);
-    for (auto* d : {&s.dStartWinkel, &s.dWinkelSchritt, &s.dGeschw, &s.dTraegerRichtung, &s.dTraegerGeschw}) f(*d);
-    f(s.ptErster);
-    f(s.ptZweiter);
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- records
-
-void CQAnimCoKugExplo::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    FelderRadial(*this, FeldSchreiber{os});
-}
-
-void CQAnimCoKugExplo::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    FelderRadial(*this, FeldLeser{is});
-}
-
-void CQAnimCoKugExploFI::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    FelderExplosion(*this, FeldSchreiber{os});
-}
-
-void CQAnimCoKugExploFI::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    FelderExplosion(*this, FeldLeser{is});
-}
-
-void CQAnimCoKugExploFE::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    FelderExplosion(*this, FeldSchreiber{os});
-}
-
-void CQAnimCoKugExploFE::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    FelderExplosion(*this, FeldLeser{is});
-}
-
-void CQAnimCoTreffer::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    FelderTreffer(*this, FeldSchreiber{os});
-}
-
-void CQAnimCoTreffer::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    FelderTreffer(*this, FeldLeser{is});
-}
 
 // ---------------------------------------------------------------- radial
 
@@ -468,26 +391,25 @@ int32_t CQAnimCo::GibAnzahl() const {
                                 aTrfrGrv.size());
 }
 
+template <class S, class F>
+void CQAnimCo::Felder(S& s, F&& f) {
+    f.Liste(s.aExplo);
+    f.Liste(s.aExploFI);
+    f.Liste(s.aExploFE);
+    f.Liste(s.aTrfrMbl);
+    f.Liste(s.aTrfrGrv);
+    f(s.lZyklus);
+    f(s.lLetzteLuecke);
+}
+
 void CQAnimCo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereListe(os, aExplo);
-    SpeichereListe(os, aExploFI);
-    SpeichereListe(os, aExploFE);
-    SpeichereListe(os, aTrfrMbl);
-    SpeichereListe(os, aTrfrGrv);
-    Schreibe(os, lZyklus);
-    Schreibe(os, lLetzteLuecke);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAnimCo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeListe(is, aExplo);
-    LadeListe(is, aExploFI);
-    LadeListe(is, aExploFE);
-    LadeListe(is, aTrfrMbl);
-    LadeListe(is, aTrfrGrv);
-    Lese(is, lZyklus);
-    Lese(is, lLetzteLuecke);
+    Felder(*this, FeldLeser{is});
 }
 
 int32_t CQAnimCo::Schritt() {

@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
@@ -32,12 +33,18 @@ struct CQAnimZug {
 
 // A radial explosion: particles leave a moving centre in random directions.
 // Only saves make them.
-class CQAnimCoKugExplo : public CQObjekt {
+class CQAnimCoKugExplo : public MitFeldern<CQAnimCoKugExplo, CQObjekt> {
 public:
     CQAnimCoKugExplo() { KlassenName = "CQAnimCoKugExplo"; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bNeuLeben);
+        f(s.bArtNull);
+        for (auto* l : {&s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lArt, &s.lStartFrame}) f(*l);
+        for (auto* d : {&s.dAbstand, &s.dAbstandSpanne, &s.dRichtung, &s.dGeschw, &s.dGeschwSpanne}) f(*d);
+        f(s.ptZentrum);
+    }
 
     // One step's particles; true when the element is finished.
     bool Schritt(CQTamerixAreaObj& reg);
@@ -63,6 +70,18 @@ public:
 // Fields of the FI and FE explosions: particles leave the element point
 // (FI) or the centre (FE), carried along with the exploding object.
 struct CQAnimCoExplosion {
+    // The record of both; a kind keeps fields of its own (FE: its rings)
+    // before the start frame.
+    template <class S, class F, class Eigene>
+    static void FelderMit(S& s, F& f, Eigene eigene) {
+        for (auto* l : {&s.lUrsprungId, &s.lAnzahl, &s.lRest, &s.lLebensDauer, &s.lRingGroesse}) f(*l);
+        eigene();
+        f(s.lStartFrame);
+        for (auto* d : {&s.dRadius, &s.dTraegerRichtung, &s.dTraegerGeschw, &s.dGeschw, &s.dRandGeschw}) f(*d);
+        f(s.ptZentrum);
+        f(s.ptPunkt);
+    }
+
     void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptPunkt; }
@@ -84,23 +103,30 @@ struct CQAnimCoExplosion {
 
 // An FI explosion: particle pairs leave the element point away from and
 // toward the centre.
-class CQAnimCoKugExploFI : public CQObjekt, public CQAnimCoExplosion {
+class CQAnimCoKugExploFI : public MitFeldern<CQAnimCoKugExploFI, CQObjekt>, public CQAnimCoExplosion {
 public:
     CQAnimCoKugExploFI() { KlassenName = "CQAnimCoKugExploFI"; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        FelderMit(s, f, [] {});
+    }
 
     bool Schritt(CQTamerixAreaObj& reg);
 };
 
 // An FE explosion: particles leave the centre ring by ring.
-class CQAnimCoKugExploFE : public CQObjekt, public CQAnimCoExplosion {
+class CQAnimCoKugExploFE : public MitFeldern<CQAnimCoKugExploFE, CQObjekt>, public CQAnimCoExplosion {
 public:
     CQAnimCoKugExploFE() { KlassenName = "CQAnimCoKugExploFE"; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        FelderMit(s, f, [&] {
+            f(s.lRingIndex);
+            f(s.lRingZahl);
+        });
+    }
 
     bool Schritt(CQTamerixAreaObj& reg);
 
@@ -110,10 +136,20 @@ public:
 
 // Fields and record of both impact animations: sparks fan out from the
 // first point, backward sparks from the second.
-class CQAnimCoTreffer : public CQObjekt {
+class CQAnimCoTreffer : public MitFeldern<CQAnimCoTreffer, CQObjekt> {
 public:
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // The start frame second.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        for (auto* l : {&s.lUrsprungId, &s.lStartFrame, &s.lSchritte, &s.lIntervall, &s.lAnzahl, &s.lLebensDauer,
+                        &s.lArt})
+            f(*l);
+        for (auto* d : {&s.dStartWinkel, &s.dWinkelSchritt, &s.dGeschw, &s.dTraegerRichtung, &s.dTraegerGeschw})
+            f(*d);
+        f(s.ptErster);
+        f(s.ptZweiter);
+    }
+
     void Gravitation(const CQAnimZug& zug);
     void Bewege();
     const CQPkt& GibMessPunkt() const { return ptErster; }
@@ -211,6 +247,8 @@ public:
     void Gravitation(const std::list<CQAreaGrv*>& koerper);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     void Leere();
     CQTamerixAreaObj* pAreaObj = nullptr;  // not owned
     // Radial, FI, FE, craft-impact and body-impact animations, owned.

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
@@ -64,12 +65,6 @@ CQAreaBoj::CQAreaBoj(CQTamerixArea* area, const CQPunkt& position, int32_t art, 
 void CQAreaBoj::Ruecksetzen() {
     KlassenName = "CQAreaBoj";
     SetzeLebensDauer(0);
-    lAnfangsDauer = 0;
-    dWertA = dWinkelA = dWertB = dWinkelB = dWertC = dWinkelC = dWertD = dWinkelD = 0.0;
-    ptAnker = CQPunkt();
-    lStossZahl = lReserve = lZeilenZahl = 0;
-    for (CQString& z : aZeilen) z.Empty();
-    bSchrift = 9;
     SetzeSchriftMasse();
 }
 
@@ -128,29 +123,31 @@ const CQString& CQAreaBoj::GibZeile(int32_t i) const {
 
 // A buoy never moves: its record follows the body base's, and the moving
 // body's part keeps its defaults.
+template <class S, class F>
+void CQAreaBoj::Felder(S& s, F&& f) {
+    f(s.lAnfangsDauer);
+    for (auto* w : {&s.dWertA, &s.dWinkelA, &s.dWertC, &s.dWinkelC, &s.dWertB, &s.dWinkelB, &s.dWertD, &s.dWinkelD})
+        f(*w);
+    f(s.lStossZahl);
+    f(s.lReserve);
+    if constexpr (IstLeser<F>)
+        f(s.lZeilenZahl);
+    else
+        f(std::clamp(s.lZeilenZahl, 0, ZeilenGrenze));
+    f(s.aZeilen);
+    f(s.bSchrift);
+    for (auto* w : {&s.lRand, &s.lZeichenBreite, &s.lZeilenHoehe, &s.lZusatzHoehe}) f(*w);
+}
+
 void CQAreaBoj::Speichern(CQBinOStream& os) const {
     CQMobGeo::Speichern(os);
-    Schreibe(os, lAnfangsDauer);
-    for (double w : {dWertA, dWinkelA, dWertC, dWinkelC, dWertB, dWinkelB, dWertD, dWinkelD}) Schreibe(os, w);
-    Schreibe(os, lStossZahl);
-    Schreibe(os, lReserve);
-    Schreibe(os, std::clamp(lZeilenZahl, 0, ZeilenGrenze));
-    for (const CQString& z : aZeilen) z.Speichern(os);
-    Schreibe(os, bSchrift);
-    for (int32_t w : {lRand, lZeichenBreite, lZeilenHoehe, lZusatzHoehe}) Schreibe(os, w);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaBoj::Laden(CQBinIStream& is) {
     CQMobGeo::Laden(is);
-    Lese(is, lAnfangsDauer);
-    for (double* w : {&dWertA, &dWinkelA, &dWertC, &dWinkelC, &dWertB, &dWinkelB, &dWertD, &dWinkelD}) Lese(is, *w);
-    Lese(is, lStossZahl);
-    Lese(is, lReserve);
-    Lese(is, lZeilenZahl);
+    Felder(*this, FeldLeser{is});
     lZeilenZahl = std::clamp(lZeilenZahl, 0, ZeilenGrenze);
-    for (CQString& z : aZeilen) z.Laden(is);
-    Lese(is, bSchrift);
-    for (int32_t* w : {&lRand, &lZeichenBreite, &lZeilenHoehe, &lZusatzHoehe}) Lese(is, *w);
     // The box arithmetic trusts only metrics of a known size.
     SetzeSchriftMasse();
     ptAnker = CQPunkt();

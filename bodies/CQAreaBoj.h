@@ -35,6 +35,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
+    // Only what the field defaults do not give: the class name, no life, the
+    // metrics of the text size. For a new buoy (the constructors).
     void Ruecksetzen();
     // Text size, type name and duration by kind; every buoy already listed
     // goes to layer 1001. The registry entry's result.
@@ -76,6 +78,9 @@ public:
     double dWertD = 0.0, dWinkelD = 0.0;
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
+
     int32_t lStossZahl = 0;  // only stored
     int32_t lReserve = 0;    // only stored
     int32_t lZeilenZahl = 0;

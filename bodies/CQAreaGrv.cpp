@@ -9,6 +9,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "bodies/CQAreaGrvForm.h"
@@ -59,15 +60,7 @@ CQAreaGrv::~CQAreaGrv() {
 
 void CQAreaGrv::Ruecksetzen() {
     KlassenName = "CQAreaGrv";
-    pForm = nullptr;
-    pEigen = nullptr;
-    pMtrie = nullptr;
-    pLandung = nullptr;
     bFormNeu = 0;
-    bMaterieAustausch = bEreignisJetzt = 0;
-    lFusionId = lAustauschMblId = lGroessenKlasse = lEcken = lPeriode = lFragmentGeneration = 0;
-    lFormAlter = 0;
-    dDichte = dDichteAnteil = 0.0;
 }
 
 void CQAreaGrv::TrageGrvEin() {
@@ -167,40 +160,35 @@ void CQAreaGrv::WerteZufaellig(double radius, double dichte) {
 
 // ------------------------------------------------------------ record
 
+template <class S, class F>
+void CQAreaGrv::Felder(S& s, F&& f) {
+    f.Objekt(s.pForm);
+    f.Objekt(s.pEigen);
+    f.Objekt(s.pMtrie);
+    f.Objekt(s.pLandung);
+    f(s.dDichte);
+    f(s.dDichteAnteil);
+    for (auto* l : {&s.lFusionId, &s.lAustauschMblId, &s.lGroessenKlasse, &s.lEcken, &s.lPeriode,
+                    &s.lFragmentGeneration})
+        f(*l);
+    f(s.lFormAlter);
+    f(s.bMaterieAustausch);
+    f(s.bEreignisJetzt);
+}
+
 void CQAreaGrv::Speichern(CQBinOStream& os) const {
     CQMobile::Speichern(os);
-    SpeichereObjekt(os, pForm);
-    SpeichereObjekt(os, pEigen);
-    SpeichereObjekt(os, pMtrie);
-    SpeichereObjekt(os, pLandung);
-    Schreibe(os, dDichte);
-    Schreibe(os, dDichteAnteil);
-    for (int32_t l : {lFusionId, lAustauschMblId, lGroessenKlasse, lEcken, lPeriode, lFragmentGeneration})
-        Schreibe(os, l);
-    Schreibe(os, lFormAlter);
-    Schreibe(os, bMaterieAustausch);
-    Schreibe(os, bEreignisJetzt);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaGrv::Laden(CQBinIStream& is) {
     CQMobile::Laden(is);
-    LadeObjekt(is, pForm);
+    Felder(*this, FeldLeser{is});
     if (pForm) pForm->SetzKoerper(this);
-    LadeObjekt(is, pEigen);
     if (pEigen) pEigen->SetzKoerper(this);
-    LadeObjekt(is, pMtrie);
     if (pMtrie) pMtrie->SetzBesitzer(this);
     bMaterie = pMtrie ? 1 : 0;
-    LadeObjekt(is, pLandung);
     if (pLandung) pLandung->SetzBesitzer(this);
-    Lese(is, dDichte);
-    Lese(is, dDichteAnteil);
-    for (int32_t* l : {&lFusionId, &lAustauschMblId, &lGroessenKlasse, &lEcken, &lPeriode,
-                       &lFragmentGeneration})
-        Lese(is, *l);
-    Lese(is, lFormAlter);
-    Lese(is, bMaterieAustausch);
-    Lese(is, bEreignisJetzt);
 }
 
 // ------------------------------------------------------------ life cycle

@@ -52,7 +52,8 @@ public:
     // ends the program (1002).
     void Laden(CQBinIStream& is) override;
 
-    // Class name; owned pointers null, own values 0. Deletes nothing.
+    // Class name, shape not new; the own fields start at their defaults.
+    // For a new body (the constructors).
     void Ruecksetzen();
     // Parts and values from the type; false (and the exodus flag) on failure.
     bool Aufbauen(double radius, double dichte);
@@ -285,6 +286,8 @@ private:
     void ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis);
     void Exodusion();
     void RegenerationNachArt();
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQAreaGrvForm* pForm = nullptr;      // owned
     CQAreaGrvEigen* pEigen = nullptr;    // owned

@@ -7,6 +7,7 @@
 #include "area/CQTxGeoSys.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvForm.h"
@@ -50,10 +51,9 @@ struct CQAreaGrvEigen::ArtWerte {
     ArtWechsel aWechsel[2];
 };
 
-CQAreaGrvEigen::CQAreaGrvEigen() { Ruecksetzen(); }
+CQAreaGrvEigen::CQAreaGrvEigen() { KlassenName = "CQAreaGrvEigen"; }
 
-CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) {
-    Ruecksetzen();
+CQAreaGrvEigen::CQAreaGrvEigen(CQAreaGrv* koerper) : CQAreaGrvEigen() {
     pKoerper = koerper;
     pZustand = new CQZustand();
     if (!koerper || !koerper->HolArea()) return;
@@ -73,31 +73,23 @@ CQAreaGrvEigen::~CQAreaGrvEigen() {
     delete pZustand;
 }
 
-void CQAreaGrvEigen::Ruecksetzen() {
-    KlassenName = "CQAreaGrvEigen";
-    pKoerper = nullptr;
-    pDef = nullptr;
-    pZustand = nullptr;
-    pBeobachtung = nullptr;
-    lRocheZaehler = lAuswurfZaehler = 0;
-    grenzen = GrvGrenzen{};
+template <class S, class F>
+void CQAreaGrvEigen::Felder(S& s, F&& f) {
+    f(s.lRocheZaehler);
+    f(s.lAuswurfZaehler);
+    f.Objekt(s.pZustand);
+    // An observation of another class exits 1002.
+    f.Objekt(s.pBeobachtung);
 }
 
 void CQAreaGrvEigen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, lRocheZaehler);
-    Schreibe(os, lAuswurfZaehler);
-    SpeichereObjekt(os, pZustand);
-    SpeichereObjekt(os, pBeobachtung);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaGrvEigen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, lRocheZaehler);
-    Lese(is, lAuswurfZaehler);
-    LadeObjekt(is, pZustand);
-    // An observation of another class exits 1002.
-    LadeObjekt(is, pBeobachtung);
+    Felder(*this, FeldLeser{is});
     if (pBeobachtung) pBeobachtung->SetzeBesitzer(this);
 }
 
@@ -212,54 +204,30 @@ void CQAreaGrvEigen::SetzeFarben() {
 
 // ------------------------------------------------------------ regeneration
 
+// Each kind's values in the order of ArtWerte.
 bool CQAreaGrvEigen::EreignisAsteroid() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypAsteroid;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenAstrNurAutoVb;
-    a.dNormal = d.dNrmAst;
-    a.dFenster = d.dRhoH;
-    a.dS = grenzen.dAsteroidS;
-    a.dL = grenzen.dAsteroidL;
-    a.aZiele[0] = d.dMaxAst;
-    a.aZiele[1] = d.dMinPla;
-    a.aZiele[2] = d.dMinGrv;
-    a.lZiele = 3;
-    a.aWechsel[0] = {false, d.dMinPla, CQMobGeo::TypPlanet, 1101};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypAsteroid, CQTamerixAreaObj::SchRegenAstrNurAutoVb, d.dNrmAst, d.dRhoH,
+                     grenzen.dAsteroidS, grenzen.dAsteroidL, {d.dMaxAst, d.dMinPla, d.dMinGrv}, 3,
+                     {ArtWechsel{false, d.dMinPla, CQMobGeo::TypPlanet, 1101}, ArtWechsel{}}});
 }
 
 bool CQAreaGrvEigen::EreignisPlanet() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypPlanet;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenPlanNurAutoVb;
-    a.dNormal = d.dNrmPla;
-    a.dFenster = d.dRhoH;
-    a.dS = grenzen.dPlanetS;
-    a.dL = grenzen.dPlanetL;
-    a.aZiele[0] = d.dMaxPla;
-    a.aZiele[1] = d.dMinGrv;
-    a.lZiele = 2;
-    a.aWechsel[0] = {true, d.dMaxAst, CQMobGeo::TypAsteroid, 1003};
-    a.aWechsel[1] = {false, d.dMinGrv, CQMobGeo::TypGravitator, 1201};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypPlanet, CQTamerixAreaObj::SchRegenPlanNurAutoVb, d.dNrmPla, d.dRhoH,
+                     grenzen.dPlanetS, grenzen.dPlanetL, {d.dMaxPla, d.dMinGrv, 0.0}, 2,
+                     {ArtWechsel{true, d.dMaxAst, CQMobGeo::TypAsteroid, 1003},
+                      ArtWechsel{false, d.dMinGrv, CQMobGeo::TypGravitator, 1201}}});
 }
 
 bool CQAreaGrvEigen::EreignisGravitator() {
     if (!pKoerper) return false;
     const GrvDichten d = pKoerper->GibDichten();
-    ArtWerte a;
-    a.lTypus = CQMobGeo::TypGravitator;
-    a.lNurAutoVb = CQTamerixAreaObj::SchRegenGravNurAutoVb;
-    a.dNormal = d.dNrmGrv;
-    a.dFenster = d.dMaxPla;
-    a.dS = grenzen.dGravitatorS;
-    a.dL = grenzen.dGravitatorL;
-    a.aWechsel[0] = {true, d.dMaxPla, CQMobGeo::TypPlanet, 1101};
-    return Ereignis(a);
+    return Ereignis({CQMobGeo::TypGravitator, CQTamerixAreaObj::SchRegenGravNurAutoVb, d.dNrmGrv, d.dMaxPla,
+                     grenzen.dGravitatorS, grenzen.dGravitatorL, {0.0, 0.0, 0.0}, 0,
+                     {ArtWechsel{true, d.dMaxPla, CQMobGeo::TypPlanet, 1101}, ArtWechsel{}}});
 }
 
 bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {

@@ -38,9 +38,6 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    // Class name, pointers null (nothing deleted), counters 0, limits.
-    void Ruecksetzen();
-
     // Display mode, colours and damage marks of the frame.
     void AktualisiereAnzeige();
     // Regeneration of the kind; true when one ran.
@@ -91,6 +88,8 @@ public:
     static int32_t TypusAusName(const CQString& typName);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     struct ArtWerte;
     bool Ereignis(const ArtWerte& art);
     void SetzeFarben();

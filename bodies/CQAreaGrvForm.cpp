@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/Geometrie.h"
@@ -46,26 +47,22 @@ const CQPunkt& KleineresX(const CQPunkt& a, const CQPunkt& b) { return a.x <= b.
 const CQPunkt& GroesseresX(const CQPunkt& a, const CQPunkt& b) { return a.x >= b.x ? a : b; }
 }  // namespace
 
-void CQAreaGrvForm::Ruecksetzen() {
-    KlassenName = "CQAreaGrvForm";
-    pKoerper = nullptr;
-    dWinkel1 = dWinkel2 = dAbstand1 = dAbstand2 = dRadius0 = dRadius1 = dRadius2 = 0.0;
-    lSpiegelung = lArt = 0;
+template <class S, class F>
+void CQAreaGrvForm::Felder(S& s, F&& f) {
+    for (auto* d : {&s.dWinkel1, &s.dWinkel2, &s.dAbstand1, &s.dAbstand2, &s.dRadius0, &s.dRadius1, &s.dRadius2})
+        f(*d);
+    f(s.lSpiegelung);
+    f(s.lArt);
 }
 
 void CQAreaGrvForm::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    for (double d : {dWinkel1, dWinkel2, dAbstand1, dAbstand2, dRadius0, dRadius1, dRadius2}) Schreibe(os, d);
-    Schreibe(os, lSpiegelung);
-    Schreibe(os, lArt);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaGrvForm::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    for (double* d : {&dWinkel1, &dWinkel2, &dAbstand1, &dAbstand2, &dRadius0, &dRadius1, &dRadius2})
-        Lese(is, *d);
-    Lese(is, lSpiegelung);
-    Lese(is, lArt);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQAreaGrvForm::SetzeKreise(double winkel1, double winkel2, double abstand1, double abstand2,

@@ -17,16 +17,13 @@ public:
     enum FormArt : int32_t { KeineForm = 0, Rund = 1, DreiKreise = 3 };
     enum Spiegelung : int32_t { OhneSpiegel = 0, AnXAchse = 1, AnYAchse = 2 };
 
-    CQAreaGrvForm() { Ruecksetzen(); }
+    CQAreaGrvForm() { KlassenName = "CQAreaGrvForm"; }
     ~CQAreaGrvForm() override { pKoerper = nullptr; }
     CQAreaGrvForm(const CQAreaGrvForm&) = delete;
     CQAreaGrvForm& operator=(const CQAreaGrvForm&) = delete;
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
-
-    // Class name, body pointer and every value 0.
-    void Ruecksetzen();
 
     // The round outline.
     void ErneuereForm();
@@ -57,6 +54,8 @@ public:
                      double radius0, double radius1, double radius2);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     double Zufall() const;
     void ZieheParameter(double d);
 

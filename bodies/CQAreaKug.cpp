@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaKugEigen.h"
 
@@ -106,19 +107,21 @@ void CQAreaKug::SetzeDichte(double dichte) {
     dMasse = dVolumen * dichte;
 }
 
+template <class S, class F>
+void CQAreaKug::Felder(S& s, F&& f) {
+    f.Objekt(s.pEigen);
+    f(s.lLebensdauer);
+    f(s.lKugelAlter);
+    f(s.dDichte);
+}
+
 void CQAreaKug::Speichern(CQBinOStream& os) const {
     CQMobile::Speichern(os);
-    SpeichereObjekt(os, pEigen);
-    Schreibe(os, lLebensdauer);
-    Schreibe(os, lKugelAlter);
-    Schreibe(os, dDichte);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaKug::Laden(CQBinIStream& is) {
     CQMobile::Laden(is);
-    LadeObjekt(is, pEigen);
+    Felder(*this, FeldLeser{is});
     if (pEigen) pEigen->SetzeProjektil(this);
-    Lese(is, lLebensdauer);
-    Lese(is, lKugelAlter);
-    Lese(is, dDichte);
 }

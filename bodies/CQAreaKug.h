@@ -68,6 +68,8 @@ public:
     void SetzUrsprungId(uint32_t id) { SetzeUrheber(id); }
 
 protected:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // The registry's next random percentage (the world's ring); 0 without.
     double NaechsterProzent() const;
 

@@ -91,6 +91,8 @@ public:
     void Explosion(const CQAreaGrv* grv);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // The speeds the effects read.
     double Tempo1() const { return dGeschw[0]; }
     double Tempo2() const { return dGeschw[1]; }

@@ -10,6 +10,7 @@
 #include "base/CQEdition.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
@@ -36,6 +37,12 @@ constexpr int32_t kArtPlatzhalter = 1000;  // class code until the record gives 
 constexpr int32_t kEbene = 500;
 constexpr int32_t kLayer = 2102;
 constexpr int32_t kBlei = 82;              // element whose specific heat the craft takes
+
+template <class T>
+void Loesche(T*& feld) {
+    delete feld;
+    feld = nullptr;
+}
 
 template <class T>
 void Ersetze(T*& feld, T* neu) {
@@ -68,28 +75,17 @@ CQAreaMbl::~CQAreaMbl() {
 }
 
 void CQAreaMbl::LoescheTeile() {
-    delete mbl.pEigen;
-    delete mbl.pHulle;
-    delete mbl.pAbteilungen;
-    delete mbl.pKraftWerk;
-    delete mbl.pTreibWerk;
-    delete mbl.pWaffen;
-    delete mbl.pSilo;
-    delete mbl.pReiseDiag;
-    delete mbl.pSprung;
-    delete mbl.pRaketenZiele1;
-    delete mbl.pRaketenZiele2;
-    mbl.pEigen = nullptr;
-    mbl.pHulle = nullptr;
-    mbl.pAbteilungen = nullptr;
-    mbl.pKraftWerk = nullptr;
-    mbl.pTreibWerk = nullptr;
-    mbl.pWaffen = nullptr;
-    mbl.pSilo = nullptr;
-    mbl.pReiseDiag = nullptr;
-    mbl.pSprung = nullptr;
-    mbl.pRaketenZiele1 = nullptr;
-    mbl.pRaketenZiele2 = nullptr;
+    Loesche(mbl.pEigen);
+    Loesche(mbl.pHulle);
+    Loesche(mbl.pAbteilungen);
+    Loesche(mbl.pKraftWerk);
+    Loesche(mbl.pTreibWerk);
+    Loesche(mbl.pWaffen);
+    Loesche(mbl.pSilo);
+    Loesche(mbl.pReiseDiag);
+    Loesche(mbl.pSprung);
+    Loesche(mbl.pRaketenZiele1);
+    Loesche(mbl.pRaketenZiele2);
 }
 
 void CQAreaMbl::Ruecksetzen() {
@@ -109,64 +105,44 @@ void CQAreaMbl::BindeTeile() {
     if (mbl.pSprung) mbl.pSprung->SetzeMobil(this);
 }
 
+template <class S, class F>
+void CQAreaMbl::Felder(S& s, F&& f) {
+    auto& m = s.mbl;
+    f(m.lHitzeAlarm);
+    f(m.lHyperRaumZeit);
+    for (auto* b : {&m.bIstAreaMobil, &m.bFreiGesprengt, &m.bZeigeSchub, &m.bPartikelAnfrage, &m.bSchrottAnfrage,
+                    &m.bDreheZurBewegung, &m.bKursMitAusrichtung, &m.bTreibWerkStopp, &m.bVerbindungAktiv,
+                    &m.bKursHalten})
+        f(*b);
+    for (auto* l : {&m.lFusionsPartner, &m.lPartner, &m.lZiel}) f(*l);
+    f.Objekt(m.pEigen);
+    f.Objekt(m.pHulle);
+    f.Objekt(m.pAbteilungen);
+    f.Objekt(m.pKraftWerk);
+    f.Objekt(m.pTreibWerk);
+    f.Objekt(m.pWaffen);
+    f.Objekt(m.pReiseDiag);
+    f.Objekt(m.pSilo);
+    f.Objekt(m.pSprung);
+    for (auto* l : {&m.lRaketenRohre1, &m.lRaketenRohre2, &m.lRaketen, &m.lRaketenPlaetze, &m.lReserveZahl}) f(*l);
+    f(m.dRaketenMasse);
+    f(m.lSonden);
+    f(m.lSondenPlaetze);
+    for (auto* d : {&m.dSondenMasse, &m.dRadarRadiusPowFak, &m.dRadarEnergieFak, &m.dSchubWinkel, &m.dKurs,
+                    &m.dWaermeKapazitaet, &m.dKuehlAnteil, &m.dTemperatur})
+        f(*d);
+}
+
 void CQAreaMbl::Speichern(CQBinOStream& os) const {
     CQMobile::Speichern(os);
-    Schreibe(os, mbl.lHitzeAlarm);
-    Schreibe(os, mbl.lHyperRaumZeit);
-    for (uint8_t b : {mbl.bIstAreaMobil, mbl.bFreiGesprengt, mbl.bZeigeSchub, mbl.bPartikelAnfrage,
-                      mbl.bSchrottAnfrage, mbl.bDreheZurBewegung, mbl.bKursMitAusrichtung,
-                      mbl.bTreibWerkStopp, mbl.bVerbindungAktiv, mbl.bKursHalten})
-        Schreibe(os, b);
-    for (int32_t l : {mbl.lFusionsPartner, mbl.lPartner, mbl.lZiel}) Schreibe(os, l);
-    SpeichereObjekt(os, mbl.pEigen);
-    SpeichereObjekt(os, mbl.pHulle);
-    SpeichereObjekt(os, mbl.pAbteilungen);
-    SpeichereObjekt(os, mbl.pKraftWerk);
-    SpeichereObjekt(os, mbl.pTreibWerk);
-    SpeichereObjekt(os, mbl.pWaffen);
-    SpeichereObjekt(os, mbl.pReiseDiag);
-    SpeichereObjekt(os, mbl.pSilo);
-    SpeichereObjekt(os, mbl.pSprung);
-    for (int32_t l : {mbl.lRaketenRohre1, mbl.lRaketenRohre2, mbl.lRaketen, mbl.lRaketenPlaetze,
-                      mbl.lReserveZahl})
-        Schreibe(os, l);
-    Schreibe(os, mbl.dRaketenMasse);
-    Schreibe(os, mbl.lSonden);
-    Schreibe(os, mbl.lSondenPlaetze);
-    for (double d : {mbl.dSondenMasse, mbl.dRadarRadiusPowFak, mbl.dRadarEnergieFak, mbl.dSchubWinkel,
-                     mbl.dKurs, mbl.dWaermeKapazitaet, mbl.dKuehlAnteil, mbl.dTemperatur})
-        Schreibe(os, d);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMbl::Laden(CQBinIStream& is) {
     CQMobile::Laden(is);
-    Lese(is, mbl.lHitzeAlarm);
-    Lese(is, mbl.lHyperRaumZeit);
-    for (uint8_t* b : {&mbl.bIstAreaMobil, &mbl.bFreiGesprengt, &mbl.bZeigeSchub, &mbl.bPartikelAnfrage,
-                       &mbl.bSchrottAnfrage, &mbl.bDreheZurBewegung, &mbl.bKursMitAusrichtung,
-                       &mbl.bTreibWerkStopp, &mbl.bVerbindungAktiv, &mbl.bKursHalten})
-        Lese(is, *b);
-    for (int32_t* l : {&mbl.lFusionsPartner, &mbl.lPartner, &mbl.lZiel}) Lese(is, *l);
-    LadeObjekt(is, mbl.pEigen);
-    LadeObjekt(is, mbl.pHulle);
-    LadeObjekt(is, mbl.pAbteilungen);
-    LadeObjekt(is, mbl.pKraftWerk);
-    LadeObjekt(is, mbl.pTreibWerk);
-    LadeObjekt(is, mbl.pWaffen);
-    LadeObjekt(is, mbl.pReiseDiag);
-    LadeObjekt(is, mbl.pSilo);
-    LadeObjekt(is, mbl.pSprung);
+    Felder(*this, FeldLeser{is});
     BindeTeile();
     if (mbl.pSprung) mbl.pSprung->Ruecksetzen();
-    for (int32_t* l : {&mbl.lRaketenRohre1, &mbl.lRaketenRohre2, &mbl.lRaketen, &mbl.lRaketenPlaetze,
-                       &mbl.lReserveZahl})
-        Lese(is, *l);
-    Lese(is, mbl.dRaketenMasse);
-    Lese(is, mbl.lSonden);
-    Lese(is, mbl.lSondenPlaetze);
-    for (double* d : {&mbl.dSondenMasse, &mbl.dRadarRadiusPowFak, &mbl.dRadarEnergieFak, &mbl.dSchubWinkel,
-                      &mbl.dKurs, &mbl.dWaermeKapazitaet, &mbl.dKuehlAnteil, &mbl.dTemperatur})
-        Lese(is, *d);
 }
 
 bool CQAreaMbl::AktualisiereSpur() { return CQMobile::AktualisiereSpur(); }
@@ -253,8 +229,7 @@ void CQAreaMbl::SetzeAreaMobil(bool an) {
 
 void CQAreaMbl::ErzeugeSilo(double groesse) {
     const double r = groesse > 0.0 ? groesse : 0.2 * dRadius;
-    delete mbl.pSilo;
-    mbl.pSilo = nullptr;
+    Loesche(mbl.pSilo);
     auto* silo = new CQSilo();
     silo->SetzeAreaMbl(this);
     auto* tabelle = new CQElemente(pArea);

@@ -450,6 +450,8 @@ public:
     void SteuereFeuer();
 
 protected:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Deletes every part and the launch lists.
     void LoescheTeile();
     // Special-object display of a craft in the ordinary view.

@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
@@ -23,7 +24,7 @@ constexpr uint8_t kFarbeAkkuTot = 248;
 
 }  // namespace
 
-CQAreaMblAkku::CQAreaMblAkku() { Ruecksetzen(); }
+CQAreaMblAkku::CQAreaMblAkku() { KlassenName = "CQAreaMblAkku"; }
 
 CQAreaMblAkku::CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZellGroesse,
                              double tankZellVolumen, bool unbegrenzt, double tankFuellProzent,
@@ -35,7 +36,7 @@ CQAreaMblAkku::CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZe
     pMbl = mbl;
     Einrichten(TreibStoffVon(kraftWerkArt), CQElemente::Uran, tankZellGroesse, tankZellVolumen,
                tankZellPunkte, CQString(), nullptr, unbegrenzt, tankFuellProzent);
-    Ruecksetzen();
+    KlassenName = "CQAreaMblAkku";  // Einrichten names the tank
     if (!mbl) {
         // Kept only to be freed with the bank.
         akkuZellen.pPunkte = akkuZellPunkte;
@@ -71,15 +72,6 @@ CQAreaMblAkku::CQAreaMblAkku(CQAreaMbl* mbl, int32_t kraftWerkArt, double tankZe
     w.dSelbstEntladung = w.dKapazitaet * 0.01 / kSelbstEntladungsFrames;
     w.dLadung = akkuFuellProzent / 100.0 * w.dKapazitaet;
     BerechneMassenAequivalent();
-}
-
-void CQAreaMblAkku::Ruecksetzen() {
-    KlassenName = "CQAreaMblAkku";
-    akkuZellen.Freie();
-    werte = AkkuWerte{};
-    sKurzName.Empty();
-    sAkkuSymbol.Empty();
-    sAkkuFormName.Empty();
 }
 
 double CQAreaMblAkku::ElementFaktor(int32_t element) {
@@ -231,34 +223,26 @@ auto CQAreaMblAkku::Reelle(W& w) -> std::array<decltype(&w.dZustand), kReelle> {
             &w.dStrukturMasse, &w.dMassenAequivalent};
 }
 
+template <class S, class F>
+void CQAreaMblAkku::Felder(S& s, F&& f) {
+    auto& w = s.werte;
+    f(w.bVorhanden);
+    f(w.bUeberHalb);
+    f(w.lZellAnzahl);
+    f(w.lElement);
+    for (auto* d : Reelle(w)) f(*d);
+    f(s.sKurzName);
+    f(s.sAkkuSymbol);
+    f(s.sAkkuFormName);
+    ZellenFeld(f, s.akkuZellen);
+}
+
 void CQAreaMblAkku::Speichern(CQBinOStream& os) const {
     CQAreaMblTank::Speichern(os);
-    const AkkuWerte& w = werte;
-    Schreibe(os, w.bVorhanden);
-    Schreibe(os, w.bUeberHalb);
-    Schreibe(os, w.lZellAnzahl);
-    Schreibe(os, w.lElement);
-    for (const double* d : Reelle(w)) Schreibe(os, *d);
-    sKurzName.Speichern(os);
-    sAkkuSymbol.Speichern(os);
-    sAkkuFormName.Speichern(os);
-    SpeicherePunkte(os, akkuZellen.pPunkte);
-    SpeichereTexte(os, akkuZellen.pTexte);
-    SpeichereZustaende(os, akkuZellen.pZustaende);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblAkku::Laden(CQBinIStream& is) {
     CQAreaMblTank::Laden(is);
-    AkkuWerte& w = werte;
-    Lese(is, w.bVorhanden);
-    Lese(is, w.bUeberHalb);
-    Lese(is, w.lZellAnzahl);
-    Lese(is, w.lElement);
-    for (double* d : Reelle(w)) Lese(is, *d);
-    sKurzName.Laden(is);
-    sAkkuSymbol.Laden(is);
-    sAkkuFormName.Laden(is);
-    LadePunkte(is, akkuZellen.pPunkte);
-    LadeTexte(is, akkuZellen.pTexte);
-    LadeZustaende(is, akkuZellen.pZustaende);
+    Felder(*this, FeldLeser{is});
 }

@@ -37,10 +37,6 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    // Class name, no battery lists, present, latch off, every number 0 but
-    // the mean condition 1, texts empty. The tank part stays.
-    void Ruecksetzen();
-
     // Draws energy; returns what was delivered (the whole charge when it
     // does not exceed the request). The charge falls by amount / 0.9995.
     double Entlade(double menge);
@@ -132,6 +128,8 @@ private:
     // The fourteen reals in stored order.
     template <class W>
     static auto Reelle(W& w) -> std::array<decltype(&w.dZustand), kReelle>;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // The charge's share of the craft's mass.
     void BerechneMassenAequivalent();
     // Takes the amount, or the whole charge when it does not exceed it.

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTxPkListe.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -53,16 +54,20 @@ double Prozent(double a, double b) { return b > 0.0 ? a / b * 100.0 : 0.0; }
 
 }  // namespace
 
+template <class S, class F>
+void CQAreaMblEigen::Felder(S& s, F&& f) {
+    f(s.dAnflugAbstand);
+    f(s.bAnflugBremsen);
+}
+
 void CQAreaMblEigen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, dAnflugAbstand);
-    Schreibe(os, bAnflugBremsen);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblEigen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, dAnflugAbstand);
-    Lese(is, bAnflugBremsen);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQAreaMblEigen::Ruecksetzen() {

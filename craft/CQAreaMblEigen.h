@@ -137,6 +137,8 @@ public:
     void ZeichneZielKreisMit(uint8_t schlichtFuellung);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Radiative cooling of the craft's temperature.
     static void Kuehle(CQAreaMbl& mobil);
     // Display level and colour index from the view.

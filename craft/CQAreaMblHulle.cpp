@@ -4,6 +4,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "craft/CQZustand.h"
@@ -79,62 +80,53 @@ void CQAreaMblHulle::Initialisiere(CQAreaMbl* besitzer, const int32_t* typ, cons
     KlassenName = "CQAreaMblHulle";
     pAreaMbl = nullptr;
     LoescheSchaden();
-    lHullenTyp = kKeinTyp;
-    dWertA = dWertB = dStrukturVolumen = dDichte = dMasse = dZustand = 0.0;
-    sText = CQString();
+    w = Werte{};
     if (!besitzer) return;
 
     pSchaden = new CQZustand();
     pAreaMbl = besitzer;
-    if (typ) lHullenTyp = *typ;
-    if (wertA) dWertA = *wertA;
-    if (wertB) dWertB = *wertB;
-    if (volumen) dStrukturVolumen = *volumen;
+    if (typ) w.lHullenTyp = *typ;
+    if (wertA) w.dWertA = *wertA;
+    if (wertB) w.dWertB = *wertB;
+    if (volumen) w.dStrukturVolumen = *volumen;
     if (const CQTamerixWelt* welt = besitzer->HolWelt())
-        sText = welt->HolText(CQString("00050"), CQString());
+        w.sText = welt->HolText(CQString("00050"), CQString());
 
     CQTamerixArea* area = besitzer->HolArea();
     if (area && area->HolElemente()) {
-        dMasse = MaterialMasse(area->HolElemente(), lHullenTyp, dStrukturVolumen);
+        w.dMasse = MaterialMasse(area->HolElemente(), w.lHullenTyp, w.dStrukturVolumen);
     } else {
         // Without the area's table the built-in densities, which it holds too.
         const CQElemente tabelle(nullptr);
-        dMasse = MaterialMasse(&tabelle, lHullenTyp, dStrukturVolumen);
+        w.dMasse = MaterialMasse(&tabelle, w.lHullenTyp, w.dStrukturVolumen);
     }
-    dDichte = dStrukturVolumen > 0.0 ? dMasse / dStrukturVolumen : 0.0;
-    dZustand = 1.0;
+    w.dDichte = w.dStrukturVolumen > 0.0 ? w.dMasse / w.dStrukturVolumen : 0.0;
+    w.dZustand = 1.0;
+}
+
+template <class S, class F>
+void CQAreaMblHulle::Felder(S& s, F&& f) {
+    auto& w = s.w;
+    f.Objekt(s.pSchaden);
+    f(w.lHullenTyp);
+    for (auto* d : {&w.dWertA, &w.dWertB, &w.dStrukturVolumen, &w.dDichte, &w.dMasse, &w.dZustand}) f(*d);
+    f(w.sText);
 }
 
 void CQAreaMblHulle::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pSchaden);
-    Schreibe(os, lHullenTyp);
-    Schreibe(os, dWertA);
-    Schreibe(os, dWertB);
-    Schreibe(os, dStrukturVolumen);
-    Schreibe(os, dDichte);
-    Schreibe(os, dMasse);
-    Schreibe(os, dZustand);
-    sText.Speichern(os);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblHulle::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pSchaden);
-    Lese(is, lHullenTyp);
-    Lese(is, dWertA);
-    Lese(is, dWertB);
-    Lese(is, dStrukturVolumen);
-    Lese(is, dDichte);
-    Lese(is, dMasse);
-    Lese(is, dZustand);
-    sText.Laden(is);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQAreaMblHulle::Pruefe() {
     CQAreaMbl* mbl = pAreaMbl;
     if (!mbl || !mbl->IstSichtbar() || !mbl->IstImBild()) return;
-    if (mbl->IstAktivSchalter() && dZustand < kZerstoert) {
+    if (mbl->IstAktivSchalter() && w.dZustand < kZerstoert) {
         Zerstoere();
         return;
     }
@@ -143,7 +135,7 @@ void CQAreaMblHulle::Pruefe() {
     if (mbl->GibAlter() % kMarkenTakt == 0) {
         const double groesse = mbl->GibRadius();
         const bool fein = true;
-        pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, dZustand, groesse, fein, nullptr,
+        pSchaden->Aktualisiere(welt ? welt->HolZufall() : nullptr, w.dZustand, groesse, fein, nullptr,
                                mbl);
     }
     pSchaden->Zeichne(mbl, mbl->HolArea(), mbl->GibEbene(), mbl->GibBildPunkt(), mbl->GibWinkel(),

@@ -57,29 +57,35 @@ public:
     void SetzeAreaMbl(CQAreaMbl* besitzer) { pAreaMbl = besitzer; }
     CQZustand* GibSchaden() const { return pSchaden; }
 
-    int32_t GibHullenTyp() const { return lHullenTyp; }
-    double GibWertA() const { return dWertA; }
-    double GibWertB() const { return dWertB; }
-    double GibStrukturVolumen() const { return dStrukturVolumen; }
-    double GibDichte() const { return dDichte; }
-    double GibMasse() const { return dMasse; }
-    double GibZustand() const { return dZustand; }
-    void SetzeZustand(double zustand) { dZustand = zustand; }
-    const CQString& GibText() const { return sText; }
+    int32_t GibHullenTyp() const { return w.lHullenTyp; }
+    double GibWertA() const { return w.dWertA; }
+    double GibWertB() const { return w.dWertB; }
+    double GibStrukturVolumen() const { return w.dStrukturVolumen; }
+    double GibDichte() const { return w.dDichte; }
+    double GibMasse() const { return w.dMasse; }
+    double GibZustand() const { return w.dZustand; }
+    void SetzeZustand(double zustand) { w.dZustand = zustand; }
+    const CQString& GibText() const { return w.sText; }
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     void LoescheSchaden();
     // Wreck or scrap request, and the player's alarm.
     void Zerstoere();
 
     CQAreaMbl* pAreaMbl = nullptr;      // not owned, not stored
     CQZustand* pSchaden = nullptr;      // owned damage marks; null without an owner
-    int32_t lHullenTyp = kKeinTyp;
-    double dWertA = 0.0;                // carried for the craft type
-    double dWertB = 0.0;                // carried for the craft type
-    double dStrukturVolumen = 0.0;      // field units³
-    double dDichte = 0.0;               // mass / volume
-    double dMasse = 0.0;
-    double dZustand = 0.0;              // 1.0 intact
-    CQString sText;
+    // The record's values; a new hull (Initialisiere) takes them afresh.
+    struct Werte {
+        int32_t lHullenTyp = kKeinTyp;
+        double dWertA = 0.0;                // carried for the craft type
+        double dWertB = 0.0;                // carried for the craft type
+        double dStrukturVolumen = 0.0;      // field units³
+        double dDichte = 0.0;               // mass / volume
+        double dMasse = 0.0;
+        double dZustand = 0.0;              // 1.0 intact
+        CQString sText;
+    };
+    Werte w;
 };

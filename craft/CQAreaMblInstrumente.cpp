@@ -36,6 +36,13 @@ double Anteil(double teil, double ganz) {
     return Technik::Quote(teil, ganz) * 100.0;
 }
 
+// Fill and line in every state, swapped at rest.
+void Farben(CQRahmen& rahmen, uint8_t flaeche, uint8_t linie) {
+    rahmen.FarbeFlaeche = flaeche;
+    rahmen.FarbeLinie = linie;
+    rahmen.SetzeFarben(flaeche, linie, linie, flaeche);
+}
+
 // A level bar that only shows its value: no label width, no window to drag it.
 void Balken(const CQPunkt& grenze, CQTamerixWelt* welt, const CQPunkt& ort, double breite,
             double hoehe, bool hell, const CQString& label, double wert, int32_t schritt,
@@ -89,12 +96,7 @@ void CQAreaMbl::Instrumente() {
     {
         CQRahmen rahmen;
         rahmen.Init();
-        rahmen.FarbeFlaeche = 53;
-        rahmen.FarbeLinie = 251;
-        rahmen.FarbeFlaecheAktiv = 53;
-        rahmen.FarbeLinieAktiv = 251;
-        rahmen.FarbeFlaecheRuhe = 251;
-        rahmen.FarbeLinieRuhe = 53;
+        Farben(rahmen, 53, 251);
         rahmen.Layout(grenze, welt, kSchrift, false, bei(-1.0, -1.0), breite, 69.0, nullptr, true, 0, 0,
                       false);
         rahmen.Zeichne();
@@ -184,12 +186,7 @@ CQPunkt CQAreaMbl::TechnikFenster() {
     CQBefehle* befehle = welt->HolBefehle();
     CQFenster fenster(Technik::Grenze(welt), welt, kSchrift, true, false, ecke, GibName(), kFensterBreite,
                       kFensterHoehe, befehle, true);
-    fenster.FarbeFlaeche = kFlaeche;
-    fenster.FarbeLinie = kLinie;
-    fenster.FarbeFlaecheAktiv = kFlaeche;
-    fenster.FarbeLinieAktiv = kLinie;
-    fenster.FarbeFlaecheRuhe = kLinie;
-    fenster.FarbeLinieRuhe = kFlaeche;
+    Farben(fenster, kFlaeche, kLinie);
     fenster.Layout(befehle, kFensterBreite, kFensterHoehe, 0.0);
     if (fenster.GibInnenBreite() > 0.0 && fenster.KoerperHoehe >= 0.0) {
         fenster.CQRahmen::Zeichne();

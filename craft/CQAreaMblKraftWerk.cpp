@@ -9,6 +9,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAbStrahlung.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
@@ -93,7 +94,7 @@ uint32_t PartikelTakt(double rest) {
 
 // ------------------------------------------------------------ set-up
 
-CQAreaMblKraftWerk::CQAreaMblKraftWerk() { Ruecksetzen(); }
+CQAreaMblKraftWerk::CQAreaMblKraftWerk() { KlassenName = "CQAreaMblKraftWerk"; }
 
 CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double werkGroesse,
                                        double werkZellGroesse, double tankZellGroesse,
@@ -108,7 +109,7 @@ CQAreaMblKraftWerk::CQAreaMblKraftWerk(CQAreaMbl* mbl, int32_t art, double werkG
                     tankZellPunkte, akkuZellRadius, akkuWert2, akkuZellVolumen, akkuZellPunkte,
                     akkuFormName, akkuZellTexte, (DatenVon(art) ? *DatenVon(art) : kArten[0]).akku,
                     akkuFuellProzent) {
-    Ruecksetzen();
+    KlassenName = "CQAreaMblKraftWerk";
     pWerkTexte = werkTexte;
     if (!mbl) return;
 
@@ -210,21 +211,6 @@ void CQAreaMblKraftWerk::LoescheTeile() {
     delete pSchaden;
     pSchaden = nullptr;
     for (CQVerlauf& v : aVerlauf) v.Leere();
-}
-
-void CQAreaMblKraftWerk::Ruecksetzen() {
-    KlassenName = "CQAreaMblKraftWerk";
-    LoescheTeile();
-    kw = KraftWerkWerte{};
-    bAkkuBenutzt = bReserve = bTankWechselGemeldet = bKuehlungKnapp = bVersorgungKnapp = 0;
-    bTankKnappGemeldet = bTankLeerGemeldet = 0;
-    lArt = -1;
-    lTreibStoffZellen = lArtCode = lVerlaufLaenge = lReserve = 0;
-    dVerlustAnteil = 0.0;
-    sWerkName.Empty();
-    sSchwellenText.Empty();
-    sWerkFormName.Empty();
-    ptReserve = CQPunkt();
 }
 
 double CQAreaMblKraftWerk::GibWaermeKapazitaet() const {
@@ -585,34 +571,29 @@ auto CQAreaMblKraftWerk::Reelle(W& w) -> std::array<decltype(&w.dWerkGroesse), k
             &w.dTemperatur,       &w.dMolMasse};
 }
 
+template <class S, class F>
+void CQAreaMblKraftWerk::Felder(S& s, F&& f) {
+    FolgeFeld(f, s.pWerkTexte);
+    for (auto* b : {&s.bAkkuBenutzt, &s.bReserve, &s.bTankWechselGemeldet, &s.bKuehlungKnapp, &s.bVersorgungKnapp,
+                    &s.bTankKnappGemeldet, &s.bTankLeerGemeldet})
+        f(*b);
+    for (auto* l : {&s.lArt, &s.lArtCode, &s.lVerlaufLaenge, &s.lReserve}) f(*l);
+    for (auto* d : Reelle(s.kw)) f(*d);
+    f(s.sWerkName);
+    f(s.sSchwellenText);
+    f(s.sWerkFormName);
+    f(s.ptReserve);
+    f.Objekt(s.pSchaden);
+}
+
 void CQAreaMblKraftWerk::Speichern(CQBinOStream& os) const {
     CQAreaMblAkku::Speichern(os);
-    SpeichereTexte(os, pWerkTexte);
-    for (uint8_t b : {bAkkuBenutzt, bReserve, bTankWechselGemeldet, bKuehlungKnapp, bVersorgungKnapp,
-                      bTankKnappGemeldet, bTankLeerGemeldet})
-        Schreibe(os, b);
-    for (int32_t l : {lArt, lArtCode, lVerlaufLaenge, lReserve}) Schreibe(os, l);
-    for (const double* d : Reelle(kw)) Schreibe(os, *d);
-    sWerkName.Speichern(os);
-    sSchwellenText.Speichern(os);
-    sWerkFormName.Speichern(os);
-    ptReserve.Speichern(os);
-    SpeichereObjekt(os, pSchaden);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblKraftWerk::Laden(CQBinIStream& is) {
     CQAreaMblAkku::Laden(is);
-    LadeTexte(is, pWerkTexte);
-    for (uint8_t* b : {&bAkkuBenutzt, &bReserve, &bTankWechselGemeldet, &bKuehlungKnapp,
-                       &bVersorgungKnapp, &bTankKnappGemeldet, &bTankLeerGemeldet})
-        Lese(is, *b);
-    for (int32_t* l : {&lArt, &lArtCode, &lVerlaufLaenge, &lReserve}) Lese(is, *l);
-    for (double* d : Reelle(kw)) Lese(is, *d);
-    sWerkName.Laden(is);
-    sSchwellenText.Laden(is);
-    sWerkFormName.Laden(is);
-    ptReserve.Laden(is);
-    LadeObjekt(is, pSchaden);
+    Felder(*this, FeldLeser{is});
     lTreibStoffZellen = GibZellAnzahl();
     dVerlustAnteil = 1.0 - std::pow(std::max(kw.dBrennGrad, 0.0), 0.25);
     for (CQVerlauf& v : aVerlauf) v.Leere();

@@ -62,10 +62,6 @@ public:
     // histories start empty.
     void Laden(CQBinIStream& is) override;
 
-    // Class name, no texts or damage state, every number at its start value.
-    // The battery and tank parts stay.
-    void Ruecksetzen();
-
     // Once per frame from the craft's step: cooling, histories, charging,
     // self-discharge, demand, production control, burn, empty-tank loss and
     // boost decay.
@@ -246,6 +242,8 @@ private:
     // The reals in stored order; const for a const record.
     template <class W>
     static auto Reelle(W& w) -> std::array<decltype(&w.dWerkGroesse), kReelle>;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Structure, heat, thresholds, texts and production from the kind.
     void RichteEin(int32_t art);

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -91,7 +92,7 @@ double Mittel(double summe, std::size_t anzahl) {
 namespace {
 
 template <class T>
-void SpeichereFolge(CQBinOStream& os, const std::vector<T*>* folge) {
+void SchreibeZellFolge(CQBinOStream& os, const std::vector<T*>* folge) {
     Schreibe(os, folge ? static_cast<int32_t>(folge->size()) : 0);
     if (!folge) return;
     for (const T* p : *folge) {
@@ -109,7 +110,7 @@ void FreieListe(std::vector<T*>*& folge) {
 }
 
 template <class T>
-void LadeFolge(CQBinIStream& is, std::vector<T*>*& folge, std::size_t recordBytes) {
+void LeseZellFolge(CQBinIStream& is, std::vector<T*>*& folge, std::size_t recordBytes) {
     FreieListe(folge);
     int32_t anzahl = 0;
     Lese(is, anzahl);
@@ -130,23 +131,23 @@ void LadeFolge(CQBinIStream& is, std::vector<T*>*& folge, std::size_t recordByte
 
 }  // namespace
 
-void CQAreaMblTank::SpeichereZustaende(CQBinOStream& os, const CQZustandFolge* folge) {
-    SpeichereFolge(os, folge);
+void CQAreaMblTank::SpeichereFolge(CQBinOStream& os, const CQZustandFolge* folge) {
+    SchreibeZellFolge(os, folge);
 }
-void CQAreaMblTank::SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* folge) {
-    SpeichereFolge(os, folge);
+void CQAreaMblTank::SpeichereFolge(CQBinOStream& os, const CQPunktFolge* folge) {
+    SchreibeZellFolge(os, folge);
 }
-void CQAreaMblTank::SpeichereTexte(CQBinOStream& os, const CQTextFolge* folge) {
-    SpeichereFolge(os, folge);
+void CQAreaMblTank::SpeichereFolge(CQBinOStream& os, const CQTextFolge* folge) {
+    SchreibeZellFolge(os, folge);
 }
-void CQAreaMblTank::LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge) {
-    LadeFolge(is, folge, kZustandBytes);
+void CQAreaMblTank::LadeFolge(CQBinIStream& is, CQZustandFolge*& folge) {
+    LeseZellFolge(is, folge, kZustandBytes);
 }
-void CQAreaMblTank::LadePunkte(CQBinIStream& is, CQPunktFolge*& folge) {
-    LadeFolge(is, folge, kPunktBytes);
+void CQAreaMblTank::LadeFolge(CQBinIStream& is, CQPunktFolge*& folge) {
+    LeseZellFolge(is, folge, kPunktBytes);
 }
-void CQAreaMblTank::LadeTexte(CQBinIStream& is, CQTextFolge*& folge) {
-    LadeFolge(is, folge, kTextBytes);
+void CQAreaMblTank::LadeFolge(CQBinIStream& is, CQTextFolge*& folge) {
+    LeseZellFolge(is, folge, kTextBytes);
 }
 // ------------------------------------------------------------ cells
 
@@ -533,46 +534,6 @@ CQString CQAreaMblTank::GibNamensText(bool mitKlasse) const {
 
 // ------------------------------------------------------------ record
 
-void CQAreaMblTank::Speichern(CQBinOStream& os) const {
-    const TankWerte& w = werte;
-    Schreibe(os, bVorhanden);
-    Schreibe(os, bUnbegrenzt);
-    Schreibe(os, w.lAnzeigeA);
-    Schreibe(os, w.lAnzeigeB);
-    Schreibe(os, w.cFarbeA);
-    Schreibe(os, w.cFarbeB);
-    Schreibe(os, w.lZellAnzahl);
-    Schreibe(os, w.lDichteKlasse);
-    Schreibe(os, w.lTreibStoff);
-    for (const double* d : Reelle(w)) Schreibe(os, *d);
-    sStoffSymbol.Speichern(os);
-    sKlassenSymbol.Speichern(os);
-    sFormName.Speichern(os);
-    SpeichereZustaende(os, zellen.pZustaende);
-    SpeicherePunkte(os, zellen.pPunkte);
-    SpeichereTexte(os, zellen.pTexte);
-}
-
-void CQAreaMblTank::Laden(CQBinIStream& is) {
-    TankWerte& w = werte;
-    Lese(is, bVorhanden);
-    Lese(is, bUnbegrenzt);
-    Lese(is, w.lAnzeigeA);
-    Lese(is, w.lAnzeigeB);
-    Lese(is, w.cFarbeA);
-    Lese(is, w.cFarbeB);
-    Lese(is, w.lZellAnzahl);
-    Lese(is, w.lDichteKlasse);
-    Lese(is, w.lTreibStoff);
-    for (double* d : Reelle(w)) Lese(is, *d);
-    sStoffSymbol.Laden(is);
-    sKlassenSymbol.Laden(is);
-    sFormName.Laden(is);
-    LadeZustaende(is, zellen.pZustaende);
-    LadePunkte(is, zellen.pPunkte);
-    LadeTexte(is, zellen.pTexte);
-}
-
 template <class W>
 auto CQAreaMblTank::Reelle(W& w) -> std::array<decltype(&w.dStrukturMasse), kReelle> {
     return {&w.dStrukturMasse,   &w.dStrukturDichte,   &w.dKapazitaet,       &w.dInhalt,
@@ -581,3 +542,28 @@ auto CQAreaMblTank::Reelle(W& w) -> std::array<decltype(&w.dStrukturMasse), kRee
             &w.dStoffDichte,     &w.dDichteVerhaeltnis, &w.dWirkungsGrad,    &w.dEnergieGrenzVg,
             &w.dEnergieZehntelC, &w.dMittlererZustand, &w.dReserve,          &w.dUmfuellSumme};
 }
+
+template <class S, class F>
+void CQAreaMblTank::Felder(S& s, F&& f) {
+    auto& w = s.werte;
+    f(s.bVorhanden);
+    f(s.bUnbegrenzt);
+    f(w.lAnzeigeA);
+    f(w.lAnzeigeB);
+    f(w.cFarbeA);
+    f(w.cFarbeB);
+    f(w.lZellAnzahl);
+    f(w.lDichteKlasse);
+    f(w.lTreibStoff);
+    for (auto* d : Reelle(w)) f(*d);
+    f(s.sStoffSymbol);
+    f(s.sKlassenSymbol);
+    f(s.sFormName);
+    FolgeFeld(f, s.zellen.pZustaende);
+    FolgeFeld(f, s.zellen.pPunkte);
+    FolgeFeld(f, s.zellen.pTexte);
+}
+
+void CQAreaMblTank::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
+void CQAreaMblTank::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }

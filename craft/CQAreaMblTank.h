@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -183,12 +184,28 @@ public:
     // Lists as a count and plain records. Loading frees the old list; a
     // count of 0 or less leaves it absent, a damaged count reads no more
     // than the stream holds and at most kMaxZellen.
-    static void SpeichereZustaende(CQBinOStream& os, const CQZustandFolge* folge);
-    static void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* folge);
-    static void SpeichereTexte(CQBinOStream& os, const CQTextFolge* folge);
-    static void LadeZustaende(CQBinIStream& is, CQZustandFolge*& folge);
-    static void LadePunkte(CQBinIStream& is, CQPunktFolge*& folge);
-    static void LadeTexte(CQBinIStream& is, CQTextFolge*& folge);
+    static void SpeichereFolge(CQBinOStream& os, const CQZustandFolge* folge);
+    static void SpeichereFolge(CQBinOStream& os, const CQPunktFolge* folge);
+    static void SpeichereFolge(CQBinOStream& os, const CQTextFolge* folge);
+    static void LadeFolge(CQBinIStream& is, CQZustandFolge*& folge);
+    static void LadeFolge(CQBinIStream& is, CQPunktFolge*& folge);
+    static void LadeFolge(CQBinIStream& is, CQTextFolge*& folge);
+    // One of these lists in a field list.
+    template <class F, class Folge>
+    static void FolgeFeld(const F& f, Folge& folge) {
+        if constexpr (IstLeser<F>)
+            LadeFolge(f.is, folge);
+        else
+            SpeichereFolge(f.os, folge);
+    }
+    // The battery's and the engine's cells: points, texts, states (the
+    // tank's own keep the states first).
+    template <class F, class Zellen>
+    static void ZellenFeld(const F& f, Zellen& zellen) {
+        FolgeFeld(f, zellen.pPunkte);
+        FolgeFeld(f, zellen.pTexte);
+        FolgeFeld(f, zellen.pZustaende);
+    }
 
 protected:
     // Field position of a point relative to the craft, turned with it.
@@ -245,6 +262,8 @@ private:
     static auto Reelle(W& w) -> std::array<decltype(&w.dStrukturMasse), kReelle>;
     // Takes the amount when the content exceeds it.
     double Gib(double menge, double verlust);
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQZellen zellen;  // points unrotated; texts kept, not read
     CQString sFormName;                        // outline shape that shows the tank

@@ -9,6 +9,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAbStrahlung.h"
@@ -95,7 +96,7 @@ uint32_t UrheberId(const CQAreaMbl* mbl) {
 
 // ------------------------------------------------------------ set-up
 
-CQAreaMblTreibWerk::CQAreaMblTreibWerk() { Ruecksetzen(); }
+CQAreaMblTreibWerk::CQAreaMblTreibWerk() { KlassenName = "CQAreaMblTreibWerk"; }
 
 CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil) : CQAreaMblTreibWerk() { SetzeMbl(mobil); }
 
@@ -113,7 +114,7 @@ CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil, int32_t typ, double wer
         art == kArtUran || art == kArtProTec ? CQElemente::WasserStoff : CQElemente::Helium;
     Einrichten(stoff, kDichteKlasse, tankZellGroesse, tankZellVolumen, tankZellPunkte,
                tankFormName, tankZellTexte, unbegrenzt, fuellProzent);
-    Ruecksetzen();
+    KlassenName = "CQAreaMblTreibWerk";  // Einrichten names the tank
     if (!mobil) {
         // Nothing to equip: the lists are freed with the engine.
         einheiten.Uebernimm(einheitPunkte, einheitTexte);
@@ -167,17 +168,6 @@ CQAreaMblTreibWerk::CQAreaMblTreibWerk(CQAreaMbl* mobil, int32_t typ, double wer
 }
 
 CQAreaMblTreibWerk::~CQAreaMblTreibWerk() { einheiten.Freie(); }
-
-void CQAreaMblTreibWerk::Ruecksetzen() {
-    KlassenName = "CQAreaMblTreibWerk";
-    einheiten.Freie();
-    for (CQVerlauf& v : verlauf) v.Leere();
-    sReserveText.Empty();
-    sSchwellenText.Empty();
-    sFormName.Empty();
-    sStatusText.Empty();
-    w = TreibWerkWerte{};
-}
 
 CQAreaMblKraftWerk* CQAreaMblTreibWerk::GibKraftWerk() const {
     return pMbl ? pMbl->GibKraftWerk() : nullptr;
@@ -799,27 +789,24 @@ auto CQAreaMblTreibWerk::Reelle(W& t) -> std::array<decltype(&t.dWertA), kReelle
             &t.dGas,            &t.dReserveBeschl,    &t.dTemperatur};
 }
 
+template <class S, class F>
+void CQAreaMblTreibWerk::Felder(S& s, F&& f) {
+    auto& w = s.w;
+    ZellenFeld(f, s.einheiten);
+    for (auto* t : {&s.sReserveText, &s.sSchwellenText, &s.sFormName, &s.sStatusText}) f(*t);
+    for (auto* d : Reelle(w)) f(*d);
+    for (auto* l : {&w.lStatusHalt, &w.lVerlaufLaenge, &w.lTyp, &w.lEinheitAnzahl}) f(*l);
+    for (auto* b : {&w.bVerfuegbar, &w.bLaeuft, &w.bSputter, &w.bBooster}) f(*b);
+}
+
 void CQAreaMblTreibWerk::Speichern(CQBinOStream& os) const {
     CQAreaMblTank::Speichern(os);
-    SpeicherePunkte(os, einheiten.pPunkte);
-    SpeichereTexte(os, einheiten.pTexte);
-    SpeichereZustaende(os, einheiten.pZustaende);
-    for (const CQString* s : {&sReserveText, &sSchwellenText, &sFormName, &sStatusText})
-        s->Speichern(os);
-    for (const double* d : Reelle(w)) Schreibe(os, *d);
-    for (int32_t l : {w.lStatusHalt, w.lVerlaufLaenge, w.lTyp, w.lEinheitAnzahl}) Schreibe(os, l);
-    for (uint8_t b : {w.bVerfuegbar, w.bLaeuft, w.bSputter, w.bBooster}) Schreibe(os, b);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblTreibWerk::Laden(CQBinIStream& is) {
     CQAreaMblTank::Laden(is);
-    LadePunkte(is, einheiten.pPunkte);
-    LadeTexte(is, einheiten.pTexte);
-    LadeZustaende(is, einheiten.pZustaende);
-    for (CQString* s : {&sReserveText, &sSchwellenText, &sFormName, &sStatusText}) s->Laden(is);
-    for (double* d : Reelle(w)) Lese(is, *d);
-    for (int32_t* l : {&w.lStatusHalt, &w.lVerlaufLaenge, &w.lTyp, &w.lEinheitAnzahl}) Lese(is, *l);
-    for (uint8_t* b : {&w.bVerfuegbar, &w.bLaeuft, &w.bSputter, &w.bBooster}) Lese(is, *b);
+    Felder(*this, FeldLeser{is});
     w.dVerlustAnteil = 1.0 - std::sqrt(std::max(w.dWirkungsGrad, 0.0));
     w.lStartZahl = 0;
     for (CQVerlauf& v : verlauf) v.Leere();

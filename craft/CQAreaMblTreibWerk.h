@@ -66,11 +66,6 @@ public:
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
-    // Class name, no unit lists, texts empty, every value 0 but the design
-    // factor, the engine condition, the smoke factor, the type and the
-    // available switch. The tank part stays.
-    void Ruecksetzen();
-
     // Back reference, shared with the tank part.
     void SetzeAreaMbl(CQAreaMbl* mobil) { SetzeMbl(mobil); }
     CQAreaMbl* GibAreaMbl() const { return pMbl; }
@@ -328,6 +323,8 @@ private:
     // The thirty-five stored reals in their order; const for a const record.
     template <class W>
     static auto Reelle(W& werte) -> std::array<decltype(&werte.dWertA), kReelle>;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Cooling of the frame; the craft takes the heat.
     void Kuehle();

@@ -10,6 +10,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAnimCo.h"
@@ -112,36 +113,31 @@ const CQPunkt* CQAreaMblWaffen::GibErstenMarkPunkt() const {
 
 bool CQAreaMblWaffen::IstSchadenAn() const { return !pMobil || pMobil->IstSchadenAn(); }
 
+template <class S, class F>
+void CQAreaMblWaffen::Felder(S& s, F&& f) {
+    f.Objekt(s.pSchaden);
+    f(s.lNaechsteId);
+    f(s.bZivil);
+    f(s.bZerstoert);
+    for (auto* d : {&s.dReichweite, &s.dKleinsteReichweite, &s.dWirkungsGrad, &s.dWerkGroesse, &s.dMarkGroesse,
+                    &s.dMasseWert, &s.dSpezMasse, &s.dWaermeKapazitaet, &s.dMasse, &s.dLetzterVorhalt, &s.dZustand,
+                    &s.dMittlererZustand})
+        f(*d);
+    f.Liste(s.aWaffen);
+    f(s.sName);
+    CQAreaMblTank::FolgeFeld(f, s.pMarkPunkte);
+    CQAreaMblTank::FolgeFeld(f, s.pTexte);
+}
+
 void CQAreaMblWaffen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pSchaden);
-    Schreibe(os, lNaechsteId);
-    Schreibe(os, bZivil);
-    Schreibe(os, bZerstoert);
-    for (double d : {dReichweite, dKleinsteReichweite, dWirkungsGrad, dWerkGroesse, dMarkGroesse, dMasseWert,
-                     dSpezMasse, dWaermeKapazitaet, dMasse, dLetzterVorhalt, dZustand, dMittlererZustand})
-        Schreibe(os, d);
-    SpeichereListe(os, aWaffen);
-    sName.Speichern(os);
-    CQAreaMblTank::SpeicherePunkte(os, pMarkPunkte);
-    CQAreaMblTank::SpeichereTexte(os, pTexte);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblWaffen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pSchaden);
-    Lese(is, lNaechsteId);
-    Lese(is, bZivil);
-    Lese(is, bZerstoert);
-    for (double* d : {&dReichweite, &dKleinsteReichweite, &dWirkungsGrad, &dWerkGroesse, &dMarkGroesse,
-                      &dMasseWert, &dSpezMasse, &dWaermeKapazitaet, &dMasse, &dLetzterVorhalt, &dZustand,
-                      &dMittlererZustand})
-        Lese(is, *d);
-    LadeListe(is, aWaffen);
-    sName.Laden(is);
-    CQAreaMblTank::LadePunkte(is, pMarkPunkte);
+    Felder(*this, FeldLeser{is});
     lMarkPunktZahl = pMarkPunkte ? static_cast<int32_t>(pMarkPunkte->size()) : 0;
-    CQAreaMblTank::LadeTexte(is, pTexte);
 }
 
 void CQAreaMblWaffen::AddWaffe(double bestand, int32_t typ, int32_t gruppe, const CQPunkt& montage,

@@ -126,6 +126,8 @@ public:
     void Zeichne(CQTamerixArea* feld);
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Hull density, compartments' specific mass and element densities; a
     // missing part or element counts 0.
     struct Dichten {

@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
 
@@ -162,12 +163,12 @@ constexpr int32_t kLetztesNatuerliches = 92;
 
 // --- CQElem ---
 
-CQElem::CQElem() { Ruecksetzen(); }
+CQElem::CQElem() { KlassenName = "CQElem"; }
 
 CQElem::CQElem(int32_t nummer, double atomMasse, double dichte, const CQString& symbol,
                const CQString& name, double bestand, double volumenJeEinheit, double waerme,
-               double schmelzPunkt, uint8_t natuerlich, uint8_t zweites) {
-    Ruecksetzen();
+               double schmelzPunkt, uint8_t natuerlich, uint8_t zweites)
+    : CQElem() {
     bNatuerlich = natuerlich;
     bZweites = zweites;
     lNummer = nummer;
@@ -181,54 +182,35 @@ CQElem::CQElem(int32_t nummer, double atomMasse, double dichte, const CQString& 
     sName = name;
 }
 
-void CQElem::Ruecksetzen() {
-    KlassenName = "CQElem";
-    bNatuerlich = bZweites = 0;
-    lNummer = 0;
-    dAtomMasse = dDichte = dWaerme = dSchmelzPunkt = dBestand = dReserve = dVolumenJeEinheit = 0.0;
-    sSymbol.Empty();
-    sName.Empty();
+template <class S, class F>
+void CQElem::Felder(S& s, F&& f) {
+    f(s.bNatuerlich);
+    f(s.bZweites);
+    f(s.lNummer);
+    for (auto* d : {&s.dAtomMasse, &s.dDichte, &s.dWaerme, &s.dSchmelzPunkt, &s.dBestand, &s.dReserve,
+                    &s.dVolumenJeEinheit})
+        f(*d);
+    f(s.sSymbol);
+    f(s.sName);
 }
 
 void CQElem::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, bNatuerlich);
-    Schreibe(os, bZweites);
-    Schreibe(os, lNummer);
-    for (double d : {dAtomMasse, dDichte, dWaerme, dSchmelzPunkt, dBestand, dReserve, dVolumenJeEinheit})
-        Schreibe(os, d);
-    sSymbol.Speichern(os);
-    sName.Speichern(os);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQElem::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, bNatuerlich);
-    Lese(is, bZweites);
-    Lese(is, lNummer);
-    for (double* d : {&dAtomMasse, &dDichte, &dWaerme, &dSchmelzPunkt, &dBestand, &dReserve,
-                      &dVolumenJeEinheit})
-        Lese(is, *d);
-    sSymbol.Laden(is);
-    sName.Laden(is);
+    Felder(*this, FeldLeser{is});
 }
 
 // --- CQElemente ---
 
-CQElemente::CQElemente() { Ruecksetzen(); }
+CQElemente::CQElemente() { KlassenName = "CQElemente"; }
 
-CQElemente::CQElemente(CQTamerixArea* area) {
-    Ruecksetzen();
-    FuelleTabelle(area);
-}
+CQElemente::CQElemente(CQTamerixArea* area) : CQElemente() { FuelleTabelle(area); }
 
 CQElemente::~CQElemente() { LoescheListe(); }
-
-void CQElemente::Ruecksetzen() {
-    KlassenName = "CQElemente";
-    LoescheListe();
-    for (double* d : WerteVon(*this)) *d = 0.0;
-}
 
 void CQElemente::LoescheListe() {
     if (!pListe) return;
@@ -250,23 +232,30 @@ auto CQElemente::WerteVon(T& t) -> std::array<decltype(&t.dRhoH), kWerteAnzahl> 
             &t.dMinTeilchenMasse};
 }
 
-void CQElemente::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    if (pListe)
-        SpeichereListe(os, *pListe);
+// The element list (a missing one is stored empty), then the values.
+template <class S, class F>
+void CQElemente::Felder(S& s, F&& f) {
+    static const std::vector<CQElem*> kLeer;
+    if constexpr (IstLeser<F>)
+        f.Liste(*s.pListe);
     else
-        Schreibe(os, int32_t{0});
-    for (const double* d : WerteVon(*this)) Schreibe(os, *d);
+        f.Liste(s.pListe ? *s.pListe : kLeer);
+    for (auto* d : WerteVon(s)) f(*d);
 }
 
+void CQElemente::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Felder(*this, FeldSchreiber{os});
+}
+
+// The stored list replaces the elements.
 void CQElemente::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     if (pListe)
         ::LoescheListe(*pListe);
     else
         pListe = new std::vector<CQElem*>();
-    LadeListe(is, *pListe);
-    for (double* d : WerteVon(*this)) Lese(is, *d);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQElemente::NeuesElement(int32_t nummer, double atomMasse, double dichte, const char* symbol,

@@ -31,9 +31,8 @@ public:
     // Two flags (1 byte each), number (4 bytes), seven reals, symbol, name.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
-
-    // Class name, every field zero.
-    void Ruecksetzen();
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     uint8_t bNatuerlich = 0;        // 1 for the elements 1 to 92
     uint8_t bZweites = 0;           // 0 in the built table; stored only
@@ -157,8 +156,8 @@ public:
     double GibMinTeilchenMasse() const { return dMinTeilchenMasse; }
 
 private:
-    // Class name, list deleted, every value 0; the area stays.
-    void Ruecksetzen();
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     void NeuesElement(int32_t nummer, double atomMasse, double dichte, const char* symbol,
                       const char* name, double waerme, double schmelzPunkt, uint8_t natuerlich);
     void LoescheListe();

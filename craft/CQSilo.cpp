@@ -4,6 +4,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 
@@ -20,30 +21,22 @@ void CQSilo::SetzeElemente(CQElemente* tabelle) {
     pElemente = tabelle;
 }
 
+template <class S, class F>
+void CQSilo::Felder(S& s, F&& f) {
+    f.Objekt(s.pElemente);
+    for (auto* d : {&s.dEinheitenKapazitaet, &s.dMassenKapazitaet, &s.dVolumenKapazitaet, &s.dEinheiten, &s.dMasse,
+                    &s.dVolumen, &s.dZustand, &s.dEigenMasse})
+        f(*d);
+}
+
 void CQSilo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pElemente);
-    Schreibe(os, dEinheitenKapazitaet);
-    Schreibe(os, dMassenKapazitaet);
-    Schreibe(os, dVolumenKapazitaet);
-    Schreibe(os, dEinheiten);
-    Schreibe(os, dMasse);
-    Schreibe(os, dVolumen);
-    Schreibe(os, dZustand);
-    Schreibe(os, dEigenMasse);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQSilo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pElemente);
-    Lese(is, dEinheitenKapazitaet);
-    Lese(is, dMassenKapazitaet);
-    Lese(is, dVolumenKapazitaet);
-    Lese(is, dEinheiten);
-    Lese(is, dMasse);
-    Lese(is, dVolumen);
-    Lese(is, dZustand);
-    Lese(is, dEigenMasse);
+    Felder(*this, FeldLeser{is});
 }
 
 double CQSilo::GibEinheitMasse(const int32_t& index) const {

@@ -68,6 +68,8 @@ public:
     void SetzeEigenMasse(double masse) { dEigenMasse = masse; }
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     CQElemente* pElemente = nullptr;        // owned; stock fields = units held
     CQAreaMbl* pAreaMbl = nullptr;          // not owned, not stored
     double dEinheitenKapazitaet = 50000.0;  // stored only

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
@@ -142,45 +143,32 @@ void CQWaffeKK::Loesche() {
     pSchaden = nullptr;
 }
 
-void CQWaffeKK::Speichern(CQBinOStream& os) const {
-    ptOrt.Speichern(os);
-    sAusfuehrung.Speichern(os);
-    sModell.Speichern(os);
-    for (double d : {dLaenge, dBreite, dMasse, dMaxReichweite, dReichweite, dMuendungsGeschw, dGeschwStreuung,
-                     dMagazin, dGeladen, dLadeRate, dKapazitaet, dVorrat, dKaliber, dGeschossDichte,
-                     dGeschossMasse, dWirkungsgrad, dLadeEnergie, dSpannEnergie, dSchussEnergie,
-                     dExtraSchussEnergie, dEnergiePuffer, dRichtung, dTrefferFaktor, dZustand, dSpannZeit,
-                     dSpannRate, dNachSchussZeit, dNachSchussRate, dLetzterVorhalt})
-        Schreibe(os, d);
-    for (int32_t l : {lZiel, lTyp, lGruppe, lId, lReserve, lAusstehend, lSalve}) Schreibe(os, l);
-    for (uint8_t b : {bEnergieBereit, bGeladen, bFeuer, bUnMunition, aReserve[0], aReserve[1], aReserve[2],
-                      aReserve[3]})
-        Schreibe(os, b);
-    SpeichereObjekt(os, pUmriss);
-    SpeichereObjekt(os, pMarken);
-    SpeichereObjekt(os, pSchaden);
+// No root record: the place first.
+template <class S, class F>
+void CQWaffeKK::Felder(S& s, F&& f) {
+    f(s.ptOrt);
+    f(s.sAusfuehrung);
+    f(s.sModell);
+    for (auto* d : {&s.dLaenge, &s.dBreite, &s.dMasse, &s.dMaxReichweite, &s.dReichweite, &s.dMuendungsGeschw,
+                    &s.dGeschwStreuung, &s.dMagazin, &s.dGeladen, &s.dLadeRate, &s.dKapazitaet, &s.dVorrat,
+                    &s.dKaliber, &s.dGeschossDichte, &s.dGeschossMasse, &s.dWirkungsgrad, &s.dLadeEnergie,
+                    &s.dSpannEnergie, &s.dSchussEnergie, &s.dExtraSchussEnergie, &s.dEnergiePuffer, &s.dRichtung,
+                    &s.dTrefferFaktor, &s.dZustand, &s.dSpannZeit, &s.dSpannRate, &s.dNachSchussZeit,
+                    &s.dNachSchussRate, &s.dLetzterVorhalt})
+        f(*d);
+    for (auto* l : {&s.lZiel, &s.lTyp, &s.lGruppe, &s.lId, &s.lReserve, &s.lAusstehend, &s.lSalve}) f(*l);
+    for (auto* b : {&s.bEnergieBereit, &s.bGeladen, &s.bFeuer, &s.bUnMunition}) f(*b);
+    f(s.aReserve);
+    f.Objekt(s.pUmriss);
+    f.Objekt(s.pMarken);
+    f.Objekt(s.pSchaden);
 }
 
+void CQWaffeKK::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
 void CQWaffeKK::Laden(CQBinIStream& is) {
-    ptOrt.Laden(is);
-    sAusfuehrung.Laden(is);
-    sModell.Laden(is);
-    double* reelle[] = {&dLaenge,         &dBreite,        &dMasse,         &dMaxReichweite, &dReichweite,
-                        &dMuendungsGeschw, &dGeschwStreuung, &dMagazin,      &dGeladen,       &dLadeRate,
-                        &dKapazitaet,     &dVorrat,        &dKaliber,       &dGeschossDichte, &dGeschossMasse,
-                        &dWirkungsgrad,   &dLadeEnergie,   &dSpannEnergie,  &dSchussEnergie, &dExtraSchussEnergie,
-                        &dEnergiePuffer,  &dRichtung,      &dTrefferFaktor, &dZustand,       &dSpannZeit,
-                        &dSpannRate,      &dNachSchussZeit, &dNachSchussRate, &dLetzterVorhalt};
-    for (double* d : reelle) Lese(is, *d);
+    Felder(*this, FeldLeser{is});
     dVerlustAnteil = 1.0 - std::pow(dWirkungsgrad, 0.25);
-    int32_t* ganze[] = {&lZiel, &lTyp, &lGruppe, &lId, &lReserve, &lAusstehend, &lSalve};
-    for (int32_t* l : ganze) Lese(is, *l);
-    uint8_t* flags[] = {&bEnergieBereit, &bGeladen,    &bFeuer,      &bUnMunition,
-                        &aReserve[0],    &aReserve[1], &aReserve[2], &aReserve[3]};
-    for (uint8_t* b : flags) Lese(is, *b);
-    LadeObjekt(is, pUmriss);
-    LadeObjekt(is, pMarken);
-    LadeObjekt(is, pSchaden);
 }
 
 void CQWaffeKK::Stoppe() {

@@ -176,6 +176,8 @@ public:
     uint8_t aReserve[4] = {0, 0, 0, 0};
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Buffer first, then the battery down to its 5 % rest; false when the
     // phase must wait.
     bool ZieheEnergie(double bedarf, CQAreaMbl* mbl);

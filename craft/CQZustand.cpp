@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "draw/CQFarbTab.h"
@@ -51,16 +52,20 @@ int32_t CQZustand::GibAnzahl() const {
     return pSchaeden && pSchaeden->pListe ? static_cast<int32_t>(pSchaeden->pListe->size()) : 0;
 }
 
+template <class S, class F>
+void CQZustand::Felder(S& s, F&& f) {
+    f.Objekt(s.pSchaeden);
+    f(s.dZustand);
+}
+
 void CQZustand::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pSchaeden);
-    Schreibe(os, dZustand);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQZustand::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pSchaeden);
-    Lese(is, dZustand);
+    Felder(*this, FeldLeser{is});
 }
 
 CQZustand::Ziel CQZustand::BerechneZiel(double zustand, double groesse, bool fein) {

@@ -86,6 +86,8 @@ public:
     int32_t GibAnzahl() const;
 
 private:
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Target count, scatter radius, pixel shape and base size of the marks.
     struct Ziel {
         int32_t lAnzahl = 0;

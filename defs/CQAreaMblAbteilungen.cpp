@@ -1,9 +1,9 @@
 #include "defs/CQAreaMblAbteilungen.h"
 
 #include "area/CQTamerixArea.h"
-#include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
 #include "craft/CQElemente.h"
@@ -36,13 +36,10 @@ CQAreaMblAbteilungen::~CQAreaMblAbteilungen() {
 }
 
 void CQAreaMblAbteilungen::Ruecksetzen() {
-    KlassenName = "CQAreaMblAbteilungen";
     pBesitzer = nullptr;
     delete pSchaden;
     pSchaden = nullptr;
-    lReserve = 0;
-    dVolumen = dDichte = dMasse = dBesatzung = 0.0;
-    dZustand = 1.0;
+    w = Werte{};
 }
 
 void CQAreaMblAbteilungen::RichteEin(CQAreaMbl* mobil, double volumen, double besatzungsFaktor) {
@@ -50,7 +47,7 @@ void CQAreaMblAbteilungen::RichteEin(CQAreaMbl* mobil, double volumen, double be
     if (!mobil) return;
     pBesitzer = mobil;
     pSchaden = new CQZustand();
-    dVolumen = volumen;
+    w.dVolumen = volumen;
 
     // Structure elements scale with the edition, the hull's share does not.
     const CQTamerixArea* area = mobil->HolArea();
@@ -59,11 +56,11 @@ void CQAreaMblAbteilungen::RichteEin(CQAreaMbl* mobil, double volumen, double be
                                           0.3 * tabelle->GibDichte(kAluminium)
                                     : 0.0;
     const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
-    dMasse = volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
-    dDichte = volumen != 0.0 ? dMasse / volumen : 0.0;
+    w.dMasse = volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);
+    w.dDichte = volumen != 0.0 ? w.dMasse / volumen : 0.0;
 
     const double nenner = mobil->GibRadius() + 6.0;
-    dBesatzung = nenner != 0.0 ? (volumen / nenner + 3.0) * besatzungsFaktor : 0.0;
+    w.dBesatzung = nenner != 0.0 ? (volumen / nenner + 3.0) * besatzungsFaktor : 0.0;
     VerteileBesatzung();
 }
 
@@ -71,30 +68,25 @@ void CQAreaMblAbteilungen::VerteileBesatzung() {
     for (int32_t i = 0; i < kAnzahl; ++i) {
         Abteilung& a = aAbteilungen[static_cast<size_t>(i)];
         a.sName = kAnteile[i].name;
-        a.dBesatzung = kAnteile[i].anteil * dBesatzung;
+        a.dBesatzung = kAnteile[i].anteil * w.dBesatzung;
         a.dWert1 = 0.0;
         a.dWert2 = 1.0;
     }
 }
 
+template <class S, class F>
+void CQAreaMblAbteilungen::Felder(S& s, F&& f) {
+    f.Objekt(s.pSchaden);
+    Werte::Felder(s.w, f);
+    for (auto& a : s.aAbteilungen) Abteilung::Felder(a, f);
+}
+
 void CQAreaMblAbteilungen::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pSchaden);
-    Schreibe(os, lReserve);
-    for (double d : {dVolumen, dDichte, dMasse, dZustand, dBesatzung}) Schreibe(os, d);
-    for (const Abteilung& a : aAbteilungen) {
-        a.sName.Speichern(os);
-        for (double d : {a.dBesatzung, a.dWert1, a.dWert2}) Schreibe(os, d);
-    }
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAreaMblAbteilungen::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pSchaden);
-    Lese(is, lReserve);
-    for (double* d : {&dVolumen, &dDichte, &dMasse, &dZustand, &dBesatzung}) Lese(is, *d);
-    for (Abteilung& a : aAbteilungen) {
-        a.sName.Laden(is);
-        for (double* d : {&a.dBesatzung, &a.dWert1, &a.dWert2}) Lese(is, *d);
-    }
+    Felder(*this, FeldLeser{is});
 }

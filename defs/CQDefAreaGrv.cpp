@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQElemente.h"
 
 namespace {
@@ -107,12 +108,9 @@ const TypZeile kTypen[] = {
 
 }  // namespace
 
-CQDefAreaGrv::CQDefAreaGrv() { Initialisiere(); }
+CQDefAreaGrv::CQDefAreaGrv() { KlassenName = "CQDefAreaGrv"; }
 
-CQDefAreaGrv::CQDefAreaGrv(CQTamerixAreaObj* besitzer) {
-    Initialisiere();
-    Besitzer = besitzer;
-}
+CQDefAreaGrv::CQDefAreaGrv(CQTamerixAreaObj* besitzer) : CQDefAreaGrv() { Besitzer = besitzer; }
 
 CQDefAreaGrv::~CQDefAreaGrv() {
     Besitzer = nullptr;
@@ -120,48 +118,46 @@ CQDefAreaGrv::~CQDefAreaGrv() {
     delete Zusatz;
 }
 
-void CQDefAreaGrv::Initialisiere() {
-    KlassenName = "CQDefAreaGrv";
-    Art = Ebene = Layer = Ecken = ModRegen = -1;
-    GeoWoherMax = 1000;
-    GeoWoherZeit = 8;
-    DrehDx = kZufallsDreh;
-    Radius = Gamma = TrefferEffekt = 0.0;
-    Zustand = 1.0;
-    Name = "DEFGRV0";
-    Bild.Empty();
-    Info1 = "DEFGRV1";
-    Info2 = "DEFGRV2";
-    Zusatz = nullptr;
-    Typen.clear();
-    TypNamen = CQMapStringToPtr();
+template <class S, class F>
+void CQDefAreaGrv::Felder(S& s, F&& f) {
+    f(s.Art);
+    f(s.Ebene);
+    f(s.Layer);
+    f(s.Ecken);
+    f(s.ModRegen);
+    f(s.GeoWoherMax);
+    f(s.GeoWoherZeit);
+    f(s.DrehDx);
+    f(s.Radius);
+    f(s.Gamma);
+    f(s.TrefferEffekt);
+    f(s.Zustand);
+    f(s.Name);
+    f(s.Bild);
+    f(s.Info1);
+    f(s.Info2);
+    f.Objekt(s.Zusatz);
+    if constexpr (IstLeser<F>)
+        s.LadeTypen(f.is);
+    else
+        f.Liste(s.Typen);
 }
 
 void CQDefAreaGrv::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    for (int32_t wert : {Art, Ebene, Layer, Ecken, ModRegen, GeoWoherMax, GeoWoherZeit}) Schreibe(os, wert);
-    for (double wert : {DrehDx, Radius, Gamma, TrefferEffekt, Zustand}) Schreibe(os, wert);
-    for (const CQString* text : {&Name, &Bild, &Info1, &Info2}) text->Speichern(os);
-    SpeichereObjekt(os, Zusatz);
-    Schreibe(os, static_cast<int32_t>(Typen.size()));
-    for (const CQDefAreaGrv* def : Typen) SpeichereObjekt(os, def);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQDefAreaGrv::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    for (int32_t* wert : {&Art, &Ebene, &Layer, &Ecken, &ModRegen, &GeoWoherMax, &GeoWoherZeit})
-        Lese(is, *wert);
-    for (double* wert : {&DrehDx, &Radius, &Gamma, &TrefferEffekt, &Zustand}) Lese(is, *wert);
-    for (CQString* text : {&Name, &Bild, &Info1, &Info2}) text->Laden(is);
-    std::string klasse;
-    if (LeseObjektKopf(is, klasse)) {
-        if (!Zusatz) Zusatz = ErzeugeGeladenes<CQObjekt>(is, klasse);
-        if (!Zusatz) return;
-        Zusatz->Laden(is);
-    }
+    Felder(*this, FeldLeser{is});
+}
+
+void CQDefAreaGrv::LadeTypen(CQBinIStream& is) {
     int32_t anzahl = 0;
     Lese(is, anzahl);
     // A damaged count stops at the end of the stream.
+    std::string klasse;
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         if (!LeseObjektKopf(is, klasse)) continue;
         CQDefAreaGrv* def = ErzeugeGeladenes<CQDefAreaGrv>(is, klasse);

@@ -32,10 +32,10 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // Loaded entries are appended to what the catalogue holds.
     void Laden(CQBinIStream& is) override;
+    // The type fields, the extra object and the catalogue's types.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    // Class name and every default; Zusatz, Typen and TypNamen emptied
-    // without deleting anything.
-    void Initialisiere();
     // The catalogue takes the definition; a name already present keeps its
     // first definition in the map.
     void AddTyp(CQDefAreaGrv* def);
@@ -72,11 +72,16 @@ public:
     double Gamma = 0.0;          // density
     double TrefferEffekt = 0.0;  // 0 or less: at random
     double Zustand = 1.0;        // starting condition
-    CQString Name;               // the catalogue key
+    CQString Name = "DEFGRV0";   // the catalogue key
     CQString Bild;               // empty: the body's default picture
-    CQString Info1;
-    CQString Info2;
+    CQString Info1 = "DEFGRV1";
+    CQString Info2 = "DEFGRV2";
     CQObjekt* Zusatz = nullptr;  // owned; never filled, but stored
     std::vector<CQDefAreaGrv*> Typen;  // owned; the root's entries in adding order
     CQMapStringToPtr TypNamen;         // name to TypEintrag; the root's only
+
+private:
+    // Appends the stored types through AddTyp; a type whose record broke
+    // off ends the list and is dropped.
+    void LadeTypen(CQBinIStream& is);
 };

@@ -8,6 +8,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
@@ -82,62 +83,73 @@ void Ersetze(CQDefAreaMbl::TextFolge*& feld, CQDefAreaMbl::TextFolge* neu) {
     feld = neu;
 }
 
-void SpeicherePunkte(CQBinOStream& os, const CQPunktFolge* punkte) {
-    Schreibe(os, static_cast<int32_t>(punkte ? punkte->size() : 0));
-    if (!punkte) return;
-    const CQPunkt leer;
-    for (const CQPunkt* p : *punkte) (p ? *p : leer).Speichern(os);
-}
-
-void SpeichereTexte(CQBinOStream& os, const CQDefAreaMbl::TextFolge* texte) {
-    Schreibe(os, static_cast<int32_t>(texte ? texte->size() : 0));
-    if (!texte) return;
-    const CQString leer;
-    for (const CQString* t : *texte) (t ? *t : leer).Speichern(os);
+// A vector of points or texts: its count, then each element's record (an
+// empty place as a default element).
+template <class T>
+void SpeichereFolge(CQBinOStream& os, const std::vector<T*>* folge) {
+    Schreibe(os, static_cast<int32_t>(folge ? folge->size() : 0));
+    if (!folge) return;
+    const T leer;
+    for (const T* e : *folge) (e ? *e : leer).Speichern(os);
 }
 
 // A count of 0 leaves the vector absent. Every element takes bytes of the
 // stream, so a damaged count ends with the stream instead of allocating.
-CQPunktFolge* LadePunkte(CQBinIStream& is) {
+template <class T>
+std::vector<T*>* LadeFolge(CQBinIStream& is) {
     int32_t anzahl = 0;
     Lese(is, anzahl);
     if (anzahl <= 0 || is.Fail()) return nullptr;
-    auto* punkte = new CQPunktFolge;
+    auto* folge = new std::vector<T*>;
     for (int32_t i = 0; i < anzahl; ++i) {
-        auto* p = new CQPunkt;
-        p->Laden(is);
+        auto* e = new T;
+        e->Laden(is);
         if (is.Fail()) {
-            delete p;
+            delete e;
             break;
         }
-        punkte->push_back(p);
+        folge->push_back(e);
     }
-    return punkte;
+    return folge;
 }
 
-CQDefAreaMbl::TextFolge* LadeTexte(CQBinIStream& is) {
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    if (anzahl <= 0 || is.Fail()) return nullptr;
-    auto* texte = new CQDefAreaMbl::TextFolge;
-    for (int32_t i = 0; i < anzahl; ++i) {
-        auto* t = new CQString;
-        t->Laden(is);
-        if (is.Fail()) {
-            delete t;
-            break;
+// An owned vector field; the loaded one replaces the old.
+template <class T>
+void FolgeFeld(const FeldSchreiber& f, const std::vector<T*>* folge) {
+    SpeichereFolge(f.os, folge);
+}
+template <class T>
+void FolgeFeld(const FeldLeser& f, std::vector<T*>*& folge) {
+    Ersetze(folge, LadeFolge<T>(f.is));
+}
+
+// Records held by pointer: the count, then each record's fields. Loading
+// appends; a record the stream did not deliver whole ends the list.
+template <class T, class L, class F>
+void ZeigerRecords(L& liste, F& f) {
+    if constexpr (IstLeser<F>) {
+        int32_t anzahl = 0;
+        f(anzahl);
+        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
+            auto* r = new T;
+            T::Felder(*r, f);
+            if (f.is.Fail()) {
+                delete r;
+                break;
+            }
+            liste.push_back(r);
         }
-        texte->push_back(t);
+    } else {
+        f(static_cast<int32_t>(liste.size()));
+        for (const T* r : liste) T::Felder(*r, f);
     }
-    return texte;
 }
 
 }  // namespace
 
-CQDefAreaMbl::CQDefAreaMbl() { SetzeVorgaben(); }
+CQDefAreaMbl::CQDefAreaMbl() { KlassenName = "CQDefAreaMbl"; }
 
-CQDefAreaMbl::CQDefAreaMbl(CQTamerixAreaObj* besitzer) {
-    SetzeVorgaben();
+CQDefAreaMbl::CQDefAreaMbl(CQTamerixAreaObj* besitzer) : CQDefAreaMbl() {
     pBesitzer = besitzer;
     const CQZeichnen* zeichnen = ZeichnenVon(besitzer);
     bOhneMaler = zeichnen && zeichnen->IstDirekt() ? 0 : 1;
@@ -151,23 +163,6 @@ CQDefAreaMbl::~CQDefAreaMbl() {
     for (KatalogEintrag* e : aKatalogEintraege) delete e;
     aKatalogEintraege.clear();
     aKatalog.clear();
-}
-
-// The scalar and text defaults are the member initialisers; only the
-// constructors call this.
-void CQDefAreaMbl::SetzeVorgaben() {
-    KlassenName = "CQDefAreaMbl";
-    pBesitzer = nullptr;
-    aUmrisse.clear();
-    pHuellKreise = nullptr;
-    pKraftWerkPunkte = pAkkuPunkte = pTreibWerkPunkte = pTankPunkte = nullptr;
-    pOrtungPunkte = pWaffenPunkte = pZusatzPunkte = nullptr;
-    pTeileNamen = pKraftWerkNamen = pAkkuNamen = pTreibWerkNamen = nullptr;
-    pTankNamen = pOrtungNamen = pWaffenNamen = pZusatzNamen = nullptr;
-    aKatalog.clear();
-    aKatalogEintraege.clear();
-    aWaffen.clear();
-    aAnbauten.clear();
 }
 
 void CQDefAreaMbl::LoescheTeile() {
@@ -394,93 +389,130 @@ void CQDefAreaMbl::SetzHulleBild(const CQString* text) {
 
 // ------------------------------------------------------------ record
 
+template <class S, class F>
+void CQDefAreaMbl::Felder(S& s, F&& f) {
+    f(s.bOhneMaler);
+    f(s.bBeschaedigbar);
+    f(s.bAutoDreh);
+
+    f(s.lTyp);
+    f(s.lEbene);
+    f(s.lLayer);
+    f(s.lHulleTyp);
+    f(s.lKraftWerkTyp);
+    f(s.lTreibWerkTyp);
+    f(s.lMitWaffenBucht);
+    f(s.lReserve1);
+    f(s.lReserve2);
+    f(s.lReserve3);
+    f(s.lReserve4);
+    f(s.lReserve5);
+    f(s.lReserve6);
+    f(s.lReserve7);
+
+    f(s.dRadius);
+    f(s.dRadiusFaktor);
+    f(s.dAussenRadius);
+    f(s.dHulleWert1);
+    f(s.dHulleWert2);
+    f(s.dHulleVolumen);
+    f(s.dAbteilungenVolumen);
+    f(s.dBesatzungsFaktor);
+    f(s.dKraftWerkWert1);
+    f(s.dKraftWerkWert2);
+    f(s.dKraftWerkWert3);
+    f(s.dKraftWerkWert4);
+    f(s.dKraftWerkWert5);
+    f(s.dKraftWerkWert6);
+    f(s.dKraftWerkWert7);
+    f(s.dTreibWerkWert1);
+    f(s.dTreibWerkWert2);
+    f(s.dTreibWerkWert3);
+    f(s.dTreibWerkGroesse);
+    f(s.dTankWert1);
+    f(s.dTankWert2);
+    f(s.dReserveWert);
+    f(s.dWaffenWert1);
+    f(s.dWaffenWert2);
+    f(s.dWaffenWert3);
+    f(s.dSchubWinkel);
+    f(s.dDrehDx);
+    f(s.dZustand);
+    f(s.dRadarRadiusPowFak);
+    f(s.dTrefferEffekt);
+    f(s.dAutoReparatur);
+    f(s.dStossKM);
+
+    f(s.sTypName);
+    f(s.sInfo1);
+    f(s.sInfo2);
+    f(s.sName);
+    f(s.sHulleName);
+    f(s.sHulleBild);
+    f(s.sAbteilungenBild);
+    f(s.sKraftWerkName);
+    f(s.sKraftWerkBild);
+    f(s.sAkkuName);
+    f(s.sAkkuBild);
+    f(s.sTreibWerkName);
+    f(s.sTreibWerkBild1);
+    f(s.sTreibWerkBild2);
+    f(s.sTreibWerkBild3);
+    f(s.sDuesenBild);
+    f(s.sTankName);
+    f(s.sTankBild1);
+    f(s.sTankBild2);
+    f(s.sTankBild3);
+    f(s.sOrtungName);
+    f(s.sOrtungBild);
+    f(s.sWaffenName);
+    f(s.sWaffenBild);
+    f(s.sTurmBild);
+
+    f.Liste(s.aUmrisse);
+    f.Objekt(s.pHuellKreise);
+    FolgeFeld(f, s.pKraftWerkPunkte);
+    FolgeFeld(f, s.pAkkuPunkte);
+    FolgeFeld(f, s.pTreibWerkPunkte);
+    FolgeFeld(f, s.pTankPunkte);
+    FolgeFeld(f, s.pOrtungPunkte);
+    FolgeFeld(f, s.pWaffenPunkte);
+    FolgeFeld(f, s.pZusatzPunkte);
+    FolgeFeld(f, s.pTeileNamen);
+    FolgeFeld(f, s.pKraftWerkNamen);
+    FolgeFeld(f, s.pAkkuNamen);
+    FolgeFeld(f, s.pTreibWerkNamen);
+    FolgeFeld(f, s.pTankNamen);
+    FolgeFeld(f, s.pOrtungNamen);
+    FolgeFeld(f, s.pWaffenNamen);
+    FolgeFeld(f, s.pZusatzNamen);
+
+    if constexpr (IstLeser<F>) {
+        if (!s.LadeKatalog(f.is)) return;
+    } else {
+        f.Liste(s.aKatalog);
+    }
+    ZeigerRecords<WaffenEintrag>(s.aWaffen, f);
+    ZeigerRecords<AnbauEintrag>(s.aAnbauten, f);
+}
+
 void CQDefAreaMbl::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    for (uint8_t b : {bOhneMaler, bBeschaedigbar, bAutoDreh}) Schreibe(os, b);
-    for (int32_t l : {lTyp, lEbene, lLayer, lHulleTyp, lKraftWerkTyp, lTreibWerkTyp, lMitWaffenBucht,
-                      lReserve1, lReserve2, lReserve3, lReserve4, lReserve5, lReserve6, lReserve7})
-        Schreibe(os, l);
-    for (double d : {dRadius, dRadiusFaktor, dAussenRadius, dHulleWert1, dHulleWert2, dHulleVolumen,
-                     dAbteilungenVolumen, dBesatzungsFaktor, dKraftWerkWert1, dKraftWerkWert2,
-                     dKraftWerkWert3, dKraftWerkWert4, dKraftWerkWert5, dKraftWerkWert6, dKraftWerkWert7,
-                     dTreibWerkWert1, dTreibWerkWert2, dTreibWerkWert3, dTreibWerkGroesse, dTankWert1,
-                     dTankWert2, dReserveWert, dWaffenWert1, dWaffenWert2, dWaffenWert3, dSchubWinkel,
-                     dDrehDx, dZustand, dRadarRadiusPowFak, dTrefferEffekt, dAutoReparatur, dStossKM})
-        Schreibe(os, d);
-    for (const CQString* s :
-         {&sTypName, &sInfo1, &sInfo2, &sName, &sHulleName, &sHulleBild, &sAbteilungenBild,
-          &sKraftWerkName, &sKraftWerkBild, &sAkkuName, &sAkkuBild, &sTreibWerkName, &sTreibWerkBild1,
-          &sTreibWerkBild2, &sTreibWerkBild3, &sDuesenBild, &sTankName, &sTankBild1, &sTankBild2,
-          &sTankBild3, &sOrtungName, &sOrtungBild, &sWaffenName, &sWaffenBild, &sTurmBild})
-        s->Speichern(os);
-    SpeichereListe(os, aUmrisse);
-    SpeichereObjekt(os, pHuellKreise);
-    for (const CQPunktFolge* v : {pKraftWerkPunkte, pAkkuPunkte, pTreibWerkPunkte, pTankPunkte,
-                                  pOrtungPunkte, pWaffenPunkte, pZusatzPunkte})
-        SpeicherePunkte(os, v);
-    for (const TextFolge* v : {pTeileNamen, pKraftWerkNamen, pAkkuNamen, pTreibWerkNamen, pTankNamen,
-                               pOrtungNamen, pWaffenNamen, pZusatzNamen})
-        SpeichereTexte(os, v);
-    SpeichereListe(os, aKatalog);
-    Schreibe(os, static_cast<int32_t>(aWaffen.size()));
-    for (const WaffenEintrag* w : aWaffen) {
-        Schreibe(os, w->lWaffenTyp);
-        Schreibe(os, w->lModell);
-        w->ptOrt.Speichern(os);
-        for (double d : {w->dPunktZ, w->dPunktRadius, w->dPunktRichtung, w->dPunktTempo}) Schreibe(os, d);
-    }
-    Schreibe(os, static_cast<int32_t>(aAnbauten.size()));
-    for (const AnbauEintrag* a : aAnbauten) {
-        a->sTypName.Speichern(os);
-        a->sName.Speichern(os);
-        Schreibe(os, a->bFlag);
-        for (double d : {a->dWinkel, a->dAbstand, a->dEigenWinkel}) Schreibe(os, d);
-    }
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQDefAreaMbl::Laden(CQBinIStream& is) {
     const LadeEbene ebene;
     CQObjekt::Laden(is);
-    for (uint8_t* b : {&bOhneMaler, &bBeschaedigbar, &bAutoDreh}) Lese(is, *b);
-    for (int32_t* l : {&lTyp, &lEbene, &lLayer, &lHulleTyp, &lKraftWerkTyp, &lTreibWerkTyp,
-                       &lMitWaffenBucht, &lReserve1, &lReserve2, &lReserve3, &lReserve4, &lReserve5,
-                       &lReserve6, &lReserve7})
-        Lese(is, *l);
-    for (double* d : {&dRadius, &dRadiusFaktor, &dAussenRadius, &dHulleWert1, &dHulleWert2,
-                      &dHulleVolumen, &dAbteilungenVolumen, &dBesatzungsFaktor, &dKraftWerkWert1,
-                      &dKraftWerkWert2, &dKraftWerkWert3, &dKraftWerkWert4, &dKraftWerkWert5,
-                      &dKraftWerkWert6, &dKraftWerkWert7, &dTreibWerkWert1, &dTreibWerkWert2,
-                      &dTreibWerkWert3, &dTreibWerkGroesse, &dTankWert1, &dTankWert2, &dReserveWert,
-                      &dWaffenWert1, &dWaffenWert2, &dWaffenWert3, &dSchubWinkel, &dDrehDx, &dZustand,
-                      &dRadarRadiusPowFak, &dTrefferEffekt, &dAutoReparatur, &dStossKM})
-        Lese(is, *d);
-    for (CQString* s :
-         {&sTypName, &sInfo1, &sInfo2, &sName, &sHulleName, &sHulleBild, &sAbteilungenBild,
-          &sKraftWerkName, &sKraftWerkBild, &sAkkuName, &sAkkuBild, &sTreibWerkName, &sTreibWerkBild1,
-          &sTreibWerkBild2, &sTreibWerkBild3, &sDuesenBild, &sTankName, &sTankBild1, &sTankBild2,
-          &sTankBild3, &sOrtungName, &sOrtungBild, &sWaffenName, &sWaffenBild, &sTurmBild})
-        s->Laden(is);
+    Felder(*this, FeldLeser{is});
+}
 
+bool CQDefAreaMbl::LadeKatalog(CQBinIStream& is) {
     int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        CQPkListe* umriss = nullptr;
-        LadeObjekt(is, umriss);
-        AddUmriss(umriss);
-    }
-    LadeObjekt(is, pHuellKreise);
-    for (CQPunktFolge** v : {&pKraftWerkPunkte, &pAkkuPunkte, &pTreibWerkPunkte, &pTankPunkte,
-                             &pOrtungPunkte, &pWaffenPunkte, &pZusatzPunkte})
-        Ersetze(*v, LadePunkte(is));
-    for (TextFolge** v : {&pTeileNamen, &pKraftWerkNamen, &pAkkuNamen, &pTreibWerkNamen, &pTankNamen,
-                          &pOrtungNamen, &pWaffenNamen, &pZusatzNamen})
-        Ersetze(*v, LadeTexte(is));
-
-    anzahl = 0;
     Lese(is, anzahl);
     if (anzahl > 0 && ladeTiefe >= kMaxKatalogTiefe) {
         LeseLeer(is);
-        return;
+        return false;
     }
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         CQDefAreaMbl* def = nullptr;
@@ -489,36 +521,7 @@ void CQDefAreaMbl::Laden(CQBinIStream& is) {
         def->pBesitzer = pBesitzer;
         AddKatalog(def);
     }
-
-    anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        auto* w = new WaffenEintrag;
-        Lese(is, w->lWaffenTyp);
-        Lese(is, w->lModell);
-        w->ptOrt.Laden(is);
-        for (double* d : {&w->dPunktZ, &w->dPunktRadius, &w->dPunktRichtung, &w->dPunktTempo}) Lese(is, *d);
-        if (is.Fail()) {
-            delete w;
-            break;
-        }
-        aWaffen.push_back(w);
-    }
-
-    anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        auto* a = new AnbauEintrag;
-        a->sTypName.Laden(is);
-        a->sName.Laden(is);
-        Lese(is, a->bFlag);
-        for (double* d : {&a->dWinkel, &a->dAbstand, &a->dEigenWinkel}) Lese(is, *d);
-        if (is.Fail()) {
-            delete a;
-            break;
-        }
-        aAnbauten.push_back(a);
-    }
+    return true;
 }
 
 // ------------------------------------------------------------ equipping

@@ -35,6 +35,17 @@ public:
         double dPunktRadius = 0.0;
         double dPunktRichtung = 0.0;
         double dPunktTempo = 0.0;
+
+        template <class S, class F>
+        static void Felder(S& s, F&& f) {
+            f(s.lWaffenTyp);
+            f(s.lModell);
+            f(s.ptOrt);
+            f(s.dPunktZ);
+            f(s.dPunktRadius);
+            f(s.dPunktRichtung);
+            f(s.dPunktTempo);
+        }
     };
 
     // One mounted craft: its catalogue type name, its name, the coupling
@@ -47,6 +58,16 @@ public:
         double dWinkel = 0.0;
         double dAbstand = 0.0;
         double dEigenWinkel = 0.0;
+
+        template <class S, class F>
+        static void Felder(S& s, F&& f) {
+            f(s.sTypName);
+            f(s.sName);
+            f(s.bFlag);
+            f(s.dWinkel);
+            f(s.dAbstand);
+            f(s.dEigenWinkel);
+        }
     };
 
     // Defaults, no owner; for the class factory and the builders.
@@ -66,10 +87,9 @@ public:
     // Into a record at its defaults. Counts come from the file: reading stops
     // when the stream fails; an unknown class name ends the program (1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    // Class name and every default; lists and vectors become empty without
-    // deleting anything. Only the constructors call it.
-    void SetzeVorgaben();
     // Deletes shapes, collision circles and the fifteen vectors.
     void LoescheTeile();
     void LoescheWaffen();
@@ -356,6 +376,9 @@ public:
     std::vector<AnbauEintrag*> aAnbauten;
 
 private:
+    // The stored records into the catalogue through AddKatalog; false when
+    // the record lies nested too deep and the stream was read dry.
+    bool LadeKatalog(CQBinIStream& is);
     // Entry of the name map: the record and its place in the catalogue.
     struct KatalogEintrag {
         CQDefAreaMbl* pDef = nullptr;

@@ -72,6 +72,19 @@ constexpr Turm kTuerme[] = {
     {1005, "KAMPFTURM1GT_AREAMOBIL", "KampfTurm1gt"},
     {1006, "KAMPFTURM1BG_AREAMOBIL", "KampfTurm1bg"},
 };
+
+// Hull type; hull values, volume; compartments' volume, crew factor; the
+// power plant's seven values; the engine's three and its size; the tanks'.
+constexpr CQSystemWerte kWerte = {
+    7,
+    1.681802, 1.384151, 0.013368,
+    0.005811, 1.0,
+    0.265781, 0.007599, 0.004169, 0.013814,
+    0.34026, 0.234375, 0.003191,
+    0.406911, 0.28125, 0.0081595, 0.2125,
+    0.016358, 0.0175,
+};
+
 }  // namespace
 
 CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl() {
@@ -79,19 +92,15 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
     const double s = def->dRadius;
     const double s3 = s * s * s;
 
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RAreaMobilHulle_872_886_2560");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RAreaMobilAbteilungen_432_480_2560");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "RAreaMobilTreibWerk_0_177_2560");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "RAreaMobilTreibWerk_0_177_2560");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RAreaMobilDuse_96_96_2560");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KAreaMobilTank_272_272_2560");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RAreaMobilAkkus_0_260_2560");
     SetzText(def, &CQDefAreaMbl::SetzWaffenName, "Traktor");
     SetzText(def, &CQDefAreaMbl::SetzWaffenBild, "RAreaMobilTraktor_132_132_2560");
@@ -105,26 +114,8 @@ CQDefAreaMblAreaMobil::CQDefAreaMblAreaMobil(CQDefAreaMbl* def) : CQDefAreaMbl()
     CQPunktFolge* waffenPunkte = new CQPunktFolge;
     CQTextVektor* waffenNamen = new CQTextVektor;
 
-    def->lHulleTyp = 7;
     SetzWert(def, &CQDefAreaMbl::SetzMitWaffenBucht, 1);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.681802 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert2, 1.384151 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleVolumen, 0.013368 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzAbteilungenVolumen, 0.005811 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzBesatzungsFaktor, 1.0);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert1, 0.265781 * s);
-    def->dKraftWerkWert2 = 0.007599 * s3;
-    def->dKraftWerkWert3 = 0.004169 * s3;
-    def->dKraftWerkWert4 = 0.013814 * s3;
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert5, 0.34026 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert6, 0.234375 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert7, 0.003191 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert1, 0.406911 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert2, 0.28125 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert3, 0.0081595 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkGroesse, 0.2125 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert1, 0.016358 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert2, 0.0175 * s3);
+    SetzeSystemWerte(def, s, kWerte);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert1, 0.20625 * s);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert2, 0.20625 * s);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert3, 0.003624 * s3);

@@ -107,6 +107,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool Leer(const CQString& text) { return text.GetLength() == 0; }
 
+// Hull type; hull values, volume; compartments' volume, crew factor; the
+// power plant's seven values; the engine's three and its size; the tanks'.
+constexpr CQSystemWerte kWerte = {
+    7,
+    1.75, 1.625229, 0.020295,
+    0.007389, 1.0,
+    0.433929, 0.036464, 0.014747, 0.060118,
+    0.267857, 0.078125, 0.003823,
+    0.499724, 0.321429, 0.0129755, 0.223214,
+    0.024417, 0.026122,
+};
+
 }  // namespace
 
 const CQGeschuetzModell* GibGeschuetzModell(int32_t waffenTyp) {
@@ -131,26 +143,20 @@ int32_t CQDefAreaMblAufklarer::WaffenTypVon(int32_t typ) {
 }
 
 CQDefAreaMblAufklarer::CQDefAreaMblAufklarer(CQDefAreaMbl* def) : CQDefAreaMbl() {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblAufklarer>(def);
 }
 
 void CQDefAreaMblAufklarer::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RAufklarerHulle_840_910_2240");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RAufklarerAbteilungen_1094_870_2240");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "RAufklarerTreibWerkLi_0_180_2240");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "RAufklarerTreibWerkRe_0_180_2240");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RAufklarerDuse_96_96_2240");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KAufklarerTankLi_256_256_2240");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KAufklarerTankRe_256_256_2240");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RAufklarerAkku_0_44_2240");
     SetzText(def, &CQDefAreaMbl::SetzWaffenName, "WaffenWerk");
     SetzText(def, &CQDefAreaMbl::SetzWaffenBild, "RAufklarerWaffenWerk_470_115_2240");
@@ -177,26 +183,8 @@ void CQDefAreaMblAufklarer::BaueTeile(CQDefAreaMbl* def) {
     CQTextVektor* waffenNamen = new CQTextVektor;
     CQTextVektor* zusatzNamen = new CQTextVektor;
 
-    def->lHulleTyp = 7;
     SetzWert(def, &CQDefAreaMbl::SetzMitWaffenBucht, 1);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.75 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert2, 1.625229 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleVolumen, 0.020295 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzAbteilungenVolumen, 0.007389 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzBesatzungsFaktor, 1.0);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert1, 0.433929 * s);
-    def->dKraftWerkWert2 = 0.036464 * s3;
-    def->dKraftWerkWert3 = 0.014747 * s3;
-    def->dKraftWerkWert4 = 0.060118 * s3;
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert5, 0.267857 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert6, 0.078125 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert7, 0.003823 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert1, 0.499724 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert2, 0.321429 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert3, 0.0129755 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkGroesse, 0.223214 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert1, 0.024417 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert2, 0.026122 * s3);
+    SetzeSystemWerte(def, s, kWerte);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert1, 0.419643 * s);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert2, 0.205357 * s);
     SetzWert(def, &CQDefAreaMbl::SetzWaffenWert3, 0.004771 * s3);

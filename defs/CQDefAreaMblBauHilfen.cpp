@@ -122,3 +122,43 @@ void AddMittelTreibWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTex
         AddKreise(kreise, s, duesenKreise, duesenZahl, KreisTreibWerk1);
     }
 }
+
+void SetzeSystemNamen(CQDefAreaMbl* def) {
+    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
+    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
+    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
+    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
+}
+
+void SetzeSystemWerte(CQDefAreaMbl* def, double s, const CQSystemWerte& w) {
+    const double s3 = s * s * s;
+    def->lHulleTyp = w.hulleTyp;
+    def->dHulleWert1 = w.hulleWert1 * s;
+    def->dHulleWert2 = w.hulleWert2 * s;
+    def->dHulleVolumen = w.hulleVolumen * s3;
+    def->dAbteilungenVolumen = w.abteilungenVolumen * s3;
+    def->dBesatzungsFaktor = w.besatzungsFaktor;
+    def->dKraftWerkWert1 = w.kraftWerkWert1 * s;
+    def->dKraftWerkWert2 = w.kraftWerkWert2 * s3;
+    def->dKraftWerkWert3 = w.kraftWerkWert3 * s3;
+    def->dKraftWerkWert4 = w.kraftWerkWert4 * s3;
+    def->dKraftWerkWert5 = w.kraftWerkWert5 * s;
+    def->dKraftWerkWert6 = w.kraftWerkWert6 * s;
+    def->dKraftWerkWert7 = w.kraftWerkWert7 * s3;
+    def->dTreibWerkWert1 = w.treibWerkWert1 * s;
+    def->dTreibWerkWert2 = w.treibWerkWert2 * s;
+    def->dTreibWerkWert3 = w.treibWerkWert3 * s3;
+    def->dTreibWerkGroesse = w.treibWerkGroesse * s;
+    def->dTankWert1 = w.tankWert1 * s3;
+    def->dTankWert2 = w.tankWert2 * s3;
+}
+
+void BaueMittelBau(CQDefAreaMbl* def, double s, CQSystemListen& listen, const CQMittelBau& bau) {
+    AddHullenKreise(listen.kreise, s, bau.hulle, bau.hulleZahl);
+    AddHullenBild(def, s, listen.teileNamen);
+    AddKraftWerk(def, s, listen.kraftWerkPunkte, listen.kraftWerkNamen, listen.kreise, bau.kraftWerk.x * s,
+                 bau.kraftWerk.y * s);
+    AddMittelTreibWerk(def, s, listen.treibWerkPunkte, listen.treibWerkNamen, listen.kreise, bau.treibWerk.x * s,
+                       bau.treibWerk.y * s, bau.treibKreise, bau.treibZahl, bau.duesenKreise, bau.duesenZahl);
+}

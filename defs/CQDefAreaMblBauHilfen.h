@@ -62,6 +62,15 @@ struct BauTyp {
     using Typ = T;
 };
 
+// The two halves of a builder's fill in their order: names, pictures and
+// kinds, then the parts from them. Null does nothing.
+template <class Bauer>
+void FuelleMitBauer(CQDefAreaMbl* def) {
+    if (!def) return;
+    Bauer::SetzeTexte(def);
+    Bauer::BaueTeile(def);
+}
+
 // The record's setters take the address of the value; these take the value.
 template <class T>
 void SetzWert(CQDefAreaMbl* def, void (CQDefAreaMbl::*setz)(const T*),
@@ -92,6 +101,24 @@ struct CQSystemListen {
     CQTextVektor* treibWerkNamen;
     CQTextVektor* tankNamen;
 };
+
+// The names of hull, power plant, engine, tank and battery of a full
+// craft: "Hulle", "KraftWerk", "TreibWerk", "Tank", "Akku".
+void SetzeSystemNamen(CQDefAreaMbl* def);
+
+// The scalar values of hull, compartments, power plant, engine and tanks
+// of a full craft: lengths in units of s, volumes in units of s cubed, the
+// crew factor as it stands.
+struct CQSystemWerte {
+    int32_t hulleTyp;
+    double hulleWert1, hulleWert2, hulleVolumen;
+    double abteilungenVolumen, besatzungsFaktor;
+    double kraftWerkWert1, kraftWerkWert2, kraftWerkWert3, kraftWerkWert4;
+    double kraftWerkWert5, kraftWerkWert6, kraftWerkWert7;
+    double treibWerkWert1, treibWerkWert2, treibWerkWert3, treibWerkGroesse;
+    double tankWert1, tankWert2;
+};
+void SetzeSystemWerte(CQDefAreaMbl* def, double s, const CQSystemWerte& werte);
 
 // Appends a circle at (x, y) of the radius with the number; field units.
 // A null list is left alone.
@@ -134,6 +161,23 @@ void AddMittelTreibWerk(CQDefAreaMbl* def, double s, CQPunktFolge* punkte, CQTex
                         CQPkListe* kreise, double x, double y, const CQKreisWert* treibKreise,
                         std::size_t treibZahl, const CQKreisWert* duesenKreise,
                         std::size_t duesenZahl);
+
+// The tables of a craft with one middle engine, in units of s: hull
+// circles, the power plant's and the engine's mounts, the engine's and the
+// nozzle's circles.
+struct CQMittelBau {
+    const CQKreisWert* hulle;
+    std::size_t hulleZahl;
+    CQKreisWert kraftWerk;
+    CQKreisWert treibWerk;
+    const CQKreisWert* treibKreise;
+    std::size_t treibZahl;
+    const CQKreisWert* duesenKreise;
+    std::size_t duesenZahl;
+};
+// The hull's circles and picture, the power plant and the middle engine
+// with its nozzle, into the lists.
+void BaueMittelBau(CQDefAreaMbl* def, double s, CQSystemListen& listen, const CQMittelBau& bau);
 
 // One unit of a system: its mount point and picture name into the vectors
 // and a picture part at the mount point.

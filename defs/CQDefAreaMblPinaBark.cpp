@@ -56,27 +56,33 @@ constexpr NrKreis kAbteilungsKreise[] = {
     {{0.148514, 0.687269, 0.021739}, 602},
 };
 
+// Hull type; hull values, volume; compartments' volume, crew factor; the
+// power plant's seven values; the engine's three and its size; the tanks'.
+constexpr CQSystemWerte kWerte = {
+    5,
+    1.695652, 1.356522, 0.018543,
+    0.018223, 1.0,
+    0.434783, 0.025638, 0.045448, 0.092615,
+    0.217933, 0.326087, 0.013796,
+    0.434783, 0.313043, 0.011251, 0.217391,
+    0.022246, 0.024131,
+};
+
 }  // namespace
 
 CQDefAreaMblPinaBark::CQDefAreaMblPinaBark(CQDefAreaMbl* def) {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblPinaBark>(def);
 }
 
 void CQDefAreaMblPinaBark::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RPinaBarkHulle_640_624_1840");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RPinaBarkAbteilungen_1116_650_1840");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "RPinaBarkTreibWerkMi_0_144_1840");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RPinaBarkDuse_76_76_1840");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KPinaBarkTankLi_204_204_1840");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KPinaBarkTankRe_204_204_1840");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RPinaBarkAkku_100_150_1840");
     def->lKraftWerkTyp = 2;  // fusion
     SetzText(def, &CQDefAreaMbl::SetzKraftWerkBild, "KPinaBarkKraftWerk_411_411_1840");
@@ -86,43 +92,16 @@ void CQDefAreaMblPinaBark::SetzeTexte(CQDefAreaMbl* def) {
 void CQDefAreaMblPinaBark::BaueTeile(CQDefAreaMbl* def) {
     if (!def) return;
     const double s = def->dRadius;
-    const double s3 = s * s * s;
 
     CQSystemListen listen;
     auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
            akkuNamen, treibWerkNamen, tankNamen] = listen;
 
-    def->lHulleTyp = 5;
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.695652 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert2, 1.356522 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleVolumen, 0.018543 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzAbteilungenVolumen, 0.018223 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzBesatzungsFaktor, 1.0);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert1, 0.434783 * s);
-    def->dKraftWerkWert2 = 0.025638 * s3;
-    def->dKraftWerkWert3 = 0.045448 * s3;
-    def->dKraftWerkWert4 = 0.092615 * s3;
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert5, 0.217933 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert6, 0.326087 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert7, 0.013796 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert1, 0.434783 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert2, 0.313043 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert3, 0.011251 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkGroesse, 0.217391 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert1, 0.022246 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert2, 0.024131 * s3);
-
-    AddHullenKreise(kreise, s, kHulle, std::size(kHulle));
-
+    SetzeSystemWerte(def, s, kWerte);
     const CQString hulleName = def->GibHulleName();
-    AddHullenBild(def, s, teileNamen);
-
-    AddKraftWerk(def, s, kraftWerkPunkte, kraftWerkNamen, kreise, kKraftWerk.x * s,
-                 kKraftWerk.y * s);
-
-    AddMittelTreibWerk(def, s, treibWerkPunkte, treibWerkNamen, kreise, kTreibWerk.x * s,
-                       kTreibWerk.y * s, kTreibWerkKreise, std::size(kTreibWerkKreise),
-                       kDuesenKreise, std::size(kDuesenKreise));
+    BaueMittelBau(def, s, listen,
+                  {kHulle, std::size(kHulle), kKraftWerk, kTreibWerk, kTreibWerkKreise, std::size(kTreibWerkKreise),
+                   kDuesenKreise, std::size(kDuesenKreise)});
 
     if (def->GibTankBild1().GetLength() > 0) {
         const CQString bilder[] = {def->GibTankBild1(), def->GibTankBild3()};

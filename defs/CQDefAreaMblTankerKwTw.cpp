@@ -61,76 +61,55 @@ constexpr CQKreisWert kAbteilungsKreise[] = {
     {-0.237016, 0.409952, 0.058252},  {-0.266142, 0.4604, 0.050971},
 };
 
+// Hull type; hull values, volume; compartments' volume, crew factor; the
+// power plant's seven values; the engine's three and its size; the tanks'.
+constexpr CQSystemWerte kWerte = {
+    7,
+    1.001942, 1.001942, 0.010323 * 0.5,
+    0.003131 * 0.5, 1.0,
+    0.252427, 0.00586, 0.00237 * 0.5, 0.009662,
+    0.145631, 0.042718, 0.000766 * 10.0,
+    0.291262, 0.358903, 0.00306, 0.366019,
+    0.094935 * 0.5, 0.10239,
+};
+
 }  // namespace
 
 CQDefAreaMblTankerKwTw::CQDefAreaMblTankerKwTw(CQDefAreaMbl* def) {
-    if (!def) return;
-    SetzeTexte(def);
-    BaueTeile(def);
+    FuelleMitBauer<CQDefAreaMblTankerKwTw>(def);
 }
 
 void CQDefAreaMblTankerKwTw::SetzeTexte(CQDefAreaMbl* def) {
     if (!def) return;
-    SetzText(def, &CQDefAreaMbl::SetzHulleName, "Hulle");
+    SetzeSystemNamen(def);
     SetzText(def, &CQDefAreaMbl::SetzHulleBild, "RTankerKwTwHulle_1030_947_2060");
     SetzText(def, &CQDefAreaMbl::SetzAbteilungenBild, "RTankerKwTwAbteilungen_386_530_2060");
-    SetzText(def, &CQDefAreaMbl::SetzKraftWerkName, "KraftWerk");
     def->lKraftWerkTyp = 3;  // antimatter
     SetzText(def, &CQDefAreaMbl::SetzKraftWerkBild, "KTankerKwTwKraftWerkAM_253_253_2060");
     SetzWert(def, &CQDefAreaMbl::SetzTreibWerkTyp, 1);
-    SetzText(def, &CQDefAreaMbl::SetzTreibWerkName, "TreibWerk");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild1, "");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild2, "RTankerKwTwTreibWerk_300_108_2060");
     SetzText(def, &CQDefAreaMbl::SetzTreibWerkBild3, "");
     SetzText(def, &CQDefAreaMbl::SetzDuesenBild, "RTankerKwTwDuse_0_57_2060");
-    SetzText(def, &CQDefAreaMbl::SetzTankName, "Tank");
     SetzText(def, &CQDefAreaMbl::SetzTankBild1, "KTankerKwTwTankO_377_377_2060");
     SetzText(def, &CQDefAreaMbl::SetzTankBild2, "KTankerKwTwTankV_377_377_2060");
     SetzText(def, &CQDefAreaMbl::SetzTankBild3, "KTankerKwTwTankU_377_377_2060");
-    SetzText(def, &CQDefAreaMbl::SetzAkkuName, "Akku");
     SetzText(def, &CQDefAreaMbl::SetzAkkuBild, "RTankerKwTwAkkus_320_394_2060");
 }
 
 void CQDefAreaMblTankerKwTw::BaueTeile(CQDefAreaMbl* def) {
     if (!def) return;
     const double s = def->dRadius;
-    const double s3 = s * s * s;
 
     CQSystemListen listen;
     auto& [kreise, kraftWerkPunkte, akkuPunkte, treibWerkPunkte, tankPunkte, teileNamen, kraftWerkNamen,
            akkuNamen, treibWerkNamen, tankNamen] = listen;
 
-    def->lHulleTyp = 7;
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert1, 1.001942 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleWert2, 1.001942 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzHulleVolumen, 0.010323 * 0.5 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzAbteilungenVolumen, 0.003131 * 0.5 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzBesatzungsFaktor, 1.0);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert1, 0.252427 * s);
-    def->dKraftWerkWert2 = 0.00586 * s3;
-    def->dKraftWerkWert3 = 0.00237 * 0.5 * s3;
-    def->dKraftWerkWert4 = 0.009662 * s3;
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert5, 0.145631 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert6, 0.042718 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzKraftWerkWert7, 0.000766 * 10.0 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert1, 0.291262 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert2, 0.358903 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkWert3, 0.00306 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTreibWerkGroesse, 0.366019 * s);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert1, 0.094935 * 0.5 * s3);
-    SetzWert(def, &CQDefAreaMbl::SetzTankWert2, 0.10239 * s3);
-
-    AddHullenKreise(kreise, s, kHulle, std::size(kHulle));
-
+    SetzeSystemWerte(def, s, kWerte);
     const CQString hulleName = def->GibHulleName();
-    AddHullenBild(def, s, teileNamen);
-
-    AddKraftWerk(def, s, kraftWerkPunkte, kraftWerkNamen, kreise, kKraftWerk.x * s,
-                 kKraftWerk.y * s);
-
-    AddMittelTreibWerk(def, s, treibWerkPunkte, treibWerkNamen, kreise, kTreibWerk.x * s,
-                       kTreibWerk.y * s, kTreibWerkKreise, std::size(kTreibWerkKreise),
-                       kDuesenKreise, std::size(kDuesenKreise));
+    BaueMittelBau(def, s, listen,
+                  {kHulle, std::size(kHulle), kKraftWerk, kTreibWerk, kTreibWerkKreise, std::size(kTreibWerkKreise),
+                   kDuesenKreise, std::size(kDuesenKreise)});
 
     // Each tank stands on its own picture; the numbers count the tanks made.
     {

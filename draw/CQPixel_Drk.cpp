@@ -52,6 +52,24 @@ struct LinienSchritte {
     }
 };
 
+// What both direction markers start from: the window, the two colour indices
+// (the inside is filled only for an index above 3), the apex and the size.
+struct MarkerRahmen {
+    int64_t W = 0;
+    int64_t H = 0;
+    uint8_t rand = 0;
+    uint8_t fuell = 0;
+    int64_t ax = 0;
+    int64_t ay = 0;
+    int64_t h = 0;
+    MarkerRahmen(const CQPixel& maler, int32_t x, int32_t y, int32_t groesse, uint8_t farbe,
+                 uint8_t fuellFarbe)
+        : W(maler.FensterBreite()), H(maler.FensterHoehe()), rand(maler.GibFarbIndex(farbe)),
+          fuell(maler.GibFarbIndex(fuellFarbe)), ax(x), ay(y), h(groesse) {}
+    bool Fuellen() const { return fuell > 3; }
+    bool Innen(int64_t px, int64_t py) const { return px >= 0 && px < W && py >= 0 && py < H; }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- widening
@@ -137,17 +155,10 @@ bool CQPixel_Drk::RichtungsDreiEckSenkrecht(CQDrawSfmlDrawCollection* sammlung,
                                             const uint8_t& farbe, const uint8_t& fuellFarbe) {
     if (!GibFenster())
         return false;
-    const int64_t W = FensterBreite();
-    const int64_t H = FensterHoehe();
-    const uint8_t rand = GibFarbIndex(farbe);
-    const uint8_t fuell = GibFarbIndex(fuellFarbe);
-    const bool fuellen = fuell > 3;
-    const int64_t ax = x;
-    const int64_t ay = y;
-    const int64_t h = hoehe;
-    auto innen = [&](int64_t px, int64_t py) { return px >= 0 && px < W && py >= 0 && py < H; };
+    const MarkerRahmen r(*this, x, y, hoehe, farbe, fuellFarbe);
+    const auto& [W, H, rand, fuell, ax, ay, h] = r;
 
-    if (innen(ax, ay))
+    if (r.Innen(ax, ay))
         DrkPixel(sammlung, ax, ay, rand);
 
     // Only the steps whose row can be seen; the widening state is brought
@@ -180,11 +191,11 @@ bool CQPixel_Drk::RichtungsDreiEckSenkrecht(CQDrawSfmlDrawCollection* sammlung,
                   static_cast<int32_t>(er - el + 1), rand, kSchwarz);
             continue;
         }
-        if (innen(xl, zeile))
+        if (r.Innen(xl, zeile))
             DrkPixel(sammlung, xl, zeile, rand);
-        if (innen(xr, zeile))
+        if (r.Innen(xr, zeile))
             DrkPixel(sammlung, xr, zeile, rand);
-        if (v.l < h && fuellen)
+        if (v.l < h && r.Fuellen())
             Zwischen(sammlung, zeile, el, er, fuell);
     }
     return true;
@@ -196,18 +207,11 @@ bool CQPixel_Drk::RichtungsDreiEckWaagrecht(CQDrawSfmlDrawCollection* sammlung,
                                             const uint8_t& farbe, const uint8_t& fuellFarbe) {
     if (!GibFenster())
         return false;
-    const int64_t W = FensterBreite();
-    const int64_t H = FensterHoehe();
-    const uint8_t rand = GibFarbIndex(farbe);
-    const uint8_t fuell = GibFarbIndex(fuellFarbe);
-    const bool fuellen = fuell > 3;
-    const int64_t ax = x;
-    const int64_t ay = y;
-    const int64_t h = laenge;
-    auto innen = [&](int64_t px, int64_t py) { return px >= 0 && px < W && py >= 0 && py < H; };
+    const MarkerRahmen r(*this, x, y, laenge, farbe, fuellFarbe);
+    const auto& [W, H, rand, fuell, ax, ay, h] = r;
 
     if (h < 1) {
-        if (innen(ax, ay))
+        if (r.Innen(ax, ay))
             DrkPixel(sammlung, ax, ay, rand);
         return true;
     }
@@ -216,11 +220,11 @@ bool CQPixel_Drk::RichtungsDreiEckWaagrecht(CQDrawSfmlDrawCollection* sammlung,
     const int64_t eb = Ersatz(basis, W);
 
     if (ay >= 0 && ay < H) {
-        if (innen(ax, ay))
+        if (r.Innen(ax, ay))
             DrkPixel(sammlung, ax, ay, rand);
-        if (innen(basis, ay))
+        if (r.Innen(basis, ay))
             DrkPixel(sammlung, basis, ay, rand);
-        if (fuellen)
+        if (r.Fuellen())
             Zwischen(sammlung, ay, Ersatz(ax, W), eb, fuell);
     }
 
@@ -252,14 +256,14 @@ bool CQPixel_Drk::RichtungsDreiEckWaagrecht(CQDrawSfmlDrawCollection* sammlung,
         for (int64_t zeile : zeilen) {
             if (zeile < 0 || zeile >= H)
                 continue;
-            if (innen(spalte, zeile))
+            if (r.Innen(spalte, zeile))
                 DrkPixel(sammlung, spalte, zeile, rand);
             if (!breiter)
                 continue;
             // A new pair of rows: the base pixel and the inside up to it.
-            if (spalte != basis && innen(basis, zeile))
+            if (spalte != basis && r.Innen(basis, zeile))
                 DrkPixel(sammlung, basis, zeile, rand);
-            if (fuellen)
+            if (r.Fuellen())
                 Zwischen(sammlung, zeile, Ersatz(spalte, W), eb, fuell);
         }
     }

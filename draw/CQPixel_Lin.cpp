@@ -38,6 +38,65 @@ struct StrichZaehler {
     }
 };
 
+// The stepping of a flat (x1 <= x2) or steep (y1 <= y2) line, spans or
+// pixels: strich > 0 dashed, the counter deciding which pixels are drawn,
+// no spans.
+template <bool steil, class Pixel>
+void Schritte(CQSpannListe* spannen, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t strich,
+              int32_t luecke, Pixel&& pixel) {
+    if (strich > 0)
+        spannen = nullptr;
+    // A solid line's counter (0, 0) draws every pixel.
+    StrichZaehler zaehler(strich, luecke);
+    // a: the axis stepped one by one (columns of a flat line, rows of a
+    // steep one); b: the other, moved by the error term.
+    auto spalte = [](int64_t a, int64_t b) { return steil ? b : a; };
+    auto zeile = [](int64_t a, int64_t b) { return steil ? a : b; };
+    const int64_t a1 = steil ? y1 : x1;
+    const int64_t a2 = steil ? y2 : x2;
+    const int64_t b1 = steil ? x1 : y1;
+    const int64_t b2 = steil ? x2 : y2;
+    const int64_t da = a2 - a1;
+    const int64_t db = b2 - b1;
+    int64_t e = db <= 0 ? -(da / 2) : da / 2;
+    int64_t b = b1;
+    // A flat line grows its span along the row; a steep one has a span a row.
+    if (!steil && spannen)
+        spannen->push_back(CQSpanne{Zu32(b1), Zu32(a1), Zu32(a1)});
+    for (int64_t a = a1; a <= a2; ++a) {
+        if (spannen) {
+            if (steil)
+                spannen->push_back(CQSpanne{Zu32(a), Zu32(b), Zu32(b)});
+            else
+                spannen->back().LetzteSpalte = Zu32(a);
+        } else {
+            if (zaehler.Zeichnen())
+                pixel(spalte(a, b), zeile(a, b));
+            zaehler.Weiter();
+        }
+        e += db;
+        const int64_t vorher = b;
+        if (db > 0 && e > da) {
+            e -= da;
+            if (b < b2)
+                ++b;
+        }
+        if (db <= 0 && e < -da) {
+            e += da;
+            if (b > b2)
+                --b;
+        }
+        if (!steil && spannen && b != vorher)
+            spannen->push_back(CQSpanne{Zu32(b), Zu32(a + 1), Zu32(a + 1)});
+    }
+    if (b != b2) {
+        if (spannen)
+            spannen->push_back(CQSpanne{Zu32(y2), Zu32(x2), Zu32(x2)});
+        else if (zaehler.Zeichnen())
+            pixel(x2, y2);
+    }
+}
+
 }  // namespace
 
 void CQPixel_Lin::GibStrichMuster(const uint8_t& stil, int32_t& strich, int32_t& luecke) {
@@ -230,12 +289,10 @@ bool CQPixel_Lin::ZeichneLinie(CQDrawSfmlDrawCollection* sammlung, CQSpannListe*
         }
         return true;
     case ArtSenkrecht: {
-        StrichZaehler zaehler(strich, luecke);
+        StrichZaehler zaehler(strich, luecke);  // solid: (0, 0), every pixel
         for (int64_t y = y1; y <= y2; ++y) {
             if (liste) {
                 liste->push_back(CQSpanne{Zu32(y), x1, x1});
-            } else if (!gestrichelt) {
-                LinienPixel(sammlung, x1, y);
             } else {
                 if (zaehler.Zeichnen())
                     LinienPixel(sammlung, x1, y);
@@ -290,86 +347,13 @@ bool CQPixel_Lin::ZeichneSteileLinieMitStil(CQDrawSfmlDrawCollection* sammlung,
 void CQPixel_Lin::FlachSchritte(CQDrawSfmlDrawCollection* sammlung, CQSpannListe* spannen,
                                 int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t strich,
                                 int32_t luecke) {
-    const bool gestrichelt = strich > 0;
-    if (gestrichelt)
-        spannen = nullptr;
-    StrichZaehler zaehler(strich, luecke);
-    const int64_t dx = x2 - x1;
-    const int64_t dy = y2 - y1;
-    int64_t e = dy <= 0 ? -(dx / 2) : dx / 2;
-    int64_t y = y1;
-    if (spannen)
-        spannen->push_back(CQSpanne{Zu32(y1), Zu32(x1), Zu32(x1)});
-    for (int64_t x = x1; x <= x2; ++x) {
-        if (spannen)
-            spannen->back().LetzteSpalte = Zu32(x);
-        else if (!gestrichelt)
-            LinienPixel(sammlung, x, y);
-        else {
-            if (zaehler.Zeichnen())
-                LinienPixel(sammlung, x, y);
-            zaehler.Weiter();
-        }
-        e += dy;
-        const int64_t vorher = y;
-        if (dy > 0 && e > dx) {
-            e -= dx;
-            if (y < y2)
-                ++y;
-        }
-        if (dy <= 0 && e < -dx) {
-            e += dx;
-            if (y > y2)
-                --y;
-        }
-        if (y != vorher && spannen)
-            spannen->push_back(CQSpanne{Zu32(y), Zu32(x + 1), Zu32(x + 1)});
-    }
-    if (y != y2) {
-        if (spannen)
-            spannen->push_back(CQSpanne{Zu32(y2), Zu32(x2), Zu32(x2)});
-        else if (!gestrichelt || zaehler.Zeichnen())
-            LinienPixel(sammlung, x2, y2);
-    }
+    Schritte<false>(spannen, x1, y1, x2, y2, strich, luecke,
+                    [this, sammlung](int64_t x, int64_t y) { LinienPixel(sammlung, x, y); });
 }
 
 void CQPixel_Lin::SteilSchritte(CQDrawSfmlDrawCollection* sammlung, CQSpannListe* spannen,
                                 int64_t xa, int64_t ya, int64_t xb, int64_t yb, int32_t strich,
                                 int32_t luecke) {
-    const bool gestrichelt = strich > 0;
-    if (gestrichelt)
-        spannen = nullptr;
-    StrichZaehler zaehler(strich, luecke);
-    const int64_t dy = yb - ya;
-    const int64_t dx = xb - xa;
-    int64_t e = dx <= 0 ? -(dy / 2) : dy / 2;
-    int64_t x = xa;
-    for (int64_t y = ya; y <= yb; ++y) {
-        if (spannen)
-            spannen->push_back(CQSpanne{Zu32(y), Zu32(x), Zu32(x)});
-        else if (!gestrichelt)
-            LinienPixel(sammlung, x, y);
-        else {
-            if (zaehler.Zeichnen())
-                LinienPixel(sammlung, x, y);
-            zaehler.Weiter();
-        }
-        e += dx;
-        if (dx > 0 && e > dy) {
-            e -= dy;
-            if (x < xb)
-                ++x;
-        }
-        if (dx <= 0 && e < -dy) {
-            e += dy;
-            if (x > xb)
-                --x;
-        }
-    }
-    if (x != xb) {
-        if (spannen)
-            spannen->push_back(CQSpanne{Zu32(yb), Zu32(xb), Zu32(xb)});
-        else if (!gestrichelt || zaehler.Zeichnen())
-            LinienPixel(sammlung, xb, yb);
-    }
+    Schritte<true>(spannen, xa, ya, xb, yb, strich, luecke,
+                   [this, sammlung](int64_t x, int64_t y) { LinienPixel(sammlung, x, y); });
 }

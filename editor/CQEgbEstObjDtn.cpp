@@ -3,6 +3,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -51,43 +52,29 @@ const Texte& GibTexte() {
 
 }  // namespace
 
-CQEgbEstObjDtn::CQEgbEstObjDtn() { Ruecksetzen(); }
+CQEgbEstObjDtn::CQEgbEstObjDtn() { KlassenName = "CQEgbEstObjDtn"; }
 
-CQEgbEstObjDtn::CQEgbEstObjDtn(CQTamerixArea* area) {
-    Ruecksetzen();
+CQEgbEstObjDtn::CQEgbEstObjDtn(CQTamerixArea* area) : CQEgbEstObjDtn() {
     if (Platziere(area, kBreite, kHoehe)) HolEinstellungen();
 }
 
-void CQEgbEstObjDtn::Ruecksetzen() {
-    RuecksetzenPanel("CQEgbEstObjDtn");
-    ZweitPunkt = CQPunkt();
-    NameUnterMaus = StosszahlAsteroid = StosszahlPlanet = StosszahlGravitator =
-        StosszahlAreaMobil = RandArt = CQString();
-    OkAktiv = false;
-    SRT = Radar = Frieden = Neutrale = Gravitation = Verdoppelung = false;
-    LandungErlaubt = true;
-    for (bool& a : Aktivitaet) a = false;
+template <class S, class F>
+void CQEgbEstObjDtn::Felder(S& s, F&& f) {
+    f(s.Position);
+    f(s.ZweitPunkt);
+    f(s.StosszahlAsteroid);
+    f(s.StosszahlPlanet);
+    f(s.StosszahlGravitator);
+    f(s.StosszahlAreaMobil);
+    f(s.RandArt);
+    f(s.Breite);
+    f(s.Hoehe);
 }
 
-void CQEgbEstObjDtn::Speichern(CQBinOStream& os) const {
-    Position.Speichern(os);
-    ZweitPunkt.Speichern(os);
-    for (const CQString* t : {&StosszahlAsteroid, &StosszahlPlanet, &StosszahlGravitator,
-                              &StosszahlAreaMobil, &RandArt})
-        t->Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-}
+// Without the object record; the switches and the open flag are not stored.
+void CQEgbEstObjDtn::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQEgbEstObjDtn::Laden(CQBinIStream& is) {
-    Position.Laden(is);
-    ZweitPunkt.Laden(is);
-    for (CQString* t : {&StosszahlAsteroid, &StosszahlPlanet, &StosszahlGravitator,
-                        &StosszahlAreaMobil, &RandArt})
-        t->Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-}
+void CQEgbEstObjDtn::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 void CQEgbEstObjDtn::HolEinstellungen() {
     if (!Besitzer) return;

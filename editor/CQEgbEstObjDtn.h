@@ -21,8 +21,9 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // The owner's settings into the copies; the doubling switch off.
     void HolEinstellungen();
     // One frame; the result is Offen.

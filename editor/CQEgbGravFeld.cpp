@@ -3,6 +3,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQGravFeld.h"
@@ -41,10 +42,9 @@ const Texte& GibTexte() {
 
 }  // namespace
 
-CQEgbGravFeld::CQEgbGravFeld() { Ruecksetzen(); }
+CQEgbGravFeld::CQEgbGravFeld() { KlassenName = "CQEgbGravFeld"; }
 
-CQEgbGravFeld::CQEgbGravFeld(CQTamerixArea* area) {
-    Ruecksetzen();
+CQEgbGravFeld::CQEgbGravFeld(CQTamerixArea* area) : CQEgbGravFeld() {
     if (!Platziere(area, kBreite, kHoehe)) return;
     CQTamerixAreaObj* obj = Besitzer->HolAreaObj();
     CQGravFeld* feld = obj ? obj->GibGravFeld() : nullptr;
@@ -60,29 +60,18 @@ CQEgbGravFeld::CQEgbGravFeld(CQTamerixArea* area) {
     feld->Zeichne();
 }
 
-void CQEgbGravFeld::Ruecksetzen() {
-    RuecksetzenPanel("CQEgbGravFeld");
-    Takt = XTeilung = YTeilung = 0;
-    SchieberXAktiv = SchieberYAktiv = SchieberTaktAktiv = false;
-    KraftRichtung = HoehenLinien = Impuls = false;
-    Quadrat = true;
+template <class S, class F>
+void CQEgbGravFeld::Felder(S& s, F&& f) {
+    f(s.Position);
+    f(s.Breite);
+    f(s.Hoehe);
+    SchalterByte(f, s.Offen);
 }
 
-void CQEgbGravFeld::Speichern(CQBinOStream& os) const {
-    Position.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
-}
+// Without the object record; the display's settings are not stored.
+void CQEgbGravFeld::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQEgbGravFeld::Laden(CQBinIStream& is) {
-    Position.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    uint8_t offen = 0;
-    Lese(is, offen);
-    Offen = offen != 0;
-}
+void CQEgbGravFeld::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 void CQEgbGravFeld::Uebernimm(const CQGravFeld& feld) {
     Takt = feld.lIntervall;

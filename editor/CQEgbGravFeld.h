@@ -18,8 +18,9 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // The display's seven settings into the panel.
     void Uebernimm(const CQGravFeld& feld);
     // One frame; the result is Offen.

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQElemente.h"
 #include "game/CQTamerixWelt.h"
@@ -52,27 +53,9 @@ double Volumen(double r) { return kKugel * r * r * r; }
 
 }  // namespace
 
-CQEgbKrrObjDtn::CQEgbKrrObjDtn() { Ruecksetzen(); }
+CQEgbKrrObjDtn::CQEgbKrrObjDtn() { KlassenName = "CQEgbKrrObjDtn"; }
 
-CQEgbKrrObjDtn::CQEgbKrrObjDtn(CQTamerixArea* area) {
-    Ruecksetzen();
-    Platziere(area, kBreite, kHoehe);
-}
-
-void CQEgbKrrObjDtn::Ruecksetzen() {
-    RuecksetzenPanel("CQEgbKrrObjDtn");
-    ZweitPunkt = CQPunkt();
-    for (int32_t f = 0; f < Felder; ++f) {
-        *TextVon(f) = CQString();
-        Aktiv[f] = Geaendert[f] = false;
-    }
-    Name = CQString();
-    ObjektNr = 0;
-    Typ = -1;
-    Art = CQMobGeo::ArtGrv;
-    Reserve = 0;
-    LoeschenAktiv = AendernAktiv = false;
-}
+CQEgbKrrObjDtn::CQEgbKrrObjDtn(CQTamerixArea* area) : CQEgbKrrObjDtn() { Platziere(area, kBreite, kHoehe); }
 
 CQString* CQEgbKrrObjDtn::TextVon(int32_t feld) {
     return const_cast<CQString*>(static_cast<const CQEgbKrrObjDtn*>(this)->TextVon(feld));
@@ -84,35 +67,25 @@ const CQString* CQEgbKrrObjDtn::TextVon(int32_t feld) const {
     return texte[feld];
 }
 
-void CQEgbKrrObjDtn::Speichern(CQBinOStream& os) const {
-    Position.Speichern(os);
-    ZweitPunkt.Speichern(os);
-    Name.Speichern(os);
-    for (int32_t f = 0; f < Felder; ++f) TextVon(f)->Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, ObjektNr);
-    Schreibe(os, Typ);
-    Schreibe(os, Art);
-    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
-    Schreibe(os, Reserve);
+template <class S, class F>
+void CQEgbKrrObjDtn::Felder(S& s, F&& f) {
+    f(s.Position);
+    f(s.ZweitPunkt);
+    f(s.Name);
+    for (int32_t feld = 0; feld < FeldZahl; ++feld) f(*s.TextVon(feld));
+    f(s.Breite);
+    f(s.Hoehe);
+    f(s.ObjektNr);
+    f(s.Typ);
+    f(s.Art);
+    SchalterByte(f, s.Offen);
+    f(s.Reserve);
 }
 
-void CQEgbKrrObjDtn::Laden(CQBinIStream& is) {
-    Position.Laden(is);
-    ZweitPunkt.Laden(is);
-    Name.Laden(is);
-    for (int32_t f = 0; f < Felder; ++f) TextVon(f)->Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, ObjektNr);
-    Lese(is, Typ);
-    Lese(is, Art);
-    uint8_t offen = 0;
-    Lese(is, offen);
-    Offen = offen != 0;
-    Lese(is, Reserve);
-}
+// Without the object record.
+void CQEgbKrrObjDtn::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
+void CQEgbKrrObjDtn::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 void CQEgbKrrObjDtn::MasseAus(double r, double g) { MasseText = TausenderText(Volumen(r) * g, 0); }
 
@@ -124,7 +97,7 @@ void CQEgbKrrObjDtn::Uebernimm(uint32_t id, const CQMobile& objekt) {
     Typ = objekt.GibTypus();
     Art = art;
     Name = objekt.GibName();
-    for (int32_t f = 0; f < Felder; ++f) *TextVon(f) = CQString();
+    for (int32_t f = 0; f < FeldZahl; ++f) *TextVon(f) = CQString();
     if (art == CQMobGeo::ArtBoj) return;
     RichtungText.Format("%0.3f", objekt.GibRichtung() * kGrad);
     GeschwindigkeitText.Format("%0.3f", 100.0 / v * objekt.GibGeschwindigkeit());
@@ -262,7 +235,7 @@ bool CQEgbKrrObjDtn::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGez
 
     const bool grv = Art == CQMobGeo::ArtGrv;
     const bool boj = Art == CQMobGeo::ArtBoj;
-    for (int32_t f = 0; f < Felder; ++f) {
+    for (int32_t f = 0; f < FeldZahl; ++f) {
         const double y = b.Y() + (f + 1) * s;
         const CQString* label = &t.Leer;
         switch (f) {

@@ -14,15 +14,16 @@ class CQElemente;
 class CQEgbKrrObjDtn : public CQEgbPanel {
 public:
     // The six input fields, by row 1 to 6.
-    enum Feld : int32_t { Radius, Gamma, Drehung, Masse, Richtung, Geschwindigkeit, Felder };
+    enum Feld : int32_t { Radius, Gamma, Drehung, Masse, Richtung, Geschwindigkeit, FeldZahl };
 
     CQEgbKrrObjDtn();
     explicit CQEgbKrrObjDtn(CQTamerixArea* area);
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    void Ruecksetzen();
     // One frame; the result is Offen.
     bool Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen);
 
@@ -55,8 +56,8 @@ private:
     int32_t Typ = -1;
     int32_t Art = 1;
     uint8_t Reserve = 0;
-    bool Aktiv[Felder] = {};
-    bool Geaendert[Felder] = {};
+    bool Aktiv[FeldZahl] = {};
+    bool Geaendert[FeldZahl] = {};
     bool LoeschenAktiv = false;
     bool AendernAktiv = false;
     CQString Zeile;    // a formatted label of the frame

@@ -81,26 +81,11 @@ void CQEgbMach::MitBesitzer(CQTamerixArea* area, double breite, double hoehe) {
     if (Platziere(area, breite, hoehe)) MaxZeichen = MaxZeichenGrenze;
 }
 
-void CQEgbMach::SpeichereKopf(CQBinOStream& os) const {
-    Position.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, MaxZeichen);
-    Schreibe(os, static_cast<uint8_t>(Offen ? 1 : 0));
-}
-
-void CQEgbMach::LadeKopf(CQBinIStream& is) {
+void CQEgbMach::VorDemLaden() {
     GibSpriteFrei();
     CQTamerixArea* besitzer = Besitzer;
     Initialisiere();
     Besitzer = besitzer;
-    Position.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, MaxZeichen);
-    uint8_t gezeigt = 0;
-    Lese(is, gezeigt);
-    Offen = gezeigt != 0;
 }
 
 void CQEgbMach::NachDemLaden() {

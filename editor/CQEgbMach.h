@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "base/CQTxtLeser.h"
@@ -84,10 +85,29 @@ protected:
     // With an owner: the window's size and first place, the text limit 32.
     void MitBesitzer(CQTamerixArea* area, double breite, double hoehe);
     // The record's head of both panels: place, size, text limit, shown.
-    void SpeichereKopf(CQBinOStream& os) const;
-    // A new panel's values (the sprite released, the owner kept), then the
-    // head; what the record lacks stays so.
-    void LadeKopf(CQBinIStream& is);
+    template <class S, class F>
+    static void KopfFelder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.MaxZeichen);
+        SchalterByte(f, s.Offen);
+    }
+    // The shared texts of both records after the type (and the body
+    // panel's name).
+    template <class S, class F>
+    static void MachTexte(S& s, F&& f) {
+        f(s.TypGueltig);
+        f(s.Vg);
+        f(s.UmlaufObj);
+        f(s.UmlaufObjGueltig);
+        f(s.UmlaufRa);
+        f(s.UmlaufRaGueltig);
+        f(s.BildName);
+    }
+    // Before a load: a new panel's values (the sprite released, the owner
+    // kept); what the record lacks stays so.
+    void VorDemLaden();
     // After the record: a sane text limit, the loaded picture's info lines.
     void NachDemLaden();
     // After the frame's window is built: false when its close box hid the
@@ -176,4 +196,22 @@ protected:
     double VgMax = 0.0;
     CQPunkt Ursprung;   // not stored
     CQString Zeile;     // a formatted label of the frame
+};
+
+// A creation panel whose record is Selbst::Felder, without the object
+// record: a load starts from a new panel's values and checks what it read.
+template <class Selbst>
+class CQEgbMachMitFeldern : public CQEgbMach {
+public:
+    void Speichern(CQBinOStream& os) const override {
+        Selbst::Felder(static_cast<const Selbst&>(*this), FeldSchreiber{os});
+    }
+    void Laden(CQBinIStream& is) override {
+        VorDemLaden();
+        Selbst::Felder(static_cast<Selbst&>(*this), FeldLeser{is});
+        NachDemLaden();
+    }
+
+protected:
+    using CQEgbMach::CQEgbMach;
 };

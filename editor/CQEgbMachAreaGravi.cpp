@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQElemente.h"
@@ -89,7 +90,7 @@ const char* const CQEgbMachAreaGravi::BildListe[] = {"KDia_Asteroid", "KDia_Plan
                                                      "KDia_Gravitator", "KDia_MegaGrav",
                                                      "KDia_Boje"};
 
-CQEgbMachAreaGravi::CQEgbMachAreaGravi() : CQEgbMach(BildListe, BildListenZahl, 0.005) {
+CQEgbMachAreaGravi::CQEgbMachAreaGravi() : CQEgbMachMitFeldern(BildListe, BildListenZahl, 0.005) {
     Initialisiere();
 }
 
@@ -114,29 +115,20 @@ void CQEgbMachAreaGravi::Initialisiere() {
     Masse = KreisVg = GravBeschl = BewegteMasse = 0.0;
 }
 
-template <class Selbst, class Fn>
-void CQEgbMachAreaGravi::Texte(Selbst& s, Fn&& f) {
-    for (auto* t : {&s.Typ, &s.Name, &s.TypGueltig, &s.Vg, &s.UmlaufObj, &s.UmlaufObjGueltig,
-                    &s.UmlaufRa, &s.UmlaufRaGueltig, &s.BildName})
-        f(*t);
-    for (auto& t : s.Radius) f(t);
-    for (auto& t : s.Gamma) f(t);
+template <class S, class F>
+void CQEgbMachAreaGravi::Felder(S& s, F&& f) {
+    KopfFelder(s, f);
+    f(s.Typ);
+    f(s.Name);
+    MachTexte(s, f);
+    f(s.Radius);
+    f(s.Gamma);
     f(s.DrVg);
-    for (auto& t : s.BojenZeile) f(t);
+    f(s.BojenZeile);
+    f(s.BildIndex);
 }
 
-void CQEgbMachAreaGravi::Speichern(CQBinOStream& os) const {
-    SpeichereKopf(os);
-    Texte(*this, [&](const CQString& t) { t.Speichern(os); });
-    Schreibe(os, BildIndex);
-}
-
-void CQEgbMachAreaGravi::Laden(CQBinIStream& is) {
-    LadeKopf(is);
-    Texte(*this, [&](CQString& t) { t.Laden(is); });
-    Lese(is, BildIndex);
-    NachDemLaden();
-}
+template class CQEgbMachMitFeldern<CQEgbMachAreaGravi>;
 
 int32_t CQEgbMachAreaGravi::GibArt() const {
     for (int32_t a = 0; a < Arten; ++a)

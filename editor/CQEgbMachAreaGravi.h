@@ -9,7 +9,7 @@
 #include "base/CQString.h"
 #include "editor/CQEgbMach.h"
 
-class CQEgbMachAreaGravi : public CQEgbMach {
+class CQEgbMachAreaGravi : public CQEgbMachMitFeldern<CQEgbMachAreaGravi> {
 public:
     static constexpr int32_t BojenZeilen = 7;
     // The kinds with radius and density, in the order of their texts.
@@ -18,8 +18,9 @@ public:
     CQEgbMachAreaGravi();
     explicit CQEgbMachAreaGravi(CQTamerixArea* area);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // The head, the record's 25 texts and the picture index.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
@@ -70,8 +71,6 @@ private:
                double y, double breite, bool mitte = false);
     // A density clamped to the kind's range, written in the kind's format.
     void SchreibeGamma(int32_t art, double g);
-    // The record's 25 texts in their stored order.
-    template <class Selbst, class Fn> static void Texte(Selbst& s, Fn&& f);
 
     bool NameAktiv = false;
     bool RadiusAktiv = false;
@@ -94,3 +93,5 @@ private:
     double BewegteMasse = 0.0;
     CQString Kopie;  // the radius or density row's edited text
 };
+
+extern template class CQEgbMachMitFeldern<CQEgbMachAreaGravi>;

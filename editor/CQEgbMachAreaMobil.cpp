@@ -3,6 +3,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "craft/CQAreaMbl.h"
 #include "defs/CQDefAreaMbl.h"
 #include "game/CQTamerixWelt.h"
@@ -49,7 +50,7 @@ const char* const CQEgbMachAreaMobil::BildListe[] = {
     "RDia_NahAufklarer", "RDia_Aufklarer",      "RDia_FernAufklarer",  "RDia_Barkasse",
     "RDia_Pinasse",      "RDia_TankerKwTw"};
 
-CQEgbMachAreaMobil::CQEgbMachAreaMobil() : CQEgbMach(BildListe, BildListenZahl, 0.015) {
+CQEgbMachAreaMobil::CQEgbMachAreaMobil() : CQEgbMachMitFeldern(BildListe, BildListenZahl, 0.015) {
     Initialisiere();
 }
 
@@ -63,31 +64,17 @@ void CQEgbMachAreaMobil::Initialisiere() {
     for (int32_t k = 0; k < Parteien; ++k) Rasse[k] = k == 1;
 }
 
-void CQEgbMachAreaMobil::Speichern(CQBinOStream& os) const {
-    SpeichereKopf(os);
-    for (const CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
-                              &UmlaufRaGueltig, &BildName})
-        t->Speichern(os);
-    Schreibe(os, static_cast<uint8_t>(AreaMobilSchalter ? 1 : 0));
-    for (bool r : Rasse) Schreibe(os, static_cast<uint8_t>(r ? 1 : 0));
-    Schreibe(os, BildIndex);
+template <class S, class F>
+void CQEgbMachAreaMobil::Felder(S& s, F&& f) {
+    KopfFelder(s, f);
+    f(s.Typ);
+    MachTexte(s, f);
+    SchalterByte(f, s.AreaMobilSchalter);
+    for (auto& rasse : s.Rasse) SchalterByte(f, rasse);
+    f(s.BildIndex);
 }
 
-void CQEgbMachAreaMobil::Laden(CQBinIStream& is) {
-    LadeKopf(is);
-    auto leseBool = [&](bool& b) {
-        uint8_t wert = 0;
-        Lese(is, wert);
-        b = wert != 0;
-    };
-    for (CQString* t : {&Typ, &TypGueltig, &Vg, &UmlaufObj, &UmlaufObjGueltig, &UmlaufRa,
-                        &UmlaufRaGueltig, &BildName})
-        t->Laden(is);
-    leseBool(AreaMobilSchalter);
-    for (bool& r : Rasse) leseBool(r);
-    Lese(is, BildIndex);
-    NachDemLaden();
-}
+template class CQEgbMachMitFeldern<CQEgbMachAreaMobil>;
 
 int32_t CQEgbMachAreaMobil::GibPartei() const {
     for (int32_t k = Parteien - 1; k >= 0; --k)

@@ -7,15 +7,16 @@
 
 #include "editor/CQEgbMach.h"
 
-class CQEgbMachAreaMobil : public CQEgbMach {
+class CQEgbMachAreaMobil : public CQEgbMachMitFeldern<CQEgbMachAreaMobil> {
 public:
     static constexpr int32_t Parteien = 5;
 
     CQEgbMachAreaMobil();
     explicit CQEgbMachAreaMobil(CQTamerixArea* area);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // The head, the texts, the switches and the picture index.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void Initialisiere() override;
     bool Schritt(const CQPunkt& grenze, bool& aufPanel, bool& panelGezogen) override;
@@ -43,3 +44,5 @@ private:
     bool AreaMobilSchalter = false;
     bool Rasse[Parteien] = {};
 };
+
+extern template class CQEgbMachMitFeldern<CQEgbMachAreaMobil>;

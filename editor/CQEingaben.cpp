@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "draw/CQSfmlWindow.h"
 #include "editor/CQEgbEstObjDtn.h"
 #include "editor/CQEgbGravFeld.h"
@@ -23,12 +24,9 @@ constexpr int32_t kKoordinatenCursor = 25;
 
 }  // namespace
 
-CQEingaben::CQEingaben() { Ruecksetzen(); }
+CQEingaben::CQEingaben() { KlassenName = "CQEingaben"; }
 
-CQEingaben::CQEingaben(CQTamerixArea* area) {
-    Ruecksetzen();
-    Besitzer = area;
-}
+CQEingaben::CQEingaben(CQTamerixArea* area) : CQEingaben() { Besitzer = area; }
 
 CQEingaben::~CQEingaben() {
     delete EgbMachAreaMobil;
@@ -43,19 +41,6 @@ CQEingaben::~CQEingaben() {
     EgbGravFeld = nullptr;
 }
 
-void CQEingaben::Ruecksetzen() {
-    KlassenName = "CQEingaben";
-    Besitzer = nullptr;
-    EgbMachAreaMobil = nullptr;
-    EgbMachAreaGravi = nullptr;
-    EgbKrrObjDtn = nullptr;
-    EgbEstObjDtn = nullptr;
-    EgbGravFeld = nullptr;
-    MausBeimOeffnen = MausAufPanel = false;
-    OffenMachAreaMobil = OffenMachAreaGravi = OffenKrrObjDtn = OffenEstObjDtn = OffenGravFeld =
-        false;
-}
-
 void CQEingaben::SetzArea(CQTamerixArea* area) {
     Besitzer = area;
     if (EgbMachAreaMobil) EgbMachAreaMobil->SetzBesitzer(area);
@@ -65,29 +50,27 @@ void CQEingaben::SetzArea(CQTamerixArea* area) {
     if (EgbGravFeld) EgbGravFeld->SetzBesitzer(area);
 }
 
-void CQEingaben::Speichern(CQBinOStream& os) const {
-    SpeichereObjekt(os, EgbMachAreaMobil);
-    SpeichereObjekt(os, EgbMachAreaGravi);
-    SpeichereObjekt(os, EgbKrrObjDtn);
-    SpeichereObjekt(os, EgbEstObjDtn);
-    SpeichereObjekt(os, EgbGravFeld);
-    for (bool b : {MausBeimOeffnen, MausAufPanel, OffenMachAreaMobil, OffenMachAreaGravi,
-                   OffenGravFeld, OffenKrrObjDtn})
-        Schreibe(os, static_cast<uint8_t>(b ? 1 : 0));
+template <class S, class F>
+void CQEingaben::Felder(S& s, F&& f) {
+    f.Objekt(s.EgbMachAreaMobil);
+    f.Objekt(s.EgbMachAreaGravi);
+    f.Objekt(s.EgbKrrObjDtn);
+    f.Objekt(s.EgbEstObjDtn);
+    f.Objekt(s.EgbGravFeld);
+    SchalterByte(f, s.MausBeimOeffnen);
+    SchalterByte(f, s.MausAufPanel);
+    SchalterByte(f, s.OffenMachAreaMobil);
+    SchalterByte(f, s.OffenMachAreaGravi);
+    SchalterByte(f, s.OffenGravFeld);
+    SchalterByte(f, s.OffenKrrObjDtn);
 }
 
+// Without the object record; the open flag of the settings panel is not
+// stored.
+void CQEingaben::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
 void CQEingaben::Laden(CQBinIStream& is) {
-    LadeObjekt(is, EgbMachAreaMobil);
-    LadeObjekt(is, EgbMachAreaGravi);
-    LadeObjekt(is, EgbKrrObjDtn);
-    LadeObjekt(is, EgbEstObjDtn);
-    LadeObjekt(is, EgbGravFeld);
-    for (bool* b : {&MausBeimOeffnen, &MausAufPanel, &OffenMachAreaMobil, &OffenMachAreaGravi,
-                    &OffenGravFeld, &OffenKrrObjDtn}) {
-        uint8_t wert = 0;
-        Lese(is, wert);
-        *b = wert != 0;
-    }
+    Felder(*this, FeldLeser{is});
     OffenMachAreaMobil = OffenMachAreaMobil && EgbMachAreaMobil;
     OffenMachAreaGravi = OffenMachAreaGravi && EgbMachAreaGravi;
     OffenKrrObjDtn = OffenKrrObjDtn && EgbKrrObjDtn;

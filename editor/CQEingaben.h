@@ -38,9 +38,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // A stored open flag whose panel the record lacks is cleared.
     void Laden(CQBinIStream& is) override;
-
-    // A new manager: no owner, no panels, every flag off.
-    void Ruecksetzen();
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Requests (only while no panel is open), then the open panels; true
     // when a panel is open afterwards.

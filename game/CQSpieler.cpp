@@ -1,12 +1,15 @@
 #include "game/CQSpieler.h"
 
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
@@ -49,24 +52,22 @@ CQString MitZahl(const CQString& text, int32_t zahl) {
     return CQString((t.substr(0, stelle) + std::to_string(zahl) + t.substr(stelle + 2)).c_str());
 }
 
-void LeseEigenschaften(CQBinIStream& is, int32_t anzahl, CQEigenschaft* ziel) {
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        int32_t wert = 0;
-        int32_t zahl = 0;
-        Lese(is, wert);
-        Lese(is, zahl);
-        if (is.Fail() || i >= CQSpieler::LernEigenschaften) continue;
-        ziel[i].lWert = wert;
-        ziel[i].lAnzahl = zahl;
+// A fixed list stored with its count: written whole; read up to the stored
+// count, a record the stream did not deliver whole or one past the list
+// dropped, so the fields after it stay in step.
+template <class F, class T, std::size_t N>
+void GezaehlteRecords(F& f, int32_t anzahl, T (&liste)[N]) {
+    using Record = std::remove_const_t<T>;
+    if constexpr (IstLeser<F>) {
+        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
+            const bool drin = static_cast<std::size_t>(i) < N;
+            Record record = drin ? liste[i] : Record{};
+            Record::Felder(record, f);
+            if (!f.is.Fail() && drin) liste[i] = record;
+        }
+    } else {
+        for (const Record& record : liste) Record::Felder(record, f);
     }
-}
-
-void LeseErgebnis(CQBinIStream& is, CQLevelErgebnis& e) {
-    e.strName.Laden(is);
-    Lese(is, e.lMal);
-    Lese(is, e.lPunkte);
-    Lese(is, e.lLevel);
-    Lese(is, e.lPunkteAlt);
 }
 
 void LoescheTabelle(CQSpieler::Tabelle*& tabelle) {
@@ -95,90 +96,49 @@ CQSpieler::~CQSpieler() {
 
 void CQSpieler::Initialisiere() {
     KlassenName = "CQSpieler";
-    pWelt = nullptr;
-    pLevel = nullptr;
     // A profile of the trial read of a save is thrown away: no request.
     bOnline = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung() && CQTamerixInet::PruefeVerbindung();
-    strAnrede = ".";
-    strName = ".";
-    strBesterName.Empty();
-    strLevelBesterName.Empty();
-    bEigenschaftenZeigen = 0;
-    lReserve = 0;
-    lLevelMax = 0;
-    lBonus = 0;
     LoescheErgebnisse();
     for (int32_t i = 0; i < LernEigenschaften; ++i) {
-        aEigenschaften[i] = CQEigenschaft{};
         aEigenschaften[i].strName = kEigenschaftNamen[i];
-        aEigenschaftenGesehen[i] = aEigenschaften[i];
+        aEigenschaftenGesehen[i].strName = kEigenschaftNamen[i];
     }
+}
+
+template <class S, class F>
+void CQSpieler::Felder(S& s, F&& f) {
+    int32_t anzahl = LernEigenschaften;
+    f(anzahl);
+    GezaehlteRecords(f, anzahl, s.aEigenschaften);
+    GezaehlteRecords(f, anzahl, s.aEigenschaftenGesehen);
+    f(s.strAnrede);
+    f(s.strName);
+    f(s.strBesterName);
+    f(s.strLevelBesterName);
+    f(s.lBonus);
+    f(s.lLevelBestPunkte);
+    f(s.lReserve);
+    f(s.lLevelMax);
+    f(s.lPunkte);
+    f(s.lBestPunkte);
+    f(s.lPunkte01_10);
+    f(s.lPunkte11_20);
+    f(s.lPunkte21_30);
+    int32_t rekorde = LevelRekorde;
+    f(rekorde);
+    GezaehlteRecords(f, rekorde, s.aErgebnisse);
+    f(s.bEigenschaftenZeigen);
+    f.Objekt(s.pLevel);
 }
 
 void CQSpieler::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, LernEigenschaften);
-    for (const CQEigenschaft& e : aEigenschaften) {
-        Schreibe(os, e.lWert);
-        Schreibe(os, e.lAnzahl);
-    }
-    for (const CQEigenschaft& e : aEigenschaftenGesehen) {
-        Schreibe(os, e.lWert);
-        Schreibe(os, e.lAnzahl);
-    }
-    strAnrede.Speichern(os);
-    strName.Speichern(os);
-    strBesterName.Speichern(os);
-    strLevelBesterName.Speichern(os);
-    Schreibe(os, lBonus);
-    Schreibe(os, lLevelBestPunkte);
-    Schreibe(os, lReserve);
-    Schreibe(os, lLevelMax);
-    Schreibe(os, lPunkte);
-    Schreibe(os, lBestPunkte);
-    Schreibe(os, lPunkte01_10);
-    Schreibe(os, lPunkte11_20);
-    Schreibe(os, lPunkte21_30);
-    Schreibe(os, LevelRekorde);
-    for (const CQLevelErgebnis& e : aErgebnisse) {
-        e.strName.Speichern(os);
-        Schreibe(os, e.lMal);
-        Schreibe(os, e.lPunkte);
-        Schreibe(os, e.lLevel);
-        Schreibe(os, e.lPunkteAlt);
-    }
-    Schreibe(os, bEigenschaftenZeigen);
-    SpeichereObjekt(os, pLevel);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQSpieler::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    LeseEigenschaften(is, anzahl, aEigenschaften);
-    LeseEigenschaften(is, anzahl, aEigenschaftenGesehen);
-    strAnrede.Laden(is);
-    strName.Laden(is);
-    strBesterName.Laden(is);
-    strLevelBesterName.Laden(is);
-    Lese(is, lBonus);
-    Lese(is, lLevelBestPunkte);
-    Lese(is, lReserve);
-    Lese(is, lLevelMax);
-    Lese(is, lPunkte);
-    Lese(is, lBestPunkte);
-    Lese(is, lPunkte01_10);
-    Lese(is, lPunkte11_20);
-    Lese(is, lPunkte21_30);
-    int32_t rekorde = 0;
-    Lese(is, rekorde);
-    for (int32_t i = 0; i < rekorde && !is.Fail(); ++i) {
-        CQLevelErgebnis e;
-        LeseErgebnis(is, e);
-        if (!is.Fail() && i < LevelRekorde) aErgebnisse[i] = e;
-    }
-    Lese(is, bEigenschaftenZeigen);
-    LadeObjekt(is, pLevel);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQSpieler::SetzWelt(CQTamerixWelt* welt) {

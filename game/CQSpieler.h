@@ -22,7 +22,13 @@ class CQTamerixWelt;
 struct CQEigenschaft {
     int32_t lWert = 50;
     int32_t lAnzahl = 0;
-    CQString strName;
+    CQString strName;  // not stored
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lWert);
+        f(s.lAnzahl);
+    }
 };
 
 // The result of one level; record 0 holds the total of all levels.
@@ -32,6 +38,15 @@ struct CQLevelErgebnis {
     int32_t lPunkte = 0;     // best points (total: sum of the bests)
     int32_t lLevel = 0;      // level number at the last recording
     int32_t lPunkteAlt = 0;  // best points before the last recording
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.strName);
+        f(s.lMal);
+        f(s.lPunkte);
+        f(s.lLevel);
+        f(s.lPunkteAlt);
+    }
 };
 
 class CQSpieler : public CQObjekt {
@@ -43,12 +58,17 @@ public:
     CQSpieler(const CQSpieler&) = delete;
     CQSpieler& operator=(const CQSpieler&) = delete;
 
-    // Every field to its start value; name and form of address ".".
+    // The start values that are not plain defaults: the class name, the
+    // online check, the names of the properties and of the results.
     void Initialisiere();
 
-    void Speichern(CQBinOStream& os) const override;
+    // Both property lists with their one count, texts, points, the level
+    // records with their count, the properties switch, the level container.
     // Surplus properties and level records are read and dropped, so the
     // fields after them stay in step.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
+    void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
     // Points and bonus of the current level back to their start values; the
@@ -159,8 +179,8 @@ public:
     CQEigenschaft aEigenschaften[LernEigenschaften];
     CQEigenschaft aEigenschaftenGesehen[LernEigenschaften];
     CQLevelErgebnis aErgebnisse[LevelRekorde];
-    CQString strAnrede;
-    CQString strName;
+    CQString strAnrede = ".";
+    CQString strName = ".";
     CQString strBesterName;
     CQString strLevelBesterName;
     int32_t lBonus = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "area/CQTamerixArea.h"
@@ -13,6 +14,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/Konstanten.h"
 #include "game/CQSpeicherNamen.h"
 #include "game/CQSpieler.h"
@@ -89,43 +91,172 @@ void LeseUndVerwirf(CQBinIStream& is) {
     delete o;
 }
 
-// The fields from the started switch to the group title, as stored.
-struct StandFelder {
-    bool schalter[10] = {};
-    int32_t zahlen[18] = {};
-    std::string texte[5];
+// The head of a save after the version: the world's switches, numbers and
+// texts from the started switch to the group title, in their stored order.
+template <class S, class F>
+void KopfFelder(S& z, F&& f) {
+    f(z.bSpielGestartet);
+    f(z.bMitAreaMobil);
+    f(z.bLevelSchalter1);
+    f(z.bLevelSchalter2);
+    f(z.bLevelSchalter3);
+    f(z.bHighScores);
+    f(z.bInfoTexte);
+    f(z.bPause);
+    f(z.bMausAn);
+    f(z.bMausMerk);
+    f(z.lLevelGruppe);
+    f(z.lLevelNummer);
+    f(z.lStufe);
+    f(z.lLevelWert2);
+    f(z.lLevelWert1);
+    f(z.lSpielFrames);
+    f(z.lSpielZeit);
+    f(z.lSpielZeit2);
+    f(z.lCursorMerk);
+    f(z.lEinzelSchritte);
+    f(z.lFilmSchritt);
+    f(z.lFilmRest);
+    f(z.sSpielName);
+    f(z.sStartName);
+    f(z.sLevelName);
+    f(z.sLevelWeiter);
+    f(z.sGruppenTitel);
+}
 
-    void Lies(CQBinIStream& is) {
-        for (bool& b : schalter) Lese(is, b);
-        for (int32_t& z : zahlen) Lese(is, z);
-        for (std::string& t : texte) is.ReadString(t);
+// The save after its version, in stored order: the head, the profile, the
+// repeat setting, the message log's place, the commands, the message log,
+// the play fields and the two sound managers. Walked to save
+// (StandSchreiber), to read a file whole before anything is replaced
+// (StandPruefer) and to load into the world (StandLeser).
+template <class W, class F>
+void SpielStandFelder(W& w, F&& f) {
+    KopfFelder(w, f);
+    f.Objekt(w.pSpieler);
+    f(w.sWiederholung);
+    f(w.ptInfo);
+    f.Objekt(w.pKommandos);
+    f.Objekt(w.pInfo);
+    f.SpielFelder(w.pSpielFelder);
+    f.Objekt(w.pKrach);
+    f.Objekt(w.pMusik);
+}
+
+struct StandSchreiber : FeldSchreiber {
+    // Count, then one owned field each.
+    void SpielFelder(const CQSpielFeldListe* felder) const { Liste(*felder); }
+};
+
+// Reads every field into a value of its own and every object into one of
+// its own, dropped again; the world is not touched.
+struct StandPruefer {
+    static constexpr bool kLiest = true;
+    CQBinIStream& is;
+
+    template <class T>
+    void operator()(const T&) const {
+        std::remove_const_t<T> wert{};
+        FeldLeser{is}(wert);
+    }
+    template <class T>
+    void Objekt(T* const&) const {
+        LeseUndVerwirf<T>(is);
+    }
+    void SpielFelder(const CQSpielFeldListe*) const {
+        int32_t anzahl = 0;
+        Lese(is, anzahl);
+        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
+    }
+};
+
+// Loads into the world and links what it loads to it.
+struct StandLeser : FeldLeser {
+    CQTamerixWelt& welt;
+
+    using FeldLeser::Objekt;
+    // A save without a profile leaves the world's own one untouched.
+    void Objekt(CQSpieler*& spieler) const {
+        std::string klasse;
+        if (!LeseObjektKopf(is, klasse)) return;
+        if (!spieler) spieler = ErzeugeGeladenes<CQSpieler>(is, klasse);
+        spieler->Laden(is);
+        // The name and salutation come from the options file, not the save.
+        // Links the stored level object as well, which the factory builds
+        // without a world.
+        spieler->SetzWelt(&welt);
+        spieler->SetzName(welt.sSpielerName);
+        spieler->SetzAnrede(welt.sAnrede);
+        spieler->HoleOnlineDaten();
+    }
+    void Objekt(CQwKmmnds*& kommandos) const {
+        FeldLeser::Objekt(kommandos);
+        if (kommandos) kommandos->SetzBesitzer(&welt);
+    }
+    void Objekt(CQInfo*& info) const {
+        FeldLeser::Objekt(info);
+        if (info) info->SetzWelt(&welt);
+    }
+    void SpielFelder(CQSpielFeldListe*& felder) const {
+        felder = new CQSpielFeldListe;
+        int32_t anzahl = 0;
+        Lese(is, anzahl);
+        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+            std::string klasse;
+            if (!LeseObjektKopf(is, klasse)) continue;
+            CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
+            if (!feld) break;
+            feld->Laden(is);
+            feld->SetzWelt(&welt);
+            // Joining keeps the first field current; the last one read is.
+            welt.SetzSpielFeld(feld);
+            if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
+                if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
+            }
+            const CQString hinten = feld->GibHintergrund();
+            const CQString vorn = feld->GibVordergrund();
+            feld->SetzHintergrund(hinten);
+            feld->SetzVordergrund(vorn);
+            if (welt.pFenster) {
+                welt.pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
+                welt.pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
+            }
+        }
+    }
+};
+
+// The options file: version, player name, form of address, the highest
+// group and level reached.
+struct OptionenFelder {
+    CQString sVersion = kVersion;
+    CQString sName;
+    CQString sAnrede;
+    int32_t lGruppe = 0;
+    int32_t lNummer = 0;
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.sVersion);
+        f(s.sName);
+        f(s.sAnrede);
+        f(s.lGruppe);
+        f(s.lNummer);
     }
 };
 
 enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse };
 
 // Runs through the whole record after the version without touching the
-// world, so a cut or damaged file is found before anything is replaced. A
-// class name the factory cannot rebuild refuses the file here (named in
-// klasse) instead of ending the program.
-StandPruefung PruefeSpielStand(const std::vector<uint8_t>& bytes, std::string& klasse) {
+// world (it only gives the list its types), so a cut or damaged file is
+// found before anything is replaced. A class name the factory cannot
+// rebuild refuses the file here (named in klasse) instead of ending the
+// program.
+StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint8_t>& bytes,
+                               std::string& klasse) {
     CQLadePruefung pruefung;
     SpeicherL is(bytes);
-    std::string text;
-    is.ReadString(text);
-    StandFelder felder;
-    felder.Lies(is);
-    LeseUndVerwirf<CQSpieler>(is);
-    is.ReadString(text);
-    CQPunkt punkt;
-    punkt.Laden(is);
-    LeseUndVerwirf<CQwKmmnds>(is);
-    LeseUndVerwirf<CQInfo>(is);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
-    LeseUndVerwirf<CQTxKrach>(is);
-    LeseUndVerwirf<CQTxMusik>(is);
+    std::string version;
+    is.ReadString(version);
+    SpielStandFelder(welt, StandPruefer{is});
     if (pruefung.IstFremdeKlasse()) {
         klasse = pruefung.GibFremdeKlasse();
         return StandPruefung::FremdeKlasse;
@@ -216,7 +347,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
         return false;
     }
     std::string fremdeKlasse;
-    const StandPruefung pruefung = PruefeSpielStand(bytes, fremdeKlasse);
+    const StandPruefung pruefung = PruefeSpielStand(*this, bytes, fremdeKlasse);
     if (pruefung != StandPruefung::Ganz) {
         LegeSpielStandBeiseite(pfad, pruefung == StandPruefung::FremdeKlasse, fremdeKlasse);
         bLaden = false;
@@ -225,84 +356,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
 
     LoescheSpielFelder();
     CQZeit::VergissWartende();
-    StandFelder f;
-    f.Lies(is);
-    bSpielGestartet = f.schalter[0];
-    bMitAreaMobil = f.schalter[1];
-    bLevelSchalter1 = f.schalter[2];
-    bLevelSchalter2 = f.schalter[3];
-    bLevelSchalter3 = f.schalter[4];
-    bHighScores = f.schalter[5];
-    bInfoTexte = f.schalter[6];
-    bPause = f.schalter[7];
-    bMausAn = f.schalter[8];
-    bMausMerk = f.schalter[9];
-    lLevelGruppe = f.zahlen[0];
-    lLevelNummer = f.zahlen[1];
-    for (int32_t i = 0; i < 7; ++i) lStufe[i] = f.zahlen[2 + i];
-    lLevelWert2 = f.zahlen[9];
-    lLevelWert1 = f.zahlen[10];
-    lSpielFrames = static_cast<uint32_t>(f.zahlen[11]);
-    lSpielZeit = f.zahlen[12];
-    lSpielZeit2 = f.zahlen[13];
-    lCursorMerk = f.zahlen[14];
-    lEinzelSchritte = f.zahlen[15];
-    lFilmSchritt = f.zahlen[16];
-    lFilmRest = f.zahlen[17];
-    sSpielName = f.texte[0];
-    sStartName = f.texte[1];
-    sLevelName = f.texte[2];
-    sLevelWeiter = f.texte[3];
-    sGruppenTitel = f.texte[4];
-
-    // A save without a profile leaves the world's own one untouched.
-    std::string spielerKlasse;
-    if (LeseObjektKopf(is, spielerKlasse)) {
-        if (!pSpieler) pSpieler = ErzeugeGeladenes<CQSpieler>(is, spielerKlasse);
-        pSpieler->Laden(is);
-        // The name and salutation come from the options file, not the save.
-        // Links the stored level object as well, which the factory builds
-        // without a world.
-        pSpieler->SetzWelt(this);
-        pSpieler->SetzName(sSpielerName);
-        pSpieler->SetzAnrede(sAnrede);
-        pSpieler->HoleOnlineDaten();
-    }
-    std::string wiederholung;
-    is.ReadString(wiederholung);
-    sWiederholung = wiederholung;
-    ptInfo.Laden(is);
-    LadeObjekt(is, pKommandos);
-    if (pKommandos) pKommandos->SetzBesitzer(this);
-    LadeObjekt(is, pInfo);
-    if (pInfo) pInfo->SetzWelt(this);
-
-    pSpielFelder = new CQSpielFeldListe;
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        std::string klasse;
-        if (!LeseObjektKopf(is, klasse)) continue;
-        CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
-        if (!feld) break;
-        feld->Laden(is);
-        feld->SetzWelt(this);
-        // Joining keeps the first field current; the last one read is.
-        SetzSpielFeld(feld);
-        if (auto* area = dynamic_cast<CQTamerixArea*>(feld)) {
-            if (area->HolUbsFenster()) area->HolUbsFenster()->SetzLinksUnten();
-        }
-        const CQString hinten = feld->GibHintergrund();
-        const CQString vorn = feld->GibVordergrund();
-        feld->SetzHintergrund(hinten);
-        feld->SetzVordergrund(vorn);
-        if (pFenster) {
-            pFenster->HintergrundZeigen = feld->IstZeigeHintergrund();
-            pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
-        }
-    }
-    LadeObjekt(is, pKrach);
-    LadeObjekt(is, pMusik);
+    SpielStandFelder(*this, StandLeser{{is}, *this});
     bGeladen = true;
 
     // A finished game that names no next level is not taken up again.
@@ -366,42 +420,7 @@ bool CQTamerixWelt::SichereSpielStand(const CQString& name) {
 
     SpeicherS os;
     os.WriteString(kVersion);
-    Schreibe(os, bSpielGestartet);
-    Schreibe(os, bMitAreaMobil);
-    Schreibe(os, bLevelSchalter1);
-    Schreibe(os, bLevelSchalter2);
-    Schreibe(os, bLevelSchalter3);
-    Schreibe(os, bHighScores);
-    Schreibe(os, bInfoTexte);
-    Schreibe(os, bPause);
-    Schreibe(os, bMausAn);
-    Schreibe(os, bMausMerk);
-    Schreibe(os, lLevelGruppe);
-    Schreibe(os, lLevelNummer);
-    for (int32_t stufe : lStufe) Schreibe(os, stufe);
-    Schreibe(os, lLevelWert2);
-    Schreibe(os, lLevelWert1);
-    Schreibe(os, lSpielFrames);
-    Schreibe(os, lSpielZeit);
-    Schreibe(os, lSpielZeit2);
-    Schreibe(os, lCursorMerk);
-    Schreibe(os, lEinzelSchritte);
-    Schreibe(os, lFilmSchritt);
-    Schreibe(os, lFilmRest);
-    os.WriteString(sSpielName.GibText());
-    os.WriteString(sStartName.GibText());
-    os.WriteString(sLevelName.GibText());
-    os.WriteString(sLevelWeiter.GibText());
-    os.WriteString(sGruppenTitel.GibText());
-    SpeichereObjekt(os, pSpieler);
-    os.WriteString(sWiederholung.GibText());
-    ptInfo.Speichern(os);
-    SpeichereObjekt(os, pKommandos);
-    SpeichereObjekt(os, pInfo);
-    Schreibe(os, static_cast<int32_t>(pSpielFelder->size()));
-    for (const CQTamerixSpielFeld* feld : *pSpielFelder) SpeichereObjekt(os, feld);
-    SpeichereObjekt(os, pKrach);
-    SpeichereObjekt(os, pMusik);
+    SpielStandFelder(*this, StandSchreiber{{os}});
     std::string grund;
     if (PfErsetzeDatei(pfad.CStr(), os.bytes.data(), os.bytes.size(), &grund)) return true;
     MeldeSpeicherFehler(*this, "Spielstand '" + (name.GetLength() > 0 ? name : CQString("Tamerix")) + "'",
@@ -422,31 +441,26 @@ bool CQTamerixWelt::LadeOptionen() {
     std::vector<uint8_t> bytes;
     if (!PfLeseGanzeDatei(OptionenPfad(sSpeicherEndung).CStr(), kMaxOptionenBytes, bytes)) return true;
     SpeicherL is(bytes);
-    std::string version, name, anrede;
-    int32_t gruppe = 0, nummer = 0;
-    is.ReadString(version);
-    if (is.Fail() || !IstVersion(version)) return true;
-    is.ReadString(name);
-    is.ReadString(anrede);
-    Lese(is, gruppe);
-    Lese(is, nummer);
+    OptionenFelder o;
+    OptionenFelder::Felder(o, FeldLeser{is});
     // A cut file keeps the defaults whole rather than half a record.
-    if (is.Fail()) return true;
-    sSpielerName = name;
-    sAnrede = anrede;
-    lMaxLevelGruppe = gruppe;
-    lMaxLevelNummer = nummer;
+    if (is.Fail() || !IstVersion(o.sVersion.GibText())) return true;
+    sSpielerName = o.sName;
+    sAnrede = o.sAnrede;
+    lMaxLevelGruppe = o.lGruppe;
+    lMaxLevelNummer = o.lNummer;
     return true;
 }
 
 bool CQTamerixWelt::SichereOptionen() {
     if (!GibEdition().MitSpeichern()) return false;
+    OptionenFelder o;
+    o.sName = pSpieler ? pSpieler->GibName() : sSpielerName;
+    o.sAnrede = pSpieler ? pSpieler->GibAnrede() : sAnrede;
+    o.lGruppe = lMaxLevelGruppe;
+    o.lNummer = lMaxLevelNummer;
     SpeicherS os;
-    os.WriteString(kVersion);
-    os.WriteString((pSpieler ? pSpieler->GibName() : sSpielerName).GibText());
-    os.WriteString((pSpieler ? pSpieler->GibAnrede() : sAnrede).GibText());
-    Schreibe(os, lMaxLevelGruppe);
-    Schreibe(os, lMaxLevelNummer);
+    OptionenFelder::Felder(o, FeldSchreiber{os});
     std::string grund;
     if (PfErsetzeDatei(OptionenPfad(sSpeicherEndung).CStr(), os.bytes.data(), os.bytes.size(), &grund))
         return true;

@@ -9,6 +9,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
 #include "draw/CQCursor.h"
@@ -63,28 +64,40 @@ CQZeit::~CQZeit() {
     }
 }
 
+template <class S, class F>
+void CQZeit::Felder(S& s, F&& f) {
+    CQString pfad;
+    if constexpr (!IstLeser<F>) pfad = s.LogPfad();
+    f(pfad);
+    f(s.lLogZaehler);
+    if constexpr (IstLeser<F>) s.MerkeGeladenenLog(pfad);
+}
+
 void CQZeit::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    CQString pfad;
-    if (pLog && pLog->IstOffen()) pfad = pLog->GetFilePath();
-    pfad.Speichern(os);
-    Schreibe(os, lLogZaehler);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQZeit::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
+    Felder(*this, FeldLeser{is});
+}
+
+CQString CQZeit::LogPfad() const {
     CQString pfad;
-    pfad.Laden(is);
-    Lese(is, lLogZaehler);
-    if (pfad.GetLength() > 0) {
-        // Reading a record touches no file: the save it stands in may still
-        // be refused. The log opens when the loaded game is taken.
-        if (!pLog && IstSichererLogPfad(pfad.GibText())) {
-            if (sWartenderLog.GetLength() == 0) Wartende().push_back(this);
-            sWartenderLog = pfad;
-        }
-        lLogZaehler = 0;
+    if (pLog && pLog->IstOffen()) pfad = pLog->GetFilePath();
+    return pfad;
+}
+
+void CQZeit::MerkeGeladenenLog(const CQString& pfad) {
+    if (pfad.GetLength() == 0) return;
+    // Reading a record touches no file: the save it stands in may still be
+    // refused. The log opens when the loaded game is taken.
+    if (!pLog && IstSichererLogPfad(pfad.GibText())) {
+        if (sWartenderLog.GetLength() == 0) Wartende().push_back(this);
+        sWartenderLog = pfad;
     }
+    lLogZaehler = 0;
 }
 
 std::vector<CQZeit*>& CQZeit::Wartende() {

@@ -31,11 +31,13 @@ public:
     CQZeit(const CQZeit&) = delete;
     CQZeit& operator=(const CQZeit&) = delete;
 
-    // Log path (empty when none is open), then the log counter.
-    void Speichern(CQBinOStream& os) const override;
-    // A named log waits to be reopened (truncated) when the path is a plain
+    // Log path (empty when none is open), then the log counter. Loaded, a
+    // named log waits to be reopened (truncated) when the path is a plain
     // file name ending in ".log", else it is ignored; the log counter is set
     // to 0. No file is touched here.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
+    void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
     // Opens the logs of the timers read since the last call, or since
@@ -95,6 +97,10 @@ public:
 
 private:
     static std::vector<CQZeit*>& Wartende();
+    // The path of the open log; empty while none is open.
+    CQString LogPfad() const;
+    // A loaded log path: noted to be opened when the game is taken.
+    void MerkeGeladenenLog(const CQString& pfad);
     double Ablesen();
     void Schlafen(double ms);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CQArchivHilfen.h"
+#include "base/CQFeldStrom.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 
@@ -59,26 +60,13 @@ bool EndetMitS(const CQString& text) {
 }
 }  // namespace
 
-CQLevelDialog::CQLevelDialog() { Init(); }
+CQLevelDialog::CQLevelDialog() { KlassenName = "CQLevelDialog"; }
 
 CQLevelDialog::~CQLevelDialog() {
     LoescheSkriptZeilen();
     LoescheDialogZeilen();
     delete Variablen;
     delete Dialoge;
-}
-
-void CQLevelDialog::Init() {
-    KlassenName = "CQLevelDialog";
-    LoescheSkriptZeilen();
-    LoescheDialogZeilen();
-    delete Variablen;
-    Variablen = nullptr;
-    delete Dialoge;
-    Dialoge = nullptr;
-    Name.Empty();
-    Start = 0;
-    Dauer = 0;
 }
 
 void CQLevelDialog::LoescheSkriptZeilen() {
@@ -186,25 +174,27 @@ void CQLevelDialog::UebersetzeSkript() {
     }
 }
 
-void CQLevelDialog::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Name.Speichern(os);
-    Schreibe(os, Start);
-    Schreibe(os, Dauer);
-    SpeichereListe(os, DialogZeilen);
-    SpeichereObjekt(os, Variablen);
-    SpeichereObjekt(os, Dialoge);
+template <class S, class F>
+void CQLevelDialog::Felder(S& s, F&& f) {
+    f(s.Name);
+    f(s.Start);
+    f(s.Dauer);
+    f.Liste(s.DialogZeilen);
+    f.Objekt(s.Variablen);
+    f.Objekt(s.Dialoge);
 }
 
+void CQLevelDialog::Speichern(CQBinOStream& os) const {
+    CQObjekt::Speichern(os);
+    Felder(*this, FeldSchreiber{os});
+}
+
+// The loaded lines replace the old ones; table and elements read into
+// those the dialog has.
 void CQLevelDialog::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Name.Laden(is);
-    Lese(is, Start);
-    Lese(is, Dauer);
     LoescheDialogZeilen();
-    LadeListe(is, DialogZeilen);
-    LadeObjekt(is, Variablen);
-    LadeObjekt(is, Dialoge);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQLevelDialog::LeseSkript(CQTamerixWelt* welt) {
@@ -349,13 +339,18 @@ void CQLevelDialogs::SetzLevelDialogStart(int32_t index, int32_t start) {
     dialog->SetzeStartMitFenster(start);
 }
 
+template <class S, class F>
+void CQLevelDialogs::Felder(S& s, F&& f) {
+    f.Liste(s.LevelDialoge);
+}
+
 void CQLevelDialogs::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereListe(os, LevelDialoge);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQLevelDialogs::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     LoescheListe(LevelDialoge);
-    LadeListe(is, LevelDialoge);
+    Felder(*this, FeldLeser{is});
 }

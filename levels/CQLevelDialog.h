@@ -22,8 +22,6 @@ public:
     CQLevelDialog(const CQLevelDialog&) = delete;
     CQLevelDialog& operator=(const CQLevelDialog&) = delete;
 
-    // Class name, empty name, start and duration 0, no lines, no table.
-    void Init();
 
     // Keeps a copy of a non-empty line.
     void AddSkriptZeile(const CQString& zeile);
@@ -44,6 +42,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void SetzeName(const CQString& name) { Name = name; }
     void SetzeStart(int32_t start) { Start = start; }
@@ -110,6 +110,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
 private:
     std::vector<CQLevelDialog*> LevelDialoge;   // in block order; owned

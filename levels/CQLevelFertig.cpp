@@ -9,6 +9,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQString.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQSpieler.h"
@@ -70,18 +71,21 @@ CQLvlFtg::CQLvlFtg(int32_t code, int32_t objektNr, int32_t anzahl) : CQLvlFtg() 
     Anzahl = anzahl;
 }
 
+template <class S, class F>
+void CQLvlFtg::Felder(S& s, F&& f) {
+    f(s.ObjektNr);
+    f(s.Code);
+    f(s.Anzahl);
+}
+
 void CQLvlFtg::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, ObjektNr);
-    Schreibe(os, Code);
-    Schreibe(os, Anzahl);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQLvlFtg::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, ObjektNr);
-    Lese(is, Code);
-    Lese(is, Anzahl);
+    Felder(*this, FeldLeser{is});
 }
 
 CQLevelFertig::CQLevelFertig() {
@@ -423,45 +427,51 @@ int32_t CQLevelFertig::Pruefe(bool ruhig) {
     return 1;
 }
 
+template <class S, class F>
+void CQLevelFertig::Felder(S& s, F&& f) {
+    // Without its list the record ends after the object record, and a
+    // load then reads past it.
+    if constexpr (!IstLeser<F>) {
+        if (!s.pBedingungen) return;
+    }
+    int32_t bytes = IstLeser<F> ? 0 : ErledigtZahl;
+    f(bytes);
+    if constexpr (IstLeser<F>) {
+        // Every stored byte is read so the stream stays aligned; only the
+        // first 62 are kept.
+        for (int32_t i = 0; i < bytes && !f.is.Fail(); ++i) {
+            uint8_t b = 0;
+            f(b);
+            if (i < ErledigtZahl) s.Erledigt[i] = b;
+        }
+        s.Leere();
+        s.pBedingungen = new std::list<CQLvlFtg*>();
+        int32_t anzahl = 0;
+        f(anzahl);
+        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
+            CQLvlFtg* b = nullptr;
+            f.Objekt(b);
+            if (b) s.pBedingungen->push_back(b);
+        }
+    } else {
+        f(s.Erledigt);
+        f(static_cast<int32_t>(s.pBedingungen->size()));
+        for (CQLvlFtg* b : *s.pBedingungen) f.Objekt(b);
+    }
+    f(s.Erfolg);
+    f(s.Beendet);
+    f(s.Vorgabe);
+    f(s.ZielKraftWerk);
+    f(s.ZielTreibWerk);
+    f(s.Abspann);
+}
+
 void CQLevelFertig::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    if (!pBedingungen) return;
-    Schreibe(os, ErledigtZahl);
-    for (uint8_t b : Erledigt) Schreibe(os, b);
-    Schreibe(os, static_cast<int32_t>(pBedingungen->size()));
-    for (const CQLvlFtg* b : *pBedingungen) SpeichereObjekt(os, b);
-    Schreibe(os, Erfolg);
-    Schreibe(os, Beendet);
-    Schreibe(os, Vorgabe);
-    Schreibe(os, ZielKraftWerk);
-    Schreibe(os, ZielTreibWerk);
-    Schreibe(os, Abspann);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQLevelFertig::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    int32_t bytes = 0;
-    Lese(is, bytes);
-    // Every stored byte is read so the stream stays aligned; only the first
-    // 62 are kept.
-    for (int32_t i = 0; i < bytes && !is.Fail(); ++i) {
-        uint8_t b = 0;
-        Lese(is, b);
-        if (i < ErledigtZahl) Erledigt[i] = b;
-    }
-    Leere();
-    pBedingungen = new std::list<CQLvlFtg*>();
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        CQLvlFtg* b = nullptr;
-        LadeObjekt(is, b);
-        if (b) pBedingungen->push_back(b);
-    }
-    Lese(is, Erfolg);
-    Lese(is, Beendet);
-    Lese(is, Vorgabe);
-    Lese(is, ZielKraftWerk);
-    Lese(is, ZielTreibWerk);
-    Lese(is, Abspann);
+    Felder(*this, FeldLeser{is});
 }

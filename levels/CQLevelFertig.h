@@ -24,6 +24,8 @@ public:
     // ObjektNr, Code, Anzahl.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     int32_t GibCode() const { return Code; }
     int32_t GibObjektNr() const { return ObjektNr; }
@@ -51,6 +53,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // A stored byte count above 62 is read whole and the excess dropped.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Parses a completion text ("33, 45", "19:-2", ...). Each new condition
     // goes to the front, so the list runs opposite to the text.

@@ -5,6 +5,7 @@
 
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/CQFeldStrom.h"
 #include "game/CQTamerixWelt.h"
 
 CQLevelSpiel::FabrikZustand CQLevelSpiel::Fabrik;
@@ -32,16 +33,11 @@ int32_t LiesZahl(const CQString& name, int32_t ab) {
 
 }  // namespace
 
-CQLevelSpiel::CQLevelSpiel() { Init(); }
+CQLevelSpiel::CQLevelSpiel() { KlassenName = "CQLevelSpiel"; }
 
-CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt) {
-    Init();
-    Welt = welt;
-}
+CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt) : CQLevelSpiel() { Welt = welt; }
 
-CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt, const CQString& levelName) {
-    Init();
-    Welt = welt;
+CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt, const CQString& levelName) : CQLevelSpiel(welt) {
     LevelNummer = LiesZahl(levelName, NummernAnfang(levelName));
     if (Welt) {
         GruppeDavor = Welt->lLevelGruppe;
@@ -53,20 +49,6 @@ CQLevelSpiel::CQLevelSpiel(CQTamerixWelt* welt, const CQString& levelName) {
 CQLevelSpiel::~CQLevelSpiel() {
     LoescheZeilen();
     Welt = nullptr;
-}
-
-void CQLevelSpiel::Init() {
-    KlassenName = "CQLevelSpiel";
-    Welt = nullptr;
-    LoescheZeilen();
-    LevelNummer = -1;
-    ZeitPunkte = 0;
-    WegePunkte = 0;
-    TankPunkte = 0;
-    PunktSumme = 0;
-    BasisPunkte = 0;
-    TankReferenz = 0.0;
-    GruppeDavor = 0;
 }
 
 void CQLevelSpiel::LoescheZeilen() {
@@ -114,24 +96,23 @@ bool CQLevelSpiel::BaueLevel(FuellFunktion fuelle, int32_t basisPunkte, double t
     return true;
 }
 
+template <class S, class F>
+void CQLevelSpiel::Felder(S& s, F&& f) {
+    f(s.LevelNummer);
+    f(s.ZeitPunkte);
+    f(s.WegePunkte);
+    f(s.TankPunkte);
+    f(s.PunktSumme);
+    f(s.BasisPunkte);
+    f(s.TankReferenz);
+}
+
 void CQLevelSpiel::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, LevelNummer);
-    Schreibe(os, ZeitPunkte);
-    Schreibe(os, WegePunkte);
-    Schreibe(os, TankPunkte);
-    Schreibe(os, PunktSumme);
-    Schreibe(os, BasisPunkte);
-    Schreibe(os, TankReferenz);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQLevelSpiel::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Lese(is, LevelNummer);
-    Lese(is, ZeitPunkte);
-    Lese(is, WegePunkte);
-    Lese(is, TankPunkte);
-    Lese(is, PunktSumme);
-    Lese(is, BasisPunkte);
-    Lese(is, TankReferenz);
+    Felder(*this, FeldLeser{is});
 }

@@ -52,6 +52,8 @@ public:
     // Level number and score, 32 bytes; the lines are not stored.
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // --- standard blocks of every built-in script ---
     // "[LEVEL]" to the completion lines, one "LEVELFERTIG= " line per name,

@@ -8,6 +8,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQDxf.h"
+#include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
 #include "draw/CQFarbTab.h"
 #include "draw/CQSfmlWindow.h"
@@ -111,20 +112,6 @@ CQTamerixWelt* WeltVon(const CQTamerixAreaObj* reg) {
 
 CQGravHli::CQGravHli() { KlassenName = "CQGravHli"; }
 
-void CQGravHli::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    ptAnfang.Speichern(os);
-    ptEnde.Speichern(os);
-    Schreibe(os, dRelHoehe);
-}
-
-void CQGravHli::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    ptAnfang.Laden(is);
-    ptEnde.Laden(is);
-    Lese(is, dRelHoehe);
-}
-
 // ------------------------------------------------------------------ CQGravDrk
 
 CQGravDrk::CQGravDrk() { KlassenName = "CQGravDrk"; }
@@ -145,27 +132,26 @@ void CQGravDrk::Setze(const CQPunkt& ecke1, const CQPunkt& ecke2, const CQPunkt&
     LeereLinien();
 }
 
+template <class S, class F>
+void CQGravDrk::Felder(S& s, F&& f) {
+    f(s.ptEcke1);
+    f(s.ptEcke2);
+    f(s.ptEcke3);
+    f(s.dMaxWert);
+    f(s.dGradRichtung);
+    f(s.dNeigung);
+    f.Liste(s.pLinien);
+}
+
 void CQGravDrk::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    ptEcke1.Speichern(os);
-    ptEcke2.Speichern(os);
-    ptEcke3.Speichern(os);
-    Schreibe(os, dMaxWert);
-    Schreibe(os, dGradRichtung);
-    Schreibe(os, dNeigung);
-    SpeichereListe(os, pLinien);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQGravDrk::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    ptEcke1.Laden(is);
-    ptEcke2.Laden(is);
-    ptEcke3.Laden(is);
-    Lese(is, dMaxWert);
-    Lese(is, dGradRichtung);
-    Lese(is, dNeigung);
     LeereLinien();
-    LadeListe(is, pLinien);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQGravDrk::LeereLinien() { LoescheListe(pLinien); }
@@ -275,9 +261,14 @@ namespace {
 
 int32_t Begrenze(int32_t zahl) { return std::clamp(zahl, CQGravFeld::MinZahl, CQGravFeld::MaxZahl); }
 
-// The record's fields before the lists, in their stored order.
-template <class Selbst, class Feld>
-void Felder(Selbst& s, Feld&& f) {
+}  // namespace
+
+void CQGravFeld::SetzeIntervall(int32_t frames) { lIntervall = Begrenze(frames); }
+void CQGravFeld::SetzeSpalten(int32_t spalten) { lSpalten = Begrenze(spalten); }
+void CQGravFeld::SetzeZeilen(int32_t zeilen) { lZeilen = Begrenze(zeilen); }
+
+template <class S, class F>
+void CQGravFeld::Felder(S& s, F&& f) {
     f(s.bKraftRichtung);
     f(s.bHoehenLinien);
     f(s.bImpuls);
@@ -292,31 +283,23 @@ void Felder(Selbst& s, Feld&& f) {
     f(s.dSkalaMax);
     f(s.dSkalaMin);
     f(s.dStufe);
+    f.Liste(s.pSonden);
+    f.Liste(s.pDreiecke);
 }
-
-}  // namespace
-
-void CQGravFeld::SetzeIntervall(int32_t frames) { lIntervall = Begrenze(frames); }
-void CQGravFeld::SetzeSpalten(int32_t spalten) { lSpalten = Begrenze(spalten); }
-void CQGravFeld::SetzeZeilen(int32_t zeilen) { lZeilen = Begrenze(zeilen); }
 
 void CQGravFeld::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Felder(*this, [&os](const auto& wert) { Schreibe(os, wert); });
-    SpeichereListe(os, pSonden);
-    SpeichereListe(os, pDreiecke);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQGravFeld::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    Felder(*this, [&is](auto& wert) { Lese(is, wert); });
+    LeereSonden();
+    LeereDreiecke();
+    Felder(*this, FeldLeser{is});
     SetzeIntervall(lIntervall);
     SetzeSpalten(lSpalten);
     SetzeZeilen(lZeilen);
-    LeereSonden();
-    LadeListe(is, pSonden);
-    LeereDreiecke();
-    LadeListe(is, pDreiecke);
     bStatistikGueltig = false;
 }
 

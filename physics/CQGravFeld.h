@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
@@ -18,12 +19,17 @@ class CQZeichnen;
 
 // One straight piece of an iso-line inside a triangle; the speed value of
 // either end is its level.
-class CQGravHli : public CQObjekt {
+class CQGravHli : public MitFeldern<CQGravHli, CQObjekt> {
 public:
     CQGravHli();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // The record's fields in their stored order.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ptAnfang);
+        f(s.ptEnde);
+        f(s.dRelHoehe);
+    }
 
     CQPunkt ptAnfang;
     CQPunkt ptEnde;
@@ -45,6 +51,8 @@ public:
     // The piece list is emptied first; an unknown class among the pieces
     // ends the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // What the constructor with corners does, on an object that exists.
     void Setze(const CQPunkt& ecke1, const CQPunkt& ecke2, const CQPunkt& ecke3, bool neigung);
@@ -116,6 +124,8 @@ public:
     // before their entries are read. An unknown class, or one of another
     // kind than the list holds, ends the program (exit code 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Defaults, no owner, both lists empty.
     void Ruecksetzen();

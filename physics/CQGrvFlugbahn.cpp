@@ -41,38 +41,6 @@ bool IstSpieler(const CQMobile* m) {
 
 // ---------------------------------------------------------------- one entry
 
-void CQFlgbahn::Ruecksetzen() {
-    KlassenName = "CQFlgbahn";
-    bEin = 1;
-    bVerbinden = 0;
-    lObjektId = 0;
-    lDauer = 0;
-    lObjektArt = -1;
-}
-
-void CQFlgbahn::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, bEin);
-    Schreibe(os, bVerbinden);
-    Schreibe(os, lObjektArt);
-    Schreibe(os, lObjektId);
-    Schreibe(os, lDauer);
-    Schreibe(os, static_cast<int32_t>(pZiele.size()));
-    for (uint32_t id : pZiele) Schreibe(os, id);
-}
-
-void CQFlgbahn::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lese(is, bEin);
-    Lese(is, bVerbinden);
-    Lese(is, lObjektArt);
-    Lese(is, lObjektId);
-    Lese(is, lDauer);
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    LeseRecords(is, anzahl, pZiele);
-}
-
 CQMobile* CQFlgbahn::FindeKoerper(const CQTamerixAreaObj* reg) const {
     if (!reg) return nullptr;
     switch (lObjektArt) {
@@ -199,38 +167,11 @@ CQGrvFlugbahn::~CQGrvFlugbahn() {
     pAreaObj = nullptr;
 }
 
-void CQGrvFlugbahn::Ruecksetzen() {
-    KlassenName = "CQGrvFlugbahn";
-    pAreaObj = nullptr;
-    bUeberwachung = 0;
-    lReferenzId = 0;
-    ptReferenz.Setze(0.0, 0.0);
-    ptReferenz2.Setze(0.0, 0.0);
-}
-
 void CQGrvFlugbahn::Leeren() { LoescheListe(pEintraege); }
 
 void CQGrvFlugbahn::Loesche(std::size_t i) {
     delete pEintraege[i];
     pEintraege.erase(pEintraege.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
-void CQGrvFlugbahn::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    SpeichereListe(os, pEintraege);
-    Schreibe(os, bUeberwachung);
-    Schreibe(os, lReferenzId);
-    ptReferenz.Speichern(os);
-    ptReferenz2.Speichern(os);
-}
-
-void CQGrvFlugbahn::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    LadeListe(is, pEintraege);
-    Lese(is, bUeberwachung);
-    Lese(is, lReferenzId);
-    ptReferenz.Laden(is);
-    ptReferenz2.Laden(is);
 }
 
 bool CQGrvFlugbahn::IstUeberwacht(uint32_t id) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
@@ -13,21 +14,24 @@ class CQMobile;
 class CQTamerixAreaObj;
 
 // One watched body.
-class CQFlgbahn : public CQObjekt {
+class CQFlgbahn : public MitFeldern<CQFlgbahn, CQObjekt> {
 public:
     static constexpr int32_t kPunkte = 25;
 
-    CQFlgbahn() {
-        Ruecksetzen();
-        LeereZiele();
-    }
+    CQFlgbahn() { KlassenName = "CQFlgbahn"; }
 
     // Switches, kind, id, lifetime, then the attracting ids.
-    void Speichern(CQBinOStream& os) const override;
     // Appends the ids it reads.
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bEin);
+        f(s.bVerbinden);
+        f(s.lObjektArt);
+        f(s.lObjektId);
+        f(s.lDauer);
+        f.Records(s.pZiele, sizeof(uint32_t));
+    }
 
-    void Ruecksetzen();
     void LeereZiele() { pZiele.clear(); }
     // The nearby bodies' and measured partners' ids; true when any.
     bool BildeZiele(const CQTamerixAreaObj* reg);
@@ -44,24 +48,26 @@ public:
     int32_t lObjektArt = -1;
 };
 
-class CQGrvFlugbahn : public CQObjekt {
+class CQGrvFlugbahn : public MitFeldern<CQGrvFlugbahn, CQObjekt> {
 public:
-    CQGrvFlugbahn() {
-        Ruecksetzen();
-        Leeren();
-    }
+    CQGrvFlugbahn() { KlassenName = "CQGrvFlugbahn"; }
     ~CQGrvFlugbahn() override;
     CQGrvFlugbahn(const CQGrvFlugbahn&) = delete;
     CQGrvFlugbahn& operator=(const CQGrvFlugbahn&) = delete;
 
     // The entries as a count and per entry the mark 1, "CQFlgbahn" and its
     // record, then monitoring, reference id and the two reference points.
-    void Speichern(CQBinOStream& os) const override;
     // Entries whose mark is not 1 are skipped; a class that is no entry
     // ends the program (exit code 1002).
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f.Liste(s.pEintraege);
+        f(s.bUeberwachung);
+        f(s.lReferenzId);
+        f(s.ptReferenz);
+        f(s.ptReferenz2);
+    }
 
-    void Ruecksetzen();
     // Every watched body's path of this frame; the last computation's result.
     bool Aktualisiere();
     // Adds an entry for the body, or removes its entries when it is watched

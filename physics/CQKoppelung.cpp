@@ -8,6 +8,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
@@ -54,25 +55,25 @@ void DreheZurBewegungAus(CQMobile* m) {
     if (CQAreaMbl* mbl = AlsMbl(m)) mbl->SetzeDreheZurBewegung(false);
 }
 
-void SpeichereEintraege(CQBinOStream& os, const CQKopplListe* liste) {
-    if (!liste) {
-        Schreibe(os, static_cast<int32_t>(0));
-        return;
-    }
-    SpeichereListe(os, *liste);
+// None is stored as the count 0.
+void Eintraege(const CQKopplListe* liste, const FeldSchreiber& f) {
+    if (liste)
+        f.Liste(*liste);
+    else
+        f(int32_t{0});
 }
 
 // A count of 0 or less leaves the list as it is; otherwise the entries
 // replace it. Every entry reads at least its flag or fails the stream, so a
 // damaged count ends with the bytes.
-void LadeEintraege(CQBinIStream& is, CQKopplListe*& liste) {
+void Eintraege(CQKopplListe*& liste, const FeldLeser& f) {
     int32_t anzahl = 0;
-    Lese(is, anzahl);
+    f(anzahl);
     if (anzahl <= 0) return;
     auto* neu = new CQKopplListe();
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
+    for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
         CQKoppl* k = nullptr;
-        LadeObjekt(is, k);
+        f.Objekt(k);
         if (k) neu->push_back(k);
     }
     if (liste) {
@@ -86,8 +87,8 @@ void LadeEintraege(CQBinIStream& is, CQKopplListe*& liste) {
 
 // ---------------------------------------------------------------------- CQKoppl
 
-CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung) {
-    Ruecksetzen();
+CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung)
+    : CQKoppl() {
     if (!traeger) return;
     pObjekt = objekt;
     lObjektId = objekt ? objekt->GibId() : 0;
@@ -98,29 +99,6 @@ CQKoppl::CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double 
         objekt->SetzeGekoppelt(true);
         objekt->SetzeTraeger(traeger);
     }
-}
-
-void CQKoppl::Ruecksetzen() {
-    KlassenName = "CQKoppl";
-    pObjekt = nullptr;
-    dAbstand = 0.0;
-    dLageWinkel = 0.0;
-    dAusrichtung = 0.0;
-    lObjektId = 0;
-}
-
-void CQKoppl::Speichern(CQBinOStream& os) const {
-    Schreibe(os, lObjektId);
-    Schreibe(os, dAbstand);
-    Schreibe(os, dLageWinkel);
-    Schreibe(os, dAusrichtung);
-}
-
-void CQKoppl::Laden(CQBinIStream& is) {
-    Lese(is, lObjektId);
-    Lese(is, dAbstand);
-    Lese(is, dLageWinkel);
-    Lese(is, dAusrichtung);
 }
 
 // ------------------------------------------------------------------ CQKoppelung
@@ -148,33 +126,24 @@ void CQKoppelung::LoeseUndLoesche(CQKopplListe*& liste) {
     LoescheEintraege(liste);
 }
 
-void CQKoppelung::Ruecksetzen() {
-    KlassenName = "CQKoppelung";
-    pBesitzer = nullptr;
-    pGekoppelte = nullptr;
-    pReserve = nullptr;
-    lPartnerId = 0;
-    ptAnker = CQPunkt(-1.0, -1.0);
-    ptAnkerBild = CQPunkt(-1.0, -1.0);
-    dGesamtMasse = dGesamtMasseRel = dAusdehnung = dAusdehnungRel = 0.0;
-    bDauerhaft = bSchwerpunkt = bMitDrehen = bOhneWinkel = bTraktor = 0;
+template <class S, class F>
+void CQKoppelung::Felder(S& s, F&& f) {
+    Eintraege(s.pGekoppelte, f);
+    f(s.ptAnker);
+    f(s.ptAnkerBild);
+    f(s.dGesamtMasse);
+    f(s.dGesamtMasseRel);
+    f(s.dAusdehnung);
+    f(s.dAusdehnungRel);
+    f(s.bDauerhaft);
+    f(s.bSchwerpunkt);
+    f(s.bMitDrehen);
+    f(s.bOhneWinkel);
+    f(s.lPartnerId);
+    Eintraege(s.pReserve, f);
 }
 
-void CQKoppelung::Speichern(CQBinOStream& os) const {
-    SpeichereEintraege(os, pGekoppelte);
-    ptAnker.Speichern(os);
-    ptAnkerBild.Speichern(os);
-    Schreibe(os, dGesamtMasse);
-    Schreibe(os, dGesamtMasseRel);
-    Schreibe(os, dAusdehnung);
-    Schreibe(os, dAusdehnungRel);
-    Schreibe(os, bDauerhaft);
-    Schreibe(os, bSchwerpunkt);
-    Schreibe(os, bMitDrehen);
-    Schreibe(os, bOhneWinkel);
-    Schreibe(os, lPartnerId);
-    SpeichereEintraege(os, pReserve);
-}
+void CQKoppelung::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
 void CQKoppelung::Laden(CQBinIStream& is) {
     // Bodies are resolved by id after loading; those held so far let go,
@@ -188,19 +157,7 @@ void CQKoppelung::Laden(CQBinIStream& is) {
             k->pObjekt = nullptr;
         }
     }
-    LadeEintraege(is, pGekoppelte);
-    ptAnker.Laden(is);
-    ptAnkerBild.Laden(is);
-    Lese(is, dGesamtMasse);
-    Lese(is, dGesamtMasseRel);
-    Lese(is, dAusdehnung);
-    Lese(is, dAusdehnungRel);
-    Lese(is, bDauerhaft);
-    Lese(is, bSchwerpunkt);
-    Lese(is, bMitDrehen);
-    Lese(is, bOhneWinkel);
-    Lese(is, lPartnerId);
-    LadeEintraege(is, pReserve);
+    Felder(*this, FeldLeser{is});
     // The carrier sets itself after loading.
     pBesitzer = nullptr;
 }

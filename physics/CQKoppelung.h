@@ -7,27 +7,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
 class CQMobile;
 
-class CQKoppl : public CQObjekt {
+class CQKoppl : public MitFeldern<CQKoppl, CQObjekt> {
 public:
-    CQKoppl() { Ruecksetzen(); }
+    CQKoppl() { KlassenName = "CQKoppl"; }
     // Placement of a body about the carrier's reference point; marks the body
-    // coupled to the carrier. Nothing but the reset without a carrier.
+    // coupled to the carrier. Nothing but the defaults without a carrier.
     CQKoppl(CQMobile* traeger, CQMobile* objekt, double lageWinkel, double abstand, double ausrichtung);
     // Leaves the body untouched.
     ~CQKoppl() override { pObjekt = nullptr; }
     CQKoppl(const CQKoppl&) = delete;
     CQKoppl& operator=(const CQKoppl&) = delete;
 
-    void Ruecksetzen();
-
     // lObjektId, dAbstand, dLageWinkel, dAusrichtung.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lObjektId);
+        f(s.dAbstand);
+        f(s.dLageWinkel);
+        f(s.dAusrichtung);
+    }
 
     CQMobile* pObjekt = nullptr;  // not owned, not stored
     double dAbstand = 0.0;        // field units from the reference point
@@ -40,13 +44,11 @@ using CQKopplListe = std::vector<CQKoppl*>;
 
 class CQKoppelung : public CQObjekt {
 public:
-    CQKoppelung() { Ruecksetzen(); }
+    CQKoppelung() { KlassenName = "CQKoppelung"; }
     // Releases the bodies of both lists.
     ~CQKoppelung() override;
     CQKoppelung(const CQKoppelung&) = delete;
     CQKoppelung& operator=(const CQKoppelung&) = delete;
-
-    void Ruecksetzen();
 
     // Both lists as counts and owned CQKoppl entries, the two points, four
     // reals, four switches, lPartnerId.
@@ -54,6 +56,8 @@ public:
     // An entry flagged other than 1 is skipped; an unknown class exits with
     // 1002. Every body pointer is none afterwards.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Starts the unit with the carrier as its only entry, coupled to itself;
     // ptAnker = its position.
@@ -158,8 +162,8 @@ private:
     CQKopplListe* pGekoppelte = nullptr;  // owned list of owned entries, or none
     uint32_t lPartnerId = 0;           // 0 = no merge partner
     CQKopplListe* pReserve = nullptr;     // owned list of owned entries, or none
-    CQPunkt ptAnker;                   // field units
-    CQPunkt ptAnkerBild;               // screen
+    CQPunkt ptAnker{-1.0, -1.0};       // field units
+    CQPunkt ptAnkerBild{-1.0, -1.0};   // screen
     double dGesamtMasse = 0.0;
     double dGesamtMasseRel = 0.0;
     double dAusdehnung = 0.0;          // field units, centre-of-mass mode only

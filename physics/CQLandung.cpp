@@ -6,39 +6,48 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 
-CQLandung::CQLandung() { Ruecksetzen(); }
+namespace {
+
+// The count (-1 without a list), then the ids.
+void Ids(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
+    if (!liste) {
+        f(int32_t{-1});
+        return;
+    }
+    f.Records(*liste, sizeof(uint32_t));
+}
+
+// A count of -1 or less keeps the list; otherwise a new list replaces it.
+void Ids(std::vector<uint32_t>*& liste, const FeldLeser& f) {
+    int32_t anzahl = -1;
+    f(anzahl);
+    if (f.is.Fail() || anzahl <= -1) return;
+    auto* neu = new std::vector<uint32_t>();
+    LeseRecords(f.is, anzahl, *neu);
+    delete liste;
+    liste = neu;
+}
+
+}  // namespace
+
+CQLandung::CQLandung() { KlassenName = "CQLandung"; }
 
 CQLandung::~CQLandung() { delete pListe; }
 
-void CQLandung::Ruecksetzen() {
-    KlassenName = "CQLandung";
-    pListe = nullptr;
-    pBesitzer = nullptr;
+template <class S, class F>
+void CQLandung::Felder(S& s, F&& f) {
+    Ids(s.pListe, f);
 }
 
-void CQLandung::Speichern(CQBinOStream& os) const {
-    if (!pListe) {
-        Schreibe(os, int32_t(-1));
-        return;
-    }
-    Schreibe(os, int32_t(pListe->size()));
-    for (uint32_t id : *pListe) Schreibe(os, id);
-}
+void CQLandung::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
 
-void CQLandung::Laden(CQBinIStream& is) {
-    int32_t anzahl = -1;
-    Lese(is, anzahl);
-    if (is.Fail() || anzahl <= -1) return;
-    auto* liste = new std::vector<uint32_t>();
-    LeseRecords(is, anzahl, *liste);
-    delete pListe;
-    pListe = liste;
-}
+void CQLandung::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
 
 bool CQLandung::Aufnehmen(CQMobile* mbl) {
     if (!pBesitzer || !mbl) return false;

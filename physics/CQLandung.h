@@ -22,9 +22,9 @@ public:
     // A count of -1 or less keeps the list; otherwise a new list replaces it.
     // Stops at the end of the stream.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
-    // Class name; list and owner pointers cleared without freeing.
-    void Ruecksetzen();
     // Appends the craft's id (twice when it lands twice) and sets it down on
     // the owner. False without owner or craft.
     bool Aufnehmen(CQMobile* mbl);

@@ -83,35 +83,6 @@ CQMark::CQMark() { KlassenName = "CQMark"; }
 
 CQMarks::CQMarks() { KlassenName = "CQMarks"; }
 
-void CQMark::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (bool b : {bMarkiert, bAusgewaehlt, bMarkierungAktiv})
-        Schreibe(os, b);
-    Schreibe(os, bReserve);
-    for (bool b : {bInfoKurz, bInfoLang, bInfoText3, bInfoText5, bInfoText4, bTextAnzeige, bSpur,
-                   bWoher, bWohin, bWohin2, bNahSpur, bUmlaufBahn, bBewegungsSpur, bSystem,
-                   bSystemZeigen, bAphelPerihel, bJahreszeiten, bEllipse, bPeilungErlaubt})
-        Schreibe(os, b);
-    for (int32_t l : {lMaxMarken, lWoherPunkte, lSpurSchritt, lSpurCode, lWohinPunkte, lZeitWert,
-                      lFeuerHilfe})
-        Schreibe(os, l);
-}
-
-void CQMark::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (bool* b : {&bMarkiert, &bAusgewaehlt, &bMarkierungAktiv})
-        Lese(is, *b);
-    Lese(is, bReserve);
-    for (bool* b : {&bInfoKurz, &bInfoLang, &bInfoText3, &bInfoText5, &bInfoText4, &bTextAnzeige,
-                    &bSpur, &bWoher, &bWohin, &bWohin2, &bNahSpur, &bUmlaufBahn, &bBewegungsSpur,
-                    &bSystem, &bSystemZeigen, &bAphelPerihel, &bJahreszeiten, &bEllipse,
-                    &bPeilungErlaubt})
-        Lese(is, *b);
-    for (int32_t* l : {&lMaxMarken, &lWoherPunkte, &lSpurSchritt, &lSpurCode, &lWohinPunkte,
-                       &lZeitWert, &lFeuerHilfe})
-        Lese(is, *l);
-}
-
 // ------------------------------------------------------------ switches
 
 void CQMark::SetzeWoher(bool an) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
 
@@ -13,7 +14,7 @@ class CQMobile;
 class CQTamerixAreaObj;
 class CQZeichnen;
 
-class CQMark : public CQObjekt {
+class CQMark : public MitFeldern<CQMark, CQObjekt> {
 public:
     // Switch codes the registry sends to the marks of all marked bodies.
     enum SchalterCode : int32_t {
@@ -38,8 +39,39 @@ public:
     // 51 bytes: the 23 switches in their order, then lMaxMarken,
     // lWoherPunkte, lSpurSchritt, lSpurCode, lWohinPunkte, lZeitWert,
     // lFeuerHilfe. The owner is not stored.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bMarkiert);
+        f(s.bAusgewaehlt);
+        f(s.bMarkierungAktiv);
+        f(s.bReserve);
+        f(s.bInfoKurz);
+        f(s.bInfoLang);
+        f(s.bInfoText3);
+        f(s.bInfoText5);
+        f(s.bInfoText4);
+        f(s.bTextAnzeige);
+        f(s.bSpur);
+        f(s.bWoher);
+        f(s.bWohin);
+        f(s.bWohin2);
+        f(s.bNahSpur);
+        f(s.bUmlaufBahn);
+        f(s.bBewegungsSpur);
+        f(s.bSystem);
+        f(s.bSystemZeigen);
+        f(s.bAphelPerihel);
+        f(s.bJahreszeiten);
+        f(s.bEllipse);
+        f(s.bPeilungErlaubt);
+        f(s.lMaxMarken);
+        f(s.lWoherPunkte);
+        f(s.lSpurSchritt);
+        f(s.lSpurCode);
+        f(s.lWohinPunkte);
+        f(s.lZeitWert);
+        f(s.lFeuerHilfe);
+    }
 
     // Switching on where noted also switches on what the switch needs;
     // switching off leaves those as they are.

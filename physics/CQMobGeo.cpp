@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "base/Geometrie.h"
 #include "draw/CQPxlDrw.h"
@@ -318,30 +319,71 @@ bool CQMobGeo::SetzeAnimation(const std::vector<int32_t>& bilder, const int32_t&
 
 // ------------------------------------------------------------ record
 
+template <class S, class F>
+void CQMobGeo::Felder(S& s, F&& f) {
+    f.Liste(s.aFormen);
+    f.Objekt(s.pHuellKreise);
+    f.Objekt(s.pLeitLinie);
+    f(s.ptPosition);
+    f(s.ptBild);
+    f(s.dZustand);
+    f(s.dZustandAnzeige);
+    f(s.dAutoReparatur);
+    f(s.dWinkel);
+    f(s.dDrehDx);
+    f(s.dRadius);
+    f(s.dRadiusZusatz);
+    f(s.dVolumen);
+    f(s.dMasse);
+    f(s.dMasseMax);
+    f(s.dTrefferEffekt);
+    f(s.dGamma);
+    f(s.dMassstab);
+    f(s.dRadiusRel);
+    f(s.dRadiusBild);
+    f(s.dRadiusAussenBild);
+    f(s.dMasseRel);
+    f(s.lId);
+    f(s.bIdAusVorrat);
+    f(s.lEbene);
+    f(s.lLayer);
+    f(s.lLebensDauer);
+    f(s.lArt);
+    f(s.lTypus);
+    f(s.lAnzeigeModus);
+    f(s.lPixelGroesse);
+    f(s.lZeichenCode1);
+    f(s.lZeichenCode2);
+    f(s.lTrefferZahl);
+    f(s.lNotenIndex);
+    f(s.cFarbe1);
+    f(s.cFarbe2);
+    f(s.sTypus);
+    f(s.sName);
+    f(s.sInfo1);
+    f(s.sInfo2);
+    f(s.sNote);
+    f(s.sText6);
+    f(s.bExodus);
+    f(s.bExodusion);
+    f(s.bZerstoert);
+    f(s.bSichtbar);
+    f(s.bImBild);
+    f(s.bImBild2);
+    f(s.bKontakt);
+    f(s.bAktiv);
+    f(s.bSonder);
+    f(s.bBeschaedigbar);
+    f(s.bBeschaedigbar2);
+    f(s.bFreiDrehen);
+    f(s.bMausUeber);
+    f(s.bHuellKreise);
+    f.Objekt(s.pSprites);
+}
+
 void CQMobGeo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereListe(os, aFormen);
-    SpeichereObjekt(os, pHuellKreise);
-    SpeichereObjekt(os, pLeitLinie);
-    ptPosition.Speichern(os);
-    ptBild.Speichern(os);
-    for (double d : {dZustand, dZustandAnzeige, dAutoReparatur, dWinkel, dDrehDx, dRadius,
-                     dRadiusZusatz, dVolumen, dMasse, dMasseMax, dTrefferEffekt, dGamma,
-                     dMassstab, dRadiusRel, dRadiusBild, dRadiusAussenBild, dMasseRel})
-        Schreibe(os, d);
-    Schreibe(os, lId);
-    Schreibe(os, bIdAusVorrat);
-    for (int32_t l : {lEbene, lLayer, lLebensDauer, lArt, lTypus, lAnzeigeModus, lPixelGroesse,
-                      lZeichenCode1, lZeichenCode2, lTrefferZahl, lNotenIndex})
-        Schreibe(os, l);
-    Schreibe(os, cFarbe1);
-    Schreibe(os, cFarbe2);
-    for (const CQString* s : {&sTypus, &sName, &sInfo1, &sInfo2, &sNote, &sText6}) s->Speichern(os);
-    for (uint8_t b : {bExodus, bExodusion, bZerstoert, bSichtbar, bImBild, bImBild2, bKontakt,
-                      bAktiv, bSonder, bBeschaedigbar, bBeschaedigbar2, bFreiDrehen, bMausUeber,
-                      bHuellKreise})
-        Schreibe(os, b);
-    SpeichereObjekt(os, pSprites);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQMobGeo::Laden(CQBinIStream& is) {
@@ -349,29 +391,7 @@ void CQMobGeo::Laden(CQBinIStream& is) {
     LoescheFormen();
     LoescheHuellKreise();
     LoescheLeitLinie();
-    LadeListe(is, aFormen);
-    LadeObjekt(is, pHuellKreise);
-    LadeObjekt(is, pLeitLinie);
-    ptPosition.Laden(is);
-    ptBild.Laden(is);
-    for (double* d : {&dZustand, &dZustandAnzeige, &dAutoReparatur, &dWinkel, &dDrehDx, &dRadius,
-                      &dRadiusZusatz, &dVolumen, &dMasse, &dMasseMax, &dTrefferEffekt, &dGamma,
-                      &dMassstab, &dRadiusRel, &dRadiusBild, &dRadiusAussenBild, &dMasseRel})
-        Lese(is, *d);
-    Lese(is, lId);
-    Lese(is, bIdAusVorrat);
-    for (int32_t* l : {&lEbene, &lLayer, &lLebensDauer, &lArt, &lTypus, &lAnzeigeModus,
-                       &lPixelGroesse, &lZeichenCode1, &lZeichenCode2, &lTrefferZahl,
-                       &lNotenIndex})
-        Lese(is, *l);
-    Lese(is, cFarbe1);
-    Lese(is, cFarbe2);
-    for (CQString* s : {&sTypus, &sName, &sInfo1, &sInfo2, &sNote, &sText6}) s->Laden(is);
-    for (uint8_t* b : {&bExodus, &bExodusion, &bZerstoert, &bSichtbar, &bImBild, &bImBild2,
-                       &bKontakt, &bAktiv, &bSonder, &bBeschaedigbar, &bBeschaedigbar2,
-                       &bFreiDrehen, &bMausUeber, &bHuellKreise})
-        Lese(is, *b);
-    LadeObjekt(is, pSprites);
+    Felder(*this, FeldLeser{is});
 }
 
 // ------------------------------------------------------------ guide line

@@ -66,6 +66,8 @@ public:
     // Shapes, hull circles and guide line are rebuilt from the record by
     // class name; an unknown class name ends the program (1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
     // Base step: life countdown, spin, shown condition, screen point, in-view
     // switch and shapes. Null pointers count as switches off. False when a
     // shape or the hull circles had no point list.

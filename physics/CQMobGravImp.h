@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
@@ -83,19 +84,19 @@ struct KugelRoutinenZaehler {
 };
 extern KugelRoutinenZaehler gKugelRoutinen;
 
-class CQMobGravImp : public CQObjekt {
+class CQMobGravImp : public MitFeldern<CQMobGravImp, CQObjekt> {
 public:
-    CQMobGravImp() { Ruecksetzen(); }
+    CQMobGravImp() { KlassenName = "CQMobGravImp"; }
     explicit CQMobGravImp(CQMobile* besitzer) : CQMobGravImp() { pBesitzer = besitzer; }
     CQMobGravImp(const CQMobGravImp&) = delete;
     CQMobGravImp& operator=(const CQMobGravImp&) = delete;
 
-    // Class name; owner, step count and impact value cleared.
-    void Ruecksetzen();
-
     // lSimpsonSchritte, dStossWert; the owner is not stored.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lSimpsonSchritte);
+        f(s.dStossWert);
+    }
 
     CQMobile* GibBesitzer() const { return pBesitzer; }
     void SetzeBesitzer(CQMobile* besitzer) { pBesitzer = besitzer; }

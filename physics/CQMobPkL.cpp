@@ -5,6 +5,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPkListe.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQPxlDrw.h"
@@ -34,30 +35,27 @@ CQMobPkL::~CQMobPkL() {
     delete pZeichenListe;
 }
 
+template <class S, class F>
+void CQMobPkL::Felder(S& s, F&& f) {
+    f.Objekt(s.pListe);
+    f.Objekt(s.pGedreht);
+    f.Objekt(s.pZeichenListe);
+    f(s.lZeichenId);
+    f(s.lEbene);
+    f(s.lLayer);
+    f(s.bFarbeSuchen);
+    f(s.cFarbe1);
+    f(s.cFarbe2);
+}
+
 void CQMobPkL::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereObjekt(os, pListe);
-    SpeichereObjekt(os, pGedreht);
-    SpeichereObjekt(os, pZeichenListe);
-    Schreibe(os, lZeichenId);
-    Schreibe(os, lEbene);
-    Schreibe(os, lLayer);
-    Schreibe(os, bFarbeSuchen);
-    Schreibe(os, cFarbe1);
-    Schreibe(os, cFarbe2);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQMobPkL::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    LadeObjekt(is, pListe);
-    LadeObjekt(is, pGedreht);
-    LadeObjekt(is, pZeichenListe);
-    Lese(is, lZeichenId);
-    Lese(is, lEbene);
-    Lese(is, lLayer);
-    Lese(is, bFarbeSuchen);
-    Lese(is, cFarbe1);
-    Lese(is, cFarbe2);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQMobPkL::Setze(CQPkListe* liste, const int32_t& zeichenId, const int32_t& ebene,

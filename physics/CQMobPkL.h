@@ -45,6 +45,8 @@ public:
     void Speichern(CQBinOStream& os) const override;
     // Present lists are re-created by class name (unknown: exit 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Takes the list over (null: an empty one); the drawing copy is a copy
     // of it (an existing one is overwritten), the turned copy is dropped.

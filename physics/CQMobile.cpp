@@ -5,6 +5,7 @@
 #include "area/CQTxGeoSpr.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
@@ -14,25 +15,29 @@
 
 namespace {
 
-// Reads an id list stored as a count and the ids; the old list goes first.
-// A count of 0 or less leaves no list; a damaged count stops with the stream.
-void LadeIdListe(CQBinIStream& is, std::vector<uint32_t>*& liste) {
-    delete liste;
-    liste = nullptr;
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    if (anzahl <= 0) return;
-    liste = new std::vector<uint32_t>();
-    LeseRecords(is, anzahl, *liste);
+template <class T>
+void Loesche(T*& p) {
+    delete p;
+    p = nullptr;
 }
 
-void SpeichereIdListe(CQBinOStream& os, const std::vector<uint32_t>* liste) {
-    if (!liste) {
-        Schreibe(os, static_cast<int32_t>(0));
-        return;
-    }
-    Schreibe(os, static_cast<int32_t>(liste->size()));
-    for (uint32_t id : *liste) Schreibe(os, id);
+// None is stored as the count 0.
+void IdListe(const std::vector<uint32_t>* liste, const FeldSchreiber& f) {
+    if (liste)
+        f.Records(*liste, sizeof(uint32_t));
+    else
+        f(int32_t{0});
+}
+
+// The old list goes first. A count of 0 or less leaves no list; a damaged
+// count stops with the stream.
+void IdListe(std::vector<uint32_t>*& liste, const FeldLeser& f) {
+    Loesche(liste);
+    int32_t anzahl = 0;
+    f(anzahl);
+    if (anzahl <= 0) return;
+    liste = new std::vector<uint32_t>();
+    LeseRecords(f.is, anzahl, *liste);
 }
 
 double Begrenzt01(double wert) { return wert < 0.0 ? 0.0 : (wert > 1.0 ? 1.0 : wert); }
@@ -55,23 +60,16 @@ CQMobile::~CQMobile() {
     // A carried projectile, too, lets go of its carrier's unit, which would
     // otherwise keep pointing at it.
     if (lArt != ArtKugel || (teile.bGekoppelt != 0 && teile.pKoppelung == nullptr)) LoeseKoppelung();
-    delete teile.pKoppelung;
-    teile.pKoppelung = nullptr;
+    Loesche(teile.pKoppelung);
     teile.pTraeger = nullptr;
     LoescheTrefferListe();
-    delete teile.pMark;
-    teile.pMark = nullptr;
-    delete teile.pGeoSpur;
-    teile.pGeoSpur = nullptr;
+    Loesche(teile.pMark);
+    Loesche(teile.pGeoSpur);
     LoescheLeitLinie();
-    delete teile.pNaheObjekte;
-    teile.pNaheObjekte = nullptr;
-    delete teile.pGravImp;
-    teile.pGravImp = nullptr;
-    delete teile.pAufgaben;
-    teile.pAufgaben = nullptr;
-    delete teile.pAufgabenRuhend;
-    teile.pAufgabenRuhend = nullptr;
+    Loesche(teile.pNaheObjekte);
+    Loesche(teile.pGravImp);
+    Loesche(teile.pAufgaben);
+    Loesche(teile.pAufgabenRuhend);
     LoescheKollisionsListe();
 }
 
@@ -196,13 +194,11 @@ int32_t CQMobile::AddTreffer(uint32_t id) {
 }
 
 void CQMobile::LoescheKollisionsListe() {
-    delete teile.pKollisionen;
-    teile.pKollisionen = nullptr;
+    Loesche(teile.pKollisionen);
 }
 
 void CQMobile::LoescheTrefferListe() {
-    delete teile.pTreffer;
-    teile.pTreffer = nullptr;
+    Loesche(teile.pTreffer);
 }
 
 void CQMobile::SetzeTypus(const int32_t& typus, const bool& ohneLayer) {
@@ -327,44 +323,87 @@ CQString CQMobile::UebersetzeText(const CQString& schluessel) const {
     return welt->HolText(schluessel, CQString());
 }
 
+template <class S, class F>
+void CQMobile::Felder(S& s, F&& f) {
+    f(s.teile.sPartner);
+    f.Objekt(s.teile.pMark);
+    f.Objekt(s.teile.pGeoSpur);
+    f.Objekt(s.teile.pGravImp);
+    f.Objekt(s.teile.pNaheObjekte);
+    f.Objekt(s.teile.pKoppelung);
+    f.Objekt(s.teile.pAufgaben);
+    f.Objekt(s.teile.pAufgabenRuhend);
+    // The velocity is stored as speed and direction.
+    double betrag = 0.0;
+    double richtung = 0.0;
+    if constexpr (!IstLeser<F>) {
+        betrag = s.geschw.Betrag();
+        richtung = s.geschw.Richtung();
+    }
+    f(s.dStosszahl);
+    f(s.dStossEnergie);
+    f(betrag);
+    f(s.dGeschwVorher);
+    f(s.dBeschleunigung);
+    f(s.dGravX);
+    f(s.dGravY);
+    f(s.dBremsWeg);
+    f(s.dBremsWegSchub);
+    f(s.dBremsWegVoll);
+    f(s.dWegSumme);
+    f(richtung);
+    f(s.dRandRadius);
+    f(s.dRadarRadius);
+    f(s.dWert1);
+    f(s.dWert2);
+    f(s.dWert3);
+    f(s.dWert4);
+    f(s.dWert5);
+    if constexpr (IstLeser<F>) s.geschw.SetzePolar(betrag, richtung);
+    f(s.lZeit1);
+    f(s.lZeit2);
+    f(s.lZeit3);
+    f(s.lZaehlerFrame);
+    f(s.lKollisionsGefahr);
+    f(s.lKollision);
+    f(s.lSchonZeit);
+    f(s.lBedrohung);
+    f(s.teile.lUrheber);
+    f(s.teile.lGelandetAuf);
+    f(s.lGruppe);
+    f(s.lSchritt);
+    f(s.lAlter);
+    f(s.lWert1);
+    f(s.lWert2);
+    f(s.lPartei);
+    f(s.lRadarZeit);
+    IdListe(s.teile.pKollisionen, f);
+    IdListe(s.teile.pTreffer, f);
+    f(s.bAnzeigen);
+    f(s.bBewegt);
+    f(s.bRandDurchgang);
+    f(s.bKollision);
+    f(s.bGeaendert);
+    f(s.bExplosionsKrach);
+    f(s.bImplosion);
+    f(s.bNeuBerechnung);
+    f(s.bFormNeu);
+    f(s.bRocheGrenze);
+    f(s.bImRadar);
+    f(s.bGefangen);
+    f(s.bVariante);
+    f(s.bInUmlaufBahn);
+    f(s.teile.bGekoppelt);
+}
+
 void CQMobile::Speichern(CQBinOStream& os) const {
     CQMobGeo::Speichern(os);
-    teile.sPartner.Speichern(os);
-    SpeichereObjekt(os, teile.pMark);
-    SpeichereObjekt(os, teile.pGeoSpur);
-    SpeichereObjekt(os, teile.pGravImp);
-    SpeichereObjekt(os, teile.pNaheObjekte);
-    SpeichereObjekt(os, teile.pKoppelung);
-    SpeichereObjekt(os, teile.pAufgaben);
-    SpeichereObjekt(os, teile.pAufgabenRuhend);
-    for (double d : {dStosszahl, dStossEnergie, geschw.Betrag(), dGeschwVorher, dBeschleunigung, dGravX,
-                     dGravY, dBremsWeg, dBremsWegSchub, dBremsWegVoll, dWegSumme, geschw.Richtung(),
-                     dRandRadius, dRadarRadius, dWert1, dWert2, dWert3, dWert4, dWert5})
-        Schreibe(os, d);
-    for (int32_t l : {lZeit1, lZeit2, lZeit3, lZaehlerFrame, lKollisionsGefahr, lKollision,
-                      lSchonZeit, lBedrohung, teile.lUrheber, teile.lGelandetAuf, lGruppe})
-        Schreibe(os, l);
-    Schreibe(os, lSchritt);
-    Schreibe(os, lAlter);
-    for (int32_t l : {lWert1, lWert2, lPartei, lRadarZeit}) Schreibe(os, l);
-    SpeichereIdListe(os, teile.pKollisionen);
-    SpeichereIdListe(os, teile.pTreffer);
-    for (uint8_t b : {bAnzeigen, bBewegt, bRandDurchgang, bKollision, bGeaendert, bExplosionsKrach,
-                      bImplosion, bNeuBerechnung, bFormNeu, bRocheGrenze, bImRadar, bGefangen,
-                      bVariante, bInUmlaufBahn, teile.bGekoppelt})
-        Schreibe(os, b);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQMobile::Laden(CQBinIStream& is) {
     CQMobGeo::Laden(is);
-    teile.sPartner.Laden(is);
-    LadeObjekt(is, teile.pMark);
-    LadeObjekt(is, teile.pGeoSpur);
-    LadeObjekt(is, teile.pGravImp);
-    LadeObjekt(is, teile.pNaheObjekte);
-    LadeObjekt(is, teile.pKoppelung);
-    LadeObjekt(is, teile.pAufgaben);
-    LadeObjekt(is, teile.pAufgabenRuhend);
+    Felder(*this, FeldLeser{is});
     if (teile.pMark) teile.pMark->pBesitzer = this;
     if (teile.pGeoSpur) teile.pGeoSpur->SetzeBesitzer(this);
     if (teile.pGravImp) teile.pGravImp->SetzeBesitzer(this);
@@ -372,26 +411,6 @@ void CQMobile::Laden(CQBinIStream& is) {
     if (teile.pKoppelung) teile.pKoppelung->SetzeBesitzer(this);
     if (teile.pAufgaben) teile.pAufgaben->SetzeBesitzer(this);
     if (teile.pAufgabenRuhend) teile.pAufgabenRuhend->SetzeBesitzer(this);
-    double betrag = 0.0;
-    double richtung = 0.0;
-    for (double* d : {&dStosszahl, &dStossEnergie, &betrag, &dGeschwVorher, &dBeschleunigung,
-                      &dGravX, &dGravY, &dBremsWeg, &dBremsWegSchub, &dBremsWegVoll, &dWegSumme,
-                      &richtung, &dRandRadius, &dRadarRadius, &dWert1, &dWert2, &dWert3, &dWert4,
-                      &dWert5})
-        Lese(is, *d);
-    geschw.SetzePolar(betrag, richtung);
-    for (int32_t* l : {&lZeit1, &lZeit2, &lZeit3, &lZaehlerFrame, &lKollisionsGefahr, &lKollision,
-                       &lSchonZeit, &lBedrohung, &teile.lUrheber, &teile.lGelandetAuf, &lGruppe})
-        Lese(is, *l);
-    Lese(is, lSchritt);
-    Lese(is, lAlter);
-    for (int32_t* l : {&lWert1, &lWert2, &lPartei, &lRadarZeit}) Lese(is, *l);
-    LadeIdListe(is, teile.pKollisionen);
-    LadeIdListe(is, teile.pTreffer);
-    for (uint8_t* b : {&bAnzeigen, &bBewegt, &bRandDurchgang, &bKollision, &bGeaendert,
-                       &bExplosionsKrach, &bImplosion, &bNeuBerechnung, &bFormNeu, &bRocheGrenze,
-                       &bImRadar, &bGefangen, &bVariante, &bInUmlaufBahn, &teile.bGekoppelt})
-        Lese(is, *b);
     // The coupling units set it again when they re-link their bodies.
     teile.bGekoppelt = 0;
 }

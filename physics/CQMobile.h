@@ -131,6 +131,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Radius fields as the base; then recompute, and rebuild the outline when
     // the condition is below 0.03. Returns the condition.

@@ -43,40 +43,6 @@ void CQNaheObjekte::Leeren() {
     Eintraege.clear();
 }
 
-void CQNaheObjekte::Speichern(CQBinOStream& os) const {
-    for (uint32_t id : {lNaechsterGrv, lNaechsterPlanet, lNaechsterAsteroid, lNaechsterMbl, lNaechsterFeind,
-                        lNaechsterFreund})
-        Schreibe(os, id);
-    for (double d : {dAbstandGrv, dWinkelGrv, dAbstandPlanet, dWinkelPlanet, dAbstandAsteroid, dWinkelAsteroid,
-                     dAbstandMbl, dWinkelMbl, dAbstandFeind, dWinkelFeind, dAbstandFreund, dWinkelFreund})
-        Schreibe(os, d);
-    Schreibe(os, static_cast<int32_t>(Eintraege.size()));
-    for (const NaheEintrag& e : Eintraege) {
-        Schreibe(os, e.lArt);
-        Schreibe(os, e.lId);
-        Schreibe(os, e.dAbstand);
-        Schreibe(os, e.bKontakt);
-        Schreibe(os, e.lHalten);
-    }
-}
-
-void CQNaheObjekte::Laden(CQBinIStream& is) {
-    for (uint32_t* id : {&lNaechsterGrv, &lNaechsterPlanet, &lNaechsterAsteroid, &lNaechsterMbl,
-                         &lNaechsterFeind, &lNaechsterFreund})
-        Lese(is, *id);
-    for (double* d : {&dAbstandGrv, &dWinkelGrv, &dAbstandPlanet, &dWinkelPlanet, &dAbstandAsteroid,
-                      &dWinkelAsteroid, &dAbstandMbl, &dWinkelMbl, &dAbstandFeind, &dWinkelFeind,
-                      &dAbstandFreund, &dWinkelFreund})
-        Lese(is, *d);
-    LadeRecords(is, Eintraege, 4 + 4 + 8 + 1 + 4, [](CQBinIStream& s, NaheEintrag& e) {
-        Lese(s, e.lArt);
-        Lese(s, e.lId);
-        Lese(s, e.dAbstand);
-        Lese(s, e.bKontakt);
-        Lese(s, e.lHalten);
-    });
-}
-
 bool CQNaheObjekte::Auffrischen(int32_t art, uint32_t id, double winkel, double abstand, bool kontakt) {
     for (NaheEintrag& e : Eintraege) {
         if (e.lId != id) continue;

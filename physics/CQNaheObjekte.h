@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
@@ -19,6 +20,15 @@ struct NaheEintrag {
     uint8_t bKontakt = 0;    // touched the owner this frame
     int32_t lHalten = 0;     // frames it survives without a refresh
     CQPunkt ptVorhalt;       // predicted point of the player's aiming display; not stored
+
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lArt);
+        f(s.lId);
+        f(s.dAbstand);
+        f(s.bKontakt);
+        f(s.lHalten);
+    }
 };
 
 // The bearing of a pair, from the first body to the second and back, in
@@ -42,21 +52,41 @@ private:
     bool bZurueck = false;
 };
 
-class CQNaheObjekte : public CQObjekt {
+class CQNaheObjekte : public MitFeldern<CQNaheObjekte, CQObjekt> {
 public:
     // Slot kinds of SetzeNaechstes.
     enum : int32_t { ArtAsteroid = 0, ArtPlanet = 1, ArtGrv = 2, ArtMegaGrv = 3, ArtMbl = 4 };
 
-    CQNaheObjekte() { KlassenName = "CQNaheObjekte"; Leeren(); }
+    CQNaheObjekte() { KlassenName = "CQNaheObjekte"; }
     explicit CQNaheObjekte(CQMobile* besitzer) : CQNaheObjekte() { pBesitzer = besitzer; }
     CQNaheObjekte(const CQNaheObjekte&) = delete;
     CQNaheObjekte& operator=(const CQNaheObjekte&) = delete;
 
     // The six ids, twelve reals, the entry count and per entry kind, id,
     // distance, contact, hold count (no bearing).
-    void Speichern(CQBinOStream& os) const override;
     // Appends the stored entries; their bearings are 0.
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.lNaechsterGrv);
+        f(s.lNaechsterPlanet);
+        f(s.lNaechsterAsteroid);
+        f(s.lNaechsterMbl);
+        f(s.lNaechsterFeind);
+        f(s.lNaechsterFreund);
+        f(s.dAbstandGrv);
+        f(s.dWinkelGrv);
+        f(s.dAbstandPlanet);
+        f(s.dWinkelPlanet);
+        f(s.dAbstandAsteroid);
+        f(s.dWinkelAsteroid);
+        f(s.dAbstandMbl);
+        f(s.dWinkelMbl);
+        f(s.dAbstandFeind);
+        f(s.dWinkelFeind);
+        f(s.dAbstandFreund);
+        f(s.dWinkelFreund);
+        f.Records(s.Eintraege, 4 + 4 + 8 + 1 + 4);
+    }
 
     // Clears the slots and empties the entry list.
     void Leeren();

@@ -33,112 +33,15 @@ bool IstLatchStufe(const CQMobile* o1) {
     return welt && welt->GibStufenSchwelle(4) >= 4;
 }
 
-// The 33 reals in stored order.
-constexpr double CQPeilMess::*kReelle[] = {
-    &CQPeilMess::dRichtung1,
-    &CQPeilMess::dRichtung2,
-    &CQPeilMess::dVg1,
-    &CQPeilMess::dVg2,
-    &CQPeilMess::dMasse1,
-    &CQPeilMess::dMasse2,
-    &CQPeilMess::dDistanz,
-    &CQPeilMess::dPeilung,
-    &CQPeilMess::dScherVg,
-    &CQPeilMess::dQuerVg,
-    &CQPeilMess::dNahVg,
-    &CQPeilMess::dScherRi,
-    &CQPeilMess::dRichtung1Grad,
-    &CQPeilMess::dGravKraft,
-    &CQPeilMess::dGravA,
-    &CQPeilMess::dUmlaufVg,
-    &CQPeilMess::dAbweichung,
-    &CQPeilMess::dSeite,
-    &CQPeilMess::dAnflugRadius,
-    &CQPeilMess::dLandeVg,
-    &CQPeilMess::dLandeRi,
-    &CQPeilMess::dRueckPeilung,
-    &CQPeilMess::dOberflGravA,
-    &CQPeilMess::dSchubA,
-    &CQPeilMess::dGleichRadius,
-    &CQPeilMess::dHoehe,
-    &CQPeilMess::dReiseVg,
-    &CQPeilMess::dReiseBeschl,
-    &CQPeilMess::dReiseBrems,
-    &CQPeilMess::dReiseWeg,
-    &CQPeilMess::dReiseZeit,
-    &CQPeilMess::dReiseKw,
-    &CQPeilMess::dReiseTw,
-};
-
-// The 11 points in stored order.
-constexpr CQPunkt CQPeilMess::*kPunkte[] = {
-    &CQPeilMess::ptVon,    &CQPeilMess::ptNach,   &CQPeilMess::ptMarke,  &CQPeilMess::ptMarke2,
-    &CQPeilMess::ptZiel,   &CQPeilMess::ptReise1, &CQPeilMess::ptReise2, &CQPeilMess::ptReise3,
-    &CQPeilMess::ptReise4, &CQPeilMess::ptReise5, &CQPeilMess::ptReise6,
-};
-
 }  // namespace
 
-CQPeilMess::CQPeilMess() { Ruecksetzen(); }
+CQPeilMess::CQPeilMess() { KlassenName = "CQPeilMess"; }
 
-CQPeilMess::CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2) {
-    Ruecksetzen();
+CQPeilMess::CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2) : CQPeilMess() {
     lId1 = id1;
     lArt1 = art1;
     lId2 = id2;
     lArt2 = art2;
-}
-
-void CQPeilMess::Ruecksetzen() {
-    KlassenName = "CQPeilMess";
-    bGezeigt = bLandung = bDirektAnflug = bWeitWeg = 0;
-    bReserve = 1;
-    bBereichGezeigt = bUmkehrpunkt = bZielErreicht = 0;
-    lId1 = lId2 = 0;
-    lArt1 = lArt2 = -1;
-    lLaufZeit = lFlugZeit = lBahnTyp = lStriche = lZaehler = 0;
-    for (auto feld : kReelle) this->*feld = 0.0;
-    sMarke.Empty();
-    sPeilung.Empty();
-    sBahnTyp.Empty();
-    sBahnName.Empty();
-    sLandeDaten.Empty();
-    const CQPunkt null;
-    for (auto punkt : kPunkte) (this->*punkt).Kopiere(null);
-}
-
-void CQPeilMess::Speichern(CQBinOStream& os) const {
-    for (uint8_t b : {bGezeigt, bReserve, bLandung, bDirektAnflug, bWeitWeg, bBereichGezeigt,
-                      bUmkehrpunkt, bZielErreicht})
-        Schreibe(os, b);
-    Schreibe(os, lId1);
-    Schreibe(os, lId2);
-    for (int32_t l : {lArt1, lArt2, lLaufZeit, lFlugZeit, lBahnTyp, lStriche, lZaehler})
-        Schreibe(os, l);
-    for (auto feld : kReelle) Schreibe(os, this->*feld);
-    sMarke.Speichern(os);
-    sPeilung.Speichern(os);
-    sBahnName.Speichern(os);
-    sBahnTyp.Speichern(os);
-    sLandeDaten.Speichern(os);
-    for (auto punkt : kPunkte) (this->*punkt).Speichern(os);
-}
-
-void CQPeilMess::Laden(CQBinIStream& is) {
-    for (uint8_t* b : {&bGezeigt, &bReserve, &bLandung, &bDirektAnflug, &bWeitWeg,
-                       &bBereichGezeigt, &bUmkehrpunkt, &bZielErreicht})
-        Lese(is, *b);
-    Lese(is, lId1);
-    Lese(is, lId2);
-    for (int32_t* l : {&lArt1, &lArt2, &lLaufZeit, &lFlugZeit, &lBahnTyp, &lStriche, &lZaehler})
-        Lese(is, *l);
-    for (auto feld : kReelle) Lese(is, this->*feld);
-    sMarke.Laden(is);
-    sPeilung.Laden(is);
-    sBahnName.Laden(is);
-    sBahnTyp.Laden(is);
-    sLandeDaten.Laden(is);
-    for (auto punkt : kPunkte) (this->*punkt).Laden(is);
 }
 
 bool CQPeilMess::LandeDaten(CQTamerixAreaObj* objekte) {

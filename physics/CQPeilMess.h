@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -13,16 +14,81 @@ class CQMobile;
 class CQTamerixArea;
 class CQTamerixAreaObj;
 
-class CQPeilMess : public CQObjekt {
+class CQPeilMess : public MitFeldern<CQPeilMess, CQObjekt> {
 public:
     CQPeilMess();
     CQPeilMess(uint32_t id1, int32_t art1, uint32_t id2, int32_t art2);
 
-    // Latches, ids and values to their start; bReserve 1, class codes -1.
-    void Ruecksetzen();
     // 8 bytes, 9 integers, 33 reals, 5 texts, 11 points.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bGezeigt);
+        f(s.bReserve);
+        f(s.bLandung);
+        f(s.bDirektAnflug);
+        f(s.bWeitWeg);
+        f(s.bBereichGezeigt);
+        f(s.bUmkehrpunkt);
+        f(s.bZielErreicht);
+        f(s.lId1);
+        f(s.lId2);
+        f(s.lArt1);
+        f(s.lArt2);
+        f(s.lLaufZeit);
+        f(s.lFlugZeit);
+        f(s.lBahnTyp);
+        f(s.lStriche);
+        f(s.lZaehler);
+        f(s.dRichtung1);
+        f(s.dRichtung2);
+        f(s.dVg1);
+        f(s.dVg2);
+        f(s.dMasse1);
+        f(s.dMasse2);
+        f(s.dDistanz);
+        f(s.dPeilung);
+        f(s.dScherVg);
+        f(s.dQuerVg);
+        f(s.dNahVg);
+        f(s.dScherRi);
+        f(s.dRichtung1Grad);
+        f(s.dGravKraft);
+        f(s.dGravA);
+        f(s.dUmlaufVg);
+        f(s.dAbweichung);
+        f(s.dSeite);
+        f(s.dAnflugRadius);
+        f(s.dLandeVg);
+        f(s.dLandeRi);
+        f(s.dRueckPeilung);
+        f(s.dOberflGravA);
+        f(s.dSchubA);
+        f(s.dGleichRadius);
+        f(s.dHoehe);
+        f(s.dReiseVg);
+        f(s.dReiseBeschl);
+        f(s.dReiseBrems);
+        f(s.dReiseWeg);
+        f(s.dReiseZeit);
+        f(s.dReiseKw);
+        f(s.dReiseTw);
+        f(s.sMarke);
+        f(s.sPeilung);
+        f(s.sBahnName);
+        f(s.sBahnTyp);
+        f(s.sLandeDaten);
+        f(s.ptVon);
+        f(s.ptNach);
+        f(s.ptMarke);
+        f(s.ptMarke2);
+        f(s.ptZiel);
+        f(s.ptReise1);
+        f(s.ptReise2);
+        f(s.ptReise3);
+        f(s.ptReise4);
+        f(s.ptReise5);
+        f(s.ptReise6);
+    }
 
     // The per-frame computation with the landing step; false when it did
     // nothing (no registry, cleared ids, an object not found).

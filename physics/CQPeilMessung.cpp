@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -23,32 +24,27 @@ bool IstPaar(const CQPeilMess* p, uint32_t id1, uint32_t id2) {
 
 }  // namespace
 
-CQPeilMessung::CQPeilMessung() { Ruecksetzen(); }
+CQPeilMessung::CQPeilMessung() { KlassenName = "CQPeilMessung"; }
 
 CQPeilMessung::~CQPeilMessung() { LoescheListe(aMessungen); }
 
-void CQPeilMessung::Ruecksetzen() {
-    KlassenName = "CQPeilMessung";
-    pAreaObj = nullptr;
-    lMaxAnzahl = 6;
-    bAnzeige = bFenster = 0;
+template <class S, class F>
+void CQPeilMessung::Felder(S& s, F&& f) {
+    f.Liste(s.aMessungen);
+    f(s.lMaxAnzahl);
+    f(s.bAnzeige);
+    f(s.bFenster);
 }
 
 void CQPeilMessung::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    SpeichereListe(os, aMessungen);
-    Schreibe(os, lMaxAnzahl);
-    Schreibe(os, bAnzeige);
-    Schreibe(os, bFenster);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQPeilMessung::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
     LoescheListe(aMessungen);
-    LadeListe(is, aMessungen);
-    Lese(is, lMaxAnzahl);
-    Lese(is, bAnzeige);
-    Lese(is, bFenster);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQPeilMessung::Meldung(const char* text) const {

@@ -17,13 +17,13 @@ public:
     CQPeilMessung(const CQPeilMessung&) = delete;
     CQPeilMessung& operator=(const CQPeilMessung&) = delete;
 
-    // Class name, no registry, limit 6, both switches off; the list stays.
-    void Ruecksetzen();
     // The count, each measurement as an owned reference, the limit, the two
     // switches.
     void Speichern(CQBinOStream& os) const override;
     // A stored class that is no measurement ends the program (exit 1002).
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     // Adds the pair, or removes it when it is measured in either order; a
     // full list refuses both. A new pair runs one frame even when paused.

@@ -5,24 +5,34 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
+
+namespace {
+
+// A series: its count (0 for none), then its values oldest first.
+void Verlauf(const std::unique_ptr<CQReiseDiag::Werte>& reihe, const FeldSchreiber& f) {
+    const std::size_t n = reihe ? reihe->GibAnzahl() : 0;
+    f(static_cast<int32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) f(reihe->Wert(i));
+}
+
+// Replaced only for a count above 0.
+void Verlauf(std::unique_ptr<CQReiseDiag::Werte>& reihe, const FeldLeser& f) {
+    int32_t anzahl = 0;
+    f(anzahl);
+    if (anzahl <= 0 || f.is.Fail()) return;
+    std::vector<double> werte;
+    LeseRecords(f.is, anzahl, werte);
+    auto neu = std::make_unique<CQReiseDiag::Werte>();
+    for (double d : werte) neu->Notiere(d, werte.size());
+    reihe = std::move(neu);
+}
+
+}  // namespace
 
 CQReiseDiag::~CQReiseDiag() {
     pBesitzer = nullptr;
     LoescheReihen();
-}
-
-void CQReiseDiag::Initialisiere() {
-    KlassenName = "CQReiseDiag";
-    pBesitzer = nullptr;
-    LoescheReihen();
-    dMaxVg = dMaxBeschl = dMaxSchub = dMaxMasse = dMaxRelMasse = 0.0;
-    dFensterBreite = 600.0;
-    dFensterHoehe = 300.0;
-    lRasterSchritt = 8;
-    lMaxWerte = 0;
-    ptFenster.Setze(0.0, 0.0);
-    sTitel = "";
-    sZusatz = "";
 }
 
 void CQReiseDiag::LoescheReihen() {
@@ -38,40 +48,29 @@ CQReiseDiag::Werte& CQReiseDiag::HolReihe(Reihe r) {
     return *aReihen[r];
 }
 
+template <class S, class F>
+void CQReiseDiag::Felder(S& s, F&& f) {
+    f(s.dMaxVg);
+    f(s.dMaxBeschl);
+    f(s.dMaxSchub);
+    f(s.dMaxMasse);
+    f(s.dMaxRelMasse);
+    f(s.dFensterBreite);
+    f(s.dFensterHoehe);
+    f(s.lRasterSchritt);
+    f(s.lMaxWerte);
+    f(s.ptFenster);
+    f(s.sTitel);
+    f(s.sZusatz);
+    for (auto& reihe : s.aReihen) Verlauf(reihe, f);
+}
+
 void CQReiseDiag::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    for (double d : {dMaxVg, dMaxBeschl, dMaxSchub, dMaxMasse, dMaxRelMasse, dFensterBreite, dFensterHoehe})
-        Schreibe(os, d);
-    Schreibe(os, lRasterSchritt);
-    Schreibe(os, lMaxWerte);
-    ptFenster.Speichern(os);
-    sTitel.Speichern(os);
-    sZusatz.Speichern(os);
-    for (const auto& reihe : aReihen) {
-        const std::size_t n = reihe ? reihe->GibAnzahl() : 0;
-        Schreibe(os, static_cast<int32_t>(n));
-        for (std::size_t i = 0; i < n; ++i) Schreibe(os, reihe->Wert(i));
-    }
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQReiseDiag::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    for (double* d : {&dMaxVg, &dMaxBeschl, &dMaxSchub, &dMaxMasse, &dMaxRelMasse, &dFensterBreite,
-                      &dFensterHoehe})
-        Lese(is, *d);
-    Lese(is, lRasterSchritt);
-    Lese(is, lMaxWerte);
-    ptFenster.Laden(is);
-    sTitel.Laden(is);
-    sZusatz.Laden(is);
-    for (auto& reihe : aReihen) {
-        int32_t anzahl = 0;
-        Lese(is, anzahl);
-        if (anzahl <= 0 || is.Fail()) continue;
-        std::vector<double> werte;
-        LeseRecords(is, anzahl, werte);
-        auto neu = std::make_unique<Werte>();
-        for (double d : werte) neu->Notiere(d, werte.size());
-        reihe = std::move(neu);
-    }
+    Felder(*this, FeldLeser{is});
 }

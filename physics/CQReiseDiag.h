@@ -21,7 +21,7 @@ public:
     enum Reihe { Weg, Vg, Beschl, Schub, Masse, RelMasse, kReihen };
     using Werte = CQVerlauf;
 
-    CQReiseDiag() { Initialisiere(); }
+    CQReiseDiag() { KlassenName = "CQReiseDiag"; }
     // For the craft (may be null): its owner, sized to the game window with
     // one value per pixel column, a multiple of eight.
     explicit CQReiseDiag(CQAreaMbl* mbl);
@@ -29,7 +29,6 @@ public:
     CQReiseDiag(const CQReiseDiag&) = delete;
     CQReiseDiag& operator=(const CQReiseDiag&) = delete;
 
-    void Initialisiere();
     // Every series goes, none is left.
     void LoescheReihen();
 
@@ -39,6 +38,8 @@ public:
     // A series is replaced only for a count above 0; the largest values come
     // from the record.
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     void SetzeMobil(CQMobile* mobil) { pBesitzer = mobil; }
     CQMobile* GibMobil() const { return pBesitzer; }

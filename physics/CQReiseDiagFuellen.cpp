@@ -41,8 +41,7 @@ constexpr ReihenArt kArten[CQReiseDiag::kReihen] = {
 
 }  // namespace
 
-CQReiseDiag::CQReiseDiag(CQAreaMbl* mbl) {
-    Initialisiere();
+CQReiseDiag::CQReiseDiag(CQAreaMbl* mbl) : CQReiseDiag() {
     if (!mbl) return;
     SetzeMobil(mbl);
     const CQPunkt fenster = Technik::Grenze(mbl->HolWelt());

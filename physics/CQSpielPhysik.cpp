@@ -59,16 +59,6 @@ void CQSpielPhysik::SetzKonstanten(double g, double konstante2) {
     dDreh1 = dDreh2 = dHebel = 0;
 }
 
-void CQSpielPhysik::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    for (double d : {dG, dKonstante2, dVx1, dVy1, dVx2, dVy2, dDreh1, dDreh2, dHebel}) Schreibe(os, d);
-}
-
-void CQSpielPhysik::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    for (double* d : {&dG, &dKonstante2, &dVx1, &dVy1, &dVx2, &dVy2, &dDreh1, &dDreh2, &dHebel}) Lese(is, *d);
-}
-
 double CQSpielPhysik::FluchtGeschw(double masse, double r) const { return std::sqrt(2.0 * masse * dG / r); }
 
 double CQSpielPhysik::KreisGeschw(double masse, double r) const { return std::sqrt(dG * masse / r); }

@@ -2,6 +2,7 @@
 // The play area's formula object: gravitational constant, orbital formulas and
 // the two-body impact with rotation, whose results it keeps.
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
 class CQMobile;
@@ -16,12 +17,22 @@ class CQTamerixArea;
 bool UmlaufRichtung(const CQPkt& p1, double v1, double richtung1, const CQPkt& p2, double v2,
                     double richtung2);
 
-class CQSpielPhysik : public CQObjekt {
+class CQSpielPhysik : public MitFeldern<CQSpielPhysik, CQObjekt> {
 public:
     CQSpielPhysik();
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.dG);
+        f(s.dKonstante2);
+        f(s.dVx1);
+        f(s.dVy1);
+        f(s.dVx2);
+        f(s.dVy2);
+        f(s.dDreh1);
+        f(s.dDreh2);
+        f(s.dHebel);
+    }
 
     // Class name again, area pointer cleared.
     void Ruecksetzen();

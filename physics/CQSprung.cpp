@@ -48,8 +48,7 @@ double Gamma(const CQTamerixArea* area) {
 
 }  // namespace
 
-CQSprung::CQSprung(CQAreaMbl* besitzer) {
-    Initialisiere();
+CQSprung::CQSprung(CQAreaMbl* besitzer) : CQSprung() {
     pBesitzer = besitzer;
     if (!pBesitzer) return;
     Ruecksetzen();
@@ -58,61 +57,6 @@ CQSprung::CQSprung(CQAreaMbl* besitzer) {
         dEnergie = 0.75 * dEnergieMax;
     }
     dReserve2 = dLaenge * dLaenge;
-}
-
-void CQSprung::Initialisiere() {
-    KlassenName = "CQSprung";
-    pBesitzer = nullptr;
-    sName = "GSS";
-    sZusatz = "At";
-    for (CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Setze(0.0, 0.0);
-    dSprungKonstante = std::cbrt(3.0);
-    dReserve1 = 1.0;
-    for (double* d : {&dGravHintenX, &dGravHintenY, &dGravVornX, &dGravVornY, &dGravDifferenz,
-                      &dGravMittel, &dFluchtVg, &dHyperVg, &dSondenRichtung, &dBahnRadius, &dLaenge,
-                      &dTangente, &dTangentenWinkel, &dWeitenFaktor, &dWeite, &dEnergieBedarf,
-                      &dEnergie, &dEnergieMax, &dReserve2, &dSprungWinkel, &dSprungGrav,
-                      &dSprungFluchtVg, &dSprungDistanz, &dSprungHyperVg, &dSprungEnergie})
-        *d = 0.0;
-    dSprungLoesung = -1.0;
-    lHyperZeit = lSprungHyperZeit = 0;
-    bZielAktiv = 0;
-}
-
-void CQSprung::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    sName.Speichern(os);
-    sZusatz.Speichern(os);
-    for (const CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Speichern(os);
-    for (double d : {dSprungKonstante, dReserve1, dGravHintenX, dGravHintenY, dGravVornX, dGravVornY,
-                     dGravDifferenz, dGravMittel, dFluchtVg, dHyperVg, dSondenRichtung, dBahnRadius,
-                     dLaenge, dTangente, dTangentenWinkel, dWeitenFaktor, dWeite, dEnergieBedarf,
-                     dEnergie, dEnergieMax, dReserve2, dSprungWinkel, dSprungGrav, dSprungFluchtVg,
-                     dSprungDistanz, dSprungLoesung, dSprungHyperVg, dSprungEnergie})
-        Schreibe(os, d);
-    Schreibe(os, lHyperZeit);
-    Schreibe(os, lSprungHyperZeit);
-    Schreibe(os, bZielAktiv);
-}
-
-void CQSprung::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    sName.Laden(is);
-    sZusatz.Laden(is);
-    for (CQPunkt* p : {&ptZiel, &ptSondeHinten, &ptSondeVorn, &ptAnkunft, &ptAbsprung, &ptAbsprung2})
-        p->Laden(is);
-    for (double* d : {&dSprungKonstante, &dReserve1, &dGravHintenX, &dGravHintenY, &dGravVornX,
-                      &dGravVornY, &dGravDifferenz, &dGravMittel, &dFluchtVg, &dHyperVg,
-                      &dSondenRichtung, &dBahnRadius, &dLaenge, &dTangente, &dTangentenWinkel,
-                      &dWeitenFaktor, &dWeite, &dEnergieBedarf, &dEnergie, &dEnergieMax, &dReserve2,
-                      &dSprungWinkel, &dSprungGrav, &dSprungFluchtVg, &dSprungDistanz, &dSprungLoesung,
-                      &dSprungHyperVg, &dSprungEnergie})
-        Lese(is, *d);
-    Lese(is, lHyperZeit);
-    Lese(is, lSprungHyperZeit);
-    Lese(is, bZielAktiv);
 }
 
 void CQSprung::Ruecksetzen() {

@@ -4,8 +4,10 @@
 // craft, searches a jump solution to the chosen target and takes the craft
 // through hyperspace.
 
+#include <cmath>
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -13,20 +15,59 @@
 class CQAreaMbl;
 class CQMobile;
 
-class CQSprung : public CQObjekt {
+class CQSprung : public MitFeldern<CQSprung, CQObjekt> {
 public:
     // Search steps of one frame at most; ending there finds no solution.
     static constexpr int32_t kMaxSuchSchritte = 1000;
 
-    CQSprung() { Initialisiere(); }
+    CQSprung() { KlassenName = "CQSprung"; }
     // Defaults, the owner, the probes and the energy limits from its plant.
     explicit CQSprung(CQAreaMbl* besitzer);
     ~CQSprung() override { pBesitzer = nullptr; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.sName);
+        f(s.sZusatz);
+        f(s.ptZiel);
+        f(s.ptSondeHinten);
+        f(s.ptSondeVorn);
+        f(s.ptAnkunft);
+        f(s.ptAbsprung);
+        f(s.ptAbsprung2);
+        f(s.dSprungKonstante);
+        f(s.dReserve1);
+        f(s.dGravHintenX);
+        f(s.dGravHintenY);
+        f(s.dGravVornX);
+        f(s.dGravVornY);
+        f(s.dGravDifferenz);
+        f(s.dGravMittel);
+        f(s.dFluchtVg);
+        f(s.dHyperVg);
+        f(s.dSondenRichtung);
+        f(s.dBahnRadius);
+        f(s.dLaenge);
+        f(s.dTangente);
+        f(s.dTangentenWinkel);
+        f(s.dWeitenFaktor);
+        f(s.dWeite);
+        f(s.dEnergieBedarf);
+        f(s.dEnergie);
+        f(s.dEnergieMax);
+        f(s.dReserve2);
+        f(s.dSprungWinkel);
+        f(s.dSprungGrav);
+        f(s.dSprungFluchtVg);
+        f(s.dSprungDistanz);
+        f(s.dSprungLoesung);
+        f(s.dSprungHyperVg);
+        f(s.dSprungEnergie);
+        f(s.lHyperZeit);
+        f(s.lSprungHyperZeit);
+        f(s.bZielAktiv);
+    }
 
-    void Initialisiere();
     // Probes at the owner's rear and front, the field values cleared.
     void Ruecksetzen();
     // Energy as a share of the maximum; not bounded.
@@ -54,16 +95,16 @@ public:
     double GibMasse() const { return 0.0; }
     double GibEnergie() const { return dEnergie; }
 
-    CQString sName;
-    CQString sZusatz;
+    CQString sName{"GSS"};
+    CQString sZusatz{"At"};
     CQPunkt ptZiel;
     CQPunkt ptSondeHinten;
     CQPunkt ptSondeVorn;
     CQPunkt ptAnkunft;
     CQPunkt ptAbsprung;
     CQPunkt ptAbsprung2;
-    double dSprungKonstante = 0.0;
-    double dReserve1 = 0.0;
+    double dSprungKonstante = std::cbrt(3.0);
+    double dReserve1 = 1.0;
     double dGravHintenX = 0.0;
     double dGravHintenY = 0.0;
     double dGravVornX = 0.0;

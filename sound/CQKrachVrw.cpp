@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/Konstanten.h"
 
 namespace {
@@ -227,25 +228,23 @@ void CQKrachVrw::SchaltAnAus() {
     }
 }
 
-void CQKrachVrw::Speichern(CQBinOStream& os) const {
-    Schreibe(os, Eintraege.GetCount());
-    for (const auto& paar : Eintraege) {
-        const auto* e = static_cast<const KrachEintrag*>(paar.second);
-        e->Name.Speichern(os);
-        e->Endung.Speichern(os);
-        Schreibe(os, e->AktivBeimStart);
-        Schreibe(os, e->MusikAktiv);
-        Schreibe(os, e->StoppMarke);
-        Schreibe(os, e->StandardLautstarke);
-        Schreibe(os, e->Lautstarke);
-        Schreibe(os, e->StandardTonhohe);
-        Schreibe(os, e->Tonhohe);
+template <class S, class F>
+void CQKrachVrw::Felder(S& s, F&& f) {
+    int32_t anzahl = IstLeser<F> ? 0 : s.Eintraege.GetCount();
+    f(anzahl);
+    if constexpr (IstLeser<F>) {
+        s.LadeEintraege(f.is, anzahl);
+    } else {
+        for (const auto& paar : s.Eintraege) KrachEintrag::Felder(*static_cast<const KrachEintrag*>(paar.second), f);
     }
 }
 
-void CQKrachVrw::Laden(CQBinIStream& is) {
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
+// Without the object record: the entries alone.
+void CQKrachVrw::Speichern(CQBinOStream& os) const { Felder(*this, FeldSchreiber{os}); }
+
+void CQKrachVrw::Laden(CQBinIStream& is) { Felder(*this, FeldLeser{is}); }
+
+void CQKrachVrw::LadeEintraege(CQBinIStream& is, int32_t anzahl) {
     if (anzahl <= 0) return;
     // The playlist points into the entries about to go.
     if (Spielliste) Spielliste->RemoveAll();
@@ -258,15 +257,7 @@ void CQKrachVrw::Laden(CQBinIStream& is) {
     if (rest > 0) anzahl = static_cast<int32_t>(std::min<std::size_t>(anzahl, rest / kKleinsterRecord));
     for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
         KrachEintrag r;
-        r.Name.Laden(is);
-        r.Endung.Laden(is);
-        Lese(is, r.AktivBeimStart);
-        Lese(is, r.MusikAktiv);
-        Lese(is, r.StoppMarke);
-        Lese(is, r.StandardLautstarke);
-        Lese(is, r.Lautstarke);
-        Lese(is, r.StandardTonhohe);
-        Lese(is, r.Tonhohe);
+        KrachEintrag::Felder(r, FeldLeser{is});
         if (is.Fail() || !IstDateiName(r.Name, r.Endung)) continue;
         sf::SoundBuffer* puffer = LadePuffer(pfad + r.Name + r.Endung);
         if (!puffer) continue;

@@ -34,6 +34,21 @@ struct KrachEintrag {
     double Lautstarke = 50.0;       // percent 0 ... 100
     double StandardTonhohe = 1.0;
     double Tonhohe = 1.0;           // factor
+
+    // The stored fields: name, extension, the three marks, the volumes and
+    // the pitches; buffer and sound are not stored.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Name);
+        f(s.Endung);
+        f(s.AktivBeimStart);
+        f(s.MusikAktiv);
+        f(s.StoppMarke);
+        f(s.StandardLautstarke);
+        f(s.Lautstarke);
+        f(s.StandardTonhohe);
+        f(s.Tonhohe);
+    }
 };
 
 class CQKrachVrw : public CQKrach {
@@ -81,6 +96,9 @@ public:
     // Replaces the entries by those of the record whose files load; a
     // record of no entries keeps the current ones.
     void Laden(CQBinIStream& is) override;
+    // The count, then each entry's fields.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQMapStringToPtr Eintraege;                 // name to owned KrachEintrag
     std::unique_ptr<CQMapStringToPtr> Spielliste;  // name to entry, not owned
@@ -101,6 +119,10 @@ protected:
     KrachEintrag* NeuerEintrag(const CQString& name, const CQString& endung, sf::SoundBuffer* puffer);
     // The volume rule on the entry and its sound.
     static void WendeLautstaerkeAn(KrachEintrag* eintrag, double lautstaerke);
+
+private:
+    // The stored entries of the count, as Laden describes.
+    void LadeEintraege(CQBinIStream& is, int32_t anzahl);
 };
 
 // The effect list: the game's 35 effects from "/_QKrach", loaded when
@@ -151,6 +173,8 @@ public:
 
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
 
     CQPunkt NotenPunkt;         // staff position
     int32_t Takte = 0;          // bars drawn; 0 draws nothing

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "base/CQStdioFile.h"
 #include "base/Konstanten.h"
 #include "game/CQTamerixWelt.h"
@@ -82,28 +83,25 @@ void CQTxMusik::SpielAufnahme(CQTamerixWelt* welt) {
 }
 
 // The step width is in the record twice; the second one is the one kept.
+template <class S, class F>
+void CQTxMusik::Felder(S& s, F&& f) {
+    f(s.NotenPunkt);
+    f(s.Melodie);
+    f(s.Aufnahme);
+    f(s.Schrittweite);
+    f(s.Takte);
+    f(s.Schlaege);
+    f(s.Schrittweite);
+    f(s.Wiederholung);
+    f(s.NotenZahl);
+}
+
 void CQTxMusik::Speichern(CQBinOStream& os) const {
     CQKrachVrw::Speichern(os);
-    NotenPunkt.Speichern(os);
-    Melodie.Speichern(os);
-    Aufnahme.Speichern(os);
-    Schreibe(os, Schrittweite);
-    Schreibe(os, Takte);
-    Schreibe(os, Schlaege);
-    Schreibe(os, Schrittweite);
-    Schreibe(os, Wiederholung);
-    Schreibe(os, NotenZahl);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQTxMusik::Laden(CQBinIStream& is) {
     CQKrachVrw::Laden(is);
-    NotenPunkt.Laden(is);
-    Melodie.Laden(is);
-    Aufnahme.Laden(is);
-    Lese(is, Schrittweite);
-    Lese(is, Takte);
-    Lese(is, Schlaege);
-    Lese(is, Schrittweite);
-    Lese(is, Wiederholung);
-    Lese(is, NotenZahl);
+    Felder(*this, FeldLeser{is});
 }

@@ -5,21 +5,11 @@
 #include "base/CQBinStream.h"
 
 void CQAfgb::Speichern(CQBinOStream& os) const {
-    Kennwort.Speichern(os);
-    Schreibe(os, Nr);
-    Schreibe(os, Art);
-    Schreibe(os, Schritte);
-    Schreibe(os, Aktiv);
-    Schreibe(os, Erfolg);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQAfgb::Laden(CQBinIStream& is) {
-    Kennwort.Laden(is);
-    Lese(is, Nr);
-    Lese(is, Art);
-    Lese(is, Schritte);
-    Lese(is, Aktiv);
-    Lese(is, Erfolg);
+    Felder(*this, FeldLeser{is});
 }
 
 void CQAfgb::Benenne(const char* klasse, const char* wort, int32_t art) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
 
@@ -37,7 +38,17 @@ public:
     CQAfgb(const CQAfgb&) = delete;
     CQAfgb& operator=(const CQAfgb&) = delete;
 
-    // Record: Kennwort, Nr, Art, Schritte, Aktiv, Erfolg.
+    // Record: Kennwort, Nr, Art, Schritte, Aktiv, Erfolg (CQObjekt stores
+    // nothing before it).
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Kennwort);
+        f(s.Nr);
+        f(s.Art);
+        f(s.Schritte);
+        f(s.Aktiv);
+        f(s.Erfolg);
+    }
     void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
@@ -75,4 +86,19 @@ class CQAfgbNurAus : public CQAfgb {
 public:
     void SchrittFertig() override { Aktiv = 0; }
     void Neustart() override { Aktiv = 1; }
+};
+
+// A task on one named body: the id is found from the name once, then kept.
+// Where the pair stands in the record is the kind's own.
+class CQAfgbObjekt : public CQAfgbNormal {
+public:
+    // ObjektName, ObjektId, for the records that hold them side by side.
+    template <class S, class F>
+    static void ObjektFelder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.ObjektId);
+    }
+
+    CQString ObjektName;
+    uint32_t ObjektId = 0;
 };

@@ -4,43 +4,45 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "tasks/CQAfgb.h"
 
-// MARKE: a jump target; its step only ends it.
-class CQAfgb_Marke : public CQAfgbNormal {
+// The record of the steps that name a label and nothing else.
+class CQAfgbMitMarke : public MitFeldern<CQAfgbMitMarke, CQAfgbNormal> {
 public:
-    CQAfgb_Marke() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Marke.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: Marke.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Marke);
+    }
 
     CQString Marke;
+};
+
+// MARKE: a jump target; its step only ends it.
+class CQAfgb_Marke : public CQAfgbMitMarke {
+public:
+    CQAfgb_Marke() { Benenne("CQAfgb_Marke", "Marke", ArtMarke); }
 };
 
 // GEHZU: jumps to the first MARKE of the same label.
-class CQAfgb_GehZu : public CQAfgbNormal {
+class CQAfgb_GehZu : public CQAfgbMitMarke {
 public:
-    CQAfgb_GehZu() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Marke.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    CQString Marke;
+    CQAfgb_GehZu() { Benenne("CQAfgb_GehZu", "GehZu", ArtGehZu); }
 };
 
 // WIEDERHOLE_B: opens a block that runs Anzahl times; its step only ends it.
-class CQAfgb_Wiederhole_B : public CQAfgbNormal {
+class CQAfgb_Wiederhole_B : public MitFeldern<CQAfgb_Wiederhole_B, CQAfgbNormal> {
 public:
-    CQAfgb_Wiederhole_B() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_Wiederhole_B() { Benenne("CQAfgb_Wiederhole_B", "Wiederhole", ArtWiederholeAnfang); }
 
-    // Base record, Anzahl, Rest, Marke.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: Anzahl, Rest, Marke.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Anzahl);
+        f(s.Rest);
+        f(s.Marke);
+    }
 
     // Counted unsigned, so an Anzahl of 0 wraps instead of overflowing.
     uint32_t Anzahl = 0;
@@ -49,27 +51,22 @@ public:
 };
 
 // WIEDERHOLE_E: closes the block of its label.
-class CQAfgb_Wiederhole_E : public CQAfgbNormal {
+class CQAfgb_Wiederhole_E : public CQAfgbMitMarke {
 public:
-    CQAfgb_Wiederhole_E() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Marke.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    CQString Marke;
+    CQAfgb_Wiederhole_E() { Benenne("CQAfgb_Wiederhole_E", "Wiederhole", ArtWiederholeEnde); }
 };
 
 // WARTEN: runs WarteSchritte frames, then ends; 0 frames never ends.
-class CQAfgb_Warten : public CQAfgb {
+class CQAfgb_Warten : public MitFeldern<CQAfgb_Warten, CQAfgb> {
 public:
-    CQAfgb_Warten() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_Warten() { Benenne("CQAfgb_Warten", "Warten", ArtWarten); }
 
-    // Base record, WarteSchritte, WarteRest.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: WarteSchritte, WarteRest.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.WarteSchritte);
+        f(s.WarteRest);
+    }
 
     // Variant W: counts down, ends with the last frame.
     void SchrittFertig() override { ZaehleRunter(WarteRest); }

@@ -90,54 +90,15 @@ void AendereBonus(const CQMobile& objekt, int32_t punkte, bool abziehen) {
 
 // ------------------------------------------------------ ANWEISUNGANMBL
 
-void CQAfgb_AnweisungAnMbl_PosVekRi::Initialisiere() {
-    KlassenName = "CQAfgb_AnweisungAnMbl_PosVekRi";
-    Kennwort = "AnweisungMbl_PosVekRi";
-    Art = kArt;
-    ObjektName.Empty();
-    ObjektId = 0;
-    ZielName.Empty();
-    ZielId = 0;
-    ZielPunkt = CQPunkt();
-    Richtung = 0.0;
-    Geschwindigkeit = 0.0;
-    Modus = ModusPunkt;
-    Faellig = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_AnweisungAnMbl_PosVekRi::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-    ZielName.Speichern(os);
-    Schreibe(os, ZielId);
-    ZielPunkt.Speichern(os);
-    Schreibe(os, Richtung);
-    Schreibe(os, Geschwindigkeit);
-    Schreibe(os, Modus);
-    Schreibe(os, Faellig);
-}
-
-void CQAfgb_AnweisungAnMbl_PosVekRi::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-    ZielName.Laden(is);
-    Lese(is, ZielId);
-    ZielPunkt.Laden(is);
-    Lese(is, Richtung);
-    Lese(is, Geschwindigkeit);
-    Lese(is, Modus);
-    Lese(is, Faellig);
+CQMobile* CQAfgbAnMbl::FindeZiel(CQTamerixAreaObj& reg) {
+    const bool erstesDa = LoeseAuf(reg, ObjektName, ObjektId);
+    if (!LoeseAuf(reg, ZielName, ZielId) || !erstesDa) return nullptr;
+    return Finde(reg, ZielId);
 }
 
 void CQAfgb_AnweisungAnMbl_PosVekRi::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
-    if (!reg) return;
-    const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
-    if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
-    const CQMobile* ziel = Finde(*reg, ZielId);
+    const CQMobile* ziel = reg ? FindeZiel(*reg) : nullptr;
     if (!ziel) return;
     const CQMobile* erstes = Finde(*reg, ObjektId);
     if (Modus == ModusRand) {
@@ -162,42 +123,9 @@ void CQAfgb_AnweisungAnMbl_PosVekRi::Ausfuhren(CQMobile* besitzer) {
     SchrittFertig();
 }
 
-void CQAfgb_AnweisungAnMbl_Setz_Ton::Initialisiere() {
-    KlassenName = "CQAfgb_AnweisungAnMbl_Setz_Ton";
-    Kennwort = "AnweisungMbl_Setz_Ton";
-    Art = kArt;
-    ObjektName.Empty();
-    ObjektId = 0;
-    ZielName.Empty();
-    ZielId = 0;
-    Ton.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_AnweisungAnMbl_Setz_Ton::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-    ZielName.Speichern(os);
-    Schreibe(os, ZielId);
-    Ton.Speichern(os);
-}
-
-void CQAfgb_AnweisungAnMbl_Setz_Ton::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-    ZielName.Laden(is);
-    Lese(is, ZielId);
-    Ton.Laden(is);
-}
-
 void CQAfgb_AnweisungAnMbl_Setz_Ton::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
-    if (!reg) return;
-    const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
-    if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
-    CQMobile* ziel = Finde(*reg, ZielId);
+    CQMobile* ziel = reg ? FindeZiel(*reg) : nullptr;
     if (!ziel) return;
     if (Ton.GetLength() > 0) {
         ziel->SetzeNote(Ton);
@@ -209,45 +137,9 @@ void CQAfgb_AnweisungAnMbl_Setz_Ton::Ausfuhren(CQMobile* besitzer) {
     SchrittFertig();
 }
 
-void CQAfgb_AnweisungAnMbl_Setz_Info::Initialisiere() {
-    KlassenName = "CQAfgb_AnweisungAnMbl_Setz_Info";
-    Kennwort = "AnweisungMbl_Setz_Info";
-    Art = kArt;
-    ObjektName.Empty();
-    ObjektId = 0;
-    ZielName.Empty();
-    ZielId = 0;
-    Text.Empty();
-    InfoNr = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_AnweisungAnMbl_Setz_Info::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-    ZielName.Speichern(os);
-    Schreibe(os, ZielId);
-    Text.Speichern(os);
-    Schreibe(os, InfoNr);
-}
-
-void CQAfgb_AnweisungAnMbl_Setz_Info::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-    ZielName.Laden(is);
-    Lese(is, ZielId);
-    Text.Laden(is);
-    Lese(is, InfoNr);
-}
-
 void CQAfgb_AnweisungAnMbl_Setz_Info::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
-    if (!reg) return;
-    const bool erstesDa = LoeseAuf(*reg, ObjektName, ObjektId);
-    if (!LoeseAuf(*reg, ZielName, ZielId) || !erstesDa) return;
-    CQMobile* ziel = Finde(*reg, ZielId);
+    CQMobile* ziel = reg ? FindeZiel(*reg) : nullptr;
     if (!ziel) return;
     CQString text = Text;
     if (text.GetLength() == 0) {
@@ -264,63 +156,15 @@ void CQAfgb_AnweisungAnMbl_Setz_Info::Ausfuhren(CQMobile* besitzer) {
 
 // ------------------------------------------------ BONUS, MALUS, MARKOBJEKT
 
-void CQAfgbZahlObjekt::SpeichereMit(CQBinOStream& os, int32_t zahl) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, zahl);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgbZahlObjekt::LadeMit(CQBinIStream& is, int32_t& zahl) {
-    CQAfgb::Laden(is);
-    Lese(is, zahl);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
-void CQAfgb_Bonus::Initialisiere() {
-    KlassenName = "CQAfgb_Bonus";
-    Kennwort = "Bonus";
-    Art = kArt;
-    Punkte = -1;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgbZahlObjekt::PunkteSchritt(CQMobile* besitzer, int32_t punkte, bool abziehen) {
+void CQAfgbZahlObjekt::PunkteSchritt(CQMobile* besitzer, bool abziehen) {
     // Only a craft hands out points.
     if (!besitzer || besitzer->GibArt() != CQMobGeo::ArtMbl) return;
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     if (!reg || !LoeseAuf(*reg, ObjektName, ObjektId)) return;
     const CQMobile* objekt = Finde(*reg, ObjektId);
     if (!objekt) return;
-    AendereBonus(*objekt, punkte, abziehen);
+    AendereBonus(*objekt, Punkte, abziehen);
     SchrittFertig();
-}
-
-void CQAfgb_Bonus::Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, Punkte, false); }
-
-void CQAfgb_Malus::Initialisiere() {
-    KlassenName = "CQAfgb_Malus";
-    Kennwort = "Malus";
-    Art = kArt;
-    Punkte = -1;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Malus::Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, Punkte, true); }
-
-void CQAfgb_MarkObjekt::Initialisiere() {
-    KlassenName = "CQAfgb_MarkObjekt";
-    Kennwort = "MarkObjekt";
-    Art = kArt;
-    MarkCode = -1;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
 }
 
 void CQAfgb_MarkObjekt::Ausfuhren(CQMobile* besitzer) {
@@ -340,27 +184,6 @@ void CQAfgb_MarkObjekt::Ausfuhren(CQMobile* besitzer) {
 
 // -------------------------------------------------------------- EXPLOSION
 
-void CQAfgb_Explosion::Initialisiere() {
-    KlassenName = "CQAfgb_Explosion";
-    Kennwort = "Explosion";
-    Art = kArt;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Explosion::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_Explosion::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
 void CQAfgb_Explosion::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
@@ -378,24 +201,6 @@ void CQAfgb_Explosion::Ausfuhren(CQMobile* besitzer) {
 
 // -------------------------------------------------------------- MACHKRACH
 
-void CQAfgb_MachKrach::Initialisiere() {
-    KlassenName = "CQAfgb_MachKrach";
-    Kennwort = "MachKrach";
-    Art = kArt;
-    KlangName.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_MachKrach::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    KlangName.Speichern(os);
-}
-
-void CQAfgb_MachKrach::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    KlangName.Laden(is);
-}
-
 void CQAfgb_MachKrach::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     CQTamerixWelt* welt = besitzer->HolWelt();
@@ -404,27 +209,6 @@ void CQAfgb_MachKrach::Ausfuhren(CQMobile* besitzer) {
 }
 
 // ------------------------------------------------------ OBJEKTESTOPPENAUF
-
-void CQAfgb_ObjekteStoppenAuf::Initialisiere() {
-    KlassenName = "CQAfgb_ObjekteStoppenAuf";
-    Kennwort = "ObjekteStoppenAuf";
-    Art = kArt;
-    KlassenWort.Empty();
-    Geschwindigkeit = 0.0;
-    Aktiv = 1;
-}
-
-void CQAfgb_ObjekteStoppenAuf::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    KlassenWort.Speichern(os);
-    Schreibe(os, Geschwindigkeit);
-}
-
-void CQAfgb_ObjekteStoppenAuf::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    KlassenWort.Laden(is);
-    Lese(is, Geschwindigkeit);
-}
 
 void CQAfgb_ObjekteStoppenAuf::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
@@ -448,24 +232,6 @@ void CQAfgb_ObjekteStoppenAuf::Ausfuhren(CQMobile* besitzer) {
 }
 
 // -------------------------------------------------------- OBJEKTETELEPORT
-
-void CQAfgb_ObjekteTeleport::Initialisiere() {
-    KlassenName = "CQAfgb_ObjekteTeleport";
-    Kennwort = "ObjekteTeleport";
-    Art = kArt;
-    KlassenWort.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_ObjekteTeleport::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    KlassenWort.Speichern(os);
-}
-
-void CQAfgb_ObjekteTeleport::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    KlassenWort.Laden(is);
-}
 
 void CQAfgb_ObjekteTeleport::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
@@ -499,27 +265,6 @@ void CQAfgb_ObjekteTeleport::Ausfuhren(CQMobile* besitzer) {
 }
 
 // ----------------------------------------------------- ZIELKREIS_IN_INFO2
-
-void CQAfgb_ZielKreis_In_Info2::Initialisiere() {
-    KlassenName = "CQAfgb_ZielKreis_In_Info2";
-    Kennwort = "Warten";
-    Art = kArt;
-    ObjektName.Empty();
-    Modus.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_ZielKreis_In_Info2::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Modus.Speichern(os);
-}
-
-void CQAfgb_ZielKreis_In_Info2::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Modus.Laden(is);
-}
 
 void CQAfgb_ZielKreis_In_Info2::Ausfuhren(CQMobile* besitzer) {
     const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);

@@ -7,15 +7,38 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
+class CQTamerixAreaObj;
+
+// The record and the first step of the instructions to a craft: the
+// reference object (ObjektName, ObjektId), then the target craft.
+class CQAfgbAnMbl : public MitFeldern<CQAfgbAnMbl, CQAfgbObjekt> {
+public:
+    // After the base record: ObjektName, ObjektId, ZielName, ZielId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        ObjektFelder(s, f);
+        f(s.ZielName);
+        f(s.ZielId);
+    }
+
+    CQString ZielName;  // the craft the instruction is for
+    uint32_t ZielId = 0;
+
+protected:
+    // Both ids, from their names while 0: the target craft, or null while
+    // either is unknown or the target is gone.
+    CQMobile* FindeZiel(CQTamerixAreaObj& reg);
+};
 
 // ANWEISUNGANMBL with POSVEKRI, POS_1_VEKRI or POS_Z_VEKRI: queues a command
 // that places the target craft and gives it a direction and speed.
-class CQAfgb_AnweisungAnMbl_PosVekRi : public CQAfgbNormal {
+class CQAfgb_AnweisungAnMbl_PosVekRi : public MitFeldern<CQAfgb_AnweisungAnMbl_PosVekRi, CQAfgbAnMbl> {
 public:
     static constexpr int32_t kArt = 66;
     // Where the point comes from.
@@ -25,20 +48,20 @@ public:
         ModusZufall = 2,  // at random in the visible field
     };
 
-    CQAfgb_AnweisungAnMbl_PosVekRi() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_AnweisungAnMbl_PosVekRi() { Benenne("CQAfgb_AnweisungAnMbl_PosVekRi", "AnweisungMbl_PosVekRi", kArt); }
 
-    // Base record, ObjektName, ObjektId, ZielName, ZielId, ZielPunkt,
-    // Richtung, Geschwindigkeit, Modus, Faellig.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the objects: ZielPunkt, Richtung, Geschwindigkeit, Modus, Faellig.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ZielPunkt);
+        f(s.Richtung);
+        f(s.Geschwindigkeit);
+        f(s.Modus);
+        f(s.Faellig);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
-    CQString ObjektName;  // the reference object
-    uint32_t ObjektId = 0;
-    CQString ZielName;    // the craft that is placed
-    uint32_t ZielId = 0;
     CQPunkt ZielPunkt;
     double Richtung = 0.0;         // radians
     double Geschwindigkeit = 0.0;  // per frame; 0 explodes the owner
@@ -47,62 +70,62 @@ public:
 };
 
 // ANWEISUNGANMBL with SETZ_TON: the target's note, or the first object's.
-class CQAfgb_AnweisungAnMbl_Setz_Ton : public CQAfgbNormal {
+class CQAfgb_AnweisungAnMbl_Setz_Ton : public MitFeldern<CQAfgb_AnweisungAnMbl_Setz_Ton, CQAfgbAnMbl> {
 public:
     static constexpr int32_t kArt = 67;
 
-    CQAfgb_AnweisungAnMbl_Setz_Ton() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_AnweisungAnMbl_Setz_Ton() { Benenne("CQAfgb_AnweisungAnMbl_Setz_Ton", "AnweisungMbl_Setz_Ton", kArt); }
 
-    // Base record, ObjektName, ObjektId, ZielName, ZielId, Ton.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the objects: Ton.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Ton);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
-    CQString ObjektName;
-    uint32_t ObjektId = 0;
-    CQString ZielName;
-    uint32_t ZielId = 0;
     CQString Ton;  // empty: the first object's note
 };
 
 // ANWEISUNGANMBL with SETZ_INFO: one info text of the target, or the first
 // object's text of the same number.
-class CQAfgb_AnweisungAnMbl_Setz_Info : public CQAfgbNormal {
+class CQAfgb_AnweisungAnMbl_Setz_Info : public MitFeldern<CQAfgb_AnweisungAnMbl_Setz_Info, CQAfgbAnMbl> {
 public:
     static constexpr int32_t kArt = 68;
 
-    CQAfgb_AnweisungAnMbl_Setz_Info() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_AnweisungAnMbl_Setz_Info() {
+        Benenne("CQAfgb_AnweisungAnMbl_Setz_Info", "AnweisungMbl_Setz_Info", kArt);
+    }
 
-    // Base record, ObjektName, ObjektId, ZielName, ZielId, Text, InfoNr.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the objects: Text, InfoNr.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Text);
+        f(s.InfoNr);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
-    CQString ObjektName;
-    uint32_t ObjektId = 0;
-    CQString ZielName;
-    uint32_t ZielId = 0;
     CQString Text;     // empty: the first object's text
     int32_t InfoNr = 0;  // 1 info text 1, else info text 2
 };
 
-// The shared record of the score and mark tasks: a number, then the object.
-class CQAfgbZahlObjekt : public CQAfgbNormal {
+// The shared record and step of the score tasks: the points, then the object.
+class CQAfgbZahlObjekt : public MitFeldern<CQAfgbZahlObjekt, CQAfgbObjekt> {
 public:
-    CQString ObjektName;
-    uint32_t ObjektId = 0;
+    // After the base record: Punkte, ObjektName, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Punkte);
+        ObjektFelder(s, f);
+    }
+
+    int32_t Punkte = -1;
 
 protected:
-    // Base record, the number, ObjektName, ObjektId.
-    void SpeichereMit(CQBinOStream& os, int32_t zahl) const;
-    void LadeMit(CQBinIStream& is, int32_t& zahl);
     // The bonus step of a craft owner: the points go to the player of the
     // named object's world, added or taken off.
-    void PunkteSchritt(CQMobile* besitzer, int32_t punkte, bool abziehen);
+    void PunkteSchritt(CQMobile* besitzer, bool abziehen);
 };
 
 // BONUS: adds to the player's bonus points; a negative value sets them to
@@ -111,16 +134,9 @@ class CQAfgb_Bonus : public CQAfgbZahlObjekt {
 public:
     static constexpr int32_t kArt = 80;
 
-    CQAfgb_Bonus() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_Bonus() { Benenne("CQAfgb_Bonus", "Bonus", kArt); }
 
-    // Base record, Punkte, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override { SpeichereMit(os, Punkte); }
-    void Laden(CQBinIStream& is) override { LadeMit(is, Punkte); }
-
-    void Ausfuhren(CQMobile* besitzer);
-
-    int32_t Punkte = -1;
+    void Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, false); }
 };
 
 // MALUS: takes from the player's bonus points, never below 0; a negative
@@ -129,30 +145,25 @@ class CQAfgb_Malus : public CQAfgbZahlObjekt {
 public:
     static constexpr int32_t kArt = 81;
 
-    CQAfgb_Malus() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_Malus() { Benenne("CQAfgb_Malus", "Malus", kArt); }
 
-    // Base record, Punkte, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override { SpeichereMit(os, Punkte); }
-    void Laden(CQBinIStream& is) override { LadeMit(is, Punkte); }
-
-    void Ausfuhren(CQMobile* besitzer);
-
-    int32_t Punkte = -1;
+    void Ausfuhren(CQMobile* besitzer) { PunkteSchritt(besitzer, true); }
 };
 
 // MARKOBJEKT: code 125 marks the object with its short info text.
-class CQAfgb_MarkObjekt : public CQAfgbZahlObjekt {
+class CQAfgb_MarkObjekt : public MitFeldern<CQAfgb_MarkObjekt, CQAfgbObjekt> {
 public:
     static constexpr int32_t kArt = 78;
     static constexpr int32_t kCodeMarkiertKurz = 125;
 
-    CQAfgb_MarkObjekt() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_MarkObjekt() { Benenne("CQAfgb_MarkObjekt", "MarkObjekt", kArt); }
 
-    // Base record, MarkCode, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override { SpeichereMit(os, MarkCode); }
-    void Laden(CQBinIStream& is) override { LadeMit(is, MarkCode); }
+    // After the base record: MarkCode, ObjektName, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.MarkCode);
+        ObjektFelder(s, f);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
@@ -161,34 +172,33 @@ public:
 
 // EXPLOSION: the named object explodes; a name that finds nobody explodes
 // the owner.
-class CQAfgb_Explosion : public CQAfgbNormal {
+class CQAfgb_Explosion : public MitFeldern<CQAfgb_Explosion, CQAfgbObjekt> {
 public:
     static constexpr int32_t kArt = 63;
 
-    CQAfgb_Explosion() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_Explosion() { Benenne("CQAfgb_Explosion", "Explosion", kArt); }
 
-    // Base record, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        ObjektFelder(s, f);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
-
-    CQString ObjektName;
-    uint32_t ObjektId = 0;
 };
 
 // MACHKRACH: plays a sound effect from its start.
-class CQAfgb_MachKrach : public CQAfgbNormal {
+class CQAfgb_MachKrach : public MitFeldern<CQAfgb_MachKrach, CQAfgbNormal> {
 public:
     static constexpr int32_t kArt = 62;
 
-    CQAfgb_MachKrach() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_MachKrach() { Benenne("CQAfgb_MachKrach", "MachKrach", kArt); }
 
-    // Base record, KlangName.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: KlangName.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.KlangName);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
@@ -196,16 +206,18 @@ public:
 };
 
 // OBJEKTESTOPPENAUF: one speed for every living object of a class.
-class CQAfgb_ObjekteStoppenAuf : public CQAfgbNormal {
+class CQAfgb_ObjekteStoppenAuf : public MitFeldern<CQAfgb_ObjekteStoppenAuf, CQAfgbNormal> {
 public:
     static constexpr int32_t kArt = 71;
 
-    CQAfgb_ObjekteStoppenAuf() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_ObjekteStoppenAuf() { Benenne("CQAfgb_ObjekteStoppenAuf", "ObjekteStoppenAuf", kArt); }
 
-    // Base record, KlassenWort, Geschwindigkeit.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: KlassenWort, Geschwindigkeit.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.KlassenWort);
+        f(s.Geschwindigkeit);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
@@ -216,16 +228,17 @@ public:
 
 // OBJEKTETELEPORT: the body an earlier wait found goes to a free point of
 // the visible field with a new speed and heading.
-class CQAfgb_ObjekteTeleport : public CQAfgbNormal {
+class CQAfgb_ObjekteTeleport : public MitFeldern<CQAfgb_ObjekteTeleport, CQAfgbNormal> {
 public:
     static constexpr int32_t kArt = 72;
 
-    CQAfgb_ObjekteTeleport() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_ObjekteTeleport() { Benenne("CQAfgb_ObjekteTeleport", "ObjekteTeleport", kArt); }
 
-    // Base record, KlassenWort.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: KlassenWort.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.KlassenWort);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
@@ -234,16 +247,18 @@ public:
 
 // ZIELKREIS_IN_INFO2: a command word for the target circle that the owner's
 // info text 2 names.
-class CQAfgb_ZielKreis_In_Info2 : public CQAfgbNormal {
+class CQAfgb_ZielKreis_In_Info2 : public MitFeldern<CQAfgb_ZielKreis_In_Info2, CQAfgbNormal> {
 public:
     static constexpr int32_t kArt = 49;
 
-    CQAfgb_ZielKreis_In_Info2() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_ZielKreis_In_Info2() { Benenne("CQAfgb_ZielKreis_In_Info2", "Warten", kArt); }
 
-    // Base record, ObjektName, Modus.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, Modus.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.Modus);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 

@@ -15,15 +15,22 @@ class CQMobile;
 // area's object of that name, when found) and is emptied.
 void AfgbZielNachName(CQMobile& besitzer, CQString& name, int32_t& id);
 
-class CQAfgb_WartenAufFeind : public CQAfgbNormal {
+class CQAfgb_WartenAufFeind : public MitFeldern<CQAfgb_WartenAufFeind, CQAfgbNormal> {
 public:
-    CQAfgb_WartenAufFeind() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufFeind() { Benenne("CQAfgb_WartenAufFeind", "WartenAufFeind", ArtWartenAufFeind); }
 
-    // Base record, FeindName, the second text, FeindId, ErkennSchritte,
-    // ErkennRest, ZeitRest, ZeitGrenze.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: FeindName, the second text, FeindId,
+    // ErkennSchritte, ErkennRest, ZeitRest, ZeitGrenze.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.FeindName);
+        f(s.Text2);
+        f(s.FeindId);
+        f(s.ErkennSchritte);
+        f(s.ErkennRest);
+        f(s.ZeitRest);
+        f(s.ZeitGrenze);
+    }
 
     void Neustart() override;
 
@@ -39,18 +46,27 @@ public:
     int32_t ZeitGrenze = 0;  // frames; 0 = none
 };
 
-class CQAfgb_JagerAngriffMitKanonenAuf : public CQAfgbNormal {
+class CQAfgb_JagerAngriffMitKanonenAuf : public MitFeldern<CQAfgb_JagerAngriffMitKanonenAuf, CQAfgbNormal> {
 public:
-    CQAfgb_JagerAngriffMitKanonenAuf() { Initialisiere(); }
+    CQAfgb_JagerAngriffMitKanonenAuf() {
+        Benenne("CQAfgb_JagerAngriffMitKanonenAuf", "JagerAngriffMitKanonenAuf", ArtJagerAngriffMitKanonenAuf);
+    }
     // The emergency list's attack: target id (0 = the enemy of the wait),
     // weapon selection, shots, shots left.
     CQAfgb_JagerAngriffMitKanonenAuf(int32_t zielId, int32_t waffenNr, int32_t schuesse, int32_t restSchuesse);
-    void Initialisiere();
 
-    // Base record, ZielId, WaffenNr, Schuesse, RestSchuesse, FeuerPause,
-    // ZielWinkel, ZielName.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ZielId, WaffenNr, Schuesse, RestSchuesse,
+    // FeuerPause, ZielWinkel, ZielName.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ZielId);
+        f(s.WaffenNr);
+        f(s.Schuesse);
+        f(s.RestSchuesse);
+        f(s.FeuerPause);
+        f(s.ZielWinkel);
+        f(s.ZielName);
+    }
 
     void Neustart() override;
 

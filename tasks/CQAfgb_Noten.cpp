@@ -25,24 +25,6 @@ CQString AktiviereNaechsteNote(const CQString& melodie) {
 
 // ------------------------------------------------------------- SPIELNOTE
 
-void CQAfgb_SpielNote::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNote";
-    Kennwort = "SpielNote";
-    Art = ArtSpielNote;
-    Note.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNote::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Note.Speichern(os);
-}
-
-void CQAfgb_SpielNote::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Note.Laden(is);
-}
-
 void CQAfgb_SpielNote::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     if (CQTxMusik* musik = AfgbNotenSpieler(besitzer)) musik->SpielNotenName(Note);
@@ -50,42 +32,6 @@ void CQAfgb_SpielNote::Ausfuhren(CQMobile* besitzer) {
 }
 
 // ------------------------------------------------------------ SPIELNOTEN
-
-void CQAfgb_SpielNoten::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNoten";
-    Kennwort = "SpielNoten";
-    Art = ArtSpielNoten;
-    Noten.Empty();
-    NotenPunkt = CQPunkt();
-    ZeitWert = 0.0;
-    ZahlA = 0;
-    ZahlB = 0;
-    Takt = 0;
-    TaktStart = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNoten::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Noten.Speichern(os);
-    NotenPunkt.Speichern(os);
-    Schreibe(os, ZeitWert);
-    Schreibe(os, ZahlA);
-    Schreibe(os, ZahlB);
-    Schreibe(os, Takt);
-    Schreibe(os, TaktStart);
-}
-
-void CQAfgb_SpielNoten::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Noten.Laden(is);
-    NotenPunkt.Laden(is);
-    Lese(is, ZeitWert);
-    Lese(is, ZahlA);
-    Lese(is, ZahlB);
-    Lese(is, Takt);
-    Lese(is, TaktStart);
-}
 
 void CQAfgb_SpielNoten::Neustart() {
     Takt = TaktStart;
@@ -108,24 +54,6 @@ void CQAfgb_SpielNoten::Ausfuhren(CQMobile* besitzer) {
 
 // --------------------------------------------------------- SPIELNOTENADD
 
-void CQAfgb_SpielNotenAdd::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNotenAdd";
-    Kennwort = "SpielNotenAdd";
-    Art = ArtSpielNotenAdd;
-    Noten.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNotenAdd::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Noten.Speichern(os);
-}
-
-void CQAfgb_SpielNotenAdd::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Noten.Laden(is);
-}
-
 void CQAfgb_SpielNotenAdd::Ausfuhren(CQMobile* besitzer) {
     if (besitzer) {
         if (CQTxMusik* musik = AfgbNotenSpieler(besitzer)) NotenZerlegen(musik, Noten);
@@ -135,47 +63,11 @@ void CQAfgb_SpielNotenAdd::Ausfuhren(CQMobile* besitzer) {
 
 // ------------------------------------------- SPIELNOTENWIEDER and ...ADD
 
-void CQAfgb_SpielNotenWieder::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNotenWieder";
-    Kennwort = "SpielNotenWieder";
-    Art = ArtSpielNotenWieder;
-    Wiederholung = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNotenWieder::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, Wiederholung);
-}
-
-void CQAfgb_SpielNotenWieder::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, Wiederholung);
-}
-
 void CQAfgb_SpielNotenWieder::Ausfuhren(CQMobile* besitzer) {
     if (besitzer) {
         if (CQTxMusik* musik = AfgbNotenSpieler(besitzer)) musik->Wiederholung = Wiederholung;
     }
     SchrittFertig();
-}
-
-void CQAfgb_SpielNotenWiederAdd::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNotenWiederAdd";
-    Kennwort = "SpielNotenWiederAdd";
-    Art = ArtSpielNotenWiederAdd;
-    Wiederholung = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNotenWiederAdd::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, Wiederholung);
-}
-
-void CQAfgb_SpielNotenWiederAdd::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, Wiederholung);
 }
 
 void CQAfgb_SpielNotenWiederAdd::Ausfuhren(CQMobile* besitzer) {
@@ -190,24 +82,6 @@ void CQAfgb_SpielNotenWiederAdd::Ausfuhren(CQMobile* besitzer) {
 }
 
 // -------------------------------------------------- SPIELNOTENAKTIVIERUNG
-
-void CQAfgb_SpielNotenAktivierung::Initialisiere() {
-    KlassenName = "CQAfgb_SpielNotenAktivierung";
-    Kennwort = "SpielNotenAktivierung";
-    Art = ArtSpielNotenAktivierung;
-    Noten.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_SpielNotenAktivierung::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Noten.Speichern(os);
-}
-
-void CQAfgb_SpielNotenAktivierung::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Noten.Laden(is);
-}
 
 void CQAfgb_SpielNotenAktivierung::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;

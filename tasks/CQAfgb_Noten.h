@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "tasks/CQAfgb.h"
@@ -23,14 +24,15 @@ enum NotenArt : int32_t {
 };
 
 // SPIELNOTE: plays one note by name.
-class CQAfgb_SpielNote : public CQAfgbNormal {
+class CQAfgb_SpielNote : public MitFeldern<CQAfgb_SpielNote, CQAfgbNormal> {
 public:
-    CQAfgb_SpielNote() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_SpielNote() { Benenne("CQAfgb_SpielNote", "SpielNote", ArtSpielNote); }
 
-    // Base record, Note.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: Note.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Note);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
@@ -39,14 +41,22 @@ public:
 
 // SPIELNOTEN: sets up or re-times the melody in the first frame whose
 // number is a multiple of Takt.
-class CQAfgb_SpielNoten : public CQAfgbNormal {
+class CQAfgb_SpielNoten : public MitFeldern<CQAfgb_SpielNoten, CQAfgbNormal> {
 public:
-    CQAfgb_SpielNoten() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_SpielNoten() { Benenne("CQAfgb_SpielNoten", "SpielNoten", ArtSpielNoten); }
 
-    // Base record, Noten, NotenPunkt, ZeitWert, ZahlA, ZahlB, Takt, TaktStart.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: Noten, NotenPunkt, ZeitWert, ZahlA, ZahlB,
+    // Takt, TaktStart.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Noten);
+        f(s.NotenPunkt);
+        f(s.ZeitWert);
+        f(s.ZahlA);
+        f(s.ZahlB);
+        f(s.Takt);
+        f(s.TaktStart);
+    }
 
     // Also brings back the interval the script gave.
     void Neustart() override;
@@ -62,66 +72,67 @@ public:
     int32_t TaktStart = 0;  // the script's interval
 };
 
-// SPIELNOTENADD: merges notes into the melody.
-class CQAfgb_SpielNotenAdd : public CQAfgbNormal {
+// The record of the note tasks that carry notes and nothing else.
+class CQAfgbMitNoten : public MitFeldern<CQAfgbMitNoten, CQAfgbNormal> {
 public:
-    CQAfgb_SpielNotenAdd() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Noten.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    virtual void Ausfuhren(CQMobile* besitzer);
+    // After the base record: Noten.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Noten);
+    }
 
     CQString Noten;
 };
 
-// SPIELNOTENWIEDER: sets the melody's repeat value.
-class CQAfgb_SpielNotenWieder : public CQAfgbNormal {
+// SPIELNOTENADD: merges notes into the melody.
+class CQAfgb_SpielNotenAdd : public CQAfgbMitNoten {
 public:
-    CQAfgb_SpielNotenWieder() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Wiederholung.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    CQAfgb_SpielNotenAdd() { Benenne("CQAfgb_SpielNotenAdd", "SpielNotenAdd", ArtSpielNotenAdd); }
 
     virtual void Ausfuhren(CQMobile* besitzer);
+};
+
+// SPIELNOTENAKTIVIERUNG: the active note "?" of the melody moves on to the
+// next "!" after it; its Noten are kept and listed, the step does not read
+// them.
+class CQAfgb_SpielNotenAktivierung : public CQAfgbMitNoten {
+public:
+    CQAfgb_SpielNotenAktivierung() {
+        Benenne("CQAfgb_SpielNotenAktivierung", "SpielNotenAktivierung", ArtSpielNotenAktivierung);
+    }
+
+    void Ausfuhren(CQMobile* besitzer);
+};
+
+// The record of the two repeat-value tasks.
+class CQAfgbNotenWiederholung : public MitFeldern<CQAfgbNotenWiederholung, CQAfgbNormal> {
+public:
+    // After the base record: Wiederholung.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Wiederholung);
+    }
 
     int32_t Wiederholung = 0;
+};
+
+// SPIELNOTENWIEDER: sets the melody's repeat value.
+class CQAfgb_SpielNotenWieder : public CQAfgbNotenWiederholung {
+public:
+    CQAfgb_SpielNotenWieder() { Benenne("CQAfgb_SpielNotenWieder", "SpielNotenWieder", ArtSpielNotenWieder); }
+
+    virtual void Ausfuhren(CQMobile* besitzer);
 };
 
 // SPIELNOTENWIEDERADD: raises (or lowers) the melody's repeat value; the sum
 // wraps in 32 bits.
-class CQAfgb_SpielNotenWiederAdd : public CQAfgbNormal {
+class CQAfgb_SpielNotenWiederAdd : public CQAfgbNotenWiederholung {
 public:
-    CQAfgb_SpielNotenWiederAdd() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Wiederholung.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    CQAfgb_SpielNotenWiederAdd() {
+        Benenne("CQAfgb_SpielNotenWiederAdd", "SpielNotenWiederAdd", ArtSpielNotenWiederAdd);
+    }
 
     virtual void Ausfuhren(CQMobile* besitzer);
-
-    int32_t Wiederholung = 0;
-};
-
-// SPIELNOTENAKTIVIERUNG: the active note "?" of the melody moves on to the
-// next "!" after it.
-class CQAfgb_SpielNotenAktivierung : public CQAfgbNormal {
-public:
-    CQAfgb_SpielNotenAktivierung() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, Noten.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    void Ausfuhren(CQMobile* besitzer);
-
-    CQString Noten;  // kept and listed; the step does not read it
 };
 
 // The melody text with its "?" removed and the first "!" behind it turned

@@ -35,135 +35,7 @@ CQMobile* AfgbFinde(const CQMobile* besitzer, int32_t id) {
     return reg ? reg->FindeMblOderGrv(static_cast<uint32_t>(id)) : nullptr;
 }
 
-CQAfgb_VonVorne::CQAfgb_VonVorne() {
-    KlassenName = "CQAfgb_VonVorne";
-    Kennwort = "VonVorne";
-    Art = ArtVonVorne;
-    Aktiv = 1;
-}
-
-// ------------------------------------------------------------- LEVELFERTIG
-
-void CQAfgb_LevelFertig::Initialisiere() {
-    KlassenName = "CQAfgb_LevelFertig";
-    Kennwort = "LevelFertig";
-    Art = CQAfgb::ArtLevelFertig;
-    FertigCode = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_LevelFertig::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, FertigCode);
-}
-
-void CQAfgb_LevelFertig::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, FertigCode);
-}
-
-// ------------------------------------------- EXODUS, EXODUSION, ZERSTORUNG
-
-void CQAfgb_Exodus::Initialisiere() {
-    KlassenName = "CQAfgb_Exodus";
-    Kennwort = "Exodus";
-    Art = CQAfgb::ArtExodus;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Exodus::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_Exodus::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
-void CQAfgb_Exodusion::Initialisiere() {
-    KlassenName = "CQAfgb_Exodusion";
-    Kennwort = "Exodusion";
-    Art = CQAfgb::ArtExodusion;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Exodusion::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_Exodusion::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
-void CQAfgb_Zerstorung::Initialisiere() {
-    KlassenName = "CQAfgb_Zerstorung";
-    Kennwort = "Zerstorung";
-    Art = CQAfgb::ArtZerstorung;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Zerstorung::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_Zerstorung::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
 // -------------------------------------------------------------- UMKREISUNG
-
-void CQAfgb_Umkreisung::Initialisiere() {
-    KlassenName = "CQAfgb_Umkreisung";
-    Kennwort = "Umkreisung";
-    Art = CQAfgb::ArtUmkreisung;
-    ObjektName.Empty();
-    ZentralName.Empty();
-    ObjektId = 0;
-    ZentralId = 0;
-    BahnRadius = 0.0;
-    BahnWinkel = 0.0;
-    BahnGeschw = 0.0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Umkreisung::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    ZentralName.Speichern(os);
-    Schreibe(os, ObjektId);
-    Schreibe(os, ZentralId);
-    Schreibe(os, BahnRadius);
-    Schreibe(os, BahnWinkel);
-    Schreibe(os, BahnGeschw);
-}
-
-void CQAfgb_Umkreisung::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    ZentralName.Laden(is);
-    Lese(is, ObjektId);
-    Lese(is, ZentralId);
-    Lese(is, BahnRadius);
-    Lese(is, BahnWinkel);
-    Lese(is, BahnGeschw);
-}
 
 void CQAfgb_Umkreisung::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
@@ -195,27 +67,6 @@ void CQAfgb_Umkreisung::Ausfuhren(CQMobile* besitzer) {
 
 // ----------------------------------------------------------- DIALOGSTARTEN
 
-void CQAfgb_DialogStarten::Initialisiere() {
-    KlassenName = "CQAfgb_DialogStarten";
-    Kennwort = "DialogStarten";
-    Art = CQAfgb::ArtDialogStarten;
-    DialogNr = 0;
-    DialogText.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_DialogStarten::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, DialogNr);
-    DialogText.Speichern(os);
-}
-
-void CQAfgb_DialogStarten::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, DialogNr);
-    DialogText.Laden(is);
-}
-
 void CQAfgb_DialogStarten::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     CQTamerixArea* area = besitzer->HolArea();
@@ -232,24 +83,4 @@ void CQAfgb_DialogStarten::Ausfuhren(CQMobile* besitzer) {
         }
     }
     SchrittFertig();
-}
-
-// ------------------------------------------------------------------ BEFEHL
-
-void CQAfgb_Befehl::Initialisiere() {
-    KlassenName = "CQAfgb_Befehl";
-    Kennwort = "Befehl";
-    Art = CQAfgb::ArtBefehl;
-    BefehlNr = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_Befehl::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, BefehlNr);
-}
-
-void CQAfgb_Befehl::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Lese(is, BefehlNr);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
@@ -12,90 +13,83 @@ class CQMobile;
 // VONVORNE: makes every task of the list pending again.
 class CQAfgb_VonVorne : public CQAfgb {
 public:
-    CQAfgb_VonVorne();
+    CQAfgb_VonVorne() { Benenne("CQAfgb_VonVorne", "VonVorne", ArtVonVorne); }
     // Variant V: neither ends nor restarts.
     void SchrittFertig() override {}
     void Neustart() override {}
 };
 
 // LEVELFERTIG: hands its code to the completion conditions of the area.
-class CQAfgb_LevelFertig : public CQAfgbNormal {
+class CQAfgb_LevelFertig : public MitFeldern<CQAfgb_LevelFertig, CQAfgbNormal> {
 public:
+    CQAfgb_LevelFertig() { Benenne("CQAfgb_LevelFertig", "LevelFertig", ArtLevelFertig); }
 
-    CQAfgb_LevelFertig() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, FertigCode.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: FertigCode.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.FertigCode);
+    }
 
     int32_t FertigCode = 0;  // 0 none, positive success, negative failure
 };
 
-// EXODUS: the named body leaves the field and is counted as gone.
-class CQAfgb_Exodus : public CQAfgbNormal {
+// The record of EXODUS, EXODUSION and ZERSTORUNG: the named body.
+class CQAfgbSteuerObjekt : public MitFeldern<CQAfgbSteuerObjekt, CQAfgbNormal> {
 public:
-
-    CQAfgb_Exodus() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.ObjektId);
+    }
 
     CQString ObjektName;
     int32_t ObjektId = 0;  // found from the name on the first step
 };
 
+// EXODUS: the named body leaves the field and is counted as gone.
+class CQAfgb_Exodus : public CQAfgbSteuerObjekt {
+public:
+    CQAfgb_Exodus() { Benenne("CQAfgb_Exodus", "Exodus", ArtExodus); }
+};
+
 // EXODUSION: the named body leaves quietly; the task ends also when no
 // body bears the name.
-class CQAfgb_Exodusion : public CQAfgb {
+class CQAfgb_Exodusion : public CQAfgbSteuerObjekt {
 public:
-
-    CQAfgb_Exodusion() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    CQAfgb_Exodusion() { Benenne("CQAfgb_Exodusion", "Exodusion", ArtExodusion); }
 
     // Variant A: ends without counting the step.
     void SchrittFertig() override { Aktiv = 0; }
-    void Neustart() override { Aktiv = 1; }
-
-    CQString ObjektName;
-    int32_t ObjektId = 0;
 };
 
 // ZERSTORUNG: the named body is destroyed and counted once.
-class CQAfgb_Zerstorung : public CQAfgbNormal {
+class CQAfgb_Zerstorung : public CQAfgbSteuerObjekt {
 public:
-
-    CQAfgb_Zerstorung() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    CQString ObjektName;
-    int32_t ObjektId = 0;
+    CQAfgb_Zerstorung() { Benenne("CQAfgb_Zerstorung", "Zerstorung", ArtZerstorung); }
 };
 
 // UMKREISUNG: holds a body on a circle around a centre body, every frame.
-class CQAfgb_Umkreisung : public CQAfgbNormal {
+class CQAfgb_Umkreisung : public MitFeldern<CQAfgb_Umkreisung, CQAfgbNormal> {
 public:
+    CQAfgb_Umkreisung() { Benenne("CQAfgb_Umkreisung", "Umkreisung", ArtUmkreisung); }
 
-    CQAfgb_Umkreisung() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName, ZentralName, ObjektId, ZentralId, BahnRadius,
-    // BahnWinkel, BahnGeschw.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, ZentralName, ObjektId, ZentralId,
+    // BahnRadius, BahnWinkel, BahnGeschw.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.ZentralName);
+        f(s.ObjektId);
+        f(s.ZentralId);
+        f(s.BahnRadius);
+        f(s.BahnWinkel);
+        f(s.BahnGeschw);
+    }
 
     // One step for the list's owner.
     void Ausfuhren(CQMobile* besitzer);
+
     CQString GibZentralName() const { return ZentralName; }
 
     CQString ObjektName;    // the circling body
@@ -108,15 +102,16 @@ public:
 };
 
 // DIALOGSTARTEN: shows a level dialog again and posts its text.
-class CQAfgb_DialogStarten : public CQAfgbNormal {
+class CQAfgb_DialogStarten : public MitFeldern<CQAfgb_DialogStarten, CQAfgbNormal> {
 public:
+    CQAfgb_DialogStarten() { Benenne("CQAfgb_DialogStarten", "DialogStarten", ArtDialogStarten); }
 
-    CQAfgb_DialogStarten() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, DialogNr, DialogText.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: DialogNr, DialogText.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.DialogNr);
+        f(s.DialogText);
+    }
 
     // One step for the list's owner.
     void Ausfuhren(CQMobile* besitzer);
@@ -126,15 +121,15 @@ public:
 };
 
 // BEFEHL: presses an input command slot through the area's command list.
-class CQAfgb_Befehl : public CQAfgbNormal {
+class CQAfgb_Befehl : public MitFeldern<CQAfgb_Befehl, CQAfgbNormal> {
 public:
+    CQAfgb_Befehl() { Benenne("CQAfgb_Befehl", "Befehl", ArtBefehl); }
 
-    CQAfgb_Befehl() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, BefehlNr.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: BefehlNr.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.BefehlNr);
+    }
 
     int32_t BefehlNr = 0;  // the input command slot
 };

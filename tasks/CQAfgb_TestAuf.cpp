@@ -181,18 +181,6 @@ CQAfgb_TestAuf::PiepFunktion CQAfgb_TestAuf::SetzePiep(PiepFunktion piep) {
     return alt;
 }
 
-void CQAfgb_TestAuf::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    PruefText1.Speichern(os);
-    PruefText2.Speichern(os);
-}
-
-void CQAfgb_TestAuf::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    PruefText1.Laden(is);
-    PruefText2.Laden(is);
-}
-
 bool CQAfgb_TestAuf::Pruefe(const CQAfgb& aufgabe, CQMobile* besitzer, const CQAufgaben* liste,
                             int32_t bedingung, const CQString& vergleich1, double wert1,
                             const CQString& vergleich2, double wert2, const CQString& objektName) {
@@ -281,39 +269,6 @@ void CQAfgb_Bedingt::SetzeBedingung(int32_t bedingung, const CQString& vergleich
     ObjektName = objektName;
 }
 
-void CQAfgb_Bedingt::SpeichereBedingung(CQBinOStream& os, bool markeZuerst) const {
-    CQAfgb::Speichern(os);
-    Schreibe(os, Bedingung);
-    Schreibe(os, Reserve);
-    Schreibe(os, Wert1);
-    Schreibe(os, Wert2);
-    if (markeZuerst) Marke.Speichern(os);
-    Vergleich1.Speichern(os);
-    Vergleich2.Speichern(os);
-    if (!markeZuerst) Marke.Speichern(os);
-    ObjektName.Speichern(os);
-}
-
-void CQAfgb_Bedingt::LadeBedingung(CQBinIStream& is, bool markeZuerst) {
-    CQAfgb::Laden(is);
-    Lese(is, Bedingung);
-    Lese(is, Reserve);
-    Lese(is, Wert1);
-    Lese(is, Wert2);
-    if (markeZuerst) Marke.Laden(is);
-    Vergleich1.Laden(is);
-    Vergleich2.Laden(is);
-    if (!markeZuerst) Marke.Laden(is);
-    ObjektName.Laden(is);
-}
-
-CQAfgb_GehZuWenn::CQAfgb_GehZuWenn() {
-    KlassenName = "CQAfgb_GehZuWenn";
-    Kennwort = "GehZuWenn";
-    Art = ArtGehZuWenn;
-    Aktiv = 1;
-}
-
 CQAfgb_GehZuWenn::CQAfgb_GehZuWenn(CQMobile* besitzer, const CQAufgaben* liste, const CQString& marke,
                                    int32_t bedingung, const CQString& vergleich1, double wert1,
                                    const CQString& vergleich2, double wert2, const CQString& objektName)
@@ -328,13 +283,6 @@ void CQAfgb_GehZuWenn::SchrittFertig() {
     ZaehleSchritt();
 }
 
-CQAfgb_SolangeBis_B::CQAfgb_SolangeBis_B() {
-    KlassenName = "CQAfgb_SolangeBis_B";
-    Kennwort = "SolangeBis";
-    Art = ArtSolangeBisAnfang;
-    Aktiv = 1;
-}
-
 CQAfgb_SolangeBis_B::CQAfgb_SolangeBis_B(CQMobile* besitzer, const CQAufgaben* liste, int32_t bedingung,
                                          const CQString& vergleich1, double wert1, const CQString& vergleich2,
                                          double wert2, const CQString& objektName)
@@ -342,21 +290,4 @@ CQAfgb_SolangeBis_B::CQAfgb_SolangeBis_B(CQMobile* besitzer, const CQAufgaben* l
     SetzeBedingung(bedingung, vergleich1, wert1, vergleich2, wert2, objektName);
     // The first evaluation measures the owner, whatever craft is named.
     Pruefe(*this, besitzer, liste, Bedingung, Vergleich1, Wert1, Vergleich2, Wert2, CQString());
-}
-
-CQAfgb_SolangeBis_E::CQAfgb_SolangeBis_E() {
-    KlassenName = "CQAfgb_SolangeBis_E";
-    Kennwort = "Solange";
-    Art = ArtSolangeBisEnde;
-    Aktiv = 1;
-}
-
-void CQAfgb_SolangeBis_E::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Marke.Speichern(os);
-}
-
-void CQAfgb_SolangeBis_E::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Marke.Laden(is);
 }

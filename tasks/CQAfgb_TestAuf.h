@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "tasks/CQAfgb.h"
+#include "tasks/CQAfgb_Ablauf.h"
 
 class CQAufgaben;
 class CQMobile;
 
-class CQAfgb_TestAuf : public CQAfgb {
+class CQAfgb_TestAuf : public MitFeldern<CQAfgb_TestAuf, CQAfgb> {
 public:
     // Condition codes with a name of their own in the code.
     enum : int32_t {
@@ -23,9 +25,12 @@ public:
 
     CQAfgb_TestAuf() { KlassenName = "CQAfgb_TestAuf"; }
 
-    // Base record, PruefText1, PruefText2.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: PruefText1, PruefText2.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.PruefText1);
+        f(s.PruefText2);
+    }
 
     // True when both comparisons of the measured value hold; rebuilds the two
     // texts. The measured body is the owner, or with a name the craft of
@@ -69,16 +74,35 @@ public:
 protected:
     void SetzeBedingung(int32_t bedingung, const CQString& vergleich1, double wert1, const CQString& vergleich2,
                         double wert2, const CQString& objektName);
-    // Base record of CQAfgb, Bedingung, Reserve, Wert1, Wert2, then
-    // Vergleich1, Vergleich2 and ObjektName with Marke first or third.
-    void SpeichereBedingung(CQBinOStream& os, bool markeZuerst) const;
-    void LadeBedingung(CQBinIStream& is, bool markeZuerst);
+    // After the base record of CQAfgb (the two texts are not stored):
+    // Bedingung, Reserve, Wert1, Wert2, then Vergleich1, Vergleich2 and
+    // ObjektName with Marke first or third.
+    template <class S, class F>
+    static void BedingungsFelder(S& s, F&& f, bool markeZuerst) {
+        f(s.Bedingung);
+        f(s.Reserve);
+        f(s.Wert1);
+        f(s.Wert2);
+        if (markeZuerst) f(s.Marke);
+        f(s.Vergleich1);
+        f(s.Vergleich2);
+        if (!markeZuerst) f(s.Marke);
+        f(s.ObjektName);
+    }
+    void SpeichereBedingung(CQBinOStream& os, bool markeZuerst) const {
+        CQAfgb::Speichern(os);
+        BedingungsFelder(*this, FeldSchreiber{os}, markeZuerst);
+    }
+    void LadeBedingung(CQBinIStream& is, bool markeZuerst) {
+        CQAfgb::Laden(is);
+        BedingungsFelder(*this, FeldLeser{is}, markeZuerst);
+    }
 };
 
 // The jump to Marke when the condition holds.
 class CQAfgb_GehZuWenn : public CQAfgb_Bedingt {
 public:
-    CQAfgb_GehZuWenn();
+    CQAfgb_GehZuWenn() { Benenne("CQAfgb_GehZuWenn", "GehZuWenn", ArtGehZuWenn); }
     // Stores the arguments and evaluates once with them, the craft name
     // included, to fill the two texts.
     CQAfgb_GehZuWenn(CQMobile* besitzer, const CQAufgaben* liste, const CQString& marke, int32_t bedingung,
@@ -97,7 +121,7 @@ public:
 // Opens the while block; Marke is "%d.SolangeBis".
 class CQAfgb_SolangeBis_B : public CQAfgb_Bedingt {
 public:
-    CQAfgb_SolangeBis_B();
+    CQAfgb_SolangeBis_B() { Benenne("CQAfgb_SolangeBis_B", "SolangeBis", ArtSolangeBisAnfang); }
     // Stores the arguments and evaluates once with the owner measured
     // through the list the task is made for.
     CQAfgb_SolangeBis_B(CQMobile* besitzer, const CQAufgaben* liste, int32_t bedingung, const CQString& vergleich1,
@@ -112,13 +136,7 @@ public:
     void Neustart() override { Aktiv = 1; }
 };
 
-class CQAfgb_SolangeBis_E : public CQAfgbNormal {
+class CQAfgb_SolangeBis_E : public CQAfgbMitMarke {
 public:
-    CQAfgb_SolangeBis_E();
-
-    // Base record, Marke.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-
-    CQString Marke;
+    CQAfgb_SolangeBis_E() { Benenne("CQAfgb_SolangeBis_E", "Solange", ArtSolangeBisEnde); }
 };

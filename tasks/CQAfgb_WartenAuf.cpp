@@ -134,48 +134,9 @@ CQString FrachtTeil(const CQString& name) {
     return name.Mid(2, punkt - 2);
 }
 
-void SchreibeAbstand(CQBinOStream& os, const CQString& name, const CQString& info, uint32_t id, int32_t halte,
-                     int32_t rest) {
-    name.Speichern(os);
-    info.Speichern(os);
-    Schreibe(os, id);
-    Schreibe(os, halte);
-    Schreibe(os, rest);
-}
-
 }  // namespace
 
 // --------------------------------------------------- waits on one named body
-
-void CQAfgbWartenAbstand::Grundwerte() {
-    ObjektName.Empty();
-    InfoText.Empty();
-    ObjektId = 0;
-    HalteSchritte = 1;
-    HalteRest = 1;
-    Aktiv = 1;
-}
-
-void CQAfgbWartenAbstand::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    SchreibeAbstand(os, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest);
-}
-
-void CQAfgbWartenAbstand::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    InfoText.Laden(is);
-    Lese(is, ObjektId);
-    Lese(is, HalteSchritte);
-    Lese(is, HalteRest);
-}
-
-void CQAfgb_WartenAufAusserhalb::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufAusserhalb";
-    Kennwort = "WartenAufAusserhalb";
-    CQAfgb::Art = ArtId;
-    Grundwerte();
-}
 
 void CQAfgb_WartenAufAusserhalb::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer || !besitzer->IstAktivSchalter()) return;
@@ -187,13 +148,6 @@ void CQAfgb_WartenAufAusserhalb::Ausfuhren(CQMobile* besitzer) {
         HalteRest = HalteSchritte;
     }
     if (HalteRest != 0) ZaehlText(InfoText, HalteRest, *besitzer);
-}
-
-void CQAfgb_WartenAufImA1Radar::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufImA1Radar";
-    Kennwort = "WartenAufImA1Radar";
-    CQAfgb::Art = ArtId;
-    Grundwerte();
 }
 
 void CQAfgb_WartenAufImA1Radar::Ausfuhren(CQMobile* besitzer) {
@@ -208,36 +162,6 @@ void CQAfgb_WartenAufImA1Radar::Ausfuhren(CQMobile* besitzer) {
 }
 
 // ------------------------------------------------------------------- hits
-
-void CQAfgb_WartenAufKKugTreffer::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufKKugTreffer";
-    Kennwort = "WartenAufKKugTreffer";
-    CQAfgb::Art = ArtId;
-    ObjektName.Empty();
-    InfoText.Empty();
-    TrefferZahl = 0;
-    TrefferBisher = 0;
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_WartenAufKKugTreffer::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    InfoText.Speichern(os);
-    Schreibe(os, TrefferZahl);
-    Schreibe(os, TrefferBisher);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_WartenAufKKugTreffer::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    InfoText.Laden(is);
-    Lese(is, TrefferZahl);
-    Lese(is, TrefferBisher);
-    Lese(is, ObjektId);
-}
 
 void CQAfgb_WartenAufKKugTreffer::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer || !besitzer->IstAktivSchalter()) return;
@@ -256,27 +180,6 @@ void CQAfgb_WartenAufKKugTreffer::Ausfuhren(CQMobile* besitzer) {
 
 // -------------------------------------------------------------- collision
 
-void CQAfgb_WartenAufKollision::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufKollision";
-    Kennwort = "WartenAufKollision";
-    CQAfgb::Art = ArtId;
-    ObjektName.Empty();
-    ObjektId = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_WartenAufKollision::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Schreibe(os, ObjektId);
-}
-
-void CQAfgb_WartenAufKollision::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Lese(is, ObjektId);
-}
-
 void CQAfgb_WartenAufKollision::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer || !besitzer->IstAktivSchalter()) return;
     CQMobile* o = LoeseAuf(*besitzer, ObjektName, ObjektId);
@@ -287,44 +190,6 @@ void CQAfgb_WartenAufKollision::Ausfuhren(CQMobile* besitzer) {
 }
 
 // ---------------------------------------------------------- into the circle
-
-void CQAfgb_WartenAufInnerhalb::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufInnerhalb";
-    Kennwort = "WartenAufInnerhalb";
-    CQAfgb::Art = ArtId;
-    ObjektName.Empty();
-    InfoText.Empty();
-    ObjektId = 0;
-    HalteSchritte = 1;
-    HalteRest = 1;
-    TreibWerkTankMin = 0;
-    KraftWerkTankMin = 0;
-    WaffenLagerMin = 0;
-    Bereit = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_WartenAufInnerhalb::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    SchreibeAbstand(os, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest);
-    Schreibe(os, TreibWerkTankMin);
-    Schreibe(os, KraftWerkTankMin);
-    Schreibe(os, WaffenLagerMin);
-    Schreibe(os, Bereit);
-}
-
-void CQAfgb_WartenAufInnerhalb::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    InfoText.Laden(is);
-    Lese(is, ObjektId);
-    Lese(is, HalteSchritte);
-    Lese(is, HalteRest);
-    Lese(is, TreibWerkTankMin);
-    Lese(is, KraftWerkTankMin);
-    Lese(is, WaffenLagerMin);
-    Lese(is, Bereit);
-}
 
 void CQAfgb_WartenAufInnerhalb::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
@@ -435,17 +300,6 @@ constexpr KlassenZeile kKlassen[] = {
 
 }  // namespace
 
-void CQAfgbWartenZone::Grundwerte() {
-    KlassenWort.Empty();
-    InfoText.Empty();
-    HalteSchritte = 1;
-    HalteRest = 1;
-    ObjektKlasse = -1;
-    ObjektArt = -1;
-    Ergebnis = 0;
-    Aktiv = 1;
-}
-
 void CQAfgbWartenZone::Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg) {
     KlassenWort = klassenWort;
     HalteSchritte = halteSchritte;
@@ -461,26 +315,9 @@ void CQAfgbWartenZone::Setze(const CQString& klassenWort, int32_t halteSchritte,
     Erfolg = erfolg;
 }
 
-void CQAfgbWartenZone::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    KlassenWort.Speichern(os);
-    InfoText.Speichern(os);
-    Schreibe(os, HalteSchritte);
-    Schreibe(os, HalteRest);
-    Schreibe(os, ObjektKlasse);
-    Schreibe(os, ObjektArt);
-    Schreibe(os, Ergebnis);
-}
-
-void CQAfgbWartenZone::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    KlassenWort.Laden(is);
-    InfoText.Laden(is);
-    Lese(is, HalteSchritte);
-    Lese(is, HalteRest);
-    Lese(is, ObjektKlasse);
-    Lese(is, ObjektArt);
-    Lese(is, Ergebnis);
+bool CQAfgbWartenZone::ZonenTest(CQMobile& besitzer) const {
+    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
+    return reg && (reg->*Frage)(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
 }
 
 void CQAfgbWartenZone::Ausfuhren(CQMobile* besitzer) {
@@ -500,22 +337,9 @@ void CQAfgbWartenZone::Ausfuhren(CQMobile* besitzer) {
     if (HalteRest != 0) ZaehlText(InfoText, HalteRest, *besitzer);
 }
 
-CQAfgb_WartenAufObjekteInnerhalb::CQAfgb_WartenAufObjekteInnerhalb(const CQString& klassenWort,
-                                                                   int32_t halteSchritte, uint8_t erfolg) {
-    Initialisiere();
-    Setze(klassenWort, halteSchritte, erfolg);
-}
-
-void CQAfgb_WartenAufObjekteInnerhalb::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufObjekteInnerhalb";
-    Kennwort = "WartenAufObjekteInnerhalb";
-    CQAfgb::Art = ArtId;
-    Grundwerte();
-}
-
-bool CQAfgb_WartenAufObjekteInnerhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->FindeInnerhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+CQAfgb_WartenAufObjekteInnerhalb::CQAfgb_WartenAufObjekteInnerhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::FindeInnerhalb) {
+    Benenne("CQAfgb_WartenAufObjekteInnerhalb", "WartenAufObjekteInnerhalb", ArtId);
 }
 
 // The delivery of a cargo circle named "__P.…": only a body named "aaP.…"
@@ -543,65 +367,17 @@ void CQAfgb_WartenAufObjekteInnerhalb::VorDemEnde(CQMobile& besitzer) {
     Ergebnis = 0;
 }
 
-CQAfgb_WartenAufKeineObjekteInnerhalb::CQAfgb_WartenAufKeineObjekteInnerhalb(const CQString& klassenWort,
-                                                                             int32_t halteSchritte,
-                                                                             uint8_t erfolg) {
-    Initialisiere();
-    Setze(klassenWort, halteSchritte, erfolg);
+CQAfgb_WartenAufKeineObjekteInnerhalb::CQAfgb_WartenAufKeineObjekteInnerhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::KeinesInnerhalb) {
+    Benenne("CQAfgb_WartenAufKeineObjekteInnerhalb", "WartenAufKeineObjekteInnerhalb", ArtId);
 }
 
-void CQAfgb_WartenAufKeineObjekteInnerhalb::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufKeineObjekteInnerhalb";
-    Kennwort = "WartenAufKeineObjekteInnerhalb";
-    CQAfgb::Art = ArtId;
-    Grundwerte();
-}
-
-bool CQAfgb_WartenAufKeineObjekteInnerhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->KeinesInnerhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
-}
-
-CQAfgb_WartenAufObjekteAusserhalb::CQAfgb_WartenAufObjekteAusserhalb(const CQString& klassenWort,
-                                                                     int32_t halteSchritte, uint8_t erfolg) {
-    Initialisiere();
-    Setze(klassenWort, halteSchritte, erfolg);
-}
-
-void CQAfgb_WartenAufObjekteAusserhalb::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufObjekteAusserhalb";
-    Kennwort = "WartenAufObjekteAusserhalb";
-    CQAfgb::Art = ArtId;
-    Grundwerte();
-}
-
-bool CQAfgb_WartenAufObjekteAusserhalb::ZonenTest(CQMobile& besitzer) {
-    CQTamerixAreaObj* reg = AfgbRegistry(&besitzer);
-    return reg && reg->FindeAusserhalb(ObjektKlasse, ObjektArt, besitzer.GibRadiusRel(), besitzer.GibPosition());
+CQAfgb_WartenAufObjekteAusserhalb::CQAfgb_WartenAufObjekteAusserhalb()
+    : CQAfgbWartenZone(&CQTamerixAreaObj::FindeAusserhalb) {
+    Benenne("CQAfgb_WartenAufObjekteAusserhalb", "WartenAufObjekteAusserhalb", ArtId);
 }
 
 // ------------------------------------------------------------ object count
-
-void CQAfgb_WartenAufObjektZahl::Initialisiere() {
-    KlassenName = "CQAfgb_WartenAufObjektZahl";
-    Kennwort = "WartenAufObjektZahl";
-    CQAfgb::Art = ArtId;
-    Kategorie.Empty();
-    Zahl = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_WartenAufObjektZahl::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    Kategorie.Speichern(os);
-    Schreibe(os, Zahl);
-}
-
-void CQAfgb_WartenAufObjektZahl::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    Kategorie.Laden(is);
-    Lese(is, Zahl);
-}
 
 int32_t GibObjektZahlNachKategorie(const CQMobile* besitzer, const CQString& kategorie) {
     const CQTamerixAreaObj* reg = AfgbRegistry(besitzer);

@@ -6,34 +6,38 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
+class CQPunkt;
+class CQTamerixAreaObj;
 
 // Fields shared by the waits on one named body that hold for a number of
-// steps (kinds 46 and 47).
-class CQAfgbWartenAbstand : public CQAfgbNormal {
+// steps (kinds 45, 46 and 47).
+class CQAfgbWartenAbstand : public MitFeldern<CQAfgbWartenAbstand, CQAfgbObjekt> {
 public:
-    // Base record, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, InfoText, ObjektId, HalteSchritte,
+    // HalteRest.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.InfoText);
+        f(s.ObjektId);
+        f(s.HalteSchritte);
+        f(s.HalteRest);
+    }
 
-    CQString ObjektName;
     CQString InfoText;
-    uint32_t ObjektId = 0;      // found from the name once; then kept
     int32_t HalteSchritte = 1;  // further steps the condition must hold
     int32_t HalteRest = 1;
-
-protected:
-    void Grundwerte();
 };
 
 // WARTENAUFAUSSERHALB: until the owner is clear of the body's circle.
 class CQAfgb_WartenAufAusserhalb : public CQAfgbWartenAbstand {
 public:
     static constexpr int32_t ArtId = 47;
-    CQAfgb_WartenAufAusserhalb() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufAusserhalb() { Benenne("CQAfgb_WartenAufAusserhalb", "WartenAufAusserhalb", ArtId); }
     void Ausfuhren(CQMobile* besitzer);
 };
 
@@ -41,69 +45,69 @@ public:
 class CQAfgb_WartenAufImA1Radar : public CQAfgbWartenAbstand {
 public:
     static constexpr int32_t ArtId = 46;
-    CQAfgb_WartenAufImA1Radar() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufImA1Radar() { Benenne("CQAfgb_WartenAufImA1Radar", "WartenAufImA1Radar", ArtId); }
     void Ausfuhren(CQMobile* besitzer);
 };
 
 // WARTENAUFKKUGTREFFER: until the body has taken a number of hits.
-class CQAfgb_WartenAufKKugTreffer : public CQAfgbNormal {
+class CQAfgb_WartenAufKKugTreffer : public MitFeldern<CQAfgb_WartenAufKKugTreffer, CQAfgbObjekt> {
 public:
     static constexpr int32_t ArtId = 55;
-    CQAfgb_WartenAufKKugTreffer() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufKKugTreffer() { Benenne("CQAfgb_WartenAufKKugTreffer", "WartenAufKKugTreffer", ArtId); }
 
-    // Base record, ObjektName, InfoText, TrefferZahl, TrefferBisher, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, InfoText, TrefferZahl,
+    // TrefferBisher, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.InfoText);
+        f(s.TrefferZahl);
+        f(s.TrefferBisher);
+        f(s.ObjektId);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
-    CQString ObjektName;
     CQString InfoText;
     int32_t TrefferZahl = 0;
     int32_t TrefferBisher = 0;  // the body's hit count at the last step
-    uint32_t ObjektId = 0;
 };
 
 // WARTENAUFKOLLISION: until the owner and the body touch.
-class CQAfgb_WartenAufKollision : public CQAfgbNormal {
+class CQAfgb_WartenAufKollision : public MitFeldern<CQAfgb_WartenAufKollision, CQAfgbObjekt> {
 public:
     static constexpr int32_t ArtId = 44;
-    CQAfgb_WartenAufKollision() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufKollision() { Benenne("CQAfgb_WartenAufKollision", "WartenAufKollision", ArtId); }
 
-    // Base record, ObjektName, ObjektId.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, ObjektId.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        ObjektFelder(s, f);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
-
-    CQString ObjektName;
-    uint32_t ObjektId = 0;
 };
 
 // WARTENAUFINNERHALB: until the body has come into the owner's circle, with
 // the fill minimums, the note of a note circle and the cargo of a cargo
 // circle.
-class CQAfgb_WartenAufInnerhalb : public CQAfgbNormal {
+class CQAfgb_WartenAufInnerhalb : public MitFeldern<CQAfgb_WartenAufInnerhalb, CQAfgbWartenAbstand> {
 public:
     static constexpr int32_t ArtId = 45;
-    CQAfgb_WartenAufInnerhalb() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufInnerhalb() { Benenne("CQAfgb_WartenAufInnerhalb", "WartenAufInnerhalb", ArtId); }
 
-    // Base record, ObjektName, InfoText, ObjektId, HalteSchritte, HalteRest,
-    // TreibWerkTankMin, KraftWerkTankMin, WaffenLagerMin, Bereit.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the hold count: TreibWerkTankMin, KraftWerkTankMin,
+    // WaffenLagerMin, Bereit.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.TreibWerkTankMin);
+        f(s.KraftWerkTankMin);
+        f(s.WaffenLagerMin);
+        f(s.Bereit);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 
-    CQString ObjektName;
-    CQString InfoText;
-    uint32_t ObjektId = 0;
-    int32_t HalteSchritte = 1;
-    int32_t HalteRest = 1;
     int32_t TreibWerkTankMin = 0;  // percent; 0: no minimum
     int32_t KraftWerkTankMin = 0;  // percent
     int32_t WaffenLagerMin = 0;    // rounds
@@ -112,14 +116,24 @@ public:
 
 // Fields shared by the waits on objects of a class in the owner's zone
 // (kinds 51, 52 and 53).
-class CQAfgbWartenZone : public CQAfgbNormal {
+class CQAfgbWartenZone : public MitFeldern<CQAfgbWartenZone, CQAfgbNormal> {
 public:
-    // Base record, KlassenWort, InfoText, HalteSchritte, HalteRest,
-    // ObjektKlasse, ObjektArt, Ergebnis.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: KlassenWort, InfoText, HalteSchritte,
+    // HalteRest, ObjektKlasse, ObjektArt, Ergebnis.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.KlassenWort);
+        f(s.InfoText);
+        f(s.HalteSchritte);
+        f(s.HalteRest);
+        f(s.ObjektKlasse);
+        f(s.ObjektArt);
+        f(s.Ergebnis);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
+    // From the script: the class word sets class and kind.
+    void Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
 
     CQString KlassenWort;
     CQString InfoText;
@@ -130,25 +144,26 @@ public:
     uint8_t Ergebnis = 0;       // result of the last zone test
 
 protected:
-    void Grundwerte();
-    // From the script: the class word sets class and kind.
-    void Setze(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
-    // The kind's zone test on the owner's circle.
-    virtual bool ZonenTest(CQMobile& besitzer) = 0;
+    // The registry's question of the kind about the owner's circle: class,
+    // kind, radius, centre.
+    using ZonenFrage = bool (CQTamerixAreaObj::*)(int32_t, int32_t, double, const CQPunkt&);
+    explicit CQAfgbWartenZone(ZonenFrage frage) : Frage(frage) {}
     // Kind 51 takes the cargo of a cargo circle before it ends.
     virtual void VorDemEnde(CQMobile& besitzer) { (void)besitzer; }
+
+private:
+    bool ZonenTest(CQMobile& besitzer) const;
+
+    ZonenFrage Frage;  // not stored: the kind's own
 };
 
 // WARTENAUFOBJEKTEINNERHALB: until an object of the class is in the zone.
 class CQAfgb_WartenAufObjekteInnerhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 51;
-    CQAfgb_WartenAufObjekteInnerhalb() { Initialisiere(); }
-    CQAfgb_WartenAufObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
-    void Initialisiere();
+    CQAfgb_WartenAufObjekteInnerhalb();
 
 protected:
-    bool ZonenTest(CQMobile& besitzer) override;
     void VorDemEnde(CQMobile& besitzer) override;
 };
 
@@ -156,37 +171,28 @@ protected:
 class CQAfgb_WartenAufKeineObjekteInnerhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 52;
-    CQAfgb_WartenAufKeineObjekteInnerhalb() { Initialisiere(); }
-    CQAfgb_WartenAufKeineObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
-                                          uint8_t erfolg);
-    void Initialisiere();
-
-protected:
-    bool ZonenTest(CQMobile& besitzer) override;
+    CQAfgb_WartenAufKeineObjekteInnerhalb();
 };
 
 // WARTENAUFOBJEKTEAUSSERHALB: until an object of the class is outside the zone.
 class CQAfgb_WartenAufObjekteAusserhalb : public CQAfgbWartenZone {
 public:
     static constexpr int32_t ArtId = 53;
-    CQAfgb_WartenAufObjekteAusserhalb() { Initialisiere(); }
-    CQAfgb_WartenAufObjekteAusserhalb(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg);
-    void Initialisiere();
-
-protected:
-    bool ZonenTest(CQMobile& besitzer) override;
+    CQAfgb_WartenAufObjekteAusserhalb();
 };
 
 // The wait on a count of the area's objects.
-class CQAfgb_WartenAufObjektZahl : public CQAfgbNormal {
+class CQAfgb_WartenAufObjektZahl : public MitFeldern<CQAfgb_WartenAufObjektZahl, CQAfgbNormal> {
 public:
     static constexpr int32_t ArtId = 21;
-    CQAfgb_WartenAufObjektZahl() { Initialisiere(); }
-    void Initialisiere();
+    CQAfgb_WartenAufObjektZahl() { Benenne("CQAfgb_WartenAufObjektZahl", "WartenAufObjektZahl", ArtId); }
 
-    // Base record, Kategorie, Zahl.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: Kategorie, Zahl.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Kategorie);
+        f(s.Zahl);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 

@@ -20,36 +20,6 @@ constexpr double kFertigTonhoehe = 80000.0;
 
 // -------------------------------------------------------------- ZIELKREIS
 
-void CQAfgb_ZielKreis::Initialisiere() {
-    KlassenName = "CQAfgb_ZielKreis";
-    Kennwort = "ZielKreis";
-    CQAfgb::Art = ArtId;
-    ObjektName.Empty();
-    Modus = "AKTIV";
-    ZaehlerArt = 0;
-    ZaehlerPlus = 0;
-    Ein = 0;
-    Aktiv = 1;
-}
-
-void CQAfgb_ZielKreis::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-    Modus.Speichern(os);
-    Schreibe(os, ZaehlerArt);
-    Schreibe(os, ZaehlerPlus);
-    Schreibe(os, Ein);
-}
-
-void CQAfgb_ZielKreis::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-    Modus.Laden(is);
-    Lese(is, ZaehlerArt);
-    Lese(is, ZaehlerPlus);
-    Lese(is, Ein);
-}
-
 void CQAfgb_ZielKreis::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
@@ -92,24 +62,6 @@ void CQAfgb_ZielKreis::Ausfuhren(CQMobile* besitzer) {
 }
 
 // -------------------------------------------------------- ZIELKREISFERTIG
-
-void CQAfgb_ZielKreisFertig::Initialisiere() {
-    KlassenName = "CQAfgb_ZielKreisFertig";
-    Kennwort = "ZielKreisFertig";
-    CQAfgb::Art = ArtId;
-    ObjektName.Empty();
-    Aktiv = 1;
-}
-
-void CQAfgb_ZielKreisFertig::Speichern(CQBinOStream& os) const {
-    CQAfgb::Speichern(os);
-    ObjektName.Speichern(os);
-}
-
-void CQAfgb_ZielKreisFertig::Laden(CQBinIStream& is) {
-    CQAfgb::Laden(is);
-    ObjektName.Laden(is);
-}
 
 void CQAfgb_ZielKreisFertig::Ausfuhren(CQMobile* besitzer) {
     if (!besitzer) return;

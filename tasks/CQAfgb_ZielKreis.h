@@ -5,43 +5,48 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "tasks/CQAfgb.h"
 
 class CQMobile;
 
 // ZIELKREIS: the mode words, compared without regard to case, each in turn.
-class CQAfgb_ZielKreis : public CQAfgbNormal {
+class CQAfgb_ZielKreis : public MitFeldern<CQAfgb_ZielKreis, CQAfgbNormal> {
 public:
     static constexpr int32_t ArtId = 48;
+    CQAfgb_ZielKreis() { Benenne("CQAfgb_ZielKreis", "ZielKreis", ArtId); }
 
-    CQAfgb_ZielKreis() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName, Modus, ZaehlerArt, ZaehlerPlus, Ein.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName, Modus, ZaehlerArt, ZaehlerPlus, Ein.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+        f(s.Modus);
+        f(s.ZaehlerArt);
+        f(s.ZaehlerPlus);
+        f(s.Ein);
+    }
 
     // One step for the list's owner; pending while no body bears the name.
     void Ausfuhren(CQMobile* besitzer);
 
     CQString ObjektName;
-    CQString Modus;            // "AKTIV", "VERFOLGUNG", "ADDZAHLER", "STOPP" or "-AUS"
+    CQString Modus{"AKTIV"};   // "AKTIV", "VERFOLGUNG", "ADDZAHLER", "STOPP" or "-AUS"
     int32_t ZaehlerArt = 0;    // kind of the circle's task that ADDZAHLER raises
     int32_t ZaehlerPlus = 0;
     uint8_t Ein = 0;           // AKTIV: 1 on and shown, 0 off
 };
 
 // ZIELKREISFERTIG: marks the circle reached, with the "Achtung" sound.
-class CQAfgb_ZielKreisFertig : public CQAfgbNormal {
+class CQAfgb_ZielKreisFertig : public MitFeldern<CQAfgb_ZielKreisFertig, CQAfgbNormal> {
 public:
     static constexpr int32_t ArtId = 50;
+    CQAfgb_ZielKreisFertig() { Benenne("CQAfgb_ZielKreisFertig", "ZielKreisFertig", ArtId); }
 
-    CQAfgb_ZielKreisFertig() { Initialisiere(); }
-    void Initialisiere();
-
-    // Base record, ObjektName.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // After the base record: ObjektName.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.ObjektName);
+    }
 
     void Ausfuhren(CQMobile* besitzer);
 

@@ -29,54 +29,10 @@ CQAufgaben::PiepFunktion CQAufgaben::SetzePiep(PiepFunktion piep) {
     return alt;
 }
 
-CQAufgaben::CQAufgaben(CQMobile* besitzer) {
-    Init();
-    Besitzer = besitzer;
-}
-
 CQAufgaben::~CQAufgaben() {
     Besitzer = nullptr;
     Aktuell = nullptr;
     LoescheListe(Liste);
-}
-
-void CQAufgaben::Init() {
-    KlassenName = "CQAufgaben";
-    LetzteMarke.Empty();
-    WiederholeMarke.Empty();
-    SchrittText.Empty();
-    Einrueckung.Empty();
-    NaechsteNr = 0;
-    AktuelleNr = 0;
-    ListeSichtbar = 1;
-    Aktuell = nullptr;
-    Besitzer = nullptr;
-    Liste.clear();
-    OffeneWiederholungen.clear();
-    Gepiept = false;
-    for (CQAfgbStatus& s : Status) s = CQAfgbStatus();
-}
-
-void CQAufgaben::Speichern(CQBinOStream& os) const {
-    LetzteMarke.Speichern(os);
-    WiederholeMarke.Speichern(os);
-    SchrittText.Speichern(os);
-    Einrueckung.Speichern(os);
-    Schreibe(os, NaechsteNr);
-    Schreibe(os, AktuelleNr);
-    Schreibe(os, ListeSichtbar);
-    SpeichereListe(os, Liste);
-}
-
-void CQAufgaben::Laden(CQBinIStream& is) {
-    LetzteMarke.Laden(is);
-    WiederholeMarke.Laden(is);
-    SchrittText.Laden(is);
-    Einrueckung.Laden(is);
-    Lese(is, NaechsteNr);
-    Lese(is, AktuelleNr);
-    Lese(is, ListeSichtbar);
-    LadeListe(is, Liste);
 }
 
 CQAfgb* CQAufgaben::GibAufgabe(int32_t index) const {

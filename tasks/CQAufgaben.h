@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -21,21 +22,29 @@ struct CQAfgbStatus {
     int32_t Wert = 0;
 };
 
-class CQAufgaben : public CQObjekt {
+class CQAufgaben : public MitFeldern<CQAufgaben, CQObjekt> {
 public:
-    CQAufgaben() { Init(); }
-    explicit CQAufgaben(CQMobile* besitzer);
+    CQAufgaben() { KlassenName = "CQAufgaben"; }
+    explicit CQAufgaben(CQMobile* besitzer) : CQAufgaben() { Besitzer = besitzer; }
     ~CQAufgaben() override;
     CQAufgaben(const CQAufgaben&) = delete;
     CQAufgaben& operator=(const CQAufgaben&) = delete;
 
-    void Init();
-
     // LetzteMarke, WiederholeMarke, SchrittText, Einrueckung, NaechsteNr,
-    // AktuelleNr, ListeSichtbar, the count, then per task 1, class name, record.
-    void Speichern(CQBinOStream& os) const override;
-    // Appends to the tasks already held; an unknown class exits with 1002.
-    void Laden(CQBinIStream& is) override;
+    // AktuelleNr, ListeSichtbar, the count, then per task 1, class name,
+    // record (CQObjekt stores nothing before them). A load appends to the
+    // tasks already held; an unknown class exits with 1002.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.LetzteMarke);
+        f(s.WiederholeMarke);
+        f(s.SchrittText);
+        f(s.Einrueckung);
+        f(s.NaechsteNr);
+        f(s.AktuelleNr);
+        f(s.ListeSichtbar);
+        f.Liste(s.Liste);
+    }
 
     // One interpreter step: the first pending task runs. A celestial owner's
     // list is not run; it beeps once.

@@ -4,6 +4,18 @@
 #include "tasks/CQAfgb_ZielKreis.h"
 #include "tasks/CQAufgaben.h"
 
+namespace {
+
+// A zone wait of kind T, set from the script.
+template <class T>
+T* NeueZone(const CQString& klassenWort, int32_t halteSchritte, uint8_t erfolg) {
+    auto* t = new T();
+    t->Setze(klassenWort, halteSchritte, erfolg);
+    return t;
+}
+
+}  // namespace
+
 void CQAufgaben::NeuZielKreis(const CQString& name, uint8_t ein) {
     auto* t = new CQAfgb_ZielKreis();
     t->ObjektName = name;
@@ -81,15 +93,15 @@ void CQAufgaben::NeuWartenAufObjektZahl(const CQString& kategorie, int32_t zahl)
 
 void CQAufgaben::NeuWartenAufKeineObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
                                                    uint8_t erfolg) {
-    Anhaengen(new CQAfgb_WartenAufKeineObjekteInnerhalb(klassenWort, halteSchritte, erfolg));
+    Anhaengen(NeueZone<CQAfgb_WartenAufKeineObjekteInnerhalb>(klassenWort, halteSchritte, erfolg));
 }
 
 void CQAufgaben::NeuWartenAufObjekteInnerhalb(const CQString& klassenWort, int32_t halteSchritte,
                                               uint8_t erfolg) {
-    Anhaengen(new CQAfgb_WartenAufObjekteInnerhalb(klassenWort, halteSchritte, erfolg));
+    Anhaengen(NeueZone<CQAfgb_WartenAufObjekteInnerhalb>(klassenWort, halteSchritte, erfolg));
 }
 
 void CQAufgaben::NeuWartenAufObjekteAusserhalb(const CQString& klassenWort, int32_t halteSchritte,
                                                uint8_t erfolg) {
-    Anhaengen(new CQAfgb_WartenAufObjekteAusserhalb(klassenWort, halteSchritte, erfolg));
+    Anhaengen(NeueZone<CQAfgb_WartenAufObjekteAusserhalb>(klassenWort, halteSchritte, erfolg));
 }

@@ -22,34 +22,6 @@ constexpr int32_t kLayer = 108;
 constexpr uint8_t kLinienArt = 3;
 }  // namespace
 
-void CQLeitLinie::Zuruecksetzen() {
-    KlassenName = "CQLeitLinie";
-    QuelleId = 0;
-    ZielObjektId = 0;
-    Farbe1 = 83;
-    Farbe2 = 83;
-    Unsichtbar = -1;
-    Restdauer = -1;
-}
-
-void CQLeitLinie::Speichern(CQBinOStream& os) const {
-    Schreibe(os, QuelleId);
-    Schreibe(os, ZielObjektId);
-    Schreibe(os, Farbe1);
-    Schreibe(os, Farbe2);
-    Schreibe(os, Unsichtbar);
-    Schreibe(os, Restdauer);
-}
-
-void CQLeitLinie::Laden(CQBinIStream& is) {
-    Lese(is, QuelleId);
-    Lese(is, ZielObjektId);
-    Lese(is, Farbe1);
-    Lese(is, Farbe2);
-    Lese(is, Unsichtbar);
-    Lese(is, Restdauer);
-}
-
 bool CQLeitLinie::Zeichne(CQTamerixArea* area) {
     CQTamerixWelt* welt = area ? area->HolWelt() : nullptr;
     if (Restdauer >= 0 && !(welt && welt->IstPauseOhneSchritte())) --Restdauer;

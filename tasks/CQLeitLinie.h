@@ -3,19 +3,29 @@
 
 #include <cstdint>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQObjekt.h"
 
 class CQTamerixArea;
 
-class CQLeitLinie : public CQObjekt {
+class CQLeitLinie : public MitFeldern<CQLeitLinie, CQObjekt> {
 public:
-    CQLeitLinie() { Zuruecksetzen(); }
+    CQLeitLinie() { KlassenName = "CQLeitLinie"; }
 
-    void Zuruecksetzen();
+    // Every field back to its default, as a new line has it.
+    void Zuruecksetzen() { *this = CQLeitLinie(); }
 
-    // QuelleId, ZielObjektId, Farbe1, Farbe2, Unsichtbar, Restdauer; no base.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // QuelleId, ZielObjektId, Farbe1, Farbe2, Unsichtbar, Restdauer; the
+    // base CQObjekt stores nothing.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.QuelleId);
+        f(s.ZielObjektId);
+        f(s.Farbe1);
+        f(s.Farbe2);
+        f(s.Unsichtbar);
+        f(s.Restdauer);
+    }
 
     // One frame of the line, drawn on plane 10, layer 108; false when it has
     // ended and its body deletes it. Counts down only while the game runs.

@@ -32,17 +32,9 @@ void CQDiagramm::Baue(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrif
 }
 
 void CQDiagramm::Reset() {
-    Liste = nullptr;
-    Reihe = 0;
+    static_cast<CQDiagrammWerte&>(*this) = CQDiagrammWerte{};
     LabelOrt.Setze(-1.0, -1.0);
     ReihenText.Empty();
-    Skala = 0.0;
-    PlotHoehe = 0.0;
-    KopfHoehe = 0.0;
-    PunktZahl = 0;
-    MarkerArt = 0;
-    MarkerSchritt = 0;
-    ReihenFarbe = 0;
 }
 
 void CQDiagramm::LegeAus(CQBefehle* befehle) {

@@ -14,7 +14,21 @@ class CQBefehle;
 class CQTamerixWelt;
 class CQVerlauf;
 
-class CQDiagramm : public CQFenster {
+// The current series; the point count, plot height and marker step
+// serve every series of the diagram. Reset assigns them anew.
+struct CQDiagrammWerte {
+    const CQVerlauf* Liste = nullptr;  // not owned
+    double Skala = 0.0;        // the value at the top of the plot; a curve needs it above 0
+    double PlotHoehe = 0.0;    // pixels
+    double KopfHoehe = 0.0;    // title row, pixels
+    uint32_t PunktZahl = 0;    // value columns N; N + 1 values are drawn at most
+    int32_t MarkerArt = 0;     // pixel kind of the markers
+    uint32_t MarkerSchritt = 0;  // values between markers and grid lines; 0: ends only
+    int32_t Reihe = 0;         // index of the current series: its label row
+    uint8_t ReihenFarbe = 0;
+};
+
+class CQDiagramm : public CQFenster, public CQDiagrammWerte {
 public:
     // The window's arguments; width and height follow from LegeAus.
     CQDiagramm(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift, bool schliessKnopf,
@@ -42,19 +56,10 @@ public:
     // left or right). A text without "^" has none.
     void ZeichneBeschriftung();
 
-    // The current series; the point count, plot height and marker step
-    // serve every series of the diagram.
-    const CQVerlauf* Liste = nullptr;  // not owned
+    // The current series' text and label place; Reset keeps the text's
+    // storage.
     CQString ReihenText;
     CQPunkt LabelOrt{-1.0, -1.0};
-    double Skala = 0.0;        // the value at the top of the plot; a curve needs it above 0
-    double PlotHoehe = 0.0;    // pixels
-    double KopfHoehe = 0.0;    // title row, pixels
-    uint32_t PunktZahl = 0;    // value columns N; N + 1 values are drawn at most
-    int32_t MarkerArt = 0;     // pixel kind of the markers
-    uint32_t MarkerSchritt = 0;  // values between markers and grid lines; 0: ends only
-    int32_t Reihe = 0;         // index of the current series: its label row
-    uint8_t ReihenFarbe = 0;
 
 private:
     // The current series from column x leftwards.

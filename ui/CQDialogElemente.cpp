@@ -66,26 +66,9 @@ void ZeigEigenschaften(CQTamerixWelt* welt) {
 
 // ------------------------------------------------------------------ CQDialog
 
-CQDialog::CQDialog(CQTamerixWelt* welt, const CQPunkt& grenze) {
-    CQDialog::Ruecksetzen();
+CQDialog::CQDialog(CQTamerixWelt* welt, const CQPunkt& grenze) : CQDialog() {
     Welt = welt;
     Grenze = grenze;
-}
-
-void CQDialog::Ruecksetzen() {
-    KlassenName = "CQDialog";
-    Welt = nullptr;
-    Grenze = CQPunkt(0, 0);
-}
-
-void CQDialog::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Grenze.Speichern(os);
-}
-
-void CQDialog::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Grenze.Laden(is);
 }
 
 void CQDialog::SetzWelt(CQTamerixWelt* welt) {
@@ -123,8 +106,8 @@ bool CQDialog::NimmKlick(bool aktiv) const {
 // ------------------------------------------------------------------ window
 
 CQDialogFenster::CQDialogFenster(const CQString& titel, int32_t start, int32_t dauer, int32_t breite,
-                                 int32_t hoehe, int32_t titelHoehe, int32_t x, int32_t y) {
-    CQDialogFenster::Ruecksetzen();
+                                 int32_t hoehe, int32_t titelHoehe, int32_t x, int32_t y)
+    : CQDialogFenster() {
     Titel = titel;
     StartFrame = start;
     WiederholAbstand = dauer;
@@ -132,59 +115,6 @@ CQDialogFenster::CQDialogFenster(const CQString& titel, int32_t start, int32_t d
     Hoehe = hoehe;
     TitelHoehe = titelHoehe;
     Position = CQPunkt(x, y);
-}
-
-void CQDialogFenster::Ruecksetzen() {
-    KlassenName = "CQDialogFenster";
-    Position = CQPunkt(0, 0);
-    Titel = CQString();
-    Breite = Hoehe = TitelHoehe = 0.0;
-    StartFrame = WiederholAbstand = FuellWert = FuellArt = 0;
-    MitSchliessKnopf = false;
-    Sichtbar = true;
-    Fest = Gezogen = MausDrauf = false;
-    OkFrei = true;
-    Schrift = 13;
-}
-
-void CQDialogFenster::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Titel.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, TitelHoehe);
-    Schreibe(os, StartFrame);
-    Schreibe(os, WiederholAbstand);
-    Schreibe(os, FuellWert);
-    Schreibe(os, FuellArt);
-    Schreibe(os, MitSchliessKnopf);
-    Schreibe(os, Sichtbar);
-    Schreibe(os, Fest);
-    Schreibe(os, Gezogen);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, OkFrei);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogFenster::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Titel.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, TitelHoehe);
-    Lese(is, StartFrame);
-    Lese(is, WiederholAbstand);
-    Lese(is, FuellWert);
-    Lese(is, FuellArt);
-    Lese(is, MitSchliessKnopf);
-    Lese(is, Sichtbar);
-    Lese(is, Fest);
-    Lese(is, Gezogen);
-    Lese(is, MausDrauf);
-    Lese(is, OkFrei);
-    Lese(is, Schrift);
 }
 
 bool CQDialogFenster::Schritt(CQMapStringToString& variablen) {
@@ -221,30 +151,10 @@ bool CQDialogFenster::Schritt(CQMapStringToString& variablen) {
 // ------------------------------------------------------------------ condition
 
 CQDialogWenn::CQDialogWenn(const CQString& variable, const CQString& op, const CQString& wert)
-    : CQDialog(nullptr, CQPunkt(0, 0)) {
-    CQDialogWenn::Ruecksetzen();
+    : CQDialogWenn() {
     Variable = variable;
     Operator = op;
     Vergleichswert = wert;
-}
-
-void CQDialogWenn::Ruecksetzen() {
-    KlassenName = "CQDialogWenn";
-    Variable = Operator = Vergleichswert = CQString();
-}
-
-void CQDialogWenn::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Variable.Speichern(os);
-    Operator.Speichern(os);
-    Vergleichswert.Speichern(os);
-}
-
-void CQDialogWenn::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Variable.Laden(is);
-    Operator.Laden(is);
-    Vergleichswert.Laden(is);
 }
 
 bool CQDialogWenn::Schritt(CQMapStringToString& variablen) {
@@ -269,45 +179,10 @@ bool CQDialogWenn::Schritt(CQMapStringToString& variablen) {
 
 // ------------------------------------------------------------------ hint
 
-CQDialogHinweis::CQDialogHinweis(const CQString& text, int32_t breite, int32_t hoehe) {
-    CQDialogHinweis::Ruecksetzen();
+CQDialogHinweis::CQDialogHinweis(const CQString& text, int32_t breite, int32_t hoehe) : CQDialogHinweis() {
     Text = text;
     Breite = breite;
     Hoehe = hoehe;
-}
-
-void CQDialogHinweis::Ruecksetzen() {
-    KlassenName = "CQDialogHinweis";
-    Position = CQPunkt(0, 0);
-    Text = CQString();
-    Breite = Hoehe = 0.0;
-    Reserve1 = Reserve2 = 0;
-    MausDrauf = false;
-    Schrift = 9;
-}
-
-void CQDialogHinweis::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Text.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, Reserve1);
-    Schreibe(os, Reserve2);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogHinweis::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Text.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, Reserve1);
-    Lese(is, Reserve2);
-    Lese(is, MausDrauf);
-    Lese(is, Schrift);
 }
 
 bool CQDialogHinweis::ZeigeImFenster(CQMapStringToString&, const CQPunkt& zeile, double& fensterBreite) {
@@ -321,53 +196,13 @@ bool CQDialogHinweis::ZeigeImFenster(CQMapStringToString&, const CQPunkt& zeile,
 
 // ------------------------------------------------------------------ switch
 
-CQDialogSchalter::CQDialogSchalter(const CQString& text, const CQString& variable, const CQString& wert) {
-    CQDialogSchalter::Ruecksetzen();
+CQDialogSchalter::CQDialogSchalter(const CQString& text, const CQString& variable, const CQString& wert)
+    : CQDialogSchalter() {
     Text = text;
     Variable = variable;
     Wert = wert;
     Breite = 220.0;
     Hoehe = 21.0;
-}
-
-void CQDialogSchalter::Ruecksetzen() {
-    KlassenName = "CQDialogSchalter";
-    Position = CQPunkt(0, 0);
-    Text = Variable = Wert = CQString();
-    Breite = Hoehe = 0.0;
-    AlterCursor = Reserve1 = Reserve2 = 0;
-    MausDrauf = false;
-    Schrift = 9;
-}
-
-void CQDialogSchalter::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Text.Speichern(os);
-    Variable.Speichern(os);
-    Wert.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, AlterCursor);
-    Schreibe(os, Reserve1);
-    Schreibe(os, Reserve2);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogSchalter::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Text.Laden(is);
-    Variable.Laden(is);
-    Wert.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, AlterCursor);
-    Lese(is, Reserve1);
-    Lese(is, Reserve2);
-    Lese(is, MausDrauf);
-    Lese(is, Schrift);
 }
 
 bool CQDialogSchalter::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) {
@@ -391,43 +226,9 @@ bool CQDialogSchalter::ZeigeImFenster(CQMapStringToString& variablen, const CQPu
 
 // ------------------------------------------------------------------ OK button
 
-CQDialogOk::CQDialogOk(int32_t breite) {
-    CQDialogOk::Ruecksetzen();
+CQDialogOk::CQDialogOk(int32_t breite) : CQDialogOk() {
     Breite = breite;
     Hoehe = 21.0;
-}
-
-void CQDialogOk::Ruecksetzen() {
-    KlassenName = "CQDialogOk";
-    Position = CQPunkt(0, 0);
-    Breite = Hoehe = 0.0;
-    AlterCursor = Reserve1 = Reserve2 = 0;
-    MausDrauf = false;
-    Schrift = 9;
-}
-
-void CQDialogOk::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, AlterCursor);
-    Schreibe(os, Reserve1);
-    Schreibe(os, Reserve2);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogOk::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, AlterCursor);
-    Lese(is, Reserve1);
-    Lese(is, Reserve2);
-    Lese(is, MausDrauf);
-    Lese(is, Schrift);
 }
 
 bool CQDialogOk::ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) {
@@ -480,8 +281,8 @@ bool LegeFrageZeile(const CQDialog& d, CQTamerixWelt* welt, CQBefehle* b, uint8_
 }  // namespace
 
 CQDialogFrage::CQDialogFrage(const CQString& frage, const CQString& variable, int32_t laenge,
-                             const CQString& vorgabe) {
-    CQDialogFrage::Ruecksetzen();
+                             const CQString& vorgabe)
+    : CQDialogFrage() {
     Frage = frage;
     Variable = variable;
     MaxLaenge = laenge;
@@ -491,48 +292,6 @@ CQDialogFrage::CQDialogFrage(const CQString& frage, const CQString& variable, in
     Antwort = vorgabe;
     if (Antwort.GetLength() > 0 && Antwort.CStr()[0] == '\'')
         Antwort = Antwort.GetLength() > 1 ? Antwort.Mid(1, Antwort.GetLength() - 2) : CQString();
-}
-
-void CQDialogFrage::Ruecksetzen() {
-    KlassenName = "CQDialogFrage";
-    Position = CQPunkt(0, 0);
-    Frage = Variable = Antwort = CQString();
-    Breite = Hoehe = 0.0;
-    MaxLaenge = AlterCursor = Reserve1 = Reserve2 = 0;
-    MausDrauf = false;
-    Schrift = 9;
-}
-
-void CQDialogFrage::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Frage.Speichern(os);
-    Variable.Speichern(os);
-    Antwort.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, MaxLaenge);
-    Schreibe(os, AlterCursor);
-    Schreibe(os, Reserve1);
-    Schreibe(os, Reserve2);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogFrage::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Frage.Laden(is);
-    Variable.Laden(is);
-    Antwort.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, MaxLaenge);
-    Lese(is, AlterCursor);
-    Lese(is, Reserve1);
-    Lese(is, Reserve2);
-    Lese(is, MausDrauf);
-    Lese(is, Schrift);
 }
 
 bool CQDialogFrage::IstNameVergeben() const {
@@ -602,8 +361,8 @@ void CQDialogFrage::Taste(CQMapStringToString& variablen, CQString& k) {
 // ------------------------------------------------------------------ learning question
 
 CQDialogLernen::CQDialogLernen(const CQString& frage, const CQString& muster, const CQString& limit,
-                               const CQString& variable, int32_t laenge) {
-    CQDialogLernen::Ruecksetzen();
+                               const CQString& variable, int32_t laenge)
+    : CQDialogLernen() {
     Frage = frage;
     Muster = muster;
     ZeitText = limit;
@@ -612,56 +371,6 @@ CQDialogLernen::CQDialogLernen(const CQString& frage, const CQString& muster, co
     RestZeit = GesamtZeit = static_cast<int32_t>(std::atol(limit.CStr()));
     Breite = 220.0;
     Hoehe = 21.0;
-}
-
-void CQDialogLernen::Ruecksetzen() {
-    KlassenName = "CQDialogLernen";
-    Position = CQPunkt(0, 0);
-    Frage = Muster = ZeitText = Variable = Antwort = CQString();
-    Breite = Hoehe = 0.0;
-    MaxLaenge = RestZeit = GesamtZeit = AlterCursor = Reserve1 = Reserve2 = 0;
-    MausDrauf = false;
-    Schrift = 9;
-}
-
-void CQDialogLernen::Speichern(CQBinOStream& os) const {
-    CQDialog::Speichern(os);
-    Position.Speichern(os);
-    Frage.Speichern(os);
-    Muster.Speichern(os);
-    ZeitText.Speichern(os);
-    Variable.Speichern(os);
-    Antwort.Speichern(os);
-    Schreibe(os, Breite);
-    Schreibe(os, Hoehe);
-    Schreibe(os, MaxLaenge);
-    Schreibe(os, RestZeit);
-    Schreibe(os, GesamtZeit);
-    Schreibe(os, AlterCursor);
-    Schreibe(os, Reserve1);
-    Schreibe(os, Reserve2);
-    Schreibe(os, MausDrauf);
-    Schreibe(os, Schrift);
-}
-
-void CQDialogLernen::Laden(CQBinIStream& is) {
-    CQDialog::Laden(is);
-    Position.Laden(is);
-    Frage.Laden(is);
-    Muster.Laden(is);
-    ZeitText.Laden(is);
-    Variable.Laden(is);
-    Antwort.Laden(is);
-    Lese(is, Breite);
-    Lese(is, Hoehe);
-    Lese(is, MaxLaenge);
-    Lese(is, RestZeit);
-    Lese(is, GesamtZeit);
-    Lese(is, AlterCursor);
-    Lese(is, Reserve1);
-    Lese(is, Reserve2);
-    Lese(is, MausDrauf);
-    Lese(is, Schrift);
 }
 
 int32_t CQDialogLernen::Punkte(int32_t restZeit, int32_t gesamtZeit) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
@@ -15,14 +16,17 @@
 class CQBefehle;
 class CQTamerixWelt;
 
-class CQDialog : public CQObjekt {
+class CQDialog : public MitFeldern<CQDialog, CQObjekt> {
 public:
-    CQDialog() { CQDialog::Ruecksetzen(); }
+    CQDialog() { KlassenName = "CQDialog"; }
     CQDialog(CQTamerixWelt* welt, const CQPunkt& grenze);
     ~CQDialog() override { Welt = nullptr; }
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    // The drag bound.
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Grenze);
+    }
 
     virtual void SetzeBreite(double) {}
     virtual void SetzeHoehe(double) {}
@@ -36,7 +40,6 @@ public:
         return true;
     }
     virtual bool Schritt(CQMapStringToString&) { return true; }
-    virtual void Ruecksetzen();
 
     // The values the element was built with, for inspection.
     virtual std::vector<CQString> GibTexte() const { return {}; }
@@ -65,20 +68,39 @@ protected:
                                 double fensterBreite, CQPunkt& ecke, CQPunkt& groesse);
 
     CQTamerixWelt* Welt = nullptr;  // not owned, not stored
-    CQPunkt Grenze;
+    // Points start as the integer point (0, 0): its flag is in the record.
+    CQPunkt Grenze = CQPunkt(0, 0);
 };
 
 // Kept for the code that names the elements by their family.
 using CQDialogElement = CQDialog;
 
-class CQDialogFenster : public CQDialog {
+class CQDialogFenster : public MitFeldern<CQDialogFenster, CQDialog> {
 public:
-    CQDialogFenster() { CQDialogFenster::Ruecksetzen(); }
+    CQDialogFenster() { KlassenName = "CQDialogFenster"; }
     CQDialogFenster(const CQString& titel, int32_t start, int32_t dauer, int32_t breite, int32_t hoehe,
                     int32_t titelHoehe, int32_t x, int32_t y);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Titel);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.TitelHoehe);
+        f(s.StartFrame);
+        f(s.WiederholAbstand);
+        f(s.FuellWert);
+        f(s.FuellArt);
+        f(s.MitSchliessKnopf);
+        f(s.Sichtbar);
+        f(s.Fest);
+        f(s.Gezogen);
+        f(s.MausDrauf);
+        f(s.OkFrei);
+        f(s.Schrift);
+    }
+
     void SetzeBreite(double b) override { Breite = b; }
     void SetzeHoehe(double h) override { Hoehe = h; }
     CQPunkt GibPosition() const override { return Position; }
@@ -86,7 +108,6 @@ public:
     double GibHoehe() const override { return Hoehe; }
     double GibTitelHoehe() const override { return TitelHoehe; }
     bool Schritt(CQMapStringToString& variablen) override;
-    void Ruecksetzen() override;
 
     void SetzePosition(const CQPunkt& p) { Position = p; }
     void SetzePosition(int32_t x, int32_t y) { Position = CQPunkt(x, y); }
@@ -101,7 +122,7 @@ public:
     int32_t GibY() const { return Position.IntY(); }
     bool GibOkSchalter() const { return OkFrei; }
 
-    CQPunkt Position;
+    CQPunkt Position = CQPunkt(0, 0);
     CQString Titel;
     double Breite = 0.0;
     double Hoehe = 0.0;
@@ -121,16 +142,20 @@ public:
 
 // Selects the first of the two following elements when it holds, else the
 // second.
-class CQDialogWenn : public CQDialog {
+class CQDialogWenn : public MitFeldern<CQDialogWenn, CQDialog> {
 public:
-    CQDialogWenn() { CQDialogWenn::Ruecksetzen(); }
+    CQDialogWenn() { KlassenName = "CQDialogWenn"; }
     CQDialogWenn(const CQString& variable, const CQString& op, const CQString& wert);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Variable);
+        f(s.Operator);
+        f(s.Vergleichswert);
+    }
+
     bool IstBedingung() const override { return true; }
     bool Schritt(CQMapStringToString& variablen) override;
-    void Ruecksetzen() override;
     std::vector<CQString> GibTexte() const override { return {Variable, Operator, Vergleichswert}; }
 
     CQString Variable;
@@ -138,128 +163,164 @@ public:
     CQString Vergleichswert;
 };
 
-class CQDialogHinweis : public CQDialog {
+// What the rows under the window share: place, size, the pointer id to
+// give back after hovering, font. Each row stores its own fields between
+// the size and the row's closing fields.
+class CQDialogZeile : public CQDialog {
 public:
-    CQDialogHinweis() { CQDialogHinweis::Ruecksetzen(); }
+    void SetzeBreite(double b) override { Breite = b; }
+
+    CQPunkt Position = CQPunkt(0, 0);
+    double Breite = 0.0;
+    double Hoehe = 0.0;
+    int32_t AlterCursor = 0;  // not stored for a hint, which sets no pointer
+    int32_t Reserve1 = 0;
+    int32_t Reserve2 = 0;
+    bool MausDrauf = false;
+    uint8_t Schrift = 9;
+
+protected:
+    // The closing fields of every row: two spare numbers, hover flag, font.
+    template <class S, class F>
+    static void SchlussFelder(S& s, F&& f) {
+        f(s.Reserve1);
+        f(s.Reserve2);
+        f(s.MausDrauf);
+        f(s.Schrift);
+    }
+};
+
+class CQDialogHinweis : public MitFeldern<CQDialogHinweis, CQDialogZeile> {
+public:
+    CQDialogHinweis() { KlassenName = "CQDialogHinweis"; }
     CQDialogHinweis(const CQString& text, int32_t breite, int32_t hoehe);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-    void SetzeBreite(double b) override { Breite = b; }
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Text);
+        f(s.Breite);
+        f(s.Hoehe);
+        SchlussFelder(s, f);
+    }
+
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    void Ruecksetzen() override;
     std::vector<CQString> GibTexte() const override { return {Text}; }
     std::vector<int32_t> GibZahlen() const override {
         return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
     }
 
-    CQPunkt Position;
     CQString Text;
-    double Breite = 0.0;
-    double Hoehe = 0.0;
-    int32_t Reserve1 = 0;
-    int32_t Reserve2 = 0;
-    bool MausDrauf = false;
-    uint8_t Schrift = 9;
 };
 
 // A check box bound to a dialog variable: "0" is off, any other text on.
-class CQDialogSchalter : public CQDialog {
+class CQDialogSchalter : public MitFeldern<CQDialogSchalter, CQDialogZeile> {
 public:
-    CQDialogSchalter() { CQDialogSchalter::Ruecksetzen(); }
+    CQDialogSchalter() { KlassenName = "CQDialogSchalter"; }
     CQDialogSchalter(const CQString& text, const CQString& variable, const CQString& wert);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-    void SetzeBreite(double b) override { Breite = b; }
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Text);
+        f(s.Variable);
+        f(s.Wert);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.AlterCursor);
+        SchlussFelder(s, f);
+    }
+
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    void Ruecksetzen() override;
     std::vector<CQString> GibTexte() const override { return {Text, Variable, Wert}; }
     std::vector<int32_t> GibZahlen() const override {
         return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
     }
 
-    CQPunkt Position;
     CQString Text;
     CQString Variable;
     CQString Wert;
-    double Breite = 0.0;
-    double Hoehe = 0.0;
-    int32_t AlterCursor = 0;
-    int32_t Reserve1 = 0;
-    int32_t Reserve2 = 0;
-    bool MausDrauf = false;
-    uint8_t Schrift = 9;
 };
 
-class CQDialogOk : public CQDialog {
+class CQDialogOk : public MitFeldern<CQDialogOk, CQDialogZeile> {
 public:
-    CQDialogOk() { CQDialogOk::Ruecksetzen(); }
+    CQDialogOk() { KlassenName = "CQDialogOk"; }
     explicit CQDialogOk(int32_t breite);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-    void SetzeBreite(double b) override { Breite = b; }
-    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    void Ruecksetzen() override;
-    std::vector<int32_t> GibZahlen() const override { return {static_cast<int32_t>(Breite)}; }
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.AlterCursor);
+        SchlussFelder(s, f);
+    }
 
-    CQPunkt Position;
-    double Breite = 0.0;
-    double Hoehe = 0.0;
-    int32_t AlterCursor = 0;
-    int32_t Reserve1 = 0;
-    int32_t Reserve2 = 0;
-    bool MausDrauf = false;
-    uint8_t Schrift = 9;
+    bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
+    std::vector<int32_t> GibZahlen() const override { return {static_cast<int32_t>(Breite)}; }
 };
 
 // Asks for a text; for "SPIELERNAME" a name that another computer uses on
-// the high-score list gets a number.
-class CQDialogFrage : public CQDialog {
+// the high-score list gets a number. The hover flag is also the input
+// field's focus.
+class CQDialogFrage : public MitFeldern<CQDialogFrage, CQDialogZeile> {
 public:
-    CQDialogFrage() { CQDialogFrage::Ruecksetzen(); }
+    CQDialogFrage() { KlassenName = "CQDialogFrage"; }
     CQDialogFrage(const CQString& frage, const CQString& variable, int32_t laenge, const CQString& vorgabe);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-    void SetzeBreite(double b) override { Breite = b; }
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Frage);
+        f(s.Variable);
+        f(s.Antwort);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.MaxLaenge);
+        f(s.AlterCursor);
+        SchlussFelder(s, f);
+    }
+
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    void Ruecksetzen() override;
     std::vector<CQString> GibTexte() const override { return {Frage, Variable, Vorgabe}; }
     std::vector<int32_t> GibZahlen() const override { return {MaxLaenge}; }
 
     bool IstNameVergeben() const;
 
-    CQPunkt Position;
     CQString Frage;
     CQString Variable;
     CQString Antwort;
-    double Breite = 0.0;
-    double Hoehe = 0.0;
     int32_t MaxLaenge = 0;
-    int32_t AlterCursor = 0;
-    int32_t Reserve1 = 0;
-    int32_t Reserve2 = 0;
-    bool MausDrauf = false;  // also the input field's focus
-    uint8_t Schrift = 9;
-    CQString Vorgabe;        // as built, quotes kept; not stored
+    CQString Vorgabe;  // as built, quotes kept; not stored
 
     void Taste(CQMapStringToString& variablen, CQString& k);
 };
 
 // A counting question about a dialog variable, scored by the time left.
-class CQDialogLernen : public CQDialog {
+class CQDialogLernen : public MitFeldern<CQDialogLernen, CQDialogZeile> {
 public:
-    CQDialogLernen() { CQDialogLernen::Ruecksetzen(); }
+    CQDialogLernen() { KlassenName = "CQDialogLernen"; }
     CQDialogLernen(const CQString& frage, const CQString& muster, const CQString& limit,
                    const CQString& variable, int32_t laenge);
 
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
-    void SetzeBreite(double b) override { Breite = b; }
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.Position);
+        f(s.Frage);
+        f(s.Muster);
+        f(s.ZeitText);
+        f(s.Variable);
+        f(s.Antwort);
+        f(s.Breite);
+        f(s.Hoehe);
+        f(s.MaxLaenge);
+        f(s.RestZeit);
+        f(s.GesamtZeit);
+        f(s.AlterCursor);
+        SchlussFelder(s, f);
+    }
+
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    void Ruecksetzen() override;
     std::vector<CQString> GibTexte() const override { return {Frage, Muster, ZeitText, Variable}; }
     std::vector<int32_t> GibZahlen() const override { return {MaxLaenge}; }
 
@@ -267,22 +328,14 @@ public:
     // 10 ... 100: 100 within the first 57 frames, then by the share of time left.
     static int32_t Punkte(int32_t restZeit, int32_t gesamtZeit);
 
-    CQPunkt Position;
     CQString Frage;
     CQString Muster;    // "SLNG{name}" letters, "SLNV{name}" different letters
     CQString ZeitText;
     CQString Variable;
     CQString Antwort;
-    double Breite = 0.0;
-    double Hoehe = 0.0;
     int32_t MaxLaenge = 0;
     int32_t RestZeit = 0;    // frames
     int32_t GesamtZeit = 0;  // frames
-    int32_t AlterCursor = 0;
-    int32_t Reserve1 = 0;
-    int32_t Reserve2 = 0;
-    bool MausDrauf = false;
-    uint8_t Schrift = 9;
 
     void Taste(CQMapStringToString& variablen, CQString& k);
     void ZeichneRinge(const CQPunkt& ecke, double breite, double hoehe);

@@ -201,19 +201,7 @@ void CQDialogVerw::ZeigeZeilen(const CQDialogFenster& fenster, CQMapStringToStri
     }
 }
 
-void CQDialogVerw::Speichern(CQBinOStream& os) const {
-    CQObjekt::Speichern(os);
-    Schreibe(os, GemerkterCursor);
-    Schreibe(os, MausWarSichtbar);
-    Schreibe(os, PauseWarAn);
-    SpeichereListe(os, Elemente);
-}
-
-void CQDialogVerw::Laden(CQBinIStream& is) {
-    CQObjekt::Laden(is);
-    Lese(is, GemerkterCursor);
-    Lese(is, MausWarSichtbar);
-    Lese(is, PauseWarAn);
+void CQDialogVerw::LadeElemente(CQBinIStream& is) {
     Leere();
     int32_t anzahl = 0;
     Lese(is, anzahl);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/CQFeldStrom.h"
 #include "base/CQMapStringToString.h"
 #include "base/CQObjekt.h"
 #include "base/CQString.h"
@@ -13,7 +14,7 @@
 
 class CQTamerixWelt;
 
-class CQDialogVerw : public CQObjekt {
+class CQDialogVerw : public MitFeldern<CQDialogVerw, CQObjekt> {
 public:
     // Start values of a window that wait for the level's end.
     static constexpr int32_t StartNachErfolg = 1000001;
@@ -49,10 +50,21 @@ public:
     bool GibPauseWarAn() const { return PauseWarAn; }
 
     // Cursor id, two flags, then the elements as an owned list.
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.GemerkterCursor);
+        f(s.MausWarSichtbar);
+        f(s.PauseWarAn);
+        if constexpr (IstLeser<F>)
+            s.LadeElemente(f.is);
+        else
+            f.Liste(s.Elemente);
+    }
 
 private:
+    // The stored list in place of the held one; a damaged count reads no
+    // further than the bytes left allow.
+    void LadeElemente(CQBinIStream& is);
     // The answers go to the world, the pointer and the pause come back.
     void BeendeDialog(CQDialogFenster& fenster, CQMapStringToString& variablen);
     void StarteDialog(CQDialogFenster& fenster, CQMapStringToString& variablen);

@@ -4,6 +4,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQFeldStrom.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 
@@ -51,31 +52,40 @@ CQInfo::~CQInfo() {
     Welt = nullptr;
 }
 
+template <class S, class F>
+void CQInfo::Felder(S& s, F&& f) {
+    // A damaged limit of 0 or less would leave nothing to drop on a full log.
+    if constexpr (IstLeser<F>) s.Grenze = StandardGrenze;
+    f(s.Grenze);
+    if constexpr (IstLeser<F>) {
+        if (s.Grenze < 1) s.Grenze = StandardGrenze;
+    }
+    int32_t anzahl = static_cast<int32_t>(s.Zeilen.size());
+    f(anzahl);
+    if constexpr (IstLeser<F>) {
+        for (int32_t i = 0; i < anzahl && !f.is.Fail(); ++i) {
+            CQString* zeile = nullptr;
+            f.Objekt(zeile);
+            if (!zeile) continue;
+            if (zeile->GibText().compare(0, 1, "#") == 0) {
+                delete zeile;
+                continue;
+            }
+            s.Zeilen.push_back(zeile);
+        }
+    } else {
+        for (const CQString* zeile : s.Zeilen) f.Objekt(zeile);
+    }
+}
+
 void CQInfo::Speichern(CQBinOStream& os) const {
     CQObjekt::Speichern(os);
-    Schreibe(os, Grenze);
-    Schreibe(os, static_cast<int32_t>(Zeilen.size()));
-    for (const CQString* zeile : Zeilen) SpeichereObjekt(os, zeile);
+    Felder(*this, FeldSchreiber{os});
 }
 
 void CQInfo::Laden(CQBinIStream& is) {
     CQObjekt::Laden(is);
-    int32_t grenze = StandardGrenze;
-    Lese(is, grenze);
-    // A damaged limit of 0 or less would leave nothing to drop on a full log.
-    Grenze = grenze >= 1 ? grenze : StandardGrenze;
-    int32_t anzahl = 0;
-    Lese(is, anzahl);
-    for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) {
-        CQString* zeile = nullptr;
-        LadeObjekt(is, zeile);
-        if (!zeile) continue;
-        if (zeile->GibText().compare(0, 1, "#") == 0) {
-            delete zeile;
-            continue;
-        }
-        Zeilen.push_back(zeile);
-    }
+    Felder(*this, FeldLeser{is});
 }
 
 void CQInfo::NeueMeldung(const CQString& text) {

@@ -25,9 +25,11 @@ public:
     CQInfo& operator=(const CQInfo&) = delete;
 
     // Limit, count, then each line newest first as an owned CQString.
-    void Speichern(CQBinOStream& os) const override;
     // Restored lines go behind the ones already held; a line beginning with
     // "#" is dropped. A stored limit below 1 gives the standard limit.
+    template <class S, class F>
+    static void Felder(S& s, F&& f);
+    void Speichern(CQBinOStream& os) const override;
     void Laden(CQBinIStream& is) override;
 
     // Copies the text as the newest line; drops the oldest line first when

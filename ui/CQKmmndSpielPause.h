@@ -5,19 +5,23 @@
 
 #include <cstdint>
 
+#include "area/CQKmmndFelder.h"
 #include "area/CQwKmmnd.h"
 
-class CQKmmndSpielPause : public CQwKmmnd {
+class CQKmmndSpielPause : public CQKmmndMitFeldern<CQKmmndSpielPause, CQwKmmnd> {
 public:
     // The code of a command the dialog runner queues.
     static constexpr int32_t Code = 11000;
 
-    CQKmmndSpielPause();
+    CQKmmndSpielPause() : CQKmmndMitFeldern("CQKmmndSpielPause", StandardCode) {}
     CQKmmndSpielPause(uint32_t faellig, bool pause);
 
     // The command's record, then the flag (1 byte).
-    void Speichern(CQBinOStream& os) const override;
-    void Laden(CQBinIStream& is) override;
+    template <class S, class F>
+    static void Felder(S& s, F&& f) {
+        f(s.bPause);
+    }
+
     void AusfuhrenWelt(CQTamerixWelt* welt) override;
 
     bool GibPause() const { return bPause != 0; }

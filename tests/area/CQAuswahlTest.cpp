@@ -144,8 +144,14 @@ TEST(AuswahlRecord, RuecksetzenGibtDieVorgaben) {
     a.SetzSchritt(2);
     a.SetzRingPuls(3.0);
     a.SetzEcke1(CQPunkt(5.0, 5.0));
+    a.SetzAktiv(true);
+    a.AddId(42);
     a.Ruecksetzen();
     EXPECT_EQ(a.GibKlassenName(), CQString("CQAuswahl"));
+    // The selection the body drawing reads is not part of the reset.
+    EXPECT_TRUE(a.IstAktiv());
+    EXPECT_TRUE(a.Enthaelt(42));
+    EXPECT_EQ(RecordVon(a), RecordVon(CQAuswahl()));
     EXPECT_EQ(a.GibBesitzer(), nullptr);
     EXPECT_EQ(a.GibSchritt(), 0);
     EXPECT_DOUBLE_EQ(a.GibRingWinkel(), kPi / 4.0);

@@ -72,6 +72,16 @@ protected:
     }
     sf::Color Farbe(uint8_t eintrag) const { return fenster->GibPalette()[eintrag].Farbe; }
 
+    // Every point of the set lies inside the window.
+    void PruefeImFenster(const PixelMenge& menge) const {
+        for (const PixelOrt& ort : menge.Folge()) {
+            ASSERT_GE(ort.first, 0);
+            ASSERT_LT(ort.first, fenster->GibBreite());
+            ASSERT_GE(ort.second, 0);
+            ASSERT_LT(ort.second, fenster->GibHoehe());
+        }
+    }
+
     std::unique_ptr<CQSfmlWindow> fenster;
     std::unique_ptr<CQMalenSfml> maler;
 };

@@ -17,38 +17,21 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQNaheObjekte.h"
-#include "tests/common/FensterWeltTest.h"
+#include "tests/craft/BildFeld.h"
 #include "tests/craft/MblTyp.h"
 
 namespace {
 
-// An outline given in radii as a closed line strip in field units.
-CQPkListe* Umriss(const std::vector<std::pair<double, double>>& punkte, double radius) {
-    auto* liste = new CQPkListe(0);
-    liste->sName = "Rumpf";
-    for (const auto& [x, y] : punkte) liste->AddKopieEnde(CQPunkt(x * radius, y * radius));
-    liste->AddKopieEnde(CQPunkt(punkte.front().first * radius, punkte.front().second * radius));
-    return liste;
-}
-
-class AndockenBild : public FensterWeltTest {
+class AndockenBild : public BildFeld {
 protected:
-    AndockenBild() { pixelBlatt = 64; }
+    // A field of 1600 x 1200 on the whole window at zoom 0.5.
+    AndockenBild() : BildFeld(0.5, CQPunkt(1600.0, 1200.0)) {}
     void SetUp() override {
-        FensterWeltTest::SetUp();
+        BildFeld::SetUp();
         if (IsSkipped()) return;
-        // A field of 1600 x 1200 on the whole window at zoom 0.5.
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 0.5, CQPunkt(0.0, 0.0),
-                                               CQPunkt(1600.0, 1200.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(800.0, 600.0), CQString());
         for (auto [name, typus] : {std::pair{"SCHIFF", 1001}, std::pair{"WERFT", 1023}}) {
             TrageTypEin(*area, name, typus);
         }
-        welt->bPause = false;
-    }
-    void TearDown() override {
-        area.reset();
-        FensterWeltTest::TearDown();
     }
 
     CQAreaMbl* Neu(const char* typ, const CQPunkt& ort, double radius, uint8_t farbe,
@@ -62,8 +45,6 @@ protected:
         m->SetzeAnzeigeModus(0);
         return m;
     }
-
-    std::unique_ptr<CQTamerixArea> area;
 };
 
 TEST_F(AndockenBild, WerftZiehtDasFahrzeugHeran) {

@@ -12,40 +12,23 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/CQPkListe.h"
-#include "tests/common/FensterWeltTest.h"
+#include "tests/craft/BildFeld.h"
 #include "tests/craft/DuellFeld.h"
 
 namespace {
 
-// An outline given in radii as a closed line strip in field units.
-CQPkListe* Umriss(const std::vector<std::pair<double, double>>& punkte, double radius) {
-    auto* liste = new CQPkListe(0);
-    liste->sName = "Rumpf";
-    for (const auto& [x, y] : punkte) liste->AddKopieEnde(CQPunkt(x * radius, y * radius));
-    liste->AddKopieEnde(CQPunkt(punkte.front().first * radius, punkte.front().second * radius));
-    return liste;
-}
-
-class DuellBild : public FensterWeltTest {
+class DuellBild : public BildFeld {
 protected:
-    DuellBild() { pixelBlatt = 64; }
+    // A field of 800 x 600 on the whole window at zoom 1.
+    DuellBild() : BildFeld(1.0, CQPunkt(800.0, 600.0)) {}
     void SetUp() override {
-        FensterWeltTest::SetUp();
+        BildFeld::SetUp();
         if (IsSkipped()) return;
-        // A field of 800 x 600 on the whole window at zoom 1.
-        area = std::make_unique<CQTamerixArea>(welt.get(), true, 1.0, CQPunkt(0.0, 0.0),
-                                               CQPunkt(800.0, 600.0), CQPunkt(0.0, 0.0),
-                                               CQPunkt(800.0, 600.0), CQString());
         duell::TrageTypEin(*area);
-        welt->bPause = false;
         a = Kaempfer(1, CQPunkt(250.0, 300.0), 0.0, 201);
         b = Kaempfer(2, CQPunkt(550.0, 300.0), duell::kPi, 41);
         a->SetzeZiel(static_cast<int32_t>(b->GibId()));
         b->SetzeZiel(static_cast<int32_t>(a->GibId()));
-    }
-    void TearDown() override {
-        area.reset();
-        FensterWeltTest::TearDown();
     }
     CQAreaMbl* Kaempfer(int32_t partei, const CQPunkt& ort, double ausrichtung, uint8_t farbe) {
         CQAreaMbl* m = duell::Kaempfer(*area, partei, ort, ausrichtung);
@@ -55,7 +38,6 @@ protected:
         return m;
     }
 
-    std::unique_ptr<CQTamerixArea> area;
     CQAreaMbl* a = nullptr;
     CQAreaMbl* b = nullptr;
 };

@@ -85,26 +85,11 @@ TEST_F(AreaMobilBau, ZwoelfBildTeileInIhrerReihenfolge) {
 
     // one point per part, at the picture point, with radius s whatever the
     // unit's size
-    const double orte[][2] = {{0, 0},          {3.64605, 0},     {-7.65625, -1.60156},
-                              {-7.65625, 1.60156}, {-7.65625, -1.60156}, {-7.65625, 1.60156},
-                              {-2.29592, -4.48326}, {-1.44927, 0},  {-2.29592, 4.48326},
-                              {6.29042, 0},     {0, 0},           {7.65664, 0}};
-    ASSERT_EQ(def->aUmrisse.size(), std::size(orte));
-    for (size_t i = 0; i < def->aUmrisse.size(); ++i) {
-        SCOPED_TRACE(i);
-        const CQPkListe* teil = def->aUmrisse[i];
-        EXPECT_EQ(teil->lArt, 9);
-        EXPECT_EQ(teil->lEbene, 500);
-        EXPECT_EQ(teil->cFarbe1, 2);
-        EXPECT_EQ(teil->cFarbe2, 2);
-        EXPECT_EQ(teil->bEigeneAttribute, 1);
-        ASSERT_NE(teil->pListe, nullptr);
-        ASSERT_EQ(teil->pListe->size(), 1u);
-        const CQPunkt* p = teil->pListe->front();
-        EXPECT_NEAR(p->x, orte[i][0], 1e-9);
-        EXPECT_NEAR(p->y, orte[i][1], 1e-9);
-        EXPECT_DOUBLE_EQ(p->dRadius, kS);
-    }
+    PruefeTeile(*def,
+                {{0, 0}, {3.64605, 0}, {-7.65625, -1.60156}, {-7.65625, 1.60156}, {-7.65625, -1.60156},
+                 {-7.65625, 1.60156}, {-2.29592, -4.48326}, {-1.44927, 0}, {-2.29592, 4.48326}, {6.29042, 0},
+                 {0, 0}, {7.65664, 0}},
+                kS);
 }
 
 TEST_F(AreaMobilBau, KreiseTragenDieNummerIhresSystems) {

@@ -101,39 +101,69 @@ protected:
     }
 };
 
+namespace {
+
+// Kinds of hull, plant and engine, and the weapon bay, as one builder sets them.
+void PruefeArten(const CQDefAreaMbl& def, int32_t hulle, int32_t kraftWerk) {
+    EXPECT_EQ(def.lHulleTyp, hulle);
+    EXPECT_EQ(def.lKraftWerkTyp, kraftWerk);
+    EXPECT_EQ(def.lTreibWerkTyp, 1);
+    EXPECT_EQ(def.lMitWaffenBucht, -1);
+}
+
+// A text field and what it must hold.
+struct TextFeld {
+    const char* name;
+    CQString CQDefAreaMbl::*feld;
+    std::string wert;
+};
+
+// The part names both builders set, and the texts of the one at hand.
+void PruefeTexte(const CQDefAreaMbl& def, std::initializer_list<TextFeld> felder) {
+    const TextFeld namen[] = {{"sHulleName", &CQDefAreaMbl::sHulleName, "Hulle"},
+                              {"sKraftWerkName", &CQDefAreaMbl::sKraftWerkName, "KraftWerk"},
+                              {"sTreibWerkName", &CQDefAreaMbl::sTreibWerkName, "TreibWerk"},
+                              {"sTankName", &CQDefAreaMbl::sTankName, "Tank"},
+                              {"sAkkuName", &CQDefAreaMbl::sAkkuName, "Akku"}};
+    for (const TextFeld& f : namen)
+        EXPECT_EQ((def.*f.feld).GibText(), f.wert) << f.name;
+    for (const TextFeld& f : felder)
+        EXPECT_EQ((def.*f.feld).GibText(), f.wert) << f.name;
+}
+
+// Both side engine pictures set to one text, to see what the builder does
+// with them.
+void SetzeSeitenTreibWerke(CQDefAreaMbl& def, const CQString& text) {
+    def.SetzTreibWerkBild1(&text);
+    def.SetzTreibWerkBild3(&text);
+}
+
+}  // namespace
+
 TEST_F(PinaTankerBau, PinasseTexteUndArten) {
     ASSERT_TRUE(BildBekannt(kPinaHulle));
     std::unique_ptr<CQDefAreaMbl> def = NeueDef(1001, kS);
     // what the builder does not set stays as it was
     const CQString vorher("vorher");
-    def->SetzTreibWerkBild1(&vorher);
-    def->SetzTreibWerkBild3(&vorher);
+    SetzeSeitenTreibWerke(*def, vorher);
     def->SetzWaffenName(&vorher);
     def->SetzWaffenBild(&vorher);
     CQDefAreaMblPinaBark bauer(def.get());
 
-    EXPECT_EQ(def->lHulleTyp, 5);
-    EXPECT_EQ(def->lKraftWerkTyp, 2);
-    EXPECT_EQ(def->lTreibWerkTyp, 1);
-    EXPECT_EQ(def->lMitWaffenBucht, -1);
-    EXPECT_EQ(def->sHulleName.GibText(), "Hulle");
-    EXPECT_EQ(def->sHulleBild.GibText(), kPinaHulle);
-    EXPECT_EQ(def->sAbteilungenBild.GibText(), kPinaAbteilungen);
-    EXPECT_EQ(def->sKraftWerkName.GibText(), "KraftWerk");
-    EXPECT_EQ(def->sKraftWerkBild.GibText(), kPinaKraftWerk);
-    EXPECT_EQ(def->sTreibWerkName.GibText(), "TreibWerk");
-    EXPECT_EQ(def->sTreibWerkBild2.GibText(), kPinaTreibWerk);
-    EXPECT_EQ(def->sDuesenBild.GibText(), kPinaDuese);
-    EXPECT_EQ(def->sTankName.GibText(), "Tank");
-    EXPECT_EQ(def->sTankBild1.GibText(), kPinaTankLi);
-    EXPECT_EQ(def->sTankBild2.GibText(), "");
-    EXPECT_EQ(def->sTankBild3.GibText(), kPinaTankRe);
-    EXPECT_EQ(def->sAkkuName.GibText(), "Akku");
-    EXPECT_EQ(def->sAkkuBild.GibText(), kPinaAkku);
-    EXPECT_EQ(def->sTreibWerkBild1.GibText(), "vorher");
-    EXPECT_EQ(def->sTreibWerkBild3.GibText(), "vorher");
-    EXPECT_EQ(def->sWaffenName.GibText(), "vorher");
-    EXPECT_EQ(def->sWaffenBild.GibText(), "vorher");
+    PruefeArten(*def, 5, 2);
+    PruefeTexte(*def, {{"sHulleBild", &CQDefAreaMbl::sHulleBild, kPinaHulle},
+                       {"sAbteilungenBild", &CQDefAreaMbl::sAbteilungenBild, kPinaAbteilungen},
+                       {"sKraftWerkBild", &CQDefAreaMbl::sKraftWerkBild, kPinaKraftWerk},
+                       {"sTreibWerkBild2", &CQDefAreaMbl::sTreibWerkBild2, kPinaTreibWerk},
+                       {"sDuesenBild", &CQDefAreaMbl::sDuesenBild, kPinaDuese},
+                       {"sTankBild1", &CQDefAreaMbl::sTankBild1, kPinaTankLi},
+                       {"sTankBild2", &CQDefAreaMbl::sTankBild2, ""},
+                       {"sTankBild3", &CQDefAreaMbl::sTankBild3, kPinaTankRe},
+                       {"sAkkuBild", &CQDefAreaMbl::sAkkuBild, kPinaAkku},
+                       {"sTreibWerkBild1", &CQDefAreaMbl::sTreibWerkBild1, "vorher"},
+                       {"sTreibWerkBild3", &CQDefAreaMbl::sTreibWerkBild3, "vorher"},
+                       {"sWaffenName", &CQDefAreaMbl::sWaffenName, "vorher"},
+                       {"sWaffenBild", &CQDefAreaMbl::sWaffenBild, "vorher"}});
     EXPECT_TRUE(def->aWaffen.empty());
     EXPECT_TRUE(def->aAnbauten.empty());
     EXPECT_DOUBLE_EQ(def->dAussenRadius, 0.0);
@@ -142,32 +172,22 @@ TEST_F(PinaTankerBau, PinasseTexteUndArten) {
 TEST_F(PinaTankerBau, TankerTexteUndArten) {
     std::unique_ptr<CQDefAreaMbl> def = NeueDef(1015, kS);
     // the side engine pictures are emptied
-    const CQString vorher("vorher");
-    def->SetzTreibWerkBild1(&vorher);
-    def->SetzTreibWerkBild3(&vorher);
+    SetzeSeitenTreibWerke(*def, CQString("vorher"));
     CQDefAreaMblTankerKwTw bauer(def.get());
 
-    EXPECT_EQ(def->lHulleTyp, 7);
-    EXPECT_EQ(def->lKraftWerkTyp, 3);
-    EXPECT_EQ(def->lTreibWerkTyp, 1);
-    EXPECT_EQ(def->lMitWaffenBucht, -1);
-    EXPECT_EQ(def->sHulleName.GibText(), "Hulle");
-    EXPECT_EQ(def->sHulleBild.GibText(), kTankerHulle);
-    EXPECT_EQ(def->sAbteilungenBild.GibText(), kTankerAbteilungen);
-    EXPECT_EQ(def->sKraftWerkName.GibText(), "KraftWerk");
-    EXPECT_EQ(def->sKraftWerkBild.GibText(), kTankerKraftWerk);
-    EXPECT_EQ(def->sTreibWerkName.GibText(), "TreibWerk");
-    EXPECT_EQ(def->sTreibWerkBild1.GibText(), "");
-    EXPECT_EQ(def->sTreibWerkBild2.GibText(), kTankerTreibWerk);
-    EXPECT_EQ(def->sTreibWerkBild3.GibText(), "");
-    EXPECT_EQ(def->sDuesenBild.GibText(), kTankerDuese);
-    EXPECT_EQ(def->sTankName.GibText(), "Tank");
-    EXPECT_EQ(def->sTankBild1.GibText(), kTankerTankO);
-    EXPECT_EQ(def->sTankBild2.GibText(), kTankerTankV);
-    EXPECT_EQ(def->sTankBild3.GibText(), kTankerTankU);
-    EXPECT_EQ(def->sAkkuName.GibText(), "Akku");
-    EXPECT_EQ(def->sAkkuBild.GibText(), kTankerAkku);
-    EXPECT_EQ(def->sWaffenName.GibText(), "");
+    PruefeArten(*def, 7, 3);
+    PruefeTexte(*def, {{"sHulleBild", &CQDefAreaMbl::sHulleBild, kTankerHulle},
+                       {"sAbteilungenBild", &CQDefAreaMbl::sAbteilungenBild, kTankerAbteilungen},
+                       {"sKraftWerkBild", &CQDefAreaMbl::sKraftWerkBild, kTankerKraftWerk},
+                       {"sTreibWerkBild1", &CQDefAreaMbl::sTreibWerkBild1, ""},
+                       {"sTreibWerkBild2", &CQDefAreaMbl::sTreibWerkBild2, kTankerTreibWerk},
+                       {"sTreibWerkBild3", &CQDefAreaMbl::sTreibWerkBild3, ""},
+                       {"sDuesenBild", &CQDefAreaMbl::sDuesenBild, kTankerDuese},
+                       {"sTankBild1", &CQDefAreaMbl::sTankBild1, kTankerTankO},
+                       {"sTankBild2", &CQDefAreaMbl::sTankBild2, kTankerTankV},
+                       {"sTankBild3", &CQDefAreaMbl::sTankBild3, kTankerTankU},
+                       {"sAkkuBild", &CQDefAreaMbl::sAkkuBild, kTankerAkku},
+                       {"sWaffenName", &CQDefAreaMbl::sWaffenName, ""}});
     EXPECT_TRUE(def->aWaffen.empty());
     EXPECT_TRUE(def->aAnbauten.empty());
 }
@@ -324,30 +344,6 @@ TEST_F(PinaTankerBau, TankerKreise) {
         EXPECT_NEAR(k.x, p.x, 1e-9);
         EXPECT_NEAR(k.y, p.y, 1e-9);
         EXPECT_NEAR(k.dRadius, p.radius, 1e-9);
-    }
-}
-
-struct TeilOrt {
-    double x, y;
-};
-
-void PruefeTeile(const CQDefAreaMbl& def, const std::vector<TeilOrt>& orte, double s) {
-    ASSERT_EQ(def.aUmrisse.size(), orte.size());
-    for (size_t i = 0; i < orte.size(); ++i) {
-        SCOPED_TRACE(i);
-        const CQPkListe* teil = def.aUmrisse[i];
-        EXPECT_EQ(teil->lArt, 9);
-        EXPECT_EQ(teil->lEbene, 500);
-        EXPECT_EQ(teil->cFarbe1, 2);
-        EXPECT_EQ(teil->cFarbe2, 2);
-        EXPECT_EQ(teil->bEigeneAttribute, 1);
-        ASSERT_NE(teil->pListe, nullptr);
-        ASSERT_EQ(teil->pListe->size(), 1u);
-        const CQPunkt* p = teil->pListe->front();
-        EXPECT_NEAR(p->x, orte[i].x, 1e-9);
-        EXPECT_NEAR(p->y, orte[i].y, 1e-9);
-        // every picture is drawn at the craft's scale
-        EXPECT_DOUBLE_EQ(p->dRadius, s);
     }
 }
 

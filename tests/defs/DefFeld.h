@@ -106,3 +106,30 @@ protected:
         return def;
     }
 };
+
+// A part's picture point, where the craft's picture puts it.
+struct TeilOrt {
+    double x, y;
+};
+
+// Each part is one picture point at its place, on the craft plane with its
+// own attributes.
+inline void PruefeTeile(const CQDefAreaMbl& def, const std::vector<TeilOrt>& orte, double s) {
+    ASSERT_EQ(def.aUmrisse.size(), orte.size());
+    for (size_t i = 0; i < orte.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CQPkListe* teil = def.aUmrisse[i];
+        EXPECT_EQ(teil->lArt, 9);
+        EXPECT_EQ(teil->lEbene, 500);
+        EXPECT_EQ(teil->cFarbe1, 2);
+        EXPECT_EQ(teil->cFarbe2, 2);
+        EXPECT_EQ(teil->bEigeneAttribute, 1);
+        ASSERT_NE(teil->pListe, nullptr);
+        ASSERT_EQ(teil->pListe->size(), 1u);
+        const CQPunkt* p = teil->pListe->front();
+        EXPECT_NEAR(p->x, orte[i].x, 1e-9);
+        EXPECT_NEAR(p->y, orte[i].y, 1e-9);
+        // every picture is drawn at the craft's scale
+        EXPECT_DOUBLE_EQ(p->dRadius, s);
+    }
+}

@@ -23,16 +23,12 @@ constexpr uint8_t kFuell = 20;
 
 class CQPixel_RekTest : public MalerTest {
 protected:
-    void Fenster(int32_t breite, int32_t hoehe) {
-        MalerAuf(breite, hoehe);
-    }
     void SetUp() override {
-        Fenster(30, 20);
+        MalerAuf(30, 20);
         ASSERT_NE(Farbe(kRand), Farbe(kFuell));
         ASSERT_EQ(fenster->GibPalette()[kRand].Index, kRand);
         ASSERT_EQ(fenster->GibPalette()[kFuell].Index, kFuell);
     }
-
 
     // Draws into a fresh collection and reads the pixels back.
     PixelMenge Rechteck(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t farbe,
@@ -69,16 +65,6 @@ protected:
         }
         return zeilen;
     }
-
-    void PruefeImFenster(const PixelMenge& menge) const {
-        for (const PixelOrt& ort : menge.Folge()) {
-            ASSERT_GE(ort.first, 0);
-            ASSERT_LT(ort.first, fenster->GibBreite());
-            ASSERT_GE(ort.second, 0);
-            ASSERT_LT(ort.second, fenster->GibHoehe());
-        }
-    }
-
 };
 
 TEST_F(CQPixel_RekTest, ZweiFarbenMitMuster102) {

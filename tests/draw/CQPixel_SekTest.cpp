@@ -23,14 +23,10 @@ constexpr uint8_t kFuell = 20;
 
 class CQPixel_SekTest : public MalerTest {
 protected:
-    void Fenster(int32_t breite, int32_t hoehe) {
-        MalerAuf(breite, hoehe);
-    }
     void SetUp() override {
-        Fenster(100, 80);
+        MalerAuf(100, 80);
         ASSERT_NE(Farbe(kRand), Farbe(kFuell));
     }
-
 
     PixelMenge SechsEck(int32_t x, int32_t y, int32_t r, uint8_t fuell = kFuell,
                         bool* ergebnis = nullptr) {
@@ -43,16 +39,6 @@ protected:
         EXPECT_EQ(menge.Anzahl(), menge.Orte().size()) << "pixel drawn twice";
         return menge;
     }
-
-    void PruefeImFenster(const PixelMenge& menge) const {
-        for (const PixelOrt& ort : menge.Folge()) {
-            ASSERT_GE(ort.first, 0);
-            ASSERT_LT(ort.first, fenster->GibBreite());
-            ASSERT_GE(ort.second, 0);
-            ASSERT_LT(ort.second, fenster->GibHoehe());
-        }
-    }
-
 };
 
 struct HalbbreitenFall {
@@ -187,7 +173,7 @@ TEST_F(CQPixel_SekTest, RiesigOhneUeberlauf) {
 TEST_F(CQPixel_SekTest, UebersprungeneZeilenAendernNichts) {
     constexpr int32_t kR = 5000;
     constexpr int32_t kMitte = 6000;
-    Fenster(12000, 12000);
+    MalerAuf(12000, 12000);
     const PixelMenge ganz = SechsEck(kMitte, kMitte, kR, 3);
     std::map<int32_t, std::pair<int32_t, int32_t>> zeilen;  // row -> leftmost, rightmost
     for (const PixelOrt& o : ganz.Folge()) {
@@ -203,7 +189,7 @@ TEST_F(CQPixel_SekTest, UebersprungeneZeilenAendernNichts) {
 
     constexpr int32_t kB = 40;
     constexpr int32_t kH = 30;
-    Fenster(kB, kH);
+    MalerAuf(kB, kH);
     for (int32_t zeile : {kMitte - kR - 3, kMitte - kR + 10, kMitte - 3333, kMitte - 97,
                           kMitte - 10, kMitte + 1, kMitte + 2500, kMitte + kR - 20}) {
         for (bool linkeSeite : {true, false}) {

@@ -916,6 +916,16 @@ const CQPunkt kB(150.0, 200.0);
 constexpr double kWand = 3.0;   // the border width
 constexpr double kRing = 4.5;   // 1.5 border widths
 constexpr double kPfeil = 6.0;  // 2 border widths
+// The two wall lines of a tube from kA to the ring round kB.
+const char* const kWandOben = "L 100,198.5 145.5,198.5 253";
+const char* const kWandUnten = "L 100,201.5 145.5,201.5 253";
+
+// A direction connector from a to kB, the point handed back in the first place.
+AnschlussAufruf Richtung(int32_t richtung, const CQPunkt& a = kA) {
+    return [richtung, a](CQZeichnen& z, CQPunkt* p, CQPunkt*, CQPunkt*) {
+        z.AnschlussRichtung(kVorne, kFensterLayer, 0, richtung, a, kB, kWand, kRing, kPfeil, p);
+    };
+}
 
 }  // namespace
 
@@ -955,7 +965,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               kPfeil, a, b, c);
                       },
                       {"K 150,200 4 253/177", "D 162,200 6 2", "D 150,188 6 1", "D 150,212 6 3",
-                       "L 100,198.5 145.5,198.5 253", "L 100,201.5 145.5,201.5 253"},
+                       kWandOben, kWandUnten},
                       {"150,188", "162,200", "150,212"}},
         AnschlussFall{"DreifachLinks",
                       [](CQZeichnen& z, CQPunkt* a, CQPunkt* b, CQPunkt* c) {
@@ -978,50 +988,22 @@ INSTANTIATE_TEST_SUITE_P(
                           z.AnschlussWaagrecht(kVorne, kFensterLayer, 0, kA, kB, kWand, kRing,
                                                kPfeil, a);
                       },
-                      {"K 150,200 4 253/177", "D 162,200 6 2", "L 100,198.5 145.5,198.5 253",
-                       "L 100,201.5 145.5,201.5 253"},
+                      {"K 150,200 4 253/177", "D 162,200 6 2", kWandOben, kWandUnten},
                       {"162,200"}},
-        AnschlussFall{"RichtungOben",
-                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
-                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 1, kA, kB, kWand, kRing,
-                                              kPfeil, a);
-                      },
-                      {"K 150,200 4 253/185", "D 150,194 6 3", "L 100,198.5 145.5,198.5 253",
-                       "L 100,201.5 145.5,201.5 253"},
-                      {"150,188"}},
-        AnschlussFall{"RichtungUnten",
-                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
-                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 3, kA, kB, kWand, kRing,
-                                              kPfeil, a);
-                      },
-                      {"K 150,200 4 253/185", "D 150,206 6 1", "L 100,198.5 145.5,198.5 253",
-                       "L 100,201.5 145.5,201.5 253"},
-                      {"150,212"}},
-        AnschlussFall{"RichtungRechtsNebenA",
-                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
-                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 2, kA, kB, kWand, kRing,
-                                              kPfeil, a);
-                      },
-                      {"K 150,200 4 253/185", "D 156,200 6 4", "L 100,198.5 145.5,198.5 253",
-                       "L 100,201.5 145.5,201.5 253"},
-                      {"162,200"}},
+        AnschlussFall{"RichtungOben", Richtung(1),
+                      {"K 150,200 4 253/185", "D 150,194 6 3", kWandOben, kWandUnten}, {"150,188"}},
+        AnschlussFall{"RichtungUnten", Richtung(3),
+                      {"K 150,200 4 253/185", "D 150,206 6 1", kWandOben, kWandUnten}, {"150,212"}},
+        AnschlussFall{"RichtungRechtsNebenA", Richtung(2),
+                      {"K 150,200 4 253/185", "D 156,200 6 4", kWandOben, kWandUnten}, {"162,200"}},
         // B straight above A is not right of it: the arrow goes left.
         AnschlussFall{"RichtungRechtsUeberA",
-                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
-                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 2, CQPunkt(150.0, 300.0), kB,
-                                              kWand, kRing, kPfeil, a);
-                      },
+                      Richtung(2, CQPunkt(150.0, 300.0)),
                       {"K 150,200 4 253/185", "D 144,200 6 2", "L 150,298.5 154.5,198.5 253",
                        "L 150,301.5 154.5,201.5 253"},
                       {"138,200"}},
-        AnschlussFall{"RichtungUnbekannt",
-                      [](CQZeichnen& z, CQPunkt* a, CQPunkt*, CQPunkt*) {
-                          z.AnschlussRichtung(kVorne, kFensterLayer, 0, 9, kA, kB, kWand, kRing,
-                                              kPfeil, a);
-                      },
-                      {"K 150,200 4 253/185", "D 144,200 6 2", "L 100,198.5 145.5,198.5 253",
-                       "L 100,201.5 145.5,201.5 253"},
-                      {"138,200"}},
+        AnschlussFall{"RichtungUnbekannt", Richtung(9),
+                      {"K 150,200 4 253/185", "D 144,200 6 2", kWandOben, kWandUnten}, {"138,200"}},
         AnschlussFall{"RohrGeschlossen",
                       [](CQZeichnen& z, CQPunkt*, CQPunkt*, CQPunkt*) {
                           z.Rohr(kVorne, kFensterLayer, 0, CQPunkt(0.0, 0.0), CQPunkt(100.0, 0.0),

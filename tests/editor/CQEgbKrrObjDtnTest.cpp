@@ -152,7 +152,7 @@ TEST_F(ObjektDaten, RadiusNullVorDerWahlBleibtEndlich) {
     Gib(F::Radius, "0");
     Gib(F::Masse, "100");
     Klick(kAendernX, kKnopfY);
-    for (int32_t f = 0; f < F::Felder; ++f) {
+    for (int32_t f = 0; f < F::FeldZahl; ++f) {
         const std::string t = panel.GibText(static_cast<F::Feld>(f)).GibText();
         EXPECT_EQ(t.find("nan"), std::string::npos) << f;
         EXPECT_EQ(t.find("inf"), std::string::npos) << f;

@@ -37,6 +37,7 @@
 #include "sound/CQKrachVrw.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/game/SpielStandWelten.h"
 #include "tests/common/NotenKlaenge.h"
 #include "tests/common/SkriptEingabe.h"
 #include "tests/common/SpeicherStream.h"
@@ -50,8 +51,6 @@ namespace {
 constexpr int32_t kFrames = 300;
 constexpr uint32_t kSaat = 4711;
 constexpr int kSchlupf = 25;  // ms a frame has to spare
-
-enum class Programm { Kinder, Bahn, Lieder };
 
 struct GoldenFall {
     const char* name;
@@ -72,42 +71,13 @@ std::string GoldenPfad(const std::string& datei) {
     return std::string(TAMERIX_GOLDEN) + "/" + datei;
 }
 
-class GoldenBasis : public FeldWeltTest {
+class GoldenBasis : public SpielStandWelten {
 protected:
     // Every case starts from the same process-wide state, alone or after others.
     void SetUp() override {
-        FeldWeltTest::SetUp();
+        SpielStandWelten::SetUp();
         CQTxPkDepot::SetzeFarbZaehler(0);
     }
-    void WaehleProgramm(Programm programm) {
-        KopiereFahrzeugDatei();
-        std::filesystem::create_directories("Save");
-        CQLevelSpiel::SetzeFabrikZurueck();
-        lied = programm == Programm::Lieder;
-        switch (programm) {
-        case Programm::Kinder: SetzeEdition(&kinder); break;
-        case Programm::Bahn: SetzeEdition(&bahn); break;
-        case Programm::Lieder: SetzeEdition(&lieder); break;
-        }
-    }
-    void TearDown() override {
-        zweite.reset();
-        FeldWeltTest::TearDown();
-        SetzeEdition(nullptr);
-        CQLevelSpiel::SetzeFabrikZurueck();
-        MusikAn = false;
-    }
-
-    // mitNoten: the song program's note player, for a level started here.
-    std::unique_ptr<CQTamerixWelt> NeueWelt(SkriptEingabe& quelle, bool mitNoten = true) const {
-        auto w = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, 1024).release(), CQString("#1"));
-        if (lied && mitNoten) SetzeNotenSpieler(*w);
-        w->HolBefehle()->GibTastatur()->SetzQuelle(&quelle);
-        w->HolBefehle()->GibMaus()->SetzQuelle(&quelle);
-        w->GibFenster()->Fokus = true;
-        return w;
-    }
-
     // Frame k: an open dialog gets Enter (down in one frame, up in the
     // next); otherwise the craft is steered by a fixed key plan.
     static void Frame(CQTamerixWelt& w, SkriptEingabe& quelle, int32_t k) {
@@ -124,12 +94,6 @@ protected:
             quelle.Tasten({});
         if (CQTamerixSpielFeld* feld = w.HolSpielFeld()) feld->MessLast(kSchlupf);
         w.Schritt();
-    }
-
-    static std::vector<uint8_t> Sichere(CQTamerixWelt& w, const char* name) {
-        EXPECT_TRUE(w.SichereSpielStand(CQString(name))) << name;
-        if (w.GesichertePfade.empty()) return {};
-        return LeseDatei(w.GesichertePfade.back().GibText());
     }
 
     // The bytes against the golden file, or, when recording, into it.
@@ -178,11 +142,6 @@ protected:
         zweite.reset();
     }
 
-    const CQEditionKinder kinder;
-    const CQEditionBahn bahn;
-    const CQEditionLieder lieder;
-    bool lied = false;
-    std::unique_ptr<CQTamerixWelt> zweite;
 };
 
 // The one options file in the save folder.

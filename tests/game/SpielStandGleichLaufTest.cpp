@@ -44,6 +44,7 @@
 #include "sound/CQKrachVrw.h"
 #include "tasks/CQAufgaben.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/game/SpielStandWelten.h"
 #include "tests/common/GeschwindigkeitVektor.h"
 #include "tests/common/NotenKlaenge.h"
 #include "tests/common/SkriptEingabe.h"
@@ -62,8 +63,6 @@ constexpr int32_t kEnde = 400;
 constexpr uint32_t kSaat = 4711;
 constexpr uint32_t kSaatImSchnitt = 815;
 constexpr int kSchlupf = 25;  // ms a frame has to spare
-
-enum class Programm { Kinder, Bahn, Lieder };
 
 // From frame ab on, for dauer frames: the body was (the player's craft for
 // "AreaMobil") kept on the body wohin plus versatz, with wohin's velocity.
@@ -85,39 +84,8 @@ struct GleichLaufFall {
     bool gewonnen;                      // the level won by frame 400
 };
 
-// Worlds of one program in a fresh data folder, as the program builds them.
-class SpielStandLauf : public FeldWeltTest {
+class SpielStandLauf : public SpielStandWelten {
 protected:
-    void WaehleProgramm(Programm programm) {
-        KopiereFahrzeugDatei();
-        std::filesystem::create_directories("Save");
-        CQLevelSpiel::SetzeFabrikZurueck();
-        lied = programm == Programm::Lieder;
-        switch (programm) {
-        case Programm::Kinder: SetzeEdition(&kinder); break;
-        case Programm::Bahn: SetzeEdition(&bahn); break;
-        case Programm::Lieder: SetzeEdition(&lieder); break;
-        }
-    }
-    void TearDown() override {
-        zweite.reset();
-        FeldWeltTest::TearDown();
-        SetzeEdition(nullptr);
-        CQLevelSpiel::SetzeFabrikZurueck();
-        MusikAn = false;
-    }
-
-    // A world on a headless window of the size the runs use, its keys and
-    // mouse from quelle.
-    std::unique_ptr<CQTamerixWelt> NeueWelt(SkriptEingabe& quelle) const {
-        auto w = std::make_unique<CQTamerixWelt>(KopflosesFenster(1280, 1024).release(), CQString("#1"));
-        if (lied) SetzeNotenSpieler(*w);
-        w->HolBefehle()->GibTastatur()->SetzQuelle(&quelle);
-        w->HolBefehle()->GibMaus()->SetzQuelle(&quelle);
-        w->GibFenster()->Fokus = true;  // the headless window has no focus of its own
-        return w;
-    }
-
     // One frame of the plan's frame k: an open dialog gets Enter (down in
     // one frame, up in the next), the plan's bodies are placed, then the
     // world steps.
@@ -141,12 +109,6 @@ protected:
         // time to spare, in both runs from their first frame on.
         if (CQTamerixSpielFeld* feld = w.HolSpielFeld()) feld->MessLast(kSchlupf);
         w.Schritt();
-    }
-
-    // The save of the world's game under name, as bytes.
-    static std::vector<uint8_t> Sichere(CQTamerixWelt& w, const char* name) {
-        EXPECT_TRUE(w.SichereSpielStand(CQString(name))) << name;
-        return LeseDatei(w.GesichertePfade.back().GibText());
     }
 
     // Where two saves part: the byte, the smallest stored object of the
@@ -203,11 +165,6 @@ protected:
         return text;
     }
 
-    const CQEditionKinder kinder;
-    const CQEditionBahn bahn;
-    const CQEditionLieder lieder;
-    bool lied = false;
-    std::unique_ptr<CQTamerixWelt> zweite;
 };
 
 class SpielStandGleichLauf : public SpielStandLauf, public ::testing::WithParamInterface<GleichLaufFall> {

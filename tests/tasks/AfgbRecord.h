@@ -15,15 +15,16 @@
 #include "tests/common/Bytes.h"
 #include "tests/common/SpeicherStream.h"
 
-// The base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg 1.
 // A task known to be of class T.
 template <class T>
 T& Als(CQAfgb& t) {
     return static_cast<T&>(t);
 }
 
-inline Bytes AfgbBasis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
+// The base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
+inline Bytes AfgbBasis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv,
+                       uint8_t erfolg = 1) {
+    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, erfolg}});
 }
 
 inline void PruefeAfgbRecord(const char* klasse, const std::function<void(CQAfgb&)>& fuelle,
@@ -59,4 +60,9 @@ struct AfgbRecordFall {
 class AfgbRecordTabelle : public ::testing::TestWithParam<AfgbRecordFall> {
 protected:
     void SetUp() override { RegistriereAlleKlassen(); }
+    // The check of this case.
+    void PruefeFall(bool nummern = true) const {
+        const AfgbRecordFall& f = GetParam();
+        PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, nummern);
+    }
 };

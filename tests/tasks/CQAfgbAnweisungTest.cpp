@@ -34,13 +34,9 @@
 #include "tests/common/KrachLog.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/tasks/AndockFeld.h"
 
 namespace {
-
-// Base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
-Bytes Basis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
-}
 
 // A point record: x, y, z, the rounded copies, flag, name, radius, speed,
 // direction, number.
@@ -55,25 +51,15 @@ const Bytes k1p5 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
 const Bytes k0p25 = {0, 0, 0, 0, 0, 0, 0xD0, 0x3F};
 const Bytes k2p5 = {0, 0, 0, 0, 0, 0, 0x04, 0x40};
 
-struct RecordFall {
-    const char* name;
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // fields apart from the defaults
-    Bytes erwartet;
-};
-
-class AnweisungRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using AnweisungRecord = AfgbRecordTabelle;
 
 }  // namespace
 
 // Each task comes from the factory with its defaults, writes its fields in
 // their order and reads them back to the same bytes.
 TEST_P(AnweisungRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                        a.Modus = 2;
                        a.Faellig = 40;
                    },
-                   Folge({Basis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text("Quelle"), Ganz(12), Text("Boot"),
+                   Folge({AfgbBasis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text("Quelle"), Ganz(12), Text("Boot"),
                           Ganz(13), Punkt(k100, kMinus2, 100, -2), k1p5, k0p25, Ganz(2), Ganz(40)})},
         RecordFall{"PosVekRiLeer", "CQAfgb_AnweisungAnMbl_PosVekRi", [](CQAfgb&) {},
-                   Folge({Basis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text(""), Ganz(0), Text(""), Ganz(0),
+                   Folge({AfgbBasis("AnweisungMbl_PosVekRi", 7, 66, 3, 1), Text(""), Ganz(0), Text(""), Ganz(0),
                           Punkt(Real(0.0), Real(0.0), 0, 0), Real(0.0), Real(0.0), Ganz(0), Ganz(0)})},
         RecordFall{"SetzTon", "CQAfgb_AnweisungAnMbl_Setz_Ton",
                    [](CQAfgb& t) {
@@ -106,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ZielId = 301;
                        a.Ton = "C4";
                    },
-                   Folge({Basis("AnweisungMbl_Setz_Ton", 7, 67, 3, 1), Text("Q"), Ganz(300), Text("Z"), Ganz(301),
+                   Folge({AfgbBasis("AnweisungMbl_Setz_Ton", 7, 67, 3, 1), Text("Q"), Ganz(300), Text("Z"), Ganz(301),
                           Text("C4")})},
         RecordFall{"SetzInfo", "CQAfgb_AnweisungAnMbl_Setz_Info",
                    [](CQAfgb& t) {
@@ -117,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                        a.Text = "Hallo";
                        a.InfoNr = 2;
                    },
-                   Folge({Basis("AnweisungMbl_Setz_Info", 7, 68, 3, 1), Text("Q"), Ganz(0), Text("Z"), Ganz(5),
+                   Folge({AfgbBasis("AnweisungMbl_Setz_Info", 7, 68, 3, 1), Text("Q"), Ganz(0), Text("Z"), Ganz(5),
                           Text("Hallo"), Ganz(2)})},
         RecordFall{"BonusLeer", "CQAfgb_Bonus", [](CQAfgb&) {},
-                   Folge({Basis("Bonus", 7, 80, 3, 1), Ganz(-1), Text(""), Ganz(0)})},
+                   Folge({AfgbBasis("Bonus", 7, 80, 3, 1), Ganz(-1), Text(""), Ganz(0)})},
         RecordFall{"Bonus", "CQAfgb_Bonus",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Bonus>(t);
@@ -128,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "AreaMobil";
                        a.ObjektId = 256;
                    },
-                   Folge({Basis("Bonus", 7, 80, 3, 1), Ganz(25), Text("AreaMobil"), Ganz(256)})},
+                   Folge({AfgbBasis("Bonus", 7, 80, 3, 1), Ganz(25), Text("AreaMobil"), Ganz(256)})},
         RecordFall{"Malus", "CQAfgb_Malus",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Malus>(t);
@@ -136,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "M";
                        a.Aktiv = 0;
                    },
-                   Folge({Basis("Malus", 7, 81, 3, 0), Ganz(-30), Text("M"), Ganz(0)})},
+                   Folge({AfgbBasis("Malus", 7, 81, 3, 0), Ganz(-30), Text("M"), Ganz(0)})},
         RecordFall{"MarkObjekt", "CQAfgb_MarkObjekt",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_MarkObjekt>(t);
@@ -144,33 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
                        a.ObjektName = "Fels";
                        a.ObjektId = 0xFFFFFFFEu;
                    },
-                   Folge({Basis("MarkObjekt", 7, 78, 3, 1), Ganz(125), Text("Fels"), Ganz(-2)})},
+                   Folge({AfgbBasis("MarkObjekt", 7, 78, 3, 1), Ganz(125), Text("Fels"), Ganz(-2)})},
         RecordFall{"Explosion", "CQAfgb_Explosion",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_Explosion>(t);
                        a.ObjektName = "Bombe";
                        a.ObjektId = 999;
                    },
-                   Folge({Basis("Explosion", 7, 63, 3, 1), Text("Bombe"), Ganz(999)})},
+                   Folge({AfgbBasis("Explosion", 7, 63, 3, 1), Text("Bombe"), Ganz(999)})},
         RecordFall{"MachKrach", "CQAfgb_MachKrach", [](CQAfgb& t) { Als<CQAfgb_MachKrach>(t).KlangName = "Diingg1"; },
-                   Folge({Basis("MachKrach", 7, 62, 3, 1), Text("Diingg1")})},
+                   Folge({AfgbBasis("MachKrach", 7, 62, 3, 1), Text("Diingg1")})},
         RecordFall{"StoppenAuf", "CQAfgb_ObjekteStoppenAuf",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_ObjekteStoppenAuf>(t);
                        a.KlassenWort = "PLANETEN";
                        a.Geschwindigkeit = 2.5;
                    },
-                   Folge({Basis("ObjekteStoppenAuf", 7, 71, 3, 1), Text("PLANETEN"), k2p5})},
+                   Folge({AfgbBasis("ObjekteStoppenAuf", 7, 71, 3, 1), Text("PLANETEN"), k2p5})},
         RecordFall{"Teleport", "CQAfgb_ObjekteTeleport",
                    [](CQAfgb& t) { Als<CQAfgb_ObjekteTeleport>(t).KlassenWort = "JEDEN"; },
-                   Folge({Basis("ObjekteTeleport", 7, 72, 3, 1), Text("JEDEN")})},
+                   Folge({AfgbBasis("ObjekteTeleport", 7, 72, 3, 1), Text("JEDEN")})},
         RecordFall{"ZielKreisInInfo2", "CQAfgb_ZielKreis_In_Info2",
                    [](CQAfgb& t) {
                        auto& a = Als<CQAfgb_ZielKreis_In_Info2>(t);
                        a.ObjektName = "Kreis";
                        a.Modus = "AUS";
                    },
-                   Folge({Basis("Warten", 7, 49, 3, 1), Text("Kreis"), Text("AUS")})}),
+                   Folge({AfgbBasis("Warten", 7, 49, 3, 1), Text("Kreis"), Text("AUS")})}),
     [](const auto& info) { return FallName(info.param.name); });
 
 // Every add operation appends one task with the next number and its
@@ -272,45 +258,22 @@ namespace {
 
 // A 10000 x 10000 field; the list's owner "Halter" near its corner, out of
 // the way of the points the tests place.
-class Anweisung : public FeldWeltTest {
+class Anweisung : public HalterFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
+        HalterFeld::SetUp();
+        if (HasFatalFailure()) return;
         // A world without window starts without a player profile.
         if (!welt->pSpieler) welt->pSpieler = new CQSpieler(welt.get(), CQString(""), CQString("Test"));
-        halter = Craft("Halter", 100.0, 100.0);
-        liste = halter->GibAufgaben();
+        HalterBei(100.0, 100.0);
     }
 
-    CQAreaMbl* Craft(const char* name, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
-    }
-    CQAreaGrv* Koerper(const char* name, int32_t typus, double x, double y, double radius = 50.0) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), radius, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeName(CQString(name));
-        g->SetzePosition(CQPunkt(x, y));
-        return g;
-    }
-    // One step of the task on the owner's list, by its kind.
-    bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
     // The point at percentages of the owner's visible rectangle.
     CQPunkt Sicht(double px, double py) const {
         const CQPunkt e = area->GibSichtEcke();
         const CQPunkt g = area->GibSichtGroesse();
         return CQPunkt(e.X() + g.X() * px / 100.0, e.Y() + g.Y() * py / 100.0);
     }
-
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* halter = nullptr;
-    CQAufgaben* liste = nullptr;
 };
 
 // ------------------------------------------------------- Bonus and Malus

@@ -25,17 +25,8 @@ namespace {
 
 Bytes Punkt(double x, double y) { return RecordVon(CQPunkt(x, y)); }
 
-struct RecordFall {
-    const char* name;
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // null: the defaults
-    Bytes erwartet;
-};
-
-class AuftragRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using AuftragRecord = AfgbRecordTabelle;
 
 template <class T>
 std::function<void(CQAfgb&)> Fuelle(std::function<void(T&)> f) {
@@ -47,8 +38,7 @@ std::function<void(CQAfgb&)> Fuelle(std::function<void(T&)> f) {
 // From the factory with the kind's defaults, or with distinct values, the
 // task writes the literal bytes and reads them back to the same.
 TEST_P(AuftragRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,8 +42,7 @@ using SpielerRecord = AfgbRecordTabelle;
 }  // namespace
 
 TEST_P(SpielerRecord, HinUndZurueckByteGenau) {
-    const AfgbRecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,19 +100,15 @@ protected:
         AndockFeld::SetUp();
         if (!welt->pBefehle) welt->pBefehle = new CQBefehle(welt.get());
         befehle = welt->pBefehle;
-        halter = Craft("Halter", 5000.0, 5000.0);
-        liste = halter->GibAufgaben();
+        HalterBei(5000.0, 5000.0);
         reg->HolKmmnds()->Leere();
     }
 
-    bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
     bool Gescheitert() const {
         return !reg->IstLevelErfolg() && area->HolLevelFertig() && area->HolLevelFertig()->GibVorgabe() == -1;
     }
 
     CQBefehle* befehle = nullptr;
-    CQAreaMbl* halter = nullptr;
-    CQAufgaben* liste = nullptr;
 };
 
 // The two count waits behave alike; the key wait reads the keyboard.

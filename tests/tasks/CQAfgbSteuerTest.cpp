@@ -29,65 +29,52 @@
 #include "tests/common/FeldWeltTest.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/tasks/AfgbRecord.h"
+#include "tests/tasks/AndockFeld.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQInfo.h"
 
 namespace {
 
-// Base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
-Bytes Basis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, 1}});
-}
-
 // ------------------------------------------------------------------ records
 
-struct RecordFall {
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // fields apart from the defaults
-    Bytes erwartet;
-};
-
-class SteuerRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using SteuerRecord = AfgbRecordTabelle;
 
 }  // namespace
 
 // Each task comes from the factory with its defaults, writes its fields in
 // their order and reads them back to the same bytes.
 TEST_P(SteuerRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet);
+    PruefeFall();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Aufgaben, SteuerRecord,
     ::testing::Values(
-        RecordFall{"CQAfgb_LevelFertig", [](CQAfgb& t) { static_cast<CQAfgb_LevelFertig&>(t).FertigCode = -2; },
-                   Folge({Basis("LevelFertig", 7, 3, 3, 1), Ganz(-2)})},
-        RecordFall{"CQAfgb_Exodus",
+        RecordFall{"LevelFertig", "CQAfgb_LevelFertig", [](CQAfgb& t) { static_cast<CQAfgb_LevelFertig&>(t).FertigCode = -2; },
+                   Folge({AfgbBasis("LevelFertig", 7, 3, 3, 1), Ganz(-2)})},
+        RecordFall{"Exodus", "CQAfgb_Exodus",
                    [](CQAfgb& t) {
                        auto& e = static_cast<CQAfgb_Exodus&>(t);
                        e.ObjektName = "Fels";
                        e.ObjektId = 300;
                    },
-                   Folge({Basis("Exodus", 7, 64, 3, 1), Text("Fels"), Ganz(300)})},
-        RecordFall{"CQAfgb_Exodusion",
+                   Folge({AfgbBasis("Exodus", 7, 64, 3, 1), Text("Fels"), Ganz(300)})},
+        RecordFall{"Exodusion", "CQAfgb_Exodusion",
                    [](CQAfgb& t) {
                        auto& e = static_cast<CQAfgb_Exodusion&>(t);
                        e.ObjektName = "Boot";
                        e.Aktiv = 0;
                    },
-                   Folge({Basis("Exodusion", 7, 65, 3, 0), Text("Boot"), Ganz(0)})},
-        RecordFall{"CQAfgb_Zerstorung",
+                   Folge({AfgbBasis("Exodusion", 7, 65, 3, 0), Text("Boot"), Ganz(0)})},
+        RecordFall{"Zerstorung", "CQAfgb_Zerstorung",
                    [](CQAfgb& t) {
                        auto& z = static_cast<CQAfgb_Zerstorung&>(t);
                        z.ObjektName = "Z";
                        z.ObjektId = -5;
                    },
-                   Folge({Basis("Zerstorung", 7, 69, 3, 1), Text("Z"), Ganz(-5)})},
-        RecordFall{"CQAfgb_Umkreisung",
+                   Folge({AfgbBasis("Zerstorung", 7, 69, 3, 1), Text("Z"), Ganz(-5)})},
+        RecordFall{"Umkreisung", "CQAfgb_Umkreisung",
                    [](CQAfgb& t) {
                        auto& u = static_cast<CQAfgb_Umkreisung&>(t);
                        u.ObjektName = "Mond";
@@ -98,63 +85,41 @@ INSTANTIATE_TEST_SUITE_P(
                        u.BahnWinkel = 0.5;
                        u.BahnGeschw = -2.0;
                    },
-                   Folge({Basis("Umkreisung", 7, 70, 3, 1), Text("Mond"), Text("Erde"), Ganz(11), Ganz(12),
+                   Folge({AfgbBasis("Umkreisung", 7, 70, 3, 1), Text("Mond"), Text("Erde"), Ganz(11), Ganz(12),
                           {0, 0, 0, 0, 0, 0, 0x59, 0x40}, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F},
                           {0, 0, 0, 0, 0, 0, 0x00, 0xC0}})},
-        RecordFall{"CQAfgb_DialogStarten",
+        RecordFall{"DialogStarten", "CQAfgb_DialogStarten",
                    [](CQAfgb& t) {
                        auto& d = static_cast<CQAfgb_DialogStarten&>(t);
                        d.DialogNr = 10;
                        d.DialogText = "Hallo";
                    },
-                   Folge({Basis("DialogStarten", 7, 76, 3, 1), Ganz(10), Text("Hallo")})},
-        RecordFall{"CQAfgb_Befehl", [](CQAfgb& t) { static_cast<CQAfgb_Befehl&>(t).BefehlNr = 216; },
-                   Folge({Basis("Befehl", 7, 77, 3, 1), Ganz(216)})}),
-    [](const auto& info) { return FallName(std::string(info.param.klasse).substr(7)); });
+                   Folge({AfgbBasis("DialogStarten", 7, 76, 3, 1), Ganz(10), Text("Hallo")})},
+        RecordFall{"Befehl", "CQAfgb_Befehl", [](CQAfgb& t) { static_cast<CQAfgb_Befehl&>(t).BefehlNr = 216; },
+                   Folge({AfgbBasis("Befehl", 7, 77, 3, 1), Ganz(216)})}),
+    [](const auto& info) { return FallName(info.param.name); });
 
 namespace {
 
 // ------------------------------------------------------------------- steps
 
 // A 10000 x 10000 field, the list's owner "Halter" in the middle.
-class Steuer : public FeldWeltTest {
+class Steuer : public AndockFeld {
 protected:
     void SetUp() override {
-        FeldWeltTest::SetUp();
-        BaueFensterloseWelt(CQPunkt(10000.0, 10000.0));
-        OhneRelativitaet(*area);
-        reg = area->HolAreaObj();
-        ASSERT_NE(reg, nullptr);
-        if (!welt->pInfo) welt->pInfo = new CQInfo(welt.get());
-        halter = Craft("Halter", 5000.0, 5000.0);
-        liste = halter->GibAufgaben();
+        AndockFeld::SetUp();
+        HalterBei(5000.0, 5000.0);
     }
 
-    CQAreaMbl* Craft(const char* name, double x, double y) {
-        auto* m = new CQAreaMbl(area.get(), 2, CQString("AREAMOBIL"));
-        m->SetzeName(CQString(name));
-        m->SetzePosition(CQPunkt(x, y));
-        return m;
+    // The circling of objekt round zentral: radius, start angle, speed.
+    static void Umkreise(CQAfgb_Umkreisung& t, const char* objekt, const char* zentral, double radius = 0.0,
+                         double winkel = 0.0, double geschw = 0.0) {
+        t.ObjektName = objekt;
+        t.ZentralName = zentral;
+        t.BahnRadius = radius;
+        t.BahnWinkel = winkel;
+        t.BahnGeschw = geschw;
     }
-    CQAreaGrv* Koerper(const char* name, int32_t typus, double x, double y) {
-        auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), 50.0, 1.0);
-        g->SetzeTypus(typus);
-        g->SetzeName(CQString(name));
-        g->SetzePosition(CQPunkt(x, y));
-        return g;
-    }
-    // One step of the task on the owner's list; true when it was one of
-    // the control kinds.
-    bool Schritt(CQAfgb& t) { return SteuerSchritt(*liste, t); }
-    // Newest line of the message log; "-" when the log is empty.
-    std::string Meldung(int32_t i = 0) const {
-        const CQString* z = welt->HolInfo()->GibZeile(i);
-        return z ? z->GibText() : std::string("-");
-    }
-
-    CQTamerixAreaObj* reg = nullptr;
-    CQAreaMbl* halter = nullptr;
-    CQAufgaben* liste = nullptr;
 };
 
 // EXODUS of the various bodies: the exit counted by kind, with the flags.
@@ -284,10 +249,7 @@ TEST_F(Steuer, UmkreisungRueckt005ProFrameVor) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnRadius = 100.0;
-    t.BahnGeschw = 5.0;
+    Umkreise(t, "Mond", "Mitte", 100.0, 0.0, 5.0);
     for (int frame = 0; frame < 3; ++frame) {
         const double vorher = t.BahnWinkel;
         EXPECT_TRUE(Schritt(t));
@@ -307,10 +269,7 @@ TEST_F(Steuer, UmkreisungOhneGeschwindigkeitFaehrtMit) {
     mitte->SetzeRichtung(1.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnRadius = 50.0;
-    t.BahnWinkel = 0.5;
+    Umkreise(t, "Mond", "Mitte", 50.0, 0.5);
     EXPECT_TRUE(Schritt(t));
     EXPECT_NEAR(mond->GibPosition().X(), 3000.0 + 50.0 * std::cos(1.5), 1e-9);
     EXPECT_NEAR(mond->GibPosition().Y(), 3000.0 + 50.0 * std::sin(1.5), 1e-9);
@@ -325,10 +284,7 @@ TEST_F(Steuer, UmkreisungMitRadiusNullBehaeltDenWinkel) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAreaMbl* mond = Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung t;
-    t.ObjektName = "Mond";
-    t.ZentralName = "Mitte";
-    t.BahnWinkel = 0.25;
-    t.BahnGeschw = 5.0;
+    Umkreise(t, "Mond", "Mitte", 0.0, 0.25, 5.0);
     EXPECT_TRUE(Schritt(t));
     EXPECT_EQ(t.BahnWinkel, 0.25);
     EXPECT_DOUBLE_EQ(mond->GibPosition().X(), 3000.0);
@@ -341,8 +297,7 @@ TEST_F(Steuer, UmkreisungMitRadiusNullBehaeltDenWinkel) {
 TEST_F(Steuer, UmkreisungOhneKoerperGibtAuf) {
     Koerper("Mitte", CQMobGeo::TypPlanet, 3000.0, 3000.0);
     CQAfgb_Umkreisung ohneObjekt;
-    ohneObjekt.ObjektName = "Niemand";
-    ohneObjekt.ZentralName = "Mitte";
+    Umkreise(ohneObjekt, "Niemand", "Mitte");
     ohneObjekt.ZentralId = 77;
     EXPECT_TRUE(Schritt(ohneObjekt));
     EXPECT_EQ(ohneObjekt.ZentralId, 0);
@@ -351,8 +306,7 @@ TEST_F(Steuer, UmkreisungOhneKoerperGibtAuf) {
 
     Craft("Mond", 100.0, 100.0);
     CQAfgb_Umkreisung ohneMitte;
-    ohneMitte.ObjektName = "Mond";
-    ohneMitte.ZentralName = "Niemand";
+    Umkreise(ohneMitte, "Mond", "Niemand");
     EXPECT_TRUE(Schritt(ohneMitte));
     EXPECT_NE(ohneMitte.ObjektId, 0);
     EXPECT_EQ(ohneMitte.Aktiv, 0);

@@ -33,40 +33,24 @@
 
 namespace {
 
-// Base record of a task: display word, Nr, Art, Schritte, Aktiv, Erfolg.
-Bytes Basis(const std::string& wort, int32_t nr, int32_t art, int32_t schritte, uint8_t aktiv,
-            uint8_t erfolg = 1) {
-    return Folge({Text(wort), Ganz(nr), Ganz(art), Ganz(schritte), {aktiv, erfolg}});
-}
-
 // ------------------------------------------------------------------ records
 
-struct RecordFall {
-    const char* name;
-    const char* klasse;
-    std::function<void(CQAfgb&)> fuelle;  // nothing: the defaults
-    Bytes erwartet;
-};
-
-class WartenRecord : public ::testing::TestWithParam<RecordFall> {
-protected:
-    void SetUp() override { RegistriereAlleKlassen(); }
-};
+using RecordFall = AfgbRecordFall;
+using WartenRecord = AfgbRecordTabelle;
 
 }  // namespace
 
 // From the factory with its defaults, the fields in their order, and read
 // back to the same bytes.
 TEST_P(WartenRecord, HinUndZurueckByteGenau) {
-    const RecordFall& f = GetParam();
-    PruefeAfgbRecord(f.klasse, f.fuelle, f.erwartet, f.fuelle != nullptr);
+    PruefeFall(GetParam().fuelle != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Aufgaben, WartenRecord,
     ::testing::Values(
         RecordFall{"ZielKreisStandard", "CQAfgb_ZielKreis", nullptr,
-                   Folge({Basis("ZielKreis", 0, 48, 0, 1), Text(""), Text("AKTIV"), Ganz(0), Ganz(0), {0}})},
+                   Folge({AfgbBasis("ZielKreis", 0, 48, 0, 1), Text(""), Text("AKTIV"), Ganz(0), Ganz(0), {0}})},
         RecordFall{"ZielKreis", "CQAfgb_ZielKreis",
                    [](CQAfgb& t) {
                        auto& z = Als<CQAfgb_ZielKreis>(t);
@@ -76,22 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                        z.ZaehlerPlus = -3;
                        z.Ein = 1;
                    },
-                   Folge({Basis("ZielKreis", 7, 48, 3, 1), Text("__ZIEL.1__"), Text("ADDZAHLER"), Ganz(45),
+                   Folge({AfgbBasis("ZielKreis", 7, 48, 3, 1), Text("__ZIEL.1__"), Text("ADDZAHLER"), Ganz(45),
                           {0xFD, 0xFF, 0xFF, 0xFF}, {1}})},
         RecordFall{"ZielKreisFertig", "CQAfgb_ZielKreisFertig",
                    [](CQAfgb& t) { Als<CQAfgb_ZielKreisFertig>(t).ObjektName = "Z"; },
-                   Folge({Basis("ZielKreisFertig", 7, 50, 3, 1), Text("Z")})},
+                   Folge({AfgbBasis("ZielKreisFertig", 7, 50, 3, 1), Text("Z")})},
         RecordFall{"KollisionStandard", "CQAfgb_WartenAufKollision", nullptr,
-                   Folge({Basis("WartenAufKollision", 0, 44, 0, 1), Text(""), Ganz(0)})},
+                   Folge({AfgbBasis("WartenAufKollision", 0, 44, 0, 1), Text(""), Ganz(0)})},
         RecordFall{"Kollision", "CQAfgb_WartenAufKollision",
                    [](CQAfgb& t) {
                        auto& w = Als<CQAfgb_WartenAufKollision>(t);
                        w.ObjektName = "Fels";
                        w.ObjektId = 0x01020304u;
                    },
-                   Folge({Basis("WartenAufKollision", 7, 44, 3, 1), Text("Fels"), {4, 3, 2, 1}})},
+                   Folge({AfgbBasis("WartenAufKollision", 7, 44, 3, 1), Text("Fels"), {4, 3, 2, 1}})},
         RecordFall{"InnerhalbStandard", "CQAfgb_WartenAufInnerhalb", nullptr,
-                   Folge({Basis("WartenAufInnerhalb", 0, 45, 0, 1), Text(""), Text(""), Ganz(0), Ganz(1),
+                   Folge({AfgbBasis("WartenAufInnerhalb", 0, 45, 0, 1), Text(""), Text(""), Ganz(0), Ganz(1),
                           Ganz(1), Ganz(0), Ganz(0), Ganz(0), {0}})},
         RecordFall{"Innerhalb", "CQAfgb_WartenAufInnerhalb",
                    [](CQAfgb& t) {
@@ -107,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                        w.Bereit = 1;
                        w.Erfolg = 0;
                    },
-                   Folge({Basis("WartenAufInnerhalb", 7, 45, 3, 1, 0), Text("Pilot"), Text("x"),
+                   Folge({AfgbBasis("WartenAufInnerhalb", 7, 45, 3, 1, 0), Text("Pilot"), Text("x"),
                           {0x2C, 0x01, 0, 0}, Ganz(10), Ganz(4), Ganz(50), Ganz(60), Ganz(40), {1}})},
         RecordFall{"ImA1Radar", "CQAfgb_WartenAufImA1Radar",
                    [](CQAfgb& t) {
@@ -117,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.HalteSchritte = 2;
                        w.HalteRest = 0;
                    },
-                   Folge({Basis("WartenAufImA1Radar", 7, 46, 3, 1), Text("Sonne"), Text(""), {0, 1, 0, 0},
+                   Folge({AfgbBasis("WartenAufImA1Radar", 7, 46, 3, 1), Text("Sonne"), Text(""), {0, 1, 0, 0},
                           Ganz(2), Ganz(0)})},
         RecordFall{"AusserhalbStandard", "CQAfgb_WartenAufAusserhalb", nullptr,
-                   Folge({Basis("WartenAufAusserhalb", 0, 47, 0, 1), Text(""), Text(""), Ganz(0), Ganz(1),
+                   Folge({AfgbBasis("WartenAufAusserhalb", 0, 47, 0, 1), Text(""), Text(""), Ganz(0), Ganz(1),
                           Ganz(1)})},
         RecordFall{"KKugTreffer", "CQAfgb_WartenAufKKugTreffer",
                    [](CQAfgb& t) {
@@ -131,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.TrefferBisher = 2;
                        w.ObjektId = 999;
                    },
-                   Folge({Basis("WartenAufKKugTreffer", 7, 55, 3, 1), Text("Ziel"), Text("i"), Ganz(5), Ganz(2),
+                   Folge({AfgbBasis("WartenAufKKugTreffer", 7, 55, 3, 1), Text("Ziel"), Text("i"), Ganz(5), Ganz(2),
                           {0xE7, 0x03, 0, 0}})},
         RecordFall{"KeineObjekteInnerhalbStandard", "CQAfgb_WartenAufKeineObjekteInnerhalb", nullptr,
-                   Folge({Basis("WartenAufKeineObjekteInnerhalb", 0, 52, 0, 1), Text(""), Text(""), Ganz(1),
+                   Folge({AfgbBasis("WartenAufKeineObjekteInnerhalb", 0, 52, 0, 1), Text(""), Text(""), Ganz(1),
                           Ganz(1), Ganz(-1), Ganz(-1), {0}})},
         RecordFall{"ObjekteInnerhalb", "CQAfgb_WartenAufObjekteInnerhalb",
                    [](CQAfgb& t) {
@@ -146,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.ObjektArt = 1003;
                        w.Ergebnis = 1;
                    },
-                   Folge({Basis("WartenAufObjekteInnerhalb", 7, 51, 3, 1), Text("ERKUNDER"), Text(""), Ganz(3),
+                   Folge({AfgbBasis("WartenAufObjekteInnerhalb", 7, 51, 3, 1), Text("ERKUNDER"), Text(""), Ganz(3),
                           Ganz(2), Ganz(2), {0xEB, 0x03, 0, 0}, {1}})},
         RecordFall{"ObjekteAusserhalbStandard", "CQAfgb_WartenAufObjekteAusserhalb", nullptr,
-                   Folge({Basis("WartenAufObjekteAusserhalb", 0, 53, 0, 1), Text(""), Text(""), Ganz(1), Ganz(1),
+                   Folge({AfgbBasis("WartenAufObjekteAusserhalb", 0, 53, 0, 1), Text(""), Text(""), Ganz(1), Ganz(1),
                           Ganz(-1), Ganz(-1), {0}})},
         RecordFall{"ObjektZahl", "CQAfgb_WartenAufObjektZahl",
                    [](CQAfgb& t) {
@@ -157,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                        w.Kategorie = "AREA_KUGEL";
                        w.Zahl = 12;
                    },
-                   Folge({Basis("WartenAufObjektZahl", 7, 21, 3, 1), Text("AREA_KUGEL"), Ganz(12)})}),
+                   Folge({AfgbBasis("WartenAufObjektZahl", 7, 21, 3, 1), Text("AREA_KUGEL"), Ganz(12)})}),
     [](const ::testing::TestParamInfo<RecordFall>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------ add operations
@@ -276,12 +260,29 @@ protected:
         SetzeEdition(nullptr);
         FeldWeltTest::TearDown();
     }
+    // The default edition works cargo circles; the level game has none.
+    void SetzeFrachtKreise(bool an) {
+        if (!an) SetzeEdition(&bahn);
+    }
 
     CQAreaMbl* NeuerKreis(const char* name, const CQPunkt& wo) {
         return reg->AddAreaMbl(0, CQString("ZIELKREIS75"), CQString(name), false, wo, 0.0, 0.0, 0);
     }
     CQAreaMbl* NeuesMbl(const char* name, const CQPunkt& wo) {
         return reg->AddAreaMbl(2, CQString("AREAMOBIL"), CQString(name), false, wo, 0.0, 0.0, 0);
+    }
+    // A cargo circle and a body, kept in lager and fracht.
+    void LagerUndFracht(const char* lagerName, const CQPunkt& lagerOrt, const char* frachtName,
+                        const CQPunkt& frachtOrt) {
+        lager = NeuerKreis(lagerName, lagerOrt);
+        fracht = NeuesMbl(frachtName, frachtOrt);
+        ASSERT_TRUE(lager && fracht);
+    }
+    // The pilot tows the cargo body, which is put back at wo.
+    void Schleppe(const CQPunkt& wo) {
+        pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
+        ASSERT_TRUE(fracht->IstGekoppelt());
+        fracht->SetzePosition(wo);
     }
     // n steps of the body's list; the count of steps until its first task
     // was done, or -1.
@@ -299,9 +300,12 @@ protected:
     }
 
     static inline const CQPunkt kMitte{1000.0, 1000.0};
+    const CQEditionBahn bahn;
     CQTamerixAreaObj* reg = nullptr;
     CQAreaMbl* kreis = nullptr;
     CQAreaMbl* pilot = nullptr;
+    CQAreaMbl* lager = nullptr;
+    CQAreaMbl* fracht = nullptr;
 };
 
 struct HalteFall {
@@ -407,14 +411,9 @@ class WartenSchlepp : public WartenImFeld, public ::testing::WithParamInterface<
 // becomes the remembered object. The level game has no cargo circles.
 TEST_P(WartenSchlepp, SchleppeZuerstAbwerfen) {
     const SchleppFall& f = GetParam();
-    const CQEditionBahn bahn;  // the level game: no cargo circles
-    if (!f.frachtKreise) SetzeEdition(&bahn);
-    CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(2000.0, 1000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(2000.0, 1010.0));
-    ASSERT_TRUE(lager && fracht);
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2000.0, 1010.0));
+    SetzeFrachtKreise(f.frachtKreise);
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__Lager__", CQPunkt(2000.0, 1000.0), "aaKisteaa", CQPunkt(2000.0, 1010.0)));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(CQPunkt(2000.0, 1010.0)));
 
     lager->GibAufgaben()->NeuWartenAufInnerhalb("aaKisteaa", 0, 0, 0, 0, 1);
     EXPECT_EQ(Schritte(lager, 5), f.schritte);
@@ -432,9 +431,7 @@ TEST_F(WartenImFeld, FrachtKreisZiehtLeitLinie) {
     welt.reset();
     ASSERT_TRUE(BaueWelt(800, 600, 1.0, CQPunkt(4000.0, 4000.0), true));
     reg = area->HolAreaObj();
-    CQAreaMbl* lager = NeuerKreis("__Lager__", CQPunkt(1000.0, 1000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaKisteaa", CQPunkt(1500.0, 1000.0));
-    ASSERT_TRUE(lager && fracht);
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__Lager__", CQPunkt(1000.0, 1000.0), "aaKisteaa", CQPunkt(1500.0, 1000.0)));
     lager->GibAufgaben()->NeuWartenAufInnerhalb("aaKisteaa", 0, 0, 0, 0, 1);
     welt->GibZeichnen()->RuckSetzen();
     lager->GibAufgaben()->Schritt();
@@ -543,11 +540,8 @@ class WartenLieferung : public WartenImFeld, public ::testing::WithParamInterfac
 // of the field.
 TEST_P(WartenLieferung, NurDiePassendeFracht) {
     const LieferFall& f = GetParam();
-    const CQEditionBahn bahn;  // the level game: no cargo circles
-    if (!f.frachtKreise) SetzeEdition(&bahn);
-    CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
-    CQAreaMbl* fracht = NeuesMbl(f.fracht, CQPunkt(2010.0, 2000.0));
-    ASSERT_TRUE(lager && fracht);
+    SetzeFrachtKreise(f.frachtKreise);
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__?Erz.Lager", CQPunkt(2000.0, 2000.0), f.fracht, CQPunkt(2010.0, 2000.0)));
     lager->GibAufgaben()->NeuWartenAufObjekteInnerhalb("JEDEN", 0, 1);
     EXPECT_EQ(Schritte(lager, 5) == 1, f.endet);
     EXPECT_EQ(fracht->IstExodusion(), f.endet && f.frachtKreise);
@@ -561,11 +555,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LieferFall>& i) { return std::string(i.param.name); });
 
 TEST_F(WartenImFeld, GeschleppteFrachtWirdErstAbgeworfen) {
-    CQAreaMbl* lager = NeuerKreis("__?Erz.Lager", CQPunkt(2000.0, 2000.0));
-    CQAreaMbl* fracht = NeuesMbl("aaErz.Fracht", CQPunkt(2010.0, 2000.0));
-    pilot->KoppleMitDaten(fracht, 30.0, 0.0, 0.0, false, false, false, false, false);
-    ASSERT_TRUE(fracht->IstGekoppelt());
-    fracht->SetzePosition(CQPunkt(2010.0, 2000.0));
+    ASSERT_NO_FATAL_FAILURE(LagerUndFracht("__?Erz.Lager", CQPunkt(2000.0, 2000.0),
+                                           "aaErz.Fracht", CQPunkt(2010.0, 2000.0)));
+    ASSERT_NO_FATAL_FAILURE(Schleppe(CQPunkt(2010.0, 2000.0)));
     lager->GibAufgaben()->NeuWartenAufObjekteInnerhalb("JEDEN", 0, 1);
     EXPECT_EQ(Schritte(lager, 1), -1);
     EXPECT_FALSE(fracht->IstGekoppelt());
