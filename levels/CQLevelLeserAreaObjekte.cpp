@@ -14,6 +14,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "levels/CQLevelLeserArea.h"
+#include "levels/UmlaufLage.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQSpielPhysik.h"
 
@@ -194,17 +195,10 @@ Bahn SetzeAufUmlaufBahn(CQMobile& objekt, const CQString& bezugName, Felder& fel
 
     const double v = bezug->GibGeschwindigkeit();
     const double phi = bezug->GibRichtung();
-    double beta = 0.0;
-    double gamma = 0.0;
-    if (d < 0.0) {
-        d = -d;
-        beta = WinkelNorm(phi - alpha);
-        gamma = beta - kPi / 2.0;
-    } else {
-        beta = WinkelNorm(phi + alpha);
-        gamma = beta + kPi / 2.0;
-    }
-    gamma = WinkelNorm(gamma);
+    const UmlaufLage u = UmlaufLageVon(phi, alpha, d, WinkelNorm);
+    d = u.abstand;
+    const double beta = u.lage;
+    const double gamma = u.bewegung;
     // The orbit speeds divide by the distance.
     const CQSpielPhysik* physik = l.area.HolSpielPhysik();
     if (!physik || !(d > 0.0) || !std::isfinite(d)) return Bahn::Unveraendert;

@@ -16,6 +16,7 @@
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "levels/CQLevelLeserArea.h"
+#include "levels/UmlaufLage.h"
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
@@ -82,6 +83,23 @@ CQTamerixArea* AreaVon(const CQTamerixWelt* welt) {
     return welt ? dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld()) : nullptr;
 }
 
+// The area, its registry and the object a line's value names in its first
+// field, with the fields after the name; no object when any is missing.
+struct ZeilenObjekt {
+    CQTamerixArea* area = nullptr;
+    CQTamerixAreaObj* reg = nullptr;
+    CQMobile* objekt = nullptr;
+    Felder f;
+};
+
+ZeilenObjekt FindeZeilenObjekt(const CQTamerixWelt* welt, CQString wert) {
+    wert.TrimRight();
+    ZeilenObjekt z{AreaVon(welt), nullptr, nullptr, Felder(wert)};
+    z.reg = z.area ? z.area->HolAreaObj() : nullptr;
+    if (z.reg) z.objekt = z.reg->FindeObjekt(z.f.Naechstes());
+    return z;
+}
+
 // The key of a line: between the first "." and the first "=".
 CQString SchluesselTeil(const CQString& zeile) {
     const int32_t punkt = zeile.Find(".");
@@ -143,18 +161,10 @@ void UmlaufBahn(CQMobile* a, CQMobile* b, double winkel, double abstand, double 
     if (!physik) return;
     const CQPunkt mitte = b->GibPosition();
     const double phi = b->GibRichtung();
-    double d = abstand;
-    double beta = 0.0;
-    double gamma = 0.0;
-    if (d < 0.0) {
-        d = -d;
-        beta = ImKreis(phi - winkel);
-        gamma = beta - kPi / 2.0;
-    } else {
-        beta = ImKreis(winkel + phi);
-        gamma = beta + kPi / 2.0;
-    }
-    gamma = ImKreis(gamma);
+    const UmlaufLage u = UmlaufLageVon(phi, winkel, abstand, ImKreis);
+    const double d = u.abstand;
+    const double beta = u.lage;
+    const double gamma = u.bewegung;
     // No orbit about a point or without mass: both stay as they are.
     if (!(d > 0.0) || a->GibEigenMasse() + b->GibEigenMasse() == 0.0) return;
     b->BerechneGammaFaktor(0.0);
@@ -179,14 +189,12 @@ void UmlaufBahn(CQMobile* a, CQMobile* b, double winkel, double abstand, double 
 // ---------------------------------------------------------- RUSTUNG.
 
 void CQLevelLeserArea::LeseRuestungsZeile(const CQString& zeile) {
-    CQTamerixArea* area = AreaVon(Welt);
-    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg) return;
-    CQString wert = HoleText(zeile);
-    wert.TrimRight();
-    Felder f(wert);
-    CQMobile* objekt = reg->FindeObjekt(f.Naechstes());
-    if (!objekt) return;
+    ZeilenObjekt z = FindeZeilenObjekt(Welt, HoleText(zeile));
+    if (!z.objekt) return;
+    CQTamerixArea* area = z.area;
+    CQTamerixAreaObj* reg = z.reg;
+    CQMobile* objekt = z.objekt;
+    Felder& f = z.f;
     const CQString key = SchluesselTeil(zeile);
     auto* mbl = objekt->GibArt() == kArtMbl ? dynamic_cast<CQAreaMbl*>(objekt) : nullptr;
     const double maxVg = area->GibMaxVg();
@@ -365,14 +373,10 @@ void CQLevelLeserArea::LeseNavigationsZeile(const CQString& zeile) {
 // ------------------------------------------------------------ EIGEN.
 
 void CQLevelLeserArea::LeseEigenZeile(const CQString& zeile) {
-    CQTamerixArea* area = AreaVon(Welt);
-    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
-    if (!reg) return;
-    CQString wert = HoleText(zeile);
-    wert.TrimRight();
-    Felder f(wert);
-    CQMobile* objekt = reg->FindeObjekt(f.Naechstes());
-    if (!objekt) return;
+    const ZeilenObjekt z = FindeZeilenObjekt(Welt, HoleText(zeile));
+    if (!z.objekt) return;
+    CQTamerixAreaObj* reg = z.reg;
+    CQMobile* objekt = z.objekt;
     const CQString symbol = SchluesselTeil(zeile);
     if (symbol == "|") {
         if (auto* grv = dynamic_cast<CQAreaGrv*>(objekt)) grv->SetzEreignisJetzt(false);
