@@ -44,6 +44,20 @@ double BildAnteil(const sf::Image& bild) {
     return alle > 0 ? static_cast<double>(blau) / alle : 0.0;
 }
 
+// The window's picture once its side bands show the level's picture, or
+// the last one taken when they do not within the bound (polls of 10 ms):
+// a busy machine draws the first frames later.
+sf::Image FotoMitBild(FernAnzeige& x, unsigned long fenster) {
+    constexpr int32_t kVersuche = 600;
+    sf::Image bild;
+    for (int32_t i = 0; i < kVersuche; ++i) {
+        bild = Foto(x, fenster);
+        if (bild.getSize().x > 0 && BildAnteil(bild) >= kBedeckt) break;
+        WartePolls(10);
+    }
+    return bild;
+}
+
 class KinderHintergrund : public KinderProgrammTest {};
 
 TEST_F(KinderHintergrund, K2SiehtFrischUndFortgesetztGleichAus) {
@@ -53,8 +67,7 @@ TEST_F(KinderHintergrund, K2SiehtFrischUndFortgesetztGleichAus) {
     const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
     ASSERT_NE(fenster, 0u) << fehler;
     x.Tippe(fenster, XK_Return);
-    WartePolls(50);
-    const sf::Image frisch = Foto(x, fenster);
+    const sf::Image frisch = FotoMitBild(x, fenster);
     ASSERT_GT(frisch.getSize().x, 0u);
     EXPECT_TRUE(LegeFotoAb(frisch, TAMERIX_BAU, "hintergrund_K2_frisch"));
     // Closing the window ends the game with its quick-save.
@@ -66,8 +79,7 @@ TEST_F(KinderHintergrund, K2SiehtFrischUndFortgesetztGleichAus) {
     ASSERT_TRUE(programm.Starte(daten, {}));
     const unsigned long weiter = x.WarteAufFenster(programm, "kinder", "Tamerix");
     ASSERT_NE(weiter, 0u) << "no game window appeared";
-    WartePolls(150);
-    const sf::Image fortgesetzt = Foto(x, weiter);
+    const sf::Image fortgesetzt = FotoMitBild(x, weiter);
     ASSERT_GT(fortgesetzt.getSize().x, 0u);
     EXPECT_TRUE(LegeFotoAb(fortgesetzt, TAMERIX_BAU, "hintergrund_K2_fortgesetzt"));
 
