@@ -106,9 +106,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(pfad)) << pfad;
         const std::vector<uint8_t> golden = LeseDatei(pfad);
         EXPECT_EQ(bytes.size(), golden.size()) << datei;
-        std::size_t j = 0;
-        while (j < bytes.size() && j < golden.size() && bytes[j] == golden[j]) ++j;
-        EXPECT_TRUE(bytes == golden) << datei << " parts from its golden at byte " << j;
+        EXPECT_TRUE(bytes == golden) << datei << " parts from its golden at byte "
+                                     << ErstesAnderesByte(bytes, golden);
     }
 
     // The golden quick-save loaded into a new world and saved again.
@@ -135,9 +134,8 @@ protected:
         }
         const std::vector<uint8_t> wieder = Sichere(*zweite, (std::string(name) + "Wieder").c_str());
         if (const char* d = std::getenv("TAMERIX_GOLDEN_ABWEICHUNG")) SchreibeDatei(std::string(d) + "/" + datei, wieder);
-        std::size_t j = 0;
-        while (j < wieder.size() && j < golden.size() && wieder[j] == golden[j]) ++j;
-        EXPECT_TRUE(wieder == golden) << datei << " loaded and saved again parts at byte " << j << " of "
+        EXPECT_TRUE(wieder == golden) << datei << " loaded and saved again parts at byte "
+                                      << ErstesAnderesByte(wieder, golden) << " of "
                                       << golden.size() << " (" << wieder.size() << " written)";
         zweite.reset();
     }
@@ -164,12 +162,7 @@ protected:
 TEST_P(GoldenSpielStand, Frame0Und300WieGespeichertUndWiederGeladen) {
     const std::string name = GetParam().name;
     SkriptEingabe quelle;
-    welt = NeueWelt(quelle);
-    welt->pZufall->Saeen(kSaat);
-    welt->lSpielModus = CQWeltZustand::ModusSpiel;
-    welt->SetzStartName(CQString(GetParam().level));
-    welt->bLevelStart = true;
-    ASSERT_EQ(welt->StarteLevel(), 0);
+    ASSERT_TRUE(StarteLevelWelt(quelle, GetParam().level, kSaat));
     // The level's objects are made in the first frame.
     Frame(*welt, quelle, 0);
     Vergleiche(Sichere(*welt, "Anfang"), name + "_0.sav");

@@ -116,8 +116,7 @@ protected:
     // bytes about it in both.
     static std::string Unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
                                    CQTamerixWelt& w) {
-        std::size_t j = 0;
-        while (j < a.size() && j < b.size() && a[j] == b[j]) ++j;
+        const std::size_t j = ErstesAnderesByte(a, b);
         std::string text = "saves of " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
                            " bytes part at byte " + std::to_string(j);
         std::vector<std::pair<std::string, const CQObjekt*>> teile = {
@@ -177,12 +176,7 @@ protected:
 
 TEST_P(SpielStandGleichLauf, GesichertGeladenWieDurchgelaufen) {
     SkriptEingabe quelle;
-    welt = NeueWelt(quelle);
-    welt->pZufall->Saeen(kSaat);
-    welt->lSpielModus = CQWeltZustand::ModusSpiel;
-    welt->SetzStartName(CQString(GetParam().level));
-    welt->bLevelStart = true;
-    ASSERT_EQ(welt->StarteLevel(), 0);
+    ASSERT_TRUE(StarteLevelWelt(quelle, GetParam().level, kSaat));
     for (int32_t k = 0; k < kSchnitt; ++k) Frame(*welt, quelle, k, GetParam().plan);
     ASSERT_NE(welt->HolSpielFeld(), nullptr);
     Sichere(*welt, "Schnitt");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "editions/kinder/CQEditionKinder.h"
 #include "editions/lieder/CQEditionLieder.h"
 #include "game/CQTamerixWelt.h"
+#include "game/CQZufall.h"
 #include "levels/CQLevelSpiel.h"
 #include "sound/CQKrachVrw.h"
 #include "tests/common/FeldWeltTest.h"
@@ -57,6 +59,26 @@ protected:
         w->HolBefehle()->GibMaus()->SetzQuelle(&quelle);
         w->GibFenster()->Fokus = true;  // the headless window has no focus of its own
         return w;
+    }
+
+    // A new world of the runs whose ring is seeded with saat and whose
+    // level is started as a new game of the program; false when it did
+    // not start.
+    bool StarteLevelWelt(SkriptEingabe& quelle, const char* level, uint32_t saat) {
+        welt = NeueWelt(quelle);
+        welt->pZufall->Saeen(saat);
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+        welt->SetzStartName(CQString(level));
+        welt->bLevelStart = true;
+        return welt->StarteLevel() == 0;
+    }
+
+    // The first byte at which a and b part (the shorter size when one is
+    // the start of the other).
+    static std::size_t ErstesAnderesByte(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        std::size_t j = 0;
+        while (j < a.size() && j < b.size() && a[j] == b[j]) ++j;
+        return j;
     }
 
     // The save of the world's game under name, as bytes.
