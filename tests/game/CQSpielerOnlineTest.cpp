@@ -173,6 +173,7 @@ struct FristFall {
     double msJeAnfrage;  // how late the server answers
     bool abgeglichen;    // the player's record was asked and taken
 };
+void PrintTo(const FristFall& f, std::ostream* os) { *os << f.name; }
 class LevelStartFrist : public SpielerOnline, public ::testing::WithParamInterface<FristFall> {};
 
 TEST_P(LevelStartFrist, ZweiAnfragenInDerZeitEiner) {

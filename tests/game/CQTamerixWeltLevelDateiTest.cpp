@@ -329,6 +329,7 @@ struct StummFall {
     ServerArt server;
     bool gesagt;  // the first level start logs "Hinweis: Kein Internet!"
 };
+void PrintTo(const StummFall& f, std::ostream* os) { *os << f.name; }
 class StummerServer : public WeltLevelDatei, public ::testing::WithParamInterface<StummFall> {
 protected:
     int32_t KeinInternetZeilen() const {
