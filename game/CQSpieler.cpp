@@ -97,7 +97,10 @@ CQSpieler::~CQSpieler() {
 void CQSpieler::Initialisiere() {
     KlassenName = "CQSpieler";
     // A profile of the trial read of a save is thrown away: no request.
-    bOnline = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung() && CQTamerixInet::PruefeVerbindung();
+    const bool pruefen = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung();
+    bOnline = pruefen && CQTamerixInet::PruefeVerbindung();
+    // Without a server named the game plays offline as set up, unannounced.
+    bOfflineUngesagt = pruefen && !bOnline && CQTamerixInet::HatServer();
     LoescheErgebnisse();
     for (int32_t i = 0; i < LernEigenschaften; ++i) {
         aEigenschaften[i].strName = kEigenschaftNamen[i];
@@ -303,9 +306,10 @@ void CQSpieler::HoleOnlineDaten() {
     strBesterName.Empty();
     strLevelBesterName.Empty();
     int32_t best = 0;
+    const CQHighScoreFrist frist;
     if (bOnline) {
         best = CQTamerixInet::HoleBestPunkte(strBesterName, pWelt->lLevelNummer, strLevelBesterName,
-                                             lLevelBestPunkte);
+                                             lLevelBestPunkte, frist.Rest());
         // The server did not answer: offline until the next profile.
         if (best < 0) {
             bOnline = 0;
@@ -313,17 +317,26 @@ void CQSpieler::HoleOnlineDaten() {
         }
     }
     lBestPunkte = best;
-    if (bOnline)
-        SynchronisiereErgebnisse();
-    else
+    if (bOnline) {
+        SynchronisiereErgebnisse(&frist);
+    } else {
+        bOfflineUngesagt = 0;
         pWelt->ZeigKeinInternet();
+    }
 }
 
-bool CQSpieler::SynchronisiereErgebnisse() {
+void CQSpieler::HoleLevelStartDaten() {
+    if (bOnline || bOfflineUngesagt) HoleOnlineDaten();
+}
+
+bool CQSpieler::SynchronisiereErgebnisse(const CQHighScoreFrist* frist) {
     if (!bOnline || !pWelt) return false;
     const int32_t level = pWelt->lLevelNummer;
     if (level >= 0 && level < LevelRekorde) aErgebnisse[level].strName = pWelt->sLevelName;
-    if (CQTamerixHighScore::HoleLevelPunkte(pWelt->sSpielerName, level, aErgebnisse) == 0) return false;
+    // What the best points left of the time; none left, no request.
+    const int32_t rest = frist ? frist->Rest() : 0;
+    if (frist && rest == 0) return false;
+    if (CQTamerixHighScore::HoleLevelPunkte(pWelt->sSpielerName, level, aErgebnisse, rest) == 0) return false;
     int32_t* summen[3] = {&lPunkte01_10, &lPunkte11_20, &lPunkte21_30};
     for (int32_t g = 0; g < 3; ++g) {
         uint32_t summe = 0;

@@ -14,6 +14,7 @@
 
 class CQAreaMbl;
 class CQLevelSpiel;
+class CQHighScoreFrist;
 class CQMobile;
 class CQTamerixHighScore;
 class CQTamerixWelt;
@@ -80,11 +81,16 @@ public:
     }
     // The best values of the online list and the player's own results,
     // once a game has started. A server that does not answer turns the
-    // profile offline; offline the log says so, at every call.
+    // profile offline; offline the log says so, at every call. Both
+    // requests together have the time limit of one.
     void HoleOnlineDaten();
+    // The same at a level start, where offline the player is told only
+    // once, of a server that did not answer the profile's reachability test.
+    void HoleLevelStartDaten();
     // The player's level points from the server record into the results,
-    // with the group sums recomputed; online only. True when a record came.
-    bool SynchronisiereErgebnisse();
+    // with the group sums recomputed; online only, within the time left of
+    // frist (null: the time limit of one request). True when a record came.
+    bool SynchronisiereErgebnisse(const CQHighScoreFrist* frist = nullptr);
     // The properties window of one frame, while it is switched on: every
     // property with its value, the changed ones between stars, and a
     // comment on the overall value. Closing it marks the values as seen.
@@ -194,6 +200,9 @@ public:
     int32_t lPunkte21_30 = 0;
     uint8_t bEigenschaftenZeigen = 0;
     uint8_t bOnline = 0;  // the high-score server answered; never stored
+    // The server the settings name did not answer the reachability test,
+    // and no notice has said so yet; never stored.
+    uint8_t bOfflineUngesagt = 0;
 
     // Rows of the properties window's last frame, kept so the list is
     // not allocated anew each frame; not stored.

@@ -11,7 +11,7 @@ constexpr int32_t kDatumCode = 13;  // "%Y-%m-%d"
 
 CQString HeutigesDatum() { return CQString::ZeitText(kDatumCode); }
 
-CQUhr*& NamensUhr() {
+CQUhr*& FristUhr() {
     static CQUhr* uhr = &SystemUhr();
     return uhr;
 }
@@ -36,14 +36,23 @@ CQString Zahl(int32_t n) {
 
 }  // namespace
 
-void CQTamerixHighScore::SetzUhr(CQUhr* uhr) { NamensUhr() = uhr ? uhr : &SystemUhr(); }
+CQHighScoreFrist::CQHighScoreFrist()
+    : dEnde(FristUhr()->Lies() + CQTamerixInet::GibEinstellungen().lZeitlimit * 1000.0) {}
+
+int32_t CQHighScoreFrist::Rest() const {
+    const double rest = dEnde - FristUhr()->Lies();
+    return rest < 1.0 ? 0 : static_cast<int32_t>(rest);
+}
+
+void CQTamerixHighScore::SetzUhr(CQUhr* uhr) { FristUhr() = uhr ? uhr : &SystemUhr(); }
 
 void CQTamerixHighScore::SetzDatumQuelle(DatumQuelle quelle) { Datum() = quelle ? quelle : HeutigesDatum; }
 
-int32_t CQTamerixHighScore::HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse) {
+int32_t CQTamerixHighScore::HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse,
+                                            int32_t zeitlimitMs) {
     HighScoreSatz satz;
     CQTamerixInet::SatzAntwort wie;
-    if (!CQTamerixInet::HoleSpielerDaten(name, satz, 0, wie)) return 0;
+    if (!CQTamerixInet::HoleSpielerDaten(name, satz, zeitlimitMs, wie)) return 0;
     // Garbage, a portal's page or a record with a stray comma is not the
     // server's points: the local ones stay.
     if (!wie.bForm) {
@@ -88,18 +97,17 @@ CQString CQTamerixHighScore::FreierName(const CQString& name, const CQString& ke
     if (aufgegeben) *aufgegeben = false;
     // The whole search has the time of one request: a server that calls
     // every name taken, slowly, must not hold the frame a hundred times over.
-    CQUhr& uhr = *NamensUhr();
-    const double ende = uhr.Lies() + CQTamerixInet::GibEinstellungen().lZeitlimit * 1000.0;
+    const CQHighScoreFrist frist;
     CQString versuch = name;
     for (int32_t n = 0; n <= MaxNamensZusaetze; ++n) {
-        const double rest = ende - uhr.Lies();
-        if (rest < 1.0) break;
+        const int32_t rest = frist.Rest();
+        if (rest == 0) break;
         if (n > 0) versuch.Format("%s%d", name.CStr(), n);
         HighScoreSatz satz;
         CQTamerixInet::SatzAntwort wie;
-        const bool da = CQTamerixInet::HoleSpielerDaten(versuch, satz, static_cast<int32_t>(rest), wie) != 0;
+        const bool da = CQTamerixInet::HoleSpielerDaten(versuch, satz, rest, wie) != 0;
         // A request cut short by the budget says nothing about the name.
-        if (!wie.bAngekommen && ende - uhr.Lies() < 1.0) break;
+        if (!wie.bAngekommen && frist.IstUm()) break;
         if (!da || satz[FeldRechner].GibText() == kennung.GibText()) {
             zusatz = n;
             return versuch;

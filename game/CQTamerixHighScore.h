@@ -11,6 +11,21 @@
 class CQUhr;
 struct CQLevelErgebnis;
 
+// The settings' time limit of one request, shared by the requests of one
+// step (the name search, the fetch of a level start), on the clock of
+// CQTamerixHighScore::SetzUhr from its construction on.
+class CQHighScoreFrist {
+public:
+    CQHighScoreFrist();
+    // Whole milliseconds left for the next request; 0 once less than one is
+    // left.
+    int32_t Rest() const;
+    bool IstUm() const { return Rest() == 0; }
+
+private:
+    double dEnde = 0.0;
+};
+
 class CQTamerixHighScore {
 public:
     virtual ~CQTamerixHighScore() = default;
@@ -22,8 +37,10 @@ public:
     // The server's points of the level 1 ... 30; the server record's
     // total, previous total and all thirty level points go into the 31
     // records. 0 and nothing written when the server has no record of the
-    // name or the request fails; 0 for any other level number.
-    static int32_t HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse);
+    // name or the request fails; 0 for any other level number. Within
+    // zeitlimitMs when that is above 0 (at most the settings' limit).
+    static int32_t HoleLevelPunkte(const CQString& name, int32_t level, CQLevelErgebnis* ergebnisse,
+                                   int32_t zeitlimitMs = 0);
     // Sends the server's record of the name with these points for the level
     // (lower ones too), today's date, this computer and the sums
     // recomputed; true when the server took it.
@@ -39,7 +56,8 @@ public:
     // out first, the typed name with zusatz 0, and aufgegeben is set.
     static CQString FreierName(const CQString& name, const CQString& kennung, int32_t& zusatz,
                                bool* aufgegeben = nullptr);
-    // The clock of that time limit; null: the system clock.
+    // The clock of the time limits that requests share (CQHighScoreFrist);
+    // null: the system clock.
     static void SetzUhr(CQUhr* uhr);
 
     // Where the report's date ("%Y-%m-%d") comes from; null: today's local

@@ -122,6 +122,11 @@ void LiesZeile(const std::string& zeile, int32_t nummer, CQHighScoreEinstellunge
 
 bool IstErfolg(int32_t status) { return status >= 200 && status <= 299; }
 
+const CQString& ServerHost() {
+    const CQHighScoreEinstellungen& e = Einstellungen();
+    return GibEdition().MitHighScoreHost() ? e.sHost : e.sLokalHost;
+}
+
 std::string Formular(const char* weitere = "") {
     return "ktrlcd=" + FormularKodiert(Einstellungen().sKontrollcode.GibText()) + weitere;
 }
@@ -132,7 +137,7 @@ std::string Formular(const char* weitere = "") {
 bool Sende(const char* pfad, const std::string& formular, std::string& antwort, int32_t zeitlimitMs = 0) {
     const CQHighScoreEinstellungen& e = Einstellungen();
     NzZiel ziel;
-    ziel.sHost = (GibEdition().MitHighScoreHost() ? e.sHost : e.sLokalHost).GibText();
+    ziel.sHost = ServerHost().GibText();
     ziel.lPort = e.lPort;
     ziel.lZeitlimitMs = e.lZeitlimit * 1000;
     if (zeitlimitMs > 0 && zeitlimitMs < ziel.lZeitlimitMs) ziel.lZeitlimitMs = zeitlimitMs;
@@ -202,6 +207,8 @@ void CQTamerixInet::LeseEinstellungen(const char* pfad) {
 
 const CQHighScoreEinstellungen& CQTamerixInet::GibEinstellungen() { return Einstellungen(); }
 
+bool CQTamerixInet::HatServer() { return ServerHost().GetLength() > 0; }
+
 bool CQTamerixInet::PruefeVerbindung() {
     std::string antwort;
     return Sende(Pfade().pHole, Formular("&name="), antwort);
@@ -236,12 +243,12 @@ int32_t CQTamerixInet::HoleSpielerDaten(const CQString& name, HighScoreSatz& sat
 }
 
 int32_t CQTamerixInet::HoleBestPunkte(CQString& besterName, int32_t level, CQString& levelName,
-                                      int32_t& levelPunkte) {
+                                      int32_t& levelPunkte, int32_t zeitlimitMs) {
     levelPunkte = 0;
     besterName.Empty();
     levelName.Empty();
     std::string antwort;
-    if (!Sende(level != 0 ? Pfade().pBestPunkte : Pfade().pTabelle, Formular(), antwort)) return -1;
+    if (!Sende(level != 0 ? Pfade().pBestPunkte : Pfade().pTabelle, Formular(), antwort, zeitlimitMs)) return -1;
     const int32_t feld = LevelFeld(level);
     int32_t best = 0;
     AntwortLeser leser(antwort);

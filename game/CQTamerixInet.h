@@ -49,6 +49,9 @@ public:
     // naming its key, and the default holds.
     static void LeseEinstellungen(const char* pfad);
     static const CQHighScoreEinstellungen& GibEinstellungen();
+    // True when the settings name a server for this edition; without one
+    // no request is tried.
+    static bool HatServer();
 
     // True when the record script answers with a status from 200 to 299.
     static bool PruefeVerbindung();
@@ -68,9 +71,10 @@ public:
                                     SatzAntwort& wie);
     // The best total of the list with its holder and, for level 1 ... 30,
     // the best points of that level with their holder; level 0 asks the
-    // table. -1 when the request failed.
+    // table. -1 when the request failed. Within zeitlimitMs when that is
+    // above 0 (at most the settings' limit).
     static int32_t HoleBestPunkte(CQString& besterName, int32_t level, CQString& levelName,
-                                  int32_t& levelPunkte);
+                                  int32_t& levelPunkte, int32_t zeitlimitMs = 0);
     // Appends the lines of places 1 up to anzahl - 1 and the player's own
     // line, wherever it stands; 1 when rows came back, else 0.
     static int32_t HoleHighScoreTabelle(std::vector<CQString>& zeilen, int32_t anzahl,

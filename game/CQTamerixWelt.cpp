@@ -365,7 +365,7 @@ int32_t CQTamerixWelt::StarteLevel() {
                 eingebaut = nullptr;
             }
             if (pInfo) pInfo->Leere();
-            if (bSpielGestartet && pSpieler && pSpieler->IstOnline()) pSpieler->HoleOnlineDaten();
+            if (bSpielGestartet && pSpieler) pSpieler->HoleLevelStartDaten();
             if (pSpielFeld && pSpielFeld->GibDarstellungsTyp() == 0 && pSpieler) TastenHilfe();
             if (bSpielGestartet && lLevelNummer > 0) {
                 if (pInfo) pInfo->NeueMeldung(CQString());

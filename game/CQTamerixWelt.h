@@ -138,7 +138,8 @@ public:
     void SetzSpielerName(const CQString& name);
     // "Hinweis: Kein Internet!" into the message log; where the message log
     // is not drawn (its switches off, as in the children's levels), the
-    // status overlay shows it too.
+    // status overlay shows it too. The profile's silent server counts as
+    // told.
     void ZeigKeinInternet();
     // The name search ran out of time: the profile goes offline, and the
     // player is told once, by the online fetch that the new name brings,

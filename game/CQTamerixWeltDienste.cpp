@@ -222,6 +222,7 @@ void CQTamerixWelt::SetzSpielerName(const CQString& name) {
 }
 
 void CQTamerixWelt::ZeigKeinInternet() {
+    if (pSpieler) pSpieler->bOfflineUngesagt = 0;
     const CQString text = HolText(CQString("00077"), CQString());
     if (pInfo) pInfo->NeueMeldung(text);
     const bool logSichtbar = pInfo && bInfoTexte && pSpielFeld && pSpielFeld->IstInfoZeigen();

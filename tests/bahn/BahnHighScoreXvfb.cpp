@@ -74,15 +74,8 @@ TEST_F(BahnOhneServer, HZeigtKeinInternetImLog) {
     EXPECT_LT(NeuesteLogZeile(vorher), 20) << "the newest log line holds text before H";
 
     x.Tippe(fenster, XK_h);
-    sf::Image bild;
-    int32_t hell = 0;
-    for (int32_t i = 0; i < 30 && hell < 150; ++i) {
-        WartePolls(20);
-        bild = Foto(x, fenster);
-        hell = NeuesteLogZeile(bild);
-    }
-    EXPECT_TRUE(LegeFotoAb(bild, TAMERIX_BAU, "bahn_h_ohne_server"));
-    EXPECT_GE(hell, 150) << "no line for H without a server";
+    EXPECT_GE(WarteAufBild(x, fenster, NeuesteLogZeile, 150, TAMERIX_BAU, "bahn_h_ohne_server"), 150)
+        << "no line for H without a server";
     x.Schliesse(fenster);
     EXPECT_EQ(programm.WarteAufEnde(), 0);
 }

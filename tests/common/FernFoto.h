@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <SFML/Graphics/Image.hpp>
 
 #include "tests/common/ProgrammFernsteuerung.h"
@@ -40,4 +42,21 @@ inline bool LegeFotoAb(const sf::Image& bild, const std::string& bau, const std:
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
     return bild.getSize().x > 0 && bild.saveToFile((ordner / (name + ".png")).string());
+}
+
+// Pictures of the window, 20 polls apart, until zaehle counts at least
+// schwelle in one or 30 have been taken; the last one is kept as name (see
+// LegeFotoAb) and its count returned.
+template <class Zaehle>
+int32_t WarteAufBild(FernAnzeige& x, unsigned long fenster, Zaehle zaehle, int32_t schwelle, const std::string& bau,
+                     const std::string& name) {
+    sf::Image bild;
+    int32_t n = 0;
+    for (int32_t i = 0; i < 30 && n < schwelle; ++i) {
+        WartePolls(20);
+        bild = Foto(x, fenster);
+        n = zaehle(bild);
+    }
+    EXPECT_TRUE(LegeFotoAb(bild, bau, name)) << name;
+    return n;
 }

@@ -109,15 +109,17 @@ private:
     std::vector<Anfrage> anfragen;
 };
 
-// Half a second passes with every request the server has taken, and no
-// other time: a server that answers each request that late, for code that
-// reads its time limit from an injected clock.
+// msJeAnfrage (half a second unless given) passes with every request the
+// server has taken, and no other time: a server that answers each request
+// that late, for code that reads its time limit from an injected clock.
 class AnfragenUhr : public CQUhr {
 public:
-    explicit AnfragenUhr(const HighScoreServer& server) : server(server) {}
-    double Lies() override { return 1000.0 + 500.0 * server.AnfragenZahl(); }
+    explicit AnfragenUhr(const HighScoreServer& server, double msJeAnfrage = 500.0)
+        : server(server), msJeAnfrage(msJeAnfrage) {}
+    double Lies() override { return 1000.0 + msJeAnfrage * server.AnfragenZahl(); }
     void Schlafe(double) override {}
 
 private:
     const HighScoreServer& server;
+    const double msJeAnfrage;
 };

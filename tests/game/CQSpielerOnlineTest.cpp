@@ -14,6 +14,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "game/CQSpieler.h"
+#include "game/CQTamerixHighScore.h"
 #include "game/CQTamerixInet.h"
 #include "game/CQTamerixWelt.h"
 #include "platform/Log.h"
@@ -41,6 +42,10 @@ protected:
         server.LegeSatzAn(Satz("Bert", "800", {{3, "90"}}));
         spieler = std::make_unique<CQSpieler>(welt.get(), CQString("Du"), CQString("Anna"));
         server.VergissAnfragen();
+    }
+    void TearDown() override {
+        CQTamerixHighScore::SetzUhr(nullptr);
+        MblTeilWelt::TearDown();
     }
     static std::vector<std::string> Satz(const std::string& name, const std::string& punkte,
                                          const std::vector<std::pair<int32_t, std::string>>& level) {
@@ -159,6 +164,42 @@ TEST_F(SpielerOnline, StockenderServerZeigtDenHinweisAuchOhneLog) {
         EXPECT_EQ(welt->pStatistik->GibHinweis().GibText(), logGezeigt ? "" : kKeinInternet);
     }
 }
+
+// The best points and the player's record of a level start share the time
+// limit of one request (5 s): what the first answer leaves, the second may
+// take; less than a millisecond left, no second request.
+struct FristFall {
+    const char* name;
+    double msJeAnfrage;  // how late the server answers
+    bool abgeglichen;    // the player's record was asked and taken
+};
+void PrintTo(const FristFall& f, std::ostream* os) { *os << f.name; }
+class LevelStartFrist : public SpielerOnline, public ::testing::WithParamInterface<FristFall> {};
+
+TEST_P(LevelStartFrist, ZweiAnfragenInDerZeitEiner) {
+    AnfragenUhr uhr(server, GetParam().msJeAnfrage);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    spieler->HoleOnlineDaten();
+    const bool abgeglichen = GetParam().abgeglichen;
+    EXPECT_TRUE(spieler->IstOnline());
+    EXPECT_EQ(spieler->lBestPunkte, 800);
+    EXPECT_EQ(spieler->lLevelBestPunkte, 90);
+    std::vector<std::string> pfade = {kPfade.pBestPunkte};
+    std::vector<std::string> meldungen;
+    if (abgeglichen) {
+        pfade.push_back(kPfade.pHole);
+        meldungen.push_back(kSynchron);
+    }
+    EXPECT_EQ(Pfade(), pfade);
+    EXPECT_EQ(spieler->aErgebnisse[3].lPunkte, abgeglichen ? 70 : 0);
+    EXPECT_EQ(Meldungen(), meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Antwortzeiten, LevelStartFrist,
+                         ::testing::Values(FristFall{"ZweiSekundenBleiben", 3000.0, true},
+                                           FristFall{"GanzeZeitVerbraucht", 5000.0, false},
+                                           FristFall{"WenigerAlsEineMillisekunde", 4999.5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpielerOnline, GeloesterLevelMeldetUndZeigtDieTabelle) {
     spieler->lLevelMax = 3;

@@ -20,6 +20,7 @@
 #include "levels/CQLevelDialog.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/HighScoreServer.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDialogElemente.h"
 #include "ui/CQInfo.h"
@@ -319,6 +320,61 @@ INSTANTIATE_TEST_SUITE_P(Faelle, LevelMeldungen, ::testing::Values(
     MeldungsFall{"MitMobil", "AREAMOBIL= EIN", true},
     MeldungsFall{"OhneMobil", "", false}),
     [](const auto& i) { return std::string(i.param.fall); });
+
+// ---- a high-score server that did not answer the profile's test ------------
+
+enum class ServerArt { Schweigt, HoertNicht, OhneHost };
+struct StummFall {
+    const char* name;
+    ServerArt server;
+    bool gesagt;  // the first level start logs "Hinweis: Kein Internet!"
+};
+void PrintTo(const StummFall& f, std::ostream* os) { *os << f.name; }
+class StummerServer : public WeltLevelDatei, public ::testing::WithParamInterface<StummFall> {
+protected:
+    int32_t KeinInternetZeilen() const {
+        const CQInfo* info = welt->HolInfo();
+        int32_t n = 0;
+        for (int32_t i = 0; info && i < info->GibAnzahl(); ++i)
+            if (info->GibZeile(i)->GibText() == "Hinweis: Kein Internet!") ++n;
+        return n;
+    }
+    HighScoreServer server;
+};
+
+// The world's profile goes offline at its creation; the player is told at
+// the next level start, once, and only of a server the settings name.
+TEST_P(StummerServer, LevelStartSagtEsEinmal) {
+    const StummFall& f = GetParam();
+    ASSERT_TRUE(server.Starte());
+    if (f.server == ServerArt::Schweigt) {
+        server.SetzeModus(HighScoreServer::Modus::Schweigen);
+        server.StelleClientEin(1);
+    } else if (f.server == ServerArt::HoertNicht) {
+        SchreibeHighScoreEinstellungen("Host=127.0.0.1\nPort=" + std::to_string(FreierPort()) + "\nZeitlimit=1\n");
+    } else {
+        SchreibeHighScoreEinstellungen("");
+    }
+    testing::internal::CaptureStdout();
+    welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(), CQString("#1"));
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    ASSERT_FALSE(welt->HolSpieler()->IstOnline());
+    welt->bSpielGestartet = true;
+    LegeLevelAn("Lvl/Probe.lvx", "Probe");
+    for (int32_t start = 0; start < 2; ++start) {
+        ASSERT_EQ(Starte("Probe"), 0);
+        EXPECT_EQ(KeinInternetZeilen(), f.gesagt && start == 0 ? 1 : 0) << "start " << start;
+    }
+    // Offline a level start asks nothing.
+    EXPECT_EQ(server.AnfragenZahl(), f.server == ServerArt::Schweigt ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StummerServer, ::testing::Values(
+    StummFall{"Schweigt", ServerArt::Schweigt, true},
+    StummFall{"HoertNicht", ServerArt::HoertNicht, true},
+    StummFall{"OhneHost", ServerArt::OhneHost, false}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // A load request for a game that cannot be read keeps the running game's
 // profile, log and world command list.

@@ -1,9 +1,10 @@
 // The real children's program against the tests' own high-score server: with
 // a settings file that names the loopback server, a start on K1 makes the
 // reachability test and fetches the best points on the children's paths. A
-// server that stalls at the level start is shown on the status overlay, as
-// the children's levels hide the message log; the picture goes to the build
-// folder as kinder_server_stockt.png.
+// server that stalls at the level start, or from the program's start on, is
+// shown on the status overlay, as the children's levels hide the message
+// log; the pictures go to the build folder as kinder_server_stockt.png and
+// kinder_server_stumm.png.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,10 @@ int32_t HinweisZeile(const sf::Image& bild) {
     return n;
 }
 
+int32_t HinweisImBild(FernAnzeige& x, unsigned long fenster, const char* name) {
+    return WarteAufBild(x, fenster, HinweisZeile, 100, TAMERIX_BAU, name);
+}
+
 // The best points of the level start get no answer: after the time limit of
 // one second the overlay says "Hinweis: Kein Internet!".
 TEST_F(HighScoreProgramm, StockenderServerAmLevelStartSiehtManImBild) {
@@ -65,17 +70,26 @@ TEST_F(HighScoreProgramm, StockenderServerAmLevelStartSiehtManImBild) {
     for (int32_t i = 0; i < kProgrammFensterPolls && !HatAnfrage(pfade.pBestPunkte) && programm.LaeuftNoch(); ++i)
         WartePolls();
     ASSERT_TRUE(HatAnfrage(pfade.pBestPunkte));
-    sf::Image bild;
-    int32_t hell = 0;
-    for (int32_t i = 0; i < 30 && hell < 100; ++i) {
-        WartePolls(20);
-        bild = Foto(x, fenster);
-        hell = HinweisZeile(bild);
-    }
-    EXPECT_TRUE(LegeFotoAb(bild, TAMERIX_BAU, "kinder_server_stockt"));
-    EXPECT_GE(hell, 100) << "the stalled server shows nothing";
+    EXPECT_GE(HinweisImBild(x, fenster, "kinder_server_stockt"), 100) << "the stalled server shows nothing";
     // No further request: the profile is offline.
     EXPECT_EQ(server.AnfragenZahl(), 2);
+    x.Schliesse(fenster);
+    EXPECT_EQ(programm.WarteAufEnde(), 0);
+}
+
+// The server stalls from the program's start: the profile's reachability
+// test runs out, and the level start says so on the overlay without asking
+// anything more.
+TEST_F(HighScoreProgramm, StummerServerVomStartAnSiehtManImBild) {
+    std::ofstream((daten / "Ini" / "HighScore.ini").string(), std::ios::binary | std::ios::trunc)
+        << server.Einstellungen(1);
+    server.SetzeModus(HighScoreServer::Modus::Schweigen);
+    ASSERT_TRUE(programm.Starte(daten, {"/LvlName=TamerixLevel_K1"}));
+    std::string fehler;
+    const unsigned long fenster = x.BestaetigeStart(programm, "kinder", fehler);
+    ASSERT_NE(fenster, 0u) << fehler;
+    EXPECT_GE(HinweisImBild(x, fenster, "kinder_server_stumm"), 100) << "the silent server shows nothing";
+    EXPECT_EQ(server.AnfragenZahl(), 1);
     x.Schliesse(fenster);
     EXPECT_EQ(programm.WarteAufEnde(), 0);
 }
