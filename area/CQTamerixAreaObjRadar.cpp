@@ -49,14 +49,18 @@ bool IstErfasst(const CQMobile* objekt, double r, double d) {
     return (RadarFaktor(objekt) > 0.0 || planet) && r > d;
 }
 
-// Frames of report countdown: 0 at distance 0 up to 250 at the full reach.
-// No reach gives 0; a distance inside the object's edge counts as 0.
+// Frames of report countdown: the whole part of 250 d / r, 0 at distance 0
+// and 250 at the full reach; no reach gives 0. An object overlapping a
+// source has a negative distance to it and so a negative strength, which
+// the countdown, compared unsigned, takes as a long one.
 int32_t Staerke(double d, double r) {
     if (!(r > 0.0)) return 0;
     const double s = LinearInterpolation(d, 0.0, 0.0, r, kStaerkeVoll);
-    if (!(s > 0.0)) return 0;
-    constexpr double grenze = static_cast<double>(std::numeric_limits<int32_t>::max());
-    return s >= grenze ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(s);
+    constexpr double oben = static_cast<double>(std::numeric_limits<int32_t>::max());
+    constexpr double unten = static_cast<double>(std::numeric_limits<int32_t>::min());
+    if (s >= oben) return std::numeric_limits<int32_t>::max();
+    if (s <= unten) return std::numeric_limits<int32_t>::min();
+    return s == s ? static_cast<int32_t>(s) : 0;
 }
 
 // A hostile object came into view: the warning sound, and with info texts

@@ -42,12 +42,6 @@ const Mischung& MischungVon(int32_t typ) {
     }
 }
 
-// The entry's own density, without the table's gamma factor.
-double RoheDichte(const CQElemente& tabelle, int32_t nummer) {
-    const CQElem* e = tabelle.Element(nummer);
-    return e ? e->dDichte : 0.0;
-}
-
 // Frames between two updates of the damage marks.
 constexpr uint32_t kMarkenTakt = 20;
 
@@ -68,10 +62,10 @@ void CQAreaMblHulle::LoescheSchaden() {
 double CQAreaMblHulle::MaterialMasse(const CQElemente* tabelle, int32_t typ, double volumen) {
     if (!tabelle || typ == kKeinTyp) return 0.0;
     const Mischung& m = MischungVon(typ);
-    const double dichte = m.kPb * m.sPb * RoheDichte(*tabelle, kBlei) +
-                          m.kSi * m.sSi * RoheDichte(*tabelle, kSilizium) +
-                          m.kGe * m.sGe * RoheDichte(*tabelle, kGermanium) +
-                          m.kX * m.sX * RoheDichte(*tabelle, m.lX);
+    const double dichte = m.kPb * m.sPb * tabelle->GibRoheDichte(kBlei) +
+                          m.kSi * m.sSi * tabelle->GibRoheDichte(kSilizium) +
+                          m.kGe * m.sGe * tabelle->GibRoheDichte(kGermanium) +
+                          m.kX * m.sX * tabelle->GibRoheDichte(m.lX);
     return GibEdition().GibStrukturMassFaktor() * volumen * dichte;
 }
 

@@ -362,6 +362,11 @@ double CQElemente::GibDichte(const int32_t& index) const {
     return e ? e->dDichte * dGammaFaktor : 0.0;
 }
 
+double CQElemente::GibRoheDichte(const int32_t& index) const {
+    const CQElem* e = Element(index);
+    return e ? e->dDichte : 0.0;
+}
+
 CQString CQElemente::SymbolVon(const int32_t& index) const {
     const CQElem* e = Element(index);
     return e ? e->sSymbol : CQString();

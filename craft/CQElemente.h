@@ -103,6 +103,8 @@ public:
     // By position: an index <= 0 is the first entry, 110 and above none.
     // Density times the gamma factor; 0 without an entry.
     double GibDichte(const int32_t& index) const;
+    // The entry's own density, without the gamma factor; 0 without an entry.
+    double GibRoheDichte(const int32_t& index) const;
     // Copy of the symbol; empty without an entry.
     CQString SymbolVon(const int32_t& index) const;
     // The entry, or null.

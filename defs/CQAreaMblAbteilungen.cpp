@@ -49,11 +49,13 @@ void CQAreaMblAbteilungen::RichteEin(CQAreaMbl* mobil, double volumen, double be
     pSchaden = new CQZustand();
     w.dVolumen = volumen;
 
-    // Structure elements scale with the edition, the hull's share does not.
+    // Structure elements scale with the edition, the hull's share does not;
+    // like the hull, the compartments take the densities without gamma.
     const CQTamerixArea* area = mobil->HolArea();
     const CQElemente* tabelle = area ? area->HolElemente() : nullptr;
-    const double elemente = tabelle ? 0.075 * tabelle->GibDichte(kSilizium) + 0.2 * tabelle->GibDichte(kEisen) +
-                                          0.3 * tabelle->GibDichte(kAluminium)
+    const double elemente = tabelle ? 0.075 * tabelle->GibRoheDichte(kSilizium) +
+                                          0.2 * tabelle->GibRoheDichte(kEisen) +
+                                          0.3 * tabelle->GibRoheDichte(kAluminium)
                                     : 0.0;
     const double hulle = mobil->GibHulle() ? mobil->GibHulle()->GibDichte() : 0.0;
     w.dMasse = volumen * (GibEdition().GibStrukturMassFaktor() * elemente + 0.35 * hulle);

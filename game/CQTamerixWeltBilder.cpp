@@ -19,27 +19,26 @@
 #include "sound/CQKrachVrw.h"
 #include "ui/CQInfo.h"
 
-CQString BildPfad(const CQString& spielName, int32_t frameNr, const CQString& ordner,
-                  bool erstes, bool film) {
+namespace {
+
+// The sub-folder as the path takes it: without a closing "/", "." as none.
+CQString UnterOrdner(const CQString& ordner) {
     CQString unter = ordner;
     if (unter.GetLength() > 0 && unter.Right(1) == CQString("/")) unter = unter.Left(unter.GetLength() - 1);
     if (unter == CQString(".")) unter = CQString();
-    const CQString suffix = unter.CompareNoCase(CQString("Film")) == 0 ? CQString()
-                            : erstes                                    ? CQString("_Fu")
-                                                                        : CQString("_Fn");
-    const CQString endung = film ? CQString(".jpg") : CQString(".png");
-    const CQString name = SichererNamensTeil(spielName);
-    CQString pfad;
-    if (frameNr != 0)
-        pfad.Format("%s/%s/%s_%06d%s%s", FilmUndBildOrdner.CStr(), unter.CStr(), name.CStr(),
-                    frameNr, suffix.CStr(), endung.CStr());
-    else
-        pfad.Format("%s/%s/%s%s%s", FilmUndBildOrdner.CStr(), unter.CStr(), name.CStr(),
-                    suffix.CStr(), endung.CStr());
-    return pfad;
+    return unter;
 }
 
-namespace {
+bool IstFilmOrdner(const CQString& unter) { return unter.CompareNoCase(CQString("Film")) == 0; }
+
+// Opaque black becomes transparent, so the picture can be laid over another.
+void SchwarzDurchsichtig(sf::Image& bild) {
+    const sf::Vector2u groesse = bild.getSize();
+    for (unsigned y = 0; y < groesse.y; ++y)
+        for (unsigned x = 0; x < groesse.x; ++x)
+            if (bild.getPixel(x, y) == sf::Color(0, 0, 0, 255))
+                bild.setPixel(x, y, sf::Color(0, 0, 0, 0));
+}
 
 // The window's current content; empty without a render window.
 sf::Image FensterInhalt(const CQSfmlWindow* fenster) {
@@ -52,21 +51,34 @@ sf::Image FensterInhalt(const CQSfmlWindow* fenster) {
     return textur.copyToImage();
 }
 
-// Opaque black becomes transparent, so the picture can be laid over another.
-void SchwarzDurchsichtig(sf::Image& bild) {
-    const sf::Vector2u groesse = bild.getSize();
-    for (unsigned y = 0; y < groesse.y; ++y)
-        for (unsigned x = 0; x < groesse.x; ++x)
-            if (bild.getPixel(x, y) == sf::Color(0, 0, 0, 255))
-                bild.setPixel(x, y, sf::Color(0, 0, 0, 0));
+}  // namespace
+
+CQString BildPfad(const CQString& spielName, int32_t frameNr, const CQString& ordner,
+                  bool erstes, bool film) {
+    const CQString unter = UnterOrdner(ordner);
+    const CQString suffix = IstFilmOrdner(unter) ? CQString()
+                            : erstes             ? CQString("_Fu")
+                                                 : CQString("_Fn");
+    const CQString endung = film ? CQString(".jpg") : CQString(".png");
+    const CQString name = SichererNamensTeil(spielName);
+    CQString pfad;
+    if (frameNr != 0)
+        pfad.Format("%s/%s/%s_%06d%s%s", FilmUndBildOrdner.CStr(), unter.CStr(), name.CStr(),
+                    frameNr, suffix.CStr(), endung.CStr());
+    else
+        pfad.Format("%s/%s/%s%s%s", FilmUndBildOrdner.CStr(), unter.CStr(), name.CStr(),
+                    suffix.CStr(), endung.CStr());
+    return pfad;
 }
 
-}  // namespace
+void BereiteBildVor(sf::Image& bild, bool erstes, const CQString& ordner, uint8_t schema) {
+    if (erstes && schema == 0 && !IstFilmOrdner(UnterOrdner(ordner))) SchwarzDurchsichtig(bild);
+}
 
 bool CQTamerixWelt::SchnappSchuss(uint8_t erstes, int32_t frameNr, const CQString& ordner) {
     const CQString pfad = BildPfad(HolSpielName(), frameNr, ordner, erstes != 0, bFilm);
     sf::Image bild = FensterInhalt(pFenster);
-    if (erstes != 0 && pFenster && pFenster->Schema == 0) SchwarzDurchsichtig(bild);
+    if (pFenster) BereiteBildVor(bild, erstes != 0, ordner, pFenster->Schema);
     const bool klang = !bFilm && pKrach;
     if (klang) pKrach->SpielKrach("Diingg1", 1);
     const sf::Vector2u groesse = bild.getSize();

@@ -15,6 +15,7 @@
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMobile.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQInfo.h"
@@ -284,6 +285,9 @@ void CQMarks::WendeAn(CQMobile* objekt) {
     FuerAlleKoerper(*pAreaObj, [this](CQMobile* k) {
         if (CQMark* mark = k->GibMark()) mark->UebernimmEinstellungen(this);
     });
+    // The second forecast decides which watched paths draw near-miss lines.
+    if (const CQGrvFlugbahn* flugbahn = pAreaObj->FindeGrvFlugbahn())
+        for (CQFlgbahn* eintrag : flugbahn->GibEintraege()) eintrag->bVerbinden = bWohin2 ? 1 : 0;
 }
 
 void CQMarks::ZeichneMarkFeld(CQZeichnen* zeichnen) const {

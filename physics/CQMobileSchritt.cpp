@@ -37,7 +37,9 @@ bool CQMobile::Schritt(bool pause) {
     } else {
         lSchritt = Weiter(lSchritt);
         lAlter = Weiter(lAlter);
-        if (lRadarZeit != 0) --lRadarZeit;
+        // Counted as the radar compares it, unsigned: a negative countdown
+        // runs the long way round to 0.
+        if (lRadarZeit != 0) lRadarZeit = static_cast<int32_t>(static_cast<uint32_t>(lRadarZeit) - 1u);
         if (lKollision > 0) --lKollision;
         if (lSchonZeit > 0) {
             --lSchonZeit;

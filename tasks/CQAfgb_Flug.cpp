@@ -29,8 +29,8 @@ constexpr int32_t kModusZufall = 1001;
 constexpr int32_t kModusWaffen = 1016;
 // The braking tolerance follows the last speed drop with this margin.
 constexpr double kToleranzFaktor = 1.015;
-// The engine's force at the start of a braking burn.
-constexpr double kBremsSchub = 50.0;
+// A braking burn starts its engine hot, at full throttle at once.
+constexpr double kBremsTemperatur = 50.0;
 // A fixed target point this near the origin is none.
 constexpr double kNullPunkt = 1e-6;
 
@@ -96,7 +96,7 @@ void CQAfgb_BremsAuf::Ausfuhren(CQMobile* besitzer) {
     if (!werk->IstAn()) {
         AlteSchubStufe = werk->IstBooster() ? 1 : 0;
         werk->SetzeBooster(false);
-        werk->SetzeSchub(kBremsSchub);
+        werk->SetzeTemperatur(kBremsTemperatur);
         m->StarteTreibWerk(-1);
     }
     m->DreheZu(false, WinkelNorm(m->GibRichtung() + kPi), 1.0, false);

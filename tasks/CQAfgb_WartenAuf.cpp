@@ -392,7 +392,8 @@ int32_t GibObjektZahlNachKategorie(const CQMobile* besitzer, const CQString& kat
     if (k == "DEF_GRV_PLANET") return reg->GibPlanZahl();
     if (k == "DEF_GRV_GRAVITATOR") return reg->GibGravZahl();
     if (k == "DEF_GRV_ASTEROID") return reg->GibAstrZahl();
-    // The registry keeps no count of comets.
+    // No body of the play area is a comet (a comet's tail is particles,
+    // counted among the projectiles), so the registry keeps no such count.
     if (k == "KOMETEN") return 0;
     if (k == "FOMBLS") return reg->GibMobiZahl();
     if (k == "DEF_OBJ_ZIELKREIS") return reg->GibZkrsZahl();

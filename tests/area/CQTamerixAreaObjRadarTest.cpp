@@ -269,17 +269,38 @@ TEST_F(Radar, CountdownHaeltNeueMeldungenZurueckUndSinktNur) {
     EXPECT_EQ(feind->GibRadarZeit(), 62);  // never raised
 }
 
-TEST_F(Radar, CountdownVonDerQuelleZumRandNieUnterNull) {
+// An object overlapping a source is at a negative distance from it: the
+// strength is negative, and as a countdown compared unsigned it neither
+// shortens a running countdown nor lets the object be announced again when
+// it comes back into view.
+TEST_F(Radar, CountdownVonDerQuelleZumRandNegativHaeltMeldungenZurueck) {
     Spieler(100.0);
     CQAreaMbl* sonde = Craft("RADARSONDE", kSpielerPartei, kMitte + 20000.0, kMitte, 100.0, 1.0, true);
     SammleQuellen();
     // Centre 10 from the source, edge 40 behind it: the distance is negative.
-    CQAreaGrv* fels = Koerper(CQMobGeo::TypAsteroid, sonde->GibPosition().X() + 10.0, kMitte, 50.0);
+    const CQPunkt anDerQuelle(sonde->GibPosition().X() + 10.0, kMitte);
+    const CQPunkt fern(kMitte - 20000.0, kMitte);
+    CQAreaGrv* fels = Koerper(CQMobGeo::TypAsteroid, anDerQuelle.X(), anDerQuelle.Y(), 50.0);
     fels->SetzePartei(kFeindPartei);
     fels->SetzeImRadar(false);
     fels->SetzeRadarZeit(0);
     EXPECT_TRUE(reg->PruefeRadar(fels));
-    EXPECT_EQ(fels->GibRadarZeit(), 0);
+    EXPECT_EQ(fels->GibRadarZeit(), -14);  // the whole part of 250 x -40 / 700
+    EXPECT_EQ(krach->namen, std::vector<std::string>{"Warnung"});
+
+    fels->SetzePosition(fern);
+    EXPECT_FALSE(reg->PruefeRadar(fels));
+    fels->SetzePosition(anDerQuelle);
+    EXPECT_TRUE(reg->PruefeRadar(fels));
+    EXPECT_EQ(fels->GibRadarZeit(), -14);
+    EXPECT_EQ(krach->namen, std::vector<std::string>{"Warnung"});
+
+    fels->SetzeRadarZeit(100);  // a running countdown stays
+    fels->SetzePosition(fern);
+    EXPECT_FALSE(reg->PruefeRadar(fels));
+    fels->SetzePosition(anDerQuelle);
+    EXPECT_TRUE(reg->PruefeRadar(fels));
+    EXPECT_EQ(fels->GibRadarZeit(), 100);
     EXPECT_EQ(krach->namen, std::vector<std::string>{"Warnung"});
 
     // Edge 50 from the source of reach 700: 250 x 50 / 700 = 17.9.

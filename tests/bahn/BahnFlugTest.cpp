@@ -27,6 +27,7 @@
 #include "physics/CQKoppelung.h"
 #include "physics/CQMark.h"
 #include "physics/CQNaheObjekte.h"
+#include "tasks/CQAfgb_Auftrag.h"
 #include "tests/common/FallName.h"
 #include "tests/craft/EigenFeld.h"
 #include "tests/craft/MblTeilWelt.h"
@@ -144,6 +145,21 @@ TEST_F(BahnStart, FahrzeugGibtDenWertWeiter) {
     mbl->StarteTreibWerk(700);
     EXPECT_EQ(werk->GibGasZiel(), 1.0);
     EXPECT_EQ(werk->GibGas(), 1.0);
+}
+
+// A scripted brake starts a cold engine hot: the throttle stands at its
+// target at once instead of ramping up for 150 frames.
+TEST_F(BahnStart, BremsAufStartetDasTreibWerkHeiss) {
+    CQAreaMblTreibWerk* werk = Werke(CQAreaMblAkku::Uran);
+    werk->SetzeTemperatur(0.0);
+    CQAfgb_BremsAuf bremse;
+    bremse.BremsZiel = 1.0;
+    bremse.Ausfuhren(mbl.get());
+    ASSERT_TRUE(werk->IstAn());
+    EXPECT_EQ(werk->GibTemperatur(), 50.0);
+    EXPECT_GT(werk->GibGasZiel(), 0.0);
+    EXPECT_EQ(werk->GibGas(), werk->GibGasZiel());
+    EXPECT_EQ(FramesBisZiel(*werk), 0);
 }
 
 // ------------------------------------------------------------ start effect

@@ -53,9 +53,11 @@ protected:
         SetzeEdition(nullptr);
         FeldWeltTest::TearDown();
     }
+    // The element term from the entries' own densities.
     double Elemente() const {
         const CQElemente* t = area->HolElemente();
-        return 0.075 * t->GibDichte(14) + 0.2 * t->GibDichte(26) + 0.3 * t->GibDichte(13);
+        auto rho = [t](int32_t n) { return t->Element(n)->dDichte; };
+        return 0.075 * rho(14) + 0.2 * rho(26) + 0.3 * rho(13);
     }
     CQAreaMbl* mbl = nullptr;  // the registry's
 };
@@ -129,6 +131,22 @@ TEST_F(Abteilungen, EditionsFaktorWirktNurAufDieElemente) {
     EXPECT_NEAR(bahn.GibMasse() - 1.0 * 100.0 * Elemente(), hulle, 1e-9 * hulle);
     EXPECT_NEAR(bahn.GibMasse() - kinder.GibMasse(), 0.9 * 100.0 * Elemente(), 1e-9 * bahn.GibMasse());
     EXPECT_EQ(bahn.GibBesatzung(), kinder.GibBesatzung());
+}
+
+// The level's gamma factor makes neither the hull nor the compartments
+// heavier, in either edition.
+TEST_F(Abteilungen, GammaFaktorAendertDieMasseNicht) {
+    const double hulle = mbl->GibHulle()->GibDichte();
+    area->HolElemente()->SetzGammaFaktor(2.0);
+    for (const bool voll : {false, true}) {
+        const LevelSpielEdition levelSpiel;
+        if (voll) SetzeEdition(&levelSpiel);
+        const double f = voll ? 1.0 : 0.1;
+        CQAreaMblAbteilungen a;
+        a.RichteEin(mbl, 100.0, 1.0);
+        EXPECT_DOUBLE_EQ(a.GibMasse(), 100.0 * (f * Elemente() + 0.35 * hulle)) << f;
+        SetzeEdition(nullptr);
+    }
 }
 
 TEST_F(Abteilungen, OhneFahrzeugNurZurueckgesetzt) {

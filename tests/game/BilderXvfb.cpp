@@ -80,6 +80,18 @@ TEST_F(Bilder, SchwarzNurImErstenBildDurchsichtig) {
     EXPECT_EQ(fu.getPixel(9, 9), sf::Color(128, 128, 128, 255));
 }
 
+// A film frame keeps its black, also when it is written as a PNG (the film
+// switch off), where a lost opacity would show.
+TEST_F(Bilder, FilmBildBehaeltSchwarz) {
+    MaleSchwarzMitQuadrat();
+    welt->bFilm = false;
+    ASSERT_TRUE(welt->SchnappSchuss(1, 5, CQString("Film")));
+    sf::Image bild;
+    ASSERT_TRUE(bild.loadFromFile("FilmUndBild/Film/Tamerix_000005.png"));
+    EXPECT_EQ(bild.getPixel(0, 0), sf::Color(0, 0, 0, 255));
+    EXPECT_EQ(bild.getPixel(9, 9), sf::Color(128, 128, 128, 255));
+}
+
 TEST_F(Bilder, FehlenderOrdnerMeldetFehler) {
     EXPECT_FALSE(welt->SchnappSchuss(1, 1, CQString("Fehlt")));
     EXPECT_FALSE(fs::exists("FilmUndBild/Fehlt"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +27,16 @@ struct PfadFall {
 class BildPfadFaelle : public ::testing::TestWithParam<PfadFall> {};
 
 class FilmOrdner : public FeldWeltTest {};
+
+struct VorbereitFall {
+    std::string name;
+    bool erstes;
+    std::string ordner;
+    uint8_t schema;
+    bool durchsichtig;  // the black pixel loses its opacity
+};
+
+class BildVorbereitung : public ::testing::TestWithParam<VorbereitFall> {};
 
 }  // namespace
 
@@ -59,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "./FilmUndBild/Bild/Anna#.._x~88d5ce9b_000001_Fu.png"},
         PfadFall{"MehrAlsSechsStellen", "Tamerix", 1234567, "Bild", true, false,
                  "./FilmUndBild/Bild/Tamerix_1234567_Fu.png"}),
+    [](const auto& i) { return i.param.name; });
+
+// Only the first picture of a screenshot under the first palette turns its
+// opaque black transparent; film frames are written as the window shows them.
+TEST_P(BildVorbereitung, SchwarzWirdNurImErstenSchirmbildDurchsichtig) {
+    const VorbereitFall& f = GetParam();
+    sf::Image bild;
+    bild.create(2, 1, sf::Color(0, 0, 0, 255));
+    bild.setPixel(1, 0, sf::Color(10, 20, 30, 255));
+    BereiteBildVor(bild, f.erstes, CQString(f.ordner.c_str()), f.schema);
+    EXPECT_EQ(bild.getPixel(0, 0), f.durchsichtig ? sf::Color(0, 0, 0, 0) : sf::Color(0, 0, 0, 255));
+    EXPECT_EQ(bild.getPixel(1, 0), sf::Color(10, 20, 30, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BildVorbereitung,
+    ::testing::Values(VorbereitFall{"ErstesSchirmbild", true, "Bild", 0, true},
+                      VorbereitFall{"ZweitesSchirmbild", false, "Bild", 0, false},
+                      VorbereitFall{"ZweitePalette", true, "Bild", 1, false},
+                      VorbereitFall{"FilmBild", true, "Film", 0, false},
+                      VorbereitFall{"FilmOrdnerKleinMitSchraegstrich", true, "film/", 0, false}),
     [](const auto& i) { return i.param.name; });
 
 // Switching the film on clears the earlier frames, also while it runs;

@@ -16,6 +16,7 @@
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "tests/common/KrachLog.h"
 #include "tests/common/Bytes.h"
@@ -463,6 +464,37 @@ TEST_F(MarkArea, WendeAnAufEinenOderAlle) {
     einstellungen->bUmlaufBahn = false;
     ohne.WendeAn(nullptr);  // no registry: nothing
     EXPECT_TRUE(m->GibMark()->IstUmlaufBahn());
+}
+
+// Applied to all bodies, the settings' second forecast decides whether the
+// entries already watched by the look-ahead draw their near-miss lines; one
+// body alone leaves the entries as they are.
+TEST_F(MarkArea, WendeAnAufAlleGibtDieZweitePrognoseDenBeobachteten) {
+    CQAreaGrv* p = Planet();
+    CQAreaMbl* m = Mobil();
+    CQGrvFlugbahn* flugbahn = reg->GibGrvFlugbahn();
+    for (const CQMobile* k : std::vector<const CQMobile*>{p, m}) {
+        auto* e = new CQFlgbahn();
+        e->lObjektId = k->GibId();
+        e->bVerbinden = 0;
+        flugbahn->HaengeAn(e);
+    }
+    auto verbinden = [flugbahn] {
+        std::vector<int> v;
+        for (const CQFlgbahn* e : flugbahn->GibEintraege()) v.push_back(e->bVerbinden);
+        return v;
+    };
+
+    einstellungen->UmschalteWohin2();
+    einstellungen->WendeAn(p);
+    EXPECT_EQ(verbinden(), (std::vector<int>{0, 0}));
+    einstellungen->WendeAn(nullptr);
+    EXPECT_EQ(verbinden(), (std::vector<int>{1, 1}));
+    EXPECT_TRUE(m->GibMark()->IstWohin2());
+
+    einstellungen->UmschalteWohin2();
+    einstellungen->WendeAn(nullptr);
+    EXPECT_EQ(verbinden(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(MarkArea, ZentrumVerlassenLoeschtDieFreieSicht) {

@@ -619,6 +619,8 @@ TEST_F(WartenImFeld, ObjektZahlVergleichtDasWortGenau) {
     EXPECT_EQ(Schritte(b, 10), -1);
     EXPECT_EQ(GibObjektZahlNachKategorie(kreis, "DEF_OBJ_ZIELKREIS"), 2);
     EXPECT_EQ(GibObjektZahlNachKategorie(kreis, "AREA_AAMBL"), 1);
+    // A known word, but no object of the play area is a comet.
+    EXPECT_EQ(GibObjektZahlNachKategorie(kreis, "KOMETEN"), 0);
 }
 
 // --------------------------------------------------------------- ZIELKREIS
