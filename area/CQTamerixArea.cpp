@@ -377,6 +377,7 @@ void CQTamerixArea::Speichern(CQBinOStream& os) const {
 void CQTamerixArea::Laden(CQBinIStream& is) {
     CQTamerixSpielFeld::Laden(is);
     Felder(*this, FeldLeser{is});
+    if (pAreaObj) pAreaObj->NachLaden();
     if (pEingaben) {
         pEingaben->SetzArea(this);
         // A restored gravity panel edits the display as it now stands.

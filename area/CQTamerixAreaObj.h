@@ -513,6 +513,11 @@ public:
     uint32_t GibEGravId() const { return lEGravId; }
     CQMobile* HolEMbl() const { return pEMbl; }
 
+    // After the area is read from a save: what a craft shows of its stored
+    // state and does not store itself (the tractor's hold of a tow) is set
+    // again.
+    void NachLaden();
+
     // --- the frame phases, in the order the area's frame step calls them:
     // Vorlauf, Kollisionen, Bewegung, Subsysteme, Aufraeumen ---
     // Pre-step: the per-frame switches and counts reset, the coupling

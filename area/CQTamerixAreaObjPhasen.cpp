@@ -189,6 +189,10 @@ bool CQTamerixAreaObj::Vorlauf() {
     return true;
 }
 
+void CQTamerixAreaObj::NachLaden() {
+    for (CQAreaMbl* m : Mbl.GibListe()) m->ErkenneTraktorNachLaden();
+}
+
 // -------------------------------------------------------------------- movement
 
 bool CQTamerixAreaObj::Bewegung(bool pause) {

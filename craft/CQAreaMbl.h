@@ -200,6 +200,11 @@ public:
                                 double& grenze, double& relativ, double& energie);
     // The weapon bay is named "TRAKTOR" (any case).
     bool HatTraktor() const;
+    // After a load: the coupling's tractor flag is not stored, so a tow of
+    // the player's craft is known again by what the tractor key couples: an
+    // asteroid as the last body, held without angle, by a craft with a
+    // tractor. Reads the bodies by id; the coupling itself is left as read.
+    void ErkenneTraktorNachLaden();
 
     // --- parts; the setters take ownership (deleting the old part) and bind
     // the new one back to this craft ---

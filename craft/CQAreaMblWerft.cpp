@@ -275,6 +275,16 @@ bool CQAreaMbl::IstInTraktorReichweite(const CQMobile* objekt, double& innen, do
     return ergebnis;
 }
 
+void CQAreaMbl::ErkenneTraktorNachLaden() {
+    CQKoppelung* einheit = teile.pKoppelung;
+    if (!einheit || !IstAreaMobil() || !HatTraktor() || !einheit->IstOhneWinkel() || einheit->GibAnzahl() < 2)
+        return;
+    const CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
+    const CQKoppl* letzter = einheit->GibEintrag(einheit->GibAnzahl() - 1);
+    const CQAreaGrv* objekt = reg && letzter ? reg->FindeGrv(letzter->lObjektId) : nullptr;
+    if (objekt && objekt->GibTypus() == TypAsteroid) einheit->SetzeTraktor(true);
+}
+
 void CQAreaMbl::SchaltTraktor() {
     if (CQKoppelung* einheit = teile.pKoppelung) {
         if (!IstTraeger()) {
@@ -340,6 +350,12 @@ void CQAreaMbl::HalteTraktor(bool pause) {
     CQKoppelung* einheit = teile.pKoppelung;
     if (!einheit || !pArea) return;
     CQMobile* b = einheit->GibObjekt(einheit->GibAnzahl() - 1);
+    // A loaded coupling finds its bodies in the first running pre-step; a
+    // game loaded paused shows its tow before that.
+    if (!b && pArea->HolAreaObj()) {
+        const CQKoppl* letzter = einheit->GibEintrag(einheit->GibAnzahl() - 1);
+        if (letzter && letzter->lObjektId != lId) b = pArea->HolAreaObj()->FindeGrv(letzter->lObjektId);
+    }
     if (!b || b->GibTraeger() == b) return;
     const double e = b->GibMasse() / (2.0 * pArea->GibC());
     if (e <= LadungVon(this)) {

@@ -12,6 +12,7 @@
 #include "editions/kinder/CQKinderRahmen.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQStartFreiraum.h"
 
 namespace {
 
@@ -39,12 +40,25 @@ constexpr char kZeichen[] =
     "+-/\xB0!?&^.,#ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC4\xD6\xDC+-/\xB0!?&^.,#@+-/\xB0!?&^.,#"
     "\xDC\xD6\xC4ZYXWVUTSRQPONMLKJIHGFEDCBA+-/\xB0!?&^.,#";
 constexpr int32_t kZeichenZahl = 103;
+// The largest letter or answer asteroid, field units.
+constexpr int32_t kBuchstabeGroesst = 70;
+
+// The largest asteroid the generator may draw, field units: what the
+// craft's start keeps room for.
+double GroessterRadius(const CQKinderBuchstaben& p) {
+    int32_t r = kBuchstabeGroesst;
+    if (p.Bau)
+        r = std::max({r, p.Bau->EinsGroesseBasis + p.Bau->EinsGroesseBereich,
+                      p.Bau->BauGroesseBasis + p.Bau->BauGroesseBereich});
+    return r;
+}
 
 struct Erzeuger {
     CQLevelSpiel& level;
     CQZufall* ring;
     const CQKinderBuchstaben& p;
     std::vector<CQPunkt> punkte;
+    CQStartFreiraum start;
 
     // CQZufall::Ganz(basis, bereich).
     int32_t Ganz(int32_t basis, int32_t bereich) { return ZufallsWertGanz(ring, bereich, basis); }
@@ -61,28 +75,30 @@ struct Erzeuger {
         return CQPunkt(x, y);
     }
 
-    // A point at least abstand from every placed one; after the last try
-    // the last drawn point.
+    // A point at least abstand from every placed one and clear of the
+    // craft's start; after the last try the last drawn point.
     CQPunkt Platz(int32_t xBasis, int32_t xBereich, int32_t yBasis, int32_t yBereich, double abstand,
                   bool ausMitte = false) {
         CQPunkt neu;
         for (int32_t versuch = 0; versuch < kVersuche; ++versuch) {
             neu = Zug(xBasis, xBereich, yBasis, yBereich, ausMitte);
-            if (std::none_of(punkte.begin(), punkte.end(),
-                             [&](const CQPunkt& q) { return neu.Abstand(q) < abstand; }))
+            if (start.IstFrei(neu.X(), neu.Y()) &&
+                std::none_of(punkte.begin(), punkte.end(), [&](const CQPunkt& q) { return neu.Abstand(q) < abstand; }))
                 break;
         }
         return neu;
     }
 
-    // A unit asteroid's point: at most kEinsVergleiche distances are
-    // compared, redraws included, so it may start close to a placed one.
+    // A unit asteroid's point: at most kEinsVergleiche tests are made (the
+    // craft's start and the placed points), redraws included, so it may
+    // start close to a placed one.
     CQPunkt EinsPlatz() {
         CQPunkt neu = Zug(-30, 60, -25, 55, true);
         int32_t budget = kEinsVergleiche;
-        for (size_t i = 0; i < punkte.size() && budget > 0;) {
+        const auto amStart = [this](const CQPunkt& q) { return !start.IstFrei(q.X(), q.Y()); };
+        for (size_t i = 0; (i < punkte.size() || amStart(neu)) && budget > 0;) {
             --budget;
-            if (neu.Abstand(punkte[i]) < kAbstandBuchstabe) {
+            if (amStart(neu) || neu.Abstand(punkte[i]) < kAbstandBuchstabe) {
                 neu = Zug(-30, 60, -25, 55, true);
                 i = 0;
             } else {
@@ -307,7 +323,8 @@ CQKinderBuchstaben KinderSummen(const char* datei, const char* const* liste, int
 bool KinderAntwortAlle(int32_t n, const CQString&) { return n == 1 || n == 3 || n == 5; }
 
 void KinderBuchstabenPlaneten(CQLevelSpiel& level, const CQKinderBuchstaben& p) {
-    Erzeuger e{level, level.GibWelt() ? level.GibWelt()->HolZufall() : nullptr, p, {}};
+    Erzeuger e{level, level.GibWelt() ? level.GibWelt()->HolZufall() : nullptr, p, {},
+               CQStartFreiraum::VonLevel(level, GroessterRadius(p))};
     e.Planeten();
 }
 
@@ -332,7 +349,8 @@ CQString KinderWaehleEintrag(CQLevelSpiel& level, const CQKinderBuchstaben& p) {
 
 void KinderBuchstabenKreise(CQLevelSpiel& level, const CQKinderBuchstaben& p) {
     const CQString eintrag = KinderWaehleEintrag(level, p);
-    Erzeuger e{level, level.GibWelt() ? level.GibWelt()->HolZufall() : nullptr, p, {}};
+    Erzeuger e{level, level.GibWelt() ? level.GibWelt()->HolZufall() : nullptr, p, {},
+               CQStartFreiraum::VonLevel(level, GroessterRadius(p))};
     if (p.Summe)
         Summe(e, eintrag);
     else

@@ -3,6 +3,7 @@
 #include "editions/lieder/CQLiederLevels.h"
 #include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQStartFreiraum.h"
 
 void FuelleTamerixLevel_KK2(CQLevelSpiel& level) {
     const bool mitNoten = LiederBisObjekte(level, 2, {
@@ -20,7 +21,8 @@ void FuelleTamerixLevel_KK2(CQLevelSpiel& level) {
         CQTamerixWelt* welt = level.GibWelt();
         const std::vector<LiederNote> noten = LiederNaturNoten(15, 36);
         const std::vector<LiederOrt> orte =
-            LiederOrte(welt ? welt->HolZufall() : nullptr, static_cast<int32_t>(noten.size()));
+            LiederOrte(welt ? welt->HolZufall() : nullptr, static_cast<int32_t>(noten.size()),
+                       CQStartFreiraum::VonLevel(level, kLiederKreisRadius));
         for (size_t k = 0; k < noten.size(); ++k) {
             const char* name = noten[k].Name.CStr();
             // The second C to A are the smaller circles.

@@ -5,6 +5,7 @@
 #include "editions/lieder/CQLiederLevels.h"
 #include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQStartFreiraum.h"
 #include "game/CQZufall.h"
 #include "sound/CQMusik.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int32_t kVon = 20;  // F
 constexpr int32_t kBis = 31;  // E2
+// The tone circles: size 50, radius 50.5.
+constexpr int32_t kGroesse = 50;
+constexpr double kRadius = 50.5;
 
 // Heading (whole degrees) before speed (percent per frame), both drawn.
 void Kreis(CQLevelSpiel& level, CQZufall* ring, const LiederNote& note, const std::vector<LiederNote>& alle,
@@ -19,7 +23,7 @@ void Kreis(CQLevelSpiel& level, CQZufall* ring, const LiederNote& note, const st
     const int32_t richtung = ring ? ring->Ganz(0, 360) : 0;
     const double tempo = ring ? ring->Wert(0.05, 0.15) : 0.05;
     const CQString& n = note.Name;
-    LiederBewegterKreis(level, 50, n.CStr(), tempo, richtung, ort.X, ort.Y);
+    LiederBewegterKreis(level, kGroesse, n.CStr(), tempo, richtung, ort.X, ort.Y);
     LiederHoerEintritt(level, note);
     LiederSchalte(level, n, alle, "AUS");
     LiederSchalte(level, n, "__?.1__", "EIN");
@@ -49,7 +53,7 @@ void FuelleTamerixLevel_KK7(CQLevelSpiel& level) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         const std::vector<LiederNote> noten = LiederNaturNoten(kVon, kBis, 1);
-        const std::vector<LiederOrt> orte = LiederOrte(ring, static_cast<int32_t>(noten.size()));
+        const std::vector<LiederOrt> orte = LiederOrte(ring, static_cast<int32_t>(noten.size()), CQStartFreiraum::VonLevel(level, kRadius));
         const CQString ziel = LiederZiehZiel(ring, kVon, kBis + 1 - kVon);
 
         LiederFrageKopf(level, ziel);

@@ -10,6 +10,7 @@
 #include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "levels/CQStartFreiraum.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void FuelleTamerixLevel_KK9(CQLevelSpiel& level) {
     if (mitNoten) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
-        const std::vector<LiederOrt> orte = LiederOrte(ring, 13);
+        const std::vector<LiederOrt> orte = LiederOrte(ring, 13, CQStartFreiraum::VonLevel(level, kLiederKreisRadius));
         std::vector<CQString> namen;
         for (const Liste& liste : kListen) {
             for (const char* ton : liste.noten) {

@@ -10,6 +10,7 @@
 #include "editions/lieder/CQLiederLinien.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "levels/CQStartFreiraum.h"
 #include "sound/CQKrachVrw.h"
 #include "sound/CQMusik.h"
 
@@ -232,7 +233,8 @@ void LiederRuestung(CQLevelSpiel& level, int32_t wohinPunkte) {
     level.AddZeilen({"NAVIGATION.*= AreaMobil, 4", "[]"});
 }
 
-std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl) {
+std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl, const CQStartFreiraum& start) {
+    const auto amStart = [&start](int32_t x, int32_t y) { return !start.IstFrei(x, y); };
     std::vector<LiederOrt> orte;
     for (int32_t versuch = 0; static_cast<int32_t>(orte.size()) < anzahl; ++versuch) {
         if (versuch == kLiederOrtVersuche) {
@@ -241,6 +243,14 @@ std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl) {
             orte.clear();
             for (size_t k = 0; k < i.size(); ++k)
                 orte.push_back({kOrtXBasis + kGitterX * i[k], kOrtYBasis + kGitterY * j[k]});
+            for (LiederOrt& a : orte) {
+                if (!amStart(a.X, a.Y)) continue;
+                for (LiederOrt& b : orte)
+                    if (!amStart(a.X, b.Y) && !amStart(b.X, a.Y)) {
+                        std::swap(a.Y, b.Y);
+                        break;
+                    }
+            }
             return orte;
         }
         LiederOrt neu{0, 0};
@@ -248,7 +258,7 @@ std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl) {
             neu.X = ring->Ganz(kOrtXBasis, kOrtXBereich);
             neu.Y = ring->Ganz(kOrtYBasis, kOrtYBereich);
         }
-        const bool frei = std::none_of(orte.begin(), orte.end(), [&](const LiederOrt& alt) {
+        const bool frei = !amStart(neu.X, neu.Y) && std::none_of(orte.begin(), orte.end(), [&](const LiederOrt& alt) {
             return IstNahe(neu.X, alt.X, kOrtAbstand) || IstNahe(neu.Y, alt.Y, kOrtAbstand);
         });
         if (frei) orte.push_back(neu);

@@ -11,6 +11,7 @@
 #include "base/CQString.h"
 #include "levels/CQLevelSpiel.h"
 
+class CQStartFreiraum;
 class CQZufall;
 
 // The definitions and "[LEVEL]" up to the completion line; levels 1 to 10
@@ -88,13 +89,18 @@ void LiederRuestung(CQLevelSpiel& level, int32_t wohinPunkte);
 
 // Places in percent of the field, drawn from the ring: x in -40..40 and y
 // in -30..25, each new one at least 3 away from every earlier in x and in
-// y. A ring that jams the draw would repeat forever: after one ring cycle
-// of candidates the places are laid anew on a grid, x = -40 + 6 i and
-// y = -30 + 4 j with i and j permutations drawn from the ring (at most 14).
+// y, and none where the start keeps room for the player's craft. A ring that jams the
+// draw would repeat forever: after one ring cycle of candidates the places
+// are laid anew on a grid, x = -40 + 6 i and y = -30 + 4 j with i and j
+// permutations drawn from the ring (at most 14); a grid place on the start
+// trades its row with one that leaves both clear.
 struct LiederOrt {
     int32_t X;
     int32_t Y;
 };
-std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl);
+std::vector<LiederOrt> LiederOrte(CQZufall* ring, int32_t anzahl, const CQStartFreiraum& start);
+// The radius of the note circles of size 30 that most levels place, field
+// units (those of size 25 are smaller).
+constexpr double kLiederKreisRadius = 30.3;
 // Candidates drawn before the grid is laid.
 constexpr int32_t kLiederOrtVersuche = 1200;

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/CQKlassenFabrik.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "physics/CQKoppelung.h"
 #include "physics/CQNaheObjekte.h"
 #include "tests/common/FallName.h"
+#include "tests/common/SpeicherStream.h"
 #include "tests/craft/WerftFeld.h"
 
 namespace {
@@ -317,6 +320,59 @@ TEST_F(Traktor, TasteBeiZweienLoestAlles) {
     EXPECT_FALSE(m->IstTraeger());
     EXPECT_FALSE(ast->IstGekoppelt());
 }
+
+// The area saved with its tow and read back as a save restore reads it:
+// the craft tows again by its tractor.
+TEST_F(Traktor, GeladenerSchleppBleibtTraktor) {
+    m->SchaltTraktor();
+    ASSERT_TRUE(m->GibKoppelung()->IstTraktor());
+    CQSpeicherOStream os;
+    area->Speichern(os);
+    std::unique_ptr<CQObjekt> objekt(ErzeugeObjekt("CQTamerixArea"));
+    auto* geladen = dynamic_cast<CQTamerixArea*>(objekt.get());
+    ASSERT_NE(geladen, nullptr);
+    CQSpeicherIStream is(os.GibBytes());
+    geladen->Laden(is);
+    ASSERT_FALSE(is.Fail());
+    const CQAreaMbl* spieler = geladen->HolAreaObj() ? geladen->HolAreaObj()->HolAreaMobil() : nullptr;
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_NE(spieler->GibKoppelung(), nullptr);
+    EXPECT_TRUE(spieler->GibKoppelung()->IstTraktor());
+}
+
+// Only what the tractor key couples counts as a tow after a load.
+struct NachLadenFall {
+    const char* name;
+    bool spieler;      // the player's craft
+    bool traktor;      // its bay is the tractor
+    bool ohneWinkel;   // coupled as the tractor couples, else as a level line does
+    bool planet;       // the last body a planet instead of an asteroid
+    bool erwartet;
+};
+class TraktorNachLaden : public Traktor, public ::testing::WithParamInterface<NachLadenFall> {};
+
+TEST_P(TraktorNachLaden, ErkenntNurDenSchlepp) {
+    const NachLadenFall& f = GetParam();
+    m->SetzeAreaMobil(f.spieler);
+    if (!f.traktor) m->GibWaffen()->SetzeName(CQString("LASER"));
+    if (f.planet) ast->SetzeTypus(CQMobGeo::TypPlanet);
+    if (f.ohneWinkel)
+        m->Kopple(ast, false, false, false, true, true, 1.0);
+    else
+        m->KoppleMitDaten(ast, 1.5 * kP, 0.0, 0.0, false, false, false, false, false);
+    ASSERT_TRUE(m->IstTraeger());
+    ASSERT_FALSE(m->GibKoppelung()->IstTraktor());
+    m->ErkenneTraktorNachLaden();
+    EXPECT_EQ(m->GibKoppelung()->IstTraktor(), f.erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Schlepp, TraktorNachLaden,
+    ::testing::Values(NachLadenFall{"Schlepp", true, true, true, false, true},
+                      NachLadenFall{"FremdesFahrzeug", false, true, true, false, false},
+                      NachLadenFall{"OhneTraktor", true, false, true, false, false},
+                      NachLadenFall{"LevelKoppelung", true, true, false, false, false},
+                      NachLadenFall{"Planet", true, true, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HaltFall {
     const char* name;

@@ -15,6 +15,7 @@
 #include "editions/kinder/CQKinderBuchstaben.h"
 #include "game/CQSpieler.h"
 #include "game/CQZufall.h"
+#include "tests/common/StartProzent.h"
 #include "tests/kinder/KinderSkript.h"
 
 namespace {
@@ -285,5 +286,55 @@ INSTANTIATE_TEST_SUITE_P(
                       RingFall{"Fuenf", "BIRNE", {-31, -15, 0, 15, 31}},
                       RingFall{"Acht", "KEKSDOSE", {-36, -25, -15, -5, 5, 15, 25, 36}}),
     [](const ::testing::TestParamInfo<RingFall>& info) { return std::string(info.param.name); });
+
+// The numbers after the first "%" signs of an object line's fields from
+// the n-th on.
+double ProzentFeld(const std::string& zeile, int32_t n) {
+    size_t a = 0;
+    for (int32_t i = 0; i < n && a != std::string::npos; ++i) a = zeile.find(',', a + 1);
+    const size_t prozent = a == std::string::npos ? a : zeile.find('%', a);
+    return prozent == std::string::npos ? 0.0 : std::stod(zeile.substr(prozent + 1));
+}
+
+// Over many seeds, no asteroid of a level with random places lies on the
+// craft where it starts (radius 24 and the asteroid's radius apart).
+class KinderSteineAmStart : public KinderSkriptTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(KinderSteineAmStart, KeinSteinAufDemStart) {
+    std::filesystem::create_directories("Txt");
+    Baue();
+    int32_t steine = 0;
+    for (uint32_t saat = 1; saat <= 60; ++saat) {
+        welt->HolZufall()->Saeen(saat);
+        const SkriptZeilen z = Skript(GetParam(), 4);
+        double sx = 0.0, sy = 0.0, breite = 0.0, hoehe = 0.0;
+        bool start = false;
+        for (const std::string& zeile : z) {
+            if (zeile.rfind("AREAMOBILSTARTPK= ", 0) == 0) start = StartProzent(zeile.substr(18), sx, sy);
+            if (zeile.rfind("DEFINITIONSFELD4PROZENTE= ", 0) == 0) {
+                breite = std::stod(zeile.substr(26));
+                hoehe = std::stod(zeile.substr(zeile.find(',') + 1));
+            }
+        }
+        ASSERT_TRUE(start) << "no start the test knows";
+        ASSERT_GT(breite * hoehe, 0.0);
+        for (const std::string& zeile : z) {
+            // ASTEROID.(radius, density) = name, %speed, <heading,  %x, %y, ...
+            if (zeile.rfind("ASTEROID.(", 0) != 0) continue;
+            const double radius = std::stod(zeile.substr(10));
+            const double x = ProzentFeld(zeile, 4);
+            const double y = ProzentFeld(zeile, 5);
+            ++steine;
+            EXPECT_GT(std::hypot((x - sx) / 100.0 * breite, (y - sy) / 100.0 * hoehe), 24.0 + radius)
+                << "seed " << saat << ": " << zeile;
+        }
+    }
+    EXPECT_GT(steine, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saaten, KinderSteineAmStart, ::testing::Values(10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             return "K" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "editions/kinder/CQEditionKinder.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/common/FernFoto.h"
 #include "physics/CQKoppelung.h"
 #include "tests/kinder/KinderStoss.h"
 #include "ui/CQTamerixStartMenu.h"
@@ -275,6 +277,33 @@ protected:
         }
         fahrer->Tippe(XK_s);
         return Spieler() && Spieler()->GibGeschwindigkeit() < kRuhe;
+    }
+    // The program, ended with its quick-save, started again without a
+    // level, and " Weiter spielen " clicked in its start menu as a player
+    // continues; run until the game is back in play (paused when it was
+    // saved paused).
+    void SpieleWeiter() {
+        ASSERT_TRUE(std::filesystem::is_regular_file("Save/QS_Tamerix.tx3q"));
+        fahrer = std::make_unique<Fahrer>(edition);
+        std::string fehler;
+        ASSERT_TRUE(fahrer->Starte({}, fehler)) << fehler;
+        CQTamerixWelt* welt = fahrer->Welt();
+        ASSERT_TRUE(welt->bGeladen) << "the quick-save was not taken up";
+        CQTamerixStartMenu* menu = welt->HolStartMenu();
+        ASSERT_TRUE(LaufeBis(
+            [&] { return welt->GibSpielModus() == CQWeltZustand::ModusStartMenu && menu->Position.IntX() >= 0; },
+            kBisDialog));
+        // The pointer down the menu until it rests on " Weiter spielen ", a click.
+        const int32_t x = menu->Position.IntX() + static_cast<int32_t>(CQTamerixStartMenu::Breite / 2.0);
+        for (int32_t y = menu->Position.IntY(); y < 1024 && !menu->Weiter; y += 4) {
+            fahrer->Zeige(x, y);
+            ASSERT_FALSE(fahrer->Frame());
+        }
+        ASSERT_TRUE(menu->Weiter) << "no \" Weiter spielen \" in the start menu";
+        fahrer->LinkerKnopf(true);
+        ASSERT_FALSE(fahrer->Frame());
+        fahrer->LinkerKnopf(false);
+        ASSERT_TRUE(LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusSpiel; }, kBisDialog));
     }
     // After a finished level: its success dialog, closed with Enter, which
     // keeps its answer, so the chain goes on.
@@ -694,6 +723,111 @@ TEST_F(KinderLevelLauf, K11DurchDenBonusDannK12) {
     ErwarteNaechstenLevel(12, "BonusA(50)");
 }
 
+// The tractor's rings and beam in the window's picture: pixels about the
+// towed body and along the middle of the line from the craft that change
+// when the same frame is drawn once more without the tow's tractor flag.
+struct SchleppPixel {
+    int32_t ringe = 0;
+    int32_t strahl = 0;
+    int32_t ringeSoll = 0;   // a quarter of the points sampled on both rings
+    int32_t strahlSoll = 0;  // a quarter of the steps along the line's middle
+    bool Sichtbar() const { return ringe >= ringeSoll && strahl >= strahlSoll && ringeSoll > 0; }
+};
+
+bool Anders(const sf::Image& a, const sf::Image& b, int32_t x, int32_t y) {
+    const sf::Vector2u g = a.getSize();
+    if (x < 0 || y < 0 || x >= static_cast<int32_t>(g.x) || y >= static_cast<int32_t>(g.y)) return false;
+    const sf::Color p = a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+    const sf::Color q = b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
+}
+
+// The ' Weiter spielen ' of a tow: T taken in K11, the game ended with P and
+// ESC, the program started again and continued from the start menu; the
+// asteroid is still towed and the rings and beam show as before the end.
+TEST_F(KinderLevelLauf, K11SchleppNachWeiterSpielenGezeichnet) {
+    ASSERT_TRUE(StarteBei(11, "__T__"));
+    ASSERT_TRUE(KoppleMitT("aaT.1aa", Ort("__T__"))) << "T did not take the asteroid";
+    for (int32_t i = 0; i < 5; ++i) ASSERT_FALSE(fahrer->Frame());
+
+    // The picture as drawn, then the same frame without the flag.
+    const auto schlepp = [&](const char* name) {
+        SchleppPixel n;
+        CQAreaMbl* m = Spieler();
+        const CQMobile* s = fahrer->Objekt("aaT.1aa");
+        CQKoppelung* k = m ? m->GibKoppelung() : nullptr;
+        if (!s || !k) {
+            ADD_FAILURE() << "no tow";
+            return n;
+        }
+        const sf::Image mit = fahrer->Foto();
+        const bool traktor = k->IstTraktor();
+        k->SetzeTraktor(false);
+        const bool ende = fahrer->Frame();
+        k->SetzeTraktor(traktor);
+        const sf::Image ohne = fahrer->Foto();
+        EXPECT_FALSE(ende);
+        EXPECT_TRUE(LegeFotoAb(mit, TAMERIX_BAU, name));
+        if (mit.getSize() != ohne.getSize() || mit.getSize().x == 0) return n;
+        const double zoom = fahrer->Area()->GibMassstab();
+        const double t = std::max(2.5 * zoom, 1.0);
+        const double o = 1.25 * zoom * s->GibRadiusAussenBild();
+        const CQPunkt& p = m->GibBildPunkt();
+        const CQPunkt& q = s->GibBildPunkt();
+        for (const double r : {std::floor(o), std::floor(2.0 * t + o)})
+            for (int32_t i = 0; i < 720; ++i) {
+                const double w = i * kPi / 360.0;
+                if (Anders(mit, ohne, static_cast<int32_t>(std::lround(q.X() + r * std::cos(w))),
+                           static_cast<int32_t>(std::lround(q.Y() + r * std::sin(w)))))
+                    ++n.ringe;
+            }
+        n.ringeSoll = 2 * 720 / 4;
+        // The beam's rails lie 5 pixels to either side of the line.
+        const double d = p.Abstand(q);
+        const double wq = p.Winkel(q);
+        int32_t stuecke = 0;
+        for (double a = 0.35 * d; a <= 0.65 * d; a += 1.0, ++stuecke) {
+            bool getroffen = false;
+            for (double seite = -7.0; seite <= 7.0 && !getroffen; seite += 1.0)
+                getroffen = Anders(mit, ohne,
+                                   static_cast<int32_t>(std::lround(p.X() + a * std::cos(wq) - seite * std::sin(wq))),
+                                   static_cast<int32_t>(std::lround(p.Y() + a * std::sin(wq) + seite * std::cos(wq))));
+            if (getroffen) ++n.strahl;
+        }
+        n.strahlSoll = stuecke / 4;
+        return n;
+    };
+    const SchleppPixel vorher = schlepp("schlepp_K11_vorher");
+    EXPECT_TRUE(vorher.Sichtbar()) << "before the end: " << vorher.ringe << " ring and " << vorher.strahl
+                                   << " beam pixels";
+
+    // P, ESC: paused, then the end with the quick-save.
+    ASSERT_FALSE(fahrer->Tippe(XK_p));
+    ASSERT_TRUE(fahrer->Welt()->bPause);
+    bool ende = fahrer->Tippe(XK_Escape);
+    for (int32_t i = 0; i < kBisDialog && !ende; ++i) ende = fahrer->Frame();
+    ASSERT_TRUE(ende) << "P, ESC did not end the game";
+    fahrer.reset();
+    ASSERT_NO_FATAL_FAILURE(SpieleWeiter());
+
+    // Continued as it was saved, paused: the tow shows at once.
+    for (int32_t i = 0; i < 5; ++i) ASSERT_FALSE(fahrer->Frame());
+    ASSERT_NE(fahrer->Objekt("aaT.1aa"), nullptr);
+    const SchleppPixel pausiert = schlepp("schlepp_K11_weiter_pausiert");
+    EXPECT_TRUE(pausiert.Sichtbar()) << "paused after \" Weiter spielen \": " << pausiert.ringe << " ring and "
+                                     << pausiert.strahl << " beam pixels";
+    // P again, and the tow flies on with its rings and beam.
+    if (fahrer->Welt()->bPause) {
+        ASSERT_FALSE(fahrer->Tippe(XK_p));
+    }
+    ASSERT_FALSE(fahrer->Welt()->bPause);
+    for (int32_t i = 0; i < 5; ++i) ASSERT_FALSE(fahrer->Frame());
+    EXPECT_TRUE(fahrer->Objekt("aaT.1aa")->IstGekoppelt()) << "the tow came back loose";
+    const SchleppPixel danach = schlepp("schlepp_K11_weiter");
+    EXPECT_TRUE(danach.Sichtbar()) << "after \" Weiter spielen \": " << danach.ringe << " ring and "
+                                   << danach.strahl << " beam pixels";
+}
+
 // The arithmetic levels with a one-line sum list: a decoy in the answer
 // circle does nothing; each answer asteroid in its circle wins.
 struct RechenFall {
@@ -858,27 +992,8 @@ TEST_F(KinderLevelLauf, K19BeendetNeuGestartetWeiterGespieltGewinnt) {
 
     // The window closed: the program's own end.
     fahrer.reset();
-    ASSERT_TRUE(std::filesystem::is_regular_file("Save/QS_Tamerix.tx3q"));
-    fahrer = std::make_unique<Fahrer>(edition);
-    std::string fehler;
-    ASSERT_TRUE(fahrer->Starte({}, fehler)) << fehler;
-    CQTamerixWelt* welt = fahrer->Welt();
-    ASSERT_TRUE(welt->bGeladen) << "the quick-save was not taken up";
-    CQTamerixStartMenu* menu = welt->HolStartMenu();
-    ASSERT_TRUE(LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusStartMenu && menu->Position.IntX() >= 0; },
-                         kBisDialog));
-    // The pointer down the menu until it rests on " Weiter spielen ", a click.
-    const int32_t x = menu->Position.IntX() + static_cast<int32_t>(CQTamerixStartMenu::Breite / 2.0);
-    for (int32_t y = menu->Position.IntY(); y < 1024 && !menu->Weiter; y += 4) {
-        fahrer->Zeige(x, y);
-        ASSERT_FALSE(fahrer->Frame());
-    }
-    ASSERT_TRUE(menu->Weiter) << "no \" Weiter spielen \" in the start menu";
-    fahrer->LinkerKnopf(true);
-    ASSERT_FALSE(fahrer->Frame());
-    fahrer->LinkerKnopf(false);
-    ASSERT_TRUE(LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusSpiel && !welt->bPause; },
-                         kBisDialog));
+    ASSERT_NO_FATAL_FAILURE(SpieleWeiter());
+    ASSERT_TRUE(LaufeBis([&] { return !fahrer->Welt()->bPause; }, kBisDialog));
 
     EXPECT_TRUE(plusFertig()) << "the \"+\" circle came back unfinished";
     std::string zwei;

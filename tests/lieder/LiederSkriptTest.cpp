@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editions/lieder/CQLiederRahmen.h"
+#include "levels/CQStartFreiraum.h"
+#include "tests/common/StartProzent.h"
 #include "tests/lieder/LiederSkript.h"
 
 namespace {
@@ -34,9 +36,10 @@ const std::vector<double> kRingKK3 = {43.75, 73, 2,  2,  8,  8,  14, 14, 20, 21,
 const std::vector<double> kRingKK5 = {30};
 // Level 6: 49 gives the low C.
 const std::vector<double> kRingKK6 = {49.9};
-// Level 7: seven places, the second candidate (x 0 again) dropped; the
-// target 23 (Gis) moved up to A2; then heading and speed of each circle.
-const std::vector<double> kKK7Orte = {50, 50, 51, 10, 10, 10, 20, 20, 30, 30, 40, 40, 65, 65, 80, 80};
+// Level 7: seven places clear of the craft at the centre, the second
+// candidate (x 0 again) dropped; the target 23 (Gis) moved up to A2; then
+// heading and speed of each circle.
+const std::vector<double> kKK7Orte = {50, 0, 51, 10, 10, 10, 20, 20, 30, 30, 40, 90, 65, 65, 80, 80};
 const std::vector<double> kKK7Fahrt = {10, 0, 25, 20, 50, 40, 75, 60, 5, 80, 90, 100, 100, 0};
 std::vector<double> RingKK7(double ziel) {
     std::vector<double> ring = kKK7Orte;
@@ -49,9 +52,10 @@ const std::vector<double> kRingKK7 = RingKK7(25);
 // Level 4: the four drawn tones 17 (C), 18 (E), 21 (G) and 22 (G, the
 // ring's top).
 const std::vector<double> kRingKK4 = {30, 50, 90, 100};
-// Level 9: thirteen places (the second candidate repeats x -40 and is
-// dropped), then speed and heading of each circle.
-const std::vector<double> kRingKK9 = {0,  0,  1,  50, 5,   40, 10, 80, 15, 16, 20,  56, 25, 96, 30, 32, 35, 72,
+// Level 9: thirteen places clear of the craft at (-40, -28) (the second
+// candidate repeats x -40 and is dropped), then speed and heading of each
+// circle.
+const std::vector<double> kRingKK9 = {0,  100, 1,  50, 5,   40, 10, 80, 15, 16, 20,  56, 25, 96, 30, 32, 35, 72,
                                       40, 8,  45, 48, 50,  88, 55, 24, 60, 64, 0,   11, 20, 18, 40, 25, 60, 32,
                                       80, 39, 100, 46, 0,  53, 20, 60, 40, 67, 60, 74, 80, 81, 100, 88, 0, 95};
 const std::vector<double> kRingLeer = {50};
@@ -178,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndeFall{"NachGruppe0", 1, 0, nullptr}),
     [](const ::testing::TestParamInfo<EndeFall>& info) { return std::string(info.param.name); });
 
+// The start at the left of the song levels' field, for circles of size 30.
+CQStartFreiraum StartLinks() { return CQStartFreiraum(CQString("LI"), 960.0, 600.0, kLiederKreisRadius); }
+
 // Every place keeps 3 from every other in x and in y, inside the ranges.
 void PruefeOrte(const std::vector<LiederOrt>& orte, size_t anzahl) {
     ASSERT_EQ(orte.size(), anzahl);
@@ -206,7 +213,7 @@ TEST_P(LiederOrtZug, EndetMitAbstand) {
     const RingFall& f = GetParam();
     CQZufall ring;
     ring.SetzeWerte(f.werte);
-    PruefeOrte(LiederOrte(&ring, f.anzahl), static_cast<size_t>(f.anzahl));
+    PruefeOrte(LiederOrte(&ring, f.anzahl, StartLinks()), static_cast<size_t>(f.anzahl));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,13 +227,87 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LiederOrte, ErsterGenommenNaherVerworfen) {
     CQZufall ring;
     ring.SetzeWerte(kRingMitAbweisung);
-    const std::vector<LiederOrt> orte = LiederOrte(&ring, 3);
+    const std::vector<LiederOrt> orte = LiederOrte(&ring, 3, StartLinks());
     ASSERT_EQ(orte.size(), 3u);
     EXPECT_EQ(orte[0].X, -12);
     EXPECT_EQ(orte[0].Y, 3);
     EXPECT_EQ(orte[1].X, -40);
     EXPECT_EQ(orte[1].Y, -30);
 }
+
+// A first candidate on the craft's start at the left, (-37, 0), is dropped
+// for the next; a start the scripts do not name keeps no room.
+TEST(LiederOrte, KandidatAufDemStartVerworfen) {
+    const std::vector<double> werte = {4.0, 55.0, 50.0, 10.0};
+    CQZufall ring;
+    ring.SetzeWerte(werte);
+    const std::vector<LiederOrt> links = LiederOrte(&ring, 1, StartLinks());
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].X, 0);
+    EXPECT_EQ(links[0].Y, -25);
+    ring.SetzeWerte(werte);
+    const std::vector<LiederOrt> ohne = LiederOrte(&ring, 1, CQStartFreiraum(CQString("ZU"), 960.0, 600.0, kLiederKreisRadius));
+    ASSERT_EQ(ohne.size(), 1u);
+    EXPECT_EQ(ohne[0].X, -37);
+    EXPECT_EQ(ohne[0].Y, 0);
+}
+
+// A jammed ring lays the grid; no grid place lies on the start either.
+TEST(LiederOrte, GitterFreiVomStart) {
+    CQZufall ring;
+    ring.SetzeWerte({4.0, 55.0});
+    const std::vector<LiederOrt> orte = LiederOrte(&ring, 14, StartLinks());
+    PruefeOrte(orte, 14);
+    for (const LiederOrt& o : orte)
+        EXPECT_GE(std::hypot((o.X + 37) * 9.6, o.Y * 6.0), 24.0 + 30.3) << o.X << " " << o.Y;
+}
+
+// The note circles placed at random, over many seeds: none lies where the
+// craft starts, so none is entered before the craft moves (the craft counts
+// as inside a circle from its radius, 24, plus the circle's).
+struct StartFall {
+    const char* name;
+    int32_t nummer;
+};
+
+class LiederKreiseAmStart : public LiederSkriptTest, public ::testing::WithParamInterface<StartFall> {};
+
+TEST_P(LiederKreiseAmStart, KeinKreisAufDemStart) {
+    const StartFall& f = GetParam();
+    BaueMit(1080, true);
+    int32_t kreise = 0;
+    for (uint32_t saat = 1; saat <= 120; ++saat) {
+        welt->HolZufall()->Saeen(saat);
+        const SkriptZeilen z = Skript(f.nummer, 4);
+        double sx = 0.0, sy = 0.0;
+        bool start = false;
+        for (const std::string& zeile : z)
+            if (zeile.rfind("AREAMOBILSTARTPK= ", 0) == 0) start = StartProzent(zeile.substr(18), sx, sy);
+        ASSERT_TRUE(start) << "no start the test knows";
+        for (const std::string& zeile : z) {
+            // MOBIL.ZIELKREIS<size>= 0, Note..., %speed, <heading, %x, %y, ...
+            if (zeile.rfind("MOBIL.ZIELKREIS", 0) != 0 || zeile.find(", Note") == std::string::npos) continue;
+            const int32_t groesse = std::stoi(zeile.substr(15));
+            std::vector<std::string> felder;
+            for (size_t a = 0, b; a != std::string::npos; a = b == std::string::npos ? b : b + 1) {
+                b = zeile.find(',', a);
+                felder.push_back(zeile.substr(a, b == std::string::npos ? b : b - a));
+            }
+            ASSERT_GE(felder.size(), 6u) << zeile;
+            const double x = std::stod(felder[4].substr(felder[4].find('%') + 1));
+            const double y = std::stod(felder[5].substr(felder[5].find('%') + 1));
+            ++kreise;
+            EXPECT_GT(std::hypot((x - sx) * 9.6, (y - sy) * 6.0), 24.0 + groesse * 1.01)
+                << "seed " << saat << ": " << zeile;
+        }
+    }
+    EXPECT_GT(kreise, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saaten, LiederKreiseAmStart,
+                         ::testing::Values(StartFall{"KK1", 1}, StartFall{"KK2", 2}, StartFall{"KK3", 3},
+                                           StartFall{"KK7", 7}, StartFall{"KK9", 9}),
+                         [](const ::testing::TestParamInfo<StartFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
