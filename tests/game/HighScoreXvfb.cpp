@@ -48,7 +48,9 @@ int32_t HinweisZeile(const sf::Image& bild) {
     for (unsigned y = g.y > 250 ? g.y - 250 : 0; y + 2 < g.y; ++y)
         for (unsigned x = 4; x < 600 && x < g.x; ++x) {
             const sf::Color c = bild.getPixel(x, y);
-            if (c.r > 90 && c.g > 150 && c.b < 80) ++n;
+            // Yellow-green, whichever way the photo orders red and blue.
+            const int hoch = std::max(c.r, c.b), tief = std::min(c.r, c.b);
+            if (hoch > 90 && c.g > 150 && tief < 80) ++n;
         }
     return n;
 }
