@@ -62,6 +62,9 @@ public:
     // Head-up display: crosshair with scale circles, the tool in use while
     // paused, and in the world's first frames the switched-off physics.
     void ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) override;
+    // Where the switched-off-physics lines start (their top left) and how
+    // many switches they name; false in the frames they do not show.
+    bool GibAusTextOrt(CQPunkt& ort, int32_t& aus) const;
     // The field edges in view with the bands outside them, the grid, and in
     // border mode 5 the doubling of a field whose edge came into view.
     void Zeichne(CQZeichnen* zeichnen, bool ruhig) override;

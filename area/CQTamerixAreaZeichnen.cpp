@@ -125,28 +125,34 @@ void CQTamerixArea::ZeichneInfo(CQZeichnen* zeichnen, bool ruhig) {
         }
     }
 
-    if (pWelt && pWelt->lFrameZahl < kAusFrames && !pWelt->bOhneTexte) {
-        CQString text = pWelt->pFenster ? pWelt->pFenster->GibZeichenSystem() : CQString();
-        CQPunkt ort(pWelt->ptInfo.X(), pWelt->ptInfo.Y() - kAusZeile);
-        if (IstUbsFensterAktiv()) {
-            const CQPunkt ecke = pUbsFenster->GibBildUrsprung();
-            ort.Setze(ecke.X() + kUbsTextX, ecke.Y() + kUbsTextY - kAusZeile);
-        }
-        const bool regen = pAreaObj && pAreaObj->GibSchalter(CQTamerixAreaObj::SchRegen);
-        const struct {
-            bool aus;
-            const char* zeile;
-        } zeilen[] = {{!bSRT, "SRT= AUS\n"},
-                      {!bGravitation, "Gravitation= AUS\n"},
-                      {!bMaterie, "Materie= AUS\n"},
-                      {!regen, "Regen= AUS\n"}};
-        for (const auto& zeile : zeilen) {
-            if (!zeile.aus) continue;
-            text = CQString(zeile.zeile) + text;
-            ort.Setze(ort.X(), ort.Y() - kAusZeile);
-        }
-        zeichnen->Text(pixel, kTextEbene, kTextLayer, 0, text, CQString("LO"), ort, 9, 103, 3);
+    int32_t aus = 0;
+    CQPunkt ort;
+    if (!GibAusTextOrt(ort, aus)) return;
+    CQString text = pWelt->pFenster ? pWelt->pFenster->GibZeichenSystem() : CQString();
+    const bool regen = pAreaObj && pAreaObj->GibSchalter(CQTamerixAreaObj::SchRegen);
+    const struct {
+        bool aus;
+        const char* zeile;
+    } zeilen[] = {{!bSRT, "SRT= AUS\n"},
+                  {!bGravitation, "Gravitation= AUS\n"},
+                  {!bMaterie, "Materie= AUS\n"},
+                  {!regen, "Regen= AUS\n"}};
+    for (const auto& zeile : zeilen)
+        if (zeile.aus) text = CQString(zeile.zeile) + text;
+    zeichnen->Text(pixel, kTextEbene, kTextLayer, 0, text, CQString("LO"), ort, 9, 103, 3);
+}
+
+bool CQTamerixArea::GibAusTextOrt(CQPunkt& ort, int32_t& aus) const {
+    if (!pWelt || pWelt->lFrameZahl >= kAusFrames || pWelt->bOhneTexte) return false;
+    ort.Setze(pWelt->ptInfo.X(), pWelt->ptInfo.Y() - kAusZeile);
+    if (IstUbsFensterAktiv()) {
+        const CQPunkt ecke = pUbsFenster->GibBildUrsprung();
+        ort.Setze(ecke.X() + kUbsTextX, ecke.Y() + kUbsTextY - kAusZeile);
     }
+    const bool regen = pAreaObj && pAreaObj->GibSchalter(CQTamerixAreaObj::SchRegen);
+    aus = !bSRT + !bGravitation + !bMaterie + !regen;
+    ort.Setze(ort.X(), ort.Y() - aus * kAusZeile);
+    return true;
 }
 
 void CQTamerixArea::Zeichne(CQZeichnen* zeichnen, bool /*ruhig*/) {

@@ -69,6 +69,10 @@ public:
     bool LevelDialogSchritt();
     // The message-log step; always true.
     bool ZeigInfo(bool ruhig);
+    // Where the message log's newest line stands this frame, and whether
+    // the log is drawn at all.
+    CQPunkt GibInfoOrt() const;
+    bool IstInfoSichtbar() const;
     // Puts the frame on the screen; always true.
     bool Zeichne();
     bool ZeichnenRuecksetzen();

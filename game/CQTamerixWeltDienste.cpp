@@ -225,8 +225,7 @@ void CQTamerixWelt::ZeigKeinInternet() {
     if (pSpieler) pSpieler->bOfflineUngesagt = 0;
     const CQString text = HolText(CQString("00077"), CQString());
     if (pInfo) pInfo->NeueMeldung(text);
-    const bool logSichtbar = pInfo && bInfoTexte && pSpielFeld && pSpielFeld->IstInfoZeigen();
-    if (!logSichtbar && pStatistik && text.GetLength() > 0) pStatistik->SetzHinweis(text);
+    if (!IstInfoSichtbar() && pStatistik && text.GetLength() > 0) pStatistik->SetzHinweis(text);
 }
 
 void CQTamerixWelt::NamensSucheAufgegeben(const CQString& name) {

@@ -235,19 +235,27 @@ bool CQTamerixWelt::SpielFelderSchritt(bool ruhig) {
     return treffer;
 }
 
+CQPunkt CQTamerixWelt::GibInfoOrt() const {
+    // While the overview window is shown the log stands above it.
+    CQPunkt ort = ptInfo;
+    if (const CQTamerixFeld* ubs = pSpielFeld ? pSpielFeld->HolGezeigtesUbsFeld() : nullptr) {
+        const CQPunkt ecke = ubs->GibBildUrsprung();
+        ort.Setze(ecke.X(), ecke.Y() - kInfoUeberUbs);
+    }
+    return ort;
+}
+
+bool CQTamerixWelt::IstInfoSichtbar() const {
+    return pInfo && bInfoTexte && pSpielFeld && pSpielFeld->IstInfoZeigen();
+}
+
 bool CQTamerixWelt::ZeigInfo(bool ruhig) {
     if (!pSpielFeld || !pSpielFeld->IstInfoZeigen()) return true;
     if (GibEdition().MitTechnikAnzeigen() && pBefehle && pBefehle->GibMaus() && pZeichnen)
         pBefehle->GibMaus()->ZeigeGravSonde(*pZeichnen);
     if (pInfo) {
-        // While the overview window is shown the log stands above it.
-        CQPunkt position = ptInfo;
-        if (const CQTamerixFeld* ubs = pSpielFeld->HolGezeigtesUbsFeld()) {
-            const CQPunkt ecke = ubs->GibBildUrsprung();
-            position.Setze(ecke.X(), ecke.Y() - kInfoUeberUbs);
-        }
         if (bInfoTexte) {
-            const bool gezeichnet = pInfo->Zeichne(pZeichnen, position);
+            const bool gezeichnet = pInfo->Zeichne(pZeichnen, GibInfoOrt());
             if (gezeichnet && pInfo->GibAnzahl() > 0 && !ruhig && lFrameZahl % kInfoTakt == 0)
                 pInfo->NeueMeldung(CQString());
         }

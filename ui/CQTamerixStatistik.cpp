@@ -35,6 +35,7 @@ constexpr uint8_t kModusFarbe = 181;
 constexpr uint8_t kModusTextModus = 248;
 constexpr int32_t kHinweisKennung = 128;
 constexpr uint8_t kHinweisGroesse = 13;
+constexpr double kHinweisZeile = 17.0;  // pixels of a size-13 line and its gap
 constexpr uint8_t kLayerFarbe = 1;    // the layer's first colour
 constexpr uint8_t kFarbeAktiv = 222;  // input this frame; also a raised load level
 constexpr uint8_t kFarbeRuhig = 217;
@@ -163,11 +164,29 @@ void CQTamerixStatistik::Zeichne(bool ruhig) {
     ZeichneModus(*zeichnen, abspann, mitteX, ruhig);
     if (HinweisRest > 0) {
         --HinweisRest;
-        zeichnen->Text(zeichnen->PixelFlag(), kEbene, kModusLayer, kHinweisKennung, Hinweis,
-                       AnkerMitteOben(), CQPunkt(mitteX, kVersionY + kModusAbstand),
-                       kHinweisGroesse, kModusFarbe, kModusTextModus);
+        ZeichneHinweis(*zeichnen, *feld, mitteX);
     }
     if (Welt->lFrameZahl > VorlaufFrames && feld->IstStatistikAn()) ZeichneDebug(*zeichnen, *feld);
+}
+
+void CQTamerixStatistik::ZeichneHinweis(CQZeichnen& zeichnen, CQTamerixSpielFeld& feld,
+                                        double mitteX) {
+    if (Welt->IstInfoSichtbar()) {
+        zeichnen.Text(zeichnen.PixelFlag(), kEbene, kModusLayer, kHinweisKennung, Hinweis,
+                      AnkerMitteOben(), CQPunkt(mitteX, kVersionY + kModusAbstand),
+                      kHinweisGroesse, kModusFarbe, kModusTextModus);
+        return;
+    }
+    // Without the log the top of the field may hold a level's row of
+    // circles: the notice takes the log's place, above the switched-off
+    // physics lines while they show.
+    CQPunkt ort = Welt->GibInfoOrt();
+    CQPunkt aus;
+    int32_t zahl = 0;
+    const CQTamerixArea* area = dynamic_cast<const CQTamerixArea*>(&feld);
+    if (area && area->GibAusTextOrt(aus, zahl)) ort.Setze(ort.X(), aus.Y() - kHinweisZeile);
+    zeichnen.Text(zeichnen.PixelFlag(), kEbene, kModusLayer, kHinweisKennung, Hinweis,
+                  AnkerLinksOben(), ort, kHinweisGroesse, kModusFarbe, kModusTextModus);
 }
 
 void CQTamerixStatistik::ZeichneVersion(CQZeichnen& zeichnen, double mitteX) {

@@ -69,8 +69,9 @@ public:
 
     // Frames a notice stays on the overlay (10 s).
     static constexpr int32_t HinweisFrames = 250;
-    // A line the player must see, below the version line, for HinweisFrames
-    // drawn frames; a newer notice replaces it.
+    // A line the player must see for HinweisFrames drawn frames: below the
+    // version line, or in the message log's place where the log is not
+    // drawn; a newer notice replaces it.
     void SetzHinweis(const CQString& text);
     const CQString& GibHinweis() const { return Hinweis; }
     int32_t GibHinweisRest() const { return HinweisRest; }
@@ -79,6 +80,7 @@ private:
     static bool Gueltig(int32_t phase) { return phase >= 0 && phase < PhasenZahl; }
 
     void ZeichneVersion(CQZeichnen& zeichnen, double mitteX);
+    void ZeichneHinweis(CQZeichnen& zeichnen, CQTamerixSpielFeld& feld, double mitteX);
     // abspann: frames left of the level-end countdown.
     void ZeichneModus(CQZeichnen& zeichnen, int32_t abspann, double mitteX, bool ruhig);
     void ZeichneDebug(CQZeichnen& zeichnen, CQTamerixSpielFeld& feld);

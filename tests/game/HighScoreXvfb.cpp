@@ -40,15 +40,18 @@ TEST_F(HighScoreProgramm, K1FragtErreichbarkeitUndBestPunkte) {
     for (const auto& a : anfragen) EXPECT_EQ(a.pfad.rfind("$VAZuzev$/Php/KinderSpiel/", 0), 0u) << a.pfad;
 }
 
-// Lit pixels of the overlay's notice line: 71 pixels from the top, across
-// the middle of the window, one line of its font high.
+// Pixels in the colour of the overlay's notice, in the lower left corner
+// where the children's levels, without their message log, show it (above
+// the darker green switched-off physics lines of a level's first frames).
 int32_t HinweisZeile(const sf::Image& bild) {
     const sf::Vector2u g = bild.getSize();
     int32_t n = 0;
-    for (unsigned y = 72; y < 88 && y < g.y; ++y)
-        for (unsigned x = g.x / 2 > 300 ? g.x / 2 - 300 : 0; x < g.x / 2 + 300 && x < g.x; ++x) {
+    for (unsigned y = g.y > 250 ? g.y - 250 : 0; y + 2 < g.y; ++y)
+        for (unsigned x = 4; x < 600 && x < g.x; ++x) {
             const sf::Color c = bild.getPixel(x, y);
-            if (c.r + c.g + c.b > 200) ++n;
+            // Yellow-green, whichever way the photo orders red and blue.
+            const int hoch = std::max(c.r, c.b), tief = std::min(c.r, c.b);
+            if (hoch > 90 && c.g > 150 && tief < 80) ++n;
         }
     return n;
 }

@@ -306,6 +306,68 @@ TEST_F(Statistik, OhneSpielFeldNichts) {
     EXPECT_TRUE(TextAuftraege(*welt->GibZeichnen(), 20).empty());
 }
 
+// ---- notice line -----------------------------------------------------------
+
+// Where the notice stands: below the version line while the message log is
+// drawn; in the log's place where it is not (the children's levels, whose
+// row of circles fills the top of the field), and then above the
+// switched-off physics lines of a level's first frames.
+struct HinweisFall {
+    const char* name;
+    bool logGezeigt;
+    uint32_t frame;
+    bool physikAus;
+    bool oben;  // below the version line
+};
+class HinweisZeile : public Statistik, public ::testing::WithParamInterface<HinweisFall> {};
+
+TEST_P(HinweisZeile, StehtWoNichtsDesFeldesIst) {
+    const HinweisFall& f = GetParam();
+    welt->SetzInfoTexte(f.logGezeigt);
+    welt->lFrameZahl = f.frame;
+    area->SetzGravitation(!f.physikAus);
+    area->SetzMaterie(!f.physikAus);
+    statistik->SetzHinweis("Hinweis: Kein Internet!");
+    // The area's own head-up texts of the same frame, for the lines below
+    // which the notice must not stand.
+    welt->GibZeichnen()->RuckSetzen();
+    area->ZeichneInfo(welt->GibZeichnen(), true);
+    statistik->Zeichne(true);
+    const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 20);
+    const ZeichenAuftrag* hinweis = nullptr;
+    const ZeichenAuftrag* aus = nullptr;
+    for (const ZeichenAuftrag& t : texte) {
+        if (t.Text() == "Hinweis: Kein Internet!") hinweis = &t;
+        if (t.layer == 0 && t.objekt->Punkt1 && t.objekt->Punkt1->X() < 100.0) aus = &t;
+    }
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->layer, 107);
+    const CQPunkt& p = *hinweis->objekt->Punkt1;  // the text's lower left corner
+    if (f.oben) {
+        EXPECT_LT(p.Y(), 100.0);
+        EXPECT_GT(p.X(), 200.0);
+        return;
+    }
+    // The log's place: above the overview window while that is shown.
+    CQPunkt log = welt->ptInfo;
+    if (const CQTamerixFeld* ubs = area->HolGezeigtesUbsFeld())
+        log.Setze(ubs->GibBildUrsprung().X(), ubs->GibBildUrsprung().Y() - 14.0);
+    EXPECT_EQ(p.X(), log.X());
+    EXPECT_GT(p.Y(), 300.0) << "the notice stays across the top of the field";
+    EXPECT_LE(p.Y(), log.Y() + 13.0);
+    if (!aus) return;
+    // The lines' top: their position moved down by one line of size 9.
+    EXPECT_LE(p.Y(), aus->objekt->Punkt1->Y() - 9.0) << "the notice lies over the physics lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orte, HinweisZeile,
+    ::testing::Values(HinweisFall{"MitLog", true, 200, false, true},
+                      HinweisFall{"OhneLog", false, 200, false, false},
+                      HinweisFall{"OhneLogErsteFrames", false, 10, false, false},
+                      HinweisFall{"OhneLogPhysikAus", false, 10, true, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // ---- debug block -----------------------------------------------------------
 
 TEST_F(Statistik, DebugBlockErstNach25FramesMinimumAusErsterMessung) {
