@@ -84,7 +84,11 @@ CQAreaMbl::AnzeigeWahl CQAreaMbl::WaehleAnzeige() {
         }
         w.info = GibRadarZeit() == 0 && lTypus != kTypOhneInfo &&
                  (w.nah || w.kurz || w.lang || w.detail127 || w.detail128 || w.detail129 || w.zentrum);
-    } else if (IstAreaMobil()) {
+    }
+    // The info text ends in the player's row or label; where it draws
+    // nothing, the player still gets them: an unmarked craft under a level's
+    // info switch would otherwise fly without its instruments.
+    if (IstAreaMobil() && !(w.info && w.zeigen)) {
         if (pArea && pArea->IstUbsZeigen())
             w.panel = true;
         else
@@ -97,7 +101,7 @@ void CQAreaMbl::ZeigeAnzeigen() {
     const AnzeigeWahl w = WaehleAnzeige();
     if (w.info)
         InfoText(w.zeigen, w.nah, w.kurz, w.lang, w.detail127, w.detail128, w.detail129, w.zentrum);
-    else if (w.panel)
+    if (w.panel)
         Instrumente();
     else if (w.label)
         KurzLabel(CQString());

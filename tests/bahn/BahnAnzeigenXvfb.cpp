@@ -4,6 +4,8 @@
 // window above the craft, and none. The run then refuels at the tanker with
 // the travel diagram on and wins the level as the plain level-9 run does.
 // Each display's picture goes to the build folder for a person to look at.
+// Level 4 started in every way a run starts a level: the instrument row at
+// the bottom centre shows each time.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <SFML/Graphics/Image.hpp>
@@ -26,6 +29,7 @@
 #include "physics/CQMark.h"
 #include "physics/CQReiseDiag.h"
 #include "tests/bahn/BahnLauf.h"
+#include "ui/CQTamerixStartMenu.h"
 
 namespace {
 
@@ -202,6 +206,161 @@ TEST_F(BahnAnzeigenLauf, Level9DetailsPerShiftIDannTanken) {
     EXPECT_LE(Werte(), Punkte(Breite()));
     // The diagram's picture once its series hold the whole refuelling.
     Speichere(fahrer->Foto(), "reisediagramm");
+}
+
+// The strip above the window's bottom edge that holds the instrument row,
+// centred (pixels), and the lit pixels in it that say the row shows: level
+// 4's row (its craft has a weapon bay) of 402 x 69 pixels lights about
+// 29,000, the field without it about 1,500.
+constexpr int32_t kZeilenStreifenBreite = 600;
+constexpr int32_t kZeilenStreifenHoehe = 110;
+constexpr int32_t kZeileHell = 15000;
+// Frames the row gets to show once play runs.
+constexpr int32_t kZeilenFrames = 5;
+// Frames the craft is kept off the field until the level is lost.
+constexpr int32_t kBisVerloren = 400;
+// Frames the craft rides in one circle until the circle is done.
+constexpr int32_t kKreisFrames = 1000;
+// The first group's row of level boxes below the start menu's top edge
+// (title bar 25, entry 20 below it, the row 50 below the entry), and the
+// height to search down it (pixels).
+constexpr int32_t kLevelReiheOben = 95;
+constexpr int32_t kLevelReiheHoehe = 24;
+
+class BahnZeileLauf : public BahnSpaetLauf {
+protected:
+    // The level with the circle runs, the pointer in the window's corner,
+    // away from the craft; then the row's strip of a picture of the window,
+    // which goes to the build folder.
+    void PruefeZeile(const char* wann) {
+        SCOPED_TRACE(wann);
+        fahrer->Zeige(2, 2);
+        ASSERT_TRUE(LevelLaeuft("ZielKreis(1)")) << "the level does not run";
+        for (int32_t i = 0; i < kZeilenFrames; ++i) ASSERT_FALSE(fahrer->Frame());
+        const sf::Image bild = fahrer->Foto();
+        ASSERT_GT(bild.getSize().x, static_cast<unsigned>(kZeilenStreifenBreite));
+        const int32_t breite = static_cast<int32_t>(bild.getSize().x);
+        const int32_t hoehe = static_cast<int32_t>(bild.getSize().y);
+        const Rechteck streifen{(breite - kZeilenStreifenBreite) / 2, hoehe - kZeilenStreifenHoehe,
+                                kZeilenStreifenBreite, kZeilenStreifenHoehe};
+        const auto hell = static_cast<int32_t>(HellAnteil(bild, streifen) * streifen.breite * streifen.hoehe);
+        const std::string pfad = std::string(TAMERIX_BAU) + "/zeile_" + wann + ".png";
+        EXPECT_TRUE(bild.saveToFile(pfad));
+        std::cout << wann << ": " << hell << " pixels lit in the row's strip, " << pfad << "\n";
+        EXPECT_GT(hell, kZeileHell) << "no instrument row";
+    }
+    // P and ESC: the game ends and the program with it; then the program
+    // started again up to its open start menu.
+    bool BeendeUndStarteNeu() {
+        if (!fahrer->Welt()->bPause && fahrer->Tippe(XK_p)) return false;
+        EXPECT_TRUE(fahrer->Welt()->bPause);
+        EXPECT_TRUE(fahrer->Tippe(XK_Escape)) << "ESC in the pause did not end the game";
+        fahrer.reset();
+        fahrer = std::make_unique<Fahrer>(edition);
+        std::string fehler;
+        EXPECT_TRUE(fahrer->Starte({}, fehler)) << fehler;
+        if (!fehler.empty()) return false;
+        CQTamerixWelt* welt = fahrer->Welt();
+        const CQTamerixStartMenu* menu = welt->HolStartMenu();
+        return LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusStartMenu && menu &&
+                                     menu->Position.IntX() >= 0; },
+                        kBisDialog);
+    }
+    // A click where the pointer is; true once the game runs.
+    bool KlickeHier() {
+        fahrer->LinkerKnopf(true);
+        if (fahrer->Frame()) return false;
+        fahrer->LinkerKnopf(false);
+        CQTamerixWelt* welt = fahrer->Welt();
+        return LaufeBis([&] { return welt->GibSpielModus() == CQWeltZustand::ModusSpiel; }, kBisDialog);
+    }
+    // The level's frame counter has started again from below vorher.
+    bool NeuGestartet(uint32_t vorher) {
+        return LaufeBis([&] { return fahrer->Area() && fahrer->Area()->GibFrameZahl() < vorher && Spieler(); },
+                        kBisNaechsterLevel);
+    }
+};
+
+// First start, TAB TAB, the next level after a win, "Noch einmal" after a
+// loss, the game continued from the quick-save that the end by ESC wrote,
+// and a level chosen in the start menu.
+TEST_F(BahnZeileLauf, ZeileBeiJedemLevelStart) {
+    ASSERT_TRUE(Starte("TamerixLevel_4"));
+    PruefeZeile("level4_erster_start");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // TAB pauses, the second TAB starts the level again.
+    const uint32_t vorher = fahrer->Area()->GibFrameZahl();
+    ASSERT_FALSE(fahrer->Tippe(XK_Tab));
+    ASSERT_FALSE(fahrer->Tippe(XK_Tab));
+    ASSERT_TRUE(NeuGestartet(vorher)) << "TAB TAB did not start the level again";
+    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 4);
+    PruefeZeile("level4_tab_tab");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Level 4 won: the craft rides inside each circle until its time is out.
+    for (const char* kreis : {"ZielKreis(1)", "ZielKreis(2)", "ZielKreis(3)"})
+        ASSERT_TRUE(HalteBei(kreis, CQPunkt(0.0, 0.0), [&] { return IstGenommen(kreis); }, kKreisFrames))
+            << kreis << " not done";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, kBisDialog));
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    ASSERT_TRUE(WeiterZu("TamerixLevel_5"));
+    PruefeZeile("level5_nach_sieg");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Level 5 lost: the craft off the field; the failure dialog's repeat
+    // question stands at yes, Enter starts the level again.
+    for (int32_t i = 0; i < kBisVerloren && !IstBeendet(); ++i) {
+        if (CQAreaMbl* s = Spieler()) s->SetzePosition(CQPunkt(-1000000.0, -1000000.0));
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(IstBeendet()) << "the craft off the field did not lose the level";
+    EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->IstDialog(); }, kBisDialog)) << "no failure dialog";
+    const uint32_t verloren = fahrer->Area()->GibFrameZahl();
+    fahrer->SchliesseDialoge(kDialogTasten);
+    ASSERT_TRUE(NeuGestartet(verloren)) << "\"Noch einmal\" did not start the level again";
+    EXPECT_EQ(fahrer->Welt()->GibLevelNummer(), 5);
+    PruefeZeile("level5_noch_einmal");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // P and ESC end the program, which writes the quick-save; started
+    // again, its start menu goes on with " Weiter spielen ".
+    ASSERT_TRUE(BeendeUndStarteNeu());
+    CQTamerixWelt* welt = fahrer->Welt();
+    ASSERT_TRUE(welt->bGeladen) << "the quick-save was not taken up";
+    CQTamerixStartMenu* menu = welt->HolStartMenu();
+    const int32_t x = menu->Position.IntX() + static_cast<int32_t>(CQTamerixStartMenu::Breite / 2.0);
+    for (int32_t y = menu->Position.IntY(); y < 1024 && !menu->Weiter; y += kSuchSchritt) {
+        fahrer->Zeige(x, y);
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(menu->Weiter) << "no \" Weiter spielen \" in the start menu";
+    ASSERT_TRUE(KlickeHier());
+    EXPECT_EQ(welt->GibLevelNummer(), 5);
+    // Saved in the pause, it goes on paused: P lets it run.
+    EXPECT_TRUE(welt->bPause);
+    ASSERT_FALSE(fahrer->Tippe(XK_p));
+    PruefeZeile("level5_weiter_spielen");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Ended and started again once more: level 4's box of the first group
+    // pointed at and clicked.
+    ASSERT_TRUE(BeendeUndStarteNeu());
+    welt = fahrer->Welt();
+    menu = welt->HolStartMenu();
+    const int32_t reihe = menu->Position.IntY() + kLevelReiheOben;
+    const int32_t rechts = menu->Position.IntX() + static_cast<int32_t>(CQTamerixStartMenu::Breite);
+    const auto gefunden = [&] { return menu->WahlGruppe == 1 && menu->WahlLevel == 4; };
+    for (int32_t y = reihe; y < reihe + kLevelReiheHoehe && !gefunden(); y += kSuchSchritt)
+        for (int32_t x = menu->Position.IntX(); x < rechts && !gefunden(); x += kSuchSchritt) {
+            fahrer->Zeige(x, y);
+            ASSERT_FALSE(fahrer->Frame());
+        }
+    ASSERT_TRUE(gefunden()) << "no box of level 4 in the start menu";
+    ASSERT_TRUE(KlickeHier());
+    EXPECT_EQ(welt->GibLevelNummer(), 4);
+    PruefeZeile("level4_aus_dem_startmenu");
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ const WahlFall kWahlFaelle[] = {
     {"Typ1013Nie", false, 0.0, false, 0.5, true, true, false, 1013, true, false, true, false, false, false, false},
     {"SpielerPanel", true, 0.0, false, 1.0, false, true, false, 1001, false, false, false, false, true, false, true},
     {"SpielerLabel", true, 0.0, false, 1.0, false, false, false, 1001, false, false, false, false, false, true, true},
-    {"SpielerInfoOhneMaus", true, 0.0, true, 1.0, false, true, false, 1001, false, false, false, false, false, false, false},
+    {"SpielerInfoOhneMaus", true, 0.0, true, 1.0, false, true, false, 1001, false, false, false, false, true, false, false},
+    {"SpielerInfoOhneMausLabel", true, 0.0, true, 1.0, false, false, false, 1001, false, false, false, false, false, true, false},
     {"SpielerInfoMitMaus", true, 0.0, true, 1.0, false, true, true, 1001, true, true, false, true, false, false, true},
 };
 

@@ -155,6 +155,13 @@ TEST_F(Instrumente, AnzeigeSchalterWaehltReiheOderLabel) {
     welt->GibZeichnen()->RuckSetzen();
     m->ZeigeAnzeigen();
     EXPECT_FALSE(HatText("Kw"));
+    // Under the info switch, unmarked and not under the pointer, the info
+    // text draws nothing: the row still shows.
+    area->SetzMarkierung(true);
+    area->SetzUbsZeigen(true);
+    welt->GibZeichnen()->RuckSetzen();
+    m->ZeigeAnzeigen();
+    EXPECT_TRUE(HatText("Kw"));
 }
 
 TEST_F(Instrumente, TechnikFensterSteigtMitDemMbl) {
