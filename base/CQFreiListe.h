@@ -4,18 +4,20 @@
 // CQAusFreiListe<T> gets an operator new and delete that keep up to
 // kFreiBloecke freed blocks of sizeof(T) per thread and hand them out again,
 // so a steady stream of births allocates nothing. A derived class of
-// another size goes to the heap as before. Under the address sanitizer every
-// block goes to the heap, so that it still sees a use after delete.
+// another size goes to the heap as before. Under the address sanitizer a
+// kept block is poisoned past its link, so a use after delete is still
+// found.
 
 #include <cstddef>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define CQ_FREILISTE_AUS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CQ_FREILISTE_AUS 1
-#endif
+#include <sanitizer/asan_interface.h>
+#define CQ_FREILISTE_SPERRE(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define CQ_FREILISTE_FREI(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define CQ_FREILISTE_SPERRE(p, n) ((void)(p), (void)(n))
+#define CQ_FREILISTE_FREI(p, n) ((void)(p), (void)(n))
 #endif
 
 template <class T>
@@ -24,31 +26,27 @@ public:
     static constexpr std::size_t kFreiBloecke = 4096;
 
     static void* operator new(std::size_t groesse) {
-#ifndef CQ_FREILISTE_AUS
         Liste& l = DieListe();
         if (groesse == sizeof(T) && l.kopf) {
             Block* b = l.kopf;
             l.kopf = b->naechster;
             --l.anzahl;
+            CQ_FREILISTE_FREI(b, sizeof(T));
             return b;
         }
-#endif
         return ::operator new(groesse);
     }
     static void operator delete(void* p, std::size_t groesse) noexcept {
         if (!p) return;
-#ifndef CQ_FREILISTE_AUS
         Liste& l = DieListe();
         if (groesse == sizeof(T) && l.anzahl < kFreiBloecke) {
             Block* b = static_cast<Block*>(p);
             b->naechster = l.kopf;
             l.kopf = b;
             ++l.anzahl;
+            CQ_FREILISTE_SPERRE(reinterpret_cast<char*>(b) + sizeof(Block), sizeof(T) - sizeof(Block));
             return;
         }
-#else
-        (void)groesse;
-#endif
         ::operator delete(p);
     }
 

@@ -22,9 +22,6 @@ struct GrossesTeilchen : Teilchen {
 // another size, deleted through the base, goes to the heap and leaves the
 // kept blocks as they were.
 TEST(CQFreiListe, BlockWiederGenommenAndereGroesseNicht) {
-#ifdef CQ_FREILISTE_AUS
-    GTEST_SKIP() << "address sanitizer: every block goes to the heap";
-#endif
     const std::size_t vorher = Teilchen::FreieBloecke();
     Teilchen* a = new Teilchen();
     const std::size_t mitA = Teilchen::FreieBloecke();
