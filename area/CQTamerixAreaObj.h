@@ -148,10 +148,17 @@ public:
     std::list<T*> NimmAlle();
 
 private:
+    static constexpr std::size_t kFreieKnoten = 4096;
     void Entkopple(Knoten knoten);
+    // A node for the object before vor, taken from the spare nodes where
+    // one is left.
+    Knoten NeuerKnoten(Knoten vor, T* objekt);
+    // Unlinks the node and keeps it as a spare (up to kFreieKnoten).
+    void GibFrei(Knoten knoten);
 
     std::list<T*> Liste;
     std::map<uint32_t, Knoten> Karte;
+    std::list<T*> Frei;  // spare nodes: a particle's birth allocates no node
 };
 
 class CQTamerixAreaObj : public CQTamerixObj, public CQIdBelegung {
@@ -860,14 +867,31 @@ private:
 };
 
 template <class T>
+typename CQObjListe<T>::Knoten CQObjListe<T>::NeuerKnoten(Knoten vor, T* objekt) {
+    if (Frei.empty()) return Liste.insert(vor, objekt);
+    Knoten knoten = Frei.begin();
+    *knoten = objekt;
+    Liste.splice(vor, Frei, knoten);
+    return knoten;
+}
+
+template <class T>
+void CQObjListe<T>::GibFrei(Knoten knoten) {
+    if (Frei.size() < kFreieKnoten)
+        Frei.splice(Frei.begin(), Liste, knoten);
+    else
+        Liste.erase(knoten);
+}
+
+template <class T>
 void CQObjListe<T>::TrageEin(T* objekt, bool mitKarte) {
-    Knoten knoten = Liste.insert(Liste.end(), objekt);
+    Knoten knoten = NeuerKnoten(Liste.end(), objekt);
     if (mitKarte) Karte.emplace(objekt->GibId(), knoten);  // the first entry stays
 }
 
 template <class T>
 void CQObjListe<T>::TrageVorneEin(T* objekt, bool mitKarte) {
-    Knoten knoten = Liste.insert(Liste.begin(), objekt);
+    Knoten knoten = NeuerKnoten(Liste.begin(), objekt);
     if (mitKarte) Karte[objekt->GibId()] = knoten;
 }
 
@@ -881,7 +905,7 @@ template <class T>
 void CQObjListe<T>::Entkopple(Knoten knoten) {
     auto eintrag = Karte.find((*knoten)->GibId());
     if (eintrag != Karte.end() && eintrag->second == knoten) Karte.erase(eintrag);
-    Liste.erase(knoten);
+    GibFrei(knoten);
 }
 
 template <class T>
@@ -891,7 +915,7 @@ T* CQObjListe<T>::Loese(uint32_t id) {
     Knoten knoten = eintrag->second;
     T* objekt = *knoten;
     Karte.erase(eintrag);
-    Liste.erase(knoten);
+    GibFrei(knoten);
     return objekt;
 }
 

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "base/CQFreiListe.h"
 #include "physics/CQMobile.h"
 
 class CQAreaKugEigen;
 
-class CQAreaKug : public CQMobile {
+class CQAreaKug : public CQMobile, public CQAusFreiListe<CQAreaKug> {
 public:
     static constexpr int32_t kEbene = 600;   // drawing plane and layer until the kind sets them
     static constexpr int32_t kLayer = 4001;

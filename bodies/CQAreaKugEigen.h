@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "base/CQFreiListe.h"
 #include "base/CQObjekt.h"
 
 class CQAreaKug;
 
-class CQAreaKugEigen : public CQObjekt {
+class CQAreaKugEigen : public CQObjekt, public CQAusFreiListe<CQAreaKugEigen> {
 public:
     // Weapon rounds age from one kind into the next.
     enum : int32_t { RoterDrachen = 101, GelberTeufel = 102, BlauerGlueher = 103 };

@@ -588,13 +588,6 @@ sf::Vector2f KantenNormale(const sf::Vector2f& p1, const sf::Vector2f& p2) {
 
 float Skalar(const sf::Vector2f& a, const sf::Vector2f& b) { return a.x * b.x + a.y * b.y; }
 
-void Dreieck(std::vector<sf::Vertex>& ziel, const sf::Vector2f& a, const sf::Vector2f& b,
-             const sf::Vector2f& c, const sf::Color& farbe) {
-    ziel.emplace_back(a, farbe);
-    ziel.emplace_back(b, farbe);
-    ziel.emplace_back(c, farbe);
-}
-
 }  // namespace
 
 void CQDrawSfmlDreiecke::HaengeAn(const sf::Shape& form) {
@@ -620,12 +613,16 @@ void CQDrawSfmlDreiecke::HaengeAn(const sf::Shape& form) {
     const sf::Transform& t = form.getTransform();
     const sf::Color& fuellung = form.getFillColor();
     if (fuellung.a != 0) {
+        // The fan's triangles (centre, corner, next corner) as the strip
+        // corner, centre, corner, centre, ...: between two of them lies the
+        // triangle (centre, corner, centre), which has no area.
         const sf::Vector2f m = t.transformPoint(mitte);
-        sf::Vector2f vorige = t.transformPoint(e[0]);
+        const sf::Vector2f erste = t.transformPoint(e[0]);
+        NeuerStreifen(erste);
+        Punkte_.emplace_back(erste, fuellung);
         for (std::size_t i = 1; i <= n; ++i) {
-            const sf::Vector2f p = t.transformPoint(e[i % n]);
-            Dreieck(Punkte_, m, vorige, p, fuellung);
-            vorige = p;
+            Punkte_.emplace_back(m, fuellung);
+            Punkte_.emplace_back(i < n ? t.transformPoint(e[i]) : erste, fuellung);
         }
     }
 
@@ -634,9 +631,7 @@ void CQDrawSfmlDreiecke::HaengeAn(const sf::Shape& form) {
     if (dicke == 0.0f || rand.a == 0)
         return;
     // The strip's pairs: the corner, and the corner moved along the mean of
-    // its two edges' outward normals; the first pair closes the ring. Each
-    // step gives the strip's two triangles in its vertex order.
-    sf::Vector2f innen0, aussen0, innen, aussen;
+    // its two edges' outward normals; the first pair closes the ring.
     for (std::size_t i = 0; i < n; ++i) {
         const sf::Vector2f& p0 = e[(i + n - 1) % n];
         const sf::Vector2f& p1 = e[i];
@@ -649,20 +644,24 @@ void CQDrawSfmlDreiecke::HaengeAn(const sf::Shape& form) {
             n2 = -n2;
         const float faktor = 1.f + (n1.x * n2.x + n1.y * n2.y);
         const sf::Vector2f normale = (n1 + n2) / faktor;
-        const sf::Vector2f a = t.transformPoint(p1);
-        const sf::Vector2f b = t.transformPoint(p1 + normale * dicke);
-        if (i == 0) {
-            innen0 = a;
-            aussen0 = b;
-        } else {
-            Dreieck(Punkte_, innen, aussen, a, rand);
-            Dreieck(Punkte_, a, aussen, b, rand);
-        }
-        innen = a;
-        aussen = b;
+        const sf::Vector2f innen = t.transformPoint(p1);
+        if (i == 0)
+            NeuerStreifen(innen);
+        Punkte_.emplace_back(innen, rand);
+        Punkte_.emplace_back(t.transformPoint(p1 + normale * dicke), rand);
     }
-    Dreieck(Punkte_, innen, aussen, innen0, rand);
-    Dreieck(Punkte_, innen0, aussen, aussen0, rand);
+    const std::size_t ring = Punkte_.size() - 2 * n;
+    const sf::Vertex innen0 = Punkte_[ring], aussen0 = Punkte_[ring + 1];
+    Punkte_.push_back(innen0);
+    Punkte_.push_back(aussen0);
+}
+
+void CQDrawSfmlDreiecke::NeuerStreifen(const sf::Vector2f& erster) {
+    if (Punkte_.empty())
+        return;
+    const sf::Vertex letzter = Punkte_.back();
+    Punkte_.push_back(letzter);
+    Punkte_.emplace_back(erster, letzter.color);
 }
 
 void CQDrawSfmlDreiecke::Sammle(sf::RenderTarget& ziel, const sf::Shape& form) {

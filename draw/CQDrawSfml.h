@@ -224,21 +224,30 @@ public:
     }
 };
 
-// The shapes of a collection as one list drawn with one call as sf::Triangles.
+// The shapes of a collection as one strip drawn with one call as
+// sf::TriangleStrip: each shape's fill and outline are parts of it, joined by
+// repeating the last vertex of one part and the first of the next, so the
+// triangles between them have no area and cover no pixel.
 class CQDrawSfmlDreiecke final : public CQDrawSfml {
 public:
-    // Appends the fill and then the outline of the shape with the geometry
+    // Appends the fill and then the outline of the shape with the triangles
     // the shape draws itself (a fan around the centre of its point bounds,
     // an outline strip along the averaged edge normals), its transform
-    // applied. Fewer than three points give nothing; a part in a colour of
-    // alpha 0 is left out, as blending it leaves every pixel as it was.
+    // applied: 2n + 1 vertices for the fill of n points, 2n + 2 for the
+    // outline, and 2 for each join. Fewer than three points give nothing; a
+    // part in a colour of alpha 0 is left out, as blending it leaves every
+    // pixel as it was.
     void HaengeAn(const sf::Shape& form);
-    // HaengeAn for an untextured shape. A textured one cannot join the list:
-    // the triangles so far are drawn, then the shape by itself.
+    // HaengeAn for an untextured shape. A textured one cannot join the
+    // strip: the triangles so far are drawn, then the shape by itself.
     void Sammle(sf::RenderTarget& ziel, const sf::Shape& form);
-    void Zeichne(sf::RenderTarget* ziel) { ZeichneUndLeere(ziel, sf::Triangles); }
+    void Zeichne(sf::RenderTarget* ziel) { ZeichneUndLeere(ziel, sf::TriangleStrip); }
 
 private:
+    // The join before a part that starts at erster, when the strip has
+    // vertices already.
+    void NeuerStreifen(const sf::Vector2f& erster);
+
     std::vector<sf::Vector2f> Ecken_;  // the current shape's points, untransformed
 };
 

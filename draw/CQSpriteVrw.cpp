@@ -18,6 +18,13 @@ namespace {
 
 constexpr double GradProRadiant = 57.29577951308232;
 
+// Spare map nodes kept from removed sprites.
+constexpr std::size_t kFreieKnoten = 4096;
+
+// An instance's SFML sprite, its memory reused from sprites gone (deleted
+// through sf::Sprite*, whose destructor is virtual).
+struct FreiSprite final : sf::Sprite, CQAusFreiListe<FreiSprite> {};
+
 // The colour key of sprite pictures.
 const sf::Color SchluesselGrau(192, 192, 192, 255);
 
@@ -82,7 +89,7 @@ CQRohBild::~CQRohBild() { delete Bild; }
 
 SpriteTextur::~SpriteTextur() {
     if (EigenerAusschnitt) {
-        delete Ausschnitt;
+        if (Ausschnitt != &EigenerBereich) delete Ausschnitt;
         delete AusschnittTextur;
     }
     Ausschnitt = nullptr;
@@ -247,7 +254,8 @@ SpriteTextur* CQSprite::KopiereTextur(const CQString& name, const sf::IntRect* b
             kopie->Zelle = zelle.width > 0 ? zelle
                                            : sf::IntRect(0, 0, static_cast<int>(quelle->Bild->getSize().x),
                                                          static_cast<int>(quelle->Bild->getSize().y));
-            kopie->Ausschnitt = new sf::IntRect(*bereich);
+            kopie->EigenerBereich = *bereich;
+            kopie->Ausschnitt = &kopie->EigenerBereich;
             kopie->EigenerAusschnitt = true;
             return kopie;
         }
@@ -265,7 +273,8 @@ SpriteTextur* CQSprite::KopiereTextur(const CQString& name, const sf::IntRect* b
             delete kopie;
             return nullptr;
         }
-        kopie->Ausschnitt = new sf::IntRect(*bereich);
+        kopie->EigenerBereich = *bereich;
+        kopie->Ausschnitt = &kopie->EigenerBereich;
         kopie->AusschnittTextur = ausschnitt;
         kopie->EigenerAusschnitt = true;
     }
@@ -326,7 +335,7 @@ uint32_t CQSprite::NeuesSprite(int32_t ebene, int32_t layer, uint32_t nr, sf::Co
     instanz->Ebene = ebene;
     instanz->Layer = layer;
 
-    sf::Sprite* sprite = new sf::Sprite();
+    sf::Sprite* sprite = new FreiSprite();
     const sf::Texture* bild = vorlage->GibTextur();
     if (bild) sprite->setTexture(*bild, true);
     if (bild && vorlage->Zelle.width > 0) sprite->setTextureRect(vorlage->Zelle);
@@ -343,7 +352,15 @@ uint32_t CQSprite::NeuesSprite(int32_t ebene, int32_t layer, uint32_t nr, sf::Co
     sprite->setPosition(ZuFloat(position.x + 0.5), ZuFloat(position.y + 0.5));
     instanz->Sprite = sprite;
 
-    NrIndex[nr] = instanz;
+    if (FreieKnoten.empty()) {
+        NrIndex[nr] = instanz;
+    } else {
+        auto knoten = std::move(FreieKnoten.back());
+        FreieKnoten.pop_back();
+        knoten.key() = nr;
+        knoten.mapped() = instanz;
+        NrIndex.insert(std::move(knoten));
+    }
     Instanzen.push_back(instanz);
     return nr;
 }
@@ -390,7 +407,10 @@ bool CQSprite::Entferne(uint32_t nr) {
     const auto it = NrIndex.find(nr);
     if (it == NrIndex.end()) return false;
     SpriteInstanz* instanz = it->second;
-    NrIndex.erase(it);
+    if (FreieKnoten.size() < kFreieKnoten)
+        FreieKnoten.push_back(NrIndex.extract(it));
+    else
+        NrIndex.erase(it);
     Instanzen.erase(std::find(Instanzen.begin(), Instanzen.end(), instanz));
     delete instanz;
     return true;
@@ -401,6 +421,7 @@ void CQSprite::EntferneAlle() {
     for (SpriteInstanz* instanz : Instanzen) delete instanz;
     std::vector<SpriteInstanz*>().swap(Instanzen);
     NrIndex.clear();
+    FreieKnoten.clear();
 }
 
 void CQSprite::ZeichneStapel(sf::RenderTarget& ziel) {

@@ -24,6 +24,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include "base/CQFreiListe.h"
 #include "base/CQMapStringToPtr.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
@@ -52,7 +53,7 @@ struct CQRohBild {
 // A texture record. The registry's records own Ladebereich, Bild and Textur;
 // an instance's record only shares them and owns its cut-out when
 // EigenerAusschnitt is set.
-struct SpriteTextur {
+struct SpriteTextur : CQAusFreiListe<SpriteTextur> {
     SpriteTextur() = default;
     // Frees Ausschnitt and AusschnittTextur when EigenerAusschnitt; never
     // Ladebereich, Bild or Textur.
@@ -64,7 +65,7 @@ struct SpriteTextur {
     const sf::IntRect* Ladebereich = nullptr;   // rectangle loaded from; null: the whole picture
     const sf::Image* Bild = nullptr;            // the picture after colour keying; null once uploaded unless kept
     const sf::Texture* Textur = nullptr;        // the full texture
-    sf::IntRect* Ausschnitt = nullptr;          // the cut-out rectangle
+    sf::IntRect* Ausschnitt = nullptr;          // the cut-out rectangle; EigenerBereich for a copy's own
     sf::Texture* AusschnittTextur = nullptr;    // texture of the cut-out of Bild, where Textur cannot show it
     sf::IntRect Zelle;                          // the cut-out as a part of Textur; width 0: none
     float UrsprungX = 0.0f;                     // texture pixels; 0, 0: the centre
@@ -72,6 +73,7 @@ struct SpriteTextur {
     float Bezug1 = 0.0f;                        // picture length drawn at twice the size; 0: none
     float Bezug2 = 0.0f;
     bool EigenerAusschnitt = false;
+    sf::IntRect EigenerBereich;                 // the own cut-out Ausschnitt points to
     CQString Schluessel;                        // registry records: the name registered under
 
     bool IstAusschnitt() const { return AusschnittTextur || Zelle.width > 0; }
@@ -82,7 +84,7 @@ struct SpriteTextur {
 };
 
 // One placed sprite; owns its record and its SFML sprite.
-struct SpriteInstanz {
+struct SpriteInstanz : CQAusFreiListe<SpriteInstanz> {
     SpriteInstanz() = default;
     ~SpriteInstanz();
     SpriteInstanz(const SpriteInstanz&) = delete;
@@ -227,6 +229,8 @@ private:
 
     std::vector<SpriteInstanz*> Instanzen;          // owned
     std::map<uint32_t, SpriteInstanz*> NrIndex;     // the same instances by id
+    // Nodes of removed ids, reused for the next new ones.
+    std::vector<std::map<uint32_t, SpriteInstanz*>::node_type> FreieKnoten;
     // The current run: six corners per instance; kept for the next frame.
     std::vector<sf::Vertex> Stapel;
     const sf::Texture* StapelTextur = nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/CQFeldStrom.h"
+#include "base/CQFreiListe.h"
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 
@@ -84,7 +85,7 @@ struct KugelRoutinenZaehler {
 };
 extern KugelRoutinenZaehler gKugelRoutinen;
 
-class CQMobGravImp : public MitFeldern<CQMobGravImp, CQObjekt> {
+class CQMobGravImp : public MitFeldern<CQMobGravImp, CQObjekt>, public CQAusFreiListe<CQMobGravImp> {
 public:
     CQMobGravImp() { KlassenName = "CQMobGravImp"; }
     explicit CQMobGravImp(CQMobile* besitzer) : CQMobGravImp() { pBesitzer = besitzer; }

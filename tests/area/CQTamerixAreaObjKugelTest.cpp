@@ -10,6 +10,7 @@
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaKug.h"
 #include "tests/common/FeldWeltTest.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 
@@ -255,4 +256,26 @@ TEST_F(KugelStart, BojeMitStandardDauer) {
     EXPECT_EQ(boj->GibDauer(), 600);
     EXPECT_EQ(reg->FindeBoj(boj->GibId()), boj);
     EXPECT_EQ(reg->GibBojListe().size(), 1u);
+}
+
+// --- births without the heap ---
+
+// A particle's birth and removal: once one has gone, the next takes its
+// object, its behaviour object, its gravitation part and its list node
+// from it, so a steady stream of exhaust allocates nothing. (The kind
+// 10005 also allocates its name, which is longer than a string holds in
+// itself.)
+TEST_F(KugelStart, TeilchenNachDemErstenOhneNew) {
+    auto lebe = [&](int32_t art) {
+        auto* kug = new CQAreaKug(area.get(), art, CQPunkt(300, 200), 0.5, 1.0, 10);
+        ASSERT_TRUE(kug->IstPartikel());
+        ASSERT_EQ(reg->GibKugListe().back(), kug);
+        EXPECT_TRUE(reg->EntferneKugObjekt(kug));
+    };
+    lebe(10003);
+    ZaehlNeu zaehler;
+    for (int32_t art : {10000, 10001, 10002, 10003, 10004, 10006, 10007, 10000, 10003, 10007})
+        lebe(art);
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+    EXPECT_TRUE(reg->GibKugListe().empty());
 }

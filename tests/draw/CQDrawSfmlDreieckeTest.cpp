@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <iostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -21,31 +24,36 @@ namespace {
 
 const sf::Color kRot(220, 0, 0);
 const sf::Color kBlau(0, 0, 220);
+const sf::Color kHalbGelb(250, 220, 0, 128);
+const sf::Color kHalbCyan(0, 200, 230, 100);
+const sf::Color kWeiss(240, 240, 240);
 
-// A rectangle of 10 x 20 at (5, 5): four fan triangles around its middle,
-// then eight outline triangles whose inner corners lie one pixel inside.
+// A rectangle of 10 x 20 at (5, 5): its fan around its middle as the strip
+// corner, middle, corner, ..., the join, then the outline's pairs of corner
+// and inner point one pixel inside, the first pair closing the ring.
 TEST(CQDrawSfmlDreiecke, RechteckFaecherUndRandStreifen) {
     sf::RectangleShape form;
     ASSERT_TRUE(SetzeRechtEck(form, kBlau, kRot, CQPunkt(5.0, 5.0), CQPunkt(15.0, 25.0)));
     CQDrawSfmlDreiecke d;
     d.HaengeAn(form);
     const auto& v = d.GibPunkte();
-    ASSERT_EQ(v.size(), 4u * 3u + 8u * 3u);
-    EXPECT_EQ(v[0].position, sf::Vector2f(10.0f, 15.0f));
-    EXPECT_EQ(v[1].position, sf::Vector2f(5.0f, 5.0f));
-    EXPECT_EQ(v[2].position, sf::Vector2f(15.0f, 5.0f));
-    EXPECT_EQ(v[11].position, sf::Vector2f(5.0f, 5.0f));  // the fan closes on the first corner
-    for (std::size_t i = 0; i < 12; ++i)
+    ASSERT_EQ(v.size(), (2u * 4u + 1u) + 2u + (2u * 4u + 2u));
+    const sf::Vector2f mitte(10.0f, 15.0f);
+    const sf::Vector2f ecken[] = {{5, 5}, {15, 5}, {15, 25}, {5, 25}, {5, 5}};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(v[2 * i].position, ecken[i]) << i;
+    for (std::size_t i = 1; i < 9; i += 2)
+        EXPECT_EQ(v[i].position, mitte) << i;
+    for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(v[i].color, kRot);
-    // Strip: corner, its inner point, the next corner; then inner, inner.
-    EXPECT_EQ(v[12].position, sf::Vector2f(5.0f, 5.0f));
-    EXPECT_EQ(v[13].position, sf::Vector2f(6.0f, 6.0f));
-    EXPECT_EQ(v[14].position, sf::Vector2f(15.0f, 5.0f));
-    EXPECT_EQ(v[16].position, sf::Vector2f(6.0f, 6.0f));
-    EXPECT_EQ(v[17].position, sf::Vector2f(14.0f, 6.0f));
-    EXPECT_EQ(v.back().position, sf::Vector2f(6.0f, 6.0f));  // the ring closes
-    for (std::size_t i = 12; i < v.size(); ++i)
-        EXPECT_EQ(v[i].color, kBlau);
+    // The join repeats the fill's last corner and the outline's first.
+    EXPECT_EQ(v[9].position, sf::Vector2f(5.0f, 5.0f));
+    EXPECT_EQ(v[10].position, sf::Vector2f(5.0f, 5.0f));
+    const sf::Vector2f rand[] = {{5, 5}, {6, 6}, {15, 5}, {14, 6}, {15, 25}, {14, 24}, {5, 25}, {6, 24}, {5, 5}, {6, 6}};
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(v[11 + i].position, rand[i]) << i;
+        EXPECT_EQ(v[11 + i].color, kBlau) << i;
+    }
 
     d.Zeichne(nullptr);
     EXPECT_EQ(d.Anzahl(), 0u);
@@ -58,11 +66,11 @@ TEST(CQDrawSfmlDreiecke, UnsichtbaresUndZuWenigePunkteFehlen) {
     ASSERT_TRUE(SetzeKreis(kreis, kRot, KeineFarbe, 5.0f, CQPunkt(10.0, 10.0)));
     CQDrawSfmlDreiecke d;
     d.HaengeAn(kreis);
-    EXPECT_EQ(d.Anzahl(), 30u * 2u * 3u);
+    EXPECT_EQ(d.Anzahl(), 30u * 2u + 2u);
     d.Leere();
     ASSERT_TRUE(SetzeKreis(kreis, sf::Color::Transparent, kRot, 5.0f, CQPunkt(10.0, 10.0)));
     d.HaengeAn(kreis);
-    EXPECT_EQ(d.Anzahl(), 30u * 3u);
+    EXPECT_EQ(d.Anzahl(), 30u * 2u + 1u);
     d.Leere();
     sf::ConvexShape strich;
     ASSERT_TRUE(SetzeKonvexForm(strich, kRot, kBlau, Folge({{0, 0}, {9, 9}}), true));
@@ -70,32 +78,100 @@ TEST(CQDrawSfmlDreiecke, UnsichtbaresUndZuWenigePunkteFehlen) {
     EXPECT_EQ(d.Anzahl(), 0u);
 }
 
-// The shape's transform is applied: an ellipse's fan starts at its centre
-// and its corners lie on the ellipse.
+// The shape's transform is applied: an ellipse's fan has its centre at
+// every second vertex and its corners on the ellipse.
 TEST(CQDrawSfmlDreiecke, EllipseMitMassstabUndLage) {
     sf::CircleShape ellipse;
     ASSERT_TRUE(SetzeEllipse(ellipse, kRot, kBlau, 20.0f, 5.0f, CQPunkt(50.0, 40.0)));
     CQDrawSfmlDreiecke d;
     d.HaengeAn(ellipse);
     const auto& v = d.GibPunkte();
-    ASSERT_EQ(v.size(), 30u * 3u * 3u);
-    EXPECT_NEAR(v[0].position.x, 50.0f, 1e-4f);
-    EXPECT_NEAR(v[0].position.y, 40.0f, 1e-4f);
-    for (std::size_t i = 1; i < 90; i += 3) {
+    ASSERT_EQ(v.size(), (2u * 30u + 1u) + 2u + (2u * 30u + 2u));
+    for (std::size_t i = 0; i <= 60; ++i) {
+        if (i % 2 == 1) {
+            EXPECT_NEAR(v[i].position.x, 50.0f, 1e-4f);
+            EXPECT_NEAR(v[i].position.y, 40.0f, 1e-4f);
+            continue;
+        }
         const float dx = (v[i].position.x - 50.0f) / 20.0f;
         const float dy = (v[i].position.y - 40.0f) / 5.0f;
         EXPECT_NEAR(dx * dx + dy * dy, 1.0f, 1e-4f) << i;
     }
 }
 
+// The strip's triangles: those with area (each once), and how many have
+// none. A triangle without area has two equal corners, so it covers no
+// pixel.
+struct StreifenDreiecke {
+    std::vector<std::array<sf::Vector2f, 3>> mitFlaeche;
+    std::size_t ohneFlaeche = 0;
+    bool doppelt = false;  // a triangle with area came twice: blended twice
+};
+
+bool Kleiner(const sf::Vector2f& a, const sf::Vector2f& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+StreifenDreiecke Zerlege(const std::vector<sf::Vertex>& v) {
+    StreifenDreiecke z;
+    for (std::size_t i = 0; i + 2 < v.size(); ++i) {
+        std::array<sf::Vector2f, 3> d{v[i].position, v[i + 1].position, v[i + 2].position};
+        if (d[0] == d[1] || d[1] == d[2] || d[0] == d[2]) {
+            ++z.ohneFlaeche;
+            continue;
+        }
+        std::sort(d.begin(), d.end(), Kleiner);
+        for (const auto& frueher : z.mitFlaeche)
+            z.doppelt = z.doppelt || frueher == d;
+        z.mitFlaeche.push_back(d);
+    }
+    return z;
+}
+
+// Every shape of n points gives the n fan triangles and the 2n outline
+// triangles it draws itself, each once, in 2n + 1 + 2n + 2 vertices, and
+// each join two more: a 30-cornered circle with fill and outline is 125
+// vertices, one with an outline alone 62.
+struct StreifenFall {
+    const char* name;
+    sf::Color rand;
+    sf::Color fuellung;
+    std::size_t kreise;
+    std::size_t punkte;  // vertices of the strip
+};
+class DreieckeStreifen : public ::testing::TestWithParam<StreifenFall> {};
+
+TEST_P(DreieckeStreifen, JedesDreieckEinmalUndWenigePunkte) {
+    const StreifenFall& fall = GetParam();
+    CQDrawSfmlDreiecke d;
+    const std::size_t teile = (fall.rand.a ? 1u : 0u) + (fall.fuellung.a ? 1u : 0u);
+    for (std::size_t k = 0; k < fall.kreise; ++k) {
+        sf::CircleShape kreis;
+        ASSERT_TRUE(SetzeKreis(kreis, fall.rand, fall.fuellung, 2.5f, CQPunkt(10.0 + 7.0 * k, 20.5)));
+        d.HaengeAn(kreis);
+    }
+    EXPECT_EQ(d.Anzahl(), fall.punkte);
+    const StreifenDreiecke z = Zerlege(d.GibPunkte());
+    const std::size_t dreiecke = (fall.fuellung.a ? 30u : 0u) + (fall.rand.a ? 60u : 0u);
+    EXPECT_EQ(z.mitFlaeche.size(), fall.kreise * dreiecke);
+    EXPECT_FALSE(z.doppelt);
+    // Between two fan triangles one without area, and four at each join.
+    const std::size_t joins = fall.kreise * teile - 1;
+    EXPECT_EQ(z.ohneFlaeche, (fall.fuellung.a ? fall.kreise * 29u : 0u) + 4u * joins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kreise, DreieckeStreifen,
+    ::testing::Values(StreifenFall{"RandUndFuellung", kWeiss, kRot, 1, 125},
+                      StreifenFall{"NurRand", kWeiss, KeineFarbe, 1, 62},
+                      StreifenFall{"NurFuellung", sf::Color::Transparent, kRot, 1, 61},
+                      StreifenFall{"DreiMitRand", kWeiss, kRot, 3, 3 * 125 + 2 * 2},
+                      StreifenFall{"ZehnRinge", kWeiss, KeineFarbe, 10, 10 * 62 + 9 * 2}),
+    [](const ::testing::TestParamInfo<StreifenFall>& info) { return std::string(info.param.name); });
+
 // --- The same pixels as the shapes drawn by themselves ---------------------
 
 constexpr unsigned kBildBreite = 320;
 constexpr unsigned kBildHoehe = 200;
 
-const sf::Color kHalbGelb(250, 220, 0, 128);
-const sf::Color kHalbCyan(0, 200, 230, 100);
-const sf::Color kWeiss(240, 240, 240);
 
 // Every kind of shape the makers give, at fractional places, rotated,
 // flat, turned inside out, translucent and overlapping, and outlines alone.

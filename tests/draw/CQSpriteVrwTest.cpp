@@ -20,6 +20,7 @@
 #include "tests/common/DatenOrdner.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FensterTest.h"
+#include "tests/common/ZaehlNeu.h"
 
 namespace {
 
@@ -387,6 +388,30 @@ TEST_F(SpriteVrw, KopiereTexturSchneidetAus) {
     EXPECT_NE(sprites->Finde(4)->Textur, quelle);
     EXPECT_TRUE(sprites->Entferne(4));
     EXPECT_EQ(sprites->FindeTextur("Pixel1"), quelle);
+}
+
+// A particle's sprite: a cell of a sheet placed and removed again. Once a
+// sprite has gone, the next one takes its records, its SFML sprite and its
+// id's map node from it: a steady stream of births allocates nothing.
+TEST_F(SpriteVrw, ZelleNachDemErstenGehenOhneNew) {
+    Registriere("Pixel1", "$Pixel1$.png", 36, 18);
+    const sf::IntRect zelle(18, 0, 17, 17);
+    auto lebe = [&](uint32_t nr) {
+        sprites->Vorlage = sprites->KopiereTextur("Pixel1", &zelle);
+        ASSERT_EQ(sprites->NeuesSprite(20, 1, nr, sf::Color::White, Punkt(5, 5), 17.0, 2.0, 0.0), nr);
+        EXPECT_EQ(*sprites->Finde(nr)->Textur->Ausschnitt, zelle);
+        EXPECT_TRUE(sprites->Entferne(nr));
+    };
+    // Two alive at a time at most, as the warm-up leaves them.
+    lebe(1);
+    sprites->Vorlage = sprites->KopiereTextur("Pixel1", &zelle);
+    ASSERT_EQ(sprites->NeuesSprite(20, 1, 2, sf::Color::White, Punkt(5, 5), 17.0, 2.0, 0.0), 2u);
+    lebe(3);
+    ZaehlNeu zaehler;
+    for (uint32_t nr = 10; nr < 40; ++nr)
+        lebe(nr);
+    EXPECT_EQ(zaehler.Anzahl(), 0);
+    EXPECT_EQ(sprites->Finde(2)->Textur->Zelle, zelle);
 }
 
 TEST_F(SpriteVrw, EntferneAlleLeertUndNeueListenEntstehen) {

@@ -18,10 +18,6 @@
 namespace {
 
 constexpr double kNeuJeKoerper = 0.5;
-// Level 9's bodies change their radius in play, and each change builds the
-// body's shape anew (the drawing copies reuse their points, the new outline
-// and triangles do not): about 0.8 operator new per body and frame in all.
-constexpr double kNeuJeKoerperMitFormen = 1.0;
 // Rounds of play (frames with the engine on, then off): two to warm up,
 // two counted.
 constexpr int32_t kVorlaufRunden = 2;
@@ -68,7 +64,7 @@ using BahnFrameNeu = FrameNeu<CQEditionBahn>;
 using KinderFrameNeu = FrameNeu<CQEditionKinder>;
 using LiederFrameNeu = FrameNeu<CQEditionLieder>;
 
-TEST_F(BahnFrameNeu, Level9WenigNewJeKoerper) { PruefeLevel("TamerixLevel_9", kNeuJeKoerperMitFormen); }
+TEST_F(BahnFrameNeu, Level9HoechstensHalbesNewJeKoerper) { PruefeLevel("TamerixLevel_9", kNeuJeKoerper); }
 
 TEST_F(KinderFrameNeu, K29HoechstensHalbesNewJeKoerper) { PruefeLevel("TamerixLevel_K29", kNeuJeKoerper); }
 
