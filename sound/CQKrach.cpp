@@ -1,10 +1,12 @@
 #include "sound/CQKrach.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <sstream>
+#include <utility>
 
 #include "base/CQStdioFile.h"
 #include "sound/CQKlangVorrat.h"
@@ -19,7 +21,23 @@ void CQKrach::AddKlang(sf::Sound* klang) {
     if (klang) Klaenge.push_back(klang);
 }
 
+void CQKrach::AddSpaeter(sf::Sound* klang, sf::SoundBuffer* puffer, const CQString& pfad) {
+    AddPuffer(puffer);
+    AddKlang(klang);
+    if (klang && puffer) Wartend[klang] = Datei{puffer, pfad.GibText()};
+}
+
+void CQKrach::Bereite(sf::Sound* klang) {
+    if (Wartend.empty()) return;
+    const auto platz = Wartend.find(klang);
+    if (platz == Wartend.end()) return;
+    const Datei datei = std::move(platz->second);
+    Wartend.erase(platz);
+    if (LadeStill(*datei.Puffer, CQString(datei.Pfad))) klang->setBuffer(*datei.Puffer);
+}
+
 void CQKrach::Leeren() {
+    Wartend.clear();
     // Sounds first, so none outlives the buffer it plays.
     for (sf::Sound* klang : Klaenge) delete klang;
     Klaenge.clear();
@@ -41,4 +59,11 @@ bool CQKrach::LadeStill(sf::SoundBuffer& puffer, const CQString& pfad) {
     if (!DateiExistiert(pfad)) return false;
     CQKlangStille stille;
     return puffer.loadFromFile(pfad.GibText());
+}
+
+bool CQKrach::IstLesbar(const CQString& pfad) {
+    if (!DateiExistiert(pfad)) return false;
+    CQKlangStille stille;
+    sf::InputSoundFile datei;
+    return datei.openFromFile(pfad.GibText()) && datei.getSampleCount() > 0;
 }

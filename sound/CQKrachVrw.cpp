@@ -32,12 +32,6 @@ bool IstTonhoehe(double wert) { return std::isfinite(wert) && wert > 0.0; }
 
 bool Spielt(const sf::Sound* klang) { return klang && klang->getStatus() == sf::Sound::Playing; }
 
-void StarteNeu(sf::Sound* klang) {
-    klang->stop();
-    klang->play();
-}
-
-
 // A stored name must stay a file of the sound folder.
 bool IstDateiName(const CQString& name, const CQString& endung) {
     const std::string& n = name.GibText();
@@ -70,17 +64,24 @@ void CQKrachVrw::LoescheEintraege() {
     Eintraege.RemoveAll();
 }
 
-sf::SoundBuffer* CQKrachVrw::LadePuffer(const CQString& pfad) {
+KrachEintrag* CQKrachVrw::NeuerEintrag(const CQString& name, const CQString& endung) {
+    const CQString pfad = KrachDatei(Ordner, name, endung);
     auto* puffer = new sf::SoundBuffer;
-    if (LadeStill(*puffer, pfad)) return puffer;
-    delete puffer;
-    return nullptr;
-}
-
-KrachEintrag* CQKrachVrw::NeuerEintrag(const CQString& name, const CQString& endung, sf::SoundBuffer* puffer) {
-    auto* klang = new sf::Sound(*puffer);
-    AddPuffer(puffer);
-    AddKlang(klang);
+    sf::Sound* klang = nullptr;
+    if (DekodiertBeimSpielen) {
+        if (IstLesbar(pfad)) {
+            klang = new sf::Sound;
+            AddSpaeter(klang, puffer, pfad);
+        }
+    } else if (LadeStill(*puffer, pfad)) {
+        klang = new sf::Sound(*puffer);
+        AddPuffer(puffer);
+        AddKlang(klang);
+    }
+    if (!klang) {
+        delete puffer;
+        return nullptr;
+    }
     auto* eintrag = new KrachEintrag;
     eintrag->Name = name;
     eintrag->Endung = endung;
@@ -106,20 +107,24 @@ bool CQKrachVrw::LadeKrachListe(const CQString& ordner, int32_t& startNummer) {
     int32_t nummer = 0;
     for (const CQString& name : Namen) {
         ++nummer;
-        sf::SoundBuffer* puffer = LadePuffer(KrachDatei(Ordner, name, endung));
-        if (!puffer) {
+        KrachEintrag* e = NeuerEintrag(name, endung);
+        if (!e) {
             AllesGeladen = 0;
             continue;
         }
-        KrachEintrag* e = NeuerEintrag(name, endung, puffer);
         e->StandardLautstarke = Gemeldet(e->Klang->getVolume(), kLautstaerkeOhneGeraet);
         e->Lautstarke = e->StandardLautstarke / 2.0;
         e->StandardTonhohe = e->Tonhohe = Gemeldet(e->Klang->getPitch(), kTonhoeheOhneGeraet);
         e->Klang->setVolume(static_cast<float>(e->Lautstarke));
         e->Klang->setPitch(static_cast<float>(e->Tonhohe));
-        if (nummer == startNummer) e->Klang->play();
+        if (nummer == startNummer) Spiele(e->Klang);
     }
     return AllesGeladen != 0;
+}
+
+void CQKrachVrw::Spiele(sf::Sound* klang) {
+    Bereite(klang);
+    klang->play();
 }
 
 void CQKrachVrw::SpielKrach(const CQString& name, bool start) {
@@ -130,7 +135,7 @@ void CQKrachVrw::SpielKrach(const CQString& name, bool start) {
         if (Spielt(e->Klang)) e->MusikAktiv = 0;
         // From the beginning, also when paused.
         e->Klang->stop();
-        e->Klang->play();
+        Spiele(e->Klang);
         if (e->AktivBeimStart) e->MusikAktiv = 1;
         return;
     }
@@ -161,7 +166,10 @@ void CQKrachVrw::SpielMusik(const CQString& name) {
     e->MusikAktiv = 1;
     if (!Spielliste) Spielliste = std::make_unique<CQMapStringToPtr>();
     if (!Spielliste->Lookup(e->Name)) Spielliste->SetAt(e->Name, e);
-    if (e->Klang) StarteNeu(e->Klang);
+    if (e->Klang) {
+        e->Klang->stop();
+        Spiele(e->Klang);
+    }
 }
 
 void CQKrachVrw::MusikWeiter() {
@@ -182,7 +190,7 @@ void CQKrachVrw::MusikWeiter() {
     }
     for (const auto& paar : *Spielliste) {
         auto* e = static_cast<KrachEintrag*>(paar.second);
-        if (e->MusikAktiv && e->Klang && !Spielt(e->Klang)) e->Klang->play();
+        if (e->MusikAktiv && e->Klang && !Spielt(e->Klang)) Spiele(e->Klang);
     }
 }
 
@@ -250,7 +258,6 @@ void CQKrachVrw::LadeEintraege(CQBinIStream& is, int32_t anzahl) {
     if (Spielliste) Spielliste->RemoveAll();
     LoescheEintraege();
     Leeren();
-    const CQString pfad = KlangOrdner + Ordner + CQString("/");
     // A damaged count ends with the bytes: every record takes at least
     // kKleinsterRecord of them.
     const std::size_t rest = is.GibRest();
@@ -259,9 +266,8 @@ void CQKrachVrw::LadeEintraege(CQBinIStream& is, int32_t anzahl) {
         KrachEintrag r;
         KrachEintrag::Felder(r, FeldLeser{is});
         if (is.Fail() || !IstDateiName(r.Name, r.Endung)) continue;
-        sf::SoundBuffer* puffer = LadePuffer(pfad + r.Name + r.Endung);
-        if (!puffer) continue;
-        KrachEintrag* e = NeuerEintrag(r.Name, r.Endung, puffer);
+        KrachEintrag* e = NeuerEintrag(r.Name, r.Endung);
+        if (!e) continue;
         e->AktivBeimStart = r.AktivBeimStart;
         e->MusikAktiv = r.MusikAktiv;
         e->StoppMarke = r.StoppMarke;

@@ -106,17 +106,22 @@ public:
     CQString Ordner;                            // "./" until a list is loaded
     uint8_t Eingeschaltet = 0;
     uint8_t AllesGeladen = 0;
+    // The files are decoded when their sound first plays, not when loaded.
+    bool DekodiertBeimSpielen = false;
 
 protected:
     // The file of a name: "./Klang", the folder, "/", the name and extension.
     static CQString KrachDatei(const CQString& ordner, const CQString& name, const CQString& endung);
     // Deletes every entry (not the sounds).
     void LoescheEintraege();
-    // A buffer of the file, or null when it does not load (no message).
-    static sf::SoundBuffer* LadePuffer(const CQString& pfad);
-    // Takes the buffer, gives it a sound and files a fresh entry under the
-    // name; an entry of that name is deleted and leaves the playlist.
-    KrachEintrag* NeuerEintrag(const CQString& name, const CQString& endung, sf::SoundBuffer* puffer);
+    // Loads the file of the name from Ordner into a buffer with its sound
+    // and files a fresh entry under the name; an entry of that name is
+    // deleted and leaves the playlist. Null when the file does not load (no
+    // message). With DekodiertBeimSpielen the file is only opened here and
+    // decoded when its sound first plays.
+    KrachEintrag* NeuerEintrag(const CQString& name, const CQString& endung);
+    // Readies the sound (CQKrach::Bereite) and plays it.
+    void Spiele(sf::Sound* klang);
     // The volume rule on the entry and its sound.
     static void WendeLautstaerkeAn(KrachEintrag* eintrag, double lautstaerke);
 
@@ -138,8 +143,8 @@ public:
 class CQMusik;
 class CQTamerixWelt;
 
-// The music list: four pieces from "/_QMusik" (none started), the note
-// instrument and the state of the note game.
+// The music list: four pieces from "/_QMusik" (none started; each decoded
+// when it first plays), the note instrument and the state of the note game.
 class CQTxMusik : public CQKrachVrw {
 public:
     CQTxMusik();

@@ -75,21 +75,20 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
         const char* referenzOrdner = TonBank::BlockOrdner[referenz];
         const double referenzHz = TonBank::BlockHz(referenz);
 
-        auto* puffer = new sf::SoundBuffer;
         bool eigener = false;
         if (IstKlavier) {
             pfad.Format("%s%s/%s/%sKlv%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
-            eigener = LadeStill(*puffer, pfad);
+            eigener = IstLesbar(pfad);
         }
         if (!eigener && IstSinus) {
             pfad.Format("%s%s/%s/%sSin%s.ogg", wurzel.CStr(), ordner, bank, stamm, bank);
-            eigener = LadeStill(*puffer, pfad);
+            eigener = IstLesbar(pfad);
         }
         float tonhoehe = 1.0f;
-        bool geladen = eigener;
+        bool lesbar = eigener;
         if (!eigener) {
             pfad.Format("%s%s/%s/A%sSin%s.ogg", wurzel.CStr(), referenzOrdner, bank, referenzOrdner, bank);
-            geladen = LadeStill(*puffer, pfad);
+            lesbar = IstLesbar(pfad);
             // A fresh sound's pitch is the library's 1, not asked back: without
             // an audio device the sound reports nonsense. An edition's own
             // table may be short; such a note keeps the reference's pitch.
@@ -98,20 +97,19 @@ void CQMusik::LadeTonBank(const CQString& instrumentName) {
             const double hz = k < Frequenzen.size() ? static_cast<double>(Frequenzen[k] * 1.0f) : referenzHz;
             tonhoehe = static_cast<float>(hz / referenzHz);
         }
-        if (geladen) {
-            auto* klang = new sf::Sound(*puffer);
+        auto* klang = new sf::Sound;
+        if (lesbar) {
+            // Decoded when the note first sounds (SpielNote).
             if (!eigener) klang->setPitch(tonhoehe);
-            AddPuffer(puffer);
-            AddKlang(klang);
+            AddSpaeter(klang, new sf::SoundBuffer, pfad);
         } else {
             // Keeps the later notes at their index; a sound without a
             // buffer plays nothing.
-            delete puffer;
-            AddKlang(new sf::Sound);
+            AddKlang(klang);
         }
     }
     // Gaps at the end need no place: an index beyond the list plays nothing.
-    while (!Klaenge.empty() && !Klaenge.back()->getBuffer()) {
+    while (!Klaenge.empty() && !Klaenge.back()->getBuffer() && !WartetAufDatei(Klaenge.back())) {
         delete Klaenge.back();
         Klaenge.pop_back();
     }
@@ -122,6 +120,7 @@ void CQMusik::SpielNote(const int32_t& index, const bool& neuStart, const bool& 
     if (index < 0 || index > 97) return;
     if (index >= GibTonZahl()) return;
     sf::Sound* klang = Klaenge[static_cast<size_t>(index)];
+    Bereite(klang);
     if (!klang->getBuffer()) return;  // a note that failed to load
     const bool spielt = klang->getStatus() == sf::Sound::Playing;
     if (nurWennStill && spielt) return;

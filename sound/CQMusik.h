@@ -23,12 +23,13 @@ public:
     // (CQEdition::InitMusik), the engine's own form is StandardInit.
     void Init();
     void StandardInit();
-    // Loads the note samples below "./Klang/_QTon/" for the instrument
-    // name, a pitched sine reference for a note whose own file is missing.
+    // Finds the note samples below "./Klang/_QTon/" for the instrument
+    // name, a pitched sine reference for a note whose own file is missing
+    // or does not open; each note's file is decoded when it first sounds.
     void LadeTonBank(const CQString& instrumentName);
 
-    // Plays note index (0..97) when the bank is ready; the arguments are
-    // not changed.
+    // Plays note index (0..97) when the bank is ready, its samples decoded
+    // first when it has not sounded before; the arguments are not changed.
     void SpielNote(const int32_t& index, const bool& neuStart, const bool& nurWennStill);
     // Number of note sounds (a note that failed to load keeps its place as
     // a sound that plays nothing).

@@ -17,6 +17,7 @@ CQTxMusik::CQTxMusik() {
     for (const char* name : {"LeierMusik05", "LeierMusik08", "LeierMusik19", "LeierMusik21"})
         Namen.emplace_back(name);
     // No piece starts: the music is started from outside.
+    DekodiertBeimSpielen = true;
     int32_t start = 0;
     LadeKrachListe(CQString("/_QMusik"), start);
 }

@@ -7,6 +7,8 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -51,6 +53,25 @@ void LegeReferenzen(const std::string& bank) {
 
 void LegePruefKlang() { ASSERT_TRUE(SchreibeTon("Klang/_QTon/Diingg1.ogg", 880.0, 0.02)); }
 
+// A file of the name that is no sound.
+void LegeKaputt(const std::string& pfad) {
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+    std::ofstream(pfad, std::ios::binary) << "OggS, doch kein Ton";
+}
+
+// The samples of the file as the library decodes it.
+std::vector<sf::Int16> ProbenDerDatei(const std::string& pfad) {
+    sf::SoundBuffer puffer;
+    if (!puffer.loadFromFile(pfad)) return {};
+    return std::vector<sf::Int16>(puffer.getSamples(), puffer.getSamples() + puffer.getSampleCount());
+}
+
+std::vector<sf::Int16> ProbenDesKlangs(const sf::Sound* klang) {
+    const sf::SoundBuffer* puffer = klang->getBuffer();
+    if (!puffer) return {};
+    return std::vector<sf::Int16>(puffer->getSamples(), puffer->getSamples() + puffer->getSampleCount());
+}
+
 // Where the buffer of a sound came from: 'K' piano sample, 'S' sine sample,
 // 'R' reference, '-' no buffer.
 char Herkunft(const sf::Sound* klang) {
@@ -90,7 +111,8 @@ TEST_P(TonBank, LaedtNotenInIhrerReihenfolge) {
     ASSERT_EQ(m.Klaenge.size(), f.anzahl);
     for (const auto& [index, herkunft, tonhoehe] : f.noten) {
         SCOPED_TRACE(index);
-        const sf::Sound* klang = m.Klaenge[static_cast<size_t>(index)];
+        sf::Sound* klang = m.Klaenge[static_cast<size_t>(index)];
+        m.Bereite(klang);
         EXPECT_EQ(Herkunft(klang), herkunft);
         if (herkunft != '-') {
             EXPECT_NEAR(klang->getPitch(), tonhoehe, 1e-4);
@@ -116,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { LegePruefKlang(); LegeReferenzen("1000"); LegeNote(5, "Klv"); LegeNote(5, "Sin"); }, true, 49,
                  {{5, 'K', 1.0f}, {4, 'R', 0.5f * 1.259921f}}},
         // The piano falls back to the reference, never to the sine sample.
+        // A file that does not open counts as missing.
+        BankFall{"KlvKaputtNimmtReferenz", "Klavier",
+                 [] {
+                     LegePruefKlang();
+                     LegeReferenzen("1000");
+                     LegeKaputt("Klang/_QTon/0220/1000/D0Klv1000.ogg");
+                 },
+                 true, 49, {{5, 'R', 0.5f * 1.334840f}}},
         BankFall{"KlvFehltSinDa", "Klavier",
                  [] { LegePruefKlang(); LegeReferenzen("1000"); LegeNote(5, "Sin"); }, true, 49,
                  {{5, 'R', 0.5f * 1.334840f}}},
@@ -149,6 +179,7 @@ TEST_F(NotenOrdner, AlleKlaviernotenEigeneProben) {
     CQMusik m;
     ASSERT_EQ(m.Klaenge.size(), 98u);
     for (size_t i = 0; i < 98; ++i) {
+        m.Bereite(m.Klaenge[i]);
         EXPECT_EQ(Herkunft(m.Klaenge[i]), 'K') << i;
         EXPECT_EQ(m.Klaenge[i]->getPitch(), 1.0f) << i;
     }
@@ -191,4 +222,41 @@ TEST_F(NotenOrdner, EditionErsetztInit) {
     EXPECT_TRUE(m.Frequenzen.empty());
     ASSERT_EQ(m.Klaenge.size(), 49u);
     EXPECT_EQ(m.Klaenge[0]->getPitch(), 1.0f);
+}
+
+// Nothing is decoded when the bank is made. A note's first play decodes its
+// own file or its reference, the samples a direct load gives, and sounds in
+// that call; later plays keep that buffer.
+TEST_F(NotenOrdner, ErsterTonDekodiertSeineDatei) {
+    LegePruefKlang();
+    LegeReferenzen("1000");
+    LegeNote(5, "Klv");
+    CQMusik m;
+    ASSERT_EQ(m.Klaenge.size(), 49u);
+    for (const sf::Sound* klang : m.Klaenge) {
+        EXPECT_EQ(klang->getBuffer(), nullptr);
+        EXPECT_TRUE(m.WartetAufDatei(klang));
+    }
+
+    const std::tuple<int, const char*, float> kNoten[] = {
+        {5, "Klang/_QTon/0220/1000/D0Klv1000.ogg", 1.0f},
+        {4, "Klang/_QTon/0440/1000/A0440Sin1000.ogg", 0.5f * 1.259921f},
+        {48, "Klang/_QTon/3520/1000/A3520Sin1000.ogg", 1.0f},
+    };
+    for (const auto& [index, datei, tonhoehe] : kNoten) {
+        SCOPED_TRACE(index);
+        sf::Sound* klang = m.Klaenge[static_cast<size_t>(index)];
+        m.SpielNote(index, true, false);
+        EXPECT_EQ(klang->getStatus(), sf::Sound::Playing);
+        EXPECT_FALSE(m.WartetAufDatei(klang));
+        const std::vector<sf::Int16> proben = ProbenDerDatei(datei);
+        ASSERT_FALSE(proben.empty());
+        EXPECT_EQ(ProbenDesKlangs(klang), proben);
+        EXPECT_NEAR(klang->getPitch(), tonhoehe, 1e-4);
+        const sf::SoundBuffer* puffer = klang->getBuffer();
+        m.SpielNote(index, true, false);
+        EXPECT_EQ(klang->getBuffer(), puffer);
+    }
+    EXPECT_TRUE(m.WartetAufDatei(m.Klaenge[6]));
+    EXPECT_EQ(m.Klaenge[6]->getBuffer(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 
 #include <algorithm>
 #include <string>
@@ -88,6 +89,52 @@ TEST_F(KlangListen, MusikOhneEinStueckLaedtDieAnderenUndStartetKeines) {
     EXPECT_EQ(musik.Eintraege.GetCount(), 3);
     EXPECT_EQ(musik.HolEintrag(CQString("LeierMusik19")), nullptr);
     for (const std::string& n : kStuecke) EXPECT_FALSE(Spielt(musik, n.c_str())) << n;
+}
+
+// The pieces are opened, not decoded, when the list is made or read from
+// a record; a piece's first start decodes its file and plays it in that
+// call.
+TEST_F(KlangListen, MusikStueckErstBeimSpielenDekodiert) {
+    LegeStuecke();
+    auto wartet = [](const CQTxMusik& musik, const std::string& n) {
+        const KrachEintrag* e = musik.HolEintrag(CQString(n));
+        return e && e->Klang && !e->Klang->getBuffer() && e->Puffer->getSampleCount() == 0 &&
+               musik.WartetAufDatei(e->Klang);
+    };
+    auto dekodiert = [](const CQTxMusik& musik, const std::string& n) {
+        const KrachEintrag* e = musik.HolEintrag(CQString(n));
+        sf::SoundBuffer direkt;
+        if (!e || !e->Klang || e->Klang->getBuffer() != e->Puffer ||
+            !direkt.loadFromFile("Klang/_QMusik/" + n + ".ogg"))
+            return false;
+        return std::vector<sf::Int16>(e->Puffer->getSamples(), e->Puffer->getSamples() + e->Puffer->getSampleCount()) ==
+               std::vector<sf::Int16>(direkt.getSamples(), direkt.getSamples() + direkt.getSampleCount());
+    };
+    CQTxMusik musik;
+    EXPECT_TRUE(musik.IstAllesGeladen());
+    for (const std::string& n : kStuecke) EXPECT_TRUE(wartet(musik, n)) << n;
+
+    musik.SpielMusik(CQString("LeierMusik21"));
+    EXPECT_TRUE(Spielt(musik, "LeierMusik21"));
+    EXPECT_TRUE(dekodiert(musik, "LeierMusik21"));
+    EXPECT_TRUE(wartet(musik, "LeierMusik19"));
+
+    CQSpeicherOStream os;
+    musik.Speichern(os);
+    CQTxMusik geladen;
+    CQSpeicherIStream is(os.GibBytes());
+    geladen.Laden(is);
+    ASSERT_EQ(geladen.Eintraege.GetCount(), 4);
+    for (const std::string& n : kStuecke) EXPECT_TRUE(wartet(geladen, n)) << n;
+    geladen.SpielMusik(CQString("LeierMusik05"));
+    EXPECT_TRUE(Spielt(geladen, "LeierMusik05"));
+    EXPECT_TRUE(dekodiert(geladen, "LeierMusik05"));
+    // When it has ended, the playlist step starts the next piece from its file.
+    EXPECT_TRUE(wartet(geladen, "LeierMusik08"));
+    geladen.HolEintrag(CQString("LeierMusik05"))->Klang->stop();
+    geladen.MusikWeiter();
+    EXPECT_TRUE(Spielt(geladen, "LeierMusik08"));
+    EXPECT_TRUE(dekodiert(geladen, "LeierMusik08"));
 }
 
 TEST_F(KlangListen, MusikOhneErstesStueckNurDasInstrument) {
