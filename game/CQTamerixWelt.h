@@ -226,6 +226,8 @@ public:
     // Set by a failed level start of the running game: the start menu
     // opens once the dialog that tells why has been closed.
     bool bStartMenuNachDialog = false;
+    // The level dialogs were held back while the start menu was open.
+    bool bDialogHinterStartMenu = false;
 
     // Owned members, each deleted by the world only.
     CQSfmlWindow* pFenster = nullptr;

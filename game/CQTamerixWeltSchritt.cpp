@@ -124,10 +124,20 @@ int32_t CQTamerixWelt::Schritt() {
 
     if (lSpielModus != ModusOptionenMenu2 && pSpielFeld) {
         if (lFrameZahl > 0) {
-            // The dialog of a failed level start has been closed.
-            if (!LevelDialogSchritt() && bStartMenuNachDialog) {
-                bStartMenuNachDialog = false;
-                ZeigStartMenu(true);
+            if (lSpielModus == ModusStartMenu) {
+                // A dialog loaded open waits behind the start menu.
+                bDialogHinterStartMenu = true;
+            } else {
+                const bool gezeigt = LevelDialogSchritt();
+                // It was started before the save: it takes the input back.
+                if (gezeigt && bDialogHinterStartMenu && lSpielModus == ModusSpiel)
+                    lSpielModus = ModusDialog;
+                bDialogHinterStartMenu = false;
+                // The dialog of a failed level start has been closed.
+                if (!gezeigt && bStartMenuNachDialog) {
+                    bStartMenuNachDialog = false;
+                    ZeigStartMenu(true);
+                }
             }
             // A dialog may have paused the game or let it run.
             ruhig = bPause && lEinzelSchritte == 0;

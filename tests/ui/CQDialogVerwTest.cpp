@@ -342,3 +342,51 @@ INSTANTIATE_TEST_SUITE_P(Klassen, DialogVerwDeathTest,
                          ::testing::Values(DialogDefektFall{"Unbekannt", "CQGibtsNicht"},
                                            DialogDefektFall{"KeinDialogElement", "CQKmmnd"}),
                          NachName());
+
+// A dialog saved open comes back from the quick-save as "AKTIV" while the
+// world opens the start menu: the menu is shown alone, and once the game
+// goes on the dialog is shown again and holds the input.
+TEST_F(Ablauf, GemerkterDialogWartetHinterDemStartMenu) {
+    ASSERT_NE(welt->HolSpielFeld(), nullptr);
+    ASSERT_NE(welt->HolStartMenu(), nullptr);
+    auto* dialoge = new CQLevelDialogs();
+    CQLevelDialog* d = dialoge->AddDialog("Gemerkt", 0, 0);
+    d->AddSkriptZeile("PAUSE");
+    d->AddSkriptZeile("HINWEIS(h | Noch offen)");
+    d->UebersetzeSkript();
+    d->LeseSkript(welt.get());
+    ASSERT_NE(d->GibDialoge(), nullptr);
+    d->HolVariablen()->SetAt("DIALOG", "AKTIV");
+    welt->HolSpielFeld()->SetzLevelDialoge(dialoge);
+    welt->SetzPause(true);
+    welt->lFrameZahl = 1;
+    welt->lSpielModus = CQWeltZustand::ModusStartMenuOeffnen;
+
+    auto zeigt = [&](const char* text) {
+        for (const std::string& t : Texte())
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    };
+    for (int32_t i = 0; i < 3; ++i) {
+        NeuesBild();
+        EXPECT_EQ(welt->Schritt(), 0);
+        EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusStartMenu);
+        // The menu opens in the first step and is drawn from the next.
+        EXPECT_EQ(zeigt("TAMERIX-LEVELSPIEL"), i > 0) << i;
+        EXPECT_FALSE(zeigt("Gemerkt")) << i;
+        EXPECT_FALSE(zeigt("Noch offen")) << i;
+    }
+
+    // What " Weiter spielen " does.
+    welt->ZeigStartMenu(false);
+    NeuesBild();
+    EXPECT_EQ(welt->Schritt(), 0);
+    EXPECT_TRUE(zeigt("Gemerkt"));
+    EXPECT_TRUE(zeigt("Noch offen"));
+    EXPECT_FALSE(zeigt("TAMERIX-LEVELSPIEL"));
+    EXPECT_EQ(welt->GibSpielModus(), CQWeltZustand::ModusDialog);
+    EXPECT_TRUE(welt->IstPauseOhneSchritte());
+    CQString zustand;
+    d->HolVariablen()->Lookup("DIALOG", zustand);
+    EXPECT_EQ(zustand, CQString("AKTIV"));
+}
