@@ -6,8 +6,8 @@
 #include "editions/lieder/CQLiederLevels.h"
 #include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
-#include "levels/CQStartFreiraum.h"
 #include "game/CQZufall.h"
+#include "levels/CQStartFreiraum.h"
 #include "sound/CQMusik.h"
 
 namespace {
@@ -54,7 +54,8 @@ void FuelleTamerixLevel_KK3(CQLevelSpiel& level) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         // Every place is drawn before the first heading.
-        const std::vector<LiederOrt> orte = LiederOrte(ring, 2 * kToene, CQStartFreiraum::VonLevel(level, kLiederKreisRadius));
+        const std::vector<LiederOrt> orte =
+            LiederOrte(ring, 2 * kToene, CQStartFreiraum::VonLevel(level, kLiederKreisRadius));
         const std::vector<LiederNote> toene = LiederNaturNoten(20, 31);
         std::vector<CQString> okEigene = {
             // Waiting for exactly 10 would wait forever once two circles

@@ -5,8 +5,8 @@
 #include "editions/lieder/CQLiederLevels.h"
 #include "editions/lieder/CQLiederRahmen.h"
 #include "game/CQTamerixWelt.h"
-#include "levels/CQStartFreiraum.h"
 #include "game/CQZufall.h"
+#include "levels/CQStartFreiraum.h"
 #include "sound/CQMusik.h"
 
 namespace {
@@ -53,7 +53,8 @@ void FuelleTamerixLevel_KK7(CQLevelSpiel& level) {
         CQTamerixWelt* welt = level.GibWelt();
         CQZufall* ring = welt ? welt->HolZufall() : nullptr;
         const std::vector<LiederNote> noten = LiederNaturNoten(kVon, kBis, 1);
-        const std::vector<LiederOrt> orte = LiederOrte(ring, static_cast<int32_t>(noten.size()), CQStartFreiraum::VonLevel(level, kRadius));
+        const std::vector<LiederOrt> orte =
+            LiederOrte(ring, static_cast<int32_t>(noten.size()), CQStartFreiraum::VonLevel(level, kRadius));
         const CQString ziel = LiederZiehZiel(ring, kVon, kBis + 1 - kVon);
 
         LiederFrageKopf(level, ziel);
