@@ -75,6 +75,21 @@ void LoescheTabelle(CQSpieler::Tabelle*& tabelle) {
     tabelle = nullptr;
 }
 
+// Set while the world is built; see CQSpieler::SetzPruefungAufschieben.
+bool& PruefungAufschieben() {
+    static bool aufschieben = false;
+    return aufschieben;
+}
+
+// The reachability test that was left for later; a fetch asked for
+// meanwhile is the caller's to make.
+void PruefeJetzt(CQSpieler& spieler) {
+    spieler.bPruefungOffen = 0;
+    spieler.bOnline = CQTamerixInet::PruefeVerbindung();
+    // Without a server named the game plays offline as set up, unannounced.
+    spieler.bOfflineUngesagt = !spieler.bOnline && CQTamerixInet::HatServer();
+}
+
 }  // namespace
 
 CQSpieler::CQSpieler() { Initialisiere(); }
@@ -94,13 +109,17 @@ CQSpieler::~CQSpieler() {
     LoescheHighScoreTabellen();
 }
 
+void CQSpieler::SetzPruefungAufschieben(bool aufschieben) { PruefungAufschieben() = aufschieben; }
+
 void CQSpieler::Initialisiere() {
     KlassenName = "CQSpieler";
     // A profile of the trial read of a save is thrown away: no request.
     const bool pruefen = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung();
-    bOnline = pruefen && CQTamerixInet::PruefeVerbindung();
+    bPruefungOffen = pruefen && PruefungAufschieben();
+    bDatenOffen = 0;
+    bOnline = pruefen && !bPruefungOffen && CQTamerixInet::PruefeVerbindung();
     // Without a server named the game plays offline as set up, unannounced.
-    bOfflineUngesagt = pruefen && !bOnline && CQTamerixInet::HatServer();
+    bOfflineUngesagt = pruefen && !bPruefungOffen && !bOnline && CQTamerixInet::HatServer();
     LoescheErgebnisse();
     for (int32_t i = 0; i < LernEigenschaften; ++i) {
         aEigenschaften[i].strName = kEigenschaftNamen[i];
@@ -302,6 +321,10 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
 
 void CQSpieler::HoleOnlineDaten() {
     if (!pWelt || !pWelt->bSpielGestartet) return;
+    if (bPruefungOffen && !bOnline) {
+        bDatenOffen = 1;
+        return;
+    }
     lLevelBestPunkte = 0;
     strBesterName.Empty();
     strLevelBesterName.Empty();
@@ -326,7 +349,26 @@ void CQSpieler::HoleOnlineDaten() {
 }
 
 void CQSpieler::HoleLevelStartDaten() {
+    // A level start before the world's first frames were shown tests here,
+    // and its own fetch follows.
+    if (bPruefungOffen) {
+        PruefeJetzt(*this);
+        bDatenOffen = 0;
+    }
     if (bOnline || bOfflineUngesagt) HoleOnlineDaten();
+}
+
+void CQSpieler::HolePruefungNach() {
+    if (!bPruefungOffen) return;
+    PruefeJetzt(*this);
+    if (bDatenOffen) {
+        bDatenOffen = 0;
+        HoleOnlineDaten();
+    } else if (bOfflineUngesagt && pWelt) {
+        // Told now, and by the next level start again, whose log is new.
+        pWelt->ZeigKeinInternet();
+        bOfflineUngesagt = 1;
+    }
 }
 
 bool CQSpieler::SynchronisiereErgebnisse(const CQHighScoreFrist* frist) {

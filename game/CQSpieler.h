@@ -87,6 +87,15 @@ public:
     // The same at a level start, where offline the player is told only
     // once, of a server that did not answer the profile's reachability test.
     void HoleLevelStartDaten();
+    // While set, a new profile leaves its reachability test for later: the
+    // world sets it while it is built, so its first frames show before any
+    // request.
+    static void SetzPruefungAufschieben(bool aufschieben);
+    // The reachability test left for later, then the online fetch asked for
+    // meanwhile. A server the settings name that does not answer is told at
+    // once. Nothing when no test waits.
+    void HolePruefungNach();
+    bool IstPruefungOffen() const { return bPruefungOffen != 0; }
     // The player's level points from the server record into the results,
     // with the group sums recomputed; online only, within the time left of
     // frist (null: the time limit of one request). True when a record came.
@@ -163,9 +172,12 @@ public:
     void SetzName(const CQString& name) { strName = name; }
     void SetzAnrede(const CQString& anrede) { strAnrede = anrede; }
     bool IstOnline() const { return bOnline != 0; }
-    // Offline until the next profile, the fetched tables dropped.
+    // Offline until the next profile, the fetched tables dropped; a
+    // reachability test left for later is not made.
     void GehOffline() {
         bOnline = 0;
+        bPruefungOffen = 0;
+        bDatenOffen = 0;
         LoescheHighScoreTabellen();
     }
     // The world of the profile and of its built-in level's container.
@@ -203,6 +215,8 @@ public:
     // The server the settings name did not answer the reachability test,
     // and no notice has said so yet; never stored.
     uint8_t bOfflineUngesagt = 0;
+    uint8_t bPruefungOffen = 0;  // the reachability test waits; never stored
+    uint8_t bDatenOffen = 0;     // an online fetch waits for that test; never stored
 
     // Rows of the properties window's last frame, kept so the list is
     // not allocated anew each frame; not stored.

@@ -104,8 +104,11 @@ void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
         summe, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 
     if (!bOnline) return;
+    // The report and the table together hold the frame no longer than one
+    // request may: a silent server costs one time limit, not three.
+    const CQHighScoreFrist frist;
     const bool gemeldet = CQTamerixHighScore::MeldeLevelPunkte(
-        pWelt->sSpielerName, pWelt->sKennung, a, static_cast<uint32_t>(r.lPunkte));
+        pWelt->sSpielerName, pWelt->sKennung, a, static_cast<uint32_t>(r.lPunkte), &frist);
     delete pHighScore;
     pHighScore = nullptr;
     if (!gemeldet) {
@@ -114,7 +117,8 @@ void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
     }
     Melde("00068");
     std::vector<CQString> zeilen;
-    CQTamerixInet::HoleHighScoreTabelle(zeilen, kTabellenZeilen, pWelt->sSpielerName);
+    if (!frist.IstUm())
+        CQTamerixInet::HoleHighScoreTabelle(zeilen, kTabellenZeilen, pWelt->sSpielerName, frist.Rest());
     if (info)
         for (const CQString& z : zeilen) info->NeueMeldung(z);
 }

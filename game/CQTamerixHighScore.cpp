@@ -67,9 +67,13 @@ int32_t CQTamerixHighScore::HoleLevelPunkte(const CQString& name, int32_t level,
 }
 
 bool CQTamerixHighScore::MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level,
-                                          uint32_t punkte) {
+                                          uint32_t punkte, const CQHighScoreFrist* frist) {
     HighScoreSatz satz;
-    const bool daten = CQTamerixInet::HoleSpielerDaten(name, satz) != 0;
+    CQTamerixInet::SatzAntwort wie;
+    if (frist && frist->IstUm()) return false;
+    const bool daten = CQTamerixInet::HoleSpielerDaten(name, satz, frist ? frist->Rest() : 0, wie) != 0;
+    // The record's request took all the time: nothing is sent.
+    if (frist && frist->IstUm()) return false;
     satz[FeldName] = name;
     satz[FeldPunkteAlt] = daten ? satz[FeldPunkte] : CQString("0");
     satz[FeldRechner] = kennung;
@@ -82,7 +86,7 @@ bool CQTamerixHighScore::MeldeLevelPunkte(const CQString& name, const CQString& 
     satz[FeldPunkte21_30] = Zahl(summen[2]);
     satz[FeldPunkte] = Zahl(static_cast<int32_t>(static_cast<uint32_t>(summen[0]) + static_cast<uint32_t>(summen[1]) +
                                                  static_cast<uint32_t>(summen[2])));
-    return CQTamerixInet::SetzeSpielerDaten(satz);
+    return CQTamerixInet::SetzeSpielerDaten(satz, frist ? frist->Rest() : 0);
 }
 
 bool CQTamerixHighScore::IstNameVergeben(const CQString& name, const CQString& kennung) {

@@ -43,8 +43,10 @@ public:
                                    int32_t zeitlimitMs = 0);
     // Sends the server's record of the name with these points for the level
     // (lower ones too), today's date, this computer and the sums
-    // recomputed; true when the server took it.
-    static bool MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level, uint32_t punkte);
+    // recomputed; true when the server took it. With frist both requests
+    // share its time: none left after the record came, nothing is sent.
+    static bool MeldeLevelPunkte(const CQString& name, const CQString& kennung, int32_t level, uint32_t punkte,
+                                 const CQHighScoreFrist* frist = nullptr);
     // True when the server holds the name with a computer other than
     // kennung; false without a record or when the request fails.
     static bool IstNameVergeben(const CQString& name, const CQString& kennung);

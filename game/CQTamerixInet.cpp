@@ -214,12 +214,12 @@ bool CQTamerixInet::PruefeVerbindung() {
     return Sende(Pfade().pHole, Formular("&name="), antwort);
 }
 
-bool CQTamerixInet::SetzeSpielerDaten(const HighScoreSatz& satz) {
+bool CQTamerixInet::SetzeSpielerDaten(const HighScoreSatz& satz, int32_t zeitlimitMs) {
     std::string formular = Formular();
     for (int32_t i = 0; i < SatzFelder; ++i)
         formular += std::string("&") + SatzSchluessel[i] + "=" + FormularKodiert(satz[i].GibText());
     std::string antwort;
-    return Sende(Pfade().pSetze, formular, antwort);
+    return Sende(Pfade().pSetze, formular, antwort, zeitlimitMs);
 }
 
 int32_t CQTamerixInet::HoleSpielerDaten(const CQString& name, HighScoreSatz& satz) {
@@ -272,9 +272,10 @@ int32_t CQTamerixInet::HoleBestPunkte(CQString& besterName, int32_t level, CQStr
     return best;
 }
 
-int32_t CQTamerixInet::HoleHighScoreTabelle(std::vector<CQString>& zeilen, int32_t anzahl, const CQString& name) {
+int32_t CQTamerixInet::HoleHighScoreTabelle(std::vector<CQString>& zeilen, int32_t anzahl, const CQString& name,
+                                            int32_t zeitlimitMs) {
     std::string antwort;
-    if (!Sende(Pfade().pTabelle, Formular(), antwort)) return 0;
+    if (!Sende(Pfade().pTabelle, Formular(), antwort, zeitlimitMs)) return 0;
     if (antwort.size() < 2) return 0;
     AntwortLeser leser(antwort);
     int32_t platz = 1;

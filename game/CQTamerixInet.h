@@ -56,7 +56,8 @@ public:
     // True when the record script answers with a status from 200 to 299.
     static bool PruefeVerbindung();
     // Stores the record on the server; true on a status from 200 to 299.
-    static bool SetzeSpielerDaten(const HighScoreSatz& satz);
+    // Within zeitlimitMs when that is above 0 (at most the settings' limit).
+    static bool SetzeSpielerDaten(const HighScoreSatz& satz, int32_t zeitlimitMs = 0);
     // 1 when the server holds a record of the name: fields 2 to 38 into
     // satz (the name field is not touched); else 0, satz untouched.
     static int32_t HoleSpielerDaten(const CQString& name, HighScoreSatz& satz);
@@ -76,9 +77,10 @@ public:
     static int32_t HoleBestPunkte(CQString& besterName, int32_t level, CQString& levelName,
                                   int32_t& levelPunkte, int32_t zeitlimitMs = 0);
     // Appends the lines of places 1 up to anzahl - 1 and the player's own
-    // line, wherever it stands; 1 when rows came back, else 0.
+    // line, wherever it stands; 1 when rows came back, else 0. Within
+    // zeitlimitMs when that is above 0 (at most the settings' limit).
     static int32_t HoleHighScoreTabelle(std::vector<CQString>& zeilen, int32_t anzahl,
-                                        const CQString& name);
+                                        const CQString& name, int32_t zeitlimitMs = 0);
     // Appends one table-cell line per record to each of the lists of levels
     // 1-10, 11-20 and 21-30; 1 when records came back, else 0.
     static int32_t HoleBestPunkteListen(std::vector<CQString>& liste01_10,

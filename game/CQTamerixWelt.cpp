@@ -71,6 +71,13 @@ CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
     sKennung = kennung;
     if (!fenster) return;
     pFenster = fenster;
+    // The profiles made while the world is built (a new one, the
+    // quick-save's) ask the high-score server only once the first frames
+    // are shown.
+    struct Aufschub {
+        Aufschub() { CQSpieler::SetzPruefungAufschieben(true); }
+        ~Aufschub() { CQSpieler::SetzPruefungAufschieben(false); }
+    } aufschub;
 
     pCursor = new CQTxCursor(pFenster->RenderFenster);
     pFenster->WeltCursor = pCursor;

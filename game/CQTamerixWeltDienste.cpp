@@ -16,6 +16,7 @@
 #include "game/Programm.h"
 #include "sound/CQKrachVrw.h"
 #include "ui/CQBefehle.h"
+#include "ui/CQDatVerw.h"
 #include "ui/CQInfo.h"
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTamerixHauptMenu.h"
@@ -56,7 +57,12 @@ void SchliesseEigenes(CQTamerixHauptMenu& menu) {
 void SchliesseEigenes(CQTamerixOptnnMenu& menu) { menu.LoescheSchalter(); }
 
 void NachDemOeffnen(CQTamerixStartMenu&) {}
-void NachDemOeffnen(CQTamerixHauptMenu& menu) { menu.SetzListenPos(0); }
+// The saves and level files as they are now: a close reset the counts, and
+// files come and go while the game runs.
+void NachDemOeffnen(CQTamerixHauptMenu& menu) {
+    menu.SetzListenPos(0);
+    if (CQDatVerw* dateien = menu.GibDatVerw()) dateien->Aktualisiere();
+}
 void NachDemOeffnen(CQTamerixOptnnMenu&) {}
 
 }  // namespace

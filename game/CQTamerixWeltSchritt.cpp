@@ -37,6 +37,9 @@ constexpr double kInfoUeberUbs = 14.0;
 // Longest sleep of a frozen frame, ms: a film step from a damaged save must
 // not stop the window from answering.
 constexpr int32_t kMaxEinfrierPause = 1000;
+// Steps shown before the profile built with the world asks the high-score
+// server: the first frame, and the one with the menu the first step opened.
+constexpr uint32_t kBilderVorAnfragen = 2;
 
 }  // namespace
 
@@ -79,6 +82,11 @@ int32_t CQTamerixWelt::Schritt() {
             pInfo->NeueMeldung(zeile);
         }
     }
+
+    // A silent server must not keep the window grey: the profile built
+    // with the world asks once its first frames are on screen.
+    if (pSpieler && pSpieler->IstPruefungOffen() && lFrameZahl >= kBilderVorAnfragen)
+        pSpieler->HolePruefungNach();
 
     const int32_t start = StarteLevel();
     if (start > 0) return start;

@@ -36,6 +36,8 @@
 namespace {
 
 const char* const kVersion = "3.0.1-17";
+// Longest version text a save of any build carries; a longer one is damage.
+constexpr int32_t kMaxVersionsZeichen = 32;
 // Two names and two numbers; anything larger is not an options file.
 constexpr std::size_t kMaxOptionenBytes = 1u << 16;
 
@@ -298,6 +300,22 @@ std::string AlsUtf8(const std::string& text) {
 
 bool IstVersion(const std::string& text) { return CQString(text).CompareNoCase(kVersion) == 0; }
 
+// The version text at the head of a save, when it can be read: a stored
+// length of 1 to kMaxVersionsZeichen and that many printable ASCII bytes.
+// A length of 0 or below or a huge one, a text cut off or other bytes are
+// damage, not a save of another version.
+bool LiesVersion(CQBinIStream& is, std::string& version) {
+    int32_t laenge = 0;
+    Lese(is, laenge);
+    if (is.Fail() || laenge < 1 || laenge > kMaxVersionsZeichen) return false;
+    version.assign(static_cast<std::size_t>(laenge), '\0');
+    is.Read(version.data(), version.size());
+    if (is.Fail()) return false;
+    for (const char c : version)
+        if (c < 0x20 || c > 0x7E) return false;
+    return true;
+}
+
 CQString OptionenPfad(const CQString& endung) { return SaveOrdner + "/Tamerix.opt" + endung; }
 
 }  // namespace
@@ -338,11 +356,14 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     }
     SpeicherL is(bytes);
     std::string version;
-    is.ReadString(version);
-    if (is.Fail() || !IstVersion(version)) {
+    if (!LiesVersion(is, version)) {
+        LegeSpielStandBeiseite(pfad, false, std::string());
+        bLaden = false;
+        return false;
+    }
+    if (!IstVersion(version)) {
+        // A save of another build stays where it is.
         TonSignal(3);
-        // A version text cut off is a cut file, not another version.
-        if (is.Fail()) LegeSpielStandBeiseite(pfad, false, std::string());
         bLaden = false;
         return false;
     }

@@ -21,7 +21,6 @@
 #include "physics/CQSprung.h"
 #include "platform/Ton.h"
 #include "sound/CQKrachVrw.h"
-#include "ui/CQDatVerw.h"
 #include "ui/CQInfo.h"
 #include "ui/CQTamerixHauptMenu.h"
 #include "ui/CQTamerixStatistik.h"
@@ -80,7 +79,6 @@ void CQBefehle::WeltAktionen() {
         if (menu && menu->IstOffen()) {
             Welt->ZeigHauptMenu(false);
         } else {
-            if (menu && menu->GibDatVerw()) menu->GibDatVerw()->Aktualisiere();
             Welt->ZeigHauptMenu(true);
         }
     }

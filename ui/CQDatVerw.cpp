@@ -8,7 +8,9 @@
 #include "ui/CQBalken.h"
 #include "ui/CQEingabeFeld.h"
 #include "ui/CQFenster.h"
+#include "ui/CQInfo.h"
 #include "ui/CQTamerixHauptMenu.h"
+#include "ui/CQTamerixStatistik.h"
 #include "ui/CQTextListenFeld.h"
 
 namespace {
@@ -33,6 +35,14 @@ CQPunkt FensterGrenze(const CQTamerixWelt* welt) {
 }
 
 CQString SprachCode() { return StartSprache.GetLength() > 0 ? StartSprache : CQString("de"); }
+
+// What became of a save from the screen, in the message log and, where the
+// log is not drawn, on the status overlay.
+void Sage(CQTamerixWelt& welt, const CQString& text) {
+    if (CQInfo* info = welt.HolInfo()) info->NeueMeldung(text);
+    CQTamerixStatistik* statistik = welt.HolStatistik();
+    if (!welt.IstInfoSichtbar() && statistik) statistik->SetzHinweis(text);
+}
 
 }  // namespace
 
@@ -156,11 +166,22 @@ void CQDatVerw::ZeigeSpeichern(const CQPunkt& position, const CQString& titel,
 }
 
 void CQDatVerw::SpeichereUnterName() {
-    if (NamensText.GetLength() == 0) return;
     CQTamerixWelt* welt = GibWelt();
+    if (NamensText.GetLength() == 0) {
+        // Nothing is saved under no name; the player is told so, and the
+        // field takes the keys for one.
+        NameAktiv = true;
+        if (welt) Sage(*welt, CQString("Spielstand sichern .. kein Name: erst einen Namen eingeben!"));
+        return;
+    }
     if (welt) {
         welt->SetzStartName(NamensText);
-        welt->SichereSpielStand(welt->sSpielerName + "#" + NamensText);
+        const CQString name = welt->sSpielerName + "#" + NamensText;
+        const bool gesichert = welt->SichereSpielStand(name);
+        CQString zeile;
+        zeile.Format(gesichert ? "Spielstand sichern .. '%s' .. fertig." : "Spielstand sichern .. '%s' .. Fehler!",
+                     name.CStr());
+        Sage(*welt, zeile);
     }
     if (Besitzer) {
         Besitzer->SpeichernAnfrage = false;

@@ -44,8 +44,10 @@ public:
                     const CQString& art);
     // The save window with the name field and the save button for one step.
     void ZeigeSpeichern(const CQPunkt& position, const CQString& titel, CQBefehle* befehle);
-    // Saves the running game under player + "#" + the name text; nothing for
-    // an empty name.
+    // Saves the running game under player + "#" + the name text, and says
+    // in the message log whether it was written. An empty name saves
+    // nothing: the log says a name is wanted, and the name field takes the
+    // keys.
     void SpeichereUnterName();
     // A row clicked in save mode: the name field takes the save name of the
     // row under the mouse and becomes active.

@@ -14,6 +14,9 @@ constexpr uint8_t kDaumenLinieAktiv = 37;
 constexpr uint8_t kDaumenFlaeche = 50;
 constexpr uint8_t kDaumenLinie = 78;
 
+const char* const kAuslassung = "...";
+constexpr int32_t kAuslassungZeichen = 3;
+
 }  // namespace
 
 CQTextListenFeld::CQTextListenFeld(const CQPunkt& grenze, CQTamerixWelt* welt, uint8_t schrift,
@@ -63,7 +66,8 @@ void CQTextListenFeld::ZeichneZeilen(CQBefehle* befehle) {
         for (int32_t k = 0; k < spalten; ++k) {
             const double w = SpaltenBreite(k);
             const CQString text = Eintrag(zeile, 2 * k + 1);
-            CQTextFeld zelle(Grenze, TextWelt, Schrift, nr == MarkierteZeile || gewaehlt, text,
+            CQTextFeld zelle(Grenze, TextWelt, Schrift, nr == MarkierteZeile || gewaehlt,
+                             ZellenText(text, Schrift, w),
                              CQPunkt(links, oben), Eintrag(zeile, 2 * k), w, Zeilenhoehe,
                              nullptr, false);
             if (gewaehlt && zeigt) {
@@ -78,6 +82,16 @@ void CQTextListenFeld::ZeichneZeilen(CQBefehle* befehle) {
         }
     }
     ZeichneSchieber();
+}
+
+CQString CQTextListenFeld::ZellenText(const CQString& text, uint8_t schrift, double breite) {
+    const int32_t laenge = text.GetLength();
+    const double innen = breite - 2.0 * CQRahmen::RandBreite;
+    if (laenge == 0 || TextBreite(schrift, laenge) <= innen || text.Find("\f") >= 0) return text;
+    int32_t passt = 0;
+    while (passt < laenge && TextBreite(schrift, passt + 1) <= innen) ++passt;
+    if (passt <= kAuslassungZeichen) return text.Left(passt);
+    return text.Left(passt - kAuslassungZeichen) + kAuslassung;
 }
 
 void CQTextListenFeld::ZeichneSchieber() {

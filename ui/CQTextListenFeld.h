@@ -37,4 +37,8 @@ public:
     void ZeichneZeilen(CQBefehle* befehle);
     void ZeichneSchieber();
     int32_t GibAnzahl() const { return ZeilenListe ? static_cast<int32_t>(ZeilenListe->size()) : 0; }
+    // The text as a cell of the width shows it: a text wider than the
+    // cell's inside is cut and ends in "...", so it stays in its column.
+    // A text with colour switches is left whole.
+    static CQString ZellenText(const CQString& text, uint8_t schrift, double breite);
 };

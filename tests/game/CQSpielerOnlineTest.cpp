@@ -218,6 +218,43 @@ TEST_F(SpielerOnline, GeloesterLevelMeldetUndZeigtDieTabelle) {
                                                      "HighScore:"}));
 }
 
+// The report of a solved level (the record, then the new record) and the
+// table after it share the time limit of one request (5 s), as a level
+// start's two requests do: what one answer leaves, the next may take.
+struct LevelEndeFall {
+    const char* name;
+    double msJeAnfrage;  // how late the server answers
+    int32_t anfragen;    // requests the level end makes
+};
+void PrintTo(const LevelEndeFall& f, std::ostream* os) { *os << f.name; }
+class LevelEndeFrist : public SpielerOnline, public ::testing::WithParamInterface<LevelEndeFall> {};
+
+TEST_P(LevelEndeFrist, MeldungUndTabelleInDerZeitEiner) {
+    AnfragenUhr uhr(server, GetParam().msJeAnfrage);
+    CQTamerixHighScore::SetzUhr(&uhr);
+    spieler->lLevelMax = 3;
+    spieler->aErgebnisse[3].lMal = 1;
+    spieler->aErgebnisse[3].lPunkte = 50;
+    spieler->lPunkte = 600;
+    spieler->SpeichereLevelErgebnis(1);
+    const std::vector<std::string> alle = {kPfade.pHole, kPfade.pSetze, kPfade.pTabelle};
+    const int32_t n = GetParam().anfragen;
+    EXPECT_EQ(Pfade(), std::vector<std::string>(alle.begin(), alle.begin() + n));
+    // Without the time to send it, the record stays as the server had it.
+    EXPECT_EQ(server.Satz("Anna")[LevelFeld(3)], n >= 2 ? "600" : "70");
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back(), n >= 2 ? "HighScore:" : "Hinweis: Kein Eintrag in die BestenListe.");
+    EXPECT_EQ(meldungen.size(), n == 3 ? 3u : 1u);
+    EXPECT_TRUE(spieler->IstOnline());
+}
+
+INSTANTIATE_TEST_SUITE_P(Antwortzeiten, LevelEndeFrist,
+                         ::testing::Values(LevelEndeFall{"AlleDreiInDerZeit", 1000.0, 3},
+                                           LevelEndeFall{"FuerDieTabelleKeineZeit", 2500.0, 2},
+                                           LevelEndeFall{"SatzVerbrauchtAlles", 5000.0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpielerOnline, FehlgeschlageneTabellenFragenEinmal) {
     server.SetzeModus(HighScoreServer::Modus::Status500);
     testing::internal::CaptureStdout();

@@ -376,6 +376,41 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StummerServer, ::testing::Values(
     StummFall{"OhneHost", ServerArt::OhneHost, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// With a server that takes requests and never answers, the world built at
+// the program's start asks nothing before its first frames: the first
+// frame, then the one with the start menu its first step opened, are drawn
+// before the profile's reachability test; the notice follows that test's
+// failure in the same step.
+TEST_F(WeltLevelDatei, ErsteBilderVorDerErstenAnfrage) {
+    HighScoreServer server;
+    ASSERT_TRUE(server.Starte());
+    server.SetzeModus(HighScoreServer::Modus::Schweigen);
+    server.StelleClientEin(1);
+    testing::internal::CaptureStdout();
+    welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(), CQString("#1"));
+    EXPECT_EQ(server.AnfragenZahl(), 0) << "a request before the first frame";
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    ASSERT_NE(welt->HolStartMenu(), nullptr);
+    int32_t gezeichnet = 0;
+    bool menuVorher = false;
+    while (gezeichnet < 10 && server.AnfragenZahl() == 0) {
+        menuVorher = welt->HolStartMenu()->IstOffen();
+        ASSERT_EQ(welt->Schritt(), 0);
+        if (server.AnfragenZahl() > 0) break;
+        welt->Zeichne();
+        ++gezeichnet;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "status: 1000\n");
+    EXPECT_EQ(gezeichnet, 2);
+    EXPECT_TRUE(menuVorher) << "the start menu was not up before the request";
+    EXPECT_EQ(server.AnfragenZahl(), 1);
+    EXPECT_FALSE(welt->HolSpieler()->IstOnline());
+    const CQInfo* info = welt->HolInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_GT(info->GibAnzahl(), 0);
+    EXPECT_EQ(info->GibZeile(0)->GibText(), "Hinweis: Kein Internet!");
+}
+
 // A load request for a game that cannot be read keeps the running game's
 // profile, log and world command list.
 TEST_F(WeltLevelDatei, FehlgeschlagenesLadenBehaeltSpielDaten) {

@@ -338,6 +338,94 @@ TEST_F(SpielStandLaden, AndereVersionLaesstDieWeltStehen) {
     EXPECT_EQ(welt->pSpielFeld, feld);
 }
 
+// The head of a quick-save whose version text cannot be read is damage: the
+// file is set aside and told on stderr and in the message log. A readable
+// version of another build is refused with the beep and stays, untold.
+struct KopfFall {
+    const char* name;
+    std::string kopf;    // the bytes in place of the stored version text
+    bool mitRest;        // the rest of a whole save follows the head
+    bool beiseite;
+};
+void PrintTo(const KopfFall& f, std::ostream* os) { *os << f.name; }
+class VersionsKopf : public SpielStandLaden, public ::testing::WithParamInterface<KopfFall> {
+protected:
+    static inline const char* const kSchnell = "Save/QS_Tamerix.tx3q";
+    static inline const char* const kSchnellDefekt = "Save/QS_Tamerix.tx3q.defekt";
+};
+
+TEST_P(VersionsKopf, UnlesbarWirdBeiseiteGelegtUndGesagt) {
+    MitKoerper();
+    const std::vector<uint8_t> ganz = Sichere();
+    const KopfFall& fall = GetParam();
+    std::vector<uint8_t> bytes = Bytes(fall.kopf);
+    // After the length (4 bytes) and "3.0.1-17" (8 bytes).
+    if (fall.mitRest) bytes.insert(bytes.end(), ganz.begin() + 12, ganz.end());
+    SchreibeDatei(kSchnell, bytes);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(welt->LadeSpielStand("QS_Tamerix"));
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(welt->bLaden);
+    EXPECT_EQ(welt->pSpielFeld, feld);
+    EXPECT_EQ(welt->pSpielFelder->size(), 1u);
+    const std::string zeile = "Tamerix3: save ./Save/QS_Tamerix.tx3q is incomplete or damaged; set aside as "
+                              "./Save/QS_Tamerix.tx3q.defekt\n";
+    if (fall.beiseite) {
+        EXPECT_NE(fehler.find(zeile), std::string::npos) << fehler;
+        EXPECT_FALSE(std::filesystem::exists(kSchnell));
+        EXPECT_EQ(LeseDatei(kSchnellDefekt), bytes);
+        const std::vector<CQString> zeilen{
+            CQString("Spielstand './Save/QS_Tamerix.tx3q' ist besch\xE4" "digt: unvollst\xE4" "ndig."),
+            CQString("Beiseite gelegt als './Save/QS_Tamerix.tx3q.defekt'.")};
+        EXPECT_EQ(welt->aBeiseiteMeldungen, zeilen);
+    } else {
+        EXPECT_EQ(fehler.find("Tamerix3:"), std::string::npos) << fehler;
+        EXPECT_EQ(LeseDatei(kSchnell), bytes);
+        EXPECT_FALSE(std::filesystem::exists(kSchnellDefekt));
+        EXPECT_TRUE(welt->aBeiseiteMeldungen.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koepfe, VersionsKopf,
+    ::testing::Values(KopfFall{"NegativeLaenge", std::string("\xFE\xFF\xFF\xFF", 4), true, true},
+                      KopfFall{"LaengeMinusEins", std::string("\xFF\xFF\xFF\xFF", 4), true, true},
+                      KopfFall{"LaengeNull", std::string("\0\0\0\0", 4), true, true},
+                      KopfFall{"RiesigeLaenge", std::string("\xFF\xFF\xFF\x7F", 4), true, true},
+                      KopfFall{"ImTextAbgeschnitten", std::string("\x08\0\0\0" "3.0.", 8), false, true},
+                      KopfFall{"InDerLaengeAbgeschnitten", std::string("\x08\0", 2), false, true},
+                      KopfFall{"NichtDruckbar", std::string("\x08\0\0\0" "3.0\x01\xFF-17", 12), true, true},
+                      KopfFall{"NullImText", std::string("\x08\0\0\0" "3.0\0" "1-17", 12), true, true},
+                      KopfFall{"AndereVersion", std::string("\x08\0\0\0" "3.0.1-16", 12), true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files of random bytes are never the save of another build: every one is
+// set aside and told (about half of them begin with a negative length).
+TEST_F(SpielStandLaden, ZufallsDateienWerdenAlleBeiseiteGelegt) {
+    uint32_t zustand = 2026;
+    const auto zufall = [&zustand](uint32_t n) {
+        zustand = zustand * 1664525u + 1013904223u;
+        return (zustand >> 8) % n;
+    };
+    int32_t negativ = 0;
+    for (int32_t runde = 0; runde < 200; ++runde) {
+        std::vector<uint8_t> bytes(1 + zufall(300));
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(zufall(256));
+        if (bytes.size() >= 4 && (bytes[3] & 0x80)) ++negativ;
+        SchreibeDatei(kDatei, bytes);
+        welt->aBeiseiteMeldungen.clear();
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(welt->LadeSpielStand("Anna#12"));
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(std::filesystem::exists(kDatei)) << runde;
+        EXPECT_EQ(LeseDatei(kDefekt), bytes) << runde;
+        EXPECT_EQ(welt->aBeiseiteMeldungen.size(), 2u) << runde;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(negativ, 50);
+}
+
 TEST_F(SpielStandLaden, LevelNameDerKommandozeileLiestNichts) {
     MitKoerper();
     Sichere();

@@ -19,6 +19,7 @@
 #include "ui/CQDatVerw.h"
 #include "ui/CQEingabeFeld.h"
 #include "ui/CQFenster.h"
+#include "ui/CQInfo.h"
 #include "ui/CQKmmndSpielEnde.h"
 #include "ui/CQListenFeld.h"
 #include "ui/CQMausImSpiel.h"
@@ -330,6 +331,21 @@ TEST_F(HauptMenuTest, LeererNameSpeichertNichts) {
     EXPECT_TRUE(menu->IstSpeichernAnfrage());
 }
 
+// An empty name saves nothing, and the message log says why; the name
+// field takes the keys for one.
+TEST_F(HauptMenuTest, LeererNameSagtWarum) {
+    ListenModus(643);
+    const CQPunkt knopf = KnopfOrt();
+    Klicke(knopf.IntX(), knopf.IntY());
+    EXPECT_TRUE(welt->GesicherteNamen.empty());
+    const CQInfo* info = welt->HolInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_GT(info->GibAnzahl(), 0);
+    EXPECT_EQ(info->GibZeile(0)->GibText(), "Spielstand sichern .. kein Name: erst einen Namen eingeben!");
+    EXPECT_TRUE(datVerw->IstNameAktiv());
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+}
+
 TEST_F(HauptMenuTest, SpielerAusDemOrdnerHinausBleibtInSave) {
     welt->sSpielerName = "../x";
     ListenModus(643);
@@ -571,6 +587,23 @@ TEST_F(TestMenuTest, GewaehlteLevelDateiStartetImNaechstenSchritt) {
     EXPECT_TRUE(welt->bLevelStart);
     EXPECT_FALSE(welt->bLaden);
     EXPECT_EQ(welt->HolStartName(), CQString("Probe"));
+}
+
+// Every way the test menu opens (H in play, the options menu's way back,
+// H after a level retry) counts the saves as they are then: a close leaves
+// the count at 0, and files come and go while the game runs.
+TEST_F(TestMenuTest, JedesOeffnenZaehltDieSpielstaendeNeu) {
+    for (const char* datei : {"Ich#A.tx3q", "Ich#B.tx3q"}) Lege(std::string("Save/") + datei);
+    welt->ZeigHauptMenu(true);
+    Schritte(48);
+    EXPECT_TRUE(Zeigt(" L A D E N (2)"));
+    welt->ZeigHauptMenu(false);
+    Lege("Save/Ich#C.tx3q");
+    welt->ZeigHauptMenu(true);
+    Schritte(48);
+    EXPECT_TRUE(Zeigt(" L A D E N (3)"));
+    Klicke(800, EintragY(2));
+    EXPECT_TRUE(menu->IstListeOffen());
 }
 
 TEST_F(TestMenuTest, EndeBeendetDieWelt) {

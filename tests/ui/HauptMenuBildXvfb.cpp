@@ -1,6 +1,7 @@
 // The main menu in save mode on a real screen: three saved games in the
-// list, a typed name in the save window. The picture goes to
-// hauptmenu_speichern.png in the build folder for a person to look at.
+// list, a typed name in the save window; and the load list with a name too
+// long for its column. The pictures go to hauptmenu_speichern.png and
+// hauptmenu_langer_name.png in the build folder for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "ui/CQMausImSpiel.h"
 #include "ui/CQTamerixHauptMenu.h"
 #include "ui/CQTastaturImSpiel.h"
+#include "ui/CQTextListenFeld.h"
 
 namespace {
 
@@ -100,6 +102,59 @@ TEST_F(HauptMenuBild, SpeicherFensterNebenDemMenu) {
     // far away from every window.
     EXPECT_NE(bild.getPixel(static_cast<unsigned>(s.IntX()) + 200, static_cast<unsigned>(s.IntY()) + 10),
               bild.getPixel(5, 955));
+}
+
+// A save name wider than the list's name column is cut to it: the date
+// column beside it shows nothing of the name (the date, centred, starts
+// further in). The menu opens without a refresh of its own, as from the
+// options menu: it counts the saves itself.
+TEST_F(HauptMenuBild, LangerNameBleibtInSeinerSpalte) {
+    std::filesystem::create_directories("Save");
+    const std::string lang = "DerNeue#TamerixLevel_10.tx3q";
+    std::ofstream("Save/" + lang) << "x";
+    welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    welt->HolBefehle()->GibMaus()->Zeiger = true;
+    CQTamerixHauptMenu* menu = welt->HolHauptMenu();
+    welt->ZeigHauptMenu(true);
+    for (int32_t i = 0; i < 31; ++i) Schritt(5, 5);
+    // The load entry, the second of four below the title row.
+    const int32_t eintragX = menu->GibPosition().IntX() + 120;
+    const int32_t eintragY = menu->GibPosition().IntY() + 25 + 20 + 60 + 20;
+    Schritt(eintragX, eintragY);
+    Schritt(eintragX, eintragY, true);
+    ASSERT_TRUE(menu->IstLadeAnfrage());
+    Schritt(5, 5);
+    Schritt(5, 5);
+
+    ASSERT_TRUE(welt->GibZeichnen()->ZeichneFrame());
+    const sf::Image bild = Bildschirmfoto();
+    const std::string pfad = std::string(TAMERIX_BAU) + "/hauptmenu_langer_name.png";
+    EXPECT_TRUE(bild.saveToFile(pfad));
+    std::cout << "Bild: " << pfad << "\n";
+
+    const std::vector<CQString> zeilen{CQString("<R>,1,<L>," + lang + ",<L>,29.12.2026,<R>,23:41:00")};
+    const CQPunkt ort(menu->GibUntenRechts().X() + 20.0, menu->GibPosition().Y());
+    CQTextListenFeld probe(CQPunkt(1280.0, 960.0), nullptr, 9, false, false, ort, CQString(" L A D E N "), 3,
+                           CQString("Nr, Spiel, Datum, Zeit"), CQString("<R>,<M>,<M>,<M>"),
+                           CQString("25.0, 200.0, 100.0, 75.0"), zeilen, 25, 0, -1, nullptr, true);
+    // Across the border of the name and date columns in the first row: the
+    // cut name ends before it, the centred date starts after it.
+    const unsigned x0 = static_cast<unsigned>(probe.ZeilenObenLinks.IntX() + 25 + 200 - 2);
+    const unsigned y0 = static_cast<unsigned>(probe.ZeilenObenLinks.IntY() + 3);
+    // The cell's colour, and that of the column separator on the border.
+    const sf::Color grund = bild.getPixel(x0, y0);
+    const sf::Color linie = bild.getPixel(x0 + 2, y0);
+    int32_t fremd = 0;
+    for (unsigned y = y0; y < y0 + 12; ++y)
+        for (unsigned x = x0; x < x0 + 5; ++x)
+            if (bild.getPixel(x, y) != grund && bild.getPixel(x, y) != linie) ++fremd;
+    EXPECT_EQ(fremd, 0) << "the name runs into the date column";
+    // The row itself is drawn: the name's first letters differ from the cell.
+    int32_t name = 0;
+    for (unsigned y = y0; y < y0 + 12; ++y)
+        for (unsigned x = x0 - 195; x < x0 - 145; ++x)
+            if (bild.getPixel(x, y) != grund) ++name;
+    EXPECT_GT(name, 20);
 }
 
 }  // namespace
