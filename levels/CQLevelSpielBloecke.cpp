@@ -133,11 +133,12 @@ struct Hinweis {
     char option;  // 0: always; else the capital letter the options must hold
 };
 
-// The first row's key is the edition's.
+// The first row's key is the edition's. A dialog keeps one text per id, so
+// the tractor and path rows after the brake row carry ids of their own.
 constexpr Hinweis kLevelHinweise[] = {
     {"hw101", nullptr, 0}, {"hw102", "01017", 0}, {"hw103", "01018", 0},
-    {"hw104", "01019", 0}, {"hw105", "01020", 0}, {"hw105", "01032", 'T'},
-    {"hw105", "01021", 'F'}, {"hw106", "01022", 0}, {"hw107", "01023", 0},
+    {"hw104", "01019", 0}, {"hw105", "01020", 0}, {"hw105T", "01032", 'T'},
+    {"hw105F", "01021", 'F'}, {"hw106", "01022", 0}, {"hw107", "01023", 0},
     {"hw108", "01024", 0}, {"hw109", "01025", 0}, {"hw110", "01026", 0},
     {"hw111", "01027", 0}, {"hw112", "01028", 0}, {"hw113", "01029", 'Z'},
     {"hw114", "01030", 'Z'}, {"hw115", "01031", 'Z'},

@@ -114,8 +114,9 @@ TEST_P(BahnBefehle, ZeilenNachOptionen) {
     level.AddLevelDialog(welt.get(), CQString(fall.optionen));
     SkriptZeilen soll = {"DIALOG(Befehle:::Tamerix::Level::7, 50005, 50005)", "PAUSE"};
     for (const std::string& r : fall.zeilen) {
-        const CQString text = welt->HolText(CQString(r.substr(6).c_str()), CQString());
-        soll.push_back("HINWEIS(" + r.substr(0, 5) + " | " + std::string(text.CStr(), text.GetLength()) + ")");
+        const std::string::size_type blank = r.find(' ');
+        const CQString text = welt->HolText(CQString(r.substr(blank + 1).c_str()), CQString());
+        soll.push_back("HINWEIS(" + r.substr(0, blank) + " | " + std::string(text.CStr(), text.GetLength()) + ")");
     }
     soll.push_back("DIALOG()");
     EXPECT_TRUE(GleicheZeilen(ZeilenVon(level), soll));
@@ -123,9 +124,9 @@ TEST_P(BahnBefehle, ZeilenNachOptionen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Optionen, BahnBefehle,
-    ::testing::Values(BefehleFall{"F", "F", Grund({"hw105 01021"})},
+    ::testing::Values(BefehleFall{"F", "F", Grund({"hw105F 01021"})},
                       BefehleFall{"Z", "Z", Grund({}, {"hw113 01029", "hw114 01030", "hw115 01031"})},
-                      BefehleFall{"TFZ", "TFZ", Grund({"hw105 01032", "hw105 01021"},
+                      BefehleFall{"TFZ", "TFZ", Grund({"hw105T 01032", "hw105F 01021"},
                                                       {"hw113 01029", "hw114 01030", "hw115 01031"})},
                       BefehleFall{"Leer", "", Grund({})},
                       // Small letters select nothing.

@@ -15,6 +15,7 @@
 #include "defs/CQDefAreaMbl.h"
 #include "editions/bahn/CQBahnLevels.h"
 #include "tests/bahn/BahnSkript.h"
+#include "tests/common/DialogHinweise.h"
 #include "tests/common/SkriptRegeln.h"
 
 namespace {
@@ -126,6 +127,13 @@ TEST_P(BahnLint, SkriptNachDenRegeln) {
     PruefeSkriptRegeln(z, ZeilenVon(definitionen),
                        KopfZeilen(level.nummer, level.gruppe, level.spielZeit, level.weiter, level.fertig), katalog);
     PruefeRahmen(level, z);
+}
+
+// Every hint of every dialog shows its own text: in the commands dialog the
+// brake and the path key each once.
+TEST_P(BahnLint, JederHinweisMitEigenemText) {
+    Baue();
+    EXPECT_TRUE(JederHinweisMitEigenemText(Skript(GetParam().nummer), welt.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleLevels, BahnLint, ::testing::ValuesIn(kTabelle),

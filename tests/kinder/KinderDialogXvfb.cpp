@@ -1,13 +1,18 @@
 // The level dialogs of a children's level as a player meets them: the task
 // dialog of K1 closed by a click on its OK, however long the button is held,
-// and shown again with 0+I. Clicks and keys go in through XTest between
-// frames of the program's own loop.
+// and shown again with 0+I; the commands dialog of 2+I with each key row
+// read off the window. Clicks and keys go in through XTest between frames of
+// the program's own loop.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SFML/Graphics/Image.hpp>
 
 #include "area/CQTamerixArea.h"
 #include "base/CQMapStringToString.h"
@@ -160,3 +165,115 @@ TEST_F(KinderDialog, NullUndIZeigenDieAufgabeWieder) {
     EXPECT_TRUE(AufgabeGezeigt()) << "0+I showed no task";
     EXPECT_LE(AufgabeAb(), static_cast<int32_t>(fahrer->Area()->GibFrameZahl()));
 }
+
+namespace {
+
+// The brake's row of the commands dialog: the fifth, after the heading and
+// W/S, A/D, Q/E.
+constexpr std::size_t kBremsZeile = 5;
+// The text is near white: each channel above this. The field's coloured
+// rings may cross the window.
+constexpr int32_t kHell = 160;
+
+struct BefehleFall {
+    const char* name;
+    const char* level;
+    const char* ziel;  // an object of the level
+    // The key rows from the brake on, as their texts begin.
+    std::vector<const char*> tasten;
+};
+
+class KinderBefehle : public FahrerTest<CQEditionKinder>, public ::testing::WithParamInterface<BefehleFall> {
+protected:
+    // The level's dialog whose title begins with titel (eight characters).
+    CQLevelDialog* Dialog(const char* titel) const {
+        CQTamerixArea* area = fahrer->Area();
+        CQLevelDialogs* dialoge = area ? area->HolLevelDialoge() : nullptr;
+        for (int32_t i = 0; dialoge && i < dialoge->GibAnzahl(); ++i)
+            if (dialoge->GibDialog(i)->GibName().Left(8).GibText() == titel) return dialoge->GibDialog(i);
+        return nullptr;
+    }
+    bool Gezeigt(const char* titel) const {
+        const CQLevelDialog* d = Dialog(titel);
+        CQString z;
+        if (d && d->GibVariablen()) d->GibVariablen()->Lookup("DIALOG", z);
+        return fahrer->IstDialog() && z.GibText() == "AKTIV";
+    }
+};
+
+// The rightmost column of light text in a band of the photo; -1 without.
+// Rows, their boxes and the window are dark fills.
+int32_t TextEnde(const sf::Image& bild, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    x1 = std::min<int32_t>(x1, static_cast<int32_t>(bild.getSize().x));
+    y1 = std::min<int32_t>(y1, static_cast<int32_t>(bild.getSize().y));
+    for (int32_t x = x1 - 1; x >= x0; --x)
+        for (int32_t y = y0; y < y1; ++y) {
+            const sf::Color c = bild.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            if (std::min({c.r, c.g, c.b}) > kHell) return x;
+        }
+    return -1;
+}
+
+}  // namespace
+
+// 2+I in a running level shows the commands dialog; on the screen the key
+// rows from the brake on are as long as their own texts (the brake's the
+// shortest, the path preview's the longest), so no row repeats another.
+TEST_P(KinderBefehle, JedeTasteInIhrerZeile) {
+    const BefehleFall& fall = GetParam();
+    std::string fehler;
+    ASSERT_TRUE(fahrer->Starte({std::string("/LvlName=") + fall.level}, fehler)) << fehler;
+    // The dialogs of the start closed with Return until the task dialog has
+    // shown and gone; then play runs.
+    bool aufgabe = false;
+    for (int32_t i = 0; i < kBisAufgabe && !(aufgabe && !fahrer->IstDialog()); ++i) {
+        aufgabe = aufgabe || Gezeigt("Aufgabe:");
+        ASSERT_FALSE(fahrer->IstDialog() ? fahrer->Tippe(XK_Return) : fahrer->Frame());
+    }
+    ASSERT_TRUE(aufgabe) << "no task dialog";
+    ASSERT_TRUE(LevelLaeuft(fall.ziel));
+    fahrer->Zeige(2, 2);
+    fahrer->Taste(XK_2, true);
+    const bool ende = fahrer->Tippe(XK_i);
+    fahrer->Taste(XK_2, false);
+    ASSERT_FALSE(ende);
+    ASSERT_TRUE(LaufeBis([&] { return Gezeigt("Befehle:"); }, kBisZu)) << "2+I showed no commands";
+    // Two frames more: the window drawn with all its rows.
+    for (int32_t i = 0; i < 2; ++i) ASSERT_FALSE(fahrer->Frame());
+    ASSERT_TRUE(Gezeigt("Befehle:"));
+
+    const CQDialogVerw* verw = Dialog("Befehle:")->GibDialoge();
+    const CQDialog* fenster = verw->Erster();
+    ASSERT_NE(fenster, nullptr);
+    const sf::Image bild = fahrer->Foto();
+    ASSERT_GT(bild.getSize().x, 0u) << "no photo";
+    // The rows lie one title height apart, the first a title height and a
+    // half below the window's top, each 21 high.
+    const CQPunkt ecke = fenster->GibPosition();
+    const double h = fenster->GibTitelHoehe();
+    const int32_t links = ecke.IntX() + 10;
+    const int32_t rechts = ecke.IntX() + static_cast<int32_t>(fenster->GibBreite()) - 4;
+    std::vector<int32_t> enden;
+    for (std::size_t k = 0; k < fall.tasten.size(); ++k) {
+        const int32_t oben = static_cast<int32_t>(ecke.Y() + 0.5 * h + (kBremsZeile + k) * h);
+        enden.push_back(TextEnde(bild, links, rechts, oben + 2, oben + 19));
+        EXPECT_GT(enden.back(), links) << "no text in the row of " << fall.tasten[k];
+    }
+    for (std::size_t k = 1; k < enden.size(); ++k)
+        EXPECT_LT(enden[k - 1], enden[k]) << "the row of " << fall.tasten[k - 1] << " ends at " << enden[k - 1]
+                                          << ", not before the row of " << fall.tasten[k] << " at " << enden[k];
+
+    // The rows hold the texts in the level's order.
+    std::vector<std::string> texte;
+    for (const CQDialog* e : verw->GibElemente())
+        if (const auto* z = dynamic_cast<const CQDialogHinweis*>(e)) texte.push_back(z->Text.GibText());
+    ASSERT_GE(texte.size(), kBremsZeile - 1 + fall.tasten.size());
+    for (std::size_t k = 0; k < fall.tasten.size(); ++k)
+        EXPECT_EQ(texte[kBremsZeile - 1 + k].rfind(fall.tasten[k], 0), 0u) << texte[kBremsZeile - 1 + k];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, KinderBefehle,
+    ::testing::Values(BefehleFall{"K1", "TamerixLevel_K1", "__ZIEL.1__", {"   'X'", "   'F'"}},
+                      BefehleFall{"K12", "TamerixLevel_K12", "BonusA(50)", {"   'X'", "   'T'", "   'F'"}}),
+    [](const auto& i) { return FallName(i.param.name); });

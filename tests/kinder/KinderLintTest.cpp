@@ -19,6 +19,7 @@
 #include "defs/CQDefAreaMbl.h"
 #include "editions/kinder/CQKinderLevels.h"
 #include "game/CQZufall.h"
+#include "tests/common/DialogHinweise.h"
 #include "tests/common/SkriptRegeln.h"
 #include "tests/kinder/KinderSkript.h"
 
@@ -262,6 +263,17 @@ TEST_P(KinderLint, SkriptNachDenRegeln) {
                         ")");
     }
     EXPECT_TRUE(GleicheZeilen(SkriptZeilen(mit.begin() + static_cast<long>(anfang), mit.end() - 1), hilfe));
+}
+
+// Every key line of the commands dialog and of the task dialog's key help,
+// and every other hint, shows its own text: the brake, tractor and path
+// keys each once.
+TEST_P(KinderLint, JederHinweisMitEigenemText) {
+    const LevelZeile& level = GetParam();
+    Baue();
+    const SkriptZeilen z = Skript(level.nummer, 0);
+    if (z.empty()) GTEST_SKIP() << "the level writes no script yet";
+    EXPECT_TRUE(JederHinweisMitEigenemText(z, welt.get()));
 }
 
 // A level without random parts leaves the world's random ring where it was.

@@ -80,8 +80,8 @@ TEST_P(LevelDialogOptionen, Hinweise) {
     EXPECT_EQ(z[2], "HINWEIS(hw101 | BEDIENUNG(W/S/A/D alternativ mit Pfeiltasten):)");
     EXPECT_EQ(z.back(), "DIALOG()");
     EXPECT_EQ(ZaehleAnfang(z, "HINWEIS("), f.hinweise);
-    EXPECT_EQ(ZaehleAnfang(z, "HINWEIS(hw105 |    'T'"), f.traktor ? 1 : 0);
-    EXPECT_EQ(ZaehleAnfang(z, "HINWEIS(hw105 |    'F'"), f.pfad ? 1 : 0);
+    EXPECT_EQ(ZaehleAnfang(z, "HINWEIS(hw105T |    'T'"), f.traktor ? 1 : 0);
+    EXPECT_EQ(ZaehleAnfang(z, "HINWEIS(hw105F |    'F'"), f.pfad ? 1 : 0);
     EXPECT_EQ(ZaehleAnfang(z, "HINWEIS(hw113 "), f.ansicht ? 1 : 0);
 }
 
@@ -100,13 +100,14 @@ TEST_F(LevelSpielTest, LevelDialogReihenfolge) {
     CQLevelSpiel level;
     level.AddLevelDialog(welt.get(), "F T Z");
     const Zeilen z = Texte(level);
-    const Zeilen ids = {"hw101", "hw102", "hw103", "hw104", "hw105", "hw105", "hw105", "hw106", "hw107",
-                        "hw108", "hw109", "hw110", "hw111", "hw112", "hw113", "hw114", "hw115"};
+    // Each row its own id: a dialog keeps one text per id.
+    const Zeilen ids = {"hw101", "hw102", "hw103",  "hw104", "hw105", "hw105T", "hw105F", "hw106", "hw107",
+                        "hw108", "hw109", "hw110", "hw111", "hw112", "hw113",  "hw114",  "hw115"};
     ASSERT_EQ(z.size(), ids.size() + 3);
-    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(z[i + 2].substr(8, 5), ids[i]) << i;
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(z[i + 2].substr(8, ids[i].size() + 2), ids[i] + " |") << i;
     EXPECT_EQ(z[6], "HINWEIS(hw105 |    'X'       >> Bremsen)");
-    EXPECT_EQ(z[7], "HINWEIS(hw105 |    'T'       >> Traktor EIN/AUS)");
-    EXPECT_EQ(z[8], "HINWEIS(hw105 |    'F'       >> Pfadvorschlag EIN/AUS)");
+    EXPECT_EQ(z[7], "HINWEIS(hw105T |    'T'       >> Traktor EIN/AUS)");
+    EXPECT_EQ(z[8], "HINWEIS(hw105F |    'F'       >> Pfadvorschlag EIN/AUS)");
 }
 
 TEST_F(LevelSpielTest, StartDialogNurBeimErstenMalAbFrameNull) {
