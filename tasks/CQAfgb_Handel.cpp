@@ -69,12 +69,13 @@ bool Platziere(CQAreaMbl* partner, int32_t material) {
     CQAreaMblWaffen* waffen = partner->GibWaffen();
     if (typ != 0 && waffen && waffen->FreieMunitionsPlaetze(typ) > 0 && waffen->LadeMunition(typ, 1) == 0)
         return true;
+    // Loading the stock recomputes the partner's mass.
     if (material == kRakete && partner->GibRaketen() < partner->GibRaketenPlaetze()) {
-        partner->SetzeRaketen(partner->GibRaketen() + 1);
+        partner->LadeRaketen(1);
         return true;
     }
     if (material == kSonde && partner->GibSonden() < partner->GibSondenPlaetze()) {
-        partner->SetzeSonden(partner->GibSonden() + 1);
+        partner->LadeSonden(1);
         return true;
     }
     CQSilo* silo = partner->GibSilo();

@@ -120,6 +120,36 @@ TEST_F(Handel, UebergibtBisZurLetztenEinheit) {
     EXPECT_EQ(lager->GibInfo2(), CQString("alt2"));
 }
 
+struct StockFall {
+    const char* name;
+    int32_t warenNr;
+    int32_t siloPlatz;
+    bool sonden;
+};
+class HandelStock : public Handel, public ::testing::WithParamInterface<StockFall> {};
+
+// Each rocket or probe handed over adds its mass to the partner's.
+TEST_P(HandelStock, JedeEinheitWiegtMit) {
+    const StockFall& f = GetParam();
+    kunde->SetzeSondenPlaetze(5);
+    kunde->SetzeSonden(1);
+    kunde->BerechneMasse();
+    const double vorher = kunde->GibMasse();
+    lager->GibSilo()->Einlagern(f.siloPlatz, 50.0);
+    t.WarenNr = f.warenNr;
+    for (int i = 0; i < 4; ++i) Schritt();
+    const int32_t bestand = f.sonden ? kunde->GibSonden() : kunde->GibRaketen();
+    const double stueck = f.sonden ? kunde->GibSondenMasse() : kunde->GibRaketenMasse();
+    ASSERT_EQ(bestand, 4);
+    EXPECT_DOUBLE_EQ(kunde->GibMasse(), vorher + 3 * stueck);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, HandelStock,
+    ::testing::Values(StockFall{"Raketen", 10001, CQElemente::Rakete, false},
+                      StockFall{"Sonden", 10003, CQElemente::Sonde, true}),
+    [](const ::testing::TestParamInfo<StockFall>& i) { return std::string(i.param.name); });
+
 // Ammunition for a partner without weapons goes into its silo.
 TEST_F(Handel, MunitionOhneWaffenInsSilo) {
     lager->GibSilo()->Einlagern(102, 10.0);
