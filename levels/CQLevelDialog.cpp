@@ -325,6 +325,11 @@ CQLevelDialog* CQLevelDialogs::GibDialog(int32_t index) const {
     return LevelDialoge[static_cast<std::size_t>(index)];
 }
 
+bool CQLevelDialogs::BeginntMitStartDialog() const {
+    const CQLevelDialog* erster = GibDialog(0);
+    return erster && erster->GibName() == CQString(kStartDialogName);
+}
+
 void CQLevelDialogs::SetzLevelDialog(int32_t index, const CQString& zustand, int32_t start, int32_t dauer) {
     CQLevelDialog* dialog = GibDialog(index);
     if (!dialog || dialog->GibStart() >= kEndeStart) return;

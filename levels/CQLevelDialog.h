@@ -81,6 +81,9 @@ private:
     int32_t Dauer = 0;                          // frames until a finished dialog comes again; 0 never
 };
 
+// The start question's dialog name, as the level pack writes it.
+inline constexpr const char* kStartDialogName = "Name::Tamerix::Level::1";
+
 class CQLevelDialogs : public CQObjekt, public CQDialogSammlung {
 public:
     CQLevelDialogs();
@@ -97,6 +100,8 @@ public:
     int32_t GibAnzahl() const { return static_cast<int32_t>(LevelDialoge.size()); }
     // Null for an index outside the list.
     CQLevelDialog* GibDialog(int32_t index) const;
+    // Whether the first dialog is the start question for the player's name.
+    bool BeginntMitStartDialog() const;
 
     // The dialog at index gets the state; a start of 0 or more and a
     // duration of 0 or more replace its own. Dialogs that wait for the

@@ -6,6 +6,7 @@
 
 #include "base/CQEdition.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelSpiel.h"
 
 namespace {
@@ -195,10 +196,10 @@ void CQLevelSpiel::AddDialog1000001(CQTamerixWelt* welt) {
 
 void CQLevelSpiel::AddStartDialogStandard(CQTamerixWelt* welt, const CQString& frage) {
     if (!Fabrik.StartDialogGebaut) {
-        AddZeile("DIALOG(Name::Tamerix::Level::1, 0)");
+        AddZeile(CQString("DIALOG(") + kStartDialogName + ", 0)");
         Fabrik.StartDialogGebaut = true;
     } else {
-        AddZeile("DIALOG(Name::Tamerix::Level::1, 50005)");
+        AddZeile(CQString("DIALOG(") + kStartDialogName + ", 50005)");
     }
     AddZeile("PAUSE");
     AddZeile("HINWEIS(hw13 | " + frage + ")");

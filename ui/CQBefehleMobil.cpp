@@ -40,7 +40,8 @@ constexpr int32_t kLetzterDarstellungsTyp = 4;
 constexpr int32_t kFeuerHalten = 100;
 // The engine's own start value (none given).
 constexpr int32_t kStartWert = -1;
-// In these levels dialog 0 opens the level, so the digits count from 1.
+// In these levels dialog 0 may be the start question; where it is, the
+// digits count from 1.
 constexpr int32_t kLevelMitStartDialog1 = 1;
 constexpr int32_t kLevelMitStartDialog2 = 11;
 // A dialog shown again on demand starts at the field's frame; from 1000000
@@ -359,7 +360,7 @@ void CQBefehle::MobilAktionen() {
             int32_t n = ziffer;
             const int32_t level = Welt->GibLevelNummer();
             if ((level == kLevelMitStartDialog1 || level == kLevelMitStartDialog2) &&
-                GibEdition().MitStartDialogVersatz())
+                GibEdition().MitStartDialogVersatz() && dialoge->BeginntMitStartDialog())
                 n += 1;
             // Started at the field's frame, the dialog shows at once: a
             // finished one waits for its start plus its duration.

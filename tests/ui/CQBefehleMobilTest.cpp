@@ -301,6 +301,7 @@ struct DialogFall {
     uint32_t feldFrame;  // the field's frame when the key comes
     int32_t start;       // the shown dialog's start afterwards
     bool ohneVersatz = false;  // an edition that shows dialog d in every level
+    bool startDialog = true;   // dialog 0 is the start question for the name
 };
 void PrintTo(const DialogFall& f, std::ostream* os) {
     *os << f.name;
@@ -329,7 +330,8 @@ TEST_P(DialogTaste, ZeigtDenDialogDerZifferWieder) {
     constexpr int32_t kWiederStart = 2 + 50005;
     auto* dialoge = new CQLevelDialogs;
     for (int i = 0; i < 4; ++i) {
-        dialoge->NimmDialog(CQString("D"), kWiederStart, 50005, {CQString("OKBUTTON")});
+        const CQString name = i == 0 && f.startDialog ? CQString(kStartDialogName) : CQString("D");
+        dialoge->NimmDialog(name, kWiederStart, 50005, {CQString("OKBUTTON")});
         dialoge->GibDialog(i)->SetzeDialog(CQString("FERTIG"));
     }
     area->SetzLevelDialoge(dialoge);
@@ -353,7 +355,10 @@ INSTANTIATE_TEST_SUITE_P(Level, DialogTaste,
                                            DialogFall{"Level5Zwei", 5, 2, 2, 300, 300},
                                            DialogFall{"NachElfStunden", 5, 0, 0, 1000001, 999999},
                                            DialogFall{"OhneVersatzLevel1Eins", 1, 1, 1, 300, 300, true},
-                                           DialogFall{"OhneVersatzLevel11Null", 11, 0, 0, 300, 300, true}),
+                                           DialogFall{"OhneVersatzLevel11Null", 11, 0, 0, 300, 300, true},
+                                           DialogFall{"Level11OhneStartDialogNull", 11, 0, 0, 300, 300, false, false},
+                                           DialogFall{"Level11OhneStartDialogZwei", 11, 2, 2, 300, 300, false, false},
+                                           DialogFall{"Level1OhneStartDialogEins", 1, 1, 1, 300, 300, false, false}),
                          [](const auto& i) { return FallName(i.param.name); });
 
 // I with 0 wins over a higher digit raised in the same frame.
