@@ -57,12 +57,13 @@ int32_t TextLayer(int32_t typus, int32_t partei) {
 
 // Text buffers of the frame.
 CQString sRumpf, sKraft, sAkku, sSprung, sTreib, sWaffen, sEtikett, sBlock, sZustandText, sWaffenName;
+CQString sZahl1, sZahl2, sZahl3;
 
+// The value in thousands, whole, held in the buffer for a format's argument.
 const char* TausenderC(CQString& puffer, double wert) {
     puffer = TausenderText(wert, 0);
     return puffer.GibText().c_str();
 }
-CQString sZahl1, sZahl2, sZahl3;
 
 }  // namespace
 
