@@ -106,6 +106,8 @@ bool CQEdition::TraktorEntmarkiert() const { return false; }
 
 bool CQEdition::MitTechnikAnzeigen() const { return false; }
 
+bool CQEdition::MitZaehlKreisInaktiv() const { return true; }
+
 bool CQEdition::MitMarkenBefehlStufe() const { return true; }
 
 bool CQEdition::MitTankStufen() const { return true; }

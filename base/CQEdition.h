@@ -36,6 +36,8 @@ public:
     virtual const CQEingabeFormen* GibEingabeFormen() const;
     // Draws a target circle the edition's way; false: the engine's drawing.
     virtual bool ZeichneZielKreis(CQAreaMblEigen& eigen) const;
+    // Whether a target circle whose countdown runs is drawn as inactive.
+    virtual bool MitZaehlKreisInaktiv() const;
     // Whether cargo circles (target circles named "__...__") work their
     // cargo: the guide line to a body named "aa...aa", the drop of a tow
     // and the delivery of the matching body.
@@ -103,7 +105,7 @@ public:
     // "MARK", which marks it).
     virtual bool TraktorEntmarkiert() const;
     // Whether the edition draws its technical displays: the info text of
-    // bodies, forecasts labelled with steps and frames from the unraised
+    // bodies in place of their name label, forecasts labelled with steps and frames from the unraised
     // trace style, and the gravity probe at the mouse.
     virtual bool MitTechnikAnzeigen() const;
     // Whether WARTENAUFBEFEHL on a trace key in level 17 of group 2 shows

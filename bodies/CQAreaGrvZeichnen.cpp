@@ -87,7 +87,8 @@ bool CQAreaGrv::Zeichne(bool pause) {
                      mark->IstAusgewaehlt());
         }
     }
-    ZeichneName();
+    // The info text takes the name label's place.
+    if (!GibEdition().MitTechnikAnzeigen()) ZeichneName();
     switch (lTypus) {
     case TypAsteroid: ZeichneKernAsteroid(); break;
     case TypPlanet: ZeichneKernPlanet(); break;

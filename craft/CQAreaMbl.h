@@ -157,8 +157,12 @@ public:
     CQString InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool detail127, bool detail128,
                       bool detail129, bool zentrum);
     // The ten-line technical text beside screen point p (s pixels per field
-    // unit), on the left with rechts; a is the acceleration in per cent of c.
-    void ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentrum, bool rechts, double a);
+    // unit, r the screen radius to the drawn outline), on the left with
+    // rechts; a is the acceleration in per cent of c.
+    void ZeichneLangText(const CQPunkt& p, double s, double r, bool nah, bool zentrum, bool rechts, double a);
+    // The radius of the last radius or mass update, uncontracted: a craft's
+    // radius changes only through those, so it is the radius itself.
+    double GibBezugsRadius() const { return dRadius; }
     // Corner brackets about p, or arrow heads while the marking is active.
     void ZeichneZentrumKlammern(const CQPunkt& p, double s);
     // The plant and engine panels of the player's craft in the next free

@@ -38,6 +38,9 @@ constexpr uint8_t kSchaden = 217;
 constexpr uint8_t kWert = 222;
 constexpr uint8_t kSchub = 232;
 constexpr uint8_t kNurLager = 41;
+constexpr int32_t kTypZweiTanks = 1014;
+constexpr int32_t kTypKraftTank = 1015;
+constexpr int32_t kTypTreibTank = 1016;
 
 int32_t TextLayer(int32_t typus, int32_t partei) {
     const bool nachPartei = (typus >= 1001 && typus <= 1009) || (typus >= 1014 && typus <= 1016) ||
@@ -53,7 +56,14 @@ int32_t TextLayer(int32_t typus, int32_t partei) {
 }
 
 // Text buffers of the frame.
-CQString sRumpf, sKraft, sAkku, sSprung, sTreib, sWaffen, sEtikett, sBlock, sZustandText;
+CQString sRumpf, sKraft, sAkku, sSprung, sTreib, sWaffen, sEtikett, sBlock, sZustandText, sWaffenName;
+CQString sZahl1, sZahl2, sZahl3;
+
+// The value in thousands, whole, held in the buffer for a format's argument.
+const char* TausenderC(CQString& puffer, double wert) {
+    puffer = TausenderText(wert, 0);
+    return puffer.GibText().c_str();
+}
 
 }  // namespace
 
@@ -120,6 +130,8 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     const bool block = kurz || lang || nah || ruht;
     const CQPunkt p = GibInfoPunkt();
     const double s = GibBildMassstab();
+    // The screen radius reaches the drawn outline where that lies outside.
+    const double r = std::max(dRadius, dRadius + dRadiusZusatz) * s;
     const double radar = GibRadarRadius() * GibRadarAnteil();
     if (radar > 0.0) ZeichneRadarKreise(p, radar, s, false, 100, 1002, GibId());
 
@@ -128,7 +140,6 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     } else if (IstAreaMobil() && detail128) {
         if (!GibReiseDiag()) SetzeReiseDiag(new CQReiseDiag(this));
         GibReiseDiag()->FuelleDiagramm(this);
-        const double r = dRadius * s;
         static const CQString kLinks("^L");
         static const CQString kRechts("^R");
         if (CQAreaMblKraftWerk* kw = GibKraftWerk())
@@ -208,7 +219,9 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
                         const int32_t geladen = wf->GeladeneSchuesse();
                         const int32_t lager = wf->MunitionsBestand();
                         const uint8_t k = geladen > 0 ? kWert : (lager > 0 ? kNurLager : kSchaden);
-                        sEtikett = CQString("Wf':");
+                        if (welt) welt->HolText(CQString("00200"), CQString(), sWaffenName);
+                        else sWaffenName = CQString();
+                        sEtikett = CQString("Wf'" + sWaffenName.GibText() + ":");
                         if (wf->GibZustand() < kHeil)
                             sWaffen.Format("%s%s\f(%d)[%d]\f(0)\f(%d)(%d/%d/%d)\f(0) ", vor, sEtikett.GibText().c_str(),
                                            kSchaden, Prozent(wf->GibZustand(), 1.0), k, wf->GibAnzahl(), geladen,
@@ -223,15 +236,32 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
                             sAkku.GibText().c_str(), sSprung.GibText().c_str(), sTreib.GibText().c_str(),
                             sWaffen.GibText().c_str());
         } else {
-            ergebnis.Format("\nMa(%s)", TausenderText(GibMasse(), 0).GibText().c_str());
+            const CQAreaMblKraftWerk* kw = GibKraftWerk();
+            const CQAreaMblTreibWerk* tw = GibTreibWerk();
+            const double kraft = kw ? kw->GibInhalt() : 0.0;
+            const double treib = tw ? tw->GibTank()->GibInhalt() : 0.0;
+            switch (lTypus) {
+            case kTypZweiTanks:
+                ergebnis.Format("\nTrbMa(%s)\nKrfMa(%s)\nMa(%s)", TausenderC(sZahl1, treib),
+                                TausenderC(sZahl2, kraft), TausenderC(sZahl3, GibMasse()));
+                break;
+            case kTypKraftTank:
+                ergebnis.Format("\nKrfMa(%s)\nMa(%s)", TausenderC(sZahl1, kraft), TausenderC(sZahl2, GibMasse()));
+                break;
+            case kTypTreibTank:
+                ergebnis.Format("\nTrbMa(%s)\nMa(%s)", TausenderC(sZahl1, treib), TausenderC(sZahl2, GibMasse()));
+                break;
+            default: ergebnis.Format("\nMa(%s)", TausenderC(sZahl1, GibMasse())); break;
+            }
         }
-        if (lang && !detail127) ZeichneLangText(p, s, nah, zentrum, rechts, a);
+        if (lang && !detail127) ZeichneLangText(p, s, r, nah, zentrum, rechts, a);
         if (zentrum) ZeichneZentrumKlammern(p, s);
         InfoBlock(IstAreaMobil(), rechts, unten, zeigen, nah, kurz, lang, zentrum, ergebnis, sZustandText);
         const CQString name = GibName();
         if (!name.GibText().empty())
             z->TextObjekt(kNamenEbene, kNamenLayer, kKennung, name, CQString("MM"),
-                          PolarVerschoben(p, 0.5 * kPi, dRadius * s + 21.0), 9, 255, 3);
+                          PolarVerschoben(p, 0.5 * kPi, GibBezugsRadius() * pArea->GibMassstab() + 21.0), 9, 255,
+                          3);
     }
     if (IstAreaMobil() && !detail129) {
         if (pArea->IstUbsZeigen())
@@ -242,7 +272,8 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     return ergebnis;
 }
 
-void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentrum, bool rechts, double a) {
+void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, double r, bool nah, bool zentrum, bool rechts,
+                                double a) {
     CQZeichnen* z = HolZeichnen();
     if (!z) return;
     CQAreaMblKraftWerk* kw = GibKraftWerk();
@@ -251,6 +282,16 @@ void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentr
     const CQAreaMblTank* ttank = tw ? tw->GibTank() : nullptr;
     const CQAreaMblAkku* akku = kw ? kw->GibAkku() : nullptr;
     const double schub = tw && tw->IstAn() ? tw->GibSchub() : 0.0;
+    // The plant's burn against its largest level and the level it aims at;
+    // its energy against what the largest level gives.
+    const double brenn = kw ? kw->GibVerbrannt() : 0.0;
+    const double brennMax = kw ? kw->GibMaxProduktion() : 0.0;
+    const double energie = kw ? kw->GibEnergieErzeugt() : 0.0;
+    const double energieMax = kw ? kw->GibSpezEnergie() * brennMax : 0.0;
+    // The engine's exhaust mass of the frame against its largest flow and
+    // the flow asked for.
+    const double fluss = tw ? tw->GibFluss() : 0.0;
+    const int32_t flussProzent = fluss > 0.0 ? Prozent(fluss, tw->GibMaxFluss()) : 0;
     sBlock.Format("Ra(%0.0f) Rel(%0.1f)\n"
                   "Ma(%0.3fT) Rel(%0.3fT)\n"
                   "   KraftWerk(%d/%s) Tank(%0.3fT:%d%%)\n"
@@ -261,16 +302,18 @@ void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, bool nah, bool zentr
                   "     Treibmasse(%0.5f:%d%%:%0.3f)\n"
                   "     Schub(%0.3f)\n"
                   "     Beschleunigung(%0.6f%%)",
-                  dRadius, GibRadiusRel(), GibGesamtMasse() / 1000.0, GibEigenMasse() / 1000.0,
+                  dRadius, GibBezugsRadius(), GibGesamtMasse() / 1000.0, GibEigenMasse() / 1000.0,
                   kw ? kw->GibArt() : 0, ktank ? ktank->GibNamensText(false).GibText().c_str() : "",
                   ktank ? (ktank->GibInhalt() + ktank->GibStrukturMasse()) / 1000.0 : 0.0,
-                  ktank ? Prozent(ktank->GibInhalt(), ktank->GibKapazitaet()) : 0, 0.0, 0, 0.0, 0.0, 0,
+                  ktank ? Prozent(ktank->GibInhalt(), ktank->GibKapazitaet()) : 0, brenn, Prozent(brenn, brennMax),
+                  kw ? kw->GibProduktion() : 0.0, energie, Prozent(energie, energieMax),
                   akku ? akku->GibLadung() / 1000.0 : 0.0,
                   akku ? Prozent(akku->GibLadung(), akku->GibAkkuKapazitaet()) : 0, tw ? tw->GibTyp() : 0,
                   ttank ? ttank->GibNamensText(false).GibText().c_str() : "",
                   ttank ? (ttank->GibInhalt() + ttank->GibStrukturMasse()) / 1000.0 : 0.0,
-                  ttank ? Prozent(ttank->GibInhalt(), ttank->GibKapazitaet()) : 0, 0.0, 0, 0.0, schub, a);
-    double d = zentrum ? dRadius * s + 40.0 : dRadius * s + 8.0;
+                  ttank ? Prozent(ttank->GibInhalt(), ttank->GibKapazitaet()) : 0, fluss, flussProzent,
+                  tw ? tw->GibFlussZiel() : 0.0, schub, a);
+    double d = zentrum ? r + 40.0 : dRadius * s + 8.0;
     if (rechts) d = -d;
     static const CQString kLO("LO");
     static const CQString kRO("RO");

@@ -83,9 +83,10 @@ bool CQAreaMbl::Zeichne(bool pause) {
     const bool pausiert = pause;
     if (GibGelandetAuf() != 0) ZeichneLandeBeine();
 
-    // A target circle counting down stays inactive while it is drawn.
+    // A target circle counting down is drawn inactive, where the edition
+    // says so.
     const bool aktiv = IstAktivSchalter();
-    if (lTypus == TypZielKreis && lZeit1 > 0) SetzAktiv(false);
+    if (lTypus == TypZielKreis && lZeit1 > 0 && GibEdition().MitZaehlKreisInaktiv()) SetzAktiv(false);
     if (lTypus == TypWerft && IstErreicht()) {
         CQAreaMbl* fahrzeug = NaechstesFahrzeug(this);
         if (fahrzeug && !fahrzeug->IstGetragen()) Andocken(fahrzeug, pause);

@@ -28,13 +28,16 @@ public:
     HighScorePfade GibHighScorePfade() const override;
     // Engines ramp up by their temperature and their plant's kind, with the
     // start effect; the craft's step tests no tractor range; the tractor
-    // unmarks; plain target circles are drawn as a ring while active.
+    // unmarks; plain target circles are drawn as a ring while active, and
+    // keep their state while their countdown runs.
     bool SetzeStartGas(CQAreaMblTreibWerk& werk, int32_t promille) const override;
     bool MitStartEffekt() const override;
     bool MitTraktorTestJeSchritt() const override;
     bool TraktorEntmarkiert() const override;
     bool ZeichneZielKreis(CQAreaMblEigen& eigen) const override;
-    // Body info texts, labelled forecasts and the gravity probe.
+    bool MitZaehlKreisInaktiv() const override;
+    // Body info texts without name labels, labelled forecasts and the
+    // gravity probe.
     bool MitTechnikAnzeigen() const override;
     // Random densities below the least one, physical fusion, and the planet
     // generator that makes planets and pays 5000 with the player present.

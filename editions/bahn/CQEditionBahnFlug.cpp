@@ -66,3 +66,7 @@ bool CQEditionBahn::ZeichneZielKreis(CQAreaMblEigen& eigen) const {
     eigen.ZeichneZielKreisMit(kOhneFuellung);
     return true;
 }
+
+bool CQEditionBahn::MitZaehlKreisInaktiv() const {
+    return false;
+}

@@ -1,6 +1,7 @@
 // The level game's technical displays as its edition reaches them: the
 // data text of a marked body, the labelled forecast and the gravity probe
-// in the message display; the engine's edition shows none of them.
+// in the message display; the engine's edition shows none of them, and the
+// body's name label in their place.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,17 @@ TEST_P(BahnAnzeigen, KoerperTextUndBeschrifteteVorschau) {
     EXPECT_EQ(HatText("Ra 20(20)"), GetParam());
     EXPECT_EQ(HatText("+50"), GetParam());
     EXPECT_EQ(HatText("100#"), GetParam());
+}
+
+// The body's big name label stands over it only where no info text takes
+// its place (the info block beside it names the body too).
+TEST_P(BahnAnzeigen, NamensEtikettNurOhneInfoText) {
+    g->Zeichne(false);
+    const std::vector<ZeichenAuftrag> etiketten = TextAuftraege(*welt->GibZeichnen(), 900, 1000);
+    ASSERT_EQ(etiketten.size(), GetParam() ? 0u : 1u);
+    if (!GetParam()) {
+        EXPECT_EQ(etiketten[0].Text(), "Erde");
+    }
 }
 
 TEST_P(BahnAnzeigen, SondeMitDenMeldungen) {

@@ -449,6 +449,49 @@ INSTANTIATE_TEST_SUITE_P(Namen, BahnZielKreis,
                                            KreisFall{"NoteOhneKlammerSchlicht", "NoteC", true, 242, 3}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A plain target circle whose countdown runs: the engine draws it inactive
+// for the frame, the level game as its switch stands. Either way the
+// switch is the same after the draw.
+struct ZaehlFall {
+    const char* name;
+    bool bahn;
+    int32_t zaehler;  // frames
+    int32_t rand;
+};
+
+class BahnZaehlKreis : public WerftFeld, public ::testing::WithParamInterface<ZaehlFall> {
+protected:
+    void TearDown() override {
+        SetzeEdition(nullptr);
+        WerftFeld::TearDown();
+    }
+    const CQEditionBahn bahn;
+};
+
+TEST_P(BahnZaehlKreis, AktivTrotzZaehler) {
+    const ZaehlFall& f = GetParam();
+    TrageTypEin(*area, "ZIEL", CQMobGeo::TypZielKreis);
+    OffenMbl* k = Mbl("ZIEL", kMitte, kMitte, 30.0);
+    k->SetzeName(CQString("ZielKreis(1)"));
+    k->SetzAktiv(true);
+    k->lZeit1 = f.zaehler;
+    if (f.bahn) SetzeEdition(&bahn);
+    welt->GibZeichnen()->RuckSetzen();
+    k->Zeichne(false);
+    std::vector<Zeichnung> kreise;
+    for (const Zeichnung& z : Zeichnungen(k->GibEbene(), k))
+        if (z.art == CQZnObjekt::ArtKreis && z.radius == 30) kreise.push_back(z);
+    ASSERT_EQ(kreise.size(), 1u);
+    EXPECT_EQ(kreise[0].farbe, f.rand);
+    EXPECT_TRUE(k->IstAktivSchalter());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editionen, BahnZaehlKreis,
+                         ::testing::Values(ZaehlFall{"EngineZaehlendInaktiv", false, 25, 251},
+                                           ZaehlFall{"BahnZaehlendAktiv", true, 25, 242},
+                                           ZaehlFall{"BahnOhneZaehlerAktiv", true, 0, 242}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // ------------------------------------------------------------ approach
 
 // A computer craft's approach starts its engine at full throttle: the ramp

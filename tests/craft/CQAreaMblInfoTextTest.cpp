@@ -11,6 +11,10 @@
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
+#include "craft/CQAreaMblTank.h"
+#include "craft/CQAreaMblTreibWerk.h"
+#include "craft/CQAreaMblWaffen.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
@@ -30,6 +34,12 @@ protected:
         return m;
     }
     // The level one below the first stage, or at it.
+    // The long text's object on plane 500, or null.
+    const CQZnObjekt* LangText() const {
+        for (const ZeichenAuftrag& a : TextAuftraege(*welt->GibZeichnen(), 500))
+            if (a.Text().rfind("Ra(", 0) == 0) return a.objekt;
+        return nullptr;
+    }
     void StufeEins(bool erreicht) {
         const int32_t schwelle = welt->GibStufenSchwelle(1);
         welt->SetzLevelNummer(erreicht ? schwelle : schwelle - 1);
@@ -192,6 +202,149 @@ TEST_F(InfoText, TechnikPanelsJeBildHoechstensDrei) {
     // The third group stands bottom left, 77 pixels in before the game starts.
     EXPECT_EQ(reg->ptTechnikPanel.X(), 77.0);
     EXPECT_EQ(reg->ptTechnikPanel.Y(), 750.0 - 77.0 - 262.0 - 4.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The weapons piece is labelled with the text of key "00200".
+TEST_F(InfoText, WaffenEtikettMitSprachText) {
+    StufeEins(true);
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeWaffen(new CQAreaMblWaffen(m));
+    const std::string text = m->InfoText(true, false, true, true, false, false, false, false).GibText();
+    const std::string name = welt->HolText(CQString("00200"), CQString()).GibText();
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(text.find("\nWf'" + name + ":\f("), std::string::npos) << text;
+}
+
+// Without the short switch the block holds mass lines: the tankers show
+// their tanks' contents before the craft's mass.
+struct MassenFall {
+    const char* name;
+    int32_t typ;
+    bool treib;
+    bool kraft;
+};
+
+class MassenZeilen : public InfoText, public ::testing::WithParamInterface<MassenFall> {};
+
+TEST_P(MassenZeilen, NachTyp) {
+    CQDefAreaMbl* def = NeuerTyp(*area, "TANKER", GetParam().typ);
+    RuesteFliegerAus(def);
+    TrageTypEin(*area, def);
+    InfoMbl* m = Neu("TANKER");
+    CQAreaMblKraftWerk* kw = m->GibKraftWerk();
+    CQAreaMblTreibWerk* tw = m->GibTreibWerk();
+    ASSERT_TRUE(kw && tw);
+    kw->SetzeInhalt(1234.0);
+    tw->GibTank()->SetzeInhalt(56789.0);
+    m->BerechneMasse();
+    std::string erwartet;
+    if (GetParam().treib) erwartet += "\nTrbMa(" + TausenderText(56789.0, 0).GibText() + ")";
+    if (GetParam().kraft) erwartet += "\nKrfMa(" + TausenderText(1234.0, 0).GibText() + ")";
+    erwartet += "\nMa(" + TausenderText(m->GibMasse(), 0).GibText() + ")";
+    EXPECT_EQ(m->InfoText(true, false, false, true, false, false, false, false).GibText(), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, MassenZeilen,
+                         ::testing::Values(MassenFall{"BeideTanks1014", 1014, true, true},
+                                           MassenFall{"KraftWerkTank1015", 1015, false, true},
+                                           MassenFall{"TreibWerkTank1016", 1016, true, false},
+                                           MassenFall{"Flieger1001", 1001, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The long text's anchor beside the centre brackets and the mini panels
+// below the craft reach the drawn outline when it lies outside the radius;
+// without brackets the long text keeps to the radius. Scale 0.5: radius 10
+// is 5 pixels, the outline 20 further out is 15.
+struct AussenFall {
+    const char* name;
+    double zusatz;
+    bool zentrum;
+    double abstand;  // of the long text's anchor from the craft, pixels
+};
+
+class AussenRadius : public InfoText, public ::testing::WithParamInterface<AussenFall> {};
+
+TEST_P(AussenRadius, LangTextAnker) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeRadiusZusatz(GetParam().zusatz);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, true, false, false, false, GetParam().zentrum);
+    const CQZnObjekt* lang = LangText();
+    ASSERT_NE(lang, nullptr);
+    EXPECT_DOUBLE_EQ(lang->Punkt1->X(), m->GibInfoPunkt().X() + GetParam().abstand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AussenRadius,
+                         ::testing::Values(AussenFall{"ZentrumAussen", 20.0, true, 15.0 + 40.0},
+                                           AussenFall{"ZentrumInnen", -4.0, true, 5.0 + 40.0},
+                                           AussenFall{"OhneZentrumRadius", 20.0, false, 5.0 + 8.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InfoText, MiniPanelsUnterDemUmriss) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeAreaMobil(true);
+    m->SetzeRadiusZusatz(20.0);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, false, false, true, false, false);
+    // The plant's panel left, the engine's right, their corners 10 pixels
+    // below the outline.
+    const CQPunkt p = m->GibInfoPunkt();
+    int32_t links = 0, rechts = 0;
+    for (const ZeichenAuftrag& a : AlleAuftraege(*welt->GibZeichnen())) {
+        if (a.ebene != 20 || a.layer != 10001 || !a.objekt->Punkt1) continue;
+        const CQPunkt& e = *a.objekt->Punkt1;
+        if (e.Y() == p.Y() + 15.0 + 10.0 && e.X() == p.X() - 247.0) ++links;
+        if (e.Y() == p.Y() + 15.0 + 10.0 && e.X() == p.X() + 10.0) ++rechts;
+    }
+    EXPECT_GT(links, 0);
+    EXPECT_GT(rechts, 0);
+}
+
+// The long text's first line: the radius and the radius of the last mass
+// update, not the contracted one of a fast craft.
+TEST_F(InfoText, LangTextBezugsRadius) {
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeGeschwindigkeitXY(0.8 * area->GibC(), 0.0);
+    m->BerechneMasse();
+    ASSERT_LT(m->GibRadiusRel(), 9.0);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, true, false, false, false, false);
+    const CQZnObjekt* lang = LangText();
+    ASSERT_NE(lang, nullptr);
+    EXPECT_EQ(lang->Text->GibText().rfind("Ra(10) Rel(10.0)\n", 0), 0u) << lang->Text->GibText();
+}
+
+// The plant's burn and energy level and the engine's exhaust mass are
+// shown with their shares of the largest level and flow.
+TEST_F(InfoText, LangTextBrennUndTreibMasse) {
+    InfoMbl* m = Neu("FLIEGER");
+    CQAreaMblKraftWerk* kw = m->GibKraftWerk();
+    CQAreaMblTreibWerk* tw = m->GibTreibWerk();
+    ASSERT_TRUE(kw && tw);
+    kw->AddiereNachfrage(0.5 * kw->GibMaxProduktion() * kw->GibSpezEnergie());
+    kw->Schritt();
+    ASSERT_GT(kw->GibVerbrannt(), 0.0);
+    ASSERT_GT(kw->GibEnergieErzeugt(), 0.0);
+    tw->SetzeFlussZiel(0.5 * tw->GibMaxFluss());
+    tw->SetzeFluss(0.25 * tw->GibMaxFluss());
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, true, false, false, false, false);
+    const CQZnObjekt* lang = LangText();
+    ASSERT_NE(lang, nullptr);
+    const std::string text = lang->Text->GibText();
+    CQString brenn, energie, treib;
+    brenn.Format("     Brennmasse(%0.5f:%d%%:%0.3f)\n", kw->GibVerbrannt(),
+                 static_cast<int32_t>(kw->GibVerbrannt() / kw->GibMaxProduktion() * 100.0), kw->GibProduktion());
+    energie.Format("     EnergieLevel(%0.1f:%d%%)\n", kw->GibEnergieErzeugt(),
+                   static_cast<int32_t>(kw->GibEnergieErzeugt() / (kw->GibSpezEnergie() * kw->GibMaxProduktion()) * 100.0));
+    treib.Format("     Treibmasse(%0.5f:25%%:%0.3f)\n", tw->GibFluss(), tw->GibFlussZiel());
+    EXPECT_NE(text.find(brenn.GibText()), std::string::npos) << text;
+    EXPECT_NE(text.find(energie.GibText()), std::string::npos) << text;
+    EXPECT_NE(text.find(treib.GibText()), std::string::npos) << text;
 }
 
 }  // namespace
