@@ -206,8 +206,10 @@ public:
     // Planet generator (vehicle type 1034) in GrvMbl with the owner body.
     // Active: captured or field switch set and cooldown 0.
     static bool IstGeneratorAktiv(const CQMobile* mbl);
-    // Before the masses are checked: true when the pair ends here without
-    // consequence (a landed vehicle, or a weightless one).
+    // Before the masses are checked: a landed or weightless generator with
+    // its field switch on pushes the body out of its field. True when the
+    // pair ends here without consequence (a landed vehicle, or a weightless
+    // one).
     bool GeneratorVorab(CQMobile* mbl);
     // An active collector at distance d; w1 is the owner's widened radius
     // from the contact pre-test. Returns true when the pair ends here without

@@ -656,12 +656,14 @@ bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
     // A weightless active generator still works on asteroids.
     const bool weiter = IstGeneratorAktiv(mbl) && grv->GibTypus() == CQMobGeo::TypAsteroid &&
                         grv->GibWirksameMasse() > kMinMasse;
-    if (!gelandet && (!leicht || weiter)) return false;
-    if (mbl->GibTypus() == CQMobGeo::TypPlanetGenerator) {
-        // Only the generator's end of the pair: its field on the body (field
-        // switch set, body cooldown 0) is not applied here.
-        GeneratorEnde(mbl);
-    }
+    if (!gelandet && !leicht) return false;
+    const auto* gen = dynamic_cast<const CQAreaMbl*>(mbl);
+    if (gen == nullptr || gen->GibTypus() != CQMobGeo::TypPlanetGenerator) return true;
+    // A body just let go leaves the field during its cooldown.
+    const auto* koerper = dynamic_cast<const CQAreaGrv*>(grv);
+    if (gen->IstFeldAn() && koerper && koerper->GibAbkuehlung() == 0) mbl->PralleAbFeld(grv);
+    if (!gelandet && weiter) return false;
+    GeneratorEnde(mbl);
     return true;
 }
 

@@ -352,6 +352,99 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     EXPECT_FALSE(CQMobGravImp::IstGeneratorAktiv(gen));
 }
 
+// A weightless (or landed) planet generator with its field switch on pushes
+// a body inside its field out along the line between them and mirrors the
+// body's direction at that line; not while the body cools down after being
+// let go, nor while the generator cools down.
+struct FeldFall {
+    const char* name;
+    int32_t typ;          // the body's type
+    bool feld;            // the generator's field switch
+    int32_t abkuehlung;   // the body's cooldown (frames)
+    int32_t genPause;     // the generator's cooldown (frames)
+    double masse;         // the generator's mass
+    bool gelandet;        // the generator has landed
+    double abstand;       // distance of the centres
+    bool hinaus;          // pushed out and turned
+};
+class GeneratorFeld : public Aufprall, public ::testing::WithParamInterface<FeldFall> {};
+
+TEST_P(GeneratorFeld, SchiebtHinausUndSpiegelt) {
+    const FeldFall& f = GetParam();
+    // Field 120 (radius 100, outer radius 1.2 times), body outer radius 10:
+    // the field reaches to 127.5, the generator holds within 100.
+    CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, f.masse);
+    gen->SetzeRadiusZusatz(20.0);
+    gen->SetzeFeld(f.feld);
+    gen->SetzeAbkuehlung(f.genPause);
+    if (f.gelandet) gen->SetzGelandetAuf(77);
+    CQAreaGrv* g = Grv(f.typ, P(1000 + f.abstand, 1000), 10, 1e4);
+    ASSERT_DOUBLE_EQ(g->GibRadiusAussenBild(), 10.0);
+    g->SetzeAbkuehlung(f.abkuehlung);
+    g->SetzeGeschwindigkeit(0.5);
+    g->SetzeRichtung(3.0 * kPi / 4.0);  // inwards, at 45 degrees to the line
+
+    EXPECT_EQ(g->GibGravImp()->GrvMbl(gen), PaarErgebnis::OhneFolge);
+    if (f.hinaus) {
+        EXPECT_NEAR(g->GibPosition().X(), 1000 + f.abstand + 0.5, 1e-9);
+        EXPECT_NEAR(g->GibRichtung(), kPi / 4.0, 1e-12);
+    } else {
+        EXPECT_EQ(g->GibPosition().X(), 1000 + f.abstand);
+        EXPECT_EQ(g->GibRichtung(), 3.0 * kPi / 4.0);
+    }
+    EXPECT_EQ(g->GibPosition().Y(), 1000.0);
+    EXPECT_EQ(g->GibGeschwindigkeit(), 0.5);
+    EXPECT_FALSE(g->IstGefangen());
+    // The generator keeps no mass after the pair.
+    EXPECT_EQ(gen->GibMasse(), 0.0);
+}
+
+constexpr int32_t kAst = CQMobGeo::TypAsteroid;
+constexpr int32_t kPlan = CQMobGeo::TypPlanet;
+constexpr int32_t kGrav = CQMobGeo::TypGravitator;
+constexpr int32_t kMega = CQMobGeo::TypMegaGravitator;
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, GeneratorFeld,
+    ::testing::Values(FeldFall{"PlanetFeldAn", kPlan, true, 0, 0, 0.0, false, 110.0, true},
+                      FeldFall{"PlanetFeldAus", kPlan, false, 0, 0, 0.0, false, 110.0, false},
+                      FeldFall{"PlanetKuehltAb", kPlan, true, 1, 0, 0.0, false, 110.0, false},
+                      FeldFall{"PlanetAmFeldrand", kPlan, true, 0, 0, 0.0, false, 127.5, false},
+                      FeldFall{"PlanetGeneratorKuehltAb", kPlan, true, 0, 375, 0.0, false, 110.0, false},
+                      FeldFall{"PlanetGelandeterGenerator", kPlan, true, 0, 0, 5.0, true, 110.0, true},
+                      FeldFall{"GravitatorFeldAn", kGrav, true, 0, 0, 0.0, false, 110.0, true},
+                      FeldFall{"GravitatorFeldAus", kGrav, false, 0, 0, 0.0, false, 110.0, false},
+                      FeldFall{"GravitatorKuehltAb", kGrav, true, 375, 0, 0.0, false, 110.0, false},
+                      FeldFall{"MegagravFeldAn", kMega, true, 0, 0, 0.0, false, 110.0, true},
+                      FeldFall{"AsteroidFeldAn", kAst, true, 0, 0, 0.0, false, 110.0, true},
+                      FeldFall{"AsteroidFeldAus", kAst, false, 0, 0, 0.0, false, 110.0, false},
+                      FeldFall{"AsteroidKuehltAb", kAst, true, 1, 0, 0.0, false, 110.0, false}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// A generator with mass, not landed, exerts no field on the body here.
+TEST_F(Aufprall, GeneratorMitMasseOhneFeldwirkung) {
+    CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, 5.0);
+    gen->SetzeRadiusZusatz(20.0);
+    gen->SetzeFeld(true);
+    CQAreaGrv* g = Grv(CQMobGeo::TypPlanet, P(1110, 1000), 10, 1e4);
+    g->SetzeRichtung(3.0 * kPi / 4.0);
+    g->GibGravImp()->GrvMbl(gen);
+    EXPECT_EQ(g->GibRichtung(), 3.0 * kPi / 4.0);
+}
+
+// The weightless active generator goes on with an asteroid after its field:
+// one that is inside its reach is captured.
+TEST_F(Aufprall, AsteroidImFeldWirdDanachGefangen) {
+    CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, 0.0);
+    gen->SetzeRadiusZusatz(20.0);
+    gen->SetzeFeld(true);
+    CQAreaGrv* g = Grv(CQMobGeo::TypAsteroid, P(1050, 1000), 10, 1e4);
+    g->SetzeRichtung(kPi);
+    g->GibGravImp()->GrvMbl(gen);
+    EXPECT_TRUE(g->IstGefangen());
+    EXPECT_TRUE(gen->IstGefangen());
+}
+
 TEST_F(Aufprall, RelativistischerStossAuchOhneImpulsObjektDesPartners) {
     area->SetzMaterie(false);
     area->SetzSRT(true);
