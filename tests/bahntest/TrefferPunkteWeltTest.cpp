@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
-#include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "editions/bahn/CQEditionBahn.h"
@@ -83,14 +81,12 @@ struct SchiessFall {
 class TrefferPunkte : public FeldWeltTest, public ::testing::WithParamInterface<SchiessFall> {
 protected:
     CQTamerixAreaObj* Registry() const { return static_cast<CQTamerixArea*>(welt->HolSpielFeld())->HolAreaObj(); }
-    // The craft's rounds in the projectile list.
-    int32_t Schuesse(uint32_t schuetze, std::set<uint32_t>& gesehen) const {
-        int32_t neu = 0;
-        for (const CQAreaKug* k : Registry()->GibKugListe())
-            if (k->GibTypus() < CQMobGeo::TypPartikel && k->GibUrsprungId() == schuetze &&
-                gesehen.insert(k->GibId()).second)
-                ++neu;
-        return neu;
+    // Shots of the player's craft in the frame: each sounds its weapon's
+    // fire sound (also when no round could be launched).
+    static int32_t Schuesse(const KrachLog& krach) {
+        return static_cast<int32_t>(std::count_if(krach.namen.begin(), krach.namen.end(), [](const std::string& n) {
+            return n.rfind("WaffeFeuern", 0) == 0;
+        }));
     }
     const EditionImTest gesetzt{GetParam().test ? static_cast<const CQEdition&>(kTest) : kBahn};
 };
@@ -123,9 +119,7 @@ TEST_P(TrefferPunkte, JederTrefferUndDerZerschosseneKoerperZaehlen) {
     // Far from 0, so that the cost of the shots is never cut off.
     spieler->AddBonus(1000000);
 
-    const uint32_t schuetze = a1->GibId();
     const uint32_t felsId = fels->GibId();
-    std::set<uint32_t> gesehen;
     int32_t trefferFrames = 0;
     int32_t zerstoerPunkte = -1;
     for (int32_t frame = 0; frame < 3000 && zerstoerPunkte < 0; ++frame) {
@@ -136,7 +130,7 @@ TEST_P(TrefferPunkte, JederTrefferUndDerZerschosseneKoerperZaehlen) {
         krach->namen.clear();
         a1->GibWaffen()->Feuer(0, 1);  // as the fire key does
         welt->Schritt();
-        const int32_t schuesse = Schuesse(schuetze, gesehen);
+        const int32_t schuesse = Schuesse(*krach);
         const int32_t neu = fels->GibTrefferZahl() - treffer;
         if (neu > 0) ++trefferFrames;
         int32_t erwartet = bonus - 2 * schuesse + 10 * neu;
@@ -146,8 +140,9 @@ TEST_P(TrefferPunkte, JederTrefferUndDerZerschosseneKoerperZaehlen) {
             std::vector<std::string> klang;
             for (const std::string& n : krach->namen)
                 if (n == "DoppelKlick" || n == "Diing2") klang.push_back(n);
-            EXPECT_EQ(klang, f.boje ? std::vector<std::string>{"DoppelKlick", "Diing2"}
-                                    : std::vector<std::string>{"DoppelKlick"});
+            const std::vector<std::string> soll =
+                f.boje ? std::vector<std::string>{"DoppelKlick", "Diing2"} : std::vector<std::string>{"DoppelKlick"};
+            EXPECT_EQ(klang, soll);
         } else {
             EXPECT_EQ(std::count(krach->namen.begin(), krach->namen.end(), "DoppelKlick"), 0) << frame;
         }
