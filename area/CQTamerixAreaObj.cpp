@@ -237,8 +237,12 @@ bool CQTamerixAreaObj::IstIdBelegt(uint32_t id) const {
 
 // --------------------------------------------------------------------- removal
 
-// Landing lists join with their subsystem.
+// A landed craft leaves its body's landing list first: no list, and so no
+// save, holds the id of a craft that is gone.
 void CQTamerixAreaObj::LoescheMbl(CQAreaMbl* mbl) {
+    if (mbl->GibGelandetAuf() != 0)
+        if (CQAreaGrv* traeger = FindeGrv(static_cast<uint32_t>(mbl->GibGelandetAuf())))
+            traeger->Landung(mbl, true);
     LoeseKoppelungVonMbl(mbl);
     Vergiss(mbl);
     delete mbl;
@@ -471,12 +475,18 @@ void CQTamerixAreaObj::SetzZentrum(CQMobile* objekt) {
 
 // ---------------------------------------------------------- switches, counters
 
+// The task switch is the level-success flag.
 bool CQTamerixAreaObj::GibSchalter(int32_t position) const {
+    if (position == SchAufgabe) return IstLevelErfolg();
     if (position < 1 || position > SchalterZahl) return false;
     return aSchalter[position - 1] != 0;
 }
 
 void CQTamerixAreaObj::SetzSchalter(int32_t position, bool an) {
+    if (position == SchAufgabe) {
+        SetzLevelErfolg(an);
+        return;
+    }
     if (position < 1 || position > SchalterZahl) return;
     aSchalter[position - 1] = an ? 1 : 0;
 }
@@ -689,7 +699,9 @@ void CQTamerixAreaObj::LadeBoj(CQAreaBoj* boj) { Boj.TrageVorneEin(boj, true); }
 template <class S, class F>
 void CQTamerixAreaObj::Felder(S& s, F&& f) {
     constexpr bool kLiest = IstLeser<F>;
-    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) f(s.aSchalter[i]);
+    // The task switch's place holds the level-success flag: a wait that
+    // failed before a save still counts after the load.
+    for (int32_t i = 0; i < SchAlleMblMarkiert - 1; ++i) f(i == SchAufgabe - 1 ? s.bLevelErfolg : s.aSchalter[i]);
     // The first spare value carries the particle admissions counted since
     // the last movement phase: the next collision phase goes on counting
     // them, in a loaded game as in the saved one.

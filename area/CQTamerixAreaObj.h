@@ -782,7 +782,7 @@ private:
     CQAnimCo* pAnimCo = nullptr;        // owned
     CQaKmmnds* pKmmnds = nullptr;       // owned
 
-    uint8_t aSchalter[SchalterZahl] = {1, 1, 1, 1, 1};  // up to SchAufgabe on
+    uint8_t aSchalter[SchalterZahl] = {1, 1, 1, 1, 1};  // up to SchAufgabe on; that one is bLevelErfolg
     int32_t lReserveA = 0;  // always 0; its place in the record holds lKugKlammerZahl
     int32_t lReserveB = 0;  // stored, always 0
 
@@ -790,7 +790,7 @@ private:
     int32_t lEffektLast = 0;
     int32_t lVerlustZahl = 0;
     bool bKeineMunition = false;
-    uint8_t bLevelErfolg = 1;  // not stored
+    uint8_t bLevelErfolg = 1;  // stored in the task switch's place of the switch block
     int32_t lPartikelZahl = 0;
     int32_t lSchweifZahl = 0;
     int32_t lMarkMbl = 0;

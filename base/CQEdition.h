@@ -192,7 +192,8 @@ public:
     // Whether a dialog "Problem" in level 17 of group 2 of a started game
     // answers itself while the player's tank holds more than a tenth.
     virtual bool MitProblemDialog() const;
-    // Whether hits show the hit count as a buoy with its sound.
+    // Whether hits put up buoys with their sounds: the hit count, and the
+    // points of a body shot apart.
     virtual bool MitTrefferZahlBoje() const;
     // Whether the loss of the player's craft ends the level as not passed.
     virtual bool MitLevelEndeBeiMobilVerlust() const;

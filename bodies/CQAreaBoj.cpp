@@ -20,6 +20,7 @@ constexpr int32_t kLayer = 1000;
 constexpr int32_t kAlterLayer = 1001;  // buoys older than the newest
 constexpr int32_t kLetzteFrames = 18;  // the last frames show other colours
 constexpr double kStossMin = 16.0;     // shortest push line, pixels
+constexpr int32_t kZahlBlaseDauer = 75;  // frames
 
 struct SchriftMass {
     uint8_t groesse;
@@ -104,6 +105,21 @@ void CQAreaBoj::SetzeSchriftMasse() {
     lZeichenBreite = m->breite;
     lZeilenHoehe = m->hoehe;
     lZusatzHoehe = m->zusatz;
+}
+
+CQAreaBoj* CQAreaBoj::ZahlBlase(CQTamerixArea* area, const CQPunkt& ort, int32_t zahl) {
+    CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
+    // The registry owns the buoy; without one it would have no owner.
+    if (!reg) return nullptr;
+    auto* boje = new CQAreaBoj(area, ort, ArtBlase, kZahlBlaseDauer);
+    if (!boje->IstAktiv()) {
+        if (!reg->EntferneBoje(boje->GibId())) delete boje;
+        return nullptr;
+    }
+    CQString zeile;
+    zeile.Format(" %d ", zahl);
+    boje->SetzeZeile(0, zeile);
+    return boje;
 }
 
 bool CQAreaBoj::TrageBojEin() {

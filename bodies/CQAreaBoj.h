@@ -50,6 +50,11 @@ public:
     bool ZeichneStoss();
     bool ZeichneSprechblase();
 
+    // A speech bubble of 75 frames at ort that shows zahl as " %d " in its
+    // first line: the buoys of hit counts and points. Null without registry,
+    // or when the new buoy went at once (it is removed again).
+    static CQAreaBoj* ZahlBlase(CQTamerixArea* area, const CQPunkt& ort, int32_t zahl);
+
     // The registry entry; nothing while the registry is not built.
     bool TrageBojEin();
     bool IstEingetragen() const { return bEingetragen; }

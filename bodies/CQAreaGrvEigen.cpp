@@ -1,5 +1,6 @@
 #include "bodies/CQAreaGrvEigen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
@@ -7,8 +8,10 @@
 #include "area/CQTxGeoSys.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
 #include "base/Geometrie.h"
+#include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvForm.h"
 #include "bodies/CQAreaGrvMtrie.h"
@@ -18,6 +21,7 @@
 #include "defs/CQDefAreaGrv.h"
 #include "draw/CQFarbTab.h"
 #include "draw/CQSfmlWindow.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQMobPkL.h"
 #include "sound/CQKrachVrw.h"
@@ -29,6 +33,11 @@ constexpr int32_t kKollapsLeuchtDauer = 25;  // frames the collapsed body is hig
 constexpr uint8_t kMegaFarbe1 = 41;
 constexpr uint8_t kMegaFarbe2 = 81;
 constexpr int32_t kSchrottEintraege = 7;  // last entry of the scrap table used
+constexpr int32_t kTrefferPunkte = 10;     // per hit by a craft's projectile
+// The points buoy of a body shot apart belongs to levels 11 to 14 of group 2.
+constexpr int32_t kPunkteGruppe = 2;
+constexpr int32_t kPunkteLevelErster = 11;
+constexpr int32_t kPunkteLevelLetzter = 14;
 
 struct ArtWechsel {
     bool bUnter = false;   // below the limit, else above
@@ -36,6 +45,35 @@ struct ArtWechsel {
     int32_t lTypus = -1;   // -1: no change
     int32_t lLayer = 0;
 };
+// Points go to the player's bonus only in a numbered level with a profile.
+void BucheBonus(CQTamerixWelt* welt, int32_t punkte) {
+    if (welt && welt->GibLevelNummer() > 0 && welt->HolSpieler()) welt->HolSpieler()->AddBonus(punkte);
+}
+
+// A body shot apart by a craft: half its contracted radius, a share of its
+// mass and 50, each share cut to whole points.
+int32_t ZerstoerPunkte(const CQAreaGrv& k) {
+    const double p = std::trunc(k.GibRadiusRel() / 2.0) + std::trunc(0.0005 * k.GibMasse()) + 50.0;
+    // A huge mass would not fit the bonus.
+    return static_cast<int32_t>(std::min(std::max(p, 0.0), 1.0e9));
+}
+
+// The points, "DoppelKlick" and, in the levels that have it and where the
+// edition puts up hit buoys, the points buoy with "Diing2".
+void BelohneZerstoerung(const CQAreaGrv& k, CQTamerixWelt* welt) {
+    if (!welt) return;
+    const int32_t punkte = ZerstoerPunkte(k);
+    BucheBonus(welt, punkte);
+    CQTxKrach* krach = welt->HolKrach();
+    if (krach) krach->SpielKrach(CQString("DoppelKlick"), 1);
+    const int32_t n = welt->GibLevelNummer();
+    if (!GibEdition().MitTrefferZahlBoje() || welt->lLevelGruppe != kPunkteGruppe || n < kPunkteLevelErster ||
+        n > kPunkteLevelLetzter)
+        return;
+    if (!CQAreaBoj::ZahlBlase(k.HolArea(), k.GibPosition(), punkte)) return;
+    if (krach) krach->SpielKrach(CQString("Diing2"), 1);
+}
+
 }  // namespace
 
 // What the regeneration of one kind differs in.
@@ -391,10 +429,12 @@ void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
     const double q = k->GibFragmentGeneration() + 1.0;
     double summe = 0.0;
     bool vonFahrzeug = false;  // the last projectile found was fired by a craft
+    CQTamerixWelt* welt = area->HolWelt();
     for (uint32_t id : *treffer) {
         CQAreaKug* kug = reg->FindeKug(id);
         if (!kug) continue;
         vonFahrzeug = kug->GibUrsprungId() != 0 && reg->FindeMbl(kug->GibUrsprungId()) != nullptr;
+        if (vonFahrzeug) BucheBonus(welt, kTrefferPunkte);
         f *= kug->GibTrefferEffekt() + 1.0;
         const double a = (3.0 * kug->GibStossEnergie() + h) * 0.25 * 10.0 * q * g * f;
         if (a > 0.0) {
@@ -407,8 +447,7 @@ void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
     const double zustand = k->ZustandNachTreffer(k->GibZustandAnzeige(), summe);
     k->SetzeZustand(-zustand);
     if (zustand < kSchwelleZerstoert) {
-        CQTamerixWelt* welt = area->HolWelt();
-        if (vonFahrzeug && welt && welt->HolKrach()) welt->HolKrach()->SpielKrach(CQString("DoppelKlick"), 1);
+        if (vonFahrzeug) BelohneZerstoerung(*k, welt);
         if (reg->GibEntfernZahl() > 1 || k->GibRadiusRel() < 1.5 || k->GibFragmentGeneration() >= 1) {
             k->SetzeExodusion(true);
         } else {

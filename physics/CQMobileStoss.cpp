@@ -24,8 +24,6 @@ namespace {
 // The hit-count buoy belongs to level 15 of group 2.
 constexpr int32_t kTrefferGruppe = 2;
 constexpr int32_t kTrefferLevel = 15;
-constexpr int32_t kTrefferBoje = 100003;
-constexpr int32_t kTrefferBojeWert = 75;
 constexpr double kPiHalbe = 1.57079632679489661923;
 
 double Prozent(const CQTamerixWelt* welt) {
@@ -186,20 +184,8 @@ void CQMobile::ZeigeTrefferZahl(CQMobGeo* koerper) {
     if (welt == nullptr || welt->lLevelGruppe != kTrefferGruppe ||
         welt->GibLevelNummer() != kTrefferLevel)
         return;
-    CQTamerixArea* area = koerper->HolArea();
-    CQTamerixAreaObj* reg = area->HolAreaObj();
-    // The registry owns the buoy; without one it would have no owner.
-    if (reg == nullptr) return;
-    const CQPunkt ort = koerper->GibPosition();
-    auto* boje = new CQAreaBoj(area, ort, kTrefferBoje, kTrefferBojeWert);
-    if (!boje->IstAktiv()) {
-        if (!reg->EntferneBoje(boje->GibId())) delete boje;
-        return;
-    }
     const int32_t n = koerper->GibTrefferZahl();
-    CQString zeile;
-    zeile.Format(" %d ", n);
-    boje->SetzeInfo1(zeile);
+    if (!CQAreaBoj::ZahlBlase(koerper->HolArea(), koerper->GibPosition(), n)) return;
     if (welt->HolKrach()) {
         const char* name = n <= 4 ? "Warnung" : n <= 8 ? "Diing3" : n <= 11 ? "Diing2" : "Diing1";
         welt->HolKrach()->SpielKrach(CQString(name), 1);

@@ -68,7 +68,10 @@ void CQAfgb_ZielKreisFertig::Ausfuhren(CQMobile* besitzer) {
     CQTamerixAreaObj* reg = AfgbRegistry(besitzer);
     CQMobile* kreis = reg ? reg->FindeObjekt(ObjektName) : nullptr;
     if (!kreis) return;
-    // Only craft carry the reached flag.
+    // The finished flag is what the condition "ObjektFertig" reads; the
+    // reached flag, which only craft carry, is what the completion codes of
+    // the target circles read.
+    kreis->SetzeFertig(true);
     if (kreis->GibArt() == CQMobGeo::ArtMbl) static_cast<CQAreaMbl*>(kreis)->SetzeErreicht(true);
     CQTamerixWelt* welt = besitzer->HolWelt();
     if (CQTxKrach* krach = welt ? welt->HolKrach() : nullptr) {

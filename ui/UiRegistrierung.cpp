@@ -9,6 +9,7 @@ void RegistriereUiKlassen() {
     RegistriereKlasse<CQInfo>("CQInfo");
     // Level dialog elements
     RegistriereKlasse<CQDialogVerw>("CQDialogVerw");
+    RegistriereKlasse<CQDialog>("CQDialog");
     RegistriereKlasse<CQDialogFenster>("CQDialogFenster");
     RegistriereKlasse<CQDialogWenn>("CQDialogWenn");
     RegistriereKlasse<CQDialogHinweis>("CQDialogHinweis");

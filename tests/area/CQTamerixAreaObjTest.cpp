@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "area/CQAuswahl.h"
@@ -18,6 +19,7 @@
 #include "bodies/CQAreaKug.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
+#include "physics/CQLandung.h"
 #include "physics/CQMark.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
@@ -114,6 +116,41 @@ TEST_F(Registratur, EntfernterKoerperGibtGelandeteFahrzeugeFrei) {
     reg->LeereGrv();
     EXPECT_EQ(c->GibGelandetAuf(), 0);
 }
+
+// A landed craft that goes leaves its body's landing list, whether it is
+// removed by id or by the housekeeping: no save holds the id of a craft
+// that is gone. The craft landed beside it stays on the list.
+struct AbgangFall {
+    const char* name;
+    bool aufraeumen;  // gone and taken by the housekeeping, else removed by id
+};
+class RegistraturAbgang : public Registratur, public ::testing::WithParamInterface<AbgangFall> {};
+
+TEST_P(RegistraturAbgang, GelandetesFahrzeugVerlaesstDieLandeListe) {
+    CQAreaGrv* erde = Planet("PLANET.ERDE");
+    CQAreaMbl* weg = Mobil();
+    CQAreaMbl* bleibt = Mobil();
+    ASSERT_TRUE(erde->Landung(weg, false));
+    ASSERT_TRUE(erde->Landung(bleibt, false));
+    const uint32_t id = weg->GibId();
+    if (GetParam().aufraeumen) {
+        weg->SetzeExodus(true);
+        reg->Aufraeumen(false, false);
+        EXPECT_EQ(reg->FindeMbl(id), nullptr);
+    } else {
+        EXPECT_TRUE(reg->EntferneMbl(id));
+    }
+    ASSERT_NE(erde->GibLandung(), nullptr);
+    ASSERT_NE(erde->GibLandung()->GibListe(), nullptr);
+    EXPECT_EQ(*erde->GibLandung()->GibListe(), std::vector<uint32_t>{bleibt->GibId()});
+    EXPECT_EQ(bleibt->GibGelandetAuf(), static_cast<int32_t>(erde->GibId()));
+    // The body's stored landing list: count 1, the id of the craft left.
+    const Bytes record = RecordVon(*erde->GibLandung());
+    EXPECT_EQ(record, Folge({Ganz(1), Ganz(static_cast<int32_t>(bleibt->GibId()))}));
+}
+INSTANTIATE_TEST_SUITE_P(Wege, RegistraturAbgang,
+                         ::testing::Values(AbgangFall{"NachId", false}, AbgangFall{"Aufraeumen", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Registratur, KoerperVorFahrzeugBeiGleicherId) {
     // Objects without area carry id 0.
@@ -276,6 +313,32 @@ TEST(RegistraturRecord, KopfUndLeereTeileByteGenau) {
     EXPECT_EQ(geladen.HolMarks(), nullptr);
     EXPECT_EQ(geladen.HolDefAreaGrv(), nullptr);  // no catalogues without owner
 }
+
+// The level-success flag is the task switch of the stored switch block: a
+// wait that failed before a save still counts after the load.
+class RegistraturErfolg : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RegistraturErfolg, LevelErfolgSteht) {
+    CQTamerixAreaObj reg;
+    EXPECT_TRUE(reg.IstLevelErfolg());
+    reg.UndLevelErfolg(GetParam());
+    const Bytes record = RecordVon(reg);
+    // Mouse object (4 bytes), active switch (1), switches 1 ... 4, then 5.
+    ASSERT_GT(record.size(), 9u);
+    EXPECT_EQ(record[9], GetParam() ? 1 : 0);
+
+    CQTamerixAreaObj geladen;
+    CQSpeicherIStream is(record);
+    geladen.Laden(is);
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(geladen.IstLevelErfolg(), GetParam());
+    EXPECT_EQ(geladen.GibSchalter(CQTamerixAreaObj::SchAufgabe), GetParam());
+    // A success folded in later does not bring it back.
+    geladen.UndLevelErfolg(true);
+    EXPECT_EQ(geladen.IstLevelErfolg(), GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Wartende, RegistraturErfolg, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Erfolg" : "Fehlschlag"); });
 
 // The lists are stored from the last entry to the first and come back in
 // the order they had: the phases walk them as before the save.

@@ -140,7 +140,7 @@ const std::set<std::string> kBisherRegistriert = {
     "CQAfgb_AnweisungAnMbl_Setz_Ton", "CQAfgb_AnweisungAnMbl_Setz_Info", "CQAfgb_ObjekteStoppenAuf",
     "CQAfgb_ObjekteTeleport", "CQAfgb_MarkObjekt", "CQAfgb_Bonus", "CQAfgb_Malus",
     "CQMobGeo", "CQMobPkL", "CQMobile", "CQLandung",
-    "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
+    "CQLevelDialog", "CQLevelDialogs", "CQDialogVerw", "CQDialog", "CQDialogFenster", "CQDialogWenn", "CQDialogHinweis",
     "CQDialogFrage", "CQDialogSchalter", "CQDialogLernen", "CQDialogOk",
     "CQGrvFlugbahn", "CQPeilMessung", "CQPeilMess",
     "CQAfgb_SpielNote", "CQAfgb_SpielNoten", "CQAfgb_SpielNotenAdd", "CQAfgb_SpielNotenWieder",
@@ -195,6 +195,18 @@ TEST_F(KlassenFabrik, RegistriertGenauDieBisherGebautenKlassen) {
         EXPECT_TRUE(tabelle.count(name));
         EXPECT_FALSE(kNichtPersistent.count(name));
     }
+}
+
+// Every persistent name of the table creates its object: a save may name
+// any of them.
+TEST_F(KlassenFabrik, JederPersistenteNameDerTabelleIstRegistriert) {
+    std::set<std::string> erwartet;
+    for (const auto& gruppe : kAlleKlassen)
+        for (const std::string& name : gruppe.second)
+            if (!kNichtPersistent.count(name)) erwartet.insert(name);
+    const std::vector<std::string> registriert = GibRegistrierteKlassen();
+    EXPECT_EQ(std::set<std::string>(registriert.begin(), registriert.end()), erwartet);
+    EXPECT_EQ(registriert.size(), 253u - kNichtPersistent.size());
 }
 
 TEST_F(KlassenFabrik, ErzeugtObjektMitSeinemKlassenNamen) {

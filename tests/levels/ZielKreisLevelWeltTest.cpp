@@ -78,6 +78,52 @@ std::vector<uint8_t> ZielLevel(bool crlf) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+// A level without completion codes: a watcher circle's list waits until the
+// target circle is finished (the condition "ObjektFertig") and then ends the
+// level.
+std::vector<uint8_t> WaechterLevel() {
+    const std::vector<std::string> zeilen = {
+        "[LEVEL]",
+        "LEVELSPIELFELD= AREA",
+        "STARTPAUSE= 0",
+        "LEVELSPIELZEIT= 22500",
+        "LEVELGRUPPE= 1",
+        "LEVELNUMMER= 1",
+        "LEVELWEITER= SELBER",
+        "[]",
+        "[SPIELFELD]",
+        "DEFINITIONSFELD4PROZENTE= 1280, 1024",
+        "DEFINITIONSFELDNULLPUNKT= MITTE",
+        "SPIELFELD= 1280.0, 1024.0",
+        "ORGAZGMITTELPK= MITTE",
+        "UBSFENAKTIV= AUS",
+        "RANDART= 1",
+        "MAUS= AUS",
+        "RADAR= AUS",
+        "AREAMOBIL= EIN",
+        "AREAMOBILTYP= AREAMOBIL",
+        "AREAMOBILSTARTPK= LI",
+        "GRAVITATION= AUS",
+        "MATERIE= AUS",
+        "[]",
+        "[OBJEKTE]",
+        "MOBIL.ZIELKREIS300= 0, __ZIEL.1__, %0, <0, %24, %0, 0.0, EIN",
+        "AUFGABE.WARTENAUFINNERHALB= __ZIEL.1__, AreaMobil, 0",
+        "AUFGABE.ZIELKREIS= __ZIEL.1__, __ZIEL.1__, FERTIG",
+        "MOBIL.ZIELKREIS30= 0, Waechter, %0, <0, %-30, %30, 0.0, EIN",
+        "AUFGABE.MARKE= Waechter, Warte",
+        "AUFGABE.GEHZUWENN= Waechter, Ende, AFGB_SB_OBJEKTFERTIG, =, 1, __ZIEL.1__",
+        "AUFGABE.WARTEN= Waechter, 1",
+        "AUFGABE.GEHZU= Waechter, Warte",
+        "AUFGABE.MARKE= Waechter, Ende",
+        "AUFGABE.LEVELFERTIG= Waechter, 1",
+        "[]",
+    };
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\n";
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
 class ZielKreisLevelWelt : public FeldWeltTest, public ::testing::WithParamInterface<bool> {
 protected:
     // Steps the world until the test holds or n steps ran; true when it held.
@@ -135,5 +181,35 @@ INSTANTIATE_TEST_SUITE_P(Zeilenende, ZielKreisLevelWelt, ::testing::Values(false
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "CrLf" : "Lf");
                          });
+
+// The finished target circle ends the level that waits for it.
+class WaechterLevelWelt : public ZielKreisLevelWelt {};
+
+TEST_F(WaechterLevelWelt, FertigerZielKreisBeendetDasLevel) {
+    KopiereFahrzeugDatei();
+    std::filesystem::create_directories("Lvl");
+    SchreibeDatei("Lvl/Waechter.lvx", WaechterLevel());
+    welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(), CQString("#1"));
+    welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    welt->SetzStartName("Waechter");
+    welt->bLevelStart = true;
+    ASSERT_EQ(welt->StarteLevel(), 0);
+    CQTamerixAreaObj* o = Registry();
+    CQAreaMbl* a1 = o->HolAreaMobil();
+    ASSERT_NE(a1, nullptr);
+    CQMobile* ziel = o->FindeObjekt(CQString("__ZIEL.1__"));
+    ASSERT_NE(ziel, nullptr);
+    ASSERT_NE(o->FindeObjekt(CQString("Waechter")), nullptr);
+    CQLevelFertig* fertig = welt->HolSpielFeld()->HolLevelFertig();
+
+    EXPECT_FALSE(SchritteBis(10, [&] { return fertig->IstBeendet(); }));
+    EXPECT_FALSE(ziel->IstFertig());
+
+    a1->SetzePosition(ziel->GibPosition());
+    EXPECT_TRUE(SchritteBis(30, [&] { return fertig->IstBeendet(); }));
+    EXPECT_TRUE(ziel->IstFertig());
+    EXPECT_TRUE(static_cast<CQAreaMbl*>(ziel)->IstErreicht());
+    EXPECT_TRUE(fertig->IstErfolg());
+}
 
 }  // namespace

@@ -223,7 +223,9 @@ TEST_P(TrefferZahl, BojeUndKlangNachZahl) {
     EXPECT_EQ(bojen[0]->GibPosition().X(), 300.0);
     CQString text;
     text.Format(" %d ", GetParam().treffer);
-    EXPECT_EQ(bojen[0]->GibInfo1(), text);
+    // The first line of the bubble, so that it shows.
+    EXPECT_EQ(bojen[0]->GibZeile(0), text);
+    EXPECT_EQ(bojen[0]->GibZeilenZahl(), 1);
 }
 INSTANTIATE_TEST_SUITE_P(Zahlen, TrefferZahl,
                          ::testing::Values(TrefferZahlFall{4, "Warnung"}, TrefferZahlFall{5, "Diing3"},
