@@ -54,7 +54,8 @@ protected:
     // show the colour.
     int32_t KreisPunkte(const sf::Image& bild, uint8_t farbe) const {
         const CQAreaMbl* m = Spieler();
-        const double r = static_cast<double>(static_cast<int32_t>(1.35 * m->GibRadius() * fahrer->Area()->GibMassstab()));
+        const double zoom = fahrer->Area()->GibMassstab();
+        const double r = static_cast<double>(static_cast<int32_t>(1.35 * m->GibRadius() * zoom));
         const CQPunkt& p = m->GibBildPunkt();
         int32_t n = 0;
         for (int32_t i = 0; i < kKreisProben; ++i) {
@@ -95,7 +96,7 @@ TEST_F(KinderVorausschau, K27KreisUndBeschrifteteVorschau) {
     ASSERT_TRUE(liste->IstUeberwacht(Spieler()->GibId()));
     ASSERT_EQ(Spieler()->GibGeoSpur()->GibWohin()->GibAnzahl(), 25);
 
-    // Held still: the pictures differ only by what the keys change.
+    // Held still: the pictures differ only by the list.
     fahrer->Welt()->SetzPause(true);
     ASSERT_TRUE(Frames(2));
     const sf::Image an = fahrer->Foto();
