@@ -170,7 +170,9 @@ bool CQTxGeoSpr::ZeichneSpur(const CQMobile* bezug, const CQPunkt& bezugsPositio
     const CQTamerixAreaObj* obj = area ? area->HolAreaObj() : nullptr;
     const CQGrvFlugbahn* flugbahn = obj ? obj->FindeGrvFlugbahn() : nullptr;
     const CQMark* mark = pBesitzer->GibMark();
-    if (flugbahn && flugbahn->IstAktiv()) {
+    // With a look-ahead list, on or off, the relative forecast follows the
+    // predicted paths, not the trail's circle.
+    if (flugbahn) {
         if (!pWohinRelativ) {
             if (!mark) return false;
             ErneuereWohinDepot();
@@ -229,9 +231,19 @@ bool CQTxGeoSpr::SammleNachbarPunkte() {
     const CQPunkt& p = pBesitzer->GibPosition();
     bool etwas = false;
     const CQGrvFlugbahn* flugbahn = obj ? obj->FindeGrvFlugbahn() : nullptr;
-    // An active look-ahead gathers the attracting bodies itself: it adds no
-    // neighbour of its own.
-    if (!(flugbahn && flugbahn->IstAktiv()) && nahe && obj) {
+    if (flugbahn && flugbahn->IstAktiv()) {
+        // The attracting bodies of every watched path stand in for the
+        // nearest ones.
+        for (const CQFlgbahn* eintrag : flugbahn->GibEintraege()) {
+            if (eintrag->lObjektId == 0) continue;
+            for (uint32_t id : eintrag->pZiele) {
+                const CQMobile* m = id != 0 ? obj->FindeMblOderGrv(id) : nullptr;
+                if (!m) continue;
+                pNachbarn->AddKopieAnfang(m->GibPosition());
+                etwas = true;
+            }
+        }
+    } else if (nahe && obj) {
         struct Platz { uint32_t id; int32_t art; };
         const Platz plaetze[] = {{nahe->lNaechsterAsteroid, CQNaheObjekte::ArtAsteroid},
                                  {nahe->lNaechsterPlanet, CQNaheObjekte::ArtPlanet},

@@ -87,11 +87,11 @@ public:
     uint8_t GibFarbeA() const { return cFarbeA; }
     uint8_t GibFarbeB() const { return cFarbeB; }
 
-    // Walks two traces of the same, non-zero length in step until the
-    // distance between their points stops falling, and gives that closest
-    // pair (the last pair when it falls to the end) and their midpoint. True
-    // when the pair lies within the first 25 points and before the end;
-    // false without a write for traces of unequal or no length.
+    // Walks two traces of the same, non-zero length in step and gives the
+    // first pair no nearer than the pair before it, with their midpoint:
+    // true when that pair is one of the first 24. A distance falling to the
+    // end gives the last pair and false. The outputs start at the zero
+    // point, which traces of unequal or no length keep.
     static bool NaechsteAnnaeherung(const CQTxPkListe& spur1, const CQTxPkListe& spur2,
                                     CQPunkt& mitte, CQPunkt& punkt1, CQPunkt& punkt2);
 

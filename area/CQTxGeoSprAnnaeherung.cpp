@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <limits>
 
 #include "area/CQTxGeoSpr.h"
 
@@ -9,19 +10,26 @@ constexpr std::size_t kAnnaeherungPunkte = 25;
 
 bool CQTxGeoSpr::NaechsteAnnaeherung(const CQTxPkListe& spur1, const CQTxPkListe& spur2,
                                      CQPunkt& mitte, CQPunkt& punkt1, CQPunkt& punkt2) {
+    mitte.Null();
+    punkt1.Null();
+    punkt2.Null();
     const CQPunktFolge* a = spur1.pListe;
     const CQPunktFolge* b = spur2.pListe;
     if (!a || !b || a->empty() || a->size() != b->size()) return false;
-    std::size_t i = 0;
-    double abstand = (*a)[0]->Abstand(*(*b)[0]);
-    while (i + 1 < a->size()) {
-        const double naechster = (*a)[i + 1]->Abstand(*(*b)[i + 1]);
-        if (!(naechster < abstand)) break;
-        abstand = naechster;
-        ++i;
+    const auto gib = [&](std::size_t k) {
+        punkt1.Setze(*(*a)[k]);
+        punkt2.Setze(*(*b)[k]);
+        mitte.Setze(0.5 * (punkt1.x + punkt2.x), 0.5 * (punkt1.y + punkt2.y));
+    };
+    double vorher = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < a->size(); ++k) {
+        const double abstand = (*a)[k]->Abstand(*(*b)[k]);
+        if (!(abstand < vorher)) {
+            gib(k);
+            return k + 1 < kAnnaeherungPunkte;
+        }
+        vorher = abstand;
     }
-    punkt1.Setze(*(*a)[i]);
-    punkt2.Setze(*(*b)[i]);
-    mitte.Setze(0.5 * (punkt1.x + punkt2.x), 0.5 * (punkt1.y + punkt2.y));
-    return i + 1 < a->size() && i < kAnnaeherungPunkte;
+    gib(a->size() - 1);
+    return false;
 }

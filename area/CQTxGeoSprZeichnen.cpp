@@ -80,6 +80,9 @@ void CQTxGeoSpr::ZeichneGravRinge(const CQTamerixSpielFeld* feld) const {
     const bool info = mark && (mark->IstInfoKurz() || mark->IstInfoLang());
     const double s = feld->GibMassstab();
     const CQPunkt& bild = pBesitzer->GibBildPunkt();
+    // A screenshot takes the labels in its own text code.
+    const CQTamerixWelt* welt = feld->HolWelt();
+    const uint8_t textCode = welt && welt->bBildschuss ? 2 : 53;
     int32_t vorher = 0;
     int32_t letzteBeschriftung = 0;
     CQString text;
@@ -97,7 +100,7 @@ void CQTxGeoSpr::ZeichneGravRinge(const CQTamerixSpielFeld* feld) const {
                 letzteBeschriftung = i;
                 text.Format(" <%s> ", area->VgText(ring.dGeschw, 3).CStr());
                 const CQPunkt ort(bild.x, bild.y + q + 7.0);
-                z->Text(z->PixelFlag(), 200, 110, 0, text, "MM", ort, 9, 255, 53);
+                z->Text(z->PixelFlag(), 200, 110, 0, text, "MM", ort, 9, 255, textCode);
             }
         }
         vorher = q;

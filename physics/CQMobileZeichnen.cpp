@@ -16,6 +16,7 @@
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "physics/CQMobile.h"
 #include "physics/CQSpielPhysik.h"
@@ -122,7 +123,6 @@ bool CQMobile::Zeichne(bool pause) {
     return ergebnis;
 }
 
-// The look-ahead's circle is missing: the area keeps no look-ahead.
 void CQMobile::ZeichneMarkierung() {
     const double zoom = pArea ? pArea->GibMassstab() : 1.0;
     const double b = dRadiusRel * zoom;
@@ -138,6 +138,8 @@ void CQMobile::ZeichneMarkierung() {
     const CQTamerixAreaObj* registry = pArea ? pArea->HolAreaObj() : nullptr;
     const CQAuswahl* auswahl = registry ? registry->HolAuswahl() : nullptr;
     if (auswahl && auswahl->IstAktiv() && auswahl->Enthaelt(lId)) kreis(1.3 * r, 41, 3, 2);
+    if (const CQGrvFlugbahn* flugbahn = registry ? registry->FindeGrvFlugbahn() : nullptr)
+        kreis(1.35 * r, flugbahn->IstAktiv() ? 227 : 45, 3, 3);
     if (lKollisionsGefahr > 0) kreis(2.0 * r, 217, 3, 2);
     if (b < kKontraktion * r) {
         if (lArt == ArtGrv) kreis(r, 249, 3, 1);
@@ -148,27 +150,37 @@ void CQMobile::ZeichneMarkierung() {
     }
 }
 
-// The look-ahead keeps no predicted points, so forecasts are drawn as
-// without it.
 void CQMobile::ZeichneWohin(bool spieler, bool relativ, int32_t vgKlasse) {
     CQTxGeoSpr* spur = teile.pGeoSpur;
     if (!spur || IstFeldAktiv() || !pArea) return;
+    const CQMark* mark = teile.pMark;
+    const bool beschriftet = mark && (mark->IstInfoKurz() || mark->IstInfoLang());
+    const bool frameText = mark && mark->IstInfoLang();
+    const CQTamerixAreaObj* registry = pArea->HolAreaObj();
+    if (const CQGrvFlugbahn* flugbahn = registry ? registry->FindeGrvFlugbahn() : nullptr) {
+        // The predicted paths, labelled with the list's switch and this
+        // body's collision danger.
+        if (relativ && registry->HolZentrum() == this) return;
+        CQTxPkDepot* depot = relativ ? spur->GibWohinRelativ() : spur->GibWohin();
+        if (!spur->GibBesitzer() || !depot || depot->GibAnzahl() == 0) return;
+        ZeichneVorschauBeschriftet(depot, spieler, pArea, dRadiusBild, beschriftet, frameText, flugbahn->IstAktiv(),
+                                   vgKlasse, lKollisionsGefahr);
+        return;
+    }
     if (!relativ) {
         CQTxPkDepot* wohin = spur->GibWohin();
-        if (!teile.pMark || !wohin) return;
+        if (!mark || !wohin) return;
         if (GibEdition().MitTechnikAnzeigen()) {
             if (wohin->GibAnzahl() > 0)
-                wohin->ZeichneMitMarken(spieler, pArea, dRadius, static_cast<uint32_t>(teile.pMark->lZeitWert), 1,
+                wohin->ZeichneMitMarken(spieler, pArea, dRadius, static_cast<uint32_t>(mark->lZeitWert), 1,
                                         vgKlasse);
         } else {
             wohin->ZeichneVorschau(spieler, pArea, vgKlasse);
         }
         return;
     }
-    const CQMark* mark = teile.pMark;
-    const bool beschriftet = mark && (mark->IstInfoKurz() || mark->IstInfoLang());
-    ZeichneVorschauBeschriftet(spur->GibWohinRelativ(), spieler, pArea, dRadius, beschriftet,
-                               mark && mark->IstInfoLang(), false, vgKlasse, lKollisionsGefahr);
+    ZeichneVorschauBeschriftet(spur->GibWohinRelativ(), spieler, pArea, dRadius, beschriftet, frameText, false,
+                               vgKlasse, 0);
 }
 
 // The neighbour outline: the extra points of the neighbour depot, which
@@ -330,6 +342,10 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
     const double r1 = Zufall(welt);
     int32_t k = static_cast<int32_t>(std::floor(2.0 * r1 / 100.0 - 1.0)) +
                 static_cast<int32_t>(std::floor(r2 * stufen / 100.0 + stufen));
+    // Several megagravs flash at once: they share the segments.
+    const CQTamerixAreaObj* registry = pArea->HolAreaObj();
+    const int32_t megas = registry ? registry->GibMegaZahl() : 0;
+    if (megas >= 2) k /= megas;
     int32_t p = kBlitzPartikel;
     const double last = pArea->GibLastFaktor();
     if (last < 1.0) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
 #include "base/CQKlassenFabrik.h"
 #include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
+#include "physics/CQNaheObjekte.h"
 #include "physics/CQSpielPhysik.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/FallName.h"
 #include "tests/common/KoppelFeld.h"
 #include "tests/common/SpeicherStream.h"
+#include "tests/common/ZeichenAuftraege.h"
 #include "tests/common/ZaehlNeu.h"
 
 namespace {
@@ -200,6 +205,102 @@ TEST_F(Spuren, VorausschauOhneSpurDesBezugsGibtLeereRelativeVorschau) {
     EXPECT_FALSE(spur->SammleNachbarPunkte());
 }
 
+namespace {
+
+// How the area keeps its gravity look-ahead.
+enum class Vorausschau { Keine, Aus, An };
+
+struct RelativFall {
+    const char* name;
+    Vorausschau vorausschau;
+    CQPunkt punkt3;  // the relative forecast's point 3
+};
+class RelativeVorschau : public Spuren, public ::testing::WithParamInterface<RelativFall> {};
+
+}  // namespace
+
+// The body's forecast runs along +x, the reference body's along +y: with a
+// look-ahead list the relative forecast is their difference point for
+// point, on or off; without one the straight forecast of the relative
+// velocity, here 0, keeps the body at its place.
+TEST_P(RelativeVorschau, DieVorausschauListeEntscheidet) {
+    const RelativFall& f = GetParam();
+    ProbeMbl* m = Markiert(5000.0, 5000.0);
+    ProbeMbl* bezug = Markiert(6000.0, 5000.0);
+    if (f.vorausschau != Vorausschau::Keine) reg->GibGrvFlugbahn()->SetzeAktiv(f.vorausschau == Vorausschau::An);
+    CQTxPkDepot* eigene = m->GibGeoSpur()->GibWohin();
+    CQTxPkDepot* andere = bezug->GibGeoSpur()->GibWohin();
+    eigene->Leeren();
+    andere->Leeren();
+    for (int32_t k = 0; k < 25; ++k) {
+        CQPunkt a(5000.0 + 10.0 * k, 5000.0);
+        CQPunkt b(6000.0, 5000.0 + 10.0 * k);
+        a.SetzeNr(k);
+        b.SetzeNr(k);
+        eigene->AddKopieEnde(a);
+        andere->AddKopieEnde(b);
+    }
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    ASSERT_TRUE(spur->ZeichneSpur(bezug, bezug->GibPosition()));
+    ASSERT_EQ(spur->GibWohinRelativ()->GibAnzahl(), 25);
+    EXPECT_DOUBLE_EQ(spur->GibWohinRelativ()->HolPunkt(3).X(), f.punkt3.X());
+    EXPECT_DOUBLE_EQ(spur->GibWohinRelativ()->HolPunkt(3).Y(), f.punkt3.Y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spuren, RelativeVorschau,
+                         ::testing::Values(RelativFall{"OhneListe", Vorausschau::Keine, CQPunkt(5000.0, 5000.0)},
+                                           RelativFall{"ListeAus", Vorausschau::Aus, CQPunkt(5030.0, 4970.0)},
+                                           RelativFall{"ListeAn", Vorausschau::An, CQPunkt(5030.0, 4970.0)}),
+                         [](const auto& info) { return FallName(info.param.name); });
+
+namespace {
+
+struct NachbarFall {
+    const char* name;
+    Vorausschau vorausschau;
+    bool eintragMitId;         // the look-ahead entry names a watched body
+    bool gefunden;
+    std::vector<int32_t> orte;  // x of the neighbour points, front first
+};
+class NachbarPunkte : public Spuren, public ::testing::WithParamInterface<NachbarFall> {};
+
+}  // namespace
+
+// The craft at x 5000 has the asteroid at x 3000 as its nearest one; the
+// look-ahead entry's attracting bodies lie at x 1000 and 2000, behind an
+// id 0 and an id that no body has.
+TEST_P(NachbarPunkte, VorausschauZieleOderNaechsteNachbarn) {
+    const NachbarFall& f = GetParam();
+    ProbeMbl* m = Markiert(5000.0, 5000.0);
+    CQAreaGrv* z1 = Asteroid(1000.0, 5000.0);
+    CQAreaGrv* z2 = Asteroid(2000.0, 5000.0);
+    CQAreaGrv* naechster = Asteroid(3000.0, 5000.0);
+    m->ErzeugeNaheObjekte()->SetzeNaechstes(CQNaheObjekte::ArtAsteroid, naechster->GibId(), 0.0, 2000.0, false,
+                                            false);
+    if (f.vorausschau != Vorausschau::Keine) {
+        CQGrvFlugbahn* liste = reg->GibGrvFlugbahn();
+        liste->SetzeAktiv(f.vorausschau == Vorausschau::An);
+        auto* eintrag = new CQFlgbahn;
+        eintrag->lObjektId = f.eintragMitId ? m->GibId() : 0;
+        eintrag->pZiele = {z1->GibId(), 0, 999999, z2->GibId()};
+        liste->HaengeAn(eintrag);
+    }
+    CQTxGeoSpr* spur = m->GibGeoSpur();
+    EXPECT_EQ(spur->SammleNachbarPunkte(), f.gefunden);
+    std::vector<int32_t> orte;
+    for (int32_t i = 0; i < spur->GibNachbarn()->GibAnzahl(); ++i)
+        orte.push_back(static_cast<int32_t>(spur->GibNachbarn()->HolPunkt(i).X()));
+    EXPECT_EQ(orte, f.orte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spuren, NachbarPunkte,
+    ::testing::Values(NachbarFall{"OhneListe", Vorausschau::Keine, true, true, {5000, 3000}},
+                      NachbarFall{"ListeAus", Vorausschau::Aus, true, true, {5000, 3000}},
+                      NachbarFall{"ListeAn", Vorausschau::An, true, true, {5000, 2000, 1000}},
+                      NachbarFall{"ListeAnEintragOhneId", Vorausschau::An, false, false, {}}),
+    [](const auto& info) { return FallName(info.param.name); });
+
 TEST_F(Spuren, LeichterKoerperBehaeltSeineRinge) {
     CQAreaGrv* g = MitRingen(0.0009);
     g->GibGeoSpur()->BerechneGravRinge();
@@ -266,3 +367,43 @@ TEST_F(Spuren, RecordUndLaden) {
     EXPECT_EQ(wieder.GibWohin()->GibAnzahl(), spur->GibWohin()->GibAnzahl());
     EXPECT_EQ(wieder.GibFarbeA(), spur->GibFarbeA());
 }
+
+// ------------------------------------------------------------ speed ring labels
+
+namespace {
+
+// A world on a headless window in kept mode; a body whose rings reach
+// 0.02 c, with its short info on.
+class RingTexte : public FeldWeltTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        FeldWeltTest::SetUp();
+        BaueWelt(1000, 750, 1.0, CQPunkt(10000.0, 7500.0));
+        OhneRelativitaet(*area);
+    }
+};
+
+}  // namespace
+
+// A screenshot request gives the labels their picture code.
+TEST_P(RingTexte, CodeNachBildschuss) {
+    const double c = area->GibC();
+    const double radius = 10.0;
+    const double k = 0.02 * c * 0.02 * c * 1.025 * radius;
+    auto* g = new CQAreaGrv(area.get(), CQString("ASTEROID.FELS"), radius, 1.0);
+    g->SetzeRadius(radius);
+    g->SetzeMassen(k / area->HolSpielPhysik()->dG, k / area->HolSpielPhysik()->dG);
+    g->SetzePositionUndBild(CQPunkt(500.0, 375.0));
+    g->ErzeugeMark()->SetzeInfoKurz(true);
+    CQTxGeoSpr* spur = g->ErzeugeGeoSpur();
+    spur->BerechneGravRinge();
+    welt->bBildschuss = GetParam();
+    welt->GibZeichnen()->RuckSetzen();
+    spur->ZeichneGravRinge(area.get());
+    const std::vector<ZeichenAuftrag> texte = TextAuftraege(*welt->GibZeichnen(), 200, 110);
+    ASSERT_FALSE(texte.empty());
+    for (const ZeichenAuftrag& t : texte) EXPECT_EQ(t.objekt->FuellFarbe, GetParam() ? 2 : 53) << t.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Spuren, RingTexte, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Bildschuss" : "Ohne"); });

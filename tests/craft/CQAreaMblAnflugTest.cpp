@@ -324,7 +324,8 @@ TEST_F(KollisionsKursTest, MitteUeberAbstandWirdAussen) {
 }
 
 // The closest approach of the forecasts moves the danger point to the
-// midpoint, but only when it comes within the first 25 forecast points.
+// midpoint of the first pair no nearer than the one before, but only when
+// that pair is one of the first 24 forecast points.
 class KollisionsAnnaeherung : public KollisionsKursFeld,
                               public ::testing::WithParamInterface<int32_t> {};
 
@@ -344,10 +345,11 @@ TEST_P(KollisionsAnnaeherung, GefahrenPunkt) {
     for (int32_t i = 0; i < 40; ++i) wohin->AddKopieEnde(CQPunkt(700.0 + 10.0 * (i - n), 510.0));
     KollisionsWerte w = Werte(&k, 1000.0, 60.0, 40.0);
     eigen->PruefeKollisionsKurs(mbl, &k, w);
-    if (n < 25) {
-        EXPECT_DOUBLE_EQ(w.ptGefahr.x, 700.0);
+    if (n + 2 < 25) {
+        // the pair after the nearest: (710, 510) and (700, 520)
+        EXPECT_DOUBLE_EQ(w.ptGefahr.x, 705.0);
         EXPECT_DOUBLE_EQ(w.ptGefahr.y, 515.0);
-        EXPECT_DOUBLE_EQ(w.dAbstand, mbl->GibPosition().Abstand(CQPunkt(700.0, 515.0)));
+        EXPECT_DOUBLE_EQ(w.dAbstand, mbl->GibPosition().Abstand(CQPunkt(705.0, 515.0)));
     } else {
         EXPECT_EQ(w.ptGefahr.x, 700.0);
         EXPECT_EQ(w.ptGefahr.y, 520.0);
@@ -368,14 +370,15 @@ TEST_F(KollisionsKursTest, VorschauDesKoerpers) {
         eigene->AddKopieEnde(CQPunkt(600.0 + 10.0 * i, 500.0));
         andere->AddKopieEnde(CQPunkt(700.0, 420.0 + 10.0 * i));
     }
-    KollisionsWerte w = Werte(k, 1000.0, 60.0, 40.0);
+    // an inner radius of 50: the pair given, 20 apart, counts within its half
+    KollisionsWerte w = Werte(k, 1000.0, 60.0, 50.0);
     eigen->PruefeKollisionsKurs(mbl, k, w);
-    // nearest at step 9: (690, 500) and (700, 510)
-    EXPECT_DOUBLE_EQ(w.ptGefahr.x, 695.0);
-    EXPECT_DOUBLE_EQ(w.ptGefahr.y, 505.0);
+    // nearest at step 9; given is step 10: (700, 500) and (700, 520)
+    EXPECT_DOUBLE_EQ(w.ptGefahr.x, 700.0);
+    EXPECT_DOUBLE_EQ(w.ptGefahr.y, 510.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Punkte, KollisionsAnnaeherung, ::testing::Values(0, 24, 25, 30),
+INSTANTIATE_TEST_SUITE_P(Punkte, KollisionsAnnaeherung, ::testing::Values(0, 22, 23, 24, 25, 30),
                          [](const auto& info) { return FallName("Index", info.param); });
 
 // ------------------------------------------------------------ closest approach
@@ -384,7 +387,8 @@ struct AnnaeherungFall {
     const char* name;
     std::vector<double> abstaende;  // distance of the pair at each step
     bool gefunden;
-    double naechster;               // distance of the pair given
+    int32_t paar;                   // index of the pair given
+    double abstand;                 // its distance
 };
 
 class NaechsteAnnaeherung : public ::testing::TestWithParam<AnnaeherungFall> {};
@@ -403,34 +407,48 @@ TEST_P(NaechsteAnnaeherung, SchrittFuerSchritt) {
     CQPunkt p1;
     CQPunkt p2;
     EXPECT_EQ(CQTxGeoSpr::NaechsteAnnaeherung(a, b, mitte, p1, p2), f.gefunden);
-    EXPECT_EQ(p2.y - p1.y, f.naechster);
-    EXPECT_EQ(mitte.y, 0.5 * f.naechster);
+    EXPECT_EQ(p1.x, 3.0 * f.paar);
+    EXPECT_EQ(p2.x, 3.0 * f.paar);
+    EXPECT_EQ(p2.y - p1.y, f.abstand);
+    EXPECT_EQ(mitte.y, 0.5 * f.abstand);
     EXPECT_EQ(mitte.x, p1.x);
 }
 
+// Distances 1 + |i - tiefster| for i = 0 .. n - 1.
 std::vector<double> Abstaende(int32_t n, int32_t tiefster) {
     std::vector<double> d;
     for (int32_t i = 0; i < n; ++i) d.push_back(1.0 + std::abs(i - tiefster));
     return d;
 }
 
+// The pair given is the one after the nearest; true only while it is one of
+// the first 24 pairs.
 INSTANTIATE_TEST_SUITE_P(
     Spuren, NaechsteAnnaeherung,
-    ::testing::Values(AnnaeherungFall{"AmAnfang", Abstaende(30, 0), true, 1.0},
-                      AnnaeherungFall{"Bei24", Abstaende(30, 24), true, 1.0},
-                      AnnaeherungFall{"Bei25", Abstaende(30, 25), false, 1.0},
-                      AnnaeherungFall{"FaelltBisZumEnde", Abstaende(10, 9), false, 1.0},
-                      AnnaeherungFall{"Gleichstand", {5.0, 4.0, 4.0, 3.0}, true, 4.0}),
+    ::testing::Values(AnnaeherungFall{"AmAnfang", Abstaende(30, 0), true, 1, 2.0},
+                      AnnaeherungFall{"FaelltBis9WaechstBei10", Abstaende(25, 9), true, 10, 2.0},
+                      AnnaeherungFall{"Bei22", Abstaende(30, 22), true, 23, 2.0},
+                      AnnaeherungFall{"Bei23", Abstaende(30, 23), false, 24, 2.0},
+                      AnnaeherungFall{"Bei24", Abstaende(30, 24), false, 25, 2.0},
+                      AnnaeherungFall{"Bei25", Abstaende(30, 25), false, 26, 2.0},
+                      AnnaeherungFall{"FaelltBisZumEnde", Abstaende(10, 9), false, 9, 1.0},
+                      AnnaeherungFall{"Gleichstand", {5.0, 4.0, 4.0, 3.0}, true, 2, 4.0}),
     [](const auto& info) { return FallName(info.param.name); });
 
-TEST(NaechsteAnnaeherungLaengen, UngleichOderLeerNichts) {
+TEST(NaechsteAnnaeherungLaengen, UngleichOderLeerGibtNullpunkte) {
     CQTxPkDepot a(10, 0, 0, nullptr);
     CQTxPkDepot b(10, 0, 0, nullptr);
     CQPunkt mitte(7.0, 7.0);
-    CQPunkt p1;
-    CQPunkt p2;
+    CQPunkt p1(8.0, 8.0);
+    CQPunkt p2(9.0, 9.0);
     EXPECT_FALSE(CQTxGeoSpr::NaechsteAnnaeherung(a, b, mitte, p1, p2));
+    for (const CQPunkt* p : {&mitte, &p1, &p2}) {
+        EXPECT_EQ(p->x, 0.0);
+        EXPECT_EQ(p->y, 0.0);
+    }
     a.AddKopieEnde(CQPunkt(1.0, 1.0));
+    mitte.Setze(7.0, 7.0);
     EXPECT_FALSE(CQTxGeoSpr::NaechsteAnnaeherung(a, b, mitte, p1, p2));
-    EXPECT_EQ(mitte.x, 7.0);
+    EXPECT_EQ(mitte.x, 0.0);
+    EXPECT_EQ(mitte.y, 0.0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "draw/CQZnObjekt.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
+#include "physics/CQGrvFlugbahn.h"
 #include "physics/CQMark.h"
 #include "tests/common/FallName.h"
 #include "tests/common/FeldWeltTest.h"
@@ -99,6 +101,9 @@ protected:
 
 // ------------------------------------------------------------ marker circles
 
+// How the area keeps its gravity look-ahead.
+enum class Vorausschau { Keine, Aus, An };
+
 struct MarkierungsFall {
     const char* name;
     bool fahrzeug;
@@ -106,6 +111,7 @@ struct MarkierungsFall {
     int32_t gefahr;
     bool ausgewaehlt;
     std::vector<Kreis> kreise;
+    Vorausschau vorausschau = Vorausschau::Keine;
 };
 class MobileMarkierung : public MobileZeichnen,
                          public ::testing::WithParamInterface<MarkierungsFall> {};
@@ -128,6 +134,7 @@ TEST_P(MobileMarkierung, KreiseNachZustand) {
         reg->HolAuswahl()->SetzAktiv(true);
         reg->HolAuswahl()->AddId(k->GibId());
     }
+    if (f.vorausschau != Vorausschau::Keine) reg->GibGrvFlugbahn()->SetzeAktiv(f.vorausschau == Vorausschau::An);
     Leere();
     k->ZeichneMarkierung();
     EXPECT_EQ(Kreise(k), f.kreise);
@@ -144,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkierungsFall{"FahrzeugZusammengezogen", true, 10.0, 0, false,
                         {{10, 249, 200}, {5, 251, 200}}},
         MarkierungsFall{"Alles", true, 10.0, 2, true,
-                        {{13, 41, 200}, {20, 217, 200}, {10, 249, 200}, {5, 251, 200}}}),
+                        {{13, 41, 200}, {20, 217, 200}, {10, 249, 200}, {5, 251, 200}}},
+        MarkierungsFall{"VorausschauAn", false, 20.0, 0, false, {{13, 227, 200}}, Vorausschau::An},
+        MarkierungsFall{"VorausschauAus", true, 20.0, 0, false, {{13, 45, 200}}, Vorausschau::Aus},
+        MarkierungsFall{"AllesMitVorausschau", true, 10.0, 2, true,
+                        {{13, 41, 200}, {13, 227, 200}, {20, 217, 200}, {10, 249, 200}, {5, 251, 200}},
+                        Vorausschau::An}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(MobileZeichnen, AusserhalbDesBildesKeineKreise) {
@@ -300,6 +312,50 @@ INSTANTIATE_TEST_SUITE_P(Zeichnen, MobileVorschau,
                          ::testing::Values(VorschauFall{2.0, 0, 0}, VorschauFall{8.0, 24, 0},
                                            VorschauFall{14.0, 24, 72}),
                          [](const auto& i) { return FallName(i.param.abstand); });
+
+// Who the area's reference body is.
+enum class Bezug { Keiner, Anderer, Selbst };
+
+struct VorausschauFall {
+    const char* name;
+    Vorausschau vorausschau;
+    Bezug bezug;
+    int32_t gefahr;  // the body's collision danger
+    int32_t farbe;   // colour of the forecast's points; -1 the depot's own
+    int32_t pixel;
+};
+class MobileVorschauVorausschau : public MobileSpur, public ::testing::WithParamInterface<VorausschauFall> {};
+
+// With a look-ahead list the forecast is labelled with the list's switch and
+// the danger; without one the plain forecast, and the relative one labelled
+// without danger. Points 14 field units (7 pixels) apart: 24 points drawn.
+TEST_P(MobileVorschauVorausschau, BeschriftetMitSchalterUndGefahr) {
+    const VorausschauFall& f = GetParam();
+    mark->bWohin = true;
+    k->lKollisionsGefahr = f.gefahr;
+    if (f.vorausschau != Vorausschau::Keine) reg->GibGrvFlugbahn()->SetzeAktiv(f.vorausschau == Vorausschau::An);
+    CQTxPkDepot* depot = spur->GibWohin();
+    if (f.bezug != Bezug::Keiner) {
+        reg->SetzZentrum(f.bezug == Bezug::Selbst ? static_cast<CQMobile*>(k) : NeuerKoerper());
+        depot = spur->GibWohinRelativ();
+    }
+    BerechneGeradeVorschau(k->GibPosition(), 0.0, 14.0, 1.0, *depot);
+    Leere();
+    k->Zeichne(false);
+    EXPECT_EQ(Pixel(static_cast<uint8_t>(f.farbe < 0 ? depot->cVorschauFarbe : f.farbe)), f.pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichnen, MobileVorschauVorausschau,
+    ::testing::Values(VorausschauFall{"OhneListe", Vorausschau::Keine, Bezug::Keiner, 3, -1, 24},
+                      VorausschauFall{"ListeAus", Vorausschau::Aus, Bezug::Keiner, 0, 177, 24},
+                      VorausschauFall{"ListeAn", Vorausschau::An, Bezug::Keiner, 0, 193, 24},
+                      VorausschauFall{"ListeAnGefahr", Vorausschau::An, Bezug::Keiner, 3, 217, 24},
+                      VorausschauFall{"BezugOhneListeOhneGefahr", Vorausschau::Keine, Bezug::Anderer, 3, 177, 24},
+                      VorausschauFall{"BezugListeAn", Vorausschau::An, Bezug::Anderer, 0, 193, 24},
+                      VorausschauFall{"BezugListeAnGefahr", Vorausschau::An, Bezug::Anderer, 3, 217, 24},
+                      VorausschauFall{"BezugSelbstListeAn", Vorausschau::An, Bezug::Selbst, 0, 193, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------ braking distances
 
@@ -496,3 +552,56 @@ TEST_F(MobileZeichnen, BlitzeMitExplosionenAnDenEckenWaehrendDerUhr) {
         for (const CQZnLayer* layer : ebene->Layers)
             for (const CQZnObjekt* o : layer->Objekte) EXPECT_NE(o->Art, CQZnObjekt::ArtLinie);
 }
+
+struct BlitzFall {
+    const char* name;
+    int32_t megagravs;  // counted by the last housekeeping
+    int32_t wenigste;   // segments of a flash
+    int32_t meiste;
+};
+class MobileBlitze : public MobileZeichnen, public ::testing::WithParamInterface<BlitzFall> {};
+
+// At zoom 0.5 a flash has 3 to 7 segments, one less from 4 on for the
+// particle budget; shared among two or more megagravs, integer divided.
+TEST_P(MobileBlitze, SegmenteGeteiltDurchDieMegagravs) {
+    const BlitzFall& f = GetParam();
+    for (int32_t i = 0; i < f.megagravs; ++i) {
+        auto* m = new CQAreaGrv(area.get(), CQString("MEGAGRAV.LEVEL7"), 30.0, 1.0);
+        m->SetzeTypus(CQMobGeo::TypMegaGravitator);
+        m->Aktualisiere(&aus, &an);
+    }
+    reg->Aufraeumen(true, false);
+    ASSERT_EQ(reg->GibMegaZahl(), f.megagravs);
+    // A frame with time to spare: the full load factor 1.
+    area->MessLast(40, 40.0, 1);
+    ASSERT_EQ(area->GibLastFaktor(), 1.0);
+    Koerper* k = NeuerKoerper();
+    k->SetzeMassen(1.0, 1.0);
+    k->dRadiusRel = 40.0;
+    welt->SetzPause(false);
+    welt->HolZufall()->Saeen(4711);
+    const uint8_t blitz = 1;
+    int32_t blitze = 0;
+    int32_t wenigste = 1000;
+    int32_t meiste = 0;
+    for (int i = 0; i < 60; ++i) {
+        Leere();
+        k->ZeichneGravRing(&blitz);
+        int32_t linien = 0;
+        for (const ZeichenAuftrag& a : ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 400))
+            if (a.objekt->Kennung == static_cast<int32_t>(k->GibId())) ++linien;
+        if (linien == 0) continue;
+        ++blitze;
+        // A segment is a line of width 2: two lines.
+        wenigste = std::min(wenigste, linien / 2);
+        meiste = std::max(meiste, linien / 2);
+    }
+    EXPECT_GE(blitze, 10);
+    EXPECT_GE(wenigste, f.wenigste);
+    EXPECT_LE(meiste, f.meiste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, MobileBlitze,
+                         ::testing::Values(BlitzFall{"Keiner", 0, 3, 6}, BlitzFall{"Einer", 1, 3, 6},
+                                           BlitzFall{"Zwei", 2, 1, 3}, BlitzFall{"Vier", 4, 1, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
