@@ -275,9 +275,11 @@ void CQAfgb_KraftWerk::Ausfuhren(CQMobile* besitzer) {
     if (!mbl) return;
     CQAreaMblKraftWerk* werk = mbl->GibKraftWerk();
     if (!werk) return;
-    // Only a plant of the craft's own takes the setting.
+    // Only a plant of the craft's own takes the setting. It is the plant's
+    // other demand and stays until the next setting, so the plant keeps
+    // producing for it after the task has ended.
     if (werk->GibAreaMbl() == mbl && Leistung != kUnveraendert)
-        werk->SetzeProduktion(Leistung / 1000.0 * werk->GibMaxProduktion());
+        werk->SetzeAndereNachfrage(Leistung / 1000.0 * werk->GibMaxLeistung());
     SchrittFertig();
     if (Wiederholen == 1) Leistung = AfgbWertNachModus(*besitzer, Modus, FestWert);
 }
