@@ -412,6 +412,13 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         mxa = std::max(mxa, std::fabs(m->GibBeschleunigung()));
     };
 
+    // With the area's objects switched off their drawing still runs (its
+    // countdowns, docking and tractor upkeep belong to the frame), but the
+    // scene manager takes none of it.
+    CQZeichnen* szene = welt ? welt->GibZeichnen() : nullptr;
+    const bool ohneObjekte = szene && pBesitzer && !pBesitzer->IstObjekteZeichnen();
+    if (ohneObjekte) szene->SetzStumm(true);
+
     const auto& mblListe = Mbl.GibListe();
     for (auto it = mblListe.begin(); it != mblListe.end();) {
         CQAreaMbl* m = *it++;
@@ -509,6 +516,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         b->Zeichne(pause);
         ++bojen;
     }
+    if (ohneObjekte) szene->SetzStumm(false);
 
     // The gravity-field display shows at least its arrows while it is on.
     if (pGravFeld && pBesitzer && pBesitzer->IstGravFeldAn()) {

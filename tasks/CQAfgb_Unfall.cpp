@@ -95,6 +95,10 @@ void CQAfgbUnfall::Ausfuhren(CQMobile* besitzer) {
     auto* t = const_cast<CQAreaMbl*>(Ziel(besitzer));
     if (!t) return;
     Beschaedige(*t);
+    // The aiming display's colour tells the accident as long as the report
+    // shows: level 1 for a severity below 25 %, one more per quarter, 4 from
+    // 75 % on.
+    t->MeldeUnfall(1 + std::min(3, static_cast<int32_t>(4.0 * Schwere)), kBlasenDauer);
 
     const CQUnfallBericht& b = GibBericht();
     CQTamerixWelt* welt = t->HolWelt();
