@@ -336,6 +336,10 @@ bool CQTamerixAreaObj::Subsysteme() {
 
 // -------------------------------------------------------- housekeeping, drawing
 
+// The draw planes of bodies and of craft.
+constexpr int32_t kKoerperEbene = 400;
+constexpr int32_t kFahrzeugEbene = 500;
+
 bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     const bool zeitMessen = pBesitzer && pBesitzer->IstZeitStatistik();
     const bool statistik = pBesitzer && pBesitzer->IstStatistikAn();
@@ -516,7 +520,13 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         b->Zeichne(pause);
         ++bojen;
     }
-    if (ohneObjekte) szene->SetzStumm(false);
+    if (ohneObjekte) {
+        szene->SetzStumm(false);
+        // Bodies and craft place their sprites past the manager's planes.
+        if (CQSprite* sprites = szene->GibSprites())
+            for (SpriteInstanz* s : sprites->GibInstanzen())
+                if (s->Ebene == kKoerperEbene || s->Ebene == kFahrzeugEbene) s->Sichtbar = false;
+    }
 
     // The gravity-field display shows at least its arrows while it is on.
     if (pGravFeld && pBesitzer && pBesitzer->IstGravFeldAn()) {
