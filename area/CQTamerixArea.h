@@ -189,7 +189,8 @@ public:
     void SetzTwTkAnpassung(bool an) { bTwTkAnpassung = an ? 1 : 0; }
     bool IstGravFeldAn() const { return bGravFeld != 0; }
     void SetzGravFeld(bool an) { bGravFeld = an ? 1 : 0; }
-    // The objects are drawn with the field; not stored.
+    // The field's bodies, craft, projectiles and buoys are drawn; off, they
+    // go on as before unseen. Not stored.
     bool IstObjekteZeichnen() const { return bObjekteZeichnen != 0; }
     void SetzObjekteZeichnen(bool an) { bObjekteZeichnen = an ? 1 : 0; }
 

@@ -336,6 +336,10 @@ bool CQTamerixAreaObj::Subsysteme() {
 
 // -------------------------------------------------------- housekeeping, drawing
 
+// The draw planes of bodies and of craft.
+constexpr int32_t kKoerperEbene = 400;
+constexpr int32_t kFahrzeugEbene = 500;
+
 bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     const bool zeitMessen = pBesitzer && pBesitzer->IstZeitStatistik();
     const bool statistik = pBesitzer && pBesitzer->IstStatistikAn();
@@ -411,6 +415,13 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         if (mitDrehung) dip += m->GibRadius() * m->GibRadius() * 0.5 * mm * m->GibDrehDx();
         mxa = std::max(mxa, std::fabs(m->GibBeschleunigung()));
     };
+
+    // With the area's objects switched off their drawing still runs (its
+    // countdowns, docking and tractor upkeep belong to the frame), but the
+    // scene manager takes none of it.
+    CQZeichnen* szene = welt ? welt->GibZeichnen() : nullptr;
+    const bool ohneObjekte = szene && pBesitzer && !pBesitzer->IstObjekteZeichnen();
+    if (ohneObjekte) szene->SetzStumm(true);
 
     const auto& mblListe = Mbl.GibListe();
     for (auto it = mblListe.begin(); it != mblListe.end();) {
@@ -508,6 +519,13 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
         }
         b->Zeichne(pause);
         ++bojen;
+    }
+    if (ohneObjekte) {
+        szene->SetzStumm(false);
+        // Bodies and craft place their sprites past the manager's planes.
+        if (CQSprite* sprites = szene->GibSprites())
+            for (SpriteInstanz* s : sprites->GibInstanzen())
+                if (s->Ebene == kKoerperEbene || s->Ebene == kFahrzeugEbene) s->Sichtbar = false;
     }
 
     // The gravity-field display shows at least its arrows while it is on.

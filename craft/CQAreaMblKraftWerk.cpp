@@ -327,7 +327,7 @@ void CQAreaMblKraftWerk::Schritt() {
     const CQAreaMblTreibWerk* treib = mbl->GibTreibWerk();
     if (kapazitaet > 0.0 && g < 0.99 && (!treib || !treib->IstAn())) {
         l = kapazitaet / 10000.0 / std::max(g, kMinLadeAnteil);
-        const int32_t n = mbl->GibNaeheStufe();
+        const int32_t n = mbl->GibBedrohung();
         if (n > 0) l *= 0.5 * n + 1.0;
         w.dNachfrage += l;
         h += l;
@@ -407,7 +407,7 @@ void CQAreaMblKraftWerk::RegleProduktion(double a, double h, double l, double g)
             }
             if (v > 0.0 && nachfrage) v *= 2.0;
             if (v > 0.0) v *= u;
-            const int32_t n = GibMbl()->GibNaeheStufe();
+            const int32_t n = GibMbl()->GibBedrohung();
             if (n >= 2) v *= n;
             o *= v + 1.0;
         }

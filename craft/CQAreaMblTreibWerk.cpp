@@ -317,7 +317,7 @@ void CQAreaMblTreibWerk::SetzeStatusText() {
 
 double CQAreaMblTreibWerk::SchubFaktor() const {
     const CQAreaMblKraftWerk* werk = GibKraftWerk();
-    if (!IstBooster() || !werk || pMbl->GibNaeheStufe() >= 2 || w.dGas < 1.0) return 1.0;
+    if (!IstBooster() || !werk || pMbl->GibBedrohung() >= 2 || w.dGas < 1.0) return 1.0;
     // A bank of no capacity holds no charge share.
     const double x = werk->IstAkkuVorhanden() ? Anteil(werk->GibLadung(), werk->GibAkkuKapazitaet())
                                               : 0.0;
@@ -433,7 +433,7 @@ double CQAreaMblTreibWerk::Schub() {
         if (!mbl->IstTreibWerkStopp() && t.dFlussZiel < letzterFluss)
             t.dFlussZiel = std::min(t.dFlussZiel + t.dMinFluss, t.dMaxFluss);
         double a = t.dGas * t.dFlussZiel;
-        if (mbl->GibNaeheStufe() > 2) a *= 0.5;
+        if (mbl->GibBedrohung() > 2) a *= 0.5;
         t.dLeistungBedarf = v2 * a * 0.5;
         if (t.dLeistungBedarf > 0.0) {
             const double genommen = EntnehmeVerbrauch(SchubFaktor() * a, 0.0);
@@ -509,7 +509,7 @@ double CQAreaMblTreibWerk::KuehlFaktor() const {
 
 void CQAreaMblTreibWerk::BezahleVerluste(double& betrag) {
     CQAreaMblKraftWerk* werk = GibKraftWerk();
-    if (pMbl && pMbl->GibNaeheStufe() < 2 && werk && werk->IstAkkuVorhanden() &&
+    if (pMbl && pMbl->GibBedrohung() < 2 && werk && werk->IstAkkuVorhanden() &&
         werk->GibLadung() > betrag && werk->GibLadung() > werk->GibHalbeKapazitaet()) {
         werk->Entlade(betrag);
         return;

@@ -230,6 +230,7 @@ void CQZeichnen::NeueEbene(int32_t nr) {
 }
 
 CQZnEbene* CQZeichnen::FindeEbene(int32_t nr) const {
+    if (Stumm) return nullptr;
     for (CQZnEbene* ebene : Ebenen)
         if (ebene->Nr == nr) return ebene;
     return Ebenen.empty() ? nullptr : Ebenen.back();

@@ -190,8 +190,13 @@ public:
     CQZeichnen(const CQZeichnen&) = delete;
     CQZeichnen& operator=(const CQZeichnen&) = delete;
 
-    // The plane with the id, else the last plane; null only without planes.
+    // The plane with the id, else the last plane; null without planes and
+    // while the manager is muted.
     CQZnEbene* FindeEbene(int32_t nr) const;
+    // While muted every request finds no plane and is dropped: the caller
+    // runs its drawing code and nothing of it shows.
+    void SetzStumm(bool an) { Stumm = an; }
+    bool IstStumm() const { return Stumm; }
     // Bookkeeping after a layer operation returned true.
     void ZaehleAuftrag(CQZnEbene* ebene);
 
@@ -311,6 +316,7 @@ private:
     CQMalenSfml* Maler = nullptr;     // owned
     CQSprite* Sprites = nullptr;      // owned
     bool Geaendert = false;
+    bool Stumm = false;
     uint32_t ZeichenZahl = 0;
     std::vector<CQZnEbene*> Ebenen;   // owned, drawing order
 };

@@ -255,16 +255,19 @@ public:
     void SetzeSchrittZahl(uint32_t wert) { lSchritt = wert; }
     uint32_t GibAlter() const { return lAlter; }
     void SetzeAlter(uint32_t wert) { lAlter = wert; }
+    // Threat level 0 to 3 of the frame: the nearest hostile against the
+    // weapon and radar range, raised by the nearby-object recording and
+    // cleared when the body is drawn. The craft's plant and engine read it.
     int32_t GibBedrohung() const { return lBedrohung; }
     void SetzeBedrohung(int32_t wert) { lBedrohung = wert; }
-    // Proximity level 0 to 3 of the nearest object against the weapon range:
-    // held as set, 0 for a new body. Not stored.
-    int32_t GibNaeheStufe() const { return lNaeheStufe; }
-    void SetzeNaeheStufe(int32_t stufe) { lNaeheStufe = stufe; }
-    // A craft's accident level of the frame, 0 without an accident. Not
+    // A craft's accident level of the frame, 0 without an accident: set by
+    // the step while an accident runs, cleared when the body is drawn. Not
     // stored.
     int32_t GibUnfallStufe() const { return lUnfallStufe; }
     void SetzeUnfallStufe(int32_t stufe) { lUnfallStufe = stufe; }
+    // An accident struck: its level runs for the frames given; of two
+    // running accidents the higher level counts until both have run out.
+    void MeldeUnfall(int32_t stufe, int32_t frames);
     bool IstRandDurchgang() const { return bRandDurchgang != 0; }
     // The task switch: the body's task list runs only while it is on; on
     // from the start, StoppeBewegung sets it.
@@ -512,8 +515,9 @@ protected:
     int32_t lKollisionsGefahr = 0;
     int32_t lKollision = 0;                   // +4 per report, -1 per step
     int32_t lBedrohung = 0;                   // threat level of the frame
-    int32_t lNaeheStufe = 0;
     int32_t lUnfallStufe = 0;
+    int32_t lUnfallLauf = 0;                  // level of the running accident
+    int32_t lUnfallDauer = 0;                 // frames it still runs
     int32_t lSchonZeit = 0;                   // frames
     int32_t lGruppe = 0;
     uint8_t bAnzeigen = 0;

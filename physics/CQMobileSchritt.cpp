@@ -1,5 +1,6 @@
 // Per-frame step and motion of a moving body.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -27,8 +28,18 @@ uint32_t Weiter(uint32_t zaehler) { return zaehler == 0xFFFFFFFFu ? 1u : zaehler
 
 }  // namespace
 
+void CQMobile::MeldeUnfall(int32_t stufe, int32_t frames) {
+    lUnfallLauf = std::max(lUnfallLauf, stufe);
+    lUnfallDauer = std::max(lUnfallDauer, frames);
+}
+
 bool CQMobile::Schritt(bool pause) {
     const bool ruhig = pause;
+    // A running accident shows while paused too, but runs out only in play.
+    if (lUnfallDauer > 0) {
+        lUnfallStufe = std::max(lUnfallStufe, lUnfallLauf);
+        if (!ruhig && --lUnfallDauer == 0) lUnfallLauf = 0;
+    }
     if (ruhig) {
         if (IstTraeger()) teile.pKoppelung->SetzeAnker(ptPosition, ptBild);
     } else if (GibZustand() < 0.01) {

@@ -65,8 +65,8 @@ double Zufall(const CQTamerixWelt* welt) {
 }  // namespace
 
 bool CQMobile::Zeichne(bool pause) {
-    // The accident tasks set the level anew each frame; the craft's weapons
-    // have read it by now.
+    // The step sets the level anew each frame; the craft's weapons have
+    // read it by now.
     lUnfallStufe = 0;
     CQZeichnen* zeichnen = HolZeichnen();
     const double zoom = pArea ? pArea->GibMassstab() : 1.0;

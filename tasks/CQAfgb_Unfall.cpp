@@ -95,6 +95,10 @@ void CQAfgbUnfall::Ausfuhren(CQMobile* besitzer) {
     auto* t = const_cast<CQAreaMbl*>(Ziel(besitzer));
     if (!t) return;
     Beschaedige(*t);
+    // The aiming display's colour tells the accident as long as the report
+    // shows: level 1 for a severity below 25 %, one more per quarter, 4 from
+    // 75 % on.
+    t->MeldeUnfall(1 + std::min(3, static_cast<int32_t>(4.0 * Schwere)), kBlasenDauer);
 
     const CQUnfallBericht& b = GibBericht();
     CQTamerixWelt* welt = t->HolWelt();
@@ -275,9 +279,11 @@ void CQAfgb_KraftWerk::Ausfuhren(CQMobile* besitzer) {
     if (!mbl) return;
     CQAreaMblKraftWerk* werk = mbl->GibKraftWerk();
     if (!werk) return;
-    // Only a plant of the craft's own takes the setting.
+    // Only a plant of the craft's own takes the setting. It is the plant's
+    // other demand and stays until the next setting, so the plant keeps
+    // producing for it after the task has ended.
     if (werk->GibAreaMbl() == mbl && Leistung != kUnveraendert)
-        werk->SetzeProduktion(Leistung / 1000.0 * werk->GibMaxProduktion());
+        werk->SetzeAndereNachfrage(Leistung / 1000.0 * werk->GibMaxLeistung());
     SchrittFertig();
     if (Wiederholen == 1) Leistung = AfgbWertNachModus(*besitzer, Modus, FestWert);
 }

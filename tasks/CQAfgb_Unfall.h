@@ -168,8 +168,8 @@ protected:
     const CQUnfallBericht& GibBericht() const override;
 };
 
-// KRAFTWERK: the plant's output in per mille of its full output; made only
-// by the class factory.
+// KRAFTWERK: the plant's extra demand in per mille of its full output; made
+// only by the class factory.
 class CQAfgb_KraftWerk : public MitFeldern<CQAfgb_KraftWerk, CQAfgbNormal> {
 public:
     static constexpr int32_t kArt = 38;

@@ -1,7 +1,7 @@
 // Parts of the registry's frame phases around the walks: craft coming back
 // from hyperspace, a thrown body giving its thrower back the throw, the
-// connection lines, suns drawn without radar and the random cut of
-// particles.
+// connection lines, suns drawn without radar, the random cut of particles
+// and the switch that draws the field's objects or not.
 
 #include <gtest/gtest.h>
 
@@ -208,6 +208,44 @@ TEST_F(PhasenFenster, ZufallsSchnittBeendetPartikelImNaechstenSchritt) {
     bool endlosDa = false;
     for (const CQAreaKug* k : reg->GibKugListe()) endlosDa = endlosDa || k->GibId() == endlosId;
     EXPECT_TRUE(endlosDa);
+}
+
+// ---- the object-drawing switch ---------------------------------------------------
+
+class ObjekteZeichnen : public AreaBildFeld {};
+
+// Off, a sun and a craft send the scene manager nothing (the frame draws
+// nothing else), while their drawing still runs: the craft's countdowns go
+// on falling. On again, they show as before.
+TEST_F(ObjekteZeichnen, AusZeigtNichtsUndDerFrameLaeuftWeiter) {
+    CQAreaGrv* sonne = Koerper(kMitte, kMitte, CQMobGeo::TypGravitator, 40.0);
+    CQAreaMbl* m = Craft(kMitte + 200.0, kMitte);
+    for (CQMobile* k : {static_cast<CQMobile*>(sonne), static_cast<CQMobile*>(m)}) {
+        k->SetzAktiv(true);
+        k->SetzeSichtbar(true);
+        k->SetzeImRadar(true);
+    }
+    m->SetzeZeit1(10);
+    welt->bPause = false;
+    const auto frame = [this] {
+        z->RuckSetzen();
+        reg->Aufraeumen(false, false);
+    };
+    frame();
+    const uint32_t an = z->GibZeichenZahl();
+    ASSERT_GT(an, 0u);
+    ASSERT_EQ(m->GibZeit1(), 9);
+
+    area->SetzObjekteZeichnen(false);
+    frame();
+    EXPECT_EQ(z->GibZeichenZahl(), 0u);
+    EXPECT_EQ(m->GibZeit1(), 8);
+    EXPECT_EQ(reg->GibGezeichnetZahl(), 1) << "drawn, unseen";
+    EXPECT_FALSE(z->IstStumm());
+
+    area->SetzObjekteZeichnen(true);
+    frame();
+    EXPECT_EQ(z->GibZeichenZahl(), an);
 }
 
 }  // namespace

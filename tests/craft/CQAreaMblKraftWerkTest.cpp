@@ -374,7 +374,7 @@ TEST_P(KraftWerkLadeNachfrage, NachfrageNachLadung) {
     const LadeFall& f = GetParam();
     CQAreaMblKraftWerk* werk = Werk(CQAreaMblAkku::Uran, 12.0, nullptr, 100.0 * f.ladung, f.ohneAkku);
     werk->SetzeInhalt(0.0);
-    mbl->SetzeNaeheStufe(f.naehe);
+    mbl->SetzeBedrohung(f.naehe);
     werk->Schritt();
     const double l = f.anteil > 0.0 ? f.faktor * werk->GibAkkuKapazitaet() / 10000.0 / f.anteil : 0.0;
     EXPECT_NEAR(werk->GibNachfrage(), l, 1e-6 * l);

@@ -209,7 +209,7 @@ TEST_P(TreibWerkBoost, FaktorNachLadung) {
     CQAreaMblTreibWerk* werk = NeuesTreibWerk(CQAreaMblTreibWerk::kTypNormal, 2, true);
     kraft->SetzeLadung(f.ladung * kraft->GibAkkuKapazitaet());
     werk->SetzeGas(f.gas);
-    mbl->SetzeNaeheStufe(f.naehe);
+    mbl->SetzeBedrohung(f.naehe);
     EXPECT_NEAR(werk->SchubFaktor(), f.faktor, 1e-12);
 }
 

@@ -16,5 +16,4 @@ TEST(AufgabenAbfragen, OhneListeOderLeerIstOhneAufgaben) {
     EXPECT_TRUE(IstOhneAufgaben(koerper));
     liste->NeuVonVorne();
     EXPECT_FALSE(IstOhneAufgaben(koerper));
-    EXPECT_EQ(GibAufgabenBedarf(koerper, 500.0), 0.0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "craft/CQAreaMblHulle.h"
+#include "craft/CQAreaMblKraftWerk.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "tasks/CQAfgb_Auftrag.h"
@@ -91,7 +92,65 @@ TEST_F(Maschinen, KraftWerkAufGetragenemFahrzeug) {
     k->Ausfuhren(eigner);
     EXPECT_EQ(k->Aktiv, 0);
     EXPECT_DOUBLE_EQ(zweiter->GibKraftWerk()->GibProduktion(), vorher);
+    EXPECT_EQ(zweiter->GibKraftWerk()->GibAndereNachfrage(), 0.0);
     EXPECT_EQ(k->Leistung, 300);
+}
+
+namespace {
+
+struct NennFall {
+    const char* name;
+    int32_t leistung;  // per mille
+    double vorher;     // the other demand before, share of the full output
+    double nachher;
+};
+class KraftWerkNennLeistung : public SystemFeld, public ::testing::WithParamInterface<NennFall> {};
+
+}  // namespace
+
+// The setting becomes the plant's other demand, a share of its full
+// output; 1003 keeps the demand it had.
+TEST_P(KraftWerkNennLeistung, WirdAndereNachfrage) {
+    const NennFall& f = GetParam();
+    CQAreaMblKraftWerk* werk = eigner->GibKraftWerk();
+    const double voll = werk->GibMaxLeistung();
+    ASSERT_GT(voll, 0.0);
+    werk->SetzeAndereNachfrage(f.vorher * voll);
+    CQAfgb_KraftWerk k;
+    k.Leistung = f.leistung;
+    k.Ausfuhren(eigner);
+    EXPECT_EQ(k.Aktiv, 0);
+    EXPECT_NEAR(werk->GibAndereNachfrage(), f.nachher * voll, 1e-12 * voll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, KraftWerkNennLeistung,
+                         ::testing::Values(NennFall{"Halb", 500, 0.0, 0.5}, NennFall{"Voll", 1000, 0.0, 1.0},
+                                           NennFall{"Null", 0, 0.3, 0.0},
+                                           NennFall{"Unveraendert", CQAfgb_KraftWerk::kUnveraendert, 0.3, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A plant set to full output keeps burning more than its twin long after
+// the task ended: the demand counts in every step.
+TEST_F(Maschinen, KraftWerkNennLeistungHaeltDieProduktion) {
+    CQAfgb_KraftWerk k;
+    k.Leistung = 1000;
+    k.Ausfuhren(eigner);
+    ASSERT_EQ(k.Aktiv, 0);
+    CQAreaMblKraftWerk* gesetzt = eigner->GibKraftWerk();
+    CQAreaMblKraftWerk* zwilling = zweiter->GibKraftWerk();
+    constexpr int32_t kEinschwingen = 300;  // frames
+    constexpr int32_t kMessen = 100;
+    for (int32_t i = 0; i < kEinschwingen; ++i) {
+        gesetzt->Schritt();
+        zwilling->Schritt();
+    }
+    const double a = gesetzt->GibVerbranntSumme();
+    const double b = zwilling->GibVerbranntSumme();
+    for (int32_t i = 0; i < kMessen; ++i) {
+        gesetzt->Schritt();
+        zwilling->Schritt();
+    }
+    EXPECT_GT(gesetzt->GibVerbranntSumme() - a, 1.5 * (zwilling->GibVerbranntSumme() - b));
 }
 
 // The guide line waits for its target, then gives the owner the line.

@@ -105,6 +105,58 @@ TEST_F(Unfall, DerBenannteNimmtIhn) {
     EXPECT_DOUBLE_EQ(eigner->GibHulle()->GibZustand(), 1.0);
 }
 
+namespace {
+
+struct StufeFall {
+    const char* name;
+    double prozent;  // severity
+    int32_t stufe;   // accident level while the report shows
+};
+class UnfallStufe : public Unfall, public ::testing::WithParamInterface<StufeFall> {};
+
+}  // namespace
+
+// The struck craft's step sets its accident level in each of the 200
+// frames the report shows, the drawing clears it; then it has run out.
+// Another craft and the owner of a named accident keep level 0.
+TEST_P(UnfallStufe, LaeuftSolangeDerBerichtSteht) {
+    const StufeFall& f = GetParam();
+    welt->bPause = false;
+    eigner->GibAufgaben()->NeuHulleUnfall(f.prozent, CQString("Zweiter"));
+    liste->Schritt();
+    ASSERT_EQ(Erste()->Aktiv, 0);
+    for (int32_t i = 0; i < 200; ++i) {
+        for (CQAreaMbl* m : {eigner, zweiter}) m->Schritt(false);
+        ASSERT_EQ(zweiter->GibUnfallStufe(), f.stufe) << i;
+        ASSERT_EQ(eigner->GibUnfallStufe(), 0) << i;
+        for (CQAreaMbl* m : {eigner, zweiter}) m->Zeichne(false);
+        ASSERT_EQ(zweiter->GibUnfallStufe(), 0) << i;
+    }
+    zweiter->Schritt(false);
+    EXPECT_EQ(zweiter->GibUnfallStufe(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schweren, UnfallStufe,
+                         ::testing::Values(StufeFall{"Null", 0.0, 1}, StufeFall{"Zehn", 10.0, 1},
+                                           StufeFall{"Viertel", 25.0, 2}, StufeFall{"Sechzig", 60.0, 3},
+                                           StufeFall{"DreiViertel", 75.0, 4}, StufeFall{"Voll", 100.0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the game is paused the accident keeps showing and does not run
+// out; the higher of two running accidents counts.
+TEST_F(Unfall, StufeHaeltInDerPause) {
+    liste->NeuHulleUnfall(10.0, CQString());
+    liste->NeuHulleUnfall(60.0, CQString());
+    liste->Schritt();
+    liste->Schritt();
+    ASSERT_EQ(liste->GibAufgabe(1)->Aktiv, 0);
+    for (int32_t i = 0; i < 300; ++i) {
+        eigner->Schritt(true);
+        ASSERT_EQ(eigner->GibUnfallStufe(), 3) << i;
+        eigner->Zeichne(true);
+    }
+}
+
 // 75 % takes any bay to the floor; Modus -1 spares the bay and still
 // lowers the craft.
 TEST_F(Unfall, WaffenUnfall) {
