@@ -59,8 +59,10 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, bool aktiv, double massstab,
                              const CQString& fertigText)
     : CQTamerixSpielFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung,
                          bildGroesse, fertigText) {
-    // The default game's area.
+    // The default game's area. It runs, so that what appears on it (the
+    // piano's sounding circles) moves, is drawn and goes again.
     if (!GibEdition().MitAnzeigenAmStart()) bHatUbsFenster = 0;
+    bLaeuft = 1;
     InitialisiereArea();
     ErzeugeTeile();
 }
