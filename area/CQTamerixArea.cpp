@@ -59,10 +59,8 @@ CQTamerixArea::CQTamerixArea(CQTamerixWelt* welt, bool aktiv, double massstab,
                              const CQString& fertigText)
     : CQTamerixSpielFeld(welt, aktiv, massstab, feldUrsprung, feldGroesse, bildUrsprung,
                          bildGroesse, fertigText) {
-    // The default game's area. It runs, so that what appears on it (the
-    // piano's sounding circles) moves, is drawn and goes again.
+    // The default game's area.
     if (!GibEdition().MitAnzeigenAmStart()) bHatUbsFenster = 0;
-    bLaeuft = 1;
     InitialisiereArea();
     ErzeugeTeile();
 }
