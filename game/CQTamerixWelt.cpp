@@ -205,6 +205,9 @@ void CQTamerixWelt::LeeresSpielFeld() {
     const CQPunkt groesse(breite, hoehe);
     CQTamerixArea* area =
         new CQTamerixArea(this, true, 1.0, ursprung, groesse, ursprung, groesse, CQString());
+    // It runs, so that what appears on it (the piano's sounding circles)
+    // moves, is drawn and goes again.
+    area->SetzLaeuft(true);
     if (!pSpielFelder) pSpielFelder = new CQSpielFeldListe;
     SetzSpielFeld(area);
 }

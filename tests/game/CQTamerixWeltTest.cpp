@@ -672,6 +672,8 @@ TEST_F(WeltTest, FilmEndetNachDemLetztenBild) {
     EXPECT_EQ(*w.HolInfo()->GibZeile(0), "Film l\xE4uft!");
     w.SetzPause(false);
     w.lFilmRest = 0;
+    // A field frame that is filmed: the default game's field has run a frame.
+    w.HolSpielFeld()->SetzFrameZahl(0);
     w.Zeichne();
     EXPECT_FALSE(w.bFilm);
     EXPECT_EQ(w.lFilmRest, 100000);
