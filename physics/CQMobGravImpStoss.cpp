@@ -659,10 +659,12 @@ bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
     if (!gelandet && !leicht) return false;
     const auto* gen = dynamic_cast<const CQAreaMbl*>(mbl);
     if (gen == nullptr || gen->GibTypus() != CQMobGeo::TypPlanetGenerator) return true;
+    // An asteroid goes on to be caught, unpushed: the field would throw out
+    // the bodies the generator holds.
+    if (!gelandet && weiter) return false;
     // A body just let go leaves the field during its cooldown.
     const auto* koerper = dynamic_cast<const CQAreaGrv*>(grv);
     if (gen->IstFeldAn() && koerper && koerper->GibAbkuehlung() == 0) mbl->PralleAbFeld(grv);
-    if (!gelandet && weiter) return false;
     GeneratorEnde(mbl);
     return true;
 }

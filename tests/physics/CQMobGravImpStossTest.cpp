@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FeldFall{"GravitatorFeldAus", kGrav, false, 0, 0, 0.0, false, 110.0, false},
                       FeldFall{"GravitatorKuehltAb", kGrav, true, 375, 0, 0.0, false, 110.0, false},
                       FeldFall{"MegagravFeldAn", kMega, true, 0, 0, 0.0, false, 110.0, true},
-                      FeldFall{"AsteroidFeldAn", kAst, true, 0, 0, 0.0, false, 110.0, true},
+                      FeldFall{"AsteroidFeldAnUngeschoben", kAst, true, 0, 0, 0.0, false, 110.0, false},
                       FeldFall{"AsteroidFeldAus", kAst, false, 0, 0, 0.0, false, 110.0, false},
                       FeldFall{"AsteroidKuehltAb", kAst, true, 1, 0, 0.0, false, 110.0, false}),
     [](const auto& i) { return FallName(i.param.name); });
@@ -432,8 +432,8 @@ TEST_F(Aufprall, GeneratorMitMasseOhneFeldwirkung) {
     EXPECT_EQ(g->GibRichtung(), 3.0 * kPi / 4.0);
 }
 
-// The weightless active generator goes on with an asteroid after its field:
-// one that is inside its reach is captured.
+// The weightless active generator goes on with an asteroid, unpushed: one
+// that is inside its reach is captured.
 TEST_F(Aufprall, AsteroidImFeldWirdDanachGefangen) {
     CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, 0.0);
     gen->SetzeRadiusZusatz(20.0);
