@@ -133,7 +133,7 @@ CQString CQAreaMbl::InfoText(bool zeigen, bool nah, bool kurz, bool lang, bool d
     // The screen radius reaches the drawn outline where that lies outside.
     const double r = std::max(dRadius, dRadius + dRadiusZusatz) * s;
     const double radar = GibRadarRadius() * GibRadarAnteil();
-    if (radar > 0.0) ZeichneRadarKreise(p, radar, s, false, 100, 1002, GibId());
+    if (radar > 0.0) ZeichneRadarKreise(p, radar, s, pArea->IstRadar2An(), 100, 1002, GibId());
 
     if (IstAreaMobil() && detail127) {
         ZeigeTechnikPanels();

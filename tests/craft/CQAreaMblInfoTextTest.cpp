@@ -347,4 +347,43 @@ TEST_F(InfoText, LangTextBrennUndTreibMasse) {
     EXPECT_NE(text.find(treib.GibText()), std::string::npos) << text;
 }
 
+// The radar circles beside the craft: with the field's second radar switch
+// the inner one goes to the background plane with its fill.
+struct RadarFall {
+    const char* name;
+    bool zweites;
+    int32_t ebene;
+    int32_t layer;
+    uint8_t fuellung;
+};
+class InfoTextRadar : public InfoText, public ::testing::WithParamInterface<RadarFall> {};
+
+TEST_P(InfoTextRadar, InnererKreisNachZweitemSchalter) {
+    const RadarFall& f = GetParam();
+    InfoMbl* m = Neu("FLIEGER");
+    m->SetzeRadarRadius(100.0);
+    m->SetzeRadarAnteil(1.0);
+    area->SetzRadar(true);
+    area->SetzRadar2(f.zweites);
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, false, false, false, false, false);
+    // Radius 100 at the view's scale 0.5.
+    std::vector<const CQZnObjekt*> innen;
+    for (const ZeichenAuftrag& a : ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtKreis, f.ebene, f.layer))
+        if (a.objekt->Radius == 50) innen.push_back(a.objekt);
+    ASSERT_EQ(innen.size(), 1u);
+    EXPECT_EQ(innen[0]->Farbe, 253);
+    EXPECT_EQ(innen[0]->FuellFarbe, f.fuellung);
+    EXPECT_EQ(innen[0]->Stil, 5);
+    EXPECT_EQ(innen[0]->Kennung, static_cast<int32_t>(m->GibId()));
+    const auto aussen = ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtKreis, 100, 1002);
+    ASSERT_FALSE(aussen.empty());
+    EXPECT_EQ(aussen.back().objekt->Radius, 350);
+    EXPECT_EQ(ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtKreis, 10, 101).size(), f.zweites ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Radar, InfoTextRadar,
+                         ::testing::Values(RadarFall{"ZweiterSchalterAus", false, 100, 1002, 3},
+                                           RadarFall{"ZweiterSchalterAn", true, 10, 101, 248}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace

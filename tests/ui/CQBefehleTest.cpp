@@ -302,6 +302,18 @@ TEST_F(Eingabe, UmschaltEinsUndIGibtHundertsiebenundzwanzig) {
     EXPECT_EQ(befehle->Befehle[25].Anzahl, 0);
 }
 
+// Alt+R toggles the field's second radar switch; R alone leaves it.
+TEST_F(Eingabe, AltRSchaltetZweitesRadar) {
+    MitFeld();
+    ASSERT_FALSE(area->IstRadar2An());
+    Tippe({}, K::R);
+    EXPECT_FALSE(area->IstRadar2An());
+    Tippe({K::LAlt}, K::R);
+    EXPECT_TRUE(area->IstRadar2An());
+    Tippe({K::RAlt}, K::R);
+    EXPECT_FALSE(area->IstRadar2An());
+}
+
 TEST_F(Eingabe, EscapeImLaufPause) {
     Frame({K::Escape});
     EXPECT_EQ(Gesehen(15), 1);
