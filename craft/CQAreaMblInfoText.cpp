@@ -288,8 +288,8 @@ void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, double r, bool nah, 
     const double brennMax = kw ? kw->GibMaxProduktion() : 0.0;
     const double energie = kw ? kw->GibEnergieErzeugt() : 0.0;
     const double energieMax = kw ? kw->GibSpezEnergie() * brennMax : 0.0;
-    // The engine's exhaust mass of the frame against its largest flow and
-    // the flow asked for.
+    // The engine's exhaust mass of the frame against its largest flow, and
+    // its burn share.
     const double fluss = tw ? tw->GibFluss() : 0.0;
     const int32_t flussProzent = fluss > 0.0 ? Prozent(fluss, tw->GibMaxFluss()) : 0;
     sBlock.Format("Ra(%0.0f) Rel(%0.1f)\n"
@@ -312,7 +312,7 @@ void CQAreaMbl::ZeichneLangText(const CQPunkt& p, double s, double r, bool nah, 
                   ttank ? ttank->GibNamensText(false).GibText().c_str() : "",
                   ttank ? (ttank->GibInhalt() + ttank->GibStrukturMasse()) / 1000.0 : 0.0,
                   ttank ? Prozent(ttank->GibInhalt(), ttank->GibKapazitaet()) : 0, fluss, flussProzent,
-                  tw ? tw->GibFlussZiel() : 0.0, schub, a);
+                  tw ? tw->GibBrennAnteil() : 0.0, schub, a);
     double d = zentrum ? r + 40.0 : dRadius * s + 8.0;
     if (rechts) d = -d;
     static const CQString kLO("LO");

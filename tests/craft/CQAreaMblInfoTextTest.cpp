@@ -341,11 +341,55 @@ TEST_F(InfoText, LangTextBrennUndTreibMasse) {
                  static_cast<int32_t>(kw->GibVerbrannt() / kw->GibMaxProduktion() * 100.0), kw->GibProduktion());
     energie.Format("     EnergieLevel(%0.1f:%d%%)\n", kw->GibEnergieErzeugt(),
                    static_cast<int32_t>(kw->GibEnergieErzeugt() / (kw->GibSpezEnergie() * kw->GibMaxProduktion()) * 100.0));
-    treib.Format("     Treibmasse(%0.5f:25%%:%0.3f)\n", tw->GibFluss(), tw->GibFlussZiel());
+    treib.Format("     Treibmasse(%0.5f:25%%:%0.3f)\n", tw->GibFluss(), tw->GibBrennAnteil());
     EXPECT_NE(text.find(brenn.GibText()), std::string::npos) << text;
     EXPECT_NE(text.find(energie.GibText()), std::string::npos) << text;
     EXPECT_NE(text.find(treib.GibText()), std::string::npos) << text;
 }
+
+// The third figure of the engine's line is its burn share, not the flow it
+// asks for: 0 before it took fuel, the fuel of its last frame per thrust
+// share once it ran.
+struct BrennFall {
+    const char* name;
+    bool gelaufen;
+};
+class LangTextBrennAnteil : public InfoText, public ::testing::WithParamInterface<BrennFall> {};
+
+TEST_P(LangTextBrennAnteil, StattFlussZiel) {
+    InfoMbl* m = Neu("FLIEGER");
+    CQAreaMblTreibWerk* tw = m->GibTreibWerk();
+    ASSERT_NE(tw, nullptr);
+    tw->SetzeGas(0.25);
+    tw->SetzeFlussZiel(0.25 * tw->GibMaxFluss());
+    double erwartet = 0.0;
+    if (GetParam().gelaufen) {
+        tw->SetzeLaeuft(true);
+        const double genommen = tw->SchubFaktor() * 0.25 * tw->GibFlussZiel();
+        tw->Schub();
+        ASSERT_DOUBLE_EQ(tw->GibLetzteEntnahme(), genommen);
+        ASSERT_GT(tw->GibSchubAnteil(), 0.0);
+        erwartet = genommen / tw->GibSchubAnteil();
+    }
+    CQString ziel, anteil;
+    ziel.Format("%0.3f)\n", tw->GibFlussZiel());
+    anteil.Format("%0.3f)\n", erwartet);
+    ASSERT_NE(ziel.GibText(), anteil.GibText());
+    welt->GibZeichnen()->RuckSetzen();
+    m->InfoText(true, false, false, true, false, false, false, false);
+    const CQZnObjekt* lang = LangText();
+    ASSERT_NE(lang, nullptr);
+    const std::string text = lang->Text->GibText();
+    const std::size_t zeile = text.find("     Treibmasse(");
+    ASSERT_NE(zeile, std::string::npos) << text;
+    const std::size_t ende = text.find('\n', zeile);
+    const std::string treib = text.substr(zeile, ende + 1 - zeile);
+    const std::size_t dritte = treib.rfind(':');
+    EXPECT_EQ(treib.substr(dritte + 1), anteil.GibText()) << treib;
+}
+INSTANTIATE_TEST_SUITE_P(Triebwerk, LangTextBrennAnteil,
+                         ::testing::Values(BrennFall{"NochNichtGelaufen", false}, BrennFall{"NachEinemSchub", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // The radar circles beside the craft: with the field's second radar switch
 // the inner one goes to the background plane with its fill.

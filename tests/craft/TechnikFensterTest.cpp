@@ -114,6 +114,41 @@ TEST_F(SystemFenster, OhneVerbrauchKeinBrennAnteil) {
     EXPECT_EQ(treib->GibBrennAnteil(), 0.0);
 }
 
+// The burn share: the fuel the engine took in its last frame per thrust
+// share; 0 once a frame took nothing, whatever share the engine keeps.
+struct BrennAnteilFall {
+    const char* name;
+    bool zweiterSchubOhneTreibstoff;
+};
+class BrennAnteil : public SystemFenster, public ::testing::WithParamInterface<BrennAnteilFall> {};
+
+TEST_P(BrennAnteil, EntnahmeDurchSchubAnteil) {
+    treib->SetzeGas(0.25);
+    treib->SetzeFlussZiel(0.25 * treib->GibMaxFluss());
+    treib->SetzeLaeuft(true);
+    const double genommen = treib->SchubFaktor() * 0.25 * treib->GibFlussZiel();
+    ASSERT_GT(genommen, 0.0);
+    treib->Schub();
+    ASSERT_DOUBLE_EQ(treib->GibLetzteEntnahme(), genommen);
+    const double anteil = treib->GibSchubAnteil();
+    ASSERT_GT(anteil, 0.0);
+    ASSERT_LT(anteil, 1.0);
+    double erwartet = genommen / anteil;
+    if (GetParam().zweiterSchubOhneTreibstoff) {
+        treib->SetzeInhalt(0.0);
+        treib->SetzeLaeuft(true);
+        treib->Schub();
+        ASSERT_EQ(treib->GibLetzteEntnahme(), 0.0);
+        ASSERT_DOUBLE_EQ(treib->GibSchubAnteil(), anteil);
+        erwartet = 0.0;
+    }
+    EXPECT_DOUBLE_EQ(treib->GibBrennAnteil(), erwartet);
+}
+INSTANTIATE_TEST_SUITE_P(Treibwerk, BrennAnteil,
+                         ::testing::Values(BrennAnteilFall{"NachEinemSchub", false},
+                                           BrennAnteilFall{"DanachNichtsGenommen", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // ---- tank window
 
 TEST_F(SystemFenster, TankFensterStandardOrtUndFuellung) {
