@@ -49,7 +49,8 @@ CQString CQAreaGrv::GibBahnStatus() const {
     CQString status;
     const CQMark* mark = GibMark();
     const CQTxGeoSys* sys = pEigen ? pEigen->GibBeobachtung() : nullptr;
-    if (!sys || sys->bEllipseFest != 0 || !mark || !mark->IstEllipse()) return status;
+    // Only while the last observation step found the orbit.
+    if (!sys || !IstInUmlaufBahn() || sys->bEllipseFest != 0 || !mark || !mark->IstEllipse()) return status;
     if (sys->lProben <= 1) {
         const CQTxGeoSpr* spur = GibGeoSpur();
         const CQTxPkDepot* woher = spur ? spur->GibWoherRelativ() : nullptr;
@@ -100,7 +101,8 @@ void CQAreaGrv::InfoText(bool gezeigt, bool unterMaus, bool kurz, bool lang, boo
     const CQKoppelung* traeger = IstGetragen() ? GibTraeger()->GibKoppelung() : nullptr;
     const CQPunkt ort = traeger ? traeger->GibAnker() : ptPosition;
     const bool nachRechts = PolarVerschoben(ort, phi, v).X() > ort.X();
-    const bool links = ax > w / 2 + w / 3 || lTypus == TypPlanetGenerator || nachRechts;
+    // Left also for a body a planet generator has caught.
+    const bool links = ax > w / 2 + w / 3 || IstGefangen() || nachRechts;
     static const CQString kLO("LO");
     static const CQString kRO("RO");
     const CQTamerixWelt* welt = HolWelt();

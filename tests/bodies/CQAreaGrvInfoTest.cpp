@@ -35,11 +35,13 @@ protected:
         return t;
     }
     std::size_t Linien() const { return ArtAuftraege(*welt->GibZeichnen(), CQZnObjekt::ArtLinie, 400, 1102).size(); }
-    // The observation of a fresh planet with the orbit-ellipse switch on and
-    // n points in its relative where-from trace.
+    // The observation of a fresh planet with the orbit-ellipse switch on,
+    // its last step successful, and n points in its relative where-from
+    // trace.
     void FrischeBeobachtung(int n) {
         mark->bEllipse = true;
         g->GibEigen()->HolBeobachtung();
+        g->SetzeInUmlaufBahn(true);
         CQTxGeoSpr* spur = g->ErzeugeGeoSpur();
         ASSERT_NE(spur, nullptr);
         ASSERT_NE(spur->GibWoherRelativ(), nullptr);
@@ -98,6 +100,66 @@ TEST_F(GrvInfo, OhneEllipsenSchalterKeinStatus) {
     mark->bEllipse = true;
     EXPECT_EQ(g->GibBahnStatus().GibText(), "Umlaufbahn(Daten(3/6))");
 }
+
+// The status needs the observation, its last step successful, the
+// ellipse not yet fixed and the mark's ellipse switch.
+struct StatusFall {
+    const char* name;
+    bool beobachtung;
+    bool umlauf;
+    bool fest;
+    bool ellipse;
+    const char* status;
+};
+class GrvBahnStatus : public GrvInfo, public ::testing::WithParamInterface<StatusFall> {};
+
+TEST_P(GrvBahnStatus, NurMitAktiverBeobachtung) {
+    const StatusFall& f = GetParam();
+    if (f.beobachtung) FrischeBeobachtung(3);
+    g->SetzeInUmlaufBahn(f.umlauf);
+    mark->bEllipse = f.ellipse;
+    if (CQTxGeoSys* sys = g->GibEigen()->GibBeobachtung()) sys->bEllipseFest = f.fest ? 1 : 0;
+    EXPECT_EQ(g->GibBahnStatus().GibText(), f.status);
+    mark->bMarkiert = true;
+    g->InfoText(true, false, true, false, false);
+    // The short info shows the status and the info block's name.
+    EXPECT_EQ(Texte().size(), std::string(f.status).empty() ? 1u : 2u);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Beobachtung, GrvBahnStatus,
+    ::testing::Values(StatusFall{"Aktiv", true, true, false, true, "Umlaufbahn(Daten(3/6))"},
+                      StatusFall{"LetzterSchrittOhneBahn", true, false, false, true, ""},
+                      StatusFall{"EllipseFest", true, true, true, true, ""},
+                      StatusFall{"OhneEllipsenSchalter", true, true, false, false, ""},
+                      StatusFall{"OhneBeobachtung", false, true, false, true, ""}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// The data text's side: left beyond five sixths of the width, for a body
+// moving right, and for one a planet generator has caught.
+struct SeitenFall {
+    const char* name;
+    double richtung;
+    bool gefangen;
+    bool links;
+};
+class GrvTextSeite : public GrvInfo, public ::testing::WithParamInterface<SeitenFall> {};
+
+TEST_P(GrvTextSeite, LinksOderRechts) {
+    const SeitenFall& f = GetParam();
+    g->SetzeGeschwindigkeit(1.0);
+    g->SetzeRichtung(f.richtung);
+    g->SetzeGefangen(f.gefangen);
+    g->InfoText(true, false, false, true, false);
+    const auto texte = TextAuftraege(*welt->GibZeichnen(), 400, 1102);
+    ASSERT_GE(texte.size(), 1u);
+    // The body's screen point is x 500.
+    EXPECT_EQ(texte[0].objekt->Punkt1->X() < 500.0, f.links) << texte[0].objekt->Punkt1->X();
+}
+INSTANTIATE_TEST_SUITE_P(Seiten, GrvTextSeite,
+                         ::testing::Values(SeitenFall{"NachLinksFrei", kPi, false, false},
+                                           SeitenFall{"NachLinksGefangen", kPi, true, true},
+                                           SeitenFall{"NachRechts", 0.0, false, true}),
+                         [](const auto& i) { return FallName(i.param.name); });
 
 TEST_F(GrvInfo, FragmentMitGenerationUndTausendern) {
     g->SetzeFragmentGeneration(2);
