@@ -12,7 +12,9 @@ namespace {
 
 constexpr int32_t kZeilenAbstand = 14;  // pixels per line
 constexpr int32_t kEbene = 20;
-constexpr int32_t kLayer = 10001;
+// Drawn before the windows' layer of the same plane, so that a dialog over
+// the log's corner covers its lines instead of being written over.
+constexpr int32_t kLayer = 108;
 constexpr int32_t kKennung = 127;
 constexpr uint8_t kTextGroesse = 9;
 constexpr uint8_t kTextModus = 3;

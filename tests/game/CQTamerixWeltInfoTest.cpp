@@ -39,7 +39,7 @@ protected:
     }
     // The texts of the log's layer.
     const std::vector<CQZnObjekt*>& Texte() const {
-        return welt->pZeichnen->FindeEbene(20)->FindeLayer(10001, false)->Objekte;
+        return welt->pZeichnen->FindeEbene(20)->FindeLayer(108, false)->Objekte;
     }
 
     CQTamerixArea* feld = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/common/PixelMenge.h"
 #include "tests/common/SpeicherStream.h"
 #include "ui/CQInfo.h"
+#include "ui/CQRahmen.h"
 
 namespace {
 
@@ -161,8 +163,9 @@ protected:
         fenster.reset();
         DatenOrdnerTest::TearDown();
     }
+    // The log's layer: in the foreground plane, below its windows.
     const std::vector<CQZnObjekt*>& Texte() const {
-        return zeichnen->FindeEbene(20)->FindeLayer(10001, false)->Objekte;
+        return zeichnen->FindeEbene(20)->FindeLayer(108, false)->Objekte;
     }
     // The y a line would have with n rows above the start point; "LO"
     // anchors the text's top edge there.
@@ -246,4 +249,24 @@ TEST_F(InfoZeichnen, NichtsBeiLeeremLogOderVerstecktenTexten) {
     welt->bOhneTexte = false;
     EXPECT_TRUE(info->Zeichne(zeichnen.get(), start));
     EXPECT_EQ(Texte().size(), 1u);
+}
+
+// A window over the log's corner covers the lines: the foreground plane
+// draws the log's layer before the layer of the windows and dialogs.
+TEST_F(InfoZeichnen, LiegtUnterDenFensternSeinerEbene) {
+    info->NeueMeldung("unten");
+    ASSERT_TRUE(info->Zeichne(zeichnen.get(), start));
+    const CQZnEbene* vorne = zeichnen->FindeEbene(CQRahmen::Ebene);
+    ASSERT_NE(vorne, nullptr);
+    ASSERT_EQ(vorne, zeichnen->FindeEbene(20));
+    std::ptrdiff_t logPlatz = -1;
+    std::ptrdiff_t fensterPlatz = -1;
+    for (std::size_t i = 0; i < vorne->Layers.size(); ++i) {
+        if (!vorne->Layers[i]->Objekte.empty()) logPlatz = static_cast<std::ptrdiff_t>(i);
+        if (vorne->Layers[i]->Nr == CQRahmen::Layer) fensterPlatz = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(logPlatz, 0) << "the log drew nothing in the foreground plane";
+    ASSERT_GE(fensterPlatz, 0);
+    EXPECT_LT(logPlatz, fensterPlatz) << "the log's layer " << vorne->Layers[logPlatz]->Nr
+                                      << " is not drawn before the windows' layer " << CQRahmen::Layer;
 }
