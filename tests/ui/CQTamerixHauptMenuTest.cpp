@@ -402,6 +402,34 @@ TEST_F(HauptMenuTest, GeklickteZeileWiederGespeichertLaedtZurueck) {
               welt->GesichertePfade[0]);
 }
 
+// While the save window is open the entries are locked: the load entry
+// opens nothing, and the list beside the window is the save list, whose rows
+// only name the save. Closed and opened again, the menu loads from its load
+// list.
+TEST_F(HauptMenuTest, SpeicherFensterSperrtLadenBisZumSchliessen) {
+    Lege("Save/Ich#A.tx3q");
+    ListenModus(643);
+    Klicke(800, 583);
+    EXPECT_TRUE(menu->IstGesperrt());
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+    EXPECT_FALSE(menu->IstLadeAnfrage());
+    Schritt(5, 5);
+    EXPECT_EQ(datVerw->GibTitel().GibText(), kSpeichern);
+    KlickeZeile("Ich#A.tx3q");
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), "A");
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+    EXPECT_FALSE(welt->bLaden);
+
+    welt->ZeigHauptMenu(false);
+    ListenModus(583);
+    EXPECT_TRUE(menu->IstLadeAnfrage());
+    EXPECT_FALSE(menu->IstSpeichernAnfrage());
+    KlickeZeile("Ich#A.tx3q");
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_TRUE(welt->bLaden);
+    EXPECT_EQ(welt->HolStartName().GibText(), "A");
+}
+
 // A comma splits the list row into cells: a name with one would be listed
 // under its first part and not load back.
 TEST_F(HauptMenuTest, KommaImNamenWirdNichtGetippt) {
