@@ -120,6 +120,9 @@ public:
     // Carries out what follows the level's end; the repeat answer goes back
     // to "Nein". 1 ends the program.
     int32_t LevelBeendet(bool gescheitert);
+    // The level being played starts again from its beginning at the next
+    // level start (the restart key, the level end's repeat).
+    void StarteLevelNochmal();
     // erstes: 1 the "_Fu" picture, 0 the "_Fn" picture.
     bool SchnappSchuss(uint8_t erstes, int32_t frameNr, const CQString& ordner);
     void NotenSpiel();

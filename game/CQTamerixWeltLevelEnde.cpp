@@ -23,9 +23,7 @@ int32_t CQTamerixWelt::LevelBeendet(bool gescheitert) {
     case LevelFolge::Bleiben:
         break;
     case LevelFolge::Nochmal:
-        // A level that came from a saved game starts fresh, not from the save.
-        SetzStartName(sLevelName);
-        bLevelStart = true;
+        StarteLevelNochmal();
         break;
     case LevelFolge::Beenden:
         bBeenden = true;
@@ -41,12 +39,19 @@ int32_t CQTamerixWelt::LevelBeendet(bool gescheitert) {
     return ergebnis;
 }
 
+void CQTamerixWelt::StarteLevelNochmal() {
+    // The level being played, from its beginning: after a save under a name
+    // or a load the start name is the saved game's, which no level start
+    // can read.
+    SetzStartName(sLevelName);
+    bLevelStart = true;
+}
+
 int32_t CQTamerixWelt::PrufLevelFertig() {
-    // The restart key holds the check for one step and starts the level
-    // again from the same start name, so a saved game loads again.
+    // The restart key holds the check for one step.
     if (bLevelNochmal) {
         bLevelNochmal = false;
-        bLevelStart = true;
+        StarteLevelNochmal();
         return 0;
     }
     if (lFrameZahl == 0 || !pSpielFeld) return 0;

@@ -309,7 +309,10 @@ void CQTamerixHauptMenu::LadeWahl(bool level) {
         Welt->SetzStartName(rest);
         if (!level && spieler.GetLength() > 0)
             Welt->MerkeGewaehlteDatei(spieler + "#" + Welt->HolStartName());
-        if (Welt->HolLevelName().GetLength() == 0) Welt->SetzLevelName(rest);
+        // A level from the level list is the level played from now on, which
+        // the restart key and a level end's repeat start again; a save brings
+        // its own level name.
+        if (level || Welt->HolLevelName().GetLength() == 0) Welt->SetzLevelName(rest);
         Welt->bLaden = !level;
         Welt->bLevelStart = level;
         Welt->ZeigHauptMenu(false);

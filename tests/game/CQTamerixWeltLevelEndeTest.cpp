@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         KettenFall{"NaechsterJa", "K2", "Ja", true, false, 0, false, true, "K1", "K1"},
         KettenFall{"GescheitertJa", "K2", "jA", false, false, 0, false, true, "K1", "K1"},
         KettenFall{"GescheitertNein", "K2", "Nein", false, false, 1, true, false, "Anna#start", "K1"},
-        KettenFall{"NochmalTaste", "KEINER", "Ja", true, true, 0, false, true, "Anna#start", "K1"}),
+        KettenFall{"NochmalTaste", "KEINER", "Ja", true, true, 0, false, true, "K1", "K1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeltLevelEnde, WartetAufDasEndeDerAbspannZeit) {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "area/CQTamerixArea.h"
+#include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQEdition.h"
 #include "base/CQStdioFile.h"
+#include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "draw/CQZnObjekt.h"
 #include "game/CQSpeicherNamen.h"
@@ -37,6 +40,15 @@ const char* const kStart = " <<  S T A R T M E N \xDC ";
 const char* const kSpeichern = " S P E I C H E R N ";
 const char* const kEnde = " E N D E ";
 
+// A level file the world starts and saves: an empty field with the player's
+// craft on the left, no completion condition.
+const char* const kProbeLevel =
+    "[LEVEL]\nLEVELSPIELFELD= AREA\nSTARTPAUSE= 0\nLEVELSPIELZEIT= 90000\nLEVELNUMMER= 1001\n"
+    "LEVELWEITER= SELBER\n[]\n[SPIELFELD]\nDEFINITIONSFELD4PROZENTE= 1280, 1024\n"
+    "DEFINITIONSFELDNULLPUNKT= MITTE\nSPIELFELD= 1280.0, 1024.0\nORGAZGMITTELPK= MITTE\n"
+    "UBSFENAKTIV= AUS\nRANDART= 1\nRADAR= AUS\nAREAMOBIL= EIN\nAREAMOBILTYP= AREAMOBIL\n"
+    "AREAMOBILSTARTPK= LI\nGRAVITATION= AUS\nMATERIE= AUS\n[]\n[OBJEKTE]\n[]\n";
+
 // The main menu of a world on a headless 1600 x 1200 window: the window sits
 // at (680, 458), its entries are centred at x 800 and y 523, 583, 643, 703.
 class HauptMenuTest : public MenuWeltTest {
@@ -55,6 +67,12 @@ protected:
         welt->GeladeneNamen.clear();
     }
 
+    // The level file "Probe" in the level folder, and the world's craft file.
+    static void LegeProbeLevel() {
+        KopiereFahrzeugDatei();
+        fs::create_directories("Lvl");
+        std::ofstream("Lvl/Probe.lvx") << kProbeLevel;
+    }
     static void Lege(const std::string& pfad) {
         fs::create_directories(fs::path(pfad).parent_path());
         std::ofstream(pfad) << "x";
@@ -384,6 +402,34 @@ TEST_F(HauptMenuTest, GeklickteZeileWiederGespeichertLaedtZurueck) {
               welt->GesichertePfade[0]);
 }
 
+// While the save window is open the entries are locked: the load entry
+// opens nothing, and the list beside the window is the save list, whose rows
+// only name the save. Closed and opened again, the menu loads from its load
+// list.
+TEST_F(HauptMenuTest, SpeicherFensterSperrtLadenBisZumSchliessen) {
+    Lege("Save/Ich#A.tx3q");
+    ListenModus(643);
+    Klicke(800, 583);
+    EXPECT_TRUE(menu->IstGesperrt());
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+    EXPECT_FALSE(menu->IstLadeAnfrage());
+    Schritt(5, 5);
+    EXPECT_EQ(datVerw->GibTitel().GibText(), kSpeichern);
+    KlickeZeile("Ich#A.tx3q");
+    EXPECT_EQ(datVerw->GibNamensText().GibText(), "A");
+    EXPECT_TRUE(menu->IstSpeichernAnfrage());
+    EXPECT_FALSE(welt->bLaden);
+
+    welt->ZeigHauptMenu(false);
+    ListenModus(583);
+    EXPECT_TRUE(menu->IstLadeAnfrage());
+    EXPECT_FALSE(menu->IstSpeichernAnfrage());
+    KlickeZeile("Ich#A.tx3q");
+    EXPECT_FALSE(menu->IstOffen());
+    EXPECT_TRUE(welt->bLaden);
+    EXPECT_EQ(welt->HolStartName().GibText(), "A");
+}
+
 // A comma splits the list row into cells: a name with one would be listed
 // under its first part and not load back.
 TEST_F(HauptMenuTest, KommaImNamenWirdNichtGetippt) {
@@ -611,3 +657,140 @@ TEST_F(TestMenuTest, EndeBeendetDieWelt) {
     EXPECT_FALSE(menu->IstOffen());
     EXPECT_EQ(welt->Schritt(), 1);
 }
+
+// ---- the restart key (TAB TAB) after the menu has changed the start name ----
+
+namespace {
+
+// The player's craft of the current play field, or null.
+CQAreaMbl* SpielerVon(const CQTamerixWelt& welt) {
+    const auto* feld = dynamic_cast<const CQTamerixArea*>(welt.HolSpielFeld());
+    const CQTamerixAreaObj* obj = feld ? feld->HolAreaObj() : nullptr;
+    return obj ? obj->HolAreaMobil() : nullptr;
+}
+
+// The craft moved away from where the level put it; then what the restart
+// key asks for (the key's own conditions are the input layer's), carried
+// out by the next world step: the level "Probe" runs again from its
+// beginning, the craft back at its start, and no saved game was read for it.
+::testing::AssertionResult ProbeStartetNeu(CQTamerixWelt& welt) {
+    CQAreaMbl* vorher = SpielerVon(welt);
+    if (!vorher) return ::testing::AssertionFailure() << "no craft before the restart";
+    const CQPunkt start = vorher->GibPosition();
+    vorher->SetzePosition(CQPunkt(start.X() + 100.0, start.Y()));
+    welt.GeladeneNamen.clear();
+    welt.bLevelNochmal = true;
+    welt.Schritt();
+    if (welt.HolStartName() != CQString("Probe"))
+        return ::testing::AssertionFailure() << "start name " << welt.HolStartName().GibText();
+    const CQAreaMbl* danach = SpielerVon(welt);
+    if (welt.bLevelStart || welt.GibLevelNummer() != 1001 || !danach)
+        return ::testing::AssertionFailure() << "level " << welt.GibLevelNummer() << " without its craft";
+    if (danach->GibPosition().X() != start.X())
+        return ::testing::AssertionFailure() << "craft at x " << danach->GibPosition().X() << ", not " << start.X();
+    if (!welt.GeladeneNamen.empty())
+        return ::testing::AssertionFailure() << "loaded " << welt.GeladeneNamen[0].GibText();
+    return ::testing::AssertionSuccess();
+}
+
+// How the menu made the start name the saved game's.
+enum class MenuWeg : int32_t { Gespeichert = 0, Geladen = 1 };
+
+struct NeustartFall {
+    const char* name;
+    MenuWeg weg;
+};
+
+// The level "Probe" played as a started game, then saved under "meinstand"
+// from the save window and, in the second way, loaded back from the load
+// list and continued.
+class NeustartNachMenu : public HauptMenuTest, public ::testing::WithParamInterface<NeustartFall> {
+protected:
+    void SetUp() override {
+        HauptMenuTest::SetUp();
+        if (HasFatalFailure()) return;
+        LegeProbeLevel();
+        welt->bSpielGestartet = true;
+        welt->SetzStartName("Probe");
+        welt->SetzLevelName("Probe");
+        welt->bLevelStart = true;
+        ASSERT_EQ(welt->StarteLevel(), 0);
+        ASSERT_NE(SpielerVon(*welt), nullptr);
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    }
+};
+
+}  // namespace
+
+TEST_P(NeustartNachMenu, StartetDenGespieltenLevel) {
+    ListenModus(643);
+    const CQPunkt feld = FeldOrt();
+    Klicke(feld.IntX(), feld.IntY());
+    for (const char* taste : {"m", "e", "i", "n", "s", "t", "a", "n", "d"}) Tippe(taste, feld);
+    Tippe("^RETURN", feld);
+    ASSERT_TRUE(fs::is_regular_file("Save/Ich#meinstand.tx3q"));
+    ASSERT_EQ(welt->HolStartName(), CQString("meinstand"));
+    welt->ZeigHauptMenu(false);
+
+    if (GetParam().weg == MenuWeg::Geladen) {
+        ListenModus(583);
+        KlickeZeile("Ich#meinstand.tx3q");
+        welt->Schritt();
+        ASSERT_TRUE(welt->bGeladen);
+        ASSERT_EQ(welt->HolStartName(), CQString("meinstand"));
+        // Continued, as the start menu's continue leaves it.
+        welt->lSpielModus = CQWeltZustand::ModusSpiel;
+    }
+    const std::vector<uint8_t> gespeichert = LeseDatei("Save/Ich#meinstand.tx3q");
+
+    EXPECT_TRUE(ProbeStartetNeu(*welt));
+    // The named save stays as the player made it.
+    EXPECT_EQ(LeseDatei("Save/Ich#meinstand.tx3q"), gespeichert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, NeustartNachMenu,
+                         ::testing::Values(NeustartFall{"NachSpeichernUnterNamen", MenuWeg::Gespeichert},
+                                           NeustartFall{"NachLaden", MenuWeg::Geladen}),
+                         [](const ::testing::TestParamInfo<NeustartFall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A level file started from the test menu's level list after another level
+// is the level played: the restart key and a level end's repeat start it,
+// not the level before.
+struct ListenLevelFall {
+    const char* name;
+    bool wiederholung;  // the level end's repeat, else the restart key
+};
+
+class TestMenuNeustart : public TestMenuTest, public ::testing::WithParamInterface<ListenLevelFall> {};
+
+TEST_P(TestMenuNeustart, StartetDenLevelAusDerListe) {
+    LegeProbeLevel();
+    welt->bSpielGestartet = true;
+    welt->SetzLevelName("TamerixLevel_2");
+    WaehleEintrag(4);
+    ASSERT_TRUE(menu->IstListeOffen());
+    Schritt(5, 5);
+    KlickeZeile("Probe.lvx");
+    welt->Schritt();
+    ASSERT_EQ(welt->GibLevelNummer(), 1001);
+    ASSERT_NE(SpielerVon(*welt), nullptr);
+
+    if (!GetParam().wiederholung) {
+        EXPECT_TRUE(ProbeStartetNeu(*welt));
+        return;
+    }
+    welt->sLevelWeiter = "Weiter";
+    welt->sWiederholung = "Ja";
+    welt->LevelBeendet(false);
+    EXPECT_EQ(welt->HolStartName(), CQString("Probe"));
+    EXPECT_TRUE(welt->bLevelStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, TestMenuNeustart,
+                         ::testing::Values(ListenLevelFall{"Neustarttaste", false},
+                                           ListenLevelFall{"Wiederholung", true}),
+                         [](const ::testing::TestParamInfo<ListenLevelFall>& info) {
+                             return std::string(info.param.name);
+                         });
