@@ -116,7 +116,7 @@ void CQSpieler::Initialisiere() {
     // A profile of the trial read of a save is thrown away: no request.
     const bool pruefen = GibEdition().MitOnlineProfil() && !LaeuftLadePruefung();
     bPruefungOffen = pruefen && PruefungAufschieben();
-    bDatenOffen = 0;
+    bDatenOffen = KeineDaten;
     bOnline = pruefen && !bPruefungOffen && CQTamerixInet::PruefeVerbindung();
     // Without a server named the game plays offline as set up, unannounced.
     bOfflineUngesagt = pruefen && !bPruefungOffen && !bOnline && CQTamerixInet::HatServer();
@@ -322,7 +322,7 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
 void CQSpieler::HoleOnlineDaten() {
     if (!pWelt || !pWelt->bSpielGestartet) return;
     if (bPruefungOffen && !bOnline) {
-        bDatenOffen = 1;
+        bDatenOffen = OnlineDaten;
         return;
     }
     lLevelBestPunkte = 0;
@@ -349,11 +349,12 @@ void CQSpieler::HoleOnlineDaten() {
 }
 
 void CQSpieler::HoleLevelStartDaten() {
-    // A level start before the world's first frames were shown tests here,
-    // and its own fetch follows.
+    // A level start before the world's first frames were shown: its own
+    // frames come first, then the test and this fetch. A plain fetch asked
+    // for meanwhile covers this one.
     if (bPruefungOffen) {
-        PruefeJetzt(*this);
-        bDatenOffen = 0;
+        if (bDatenOffen == KeineDaten) bDatenOffen = LevelStartDaten;
+        return;
     }
     if (bOnline || bOfflineUngesagt) HoleOnlineDaten();
 }
@@ -361,8 +362,11 @@ void CQSpieler::HoleLevelStartDaten() {
 void CQSpieler::HolePruefungNach() {
     if (!bPruefungOffen) return;
     PruefeJetzt(*this);
-    if (bDatenOffen) {
-        bDatenOffen = 0;
+    const uint8_t offen = bDatenOffen;
+    bDatenOffen = KeineDaten;
+    if (offen == LevelStartDaten) {
+        HoleLevelStartDaten();
+    } else if (offen == OnlineDaten) {
         HoleOnlineDaten();
     } else if (bOfflineUngesagt && pWelt) {
         // Told now, and by the next level start again, whose log is new.

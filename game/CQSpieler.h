@@ -86,6 +86,9 @@ public:
     void HoleOnlineDaten();
     // The same at a level start, where offline the player is told only
     // once, of a server that did not answer the profile's reachability test.
+    // While that test waits for the world's first frames (a level named on
+    // the command line), the fetch waits with it, so the level is drawn
+    // before any request.
     void HoleLevelStartDaten();
     // While set, a new profile leaves its reachability test for later: the
     // world sets it while it is built, so its first frames show before any
@@ -177,7 +180,7 @@ public:
     void GehOffline() {
         bOnline = 0;
         bPruefungOffen = 0;
-        bDatenOffen = 0;
+        bDatenOffen = KeineDaten;
         LoescheHighScoreTabellen();
     }
     // The world of the profile and of its built-in level's container.
@@ -216,7 +219,10 @@ public:
     // and no notice has said so yet; never stored.
     uint8_t bOfflineUngesagt = 0;
     uint8_t bPruefungOffen = 0;  // the reachability test waits; never stored
-    uint8_t bDatenOffen = 0;     // an online fetch waits for that test; never stored
+    // What waits for that test: nothing, the fetch of HoleOnlineDaten, or a
+    // level start's; never stored.
+    enum DatenOffen : uint8_t { KeineDaten = 0, OnlineDaten = 1, LevelStartDaten = 2 };
+    uint8_t bDatenOffen = KeineDaten;
 
     // Rows of the properties window's last frame, kept so the list is
     // not allocated anew each frame; not stored.

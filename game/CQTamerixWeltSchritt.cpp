@@ -38,7 +38,9 @@ constexpr double kInfoUeberUbs = 14.0;
 // not stop the window from answering.
 constexpr int32_t kMaxEinfrierPause = 1000;
 // Steps shown before the profile built with the world asks the high-score
-// server: the first frame, and the one with the menu the first step opened.
+// server: the first frame, and the one with the menu the first step opened;
+// or, when a level named on the command line starts first, the level's own
+// first two frames, as the level start sets the count back to 0.
 constexpr uint32_t kBilderVorAnfragen = 2;
 
 }  // namespace
@@ -84,8 +86,10 @@ int32_t CQTamerixWelt::Schritt() {
     }
 
     // A silent server must not keep the window grey: the profile built
-    // with the world asks once its first frames are on screen.
-    if (pSpieler && pSpieler->IstPruefungOffen() && lFrameZahl >= kBilderVorAnfragen)
+    // with the world asks once its first frames are on screen. A level
+    // start due in this step goes first, and its frames with it.
+    if (pSpieler && pSpieler->IstPruefungOffen() && lFrameZahl >= kBilderVorAnfragen && !bLevelStart &&
+        !bLaden)
         pSpieler->HolePruefungNach();
 
     const int32_t start = StarteLevel();

@@ -342,8 +342,10 @@ protected:
     HighScoreServer server;
 };
 
-// The world's profile goes offline at its creation; the player is told at
-// the next level start, once, and only of a server the settings name.
+// The world's profile goes offline at its reachability test, which a level
+// started before the world's first frames leaves for the level's own first
+// frames; the player is told then, once, and only of a server the settings
+// name.
 TEST_P(StummerServer, LevelStartSagtEsEinmal) {
     const StummFall& f = GetParam();
     ASSERT_TRUE(server.Starte());
@@ -364,6 +366,7 @@ TEST_P(StummerServer, LevelStartSagtEsEinmal) {
     LegeLevelAn("Lvl/Probe.lvx", "Probe");
     for (int32_t start = 0; start < 2; ++start) {
         ASSERT_EQ(Starte("Probe"), 0);
+        for (int32_t i = 0; i < 3; ++i) ASSERT_EQ(welt->Schritt(), 0);
         EXPECT_EQ(KeinInternetZeilen(), f.gesagt && start == 0 ? 1 : 0) << "start " << start;
     }
     // Offline a level start asks nothing.
@@ -410,6 +413,84 @@ TEST_F(WeltLevelDatei, ErsteBilderVorDerErstenAnfrage) {
     ASSERT_GT(info->GibAnzahl(), 0);
     EXPECT_EQ(info->GibZeile(0)->GibText(), "Hinweis: Kein Internet!");
 }
+
+// A level named on the command line starts from the start menu's first
+// step, before the profile built with the world has asked the server
+// anything. Its own frames come first: the level is drawn before the
+// reachability test and the level start's fetch, whether the server never
+// answers or answers at once.
+struct StartLevelFall {
+    const char* name;
+    HighScoreServer::Modus modus;
+    int32_t anfragen;    // made in the step of the first request
+    bool online;
+    bool keinInternet;  // the log's newest line says so
+};
+void PrintTo(const StartLevelFall& f, std::ostream* os) { *os << f.name; }
+class StartLevelVorAnfrage : public WeltLevelDatei, public ::testing::WithParamInterface<StartLevelFall> {
+protected:
+    void TearDown() override {
+        StartLevelName.Empty();
+        WeltLevelDatei::TearDown();
+    }
+};
+
+TEST_P(StartLevelVorAnfrage, LevelBildVorDerErstenAnfrage) {
+    const StartLevelFall& f = GetParam();
+    HighScoreServer server;
+    ASSERT_TRUE(server.Starte());
+    server.SetzeModus(f.modus);
+    server.StelleClientEin(1);
+    LegeLevelAn("Lvl/Probe.lvx", "Probe");
+    StartLevelName = "Probe";
+    testing::internal::CaptureStdout();
+    welt = std::make_unique<CQTamerixWelt>(KopflosesFenster(800, 600).release(), CQString("#1"));
+    EXPECT_EQ(server.AnfragenZahl(), 0) << "a request before the first frame";
+    int32_t schritte = 0;
+    int32_t levelBilder = 0;  // frames drawn with the level up
+    while (schritte < 20 && server.AnfragenZahl() == 0) {
+        ASSERT_EQ(welt->Schritt(), 0);
+        ++schritte;
+        if (server.AnfragenZahl() > 0) break;
+        welt->Zeichne();
+        if (welt->bSpielGestartet && !welt->bLevelStart && welt->sLevelName == "Probe") ++levelBilder;
+    }
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ausgabe, f.online ? "" : "status: 1000\n");
+    // The level's first two frames, as the start menu's.
+    EXPECT_EQ(levelBilder, 2) << "the first request came before the level was drawn";
+    EXPECT_EQ(welt->sLevelName, "Probe");
+    EXPECT_FALSE(welt->bLevelStart);
+    EXPECT_EQ(server.AnfragenZahl(), f.anfragen);
+    ASSERT_NE(welt->HolSpieler(), nullptr);
+    EXPECT_EQ(welt->HolSpieler()->IstOnline(), f.online);
+    const CQInfo* info = welt->HolInfo();
+    ASSERT_NE(info, nullptr);
+    int32_t keinInternet = 0;
+    for (int32_t i = 0; i < info->GibAnzahl(); ++i)
+        if (info->GibZeile(i)->GibText() == "Hinweis: Kein Internet!") ++keinInternet;
+    EXPECT_EQ(keinInternet, f.keinInternet ? 1 : 0);
+    if (f.keinInternet) {
+        ASSERT_GT(info->GibAnzahl(), 0);
+        EXPECT_EQ(info->GibZeile(0)->GibText(), "Hinweis: Kein Internet!");
+    }
+    // Told once: the next steps ask and say nothing more.
+    const int32_t zeilen = info->GibAnzahl();
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(welt->Schritt(), 0);
+        welt->Zeichne();
+    }
+    EXPECT_EQ(server.AnfragenZahl(), f.anfragen);
+    EXPECT_EQ(info->GibAnzahl(), zeilen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, StartLevelVorAnfrage,
+    ::testing::Values(
+        StartLevelFall{"Schweigt", HighScoreServer::Modus::Schweigen, 1, false, true},
+        // The test, the best points and the player's record.
+        StartLevelFall{"Antwortet", HighScoreServer::Modus::Normal, 3, true, false}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // A load request for a game that cannot be read keeps the running game's
 // profile, log and world command list.

@@ -11,6 +11,9 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "craft/CQAreaMbl.h"
+#include "game/CQSpieler.h"
+#include "levels/CQLevelFertig.h"
+#include "levels/CQLevelSpiel.h"
 #include "tests/lieder/LiederSkript.h"
 
 namespace {
@@ -29,7 +32,7 @@ struct GehoerFall {
     bool richtig;                // the answer then
 };
 
-class LiederGehoerAblauf : public LiederSkriptTest, public ::testing::WithParamInterface<GehoerFall> {
+class LiederGehoer : public LiederSkriptTest {
 protected:
     CQTamerixArea* area = nullptr;
     CQTamerixAreaObj* reg = nullptr;
@@ -52,19 +55,25 @@ protected:
         }
         return bedingung();
     }
+    // The level started on the ring's one value, its craft found.
+    void Starte(int32_t nummer, double ring) {
+        BaueMit(1024, true);
+        SetzeRing({ring});
+        ASSERT_EQ(StarteLevel("TamerixLevel_KK" + std::to_string(nummer)), 0);
+        area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
+        ASSERT_TRUE(area && area->HolAreaObj());
+        reg = area->HolAreaObj();
+        reg->Aufraeumen(true, false);
+        spieler = reg->HolAreaMobil();
+        ASSERT_NE(spieler, nullptr);
+    }
 };
+
+class LiederGehoerAblauf : public LiederGehoer, public ::testing::WithParamInterface<GehoerFall> {};
 
 TEST_P(LiederGehoerAblauf, HaeltFragtUndAntwortet) {
     const GehoerFall& f = GetParam();
-    BaueMit(1024, true);
-    SetzeRing({f.ring});
-    ASSERT_EQ(StarteLevel("TamerixLevel_KK" + std::to_string(f.nummer)), 0);
-    area = dynamic_cast<CQTamerixArea*>(welt->HolSpielFeld());
-    ASSERT_TRUE(area && area->HolAreaObj());
-    reg = area->HolAreaObj();
-    reg->Aufraeumen(true, false);
-    spieler = reg->HolAreaMobil();
-    ASSERT_NE(spieler, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Starte(f.nummer, f.ring));
     EXPECT_FALSE(IstAn("__?.1__")) << "open before any note circle";
 
     const std::string drin = std::string("INNERHALB(") + f.erster + ")";
@@ -102,5 +111,30 @@ INSTANTIATE_TEST_SUITE_P(
                       GehoerFall{"KK6TiefGegenHoch", 6, 50, kKK6, "Note1(C)", "C", "Note3(C)", false},
                       GehoerFall{"KK6Hoch", 6, 50, kKK6, "Note3(C)", "C2", "Note1(C)", true}),
     [](const ::testing::TestParamInfo<GehoerFall>& info) { return std::string(info.param.name); });
+
+// Running points of 0 never fail a song level, and the goal circle wins
+// it all the same: KK5 answered right and the bonus circle passed by ends
+// with success at its goal circle with 0 points in the box.
+TEST_F(LiederGehoer, KK5ZielGewinntOhnePunkte) {
+    ASSERT_NO_FATAL_FAILURE(Starte(5, 50));  // the target H2
+    CQLevelFertig* fertig = area->HolLevelFertig();
+    ASSERT_NE(fertig, nullptr);
+    ASSERT_TRUE(HalteIn("Note2(H)", [&] { return IstAn("__?.1__"); }));
+    ASSERT_TRUE(HalteIn("__?.1__", [&] { return Objekt("__?.1__") == nullptr; }));
+    ASSERT_TRUE(HalteIn("__OK.1__", [&] { return IstAn("__ZIEL.1__"); }));
+    EXPECT_TRUE(IstAn("BonusA(1)"));
+    CQSpieler* profil = welt->HolSpieler();
+    ASSERT_NE(profil, nullptr);
+    EXPECT_TRUE(HalteIn("__ZIEL.1__", [&] {
+        fertig->Pruefe(false);
+        return fertig->IstBeendet();
+    }));
+    EXPECT_TRUE(fertig->IstErfolg());
+    EXPECT_EQ(profil->GibBonus(), 0);
+    EXPECT_EQ(profil->GibLevelPunkte(), 0);
+    ASSERT_NE(profil->GibLevel(), nullptr);
+    EXPECT_EQ(profil->GibLevel()->PunktSumme, 0);
+    EXPECT_GT(welt->lSpielZeit2, 0) << "ended by its time";
+}
 
 }  // namespace
