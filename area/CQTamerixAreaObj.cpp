@@ -10,6 +10,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaBoj.h"
@@ -500,17 +501,17 @@ bool CQTamerixAreaObj::AlleMarkenSichtbar(int32_t art) const {
 void CQTamerixAreaObj::ZaehleExodus(int32_t art, int32_t typus, bool areaMobil) {
     if (art == CQMobGeo::ArtGrv) {
         if (typus == CQMobGeo::TypAsteroid) {
-            ++lExodusAstr;
+            lExodusAstr = Plus32(lExodusAstr, 1);
             SetzSchalter(SchExodusAstr, true);
         } else if (typus == CQMobGeo::TypPlanet) {
-            ++lExodusPlan;
+            lExodusPlan = Plus32(lExodusPlan, 1);
             SetzSchalter(SchExodusPlan, true);
         } else if (typus == CQMobGeo::TypGravitator || typus == CQMobGeo::TypMegaGravitator) {
-            ++lExodusGrav;
+            lExodusGrav = Plus32(lExodusGrav, 1);
             SetzSchalter(SchExodusGrav, true);
         }
     } else if (art == CQMobGeo::ArtMbl) {
-        ++lExodusMbl;
+        lExodusMbl = Plus32(lExodusMbl, 1);
         if (areaMobil)
             SetzSchalter(SchExodusAreaMobil, true);
         else if (typus != CQMobGeo::TypZielKreis)

@@ -15,6 +15,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Ganzzahl.h"
 
 class CQAnimCo;
 class CQAreaBoj;
@@ -399,9 +400,9 @@ public:
     void ZaehleExodus(int32_t art, int32_t typus, bool areaMobil);
     // The same for a body (player flag read from a craft).
     void ZaehleExodus(const CQMobGeo* objekt);
-    void ErhoeheTrefferZahl() { ++lTrefferZahl; }
+    void ErhoeheTrefferZahl() { lTrefferZahl = Plus32(lTrefferZahl, 1); }
     void LoescheTrefferZahl() { lTrefferZahl = 0; }
-    void ErhoeheEntfernZahl() { ++lEntfernZahl; }
+    void ErhoeheEntfernZahl() { lEntfernZahl = Plus32(lEntfernZahl, 1); }
     // A player's craft lost for want of plant fuel; not stored.
     void ZaehleVerlust() { ++lVerlustZahl; }
     int32_t GibVerlustZahl() const { return lVerlustZahl; }
@@ -467,7 +468,7 @@ public:
         if (lSchweifZahl < INT32_MAX) ++lSchweifZahl;
     }
     // Marked craft and bodies of the last pre-step.
-    int32_t GibMarkZahl() const { return lMarkMbl + lMarkGrv; }
+    int32_t GibMarkZahl() const { return Plus32(lMarkMbl, lMarkGrv); }
     int32_t GibMarkMblZahl() const { return lMarkMbl; }
     // Corner panel groups asked for in this frame (0 again each frame) and
     // the corner of the last.

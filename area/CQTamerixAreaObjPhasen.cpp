@@ -10,6 +10,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "base/Ganzzahl.h"
 #include "bodies/CQAnimCo.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
@@ -256,7 +257,7 @@ bool CQTamerixAreaObj::Bewegung(bool pause) {
             if (!pause || randModus4) m->BehandleRand();
             if (!m->IstExodus()) m->Schritt(pause);
         } else if (!pause) {
-            const int32_t rest = m->GibHyperRaumZeit() - 1;
+            const int32_t rest = Minus32(m->GibHyperRaumZeit(), 1);
             // A negative count from a damaged save must not hide the craft for good.
             m->SetzeHyperRaumZeit(rest > 0 ? rest : 0);
             if (rest <= 0) TauchtAuf(m);
@@ -535,7 +536,7 @@ bool CQTamerixAreaObj::Aufraeumen(bool pause, bool duennen) {
     }
     if (pAnimCo) {
         const bool gemessen = EffektStart();
-        if (pAnimCo->Schritt() > kAnimLast) lEffektLast += kAnimLast;
+        if (pAnimCo->Schritt() > kAnimLast) lEffektLast = Plus32(lEffektLast, kAnimLast);
         EffektEnde(EffektSchritt, gemessen);
     }
 
@@ -608,7 +609,7 @@ void CQTamerixAreaObj::GibAuswurfFrei(const CQAreaGrv* grv) {
     CQAreaGrv* eltern = Grv.Finde(grv->GibUrsprungId());
     if (!eltern || !eltern->GibEigen()) return;
     CQAreaGrvEigen* elternEigen = eltern->GibEigen();
-    elternEigen->SetzeAuswurfZaehler(std::max(elternEigen->GibAuswurfZaehler() - 1, int32_t{0}));
+    elternEigen->SetzeAuswurfZaehler(std::max(Minus32(elternEigen->GibAuswurfZaehler(), 1), int32_t{0}));
 }
 
 // ---------------------------------------------------------------- neighbours

@@ -9,6 +9,7 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
@@ -150,7 +151,7 @@ void CQTxGeoSys::ZaehleJahreszeiten() {
             dAbstandSumme = dMittel;
             lProben = -1;
         } else {
-            ++lProben;
+            lProben = Plus32(lProben, 1);
             dAbstandSumme += dAbstand;
             dMittel = dAbstandSumme / lProben;
             dMinimum = std::min(dMinimum, dAbstand);
@@ -233,13 +234,13 @@ void CQTxGeoSys::BerechneBahnEllipse(const CQPunkt& zentrum) {
         const double w = std::max(120, mark->lSpurSchritt);
         // Without a speed of light the limit is w, as beyond half of it.
         if (!(c > 0.0) || v > 0.5 * c)
-            lKonstruktionsGrenze = static_cast<int32_t>(w);
+            lKonstruktionsGrenze = ZuInt32(w);
         else if (v > 0.1 * c)
-            lKonstruktionsGrenze = static_cast<int32_t>(0.5 * c / v * w);
+            lKonstruktionsGrenze = ZuInt32(0.5 * c / v * w);
         else
-            lKonstruktionsGrenze = static_cast<int32_t>(w * (1.0 - v / (0.1 * c)));
+            lKonstruktionsGrenze = ZuInt32(w * (1.0 - v / (0.1 * c)));
     }
-    if (std::fabs(dUeberstrichen) > kPi || lKonstruktionen > lKonstruktionsGrenze + kKonstruktionen) {
+    if (std::fabs(dUeberstrichen) > kPi || lKonstruktionen > Plus32(lKonstruktionsGrenze, kKonstruktionen)) {
         bEllipseFest = 1;
         dJahresAnfang = dAchse;
         lJahre = 0;
@@ -252,7 +253,7 @@ void CQTxGeoSys::BerechneBahnEllipse(const CQPunkt& zentrum) {
                           ? 1
                           : 0;
     if (bEllipseGueltig) {
-        ++lKonstruktionen;
+        lKonstruktionen = Plus32(lKonstruktionen, 1);
         ptBrennPunkt.Setze(zentrum.x, zentrum.y);
         if (pBahn) BerechneBahnPunkte(ptBrennPunkt, dA, dB, dC, dAchse + kPi, kBahnPunkte, pBahn, &ptBrennPunkt);
     } else {

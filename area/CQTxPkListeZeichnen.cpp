@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixSpielFeld.h"
 #include "area/CQTxPkListe.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -295,7 +296,7 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
                     textFarbe, 3);
         }
         if (mitMarken && letzter) {
-            text.Format("%d#", static_cast<int32_t>(p.lNr + static_cast<int32_t>(frame)));
+            text.Format("%d#", Plus32(p.lNr, static_cast<int32_t>(frame)));
             z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", Polar(b, a, 28.0), 9, textFarbe, 3);
         }
         if (strecken && h * s * 3.0 > 4.0)
@@ -304,7 +305,7 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
         if (strecken && ruht && (alle || (i + 1) % 3 == 0)) {
             const CQPunkt ort = Polar(b, a + kPi / 2.0, 14.0);
             if (frameModus && frameText) {
-                text.Format("%d", static_cast<int32_t>(p.lNr + static_cast<int32_t>(frame)));
+                text.Format("%d", Plus32(p.lNr, static_cast<int32_t>(frame)));
                 z->Text(z->PixelFlag(), eb, ly, 0, text, "MM", ort, 9, textFarbe, 3);
             } else {
                 text.Format("%d", i + 1);

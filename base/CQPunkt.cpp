@@ -4,6 +4,7 @@
 
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 
@@ -11,14 +12,6 @@ namespace {
 
 // Integer copy of a coordinate: 0 for either zero, else Runde.
 int32_t IntKopie(double wert) { return wert == 0.0 ? 0 : Runde(wert); }
-
-// Sum of two integer copies without overflow.
-int32_t SummeInt(int32_t a, int32_t b) {
-    int64_t s = static_cast<int64_t>(a) + b;
-    if (s > INT32_MAX) return INT32_MAX;
-    if (s < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(s);
-}
 
 }  // namespace
 
@@ -148,8 +141,8 @@ void CQPkt::Verschiebe(double dx, double dy) {
 }
 
 void CQPkt::VerschiebeInt(int32_t dx, int32_t dy) {
-    ix = SummeInt(ix, dx);
-    iy = SummeInt(iy, dy);
+    ix = Plus32(ix, dx);
+    iy = Plus32(iy, dy);
     x = ix;
     y = iy;
 }

@@ -9,6 +9,7 @@
 #include "base/CQMeldungen.h"
 #include "base/CQStdioFile.h"
 #include "base/CQVrsLeser.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "platform/Laufzeit.h"
@@ -46,9 +47,7 @@ std::string NormalPfad(const std::string& pfad) {
 int32_t DialogZahl(const CQString& text) {
     int64_t wert = LzAtol(text.CStr());
     if (text.GetLength() > 0 && text.GibText().back() == 's') wert *= 25;
-    if (wert > INT32_MAX) return INT32_MAX;
-    if (wert < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(wert);
+    return Klemme32(wert);
 }
 
 }  // namespace

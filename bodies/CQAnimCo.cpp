@@ -10,24 +10,19 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "physics/CQSpielPhysik.h"
 
 namespace {
 
-int32_t Klemme(int64_t wert) {
-    if (wert > INT32_MAX) return INT32_MAX;
-    if (wert < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(wert);
-}
-
 // Draws of one step: a count from a save may be any int32. The formulas
 // keep using the count itself.
 int32_t Zuege(int32_t n) { return n <= 0 ? 0 : std::min(n, CQAnimCo::kHoechstZuege); }
 
 // Particles left after a step of n draws.
-int32_t NachRest(int32_t rest, int32_t n) { return Klemme(static_cast<int64_t>(rest) - n); }
+int32_t NachRest(int32_t rest, int32_t n) { return Klemme32(static_cast<int64_t>(rest) - n); }
 
 // A particle with hit factor 1; the registry owns what it launches.
 void Starte(CQTamerixAreaObj& reg, const CQPunkt& p, double richtung, double geschw, int32_t leben,
@@ -41,7 +36,7 @@ void Starte(CQTamerixAreaObj& reg, const CQPunkt& p, double richtung, double ges
 int32_t ExploLeben(int32_t l0, double traegerGeschw, int32_t g, int32_t i, int32_t rest, int32_t n) {
     if (l0 <= 0) return l0;
     const int64_t basis = ZuInt32(std::fabs((traegerGeschw * 0.1 + l0) * g));
-    return Klemme(basis + (static_cast<int64_t>(rest) + n) * (g + i));
+    return Klemme32(basis + (static_cast<int64_t>(rest) + n) * (g + i));
 }
 
 // The pulls of the frame's bodies, one after the other, on the velocity
@@ -114,7 +109,7 @@ bool CQAnimCoKugExplo::Schritt(CQTamerixAreaObj& reg) {
         const double abstand = dAbstand + dAbstandSpanne * reg.NaechsterProzent() / 100.0;
         start.Setze(ptZentrum.x, ptZentrum.y);
         VerschiebePolar(start, alpha, abstand);
-        if (leben > 0) leben = Klemme(leben + static_cast<int64_t>(leben / std::max(lAnzahl, 1)) / (i + 1));
+        if (leben > 0) leben = Klemme32(leben + static_cast<int64_t>(leben / std::max(lAnzahl, 1)) / (i + 1));
         const double geschw = dGeschw + dGeschwSpanne * reg.NaechsterProzent() / 100.0;
         if (alpha > kPi) alpha = dRichtung + kZweiPi * reg.NaechsterProzent() / 100.0;
         Starte(reg, start, alpha, geschw, leben, art, 0, 0.0, 0.0, 0.0, 0.0);

@@ -10,6 +10,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "bodies/CQAreaGrvForm.h"
@@ -130,7 +131,7 @@ void CQAreaGrv::WerteAusKatalog(double radius, double dichte) {
     SetzeDichte(d);
     dTrefferEffekt = def.TrefferEffekt > 0.0 ? def.TrefferEffekt : ZufallsTrefferEffekt();
     SetzeZustand(def.Zustand);
-    lPeriode = (def.ModRegen > 0 ? def.ModRegen : ZufallsPeriode()) + static_cast<int32_t>(lId);
+    lPeriode = Plus32(def.ModRegen > 0 ? def.ModRegen : ZufallsPeriode(), static_cast<int32_t>(lId));
     sText6 = def.Bild;
     sInfo1 = def.Info1;
     sInfo2 = def.Info2;
@@ -155,7 +156,7 @@ void CQAreaGrv::WerteZufaellig(double radius, double dichte) {
     if (dTrefferEffekt <= 0.0) dTrefferEffekt = ZufallsTrefferEffekt();
     int32_t periode = ZufallsPeriode();
     if (periode <= 0) periode = ZufallsPeriode();
-    lPeriode = periode + static_cast<int32_t>(lId);
+    lPeriode = Plus32(periode, static_cast<int32_t>(lId));
 }
 
 // ------------------------------------------------------------ record
@@ -359,7 +360,7 @@ void CQAreaGrv::RegenerationNachArt() {
         case TypMegaGravitator:
             if (bEreignisJetzt || (lPeriode != 0 && lSchritt % static_cast<uint32_t>(lPeriode) == 0)) {
                 bEreignisJetzt = 0;
-                lPeriode = ZufallsPeriode() + static_cast<int32_t>(lId);
+                lPeriode = Plus32(ZufallsPeriode(), static_cast<int32_t>(lId));
                 if (NaechsterZufall() < 67.0) {
                     bGravEnergieAnfrage = 1;
                 } else {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/CQPkListe.h"
+#include "base/Ganzzahl.h"
 #include "physics/CQMobile.h"
 
 class CQKoppelung;
@@ -225,7 +226,7 @@ public:
     bool FindeTextur(const CQString& name, double& breite, double& hoehe) override;
 
     // Projectile hits taken, for the hit count.
-    void ZaehleTreffer(int32_t n) { lTrefferZahl += n; }
+    void ZaehleTreffer(int32_t n) { lTrefferZahl = Plus32(lTrefferZahl, n); }
     // Raises the registry's effect load with the strength k.
     void ErhoeheEffektLast(int32_t k);
 

@@ -10,6 +10,7 @@
 #include "area/CQTxGeoSys.h"
 #include "area/CQTxPkListe.h"
 #include "base/CQPunkt.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "bodies/CQAreaGrv.h"
@@ -57,7 +58,7 @@ CQString CQAreaGrv::GibBahnStatus() const {
         status.Format("Umlaufbahn(Daten(%d/6))", woher ? woher->GibAnzahl() : 0);
     } else {
         status.Format("Umlaufbahn(Berechnung(%d)",
-                      sys->lKonstruktionsGrenze - sys->lKonstruktionen + CQTxGeoSys::kKonstruktionen);
+                      Plus32(Minus32(sys->lKonstruktionsGrenze, sys->lKonstruktionen), CQTxGeoSys::kKonstruktionen));
     }
     return status;
 }

@@ -8,6 +8,7 @@
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaKugEigen.h"
 
@@ -90,7 +91,7 @@ bool CQAreaKug::Starte(int32_t art, const CQPunkt& position, double richtung, do
 }
 
 bool CQAreaKug::Schritt(bool pause) {
-    if (!pause && lKugelAlter >= 0) ++lKugelAlter;
+    if (!pause && lKugelAlter >= 0) lKugelAlter = Plus32(lKugelAlter, 1);
     // Also while paused: an age that reached its lifetime leaves at once.
     if (lKugelAlter >= lLebensdauer) {
         SetzeExodus(true);

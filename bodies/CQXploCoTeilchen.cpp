@@ -9,6 +9,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaKug.h"
@@ -94,11 +95,6 @@ int32_t Verlaengert(const Umfeld& u, int32_t t) {
     return static_cast<int32_t>(std::min<int64_t>(l, kLebenHoechst));
 }
 
-// Integer sum saturated into int32.
-int32_t Plus(int32_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 void CQXploCo::TruemmerTempo(const CQMobile* koerper, double abstand, double& tempo, double& streuung) {
@@ -143,7 +139,7 @@ void CQXploCo::ExplosionAmPunkt(const CQMobile* herkunft, const CQPunkt& punkt, 
     const uint32_t ursprung = UrsprungVon(herkunft);
     for (int32_t i = 1; i <= m; ++i) {
         const CQPunkt q = PolarVerschoben(punkt, a, streuung * u.r() / 100.0);
-        l = Plus(l, (l / m) / i);
+        l = Plus32(l, (l / m) / i);
         const double s = e * (schnell ? u.Spanne(0.7, 1.0) : u.Spanne(0.5, 1.0));
         u.reg->ErzeugeSplitter(q, a, l, sorte, ursprung, drift, s);
         if (u.r() < 14.0)
@@ -203,7 +199,7 @@ void CQXploCo::ExplosionsTruemmer(const CQMobile* herkunft, const CQPunkt& punkt
     const uint32_t ursprung = UrsprungVon(herkunft);
     for (int32_t i = 1; i <= m; ++i) {
         const CQPunkt q = PolarVerschoben(punkt, b, (h - innen) + tiefe * u.r() / 100.0);
-        l = Plus(l, (l / m) / i);
+        l = Plus32(l, (l / m) / i);
         double seite = seitenRichtung;
         if (seitenRichtung == kZufallsWert) seite = seitenGeschw > 0.0 ? b + kPi / 2.0 : b - kPi / 2.0;
         const double s = e * (schnell == 1 ? u.Spanne(0.7, 1.0) : u.Spanne(0.5, 1.0));
@@ -265,7 +261,7 @@ void CQXploCo::StossEnergie(const CQMobile* a, const CQMobile* b, int32_t runden
         const CQPunkt pl = PolarVerschoben(c, links, s);
         const CQPunkt pr = PolarVerschoben(c, rechts, s);
         const int32_t t = ZuInt32(std::trunc((0.1 * vb + c3 + d4 * u.r() / 100.0) * u.last));
-        const int32_t t17 = Plus(t, 17);
+        const int32_t t17 = Plus32(t, 17);
         u.Kugel(pl, links, c0 * u.Spanne(0.8, 1.2), t, kKollision, a->GibId(), b->GibRichtung(), vb);
         if (u.last > 0.75)
             u.Kugel(pl, links, c0 * u.Spanne(0.8, 1.2), t17, sorte, a->GibId(), a->GibRichtung(), va);

@@ -8,6 +8,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQaKmmnds.h"
 #include "base/CQPkListe.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
@@ -86,17 +87,19 @@ void CQAreaMbl::SetzeRaketenZiele(CQPkListe* ziele1, CQPkListe* ziele2) {
 }
 
 int32_t CQAreaMbl::LadeSonden(const int32_t& k) {
-    const int32_t frei = mbl.lSondenPlaetze - mbl.lSonden;
-    mbl.lSonden += k;
+    const int32_t frei = Minus32(mbl.lSondenPlaetze, mbl.lSonden);
+    mbl.lSonden = Plus32(mbl.lSonden, k);
     BerechneMasse();
-    return frei - k > 0 ? frei - k : 0;
+    const int32_t rest = Minus32(frei, k);
+    return rest > 0 ? rest : 0;
 }
 
 int32_t CQAreaMbl::LadeRaketen(const int32_t& k) {
-    const int32_t frei = mbl.lRaketenPlaetze - mbl.lRaketen;
-    mbl.lRaketen += k;
+    const int32_t frei = Minus32(mbl.lRaketenPlaetze, mbl.lRaketen);
+    mbl.lRaketen = Plus32(mbl.lRaketen, k);
     BerechneMasse();
-    return frei - k > 0 ? frei - k : 0;
+    const int32_t rest = Minus32(frei, k);
+    return rest > 0 ? rest : 0;
 }
 
 void CQAreaMbl::LagerEin(const int32_t& n, const double& a, const double& v) {

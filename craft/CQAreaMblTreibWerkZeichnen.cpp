@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "base/CQEdition.h"
 #include "base/CQPunkt.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -60,7 +61,7 @@ void CQAreaMblTreibWerk::Zeichne(bool pause, double achse) {
         }
         // Counted per nozzle; a halted game keeps the count.
         if (effekt && w.lStatusHalt != 0) {
-            if (!pause) --w.lStatusHalt;
+            if (!pause) w.lStatusHalt = Runter32(w.lStatusHalt);
             ZeichneStartEffekt(kStil, achse, massstab);
         }
     }

@@ -11,6 +11,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/CQPunkt.h"
 #include "bodies/CQAnimCo.h"
@@ -220,7 +221,7 @@ void CQAreaMblWaffen::Feuer(int32_t gruppe, int32_t anzahl) {
         if (gruppe != 0 && w->lGruppe != gruppe) continue;
         const bool munition = w->dVorrat > 0.0 || w->dGeladen > 0.0;
         const bool bereit = w->bEnergieBereit && w->bGeladen && anzahl >= 2;
-        const int32_t schuesse = bereit ? w->lSalve * anzahl : w->lSalve;
+        const int32_t schuesse = bereit ? Mal32(w->lSalve, anzahl) : w->lSalve;
         w->SetzeFeuer(munition, munition ? schuesse : 0);
     }
 }

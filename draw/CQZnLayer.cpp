@@ -15,6 +15,7 @@
 #include "base/CQPkListe.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQMalenSfml.h"
@@ -29,11 +30,6 @@ constexpr uint8_t kStilPlatzhalter = 127;
 constexpr uint8_t kEllipsenFarbe = 255;
 constexpr uint8_t kPfeilFarbe = 253;
 constexpr char kFormFeed = '\f';  // starts a colour code "\f(n)"
-// Clamped into the 32-bit range.
-int32_t Begrenze(int64_t wert) {
-    return static_cast<int32_t>(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX));
-}
-
 // Width of the widest line in characters times the advance; colour codes
 // are skipped when ohneCodes is set.
 int32_t Breite(const std::string& text, int32_t vorschub, bool ohneCodes) {
@@ -56,7 +52,7 @@ int32_t Breite(const std::string& text, int32_t vorschub, bool ohneCodes) {
         ++zeile;
     }
     laengste = std::max(laengste, zeile);
-    return Begrenze(laengste * vorschub);
+    return Klemme32(laengste * vorschub);
 }
 
 }  // namespace
@@ -162,7 +158,7 @@ void CQZnLayer::PixelSpriteZelle(int32_t art, double groesse, CQString& blatt,
             oben = ((k - 1) / 3) * 36;
             min = 36.0;
         }
-        zelle = sf::IntRect(Begrenze(links), Begrenze(oben), 35, 35);
+        zelle = sf::IntRect(Klemme32(links), Klemme32(oben), 35, 35);
         minGroesse = std::max(min, groesse);
         return;
     }
@@ -290,7 +286,7 @@ void CQZnLayer::PixelSpriteZelle(int32_t art, double groesse, CQString& blatt,
         min = groesse < 1.0 ? 18.0 : groesse;
         break;
     }
-    zelle = sf::IntRect(Begrenze(links), Begrenze(oben), 17, 17);
+    zelle = sf::IntRect(Klemme32(links), Klemme32(oben), 17, 17);
     minGroesse = eigeneRegel ? min : std::max(min, groesse);
 }
 

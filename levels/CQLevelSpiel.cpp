@@ -6,6 +6,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "game/CQTamerixWelt.h"
 
 CQLevelSpiel::FabrikZustand CQLevelSpiel::Fabrik;
@@ -25,10 +26,7 @@ int32_t NummernAnfang(const CQString& name) {
 // other character; none gives 0. Out of range saturates.
 int32_t LiesZahl(const CQString& name, int32_t ab) {
     if (ab >= name.GetLength()) return 0;
-    const long wert = std::strtol(name.CStr() + ab, nullptr, 10);
-    if (wert > INT32_MAX) return INT32_MAX;
-    if (wert < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(wert);
+    return Klemme32(std::strtol(name.CStr() + ab, nullptr, 10));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "area/CQTxPkListe.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
@@ -254,7 +255,7 @@ bool CQGrvFlugbahn::Aktualisiere() {
             Loesche(i);
             continue;
         }
-        if (e->lDauer != 0 && --e->lDauer == 0) {
+        if (e->lDauer != 0 && (e->lDauer = Runter32(e->lDauer)) == 0) {
             Loesche(i);
             LoescheWohin(k);
             continue;

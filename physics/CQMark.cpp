@@ -9,6 +9,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Ganzzahl.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
 #include "craft/CQAreaMbl.h"
@@ -122,9 +123,9 @@ bool CQMark::IstTextAnzeige() const {
     return (bInfoKurz || bInfoLang || bInfoText3 || bInfoText4 || bInfoText5) && bTextAnzeige;
 }
 
-void CQMark::ErhoeheWoherPunkte() { SetzeWoherPunkte(std::min(lWoherPunkte + kSchritt, kWoherMax)); }
+void CQMark::ErhoeheWoherPunkte() { SetzeWoherPunkte(std::min(Plus32(lWoherPunkte, kSchritt), kWoherMax)); }
 
-void CQMark::VerringereWoherPunkte() { SetzeWoherPunkte(std::max(lWoherPunkte - kSchritt, kWoherMin)); }
+void CQMark::VerringereWoherPunkte() { SetzeWoherPunkte(std::max(Minus32(lWoherPunkte, kSchritt), kWoherMin)); }
 
 void CQMark::SetzeWoherPunkte(int32_t punkte) {
     lWoherPunkte = punkte;
@@ -136,9 +137,9 @@ void CQMark::GibWoherPunkteWeiter() {
     if (spur) spur->SetzeWoherMaxAnzahl(lWoherPunkte);
 }
 
-void CQMark::ErhoeheZeitWert() { lZeitWert = std::min(lZeitWert + kSchritt, kZeitWertMax); }
+void CQMark::ErhoeheZeitWert() { lZeitWert = std::min(Plus32(lZeitWert, kSchritt), kZeitWertMax); }
 
-void CQMark::VerringereZeitWert() { lZeitWert = std::max(lZeitWert - kSchritt, kZeitWertMin); }
+void CQMark::VerringereZeitWert() { lZeitWert = std::max(Minus32(lZeitWert, kSchritt), kZeitWertMin); }
 
 void CQMark::SetzeZeitWert(int32_t wert) { lZeitWert = wert < kZeitWertMin + 1 ? kZeitWertMin : wert; }
 

@@ -11,6 +11,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Ganzzahl.h"
 
 class CQBinIStream;
 class CQBinOStream;
@@ -213,7 +214,7 @@ public:
     int32_t GibLebensDauer() const { return lLebensDauer; }
     void SetzeLebensDauer(int32_t frames) { lLebensDauer = frames; }
     int32_t GibTrefferZahl() const { return lTrefferZahl; }
-    void ErhoeheTrefferZahl(int32_t n) { lTrefferZahl += n; }
+    void ErhoeheTrefferZahl(int32_t n) { lTrefferZahl = Plus32(lTrefferZahl, n); }
 
     // --- switches ---
     bool IstImBild() const { return bImBild != 0; }

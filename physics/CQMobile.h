@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Ganzzahl.h"
 #include "physics/CQMobGeo.h"
 
 class CQAufgaben;
@@ -244,7 +245,7 @@ public:
     double GibRichtung() const { return geschw.Richtung(); }
     double GibRadarRadius() const { return dRadarRadius; }
     int32_t GibKollisionsGefahr() const { return lKollisionsGefahr; }
-    void ErhoeheKollisionsGefahr(int32_t n) { lKollisionsGefahr += n; }
+    void ErhoeheKollisionsGefahr(int32_t n) { lKollisionsGefahr = Plus32(lKollisionsGefahr, n); }
     double GibBremsWeg() const { return dBremsWegVoll; }
     double GibEigenMasse() const { return dMasseRel; }
     double GibStosszahl() const { return dStosszahl; }

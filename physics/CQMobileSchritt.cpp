@@ -6,6 +6,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "physics/CQKoppelung.h"
@@ -50,7 +51,7 @@ bool CQMobile::Schritt(bool pause) {
         lAlter = Weiter(lAlter);
         // Counted as the radar compares it, unsigned: a negative countdown
         // runs the long way round to 0.
-        if (lRadarZeit != 0) lRadarZeit = static_cast<int32_t>(static_cast<uint32_t>(lRadarZeit) - 1u);
+        if (lRadarZeit != 0) lRadarZeit = Runter32(lRadarZeit);
         if (lKollision > 0) --lKollision;
         if (lSchonZeit > 0) {
             --lSchonZeit;

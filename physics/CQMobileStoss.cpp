@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaBoj.h"
@@ -118,7 +119,7 @@ double CQMobile::ZustandNachTreffer(double z, double e) {
 }
 
 void CQMobile::SetzeKollision(bool v) {
-    if (v) lKollision += 4;
+    if (v) lKollision = Plus32(lKollision, 4);
     else lKollision = 0;
     const uint8_t neu = v ? 1 : 0;
     if (neu == bKollision) return;

@@ -9,6 +9,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "base/CQEdition.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
@@ -100,16 +101,16 @@ bool CQMobile::Zeichne(bool pause) {
                     const bool heben = !GibEdition().MitTechnikAnzeigen();
                     int32_t klasse = h;
                     if (heben && v > kVorschauStufe2 * schwelle)
-                        klasse = h + 2;
+                        klasse = Plus32(h, 2);
                     else if (heben && v > kVorschauStufe1 * schwelle)
-                        klasse = h + 1;
+                        klasse = Plus32(h, 1);
                     ZeichneWohin(spieler, false, klasse);
                 }
             } else {
                 CQTxPkDepot* woher = spur->GibWoherRelativ();
                 if (mark->IstWoher() && bezug != this && woher)
                     woher->ZeichneSpurRelativ(pArea, bezug->ptPosition, &ptPosition, 1);
-                if (mark->IstWohin()) ZeichneWohin(spieler, true, h + 200);
+                if (mark->IstWohin()) ZeichneWohin(spieler, true, Plus32(h, 200));
             }
         }
     }
@@ -360,7 +361,8 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
         leben = 150;
     }
     const uint8_t farbe = static_cast<uint8_t>(std::floor(Zufall(welt) * 45.0 / 100.0 + 177.0));
-    const double schritt = (lZeit1 > 0 ? lZeit1 * aussen : aussen) / static_cast<double>(k);
+    // In doubles: the flash count comes from the save and may be any int32.
+    const double schritt = (lZeit1 > 0 ? static_cast<double>(lZeit1) * aussen : aussen) / static_cast<double>(k);
     CQXploCo* xplo = lZeit1 > 0 ? pArea->HolXploCo() : nullptr;
     double sinus = 0.0;
     double kosinus = 0.0;

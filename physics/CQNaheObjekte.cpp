@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
@@ -51,7 +52,7 @@ bool CQNaheObjekte::Auffrischen(int32_t art, uint32_t id, double winkel, double 
         e.dAbstand = abstand;
         e.bKontakt = kontakt ? 1 : 0;
         // A touching object is held for at least two frames.
-        e.lHalten = kontakt ? (e.lHalten == 0 ? 2 : e.lHalten + 1) : 0;
+        e.lHalten = kontakt ? (e.lHalten == 0 ? 2 : Plus32(e.lHalten, 1)) : 0;
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQArchivHilfen.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -92,7 +93,7 @@ bool CQPeilMess::LandeDaten(CQTamerixAreaObj* objekte) {
         return false;
     }
 
-    ++lZaehler;
+    lZaehler = Plus32(lZaehler, 1);
     CQTamerixArea* area = objekte->HolArea();
     const CQSpielPhysik* physik = area ? area->HolSpielPhysik() : nullptr;
     if (!physik) return true;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 
 void CQAfgb::Speichern(CQBinOStream& os) const {
     Felder(*this, FeldSchreiber{os});
@@ -26,8 +27,7 @@ void CQAfgb::ZaehleSchritt() {
 void CQAfgb::ZaehleRunter(int32_t& rest) {
     if (rest != 0) {
         if (rest == 1) Aktiv = 0;
-        // A negative rest from a save counts on down and wraps, never overflows.
-        rest = static_cast<int32_t>(static_cast<uint32_t>(rest) - 1u);
+        rest = Runter32(rest);
     }
     ZaehleSchritt();
 }

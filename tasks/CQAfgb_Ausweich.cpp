@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
@@ -85,7 +86,7 @@ void CQAfgb_AusweichManover::Ausfuhren(CQMobile* besitzer) {
     };
     const CQNaheObjekte* nahe = m->GibNaheObjekte();
     if (!nahe || !reg || !area) return ohneGefahr();
-    if (RestAusweich != 0 && --RestAusweich == 0) {
+    if (RestAusweich != 0 && (RestAusweich = Runter32(RestAusweich)) == 0) {
         liste->SetzeStatus(Art, 0, 0);
         SchrittFertig();
         aus();

@@ -6,6 +6,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTxGeoSpr.h"
 #include "area/CQTxPkListe.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblEigen.h"
@@ -108,7 +109,7 @@ void CQAfgb_GehZumZiel::Ausfuhren(CQMobile* besitzer) {
     if (!spur) return;
     CQAufgaben* liste = m->GibAufgaben();
     liste->SetzeLaeuft(Art);
-    if (RestSchritte != 0 && --RestSchritte == 0) {
+    if (RestSchritte != 0 && (RestSchritte = Runter32(RestSchritte)) == 0) {
         liste->SetzeStatus(Art, 0, ZielId);
         SchrittFertig();
         AfgbTreibWerkAus(*m);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "area/CQTamerixArea.h"
+#include "base/Ganzzahl.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQElemente.h"
@@ -123,11 +124,11 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
             }
             if ((WarenNr == kRaketen || (WarenNr == kMunitionOderRaketen && bedarf < 1)) && p) {
                 MaterialNr = kRakete;
-                bedarf = p->GibRaketenPlaetze() - p->GibRaketen();
+                bedarf = Minus32(p->GibRaketenPlaetze(), p->GibRaketen());
             }
             if (WarenNr == kSonden && p) {
                 MaterialNr = kSonde;
-                bedarf = p->GibSondenPlaetze() - p->GibSonden();
+                bedarf = Minus32(p->GibSondenPlaetze(), p->GibSonden());
             }
             const bool code = WarenNr >= kMunition && WarenNr <= kSonden;
             Menge = code ? std::min(MaxMenge, bedarf) : MaxMenge;

@@ -6,6 +6,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -103,7 +104,7 @@ void CQAfgb_WartenAufFeind::Ausfuhren(CQMobile* besitzer) {
     liste->SetzeLaeuft(Art);
     if (!AfgbFinde(besitzer, FeindId)) FeindId = 0;
     if (ZeitRest != 0) {
-        --ZeitRest;
+        ZeitRest = Runter32(ZeitRest);
         if (ZeitRest == 0 || IstFrieden(*besitzer)) {
             liste->SetzeStatus(Art, 1, FeindId);
             SchrittFertig();
@@ -125,7 +126,7 @@ void CQAfgb_WartenAufFeind::Ausfuhren(CQMobile* besitzer) {
         return;
     }
     if (ErkennRest != 0) {
-        --ErkennRest;
+        ErkennRest = Runter32(ErkennRest);
         return;
     }
     liste->SetzeStatus(Art, 1, FeindId);
@@ -188,12 +189,12 @@ void CQAfgb_JagerAngriffMitKanonenAuf::Ausfuhren(CQMobile* besitzer) {
     ZielWinkel = m->ZielWinkel(m, ziel, 1);
     m->DreheZu(false, ZielWinkel, 1.0 + AfgbZufallsAnteil(*m) * 3.0 / 100.0, true);
     if (FeuerPause != 0) {
-        --FeuerPause;
+        FeuerPause = Runter32(FeuerPause);
         return;
     }
     if (std::fabs(WinkelDiffVz(m->GibWinkel(), ZielWinkel)) < kZielToleranz) {
         waffen->Feuer(WaffenNr, 1);
-        --RestSchuesse;
+        RestSchuesse = Runter32(RestSchuesse);
         FeuerPause = m->FeuerPause(kPauseBasis, kPauseSpanne);
         if (RestSchuesse == 0) vollendet();
     }
@@ -246,7 +247,7 @@ void CQAfgb_JagerAngriffMitRaketeAuf::Ausfuhren(CQMobile* besitzer) {
         }
         if (StartFrei != 0) {
             m->StarteRaketen(ZielId, RaketenArt, 0);
-            --RestSalven;
+            RestSalven = Runter32(RestSalven);
             StartFrei = 0;
         }
         if (frieden) scheitern();

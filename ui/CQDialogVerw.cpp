@@ -7,6 +7,7 @@
 #include "base/CQEdition.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQArchivHilfen.h"
+#include "base/Ganzzahl.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQCursor.h"
@@ -143,7 +144,7 @@ void CQDialogVerw::StarteDialog(CQDialogFenster& fenster, CQMapStringToString& v
 void CQDialogVerw::BeendeDialog(CQDialogFenster& fenster, CQMapStringToString& v) {
     CQTamerixWelt* welt = fenster.GibWelt();
     const int32_t abstand = fenster.WiederholAbstand;
-    if (abstand != 0) fenster.StartFrame += abstand;
+    if (abstand != 0) fenster.StartFrame = Plus32(fenster.StartFrame, abstand);
     if (MausWarSichtbar) {
         if (welt->pCursor) welt->pCursor->SetzCursor(GemerkterCursor);
         welt->ZeigMaus(true);
