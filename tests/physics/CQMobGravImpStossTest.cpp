@@ -352,6 +352,21 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     EXPECT_FALSE(CQMobGravImp::IstGeneratorAktiv(gen));
 }
 
+// A body at (x, 1000) moving at 0.5 inwards at 45 degrees to the line from
+// the generator at (1000, 1000): pushed out by a twentieth of its outer
+// radius 10 with its direction mirrored, or left as it was.
+static void ErwarteFeldWirkung(const CQMobile& k, double x, bool hinaus) {
+    if (hinaus) {
+        EXPECT_NEAR(k.GibPosition().X(), x + 0.5, 1e-9);
+        EXPECT_NEAR(k.GibRichtung(), kPi / 4.0, 1e-12);
+    } else {
+        EXPECT_EQ(k.GibPosition().X(), x);
+        EXPECT_EQ(k.GibRichtung(), 3.0 * kPi / 4.0);
+    }
+    EXPECT_EQ(k.GibPosition().Y(), 1000.0);
+    EXPECT_EQ(k.GibGeschwindigkeit(), 0.5);
+}
+
 // A weightless (or landed) planet generator with its field switch on pushes
 // a body inside its field out along the line between them and mirrors the
 // body's direction at that line; not while the body cools down after being
@@ -385,15 +400,7 @@ TEST_P(GeneratorFeld, SchiebtHinausUndSpiegelt) {
     g->SetzeRichtung(3.0 * kPi / 4.0);  // inwards, at 45 degrees to the line
 
     EXPECT_EQ(g->GibGravImp()->GrvMbl(gen), PaarErgebnis::OhneFolge);
-    if (f.hinaus) {
-        EXPECT_NEAR(g->GibPosition().X(), 1000 + f.abstand + 0.5, 1e-9);
-        EXPECT_NEAR(g->GibRichtung(), kPi / 4.0, 1e-12);
-    } else {
-        EXPECT_EQ(g->GibPosition().X(), 1000 + f.abstand);
-        EXPECT_EQ(g->GibRichtung(), 3.0 * kPi / 4.0);
-    }
-    EXPECT_EQ(g->GibPosition().Y(), 1000.0);
-    EXPECT_EQ(g->GibGeschwindigkeit(), 0.5);
+    ErwarteFeldWirkung(*g, 1000 + f.abstand, f.hinaus);
     EXPECT_FALSE(g->IstGefangen());
     // The generator keeps no mass after the pair.
     EXPECT_EQ(gen->GibMasse(), 0.0);
@@ -458,15 +465,7 @@ TEST_P(GeneratorFeldMbl, SchiebtFahrzeugHinaus) {
     CQAreaMbl* eigner = f.genZuerst ? gen : m;
     CQAreaMbl* partner = f.genZuerst ? m : gen;
     EXPECT_EQ(eigner->GibGravImp()->Wechselwirkung(partner), PaarErgebnis::OhneFolge);
-    if (f.hinaus) {
-        EXPECT_NEAR(m->GibPosition().X(), 1000 + f.abstand + 0.5, 1e-9);
-        EXPECT_NEAR(m->GibRichtung(), kPi / 4.0, 1e-12);
-    } else {
-        EXPECT_EQ(m->GibPosition().X(), 1000 + f.abstand);
-        EXPECT_EQ(m->GibRichtung(), 3.0 * kPi / 4.0);
-    }
-    EXPECT_EQ(m->GibPosition().Y(), 1000.0);
-    EXPECT_EQ(m->GibGeschwindigkeit(), 0.5);
+    ErwarteFeldWirkung(*m, 1000 + f.abstand, f.hinaus);
     // The generator itself stays where it is.
     EXPECT_EQ(gen->GibPosition().X(), 1000.0);
     EXPECT_EQ(gen->GibPosition().Y(), 1000.0);
