@@ -572,8 +572,8 @@ public:
     void ZeichneMassenFunken();
     // Destroyed flag and one removal request.
     void Zerstoere(CQMobGeo* objekt);
-    // A hit craft is alive again and carries a hit request for its damage
-    // model.
+    // A destroyed craft is alive again with its wreck flag, which its
+    // damage model takes up.
     static void Triff(CQAreaMbl* mbl);
     // Pairs met, and pairs with a consequence, in the last phase.
     int64_t GibPaarZahl() const { return lPaarZahl; }

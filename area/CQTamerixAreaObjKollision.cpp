@@ -95,7 +95,7 @@ void CQTamerixAreaObj::Triff(CQAreaMbl* mbl) {
     mbl->SetzeExodus(false);
     mbl->SetzeExodusion(false);
     mbl->SetzeZerstoert(false);
-    mbl->SetzeTrefferAnforderung(true);
+    mbl->SetzeWrack(true);
 }
 
 void CQTamerixAreaObj::ErgebnisGrvGrv(CQAreaGrv* e, CQAreaGrv* a, PaarErgebnis ergebnis) {

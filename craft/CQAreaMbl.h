@@ -312,14 +312,14 @@ public:
     bool HatWaffen() const { return mbl.pWaffen != nullptr; }
     double GibWaffenReichweite() const;
 
+    // Set by the collision phase when a pair result destroys the craft; the
+    // craft's next step hands the hit to its damage model and clears it. Not
+    // stored: no save falls between the two.
     bool IstWrack() const { return bWrack != 0; }
     void SetzeWrack(bool an) { bWrack = an ? 1 : 0; }
     // Contact partner of the last craft-craft or ram result.
     uint32_t GibGerammt() const { return lGerammt; }
     void SetzeGerammt(uint32_t id) { lGerammt = id; }
-    // Set by a hit in the collision phase; the damage model takes it up.
-    bool IstTrefferAnforderung() const { return bTrefferAnforderung != 0; }
-    void SetzeTrefferAnforderung(bool an) { bTrefferAnforderung = an ? 1 : 0; }
 
     // Planet generator (type 1034): field switch and collector cooldown (frames).
     bool IstFeldAn() const { return IstAktivSchalter(); }
@@ -503,7 +503,6 @@ protected:
     uint32_t lGerammt = 0;
     uint8_t bWrack = 0;
     uint8_t bWinkelFolgtStoss = 0;
-    uint8_t bTrefferAnforderung = 0;
 
     // Stages of the frame step, in the order it calls them.
     void SchrittAustritt();

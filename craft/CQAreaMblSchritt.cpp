@@ -185,11 +185,11 @@ void CQAreaMbl::SchrittAnfragen() {
         SpielExplosionsKrach();
         bExplosionsAnfrage = 0;
     }
-    if (bKollision || bTrefferAnforderung) {
+    if (bKollision || bWrack) {
         eigen->SpielStossMbl(this);
         eigen->VerteileSchaden(this, dStossEnergie);
         bKollision = 0;
-        bTrefferAnforderung = 0;
+        bWrack = 0;
     }
     if (mbl.lFusionsPartner != 0) {
         CQAreaMbl* partner = reg ? reg->FindeMbl(static_cast<uint32_t>(mbl.lFusionsPartner)) : nullptr;

@@ -218,4 +218,7 @@ public:
     bool GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zug);
     // End of every GrvMbl with a planet generator: it keeps no mass or motion.
     static void GeneratorEnde(CQMobile* mbl);
+    // A weightless craft pair in MblMbl: a planet generator gen pushes the
+    // other craft out of its field.
+    static void GeneratorFeldMbl(CQMobile* gen, CQMobile* anderer);
 };

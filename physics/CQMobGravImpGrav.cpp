@@ -215,6 +215,10 @@ PaarErgebnis CQMobGravImp::PaarRoutine(CQMobile* partner, PaarArt art) {
         if (!GeneratorVorab(partner)) ergebnis = PaarSchritte(partner, art);
     } else if (o->GibWirksameMasse() > kMinMasse && partner->GibWirksameMasse() > kMinMasse) {
         ergebnis = PaarSchritte(partner, art);
+    } else if (art == PaarArt::MblMbl) {
+        // A weightless pair: each planet generator keeps the other craft out.
+        GeneratorFeldMbl(o, partner);
+        GeneratorFeldMbl(partner, o);
     }
     if (generator) GeneratorEnde(partner);
     return ergebnis;

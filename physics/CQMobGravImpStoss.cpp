@@ -648,6 +648,12 @@ void CQMobGravImp::GeneratorEnde(CQMobile* mbl) {
     mbl->SetzeBeschleunigung(0.0);
 }
 
+void CQMobGravImp::GeneratorFeldMbl(CQMobile* gen, CQMobile* anderer) {
+    // Field switch and cooldowns hold no craft back: the bounce itself asks
+    // only that the other is a craft.
+    if (gen != nullptr && gen->GibTypus() == CQMobGeo::TypPlanetGenerator) gen->PralleAbFeld(anderer);
+}
+
 bool CQMobGravImp::GeneratorVorab(CQMobile* mbl) {
     CQMobile* grv = GibBesitzer();
     if (grv == nullptr || mbl == nullptr) return true;

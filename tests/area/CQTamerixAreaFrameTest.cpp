@@ -195,10 +195,10 @@ TEST_F(AreaFrame, GetroffenesFahrzeugBleibtImFeld) {
     // What a body-craft pair that destroys the craft's side does.
     m->SetzeZerstoert(true);
     reg->ErgebnisGrvMbl(g, m, PaarErgebnis::ZweiterZerstoert);
-    EXPECT_TRUE(m->IstTrefferAnforderung());
+    EXPECT_TRUE(m->IstWrack());
     EXPECT_TRUE(m->IstAktiv());
     reg->Bewegung(false);
-    EXPECT_FALSE(m->IstTrefferAnforderung()) << "the craft's step did not take the hit";
+    EXPECT_FALSE(m->IstWrack()) << "the craft's step did not take the hit";
     reg->Subsysteme();
     reg->Aufraeumen(false, true);
     ASSERT_EQ(std::count(reg->GibMblListe().begin(), reg->GibMblListe().end(), m), 1);

@@ -208,7 +208,7 @@ TEST_F(Kollisionen, PaarErgebnisseZerstoerenKoerperUndTreffenFahrzeuge) {
         EXPECT_EQ(reg->GibEntfernZahl(), f.entfernt);
     }
 
-    // Body and craft: a craft is hit, never destroyed.
+    // Body and craft: a destroyed craft is alive again with its wreck flag.
     struct FallMbl {
         int32_t ergebnis;
         bool materie;
@@ -229,10 +229,9 @@ TEST_F(Kollisionen, PaarErgebnisseZerstoerenKoerperUndTreffenFahrzeuge) {
         g->SetzeZerstoert(true);
         reg->ErgebnisGrvMbl(e, g, static_cast<PaarErgebnis>(f.ergebnis));
         EXPECT_EQ(e->IstZerstoert(), f.koerperWeg);
-        EXPECT_EQ(g->IstTrefferAnforderung(), f.getroffen);
+        EXPECT_EQ(g->IstWrack(), f.getroffen);
         EXPECT_EQ(g->IstAktiv(), f.getroffen);  // a hit clears the craft's end flags
         EXPECT_EQ(e->GibAbsorbiertMbl(), f.kontakt ? g->GibId() : 0u);
-        EXPECT_FALSE(g->IstWrack());
     }
 
     // Craft and craft.
@@ -243,8 +242,8 @@ TEST_F(Kollisionen, PaarErgebnisseZerstoerenKoerperUndTreffenFahrzeuge) {
         CQAreaMbl* e = Craft(100.0, 100.0);
         CQAreaMbl* b = Craft(900.0, 900.0);
         reg->ErgebnisMblMbl(e, b, static_cast<PaarErgebnis>(f[0]));
-        EXPECT_EQ(e->IstTrefferAnforderung(), f[1] != 0);
-        EXPECT_EQ(b->IstTrefferAnforderung(), f[2] != 0);
+        EXPECT_EQ(e->IstWrack(), f[1] != 0);
+        EXPECT_EQ(b->IstWrack(), f[2] != 0);
         EXPECT_EQ(e->GibGerammt(), f[3] ? b->GibId() : 0u);
         EXPECT_EQ(reg->GibEntfernZahl(), 0);
     }

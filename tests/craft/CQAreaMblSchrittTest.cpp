@@ -131,7 +131,7 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     m->SetzePartikelAnfrage(true);
     m->bImplosion = 1;
     m->SetzeExplosionsAnfrage(true);
-    m->SetzeTrefferAnforderung(true);
+    m->SetzeWrack(true);
     m->AddStossEnergie(5.0);
     m->SetzeFusionsPartner(static_cast<int32_t>(partner->GibId()));
     m->AddTreffer(ast->GibId());
@@ -161,7 +161,7 @@ TEST_F(MblSchritt, AnfragenInIhrerReihe) {
     EXPECT_FALSE(m->IstPartikelAnfrage());
     EXPECT_EQ(m->bImplosion, 0);
     EXPECT_FALSE(m->IstExplosionsAnfrage());
-    EXPECT_FALSE(m->IstTrefferAnforderung());
+    EXPECT_FALSE(m->IstWrack());
     EXPECT_EQ(m->GibStossEnergie(), 0.0);
     EXPECT_EQ(m->GibFusionsPartner(), 0);
     EXPECT_TRUE(m->GibTrefferListe() == nullptr || m->GibTrefferListe()->empty());

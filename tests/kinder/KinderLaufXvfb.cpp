@@ -31,6 +31,7 @@
 #include "tests/common/FernFoto.h"
 #include "physics/CQKoppelung.h"
 #include "tests/kinder/KinderStoss.h"
+#include "ui/CQInfo.h"
 #include "ui/CQTamerixStartMenu.h"
 
 #include <X11/keysym.h>
@@ -1007,6 +1008,102 @@ TEST_F(KinderLevelLauf, K19BeendetNeuGestartetWeiterGespieltGewinnt) {
     ErwarteNaechstenLevel(20, "PG*");
 }
 
+// K19 played with the tractor. A one is towed at the generator "PG+": the
+// generator's field turns the craft back at its ring, never nearer than the
+// field and three quarters of the craft's outer radius, while the tow ahead
+// of it lies within the generator's reach and is caught once T lets it go.
+// The other one pushed onto it, the two merge; the 2 is taken in tow from
+// just outside the ring (twice the tractor's inner distance reaches the
+// generator's centre) and brought into the answer circle. Impacts of what
+// it holds move the generator: distances are taken from where it is.
+TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
+    const std::string liste = "3-1=?2\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(19, "__?2.5__"));
+    const CQMobile* pg = fahrer->Objekt("PG+");
+    const auto gen = [pg] { return pg->GibPosition(); };
+    const double ring = pg->GibRadiusAussenBild() + 0.75 * Spieler()->GibRadiusAussenBild();
+    // Bodies take part in collisions only from their 256th frame on.
+    for (int32_t i = 0; i < 260; ++i) ASSERT_FALSE(fahrer->Frame());
+    const char* stein = "aa1.105aa";
+    ASSERT_TRUE(KoppleMitT(stein, gen())) << stein << " not in tow";
+    // At rest, as after braking; headed so that the tow, not the craft, flies
+    // at the generator.
+    Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);
+    for (int32_t k = 0; k < 2; ++k) {
+        const CQPunkt a = Ort(stein);
+        const CQPunkt p = Spieler()->GibPosition();
+        ASSERT_TRUE(DreheZu(CQPunkt(gen().X() - (a.X() - p.X()), gen().Y() - (a.Y() - p.Y())), kDrehFrames))
+            << "no heading for the generator";
+    }
+    Schub();
+    // The drift until the craft moves away from the generator again.
+    double naechster = Spieler()->GibPosition().Abstand(gen());
+    double vMax = 0.0;
+    bool zurueck = false;
+    for (int32_t i = 0; i < kDriftFrames && !zurueck; ++i) {
+        ASSERT_FALSE(fahrer->Frame());
+        const double d = Spieler()->GibPosition().Abstand(gen());
+        vMax = std::max(vMax, Spieler()->GibGeschwindigkeit());
+        naechster = std::min(naechster, d);
+        zurueck = d > naechster + 0.1;
+    }
+    ASSERT_TRUE(zurueck) << "the craft did not turn back";
+    // Inside the ring for at most the frame it flew in.
+    EXPECT_GT(naechster, ring - vMax);
+    ASSERT_TRUE(fahrer->Objekt(stein)->IstGekoppelt());
+    EXPECT_LT(Ort(stein).Abstand(gen()), pg->GibRadiusRel());
+    ASSERT_FALSE(fahrer->Tippe(XK_t));
+    ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt(stein)->IstGefangen(); }, 10)) << stein << " let go, not caught";
+
+    const char* zweiter = "aa1.205aa";
+    const uint32_t ids[] = {fahrer->Objekt(stein)->GibId(), fahrer->Objekt(zweiter)->GibId()};
+    for (int32_t i = 0; i < 200 && fahrer->Objekt(zweiter) && fahrer->Objekt(stein); ++i) {
+        if (i % 25 == 0) AufDenGehaltenen(fahrer->Objekt(stein), fahrer->Objekt(zweiter), gen());
+        ASSERT_FALSE(fahrer->Frame());
+    }
+    ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(stein) && !fahrer->Objekt(zweiter); }, 20)) << "no merge";
+    std::string zwei;
+    for (const uint32_t id : ids)
+        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion())
+            zwei = g->GibName().GibText();
+    ASSERT_EQ(zwei.rfind("aa2.", 0), 0u) << "merged into " << zwei;
+    // The tractor has cooled down since its release. The craft at rest just
+    // outside the ring where the 2 is the nearest asteroid, within the
+    // tractor's reach: T takes it.
+    ASSERT_TRUE(LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200));
+    const CQMobile* z = fahrer->Objekt(zwei.c_str());
+    const double innen = Spieler()->GibRadius() + 15.0 + z->GibRadius();
+    const auto passt = [&](const CQPunkt& q) {
+        const double d = q.Abstand(z->GibPosition());
+        if (d < innen + 10.0 || d > 1.8 * innen) return false;
+        for (const CQAreaGrv* k : fahrer->Area()->HolAreaObj()->GibGrvListe())
+            if (k != z && k->GibTypus() == CQMobGeo::TypAsteroid && k->GibPosition().Abstand(q) < d) return false;
+        return true;
+    };
+    CQPunkt aussen;
+    bool gefunden = false;
+    for (int32_t k = 0; k < 72 && !gefunden; ++k) {
+        const double w = k * kPi / 36.0;
+        aussen = CQPunkt(gen().X() + (ring + 2.0) * std::cos(w), gen().Y() + (ring + 2.0) * std::sin(w));
+        gefunden = passt(aussen);
+    }
+    ASSERT_TRUE(gefunden) << "no place at the ring to take the 2 from";
+    bool genommen = false;
+    for (int32_t i = 0; i < 5 && !genommen; ++i) {
+        Spieler()->SetzePosition(aussen);
+        Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);
+        ASSERT_FALSE(fahrer->Tippe(XK_t));
+        genommen = fahrer->Objekt(zwei.c_str())->IstGekoppelt();
+    }
+    ASSERT_TRUE(genommen) << zwei << " not taken in tow from " << Ort(zwei.c_str()).Abstand(aussen) << ": "
+                          << fahrer->Welt()->HolInfo()->GibZeile(0)->GibText();
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(BringeSchlepp(zwei.c_str(), Ort("__?2.5__"), Weg(zwei.c_str()), 60)) << zwei << " not taken";
+    ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+}
+
 // K30 with "1+1=?2": the counting asteroid 2 held in the answer circle
 // against the pull of the black hole wins, and the end level follows.
 TEST_F(KinderLevelLauf, K30ZweiInDenFragekreisDannEnde) {
@@ -1242,3 +1339,4 @@ TEST_F(KinderLevelLauf, K29OhneVVerliertBeimDritten) {
 }
 
 }  // namespace
+

@@ -352,6 +352,21 @@ TEST_F(Aufprall, PlanetGeneratorFaengtHaeltUndLaesstLos) {
     EXPECT_FALSE(CQMobGravImp::IstGeneratorAktiv(gen));
 }
 
+// A body at (x, 1000) moving at 0.5 inwards at 45 degrees to the line from
+// the generator at (1000, 1000): pushed out by a twentieth of its outer
+// radius 10 with its direction mirrored, or left as it was.
+static void ErwarteFeldWirkung(const CQMobile& k, double x, bool hinaus) {
+    if (hinaus) {
+        EXPECT_NEAR(k.GibPosition().X(), x + 0.5, 1e-9);
+        EXPECT_NEAR(k.GibRichtung(), kPi / 4.0, 1e-12);
+    } else {
+        EXPECT_EQ(k.GibPosition().X(), x);
+        EXPECT_EQ(k.GibRichtung(), 3.0 * kPi / 4.0);
+    }
+    EXPECT_EQ(k.GibPosition().Y(), 1000.0);
+    EXPECT_EQ(k.GibGeschwindigkeit(), 0.5);
+}
+
 // A weightless (or landed) planet generator with its field switch on pushes
 // a body inside its field out along the line between them and mirrors the
 // body's direction at that line; not while the body cools down after being
@@ -385,15 +400,7 @@ TEST_P(GeneratorFeld, SchiebtHinausUndSpiegelt) {
     g->SetzeRichtung(3.0 * kPi / 4.0);  // inwards, at 45 degrees to the line
 
     EXPECT_EQ(g->GibGravImp()->GrvMbl(gen), PaarErgebnis::OhneFolge);
-    if (f.hinaus) {
-        EXPECT_NEAR(g->GibPosition().X(), 1000 + f.abstand + 0.5, 1e-9);
-        EXPECT_NEAR(g->GibRichtung(), kPi / 4.0, 1e-12);
-    } else {
-        EXPECT_EQ(g->GibPosition().X(), 1000 + f.abstand);
-        EXPECT_EQ(g->GibRichtung(), 3.0 * kPi / 4.0);
-    }
-    EXPECT_EQ(g->GibPosition().Y(), 1000.0);
-    EXPECT_EQ(g->GibGeschwindigkeit(), 0.5);
+    ErwarteFeldWirkung(*g, 1000 + f.abstand, f.hinaus);
     EXPECT_FALSE(g->IstGefangen());
     // The generator keeps no mass after the pair.
     EXPECT_EQ(gen->GibMasse(), 0.0);
@@ -420,6 +427,77 @@ INSTANTIATE_TEST_SUITE_P(
                       FeldFall{"AsteroidFeldAus", kAst, false, 0, 0, 0.0, false, 110.0, false},
                       FeldFall{"AsteroidKuehltAb", kAst, true, 1, 0, 0.0, false, 110.0, false}),
     [](const auto& i) { return FallName(i.param.name); });
+
+// A weightless planet generator in a craft pair pushes the other craft out
+// of its field and mirrors its direction, as it does a body; unlike a body,
+// a craft is pushed whatever the field switch and either cooldown. A pair
+// with mass on both sides goes its ordinary way.
+struct MblFeldFall {
+    const char* name;
+    bool feld;           // the generator's field switch
+    int32_t genPause;    // the generator's cooldown (frames)
+    int32_t mblPause;    // the craft's cooldown (frames)
+    double genMasse;     // the generator's mass
+    int32_t schonZeit;   // both craft's fragment grace (frames)
+    bool genZuerst;      // the generator is the pair's owner
+    double abstand;      // distance of the centres
+    bool hinaus;         // pushed out and turned
+};
+class GeneratorFeldMbl : public Aufprall, public ::testing::WithParamInterface<MblFeldFall> {};
+
+TEST_P(GeneratorFeldMbl, SchiebtFahrzeugHinaus) {
+    const MblFeldFall& f = GetParam();
+    // No pull: a pair with mass keeps its motion too.
+    area->SetzGravitation(false);
+    // Field 120 (radius 100, outer radius 1.2 times), craft outer radius 10:
+    // the field reaches to 127.5.
+    CQAreaMbl* gen = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, f.genMasse);
+    gen->SetzeRadiusZusatz(20.0);
+    gen->SetzeFeld(f.feld);
+    gen->SetzeAbkuehlung(f.genPause);
+    CQAreaMbl* m = Mbl(1001, P(1000 + f.abstand, 1000), 10, 1e4);
+    ASSERT_DOUBLE_EQ(m->GibRadiusAussenBild(), 10.0);
+    m->SetzeAbkuehlung(f.mblPause);
+    for (CQAreaMbl* k : {gen, m}) k->SetzeSchonZeit(f.schonZeit);
+    m->SetzeGeschwindigkeit(0.5);
+    m->SetzeRichtung(3.0 * kPi / 4.0);  // inwards, at 45 degrees to the line
+
+    CQAreaMbl* eigner = f.genZuerst ? gen : m;
+    CQAreaMbl* partner = f.genZuerst ? m : gen;
+    EXPECT_EQ(eigner->GibGravImp()->Wechselwirkung(partner), PaarErgebnis::OhneFolge);
+    ErwarteFeldWirkung(*m, 1000 + f.abstand, f.hinaus);
+    // The generator itself stays where it is.
+    EXPECT_EQ(gen->GibPosition().X(), 1000.0);
+    EXPECT_EQ(gen->GibPosition().Y(), 1000.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fahrzeuge, GeneratorFeldMbl,
+    ::testing::Values(MblFeldFall{"ImFeld", true, 0, 0, 0.0, 0, true, 110.0, true},
+                      MblFeldFall{"ImFeldGeneratorAlsPartner", true, 0, 0, 0.0, 0, false, 110.0, true},
+                      MblFeldFall{"TiefImFeld", true, 0, 0, 0.0, 0, true, 20.0, true},
+                      MblFeldFall{"AmFeldrand", true, 0, 0, 0.0, 0, true, 127.5, false},
+                      MblFeldFall{"AusserhalbDesFelds", true, 0, 0, 0.0, 0, true, 200.0, false},
+                      MblFeldFall{"FeldAus", false, 0, 0, 0.0, 0, true, 110.0, true},
+                      MblFeldFall{"FeldAusGeneratorAlsPartner", false, 0, 0, 0.0, 0, false, 110.0, true},
+                      MblFeldFall{"GeneratorKuehltAb", true, 375, 0, 0.0, 0, true, 110.0, true},
+                      MblFeldFall{"FahrzeugKuehltAb", true, 0, 100, 0.0, 0, true, 110.0, true},
+                      MblFeldFall{"FahrzeugKuehltAbGeneratorAlsPartner", true, 0, 1, 0.0, 0, false, 110.0, true},
+                      MblFeldFall{"GeneratorMitMasse", true, 0, 0, 5.0, 0, true, 115.0, false},
+                      MblFeldFall{"BeideInSchonZeit", true, 0, 0, 0.0, 3, true, 110.0, false}),
+    [](const auto& i) { return FallName(i.param.name); });
+
+// Two weightless generators push each other out of their fields.
+TEST_F(Aufprall, ZweiGeneratorenSchiebenEinander) {
+    CQAreaMbl* a = Mbl(CQMobGeo::TypPlanetGenerator, P(1000, 1000), 100, 0.0);
+    CQAreaMbl* b = Mbl(CQMobGeo::TypPlanetGenerator, P(1150, 1000), 100, 0.0);
+    for (CQAreaMbl* g : {a, b}) g->SetzeFeld(true);
+    // Each field 100 reaches 100 + 75 = 175 for the other.
+    EXPECT_EQ(a->GibGravImp()->Wechselwirkung(b), PaarErgebnis::OhneFolge);
+    // b first goes out by 5 to 1155, then pushes a back by 5 from there.
+    EXPECT_DOUBLE_EQ(b->GibPosition().X(), 1155.0);
+    EXPECT_DOUBLE_EQ(a->GibPosition().X(), 995.0);
+}
 
 // A generator with mass, not landed, exerts no field on the body here.
 TEST_F(Aufprall, GeneratorMitMasseOhneFeldwirkung) {
