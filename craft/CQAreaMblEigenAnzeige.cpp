@@ -166,7 +166,7 @@ void CQAreaMblEigen::ZeichneRaketenRohre() {
     CQTamerixArea* area = m ? m->HolArea() : nullptr;
     if (!zeichnen || !area || (m->GibRaketenRohre1() <= 0 && m->GibRaketenRohre2() <= 0)) return;
     const double w = std::max(0.075 * m->GibRadius(), 3.0);
-    const auto scheibe = static_cast<int32_t>(w * m->GibBildMassstab());
+    const auto scheibe = ZuInt32(w * m->GibBildMassstab());
     uint8_t rand = 37;
     uint8_t fuellung = 37;
     if (m->GibStartSperre() > 0) {
@@ -210,7 +210,7 @@ void CQAreaMblEigen::ZeichneSonderObjekt() {
             const uint8_t farbe = m->GibStartSperre() > 0 ? 217 : (m->GibRaketen() == 1 ? 37 : 49);
             const auto kennung = static_cast<int32_t>(m->GibId());
             zeichnen->KreisStandard(m->GibEbene(), kLayer, kennung, m->GibBildPunkt(),
-                                    static_cast<int32_t>(1.35 * g * r), farbe, kOhneFuellung, 3);
+                                    ZuInt32(1.35 * g * r), farbe, kOhneFuellung, 3);
             char text[24];
             std::snprintf(text, sizeof text, "R(%d)", m->GibRaketen());
             zeichnen->TextStandard(m->GibEbene(), kLayer, kennung, CQString(text), MitteMitte(),
@@ -284,12 +284,12 @@ void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
     const CQPunkt& mitte = m->GibBildPunkt();
     const int32_t ebene = m->GibEbene();
     const auto kennung = static_cast<int32_t>(m->GibId());
-    const auto radius = static_cast<int32_t>(r * g);
+    const auto radius = ZuInt32(r * g);
     if (flagge != 0 && g > 0.2)
         zeichnen->KreisStandard(kFlaggenEbene, kFlaggenLayer, kennung, mitte, radius, flagge, flagge, farben.stil);
     zeichnen->KreisStandard(ebene, kLayer, kennung, mitte, radius, farben.rand, farben.fuellung, farben.stil);
     if (erreicht)
-        zeichnen->KreisStandard(ebene, kLayer, kennung, mitte, static_cast<int32_t>(0.95 * g * r), farben.rand,
+        zeichnen->KreisStandard(ebene, kLayer, kennung, mitte, ZuInt32(0.95 * g * r), farben.rand,
                                 farben.fuellung, farben.stil);
 
     double rand = m->GibRandRadius();
@@ -365,7 +365,7 @@ void CQAreaMblEigen::ZeichneZielKreisMit(uint8_t schlichtFuellung) {
     rand += schrumpft ? -schritt : schritt;
     m->SetzeRandRadius(rand);
     m->SetzeFormNeu(schrumpft);
-    zeichnen->KreisStandard(ebene, kLayer, kennung, mitte, static_cast<int32_t>(rand * g), 173, farben.fuellung,
+    zeichnen->KreisStandard(ebene, kLayer, kennung, mitte, ZuInt32(rand * g), 173, farben.fuellung,
                             farben.stil);
 }
 

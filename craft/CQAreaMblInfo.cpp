@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -25,10 +26,10 @@ void CQAreaMbl::ZeichneRadarKreise(const CQPunkt& punkt, const double& reichweit
     const double a = reichweite * massstab;
     if (!std::isfinite(a)) return;
     if (hintergrund)
-        z->Kreis(z->PixelFlag(), 10, 101, kennung, punkt, static_cast<int32_t>(a), 253, 248, 5);
+        z->Kreis(z->PixelFlag(), 10, 101, kennung, punkt, ZuInt32(a), 253, 248, 5);
     else
-        z->Kreis(z->PixelFlag(), ebene, layer, kennung, punkt, static_cast<int32_t>(a), 253, 3, 5);
-    z->Kreis(z->PixelFlag(), ebene, layer, kennung, punkt, static_cast<int32_t>(7.0 * a), 249, 3, 32);
+        z->Kreis(z->PixelFlag(), ebene, layer, kennung, punkt, ZuInt32(a), 253, 3, 5);
+    z->Kreis(z->PixelFlag(), ebene, layer, kennung, punkt, ZuInt32(7.0 * a), 249, 3, 32);
 }
 
 void CQAreaMbl::KurzLabel(const CQString& text) {
@@ -42,7 +43,7 @@ void CQAreaMbl::KurzLabel(const CQString& text) {
     const char* vt = v.GibText().c_str();
     const char* mt = m.GibText().c_str();
     const char* t = text.GibText().c_str();
-    const int32_t prozent = static_cast<int32_t>(q * 100.0);
+    const int32_t prozent = ZuInt32(q * 100.0);
     if (q > 0.99)
         sLabel.Format("Vg(\f(%d)%s\f(0))Ma(\f(%d)%s\f(0))%s", kLabelFarbe, vt, kLabelFarbe, mt, t);
     else

@@ -55,6 +55,9 @@ constexpr double kHeil = 0.99;           // below this a craft shows damage
 // Beam lattice: rails to either side of the line, pieces about this long.
 constexpr double kSchienenAbstand = 5.0;
 constexpr double kGitterStueck = 15.0;
+// Strokes of one rail at most: a far or damaged position gives longer strokes,
+// not a loop without end.
+constexpr int32_t kMaxGitterStriche = 4096;
 
 bool IstVerbindungsTyp(int32_t typus) {
     return std::find(std::begin(kVerbindungsTypen), std::end(kVerbindungsTypen), typus) !=
@@ -203,7 +206,7 @@ void CQAreaMbl::ZeichneLandeBeine() {
         pArea->FeldZuBild(q);
         return q;
     };
-    const int32_t breite = static_cast<int32_t>(r * 0.1 * GibBildMassstab());
+    const int32_t breite = ZuInt32(r * 0.1 * GibBildMassstab());
     const int32_t kennung = static_cast<int32_t>(lId);
     auto kreis = [&](const CQPunkt& mitte, int32_t radius) {
         zeichnen->Kreis(zeichnen->PixelFlag(), kBeinEbene, kBeinLayer, kennung, mitte, radius, 177, 217, kStil);
@@ -242,7 +245,7 @@ void CQAreaMbl::ZeichneVerbindung() {
     const double w = 0.05 * a;
     const int32_t kennung = static_cast<int32_t>(lId);
     auto kreis = [&](const CQPunkt& mitte, double radius, uint8_t fuellung) {
-        zeichnen->Kreis(zeichnen->PixelFlag(), kEbene, kLayer, kennung, mitte, static_cast<int32_t>(radius), 242,
+        zeichnen->Kreis(zeichnen->PixelFlag(), kEbene, kLayer, kennung, mitte, ZuInt32(radius), 242,
                         fuellung, kStil);
     };
     kreis(ptBild, b, kOhneFuellung);
@@ -272,7 +275,7 @@ void CQAreaMbl::ZeichneAnnaeherung(int32_t& partner) {
     const bool ohnePartner = partner == 0;
     const int32_t kennung = static_cast<int32_t>(lId);
     auto ring = [&](double radius, uint8_t farbe, uint8_t stil) {
-        zeichnen->Kreis(zeichnen->PixelFlag(), kEbene, kLayer, kennung, ptBild, static_cast<int32_t>(radius * z),
+        zeichnen->Kreis(zeichnen->PixelFlag(), kEbene, kLayer, kennung, ptBild, ZuInt32(radius * z),
                         farbe, kOhneFuellung, stil);
     };
     if (ohnePartner) ring(7.5 * e + f, 185, 2);
@@ -282,7 +285,7 @@ void CQAreaMbl::ZeichneAnnaeherung(int32_t& partner) {
     if (!mbl.bVerbindungAktiv) {
         zeichnen->Linie(kEbene, kLayer, kennung, ptBild, v, 253, 3, 1);
         const double abstand = ptPosition.Abstand(fahrzeug->GibPosition());
-        const auto luecke = static_cast<int32_t>(abstand - rv - f - (7.5 * e + f + 2.5 * rv));
+        const auto luecke = ZuInt32(abstand - rv - f - (7.5 * e + f + 2.5 * rv));
         char text[32];
         std::snprintf(text, sizeof text, " < %d > ", luecke);
         const CQPunkt mitte = Verschoben(ptBild, ptBild.Winkel(v), 0.5 * (abstand - rv - f) * z);
@@ -343,8 +346,8 @@ void CQAreaMbl::ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b) {
     const double t = std::max(2.5 * zoom, 1.0);
     const double o = 1.25 * zoom * b->GibRadiusAussenBild();
     const double r = t + o;
-    kreis(q, static_cast<int32_t>(o), 222, kOhneFuellung);
-    kreis(q, static_cast<int32_t>(2.0 * t + o), 177, kOhneFuellung);
+    kreis(q, ZuInt32(o), 222, kOhneFuellung);
+    kreis(q, ZuInt32(2.0 * t + o), 177, kOhneFuellung);
     // From inside the ring there is no tangent.
     if (d <= r) return;
 
@@ -359,7 +362,7 @@ void CQAreaMbl::ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b) {
     // The points opposite the tangent points on the ring.
     const CQPunkt e2(2.0 * q.X() - e.X(), 2.0 * q.Y() - e.Y());
     const CQPunkt f2(2.0 * q.X() - f.X(), 2.0 * q.Y() - f.Y());
-    const auto s = static_cast<int32_t>(tangente / 25.0);
+    const auto s = ZuInt32(tangente / 25.0);
     kreis(e, s, 227, 45);
     kreis(f, s, 227, 45);
     kreis(f2, s, 227, 45);
@@ -374,7 +377,7 @@ void CQAreaMbl::ZeichneTraktorStrahl(const CQMobile* a, const CQMobile* b) {
 
     // Slanted strokes between two rails along the line to the near ring point.
     const double laenge = p.Abstand(hinten);
-    int32_t n = static_cast<int32_t>(laenge / kGitterStueck);
+    int32_t n = std::min(ZuInt32(laenge / kGitterStueck), kMaxGitterStriche);
     if (n < 2) return;
     if (n % 2 != 0) ++n;
     const double l = laenge / n;

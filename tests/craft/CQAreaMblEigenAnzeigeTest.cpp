@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,18 @@ TEST_F(Anzeige, RandRadiusMinusEinsOhneBeschriftungUndRing) {
     EXPECT_TRUE(Texte(m->GibId()).empty());
     EXPECT_EQ(Von(m->GibId(), CQZnObjekt::ArtKreis, 2000).size(), 1u);
     EXPECT_EQ(m->GibRandRadius(), -1.0);
+}
+
+// A radius no level gives, as a damaged save may hold it: the circles stand
+// at the largest pixel size, not at a negative one.
+TEST_F(Anzeige, RiesigerRadiusBleibtImZahlenBereich) {
+    AnzeigeMbl* m = Neu("ZIEL", "Ziel", 1e300);
+    m->SetzeErreicht(true);
+    m->SetzeRandRadius(-1.0);
+    m->GibEigen()->ZeichneSonderObjekt();
+    const auto kreise = Von(m->GibId(), CQZnObjekt::ArtKreis, 2000);
+    ASSERT_EQ(kreise.size(), 2u);
+    for (const CQZnObjekt* k : kreise) EXPECT_EQ(k->Radius, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Anzeige, FarbNummernNurUnerreicht) {
