@@ -143,16 +143,19 @@ void SpielStandFelder(W& w, F&& f) {
     f.SpielFelder(w.pSpielFelder);
     f.Objekt(w.pKrach);
     f.Objekt(w.pMusik);
-    f.LevelQuelle(w.sLevelQuelle, w.sLevelName);
+    f.LevelQuelle(w.sLevelQuelle, w.sLevelName, w.sStartName);
 }
 
 struct StandSchreiber : FeldSchreiber {
     // Count, then one owned field each.
     void SpielFelder(const CQSpielFeldListe* felder) const { Liste(*felder); }
-    // Saves of built-in levels and of level files named as their file stay
-    // as builds without the field write them.
-    void LevelQuelle(const CQString& quelle, const CQString& levelName) const {
-        if (quelle.GetLength() > 0 && quelle != levelName) (*this)(quelle);
+    // Only where the restart without it would start something else (the
+    // level name, or the start name while that is empty): saves of built-in
+    // levels and of level files named as their file stay as builds without
+    // the field write them.
+    void LevelQuelle(const CQString& quelle, const CQString& levelName, const CQString& startName) const {
+        const CQString& ohne = levelName.GetLength() > 0 ? levelName : startName;
+        if (quelle.GetLength() > 0 && quelle != ohne) (*this)(quelle);
     }
 };
 
@@ -177,7 +180,7 @@ struct StandPruefer {
         for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
     }
     // Optional: a save without it is whole.
-    void LevelQuelle(const CQString&, const CQString&) const {}
+    void LevelQuelle(const CQString&, const CQString&, const CQString&) const {}
 };
 
 // Loads into the world and links what it loads to it.
@@ -235,7 +238,7 @@ struct StandLeser : FeldLeser {
     }
     // Absent (a save of an older build, or one whose level name says it) or
     // cut: empty, so the restart takes the level name.
-    void LevelQuelle(CQString& quelle, const CQString&) const {
+    void LevelQuelle(CQString& quelle, const CQString&, const CQString&) const {
         quelle.Empty();
         if (is.GibRest() == 0) return;
         CQString gelesen;

@@ -18,19 +18,12 @@
 #include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/bahn/BahnSkript.h"
+#include "tests/common/ProbeLevel.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A level file whose level name is not its file name: an empty field with
-// the player's craft on the left, no completion condition.
-const char* const kProbeLevel =
-    "[LEVEL]\nLEVELSPIELFELD= AREA\nSTARTPAUSE= 0\nLEVELSPIELZEIT= 90000\nLEVELNUMMER= 1001\n"
-    "LEVELNAME= Anders\nLEVELWEITER= SELBER\n[]\n[SPIELFELD]\nDEFINITIONSFELD4PROZENTE= 1280, 1024\n"
-    "DEFINITIONSFELDNULLPUNKT= MITTE\nSPIELFELD= 1280.0, 1024.0\nORGAZGMITTELPK= MITTE\n"
-    "UBSFENAKTIV= AUS\nRANDART= 1\nRADAR= AUS\nAREAMOBIL= EIN\nAREAMOBILTYP= AREAMOBIL\n"
-    "AREAMOBILSTARTPK= LI\nGRAVITATION= AUS\nMATERIE= AUS\n[]\n[OBJEKTE]\n[]\n";
 const char* const kProbeDatei = "Lvl/probe.lvx";
 const char* const kMeinStand = "Save/Ich#meinstand.tx3";
 // The start name "probe" as the save carries it after the record.
@@ -59,8 +52,9 @@ protected:
         BahnSkriptTest::SetUp();
         fs::create_directories("Save");
         fs::create_directories("Lvl");
-        std::vector<uint8_t> text(kProbeLevel, kProbeLevel + std::string(kProbeLevel).size());
-        SchreibeDatei(kProbeDatei, text);
+        // A level file whose level name is not its file name.
+        const std::string text = ProbeLevelText("Anders");
+        SchreibeDatei(kProbeDatei, std::vector<uint8_t>(text.begin(), text.end()));
         Baue();
         welt->sSpielerName = "Ich";
         welt->bSpielGestartet = true;

@@ -26,6 +26,7 @@
 #include "editions/bahntest/CQEditionBahnTest.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/FahrerTest.h"
+#include "tests/common/ProbeLevel.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQFenster.h"
 #include "ui/CQTamerixHauptMenu.h"
@@ -41,15 +42,6 @@ constexpr int32_t kEintraegeTestMenu = 49;
 constexpr int32_t kSpeichernX = 120;
 constexpr int32_t kSpeichernY = 25 + 20 + 2 * 60 + 20;
 
-// A level file as a player writes one: an empty field without gravity, the
-// player's craft on the left, no completion condition, and a level name that
-// is not the file's.
-const char* const kProbeLevel =
-    "[LEVEL]\nLEVELSPIELFELD= AREA\nSTARTPAUSE= 0\nLEVELSPIELZEIT= 90000\nLEVELNUMMER= 1001\n"
-    "LEVELNAME= Anders\nLEVELWEITER= SELBER\n[]\n[SPIELFELD]\nDEFINITIONSFELD4PROZENTE= 1280, 1024\n"
-    "DEFINITIONSFELDNULLPUNKT= MITTE\nSPIELFELD= 1280.0, 1024.0\nORGAZGMITTELPK= MITTE\n"
-    "UBSFENAKTIV= AUS\nRANDART= 1\nRADAR= AUS\nAREAMOBIL= EIN\nAREAMOBILTYP= AREAMOBIL\n"
-    "AREAMOBILSTARTPK= LI\nGRAVITATION= AUS\nMATERIE= AUS\n[]\n[OBJEKTE]\n[]\n";
 // Pixels from the menu window's top-left corner to the middle of its fourth
 // entry (level list) in the test menu.
 constexpr int32_t kLevelY = 25 + 20 + 3 * 60 + 20;
@@ -116,8 +108,9 @@ protected:
         return !fahrer->Tippe(XK_Tab);
     }
 
-    // The file "probe.lvx" in the level folder of the data folder.
-    static void LegeProbeLevel() { std::ofstream("Lvl/probe.lvx") << kProbeLevel; }
+    // The file "probe.lvx" in the level folder of the data folder, its
+    // level name "Anders".
+    static void LegeProbeLevel() { std::ofstream("Lvl/probe.lvx") << ProbeLevelText("Anders"); }
 
     // Runs frames until the level file runs with the player's craft, its
     // level name the file's own.
@@ -186,6 +179,17 @@ protected:
             return ::testing::AssertionFailure() << "field at frame " << fahrer->Area()->GibFrameZahl();
         return ::testing::AssertionSuccess();
     }
+    // The running level file flown off its start and restarted with TAB
+    // TAB; the pictures before and after the restart go to the build folder
+    // as bild + "_geflogen.png" and bild + "_danach.png".
+    void FliegeUndStarteNeu(const std::string& bild) {
+        CQPunkt start;
+        ASSERT_TRUE(FliegeWeg(start));
+        EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/" + bild + "_geflogen.png"));
+        ASSERT_TRUE(TabTab()) << "no restart by frame " << fahrer->Frames();
+        EXPECT_TRUE(ProbeVomAnfang(start));
+        EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/" + bild + "_danach.png"));
+    }
     static double Entfernung(const CQPunkt& a, const CQPunkt& b) {
         return std::hypot(a.X() - b.X(), a.Y() - b.Y());
     }
@@ -249,13 +253,7 @@ TEST_F(BahnNeustart, LevelDateiMitAnderemNamenStartetNeu) {
     std::string fehler;
     ASSERT_TRUE(fahrer->Starte({"/LvlName=probe"}, fehler)) << fehler;
     ASSERT_TRUE(ProbeLaeuft()) << "level name " << fahrer->Welt()->HolLevelName().GibText();
-    CQPunkt start;
-    ASSERT_TRUE(FliegeWeg(start));
-    EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/bahn_neustart_datei_geflogen.png"));
-
-    ASSERT_TRUE(TabTab()) << "no restart by frame " << fahrer->Frames();
-    EXPECT_TRUE(ProbeVomAnfang(start));
-    EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/bahn_neustart_datei_danach.png"));
+    FliegeUndStarteNeu("bahn_neustart_datei");
 }
 
 // The test build on the quick-save of a started level-game game (the flag
@@ -275,13 +273,7 @@ TEST_F(BahnNeustart, TestBauLevelDateiAusDerListeStartetNeu) {
     ASSERT_TRUE(OeffneHauptMenu(kEintraegeTestMenu)) << "no test menu by frame " << fahrer->Frames();
     ASSERT_TRUE(WaehleLevelDatei("probe.lvx")) << "no row probe.lvx by frame " << fahrer->Frames();
     ASSERT_TRUE(ProbeLaeuft()) << "level name " << fahrer->Welt()->HolLevelName().GibText();
-    CQPunkt start;
-    ASSERT_TRUE(FliegeWeg(start));
-    EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/bahntest_neustart_datei_geflogen.png"));
-
-    ASSERT_TRUE(TabTab()) << "no restart by frame " << fahrer->Frames();
-    EXPECT_TRUE(ProbeVomAnfang(start));
-    EXPECT_TRUE(fahrer->Foto().saveToFile(std::string(TAMERIX_BAU) + "/bahntest_neustart_datei_danach.png"));
+    FliegeUndStarteNeu("bahntest_neustart_datei");
 }
 
 }  // namespace
