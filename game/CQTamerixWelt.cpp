@@ -323,6 +323,9 @@ int32_t CQTamerixWelt::StarteLevel() {
         }
         ErneuereBefehle();
         lSpielZeit = 0;
+        // Also when the start fails: the restart then tries the same level
+        // again, not the empty field that stands in for it.
+        sLevelQuelle = sStartName;
 
         CQLevelLeser* leser = nullptr;
         // A built-in level's container; the player profile takes it once the

@@ -42,8 +42,8 @@ int32_t CQTamerixWelt::LevelBeendet(bool gescheitert) {
 void CQTamerixWelt::StarteLevelNochmal() {
     // The level being played, from its beginning: after a save under a name
     // or a load the start name is the saved game's, which no level start
-    // can read.
-    SetzStartName(sLevelName);
+    // can read, and a level file's level name need not be its file's.
+    SetzStartName(sLevelQuelle.GetLength() > 0 ? sLevelQuelle : sLevelName);
     bLevelStart = true;
 }
 

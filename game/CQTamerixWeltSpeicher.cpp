@@ -128,7 +128,8 @@ void KopfFelder(S& z, F&& f) {
 
 // The save after its version, in stored order: the head, the profile, the
 // repeat setting, the message log's place, the commands, the message log,
-// the play fields and the two sound managers. Walked to save
+// the play fields, the two sound managers and, only where the level name
+// does not say it, the start name of the level played (a text). Walked to save
 // (StandSchreiber), to read a file whole before anything is replaced
 // (StandPruefer) and to load into the world (StandLeser).
 template <class W, class F>
@@ -142,11 +143,20 @@ void SpielStandFelder(W& w, F&& f) {
     f.SpielFelder(w.pSpielFelder);
     f.Objekt(w.pKrach);
     f.Objekt(w.pMusik);
+    f.LevelQuelle(w.sLevelQuelle, w.sLevelName, w.sStartName);
 }
 
 struct StandSchreiber : FeldSchreiber {
     // Count, then one owned field each.
     void SpielFelder(const CQSpielFeldListe* felder) const { Liste(*felder); }
+    // Only where the restart without it would start something else (the
+    // level name, or the start name while that is empty): saves of built-in
+    // levels and of level files named as their file stay as builds without
+    // the field write them.
+    void LevelQuelle(const CQString& quelle, const CQString& levelName, const CQString& startName) const {
+        const CQString& ohne = levelName.GetLength() > 0 ? levelName : startName;
+        if (quelle.GetLength() > 0 && quelle != ohne) (*this)(quelle);
+    }
 };
 
 // Reads every field into a value of its own and every object into one of
@@ -169,6 +179,8 @@ struct StandPruefer {
         Lese(is, anzahl);
         for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
     }
+    // Optional: a save without it is whole.
+    void LevelQuelle(const CQString&, const CQString&, const CQString&) const {}
 };
 
 // Loads into the world and links what it loads to it.
@@ -223,6 +235,15 @@ struct StandLeser : FeldLeser {
                 welt.pFenster->VordergrundZeigen = feld->IstZeigeVordergrund();
             }
         }
+    }
+    // Absent (a save of an older build, or one whose level name says it) or
+    // cut: empty, so the restart takes the level name.
+    void LevelQuelle(CQString& quelle, const CQString&, const CQString&) const {
+        quelle.Empty();
+        if (is.GibRest() == 0) return;
+        CQString gelesen;
+        (*this)(gelesen);
+        if (!is.Fail()) quelle = gelesen;
     }
 };
 

@@ -75,6 +75,10 @@ struct CQWeltZustand {
     CQString sKennung;
     CQString sSpielName;
     CQString sLevelName;
+    // The start name the last level start read (a built-in level's name or
+    // a level file's), which the restart starts again: a level file's
+    // LEVELNAME= may name it otherwise. Empty: the level name says it.
+    CQString sLevelQuelle;
     CQString sLevelWeiter;
     CQString sGruppenTitel;
     CQString sSpeicherEndung = EditionsKuerzel;

@@ -17,6 +17,7 @@
 #include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/EditionImTest.h"
+#include "tests/common/ProbeLevel.h"
 #include "tests/ui/MenuWeltTest.h"
 #include "ui/CQBefehle.h"
 #include "ui/CQDatVerw.h"
@@ -40,15 +41,6 @@ const char* const kStart = " <<  S T A R T M E N \xDC ";
 const char* const kSpeichern = " S P E I C H E R N ";
 const char* const kEnde = " E N D E ";
 
-// A level file the world starts and saves: an empty field with the player's
-// craft on the left, no completion condition.
-const char* const kProbeLevel =
-    "[LEVEL]\nLEVELSPIELFELD= AREA\nSTARTPAUSE= 0\nLEVELSPIELZEIT= 90000\nLEVELNUMMER= 1001\n"
-    "LEVELWEITER= SELBER\n[]\n[SPIELFELD]\nDEFINITIONSFELD4PROZENTE= 1280, 1024\n"
-    "DEFINITIONSFELDNULLPUNKT= MITTE\nSPIELFELD= 1280.0, 1024.0\nORGAZGMITTELPK= MITTE\n"
-    "UBSFENAKTIV= AUS\nRANDART= 1\nRADAR= AUS\nAREAMOBIL= EIN\nAREAMOBILTYP= AREAMOBIL\n"
-    "AREAMOBILSTARTPK= LI\nGRAVITATION= AUS\nMATERIE= AUS\n[]\n[OBJEKTE]\n[]\n";
-
 // The main menu of a world on a headless 1600 x 1200 window: the window sits
 // at (680, 458), its entries are centred at x 800 and y 523, 583, 643, 703.
 class HauptMenuTest : public MenuWeltTest {
@@ -71,7 +63,7 @@ protected:
     static void LegeProbeLevel() {
         KopiereFahrzeugDatei();
         fs::create_directories("Lvl");
-        std::ofstream("Lvl/Probe.lvx") << kProbeLevel;
+        std::ofstream("Lvl/Probe.lvx") << ProbeLevelText();
     }
     static void Lege(const std::string& pfad) {
         fs::create_directories(fs::path(pfad).parent_path());
