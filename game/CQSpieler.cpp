@@ -11,6 +11,7 @@
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -308,10 +309,10 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
         pLevel->PunktSumme = 0;
         return;
     }
-    pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
-    pLevel->WegePunkte = static_cast<int32_t>(-w * 0.025);
-    pLevel->TankPunkte =
-        pLevel->TankReferenz > 0.0 ? static_cast<int32_t>((t - pLevel->TankReferenz) * 30.0) : 0;
+    // A damaged save's path sum or tank reference lies far outside int.
+    pLevel->ZeitPunkte = ZuInt32(-f * 0.05);
+    pLevel->WegePunkte = ZuInt32(-w * 0.025);
+    pLevel->TankPunkte = pLevel->TankReferenz > 0.0 ? ZuInt32((t - pLevel->TankReferenz) * 30.0) : 0;
     const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +
                           pLevel->ZeitPunkte + pLevel->TankPunkte;
     const int32_t punkte = summe < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
