@@ -333,11 +333,11 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
         t1 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
         t2 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
     }
-    kreis(kRingEbene, aussen - 1, generator ? 8 : 249, kKeineFuellung, kLayerStil);
+    kreis(kRingEbene, Minus32(aussen, 1), generator ? 8 : 249, kKeineFuellung, kLayerStil);
     kreis(kRingEbene, aussen, 169, kKeineFuellung, t1);
-    if (!ruht) kreis(kRingEbene, aussen + 1, 169, kKeineFuellung, t2);
-    kreis(kRingEbene, innen - 1, generator ? 6 : 247, kKeineFuellung, kLayerStil);
-    if (!ruht) kreis(kRingEbene, innen + 1, 201, kKeineFuellung, 8);
+    if (!ruht) kreis(kRingEbene, Plus32(aussen, 1), 169, kKeineFuellung, t2);
+    kreis(kRingEbene, Minus32(innen, 1), generator ? 6 : 247, kKeineFuellung, kLayerStil);
+    if (!ruht) kreis(kRingEbene, Plus32(innen, 1), 201, kKeineFuellung, 8);
     kreis(kRingEbene, innen, 255, kKeineFuellung, 1);
 
     if (!blitzen || !(Zufall(welt) < 50.0)) return;

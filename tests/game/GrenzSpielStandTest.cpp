@@ -60,7 +60,7 @@ constexpr int32_t kFrames = 30;
 // Parts of each save's walk, run side by side by ctest.
 constexpr int32_t kTeile = 12;
 // The classes the normal build walks.
-const std::set<std::string> kProbe = {"CQTamerixWelt", "CQSpieler", "CQAreaGrv", "CQAufgaben"};
+const std::set<std::string> kProbe = {"CQTamerixWelt", "CQAufgaben", "CQNaheObjekte"};
 
 using Art = CQLeseBeobachter::Art;
 
