@@ -309,9 +309,9 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
         pLevel->PunktSumme = 0;
         return;
     }
-    // A damaged save's path sum or tank reference lies far outside int.
-    pLevel->ZeitPunkte = ZuInt32(-f * 0.05);
-    pLevel->WegePunkte = ZuInt32(-w * 0.025);
+    pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
+    pLevel->WegePunkte = static_cast<int32_t>(-w * 0.025);
+    // A damaged save's tank reference lies far outside int.
     pLevel->TankPunkte = pLevel->TankReferenz > 0.0 ? ZuInt32((t - pLevel->TankReferenz) * 30.0) : 0;
     const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +
                           pLevel->ZeitPunkte + pLevel->TankPunkte;

@@ -197,8 +197,8 @@ protected:
 
     // The fields a load of the save reads, of the first object of each class.
     std::vector<GelesenesFeld> FelderDesStands(const std::vector<uint8_t>& stand) {
-        SkriptEingabe quelle;
-        auto w = NeueWelt(quelle, false);
+        SkriptEingabe eigene;
+        auto w = NeueWelt(eigene, false);
         SchreibeDatei(w->SpielStandPfad(CQString(kName)).GibText(), stand);
         FeldProtokoll protokoll(stand.size());
         EXPECT_TRUE(w->LadeSpielStand(CQString(kName)));
@@ -229,17 +229,19 @@ protected:
         std::filesystem::remove_all("Save");
         std::filesystem::create_directories("Save");
 
-        SkriptEingabe quelle;
-        auto w = NeueWelt(quelle, false);
-        const std::string pfad = w->SpielStandPfad(CQString(kName)).GibText();
+        // A refused save leaves the world as it was: the next try takes it.
+        if (!welt) welt = NeueWelt(quelle, false);
+        const std::string pfad = welt->SpielStandPfad(CQString(kName)).GibText();
         SchreibeDatei(pfad, bytes);
-        if (!w->LadeSpielStand(CQString(kName))) {
+        if (!welt->LadeSpielStand(CQString(kName))) {
             EXPECT_TRUE(std::filesystem::exists(pfad + ".defekt")) << fall << " neither loaded nor set aside";
             ++Abgelehnt;
             std::fprintf(stderr, "Grenzwert refused\n");
             return false;
         }
-        Spiele(*w, quelle);
+        Spiele(*welt, quelle);
+        // Shut down as the program does, with its saves.
+        welt.reset();
         return true;
     }
 
@@ -299,6 +301,7 @@ protected:
     }
 
     static constexpr const char* kName = "Grenz";
+    SkriptEingabe quelle;  // of the world of the tries
 };
 
 TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
