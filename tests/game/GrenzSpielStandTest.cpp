@@ -1,7 +1,8 @@
 // A damaged quick-save never leads to undefined behaviour, a hang or
-// exhausted memory. Every stored number of the first object of each class
-// in a real quick-save (a children's level and a level-game level, both
-// kept as goldens) is set, one at a time, to the limits of its type; the
+// exhausted memory. Every stored number of one object of each class (in the
+// player's craft where it holds one, else the first) in a real quick-save
+// (a children's level and a level-game level, both kept as goldens) is set
+// to the limits of its type, fields of different objects together; the
 // world loads the save and plays frames with the player's keys and mouse,
 // or refuses it as damaged and sets it aside. The stored fields are found by
 // watching the reads of a load (CQLeseBeobachter), so hand-written records
@@ -38,10 +39,12 @@
 #include "base/CQBinStream.h"
 #include "base/CQString.h"
 #include "bodies/CQAreaGrv.h"
+#include "craft/CQAreaMbl.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltZustand.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SkriptEingabe.h"
+#include "tests/common/SpeicherStream.h"
 #include "tests/game/SpielStandWelten.h"
 
 #ifndef TAMERIX_GRENZEN_VOLL
@@ -93,13 +96,17 @@ public:
     }
     void ObjektAnfang(const CQBinIStream& is, const std::string& klasse) override {
         if (!Unserer(is)) return;
-        Stapel.push_back(Offen{klasse, Zahl[klasse]++, 0});
+        const int32_t objekt = Zahl[klasse]++;
+        Stapel.push_back(Offen{klasse, objekt, 0});
+        Anfaenge[klasse].emplace(objekt, Groesse - is.GibRest());
     }
     void ObjektEnde(const CQBinIStream& is) override {
         if (Unserer(is) && Stapel.size() > 1) Stapel.pop_back();
     }
 
     std::map<std::size_t, GelesenesFeld> Felder;
+    // Where each object's record begins, by class and object.
+    std::map<std::string, std::map<int32_t, std::size_t>> Anfaenge;
 
 private:
     struct Offen {
@@ -202,9 +209,34 @@ protected:
         SchreibeDatei(w->SpielStandPfad(CQString(kName)).GibText(), stand);
         FeldProtokoll protokoll(stand.size());
         EXPECT_TRUE(w->LadeSpielStand(CQString(kName)));
+        // The player's craft: the record that the loaded craft writes again.
+        std::size_t von = 0, bis = 0;
+        auto* area = dynamic_cast<CQTamerixArea*>(w->HolSpielFeld());
+        if (const CQAreaMbl* spieler = area && area->HolAreaObj() ? area->HolAreaObj()->HolAreaMobil() : nullptr) {
+            const std::vector<uint8_t> record = RecordVon(*spieler);
+            for (const auto& [objekt, anfang] : protokoll.Anfaenge[spieler->GibKlassenName()])
+                if (anfang + record.size() <= stand.size() &&
+                    std::equal(record.begin(), record.end(), stand.begin() + static_cast<std::ptrdiff_t>(anfang))) {
+                    von = anfang;
+                    bis = anfang + record.size();
+                    break;
+                }
+        }
+        EXPECT_LT(von, bis) << "the player's craft is not found in the save";
+        // Of each class the first object in the player's craft, else the
+        // first of all.
+        std::map<std::string, int32_t> gewaehlt;
+        for (const auto& [klasse, anfaenge] : protokoll.Anfaenge) {
+            gewaehlt[klasse] = 0;
+            for (const auto& [objekt, anfang] : anfaenge)
+                if (anfang >= von && anfang < bis) {
+                    gewaehlt[klasse] = objekt;
+                    break;
+                }
+        }
         std::vector<GelesenesFeld> felder;
         for (const auto& [offset, feld] : protokoll.Felder)
-            if (feld.objekt == 0 && feld.art != Art::Schalter) felder.push_back(feld);
+            if (feld.objekt == gewaehlt[feld.klasse] && feld.art != Art::Schalter) felder.push_back(feld);
         return felder;
     }
 
