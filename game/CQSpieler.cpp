@@ -276,7 +276,8 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
     if (!mbl) return;
     CQTamerixArea* area = mbl->HolArea();
     const int32_t f = area ? static_cast<int32_t>(area->GibFrameZahl()) : 0;
-    const auto w = static_cast<int32_t>(mbl->GibWegSumme());
+    // The path sum of a damaged save lies far outside int.
+    const int32_t w = ZuInt32(mbl->GibWegSumme());
     const double t = FuellProzent(mbl->GibKraftWerk()) + FuellProzent(mbl->GibTreibWerk());
 
     // Without a time limit the time left is a stale value: no bubbles.
@@ -310,7 +311,7 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
         return;
     }
     pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
-    pLevel->WegePunkte = static_cast<int32_t>(-w * 0.025);
+    pLevel->WegePunkte = static_cast<int32_t>(-static_cast<double>(w) * 0.025);
     // A damaged save's tank reference lies far outside int.
     pLevel->TankPunkte = pLevel->TankReferenz > 0.0 ? ZuInt32((t - pLevel->TankReferenz) * 30.0) : 0;
     const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +

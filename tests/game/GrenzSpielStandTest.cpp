@@ -60,6 +60,9 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 namespace {
 
 constexpr int32_t kFrames = 30;
+// The window of the worlds (SpielStandWelten).
+constexpr int32_t kBreite = 1280;
+constexpr int32_t kHoehe = 1024;
 // Parts of each save's walk, run side by side by ctest.
 constexpr int32_t kTeile = 12;
 // The classes the normal build walks.
@@ -328,7 +331,8 @@ protected:
         auto* area = dynamic_cast<CQTamerixArea*>(w.HolSpielFeld());
         if (!area || !area->HolAreaObj() || area->HolAreaObj()->GibGrvListe().empty()) return;
         const CQPunkt p = area->FeldZuBildKopie(area->HolAreaObj()->GibGrvListe().front()->GibPosition());
-        quelle.Position(p.IntX(), p.IntY());
+        // A mouse stays on the window: a body off it is clicked at its edge.
+        quelle.Position(std::clamp(p.IntX(), 0, kBreite - 1), std::clamp(p.IntY(), 0, kHoehe - 1));
         quelle.Knoepfe(true, false, false);
     }
 
