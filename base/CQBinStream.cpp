@@ -47,6 +47,13 @@ void Melde(const CQBinIStream& is, CQLeseBeobachter::Art art) {
     if (gBeobachter) gBeobachter->Feld(is, art);
 }
 
+// A field of T held as the unsigned U, after the watcher has been told.
+template <class T, class U>
+void LeseFeld(CQBinIStream& is, T& wert, CQLeseBeobachter::Art art) {
+    Melde(is, art);
+    LeseBits<T, U>(is, wert);
+}
+
 // Texts are read in pieces so that a damaged length costs no more memory
 // than the stream really holds.
 constexpr std::size_t kTextStueck = 64 * 1024;
@@ -96,31 +103,10 @@ void Lese(CQBinIStream& is, bool& wert) {
     LeseLE<1>(is, b);
     wert = b != 0;
 }
-void Lese(CQBinIStream& is, uint8_t& wert) {
-    Melde(is, CQLeseBeobachter::Byte);
-    LeseLE<1>(is, wert);
-}
-void Lese(CQBinIStream& is, int16_t& wert) {
-    Melde(is, CQLeseBeobachter::Ganz16);
-    LeseBits<int16_t, uint16_t>(is, wert);
-}
-void Lese(CQBinIStream& is, uint16_t& wert) {
-    Melde(is, CQLeseBeobachter::Nat16);
-    LeseLE<2>(is, wert);
-}
-void Lese(CQBinIStream& is, int32_t& wert) {
-    Melde(is, CQLeseBeobachter::Ganz32);
-    LeseBits<int32_t, uint32_t>(is, wert);
-}
-void Lese(CQBinIStream& is, uint32_t& wert) {
-    Melde(is, CQLeseBeobachter::Nat32);
-    LeseLE<4>(is, wert);
-}
-void Lese(CQBinIStream& is, float& wert) {
-    Melde(is, CQLeseBeobachter::Real32);
-    LeseBits<float, uint32_t>(is, wert);
-}
-void Lese(CQBinIStream& is, double& wert) {
-    Melde(is, CQLeseBeobachter::Real64);
-    LeseBits<double, uint64_t>(is, wert);
-}
+void Lese(CQBinIStream& is, uint8_t& wert) { LeseFeld<uint8_t, uint8_t>(is, wert, CQLeseBeobachter::Byte); }
+void Lese(CQBinIStream& is, int16_t& wert) { LeseFeld<int16_t, uint16_t>(is, wert, CQLeseBeobachter::Ganz16); }
+void Lese(CQBinIStream& is, uint16_t& wert) { LeseFeld<uint16_t, uint16_t>(is, wert, CQLeseBeobachter::Nat16); }
+void Lese(CQBinIStream& is, int32_t& wert) { LeseFeld<int32_t, uint32_t>(is, wert, CQLeseBeobachter::Ganz32); }
+void Lese(CQBinIStream& is, uint32_t& wert) { LeseFeld<uint32_t, uint32_t>(is, wert, CQLeseBeobachter::Nat32); }
+void Lese(CQBinIStream& is, float& wert) { LeseFeld<float, uint32_t>(is, wert, CQLeseBeobachter::Real32); }
+void Lese(CQBinIStream& is, double& wert) { LeseFeld<double, uint64_t>(is, wert, CQLeseBeobachter::Real64); }
