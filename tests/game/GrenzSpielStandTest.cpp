@@ -9,7 +9,9 @@
 // are walked as well as the lists of fields.
 // The whole walk runs in the sanitizer build (TAMERIX_GRENZEN_VOLL), in
 // parts that run side by side; the normal build walks a few classes.
-// TAMERIX_GRENZEN_VOLL=1 in the environment walks everything in any build.
+// TAMERIX_GRENZEN_VOLL=1 in the environment walks everything in any build;
+// TAMERIX_GRENZEN_BYTE=n tries only the field at byte n of the save, alone;
+// TAMERIX_GRENZEN_LISTE=1 lists the fields and tries nothing.
 // Each value tried is written to stderr first, so the case that a sanitizer
 // stops at is named in the output.
 
