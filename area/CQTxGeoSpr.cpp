@@ -103,7 +103,7 @@ void BerechneBogenVorschau(const CQPunkt& zentrum, double r, double richtung, do
         neu.Setze(zentrum.x, zentrum.y);
         VerschiebePolar(neu, b, r);
         neu.SetzeRichtung(b);
-        neu.SetzeNr(static_cast<int32_t>(k * z));
+        neu.SetzeNr(ZuInt32(k * z));
         if (!mitteln) {
             liste.Fuelle(neu);
         } else {
@@ -127,7 +127,7 @@ void BerechneGeradeVorschau(const CQPunkt& p, double richtung, double v, double 
         neu.Setze(p.x, p.y);
         VerschiebePolar(neu, richtung, k * z * v);
         neu.SetzeRichtung(richtung + kPi / 2.0);
-        neu.SetzeNr(static_cast<int32_t>(k * z));
+        neu.SetzeNr(ZuInt32(k * z));
         liste.Fuelle(neu);
     }
     liste.BeendeFuellen();

@@ -144,14 +144,14 @@ bool CQTxGeoSpr::ZeichneVerbindung(bool spieler, CQMobile* a, CQMobile* b, int32
             VerschiebePolar(marke, qa.Winkel(qb), (ra + m - rb) / 2.0);
             feld->FeldZuBild(marke);
             if (z) {
-                z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(8, static_cast<int32_t>(f0 * s * o)), 217, 2, 127);
+                z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(8, ZuInt32(f0 * s * o)), 217, 2, 127);
                 if (m < 2.0 * o)
-                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(7, static_cast<int32_t>(f1 * s * o)), 222, 2,
+                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(7, ZuInt32(f1 * s * o)), 222, 2,
                              127);
                 if (m < 1.1 * o) {
-                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(6, static_cast<int32_t>(f2 * s * o)), 237, 2,
+                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(6, ZuInt32(f2 * s * o)), 237, 2,
                              127);
-                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(5, static_cast<int32_t>(f3 * s * o)), 255,
+                    z->Kreis(z->PixelFlag(), 200, 109, 0, marke, std::min(5, ZuInt32(f3 * s * o)), 255,
                              255, 127);
                 }
             }

@@ -39,6 +39,13 @@ void SpeichereObjekt(CQBinOStream& os, const CQObjekt* p) {
     p->Speichern(os);
 }
 
+void LadeObjektRecord(CQBinIStream& is, CQObjekt& objekt) {
+    CQLeseBeobachter* beobachter = GibLeseBeobachter();
+    if (beobachter) beobachter->ObjektAnfang(is, objekt.GibKlassenName());
+    objekt.Laden(is);
+    if (beobachter) beobachter->ObjektEnde(is);
+}
+
 bool LeseObjektKopf(CQBinIStream& is, std::string& klassenName) {
     int32_t marke = 0;
     Lese(is, marke);

@@ -52,6 +52,10 @@ private:
 // they reach for nothing outside (no server request).
 bool LaeuftLadePruefung();
 
+// The object reads its record; every load of an owned object goes through
+// here, so a CQLeseBeobachter sees where each record begins and ends.
+void LadeObjektRecord(CQBinIStream& is, CQObjekt& objekt);
+
 // A class name that cannot be rebuilt: ends the program (exit code 1002)
 // unless a CQLadePruefung runs, which refuses the archive.
 void KlasseNichtGebaut(CQBinIStream& is, const std::string& klassenName);
@@ -76,7 +80,7 @@ void LadeObjekt(CQBinIStream& is, T*& p) {
     std::string name;
     if (!LeseObjektKopf(is, name)) return;
     if (!p) p = ErzeugeGeladenes<T>(is, name);
-    if (p) p->Laden(is);
+    if (p) LadeObjektRecord(is, *p);
 }
 
 // Empty places (null) are written as the mark 0.

@@ -41,11 +41,27 @@ void LeseBits(CQBinIStream& is, T& wert) {
     std::memcpy(&wert, &u, sizeof u);
 }
 
+CQLeseBeobachter* gBeobachter = nullptr;
+
+void Melde(const CQBinIStream& is, CQLeseBeobachter::Art art) {
+    if (gBeobachter) gBeobachter->Feld(is, art);
+}
+
+// A field of T held as the unsigned U, after the watcher has been told.
+template <class T, class U>
+void LeseFeld(CQBinIStream& is, T& wert, CQLeseBeobachter::Art art) {
+    Melde(is, art);
+    LeseBits<T, U>(is, wert);
+}
+
 // Texts are read in pieces so that a damaged length costs no more memory
 // than the stream really holds.
 constexpr std::size_t kTextStueck = 64 * 1024;
 
 }  // namespace
+
+void SetzeLeseBeobachter(CQLeseBeobachter* beobachter) { gBeobachter = beobachter; }
+CQLeseBeobachter* GibLeseBeobachter() { return gBeobachter; }
 
 CQBinOStream& CQBinOStream::WriteString(const std::string& text) {
     Schreibe(*this, static_cast<int32_t>(text.size()));
@@ -55,7 +71,8 @@ CQBinOStream& CQBinOStream::WriteString(const std::string& text) {
 
 CQBinIStream& CQBinIStream::ReadString(std::string& text) {
     int32_t n = 0;
-    Lese(*this, n);
+    Melde(*this, CQLeseBeobachter::TextLaenge);
+    LeseBits<int32_t, uint32_t>(*this, n);
     std::vector<char> puffer;
     std::size_t rest = n > 0 ? static_cast<std::size_t>(n) : 0;
     while (rest > 0) {
@@ -81,14 +98,15 @@ void Schreibe(CQBinOStream& os, float wert) { SchreibeBits<float, uint32_t>(os, 
 void Schreibe(CQBinOStream& os, double wert) { SchreibeBits<double, uint64_t>(os, wert); }
 
 void Lese(CQBinIStream& is, bool& wert) {
+    Melde(is, CQLeseBeobachter::Schalter);
     uint8_t b = wert ? 1 : 0;
     LeseLE<1>(is, b);
     wert = b != 0;
 }
-void Lese(CQBinIStream& is, uint8_t& wert) { LeseLE<1>(is, wert); }
-void Lese(CQBinIStream& is, int16_t& wert) { LeseBits<int16_t, uint16_t>(is, wert); }
-void Lese(CQBinIStream& is, uint16_t& wert) { LeseLE<2>(is, wert); }
-void Lese(CQBinIStream& is, int32_t& wert) { LeseBits<int32_t, uint32_t>(is, wert); }
-void Lese(CQBinIStream& is, uint32_t& wert) { LeseLE<4>(is, wert); }
-void Lese(CQBinIStream& is, float& wert) { LeseBits<float, uint32_t>(is, wert); }
-void Lese(CQBinIStream& is, double& wert) { LeseBits<double, uint64_t>(is, wert); }
+void Lese(CQBinIStream& is, uint8_t& wert) { LeseFeld<uint8_t, uint8_t>(is, wert, CQLeseBeobachter::Byte); }
+void Lese(CQBinIStream& is, int16_t& wert) { LeseFeld<int16_t, uint16_t>(is, wert, CQLeseBeobachter::Ganz16); }
+void Lese(CQBinIStream& is, uint16_t& wert) { LeseFeld<uint16_t, uint16_t>(is, wert, CQLeseBeobachter::Nat16); }
+void Lese(CQBinIStream& is, int32_t& wert) { LeseFeld<int32_t, uint32_t>(is, wert, CQLeseBeobachter::Ganz32); }
+void Lese(CQBinIStream& is, uint32_t& wert) { LeseFeld<uint32_t, uint32_t>(is, wert, CQLeseBeobachter::Nat32); }
+void Lese(CQBinIStream& is, float& wert) { LeseFeld<float, uint32_t>(is, wert, CQLeseBeobachter::Real32); }
+void Lese(CQBinIStream& is, double& wert) { LeseFeld<double, uint64_t>(is, wert, CQLeseBeobachter::Real64); }

@@ -35,6 +35,23 @@ public:
     CQBinIStream& ReadString(std::string& text);
 };
 
+// Watches every primitive read of every input stream while one is set: a
+// test that walks the stored fields of a record. Unset, a read costs the
+// test of one pointer.
+class CQLeseBeobachter {
+public:
+    enum Art : uint8_t { Schalter, Byte, Ganz16, Nat16, Ganz32, Nat32, Real32, Real64, TextLaenge };
+    virtual ~CQLeseBeobachter() = default;
+    // Before a field of the art is read from is.
+    virtual void Feld(const CQBinIStream& is, Art art) = 0;
+    // An owned object's record begins (after its class name) and ends.
+    virtual void ObjektAnfang(const CQBinIStream& is, const std::string& klasse) = 0;
+    virtual void ObjektEnde(const CQBinIStream& is) = 0;
+};
+// Null: nothing watches.
+void SetzeLeseBeobachter(CQLeseBeobachter* beobachter);
+CQLeseBeobachter* GibLeseBeobachter();
+
 // Fixed-width fields. There is deliberately no overload for long: it is
 // 8 bytes here but 4 in the save format.
 void Schreibe(CQBinOStream& os, bool wert);

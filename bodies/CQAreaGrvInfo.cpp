@@ -68,8 +68,8 @@ void CQAreaGrv::InfoText(bool gezeigt, bool unterMaus, bool kurz, bool lang, boo
     CQZeichnen* z = HolZeichnen();
     if (!z) return;
     const CQPunkt a = GibInfoPunkt();
-    const int32_t ax = static_cast<int32_t>(a.X());
-    const int32_t ay = static_cast<int32_t>(a.Y());
+    const int32_t ax = ZuInt32(a.X());
+    const int32_t ay = ZuInt32(a.Y());
 
     double ruhMasse = dMasse;
     double masse = dMasseRel;

@@ -162,7 +162,7 @@ void CQDefAreaGrv::LadeTypen(CQBinIStream& is) {
         if (!LeseObjektKopf(is, klasse)) continue;
         CQDefAreaGrv* def = ErzeugeGeladenes<CQDefAreaGrv>(is, klasse);
         if (!def) return;
-        def->Laden(is);
+        LadeObjektRecord(is, *def);
         if (is.Fail()) {
             delete def;  // its record broke off
             return;

@@ -11,6 +11,7 @@
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -275,7 +276,8 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
     if (!mbl) return;
     CQTamerixArea* area = mbl->HolArea();
     const int32_t f = area ? static_cast<int32_t>(area->GibFrameZahl()) : 0;
-    const auto w = static_cast<int32_t>(mbl->GibWegSumme());
+    // The path sum of a damaged save lies far outside int.
+    const int32_t w = ZuInt32(mbl->GibWegSumme());
     const double t = FuellProzent(mbl->GibKraftWerk()) + FuellProzent(mbl->GibTreibWerk());
 
     // Without a time limit the time left is a stale value: no bubbles.
@@ -309,9 +311,9 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
         return;
     }
     pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
-    pLevel->WegePunkte = static_cast<int32_t>(-w * 0.025);
-    pLevel->TankPunkte =
-        pLevel->TankReferenz > 0.0 ? static_cast<int32_t>((t - pLevel->TankReferenz) * 30.0) : 0;
+    pLevel->WegePunkte = static_cast<int32_t>(-static_cast<double>(w) * 0.025);
+    // A damaged save's tank reference lies far outside int.
+    pLevel->TankPunkte = pLevel->TankReferenz > 0.0 ? ZuInt32((t - pLevel->TankReferenz) * 30.0) : 0;
     const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +
                           pLevel->ZeitPunkte + pLevel->TankPunkte;
     const int32_t punkte = summe < 2 ? 1 : static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));

@@ -89,7 +89,7 @@ void LeseUndVerwirf(CQBinIStream& is) {
     if (!LeseObjektKopf(is, name)) return;
     CQObjekt* o = ErzeugeGeladenes<T>(is, name);
     if (!o) return;
-    o->Laden(is);
+    LadeObjektRecord(is, *o);
     delete o;
 }
 
@@ -193,7 +193,7 @@ struct StandLeser : FeldLeser {
         std::string klasse;
         if (!LeseObjektKopf(is, klasse)) return;
         if (!spieler) spieler = ErzeugeGeladenes<CQSpieler>(is, klasse);
-        spieler->Laden(is);
+        LadeObjektRecord(is, *spieler);
         // The name and salutation come from the options file, not the save.
         // Links the stored level object as well, which the factory builds
         // without a world.
@@ -219,7 +219,7 @@ struct StandLeser : FeldLeser {
             if (!LeseObjektKopf(is, klasse)) continue;
             CQTamerixSpielFeld* feld = ErzeugeGeladenes<CQTamerixSpielFeld>(is, klasse);
             if (!feld) break;
-            feld->Laden(is);
+            LadeObjektRecord(is, *feld);
             feld->SetzWelt(&welt);
             // Joining keeps the first field current; the last one read is.
             welt.SetzSpielFeld(feld);

@@ -23,6 +23,9 @@
 
 namespace {
 
+// Frames a look-ahead step covers at most (the keys reach 500).
+constexpr int32_t kMaxZeitWert = 5000;
+
 bool IstIntakt(const CQMobile* m) { return !m->IstExodus() && !m->IstExodusion() && !m->IstZerstoert(); }
 
 CQMobile* FindeGrvOderMbl(const CQTamerixAreaObj* reg, uint32_t id) {
@@ -87,8 +90,10 @@ bool CQFlgbahn::Berechne(const CQTamerixAreaObj* reg) {
 
     const CQTamerixArea* area = reg->HolArea();
     const CQSpielPhysik* physik = area ? area->HolSpielPhysik() : nullptr;
-    // A time value below 1 would leave the step undefined.
-    const double n = std::max<int32_t>(k->GibMark()->lZeitWert, 1);
+    // A time value below 1 would leave the step undefined; one from a
+    // damaged save or a script far above the keys' 500 would step the path
+    // without end.
+    const double n = std::clamp<int32_t>(k->GibMark()->lZeitWert, 1, kMaxZeitWert);
     const auto schritte = static_cast<int32_t>(n);
     const double vmax = area ? area->GibMaxVg() : 0.0;
     const double gk = physik ? physik->dG : 0.0;

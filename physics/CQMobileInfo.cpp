@@ -26,6 +26,9 @@ constexpr int32_t kTextKennung = 127;
 constexpr uint8_t kSchaft = 127;          // layer's own style of the arrow lines
 constexpr double kRuhe = 0.0005;           // field units per frame: no arrow below
 constexpr double kKleinesBild = 15.0;      // pixels: small pictures get a longer arrow
+// Ticks on the speed arrow at most: below the speed of light there are a few
+// dozen; a damaged speed far above it would draw without end.
+constexpr int32_t kMaxStriche = 1000;
 constexpr uint8_t kVgFarbe = 232;
 
 struct InfoFarben {
@@ -98,17 +101,17 @@ void CQMobile::ZeichneBremsMarke(const double& weg, const double& faktor, const 
         const double r = radar * dRadarRadius * s + 2.0;
         if (std::isfinite(r)) {
             z->Linie(kEbene, kLayer, kTextKennung, ptBild, PolarVerschoben(ptBild, psi, r), farbeB, stil1, stil3);
-            z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, ptBild, static_cast<int32_t>(r), farbeB, 3,
+            z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, ptBild, ZuInt32(r), farbeB, 3,
                      stil3);
         }
     }
     const CQPunkt e = PolarVerschoben(ptBild, psi, d);
     z->Linie(kEbene, kLayer, kTextKennung, ptBild, e, farbeA, stil1, stil2);
     const double kontrahiert = dRadiusRel * s;
-    const int32_t groesse = static_cast<int32_t>(std::max(std::isfinite(kontrahiert) ? kontrahiert : 0.0, 8.0));
-    z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, e, static_cast<int32_t>(groesse * faktor), 232, farbeA, 0);
+    const int32_t groesse = ZuInt32(std::max(std::isfinite(kontrahiert) ? kontrahiert : 0.0, 8.0));
+    z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, e, ZuInt32(groesse * faktor), 232, farbeA, 0);
     z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, e, groesse, 232, 3, 0);
-    z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, ptBild, static_cast<int32_t>(d), farbeA, 3, stil2);
+    z->Kreis(z->PixelFlag(), kEbene, kLayer, kTextKennung, ptBild, ZuInt32(d), farbeA, 3, stil2);
 }
 
 CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen, bool markFarbe, bool lang,
@@ -136,7 +139,7 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
         fenster ? std::min(fenster->GibBreite(), fenster->GibHoehe()) / 6.0 : 0.0;
     const CQTamerixWelt* welt = HolWelt();
     const bool ruht = welt && welt->IstPauseOhneSchritte();
-    const int32_t k = static_cast<int32_t>(GibZustand() * 100.0);
+    const int32_t k = ZuInt32(GibZustand() * 100.0);
 
     const InfoFarben f = FarbenVon(*this);
     const bool markiert = teile.pMark && teile.pMark->IstMarkiert();
@@ -186,10 +189,10 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
         const CQPunkt e = PolarVerschoben(b, phi - 7.0 * kPi / 8.0, kopf);
         z->Linie(f.ebene, f.layer, kTextKennung, p0, a0, 251, 2, kSchaft);
         z->Pixel(f.ebene, f.layer, kTextKennung, 10, a0, 251);
-        z->Kreis(z->PixelFlag(), f.ebene, f.layer, kTextKennung, p0, static_cast<int32_t>(s0), 251, 3, 2);
+        z->Kreis(z->PixelFlag(), f.ebene, f.layer, kTextKennung, p0, ZuInt32(s0), 251, 3, 2);
         z->Linie(f.ebene, f.layer, kTextKennung, a0, b, farbeA, 2, kSchaft);
         const double t = (faktor > 1.0 ? 7.5 : 15.0) / c * zSechstel * faktor;
-        const int32_t n = std::max(1, static_cast<int32_t>(la / t));
+        const int32_t n = std::clamp(ZuInt32(la / t), 1, kMaxStriche);
         for (int32_t i = 0; i < n; ++i) {
             const CQPunkt m = PolarVerschoben(a0, phi, i * t);
             const double quer = i % 2 == 0 ? kopf : kopf / 2.0;

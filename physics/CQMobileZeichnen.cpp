@@ -55,6 +55,9 @@ constexpr double kVorschauStufe2 = 0.99;
 constexpr int32_t kSchubArtHell = 10007;
 constexpr int32_t kSchubArtDunkel = 10000;
 constexpr double kSpreizung = 0.9032078879070654;
+// Pairs of thrust particles a frame at most: the square root of a speed of
+// 10000 field units a frame, far above any flight.
+constexpr int32_t kMaxSchubTeilchen = 100;
 
 // The world holds the game: paused with no single steps pending.
 bool WeltRuht(const CQTamerixWelt* welt) { return welt && welt->IstPauseOhneSchritte(); }
@@ -134,7 +137,7 @@ void CQMobile::ZeichneMarkierung() {
     const int32_t kennung = static_cast<int32_t>(lId);
     auto kreis = [&](double radius, uint8_t farbe, uint8_t fuellung, uint8_t stil) {
         zeichnen->Kreis(zeichnen->PixelFlag(), kMarkEbene, kMarkLayer, kennung, ptBild,
-                        static_cast<int32_t>(radius), farbe, fuellung, stil);
+                        ZuInt32(radius), farbe, fuellung, stil);
     };
     const CQTamerixAreaObj* registry = pArea ? pArea->HolAreaObj() : nullptr;
     const CQAuswahl* auswahl = registry ? registry->HolAuswahl() : nullptr;
@@ -256,7 +259,8 @@ void CQMobile::ErzeugeSchubTeilchen() {
     const double d = dBeschleunigung > 0.0 ? std::sqrt(v) : std::sqrt(0.5 * v);
     double leben = std::floor(Zufall(welt) * 95.0 / 100.0 + 19.0);
     if (pArea->GibLastFaktor() < 1.0) leben *= pArea->GibLastFaktor();
-    int32_t n = std::max(static_cast<int32_t>(d), 1);
+    // A speed from a damaged save would ask for particles without end.
+    int32_t n = std::clamp(ZuInt32(d), 1, kMaxSchubTeilchen);
     double m = 0.15 * v;
     double l = 0.15;
     double h = 0.35;
@@ -275,7 +279,7 @@ void CQMobile::ErzeugeSchubTeilchen() {
         h = 0.25;
         rand = 1.05;
     }
-    const int32_t frames = static_cast<int32_t>(leben);
+    const int32_t frames = ZuInt32(leben);
     const double abstand = (rand * dRadius + m) * dGamma;
     for (int32_t i = 0; i < n; ++i) {
         const double w = v * h * Zufall(welt) / 100.0 + v * l;
@@ -306,34 +310,34 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
     const int32_t kennung = static_cast<int32_t>(lId);
     auto kreis = [&](int32_t ebene, double radius, uint8_t farbe, uint8_t fuellung, uint8_t stil) {
         zeichnen->Kreis(zeichnen->PixelFlag(), ebene, kRingLayer, kennung, ptBild,
-                        static_cast<int32_t>(radius), farbe, fuellung, stil);
+                        ZuInt32(radius), farbe, fuellung, stil);
     };
 
     const bool generator = lArt == ArtMbl && lTypus == TypPlanetGenerator;
     double ring = std::max(dRadiusRel, horizont);
     if (generator) {
-        kreis(kRingEbene, static_cast<int32_t>(z * dRadiusAussenBild), 33, 5, 127);
+        kreis(kRingEbene, ZuInt32(z * dRadiusAussenBild), 33, 5, 127);
         ring = std::max((dRadius - 1.2 * (dRadiusAussenBild - dRadius)) * dGamma, horizont);
         if (!IstFeldAktiv()) return;
     }
-    const int32_t aussen = static_cast<int32_t>(z * ring);
+    const int32_t aussen = ZuInt32(z * ring);
     if (aussen < 5) {
         kreis(kKleinEbene, 4, 169, kKeineFuellung, 127);
         return;
     }
     const double halbHorizont = vmax > 0.0 ? g * masse / (vmax * vmax) : 0.0;
-    const int32_t innen = static_cast<int32_t>(z * std::max(0.25 * dRadiusRel, halbHorizont));
+    const int32_t innen = ZuInt32(z * std::max(0.25 * dRadiusRel, halbHorizont));
     uint8_t t1 = 1;
     uint8_t t2 = 2;
     if (blitzen) {
         t1 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
         t2 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
     }
-    kreis(kRingEbene, aussen - 1, generator ? 8 : 249, kKeineFuellung, kLayerStil);
+    kreis(kRingEbene, Minus32(aussen, 1), generator ? 8 : 249, kKeineFuellung, kLayerStil);
     kreis(kRingEbene, aussen, 169, kKeineFuellung, t1);
-    if (!ruht) kreis(kRingEbene, aussen + 1, 169, kKeineFuellung, t2);
-    kreis(kRingEbene, innen - 1, generator ? 6 : 247, kKeineFuellung, kLayerStil);
-    if (!ruht) kreis(kRingEbene, innen + 1, 201, kKeineFuellung, 8);
+    if (!ruht) kreis(kRingEbene, Plus32(aussen, 1), 169, kKeineFuellung, t2);
+    kreis(kRingEbene, Minus32(innen, 1), generator ? 6 : 247, kKeineFuellung, kLayerStil);
+    if (!ruht) kreis(kRingEbene, Plus32(innen, 1), 201, kKeineFuellung, 8);
     kreis(kRingEbene, innen, 255, kKeineFuellung, 1);
 
     if (!blitzen || !(Zufall(welt) < 50.0)) return;
@@ -350,8 +354,8 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
     int32_t p = kBlitzPartikel;
     const double last = pArea->GibLastFaktor();
     if (last < 1.0) {
-        k = static_cast<int32_t>(k * last);
-        p = static_cast<int32_t>(kBlitzPartikel * last);
+        k = ZuInt32(k * last);
+        p = ZuInt32(kBlitzPartikel * last);
     }
     k = std::max(k, 1);
     int32_t leben = 300;

@@ -265,3 +265,44 @@ TEST_F(ArchivHilfenDeathTest, NichtPersistenteNamenBeenden) {
         },
         ::testing::ExitedWithCode(234), "");
 }
+
+namespace {
+
+// Every event of a watched stream, with the stream's position.
+class Mitschrift : public CQLeseBeobachter {
+public:
+    Mitschrift() { SetzeLeseBeobachter(this); }
+    ~Mitschrift() override { SetzeLeseBeobachter(nullptr); }
+    void Feld(const CQBinIStream& is, Art art) override {
+        Zeilen.push_back(std::to_string(art) + "@" + std::to_string(Ort(is)));
+    }
+    void ObjektAnfang(const CQBinIStream& is, const std::string& klasse) override {
+        Zeilen.push_back(klasse + "@" + std::to_string(Ort(is)));
+    }
+    void ObjektEnde(const CQBinIStream& is) override { Zeilen.push_back("Ende@" + std::to_string(Ort(is))); }
+    static std::size_t Ort(const CQBinIStream& is) { return static_cast<const CQSpeicherIStream&>(is).GibPosition(); }
+    std::vector<std::string> Zeilen;
+};
+
+}  // namespace
+
+// A watcher sees each field before it is read, with its width, and where
+// an owned object's record begins and ends.
+TEST_F(ArchivHilfen, BeobachterSiehtFelderUndObjektGrenzen) {
+    std::vector<CQObjekt*> liste{new CQString("ab")};
+    CQSpeicherOStream os;
+    SpeichereListe(os, liste);
+    LoescheListe(liste);
+    CQSpeicherIStream is(os.GibBytes());
+    std::vector<CQObjekt*> geladen;
+    {
+        Mitschrift mitschrift;
+        LadeListe(is, geladen);
+        const std::string ganz = std::to_string(CQLeseBeobachter::Ganz32);
+        const std::string text = std::to_string(CQLeseBeobachter::TextLaenge);
+        EXPECT_EQ(mitschrift.Zeilen, (std::vector<std::string>{ganz + "@0", ganz + "@4", text + "@8", "CQString@20",
+                                                                 text + "@20", "Ende@26"}));
+    }
+    EXPECT_EQ(GibLeseBeobachter(), nullptr);
+    LoescheListe(geladen);
+}
