@@ -208,7 +208,6 @@ int32_t CQAreaGrv::LoescheKollisionsZustand() {
     bGravEnergieAnfrage = bExplosionsAnfrage = 0;
     bMaterieAustausch = bEreignisJetzt = 0;
     lFusionId = lAustauschMblId = 0;
-    bSchluckAnfrage = 0;
     return 0;
 }
 
@@ -372,18 +371,26 @@ void CQAreaGrv::RegenerationNachArt() {
     }
 }
 
+void CQAreaGrv::Implodiere(CQXploCo* xplo) {
+    if (xplo) {
+        xplo->Implosion(this, false);
+        SpielImplosionGrv();
+    }
+    ErhoeheEffektLast(2);
+}
+
 void CQAreaGrv::BedieneAnfragen() {
     lFormAlter = lFormAlter == 4294967295u ? lAlter : lFormAlter + 1;
     CQXploCo* xplo = pArea ? pArea->HolXploCo() : nullptr;
     CQTamerixAreaObj* reg = pArea ? pArea->HolAreaObj() : nullptr;
     // One request a frame, the first that applies.
     if (bImplosion) {
-        if (xplo) {
-            xplo->Implosion(this, false);
-            SpielImplosionGrv();
-        }
+        Implodiere(xplo);
         bImplosion = 0;
-        ErhoeheEffektLast(2);
+    } else if (bSchluckAnfrage) {
+        // A ball the megagrav swallowed falls in on the implosion's spiral.
+        Implodiere(xplo);
+        bSchluckAnfrage = 0;
     } else if (bExplosionsAnfrage) {
         if (xplo) {
             xplo->Explosion(this);

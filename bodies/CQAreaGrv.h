@@ -16,6 +16,7 @@ class CQAreaGrvMtrie;
 class CQAreaMbl;
 class CQElemente;
 class CQLandung;
+class CQXploCo;
 
 // The element table's densities a body reads; all 0 without a table.
 struct GrvDichten {
@@ -75,7 +76,8 @@ public:
 
     // With the flag the mark is unmarked first.
     void SetzeExodus(bool an) override;
-    // Clears the collision counters and every request of the frame; 0.
+    // Clears the collision counters and every request of the frame except
+    // the swallow request, all that is left of a swallowed ball; 0.
     int32_t LoescheKollisionsZustand() override;
     bool AktualisiereSpur() override { return CQMobile::AktualisiereSpur(); }
     // The orbit observation of the area's subsystem phase: a running one is
@@ -241,7 +243,8 @@ public:
     uint32_t GibAbsorbiertMbl() const { return static_cast<uint32_t>(lAustauschMblId); }
     void SetzeAbsorbiertMbl(uint32_t id) { lAustauschMblId = static_cast<int32_t>(id); }
     // Requests the pair walks raise: shed a fragment (the matter-exchange
-    // request), swallow effect.
+    // request), swallow effect (a ball fell into the megagrav; the movement
+    // phase shows it as an implosion).
     bool IstFragmentAnfrage() const { return bMaterieAustausch != 0; }
     void SetzeFragmentAnfrage(bool an) { bMaterieAustausch = an ? 1 : 0; }
     bool IstSchluckAnfrage() const { return bSchluckAnfrage != 0; }
@@ -282,6 +285,8 @@ private:
     // Collapse test of the movement phase.
     bool PruefeKollaps() const;
     void BedieneAnfragen();
+    // The implosion's effect and sound, for an implosion or swallow request.
+    void Implodiere(CQXploCo* xplo);
     // The carrier's coupling unit while this body is carried, else none.
     CQKoppelung* TraegerEinheit() const;
     void ZerlegeKoerper(uint32_t* zerfall, bool& ergebnis);

@@ -220,6 +220,47 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FALSE(g.IstImplosionsAnfrage());
                        EXPECT_TRUE(g.IstExplosionsAnfrage());
                    }},
+        // A swallowed ball's implosion waits behind the body's own and goes
+        // before an explosion.
+        PhasenFall{"ImplosionVorSchlucken", false,
+                   [](GrvFeldTest& t) {
+                       CQAreaGrv* g = Alt(t, "MEGAGRAV.NORMAL");
+                       g->SetzeImplosionsAnfrage(true);
+                       g->SetzeSchluckAnfrage(true);
+                       return g;
+                   },
+                   [](const CQAreaGrv& g) {
+                       EXPECT_FALSE(g.IstImplosionsAnfrage());
+                       EXPECT_TRUE(g.IstSchluckAnfrage());
+                   }},
+        PhasenFall{"SchluckenVorExplosion", false,
+                   [](GrvFeldTest& t) {
+                       CQAreaGrv* g = Alt(t, "MEGAGRAV.NORMAL");
+                       g->SetzeSchluckAnfrage(true);
+                       g->SetzeExplosionsAnfrage(true);
+                       return g;
+                   },
+                   [](const CQAreaGrv& g) {
+                       EXPECT_FALSE(g.IstSchluckAnfrage());
+                       EXPECT_TRUE(g.IstExplosionsAnfrage());
+                   }},
+        PhasenFall{"PauseLaesstSchluckenStehen", true,
+                   [](GrvFeldTest& t) {
+                       CQAreaGrv* g = Alt(t, "MEGAGRAV.NORMAL");
+                       g->SetzeSchluckAnfrage(true);
+                       return g;
+                   },
+                   [](const CQAreaGrv& g) { EXPECT_TRUE(g.IstSchluckAnfrage()); }},
+        // Clearing the collision state (an impact of bodies in the same frame)
+        // leaves it standing.
+        PhasenFall{"KollisionsZustandLaesstSchluckenStehen", true,
+                   [](GrvFeldTest& t) {
+                       CQAreaGrv* g = Alt(t, "MEGAGRAV.NORMAL");
+                       g->SetzeSchluckAnfrage(true);
+                       g->LoescheKollisionsZustand();
+                       return g;
+                   },
+                   [](const CQAreaGrv& g) { EXPECT_TRUE(g.IstSchluckAnfrage()); }},
         PhasenFall{"ExplosionVorGravEnergie", false,
                    [](GrvFeldTest& t) {
                        CQAreaGrv* g = Alt(t, "ASTEROID.FELS");
@@ -427,6 +468,14 @@ TEST(AreaGrvRecord, EigeneFelderNachDemMobileTeil) {
     EXPECT_FALSE(is.Fail());
     EXPECT_EQ(h.GibFormAlter(), 4294967295u);
     EXPECT_EQ(RecordVon(h), record);
+}
+
+// The record does not carry a swallow request.
+TEST(AreaGrvRecord, SchluckAnfrageNichtImRecord) {
+    CQAreaGrv g;
+    const Bytes ohne = RecordVon(g);
+    g.SetzeSchluckAnfrage(true);
+    EXPECT_EQ(RecordVon(g), ohne);
 }
 
 TEST(AreaGrvRecord, FormRecordSiebenRealsUndZweiGanze) {
