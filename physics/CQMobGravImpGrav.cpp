@@ -231,11 +231,14 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     KontaktTest(partner, grvMbl, k);
     // Gravitation: -1 none, 0 by the area's switch, 1 even when it is off.
     int32_t zug = 0;
+    // What an active generator holds within its reach takes no impact from
+    // it: the capture's pull alone draws the body towards the centre.
+    const bool haelt = grvMbl && IstGeneratorAktiv(partner) && partner->GibRadiusRel() > k.dAbstand;
     if (grvMbl && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
         return PaarErgebnis::OhneFolge;
     PaarErgebnis ergebnis = PaarErgebnis::OhneFolge;
     bool gelandet = false;
-    if (k.bKontakt) {
+    if (k.bKontakt && !haelt) {
         ergebnis = StossPaar(partner, art, k);
         // Absorbed or destroyed: no neighbours, no pull.
         if (ergebnis >= PaarErgebnis::Verschluckt) return ergebnis;

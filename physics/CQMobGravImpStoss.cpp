@@ -119,14 +119,17 @@ void Schiebe(CQMobile* m, double laenge, double winkel) {
 }
 
 // The separation push; winkel is the bearing from the owner to the partner.
-void Auseinander(StossSeite& a, StossSeite& b, double tiefe, double winkel, const SchubWerte& c) {
+// A partner that stands fast (an active planet generator, weightless as it
+// is) leaves the whole push to the owner.
+void Auseinander(StossSeite& a, StossSeite& b, double tiefe, double winkel, const SchubWerte& c,
+                 bool partnerFest = false) {
     const double rmax = std::max(a.r, b.r);
     const double rmin = std::min(a.r, b.r);
     const double p = std::min(std::fabs(tiefe) + std::max(c.k1 * rmax, c.k0) + rmin / 240.0 * 15.0,
                               c.k2 * rmax);
     const double summe = a.m + b.m;
     // Weightless pairs share the push equally.
-    const double anteil = summe > 0.0 ? b.m / summe : 0.5;
+    const double anteil = partnerFest ? 1.0 : summe > 0.0 ? b.m / summe : 0.5;
     Schiebe(a.k, -anteil * p, winkel);
     Schiebe(b.k, -(1.0 - anteil) * p, winkel + kPi);
 }
@@ -379,7 +382,7 @@ PaarErgebnis CQMobGravImp::StossGrvMbl(CQMobile* grv, CQMobile* mbl, const CQPun
     const int32_t typ = a.k->GibTypus();
     bool fest3 = false;
     if (IstAstrOderPlanet(typ)) {
-        if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubGrv);
+        if (tiefe <= 0.0) Auseinander(a, b, tiefe, theta, kSchubGrv, IstGeneratorAktiv(b.k));
     } else if (IstGravOderMega(typ)) {
         fest3 = true;
     }
@@ -732,8 +735,15 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
     } else {
         const CQTamerixArea* area = grv->GibWelt();
         const double c = area ? area->GibC() : 300.0;
-        grv->SetzeGeschwindigkeit(
-            std::max(c * 0.0001, (1.0 - 0.03 * Wurzel(d / w1)) * grv->GibGeschwindigkeit()));
+        const double gebremst = (1.0 - 0.03 * Wurzel(d / w1)) * grv->GibGeschwindigkeit();
+        // The least speed keeps a held body moving towards the centre; one
+        // that moves away is only slowed, so that the pull turns it back
+        // however light it is.
+        const CQPunkt& pg = gen->GibPosition();
+        const CQPunkt& pb = grv->GibPosition();
+        const bool hinaus =
+            grv->GibGeschwX() * (pb.X() - pg.X()) + grv->GibGeschwY() * (pb.Y() - pg.Y()) > 0.0;
+        grv->SetzeGeschwindigkeit(hinaus ? std::max(0.0, gebremst) : std::max(c * 0.0001, gebremst));
         if (GeneratorFormt(grv, gen)) zug = -1;
     }
     return false;

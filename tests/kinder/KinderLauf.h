@@ -134,13 +134,14 @@ protected:
         return false;
     }
     // A short burn: the engine started with W and stopped with S once the
-    // craft flies at half the area's upper speed threshold, well below the
-    // speed at which the engine would stop by itself.
-    void Schub() {
+    // craft flies at the share anteil (half unless asked) of the area's upper
+    // speed threshold, well below the speed at which the engine would stop
+    // by itself.
+    void Schub(double anteil = kSchubAnteil) {
         fahrer->Tippe(XK_w);
         EXPECT_TRUE(Spieler() && Spieler()->IstTreibWerkAn()) << "W did not start the engine";
         const CQTamerixArea* area = fahrer->Area();
-        const double v = area ? kSchubAnteil * area->GibVgGrenzeOben() : 0.0;
+        const double v = area ? anteil * area->GibVgGrenzeOben() : 0.0;
         for (int32_t i = 0; i < kSchubFrames && Spieler() && Spieler()->GibGeschwindigkeit() < v; ++i)
             if (fahrer->Frame()) break;
         fahrer->Tippe(XK_s);

@@ -43,6 +43,20 @@ namespace {
 constexpr int32_t kLevelFrames = 3000;
 // An end level opens the start menu after six frames of play.
 constexpr int32_t kBisStartMenu = 40;
+// A tow's cruise: the speed (field units a frame) is the distance over
+// kSchleppWeg frames, within these bounds, so that the drift past the goal
+// stays short.
+constexpr double kSchleppWeg = 150.0;
+constexpr double kSchleppLangsam = 0.3;
+constexpr double kSchleppSchnell = 1.5;
+// Share of a planet generator's reach a tow is brought within before T
+// lets it go.
+constexpr double kTief = 0.8;
+// A body the generator holds is taken in tow only while slower than this
+// (field units a frame: the tractor's limit is 0.6), waited for at most
+// kBisLangsam frames.
+constexpr double kTraktorLangsam = 0.5;
+constexpr int32_t kBisLangsam = 600;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
 
@@ -135,6 +149,131 @@ protected:
             if (fahrer->Frame()) return false;
         }
         return bedingung();
+    }
+    // The point KoppleMitT turns the craft away from at the asteroid stein:
+    // ziel, unless that puts the craft into the field of a planet generator;
+    // then the first of the three other sides that keeps it clear.
+    CQPunkt Abseits(const char* stein, const CQPunkt& ziel) const {
+        const CQMobile* s = fahrer->Objekt(stein);
+        const CQAreaMbl* spieler = Spieler();
+        if (!s || !spieler) return ziel;
+        const CQPunkt a = s->GibPosition();
+        const double abstand = 1.5 * (spieler->GibRadius() + 15.0 + s->GibRadius());
+        const double w0 = WinkelAtan2(a.Y() - ziel.Y(), a.X() - ziel.X());
+        for (int32_t k = 0; k < 4; ++k) {
+            const double w = w0 + k * kPi / 2.0;
+            const CQPunkt ort(a.X() + abstand * std::cos(w), a.Y() + abstand * std::sin(w));
+            bool frei = true;
+            for (const CQAreaMbl* m : fahrer->Area()->HolAreaObj()->GibMblListe())
+                if (m->GibTypus() == CQMobGeo::TypPlanetGenerator &&
+                    m->GibPosition().Abstand(ort) < 2.0 * m->GibRadiusAussenBild())
+                    frei = false;
+            if (frei) return CQPunkt(a.X() - std::cos(w), a.Y() - std::sin(w));
+        }
+        return ziel;
+    }
+    // The tow stein, taken with T beside it, brought by keys into the planet
+    // generator: the craft brakes and flies so that the tow held ahead of it
+    // heads for the generator's centre, while the generator's field turns the
+    // craft back at the ring; T lets the tow go once it is well inside the
+    // generator's reach. True once the generator has caught it.
+    ::testing::AssertionResult SchleppInDenGenerator(const char* stein, const char* generator) {
+        const CQMobile* pg = fahrer->Objekt(generator);
+        if (!pg) return ::testing::AssertionFailure() << "no " << generator;
+        const CQPunkt gen = pg->GibPosition();
+        if (!LaufeBis([&] { return Spieler() && Spieler()->GibAbkuehlung() == 0; }, 200))
+            return ::testing::AssertionFailure() << "the tractor did not cool down";
+        if (!KoppleMitT(stein, Abseits(stein, gen))) return ::testing::AssertionFailure() << stein << " not in tow";
+        // Braked as near to rest as a few tries give: what drift is left
+        // only moves the aim a little within the generator's reach.
+        for (int32_t k = 0; k < 3 && Spieler() && Spieler()->GibGeschwindigkeit() >= kRuhe; ++k) Bremse();
+        // A tow that touched what the generator holds has merged with it
+        // already, or been let go to merge.
+        const auto gefangen = [&] {
+            const CQMobile* m = fahrer->Objekt(stein);
+            return !m || m->IstGefangen();
+        };
+        const auto drin = [&] {
+            const CQMobile* m = fahrer->Objekt(stein);
+            return !m || !m->IstGekoppelt() || m->GibPosition().Abstand(gen) < kTief * pg->GibRadiusRel();
+        };
+        if (!SchleppeZu(stein, gen, drin, 12)) return ::testing::AssertionFailure() << stein << " not brought in";
+        if (const CQMobile* m = fahrer->Objekt(stein); m && m->IstGekoppelt())
+            if (fahrer->Tippe(XK_t)) return ::testing::AssertionFailure() << "the program ended";
+        if (!LaufeBis(gefangen, 10)) return ::testing::AssertionFailure() << stein << " let go, not caught";
+        return ::testing::AssertionSuccess();
+    }
+    // The craft put at rest just outside the generator's ring where the body
+    // stein is the nearest asteroid within the tractor's reach, and T
+    // pressed, whenever the body swinging about the centre is slow enough for
+    // the tractor, until it is in tow. True once it is.
+    bool NimmAusDemGenerator(const char* stein, const char* generator) {
+        const CQMobile* pg = fahrer->Objekt(generator);
+        if (!pg || !Spieler()) return false;
+        const double ring = pg->GibRadiusAussenBild() + 0.75 * Spieler()->GibRadiusAussenBild();
+        if (!LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200)) return false;
+        for (int32_t i = 0; i < kBisLangsam; ++i) {
+            const CQMobile* z = fahrer->Objekt(stein);
+            if (!z) return false;
+            if (z->IstGekoppelt()) return true;
+            if (z->GibGeschwindigkeit() > kTraktorLangsam) {
+                if (fahrer->Frame()) return false;
+                continue;
+            }
+            const double innen = Spieler()->GibRadius() + 15.0 + z->GibRadius();
+            const auto passt = [&](const CQPunkt& q) {
+                const double d = q.Abstand(z->GibPosition());
+                if (d < innen + 10.0 || d > 1.8 * innen) return false;
+                for (const CQAreaGrv* k : fahrer->Area()->HolAreaObj()->GibGrvListe())
+                    if (k != z && k->GibTypus() == CQMobGeo::TypAsteroid && k->GibPosition().Abstand(q) < d)
+                        return false;
+                return true;
+            };
+            const CQPunkt gen = pg->GibPosition();
+            bool gefunden = false;
+            CQPunkt q;
+            for (int32_t k = 0; k < 72 && !gefunden; ++k) {
+                const double w = k * kPi / 36.0;
+                q = CQPunkt(gen.X() + (ring + 2.0) * std::cos(w), gen.Y() + (ring + 2.0) * std::sin(w));
+                gefunden = passt(q);
+            }
+            // A frame there first: it fills the craft's list of nearby
+            // bodies, from which T takes the nearest.
+            for (int32_t k = 0; gefunden && k < 2; ++k) {
+                Spieler()->SetzePosition(q);
+                Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);
+                if (k == 0 && fahrer->Frame()) return false;
+            }
+            if (gefunden ? fahrer->Tippe(XK_t) : fahrer->Frame()) return false;
+        }
+        return fahrer->Objekt(stein) && fahrer->Objekt(stein)->IstGekoppelt();
+    }
+    // The tow stein flown by keys until fertig holds: the craft turned so
+    // that the tow it holds heads for ziel, a burn, shorter the nearer the
+    // tow is, the drift to the nearest point, braking; then again from
+    // there. False when the bound came first.
+    template <class B>
+    bool SchleppeZu(const char* stein, const CQPunkt& ziel, B fertig, int32_t anlaeufe) {
+        for (int32_t n = 0; n < anlaeufe && !fertig(); ++n) {
+            const CQMobile* s = fahrer->Objekt(stein);
+            if (!s || !Spieler()) break;
+            const CQPunkt p = Spieler()->GibPosition();
+            const CQPunkt a = s->GibPosition();
+            const CQPunkt c(ziel.X() - (a.X() - p.X()), ziel.Y() - (a.Y() - p.Y()));
+            if (!DreheZu(c, kDrehFrames)) break;
+            const double vgo = fahrer->Area()->GibVgGrenzeOben();
+            const double v = std::clamp(p.Abstand(c) / kSchleppWeg, kSchleppLangsam, kSchleppSchnell);
+            Schub(vgo > 0.0 ? std::min(kSchubAnteil, v / vgo) : kSchubAnteil);
+            double naechster = Spieler()->GibPosition().Abstand(c);
+            for (int32_t i = 0; i < kDriftFrames && !fertig(); ++i) {
+                if (fahrer->Frame()) return false;
+                const double d = Spieler()->GibPosition().Abstand(c);
+                if (d > naechster) break;
+                naechster = d;
+            }
+            if (!fertig()) Bremse();
+        }
+        return fertig();
     }
     // The program, ended with its quick-save, started again without a
     // level, and " Weiter spielen " clicked in its start menu as a player
@@ -806,6 +945,53 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
     [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
 
+// The generator levels played by keys, no body placed by the test: the
+// craft put beside a number, T takes it in tow, and the tow is flown into
+// the generator, where T lets it go; the second one likewise. Both sink to
+// the centre and merge, the generator keeps its place; the result is taken
+// in tow from just outside the ring and flown into the answer circle.
+class GeneratorTastenLauf : public KinderLevelLauf, public ::testing::WithParamInterface<GeneratorFall> {};
+
+TEST_P(GeneratorTastenLauf, ZusammengebautUndHingeflogen) {
+    const GeneratorFall& fall = GetParam();
+    const std::string liste = std::string(fall.summe) + "\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(fall.nummer, fall.kreis));
+    const CQMobile* pg = fahrer->Objekt(fall.generator);
+    const CQPunkt gen = pg->GibPosition();
+    // Bodies take part in collisions only from their 256th frame on.
+    for (int32_t i = 0; i < 260; ++i) ASSERT_FALSE(fahrer->Frame());
+    const uint32_t ids[] = {fahrer->Objekt(fall.erster)->GibId(), fahrer->Objekt(fall.zweiter)->GibId()};
+    ASSERT_TRUE(SchleppInDenGenerator(fall.erster, fall.generator));
+    ASSERT_TRUE(SchleppInDenGenerator(fall.zweiter, fall.generator));
+    ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(fall.erster) && !fahrer->Objekt(fall.zweiter); }, 400))
+        << "no merge";
+    // The survivor bears the result and its own id.
+    std::string neu;
+    for (const uint32_t id : ids)
+        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion()) {
+            neu = g->GibName().GibText();
+            EXPECT_EQ(neu, std::string("aa") + fall.ergebnis + std::to_string(id) + "aa");
+        }
+    ASSERT_FALSE(neu.empty()) << "both gone";
+    const CQMobile* ergebnis = fahrer->Objekt(neu.c_str());
+    EXPECT_TRUE(ergebnis->IstGefangen());
+    EXPECT_LT(ergebnis->GibPosition().Abstand(gen), pg->GibRadiusRel());
+    EXPECT_EQ(pg->GibPosition().X(), gen.X());
+    EXPECT_EQ(pg->GibPosition().Y(), gen.Y());
+    EXPECT_FALSE(IstBeendet());
+    ASSERT_TRUE(NimmAusDemGenerator(neu.c_str(), fall.generator)) << neu << " not taken in tow";
+    ASSERT_TRUE(SchleppeZu(neu.c_str(), Ort(fall.kreis), Weg(neu.c_str()), 12)) << neu << " not taken by " << fall.kreis;
+    ASSERT_TRUE(LaufeBis(Beendet(), 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generatoren, GeneratorTastenLauf,
+    ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
+                      GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
+    [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
+
 // K19 as the issue played it: the "+" circle finished at the start, two ones
 // merged in the generator, the window closed (the normal end writes the
 // quick-save), the program started again, " Weiter spielen " clicked: the
@@ -907,36 +1093,10 @@ TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
         if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion())
             zwei = g->GibName().GibText();
     ASSERT_EQ(zwei.rfind("aa2.", 0), 0u) << "merged into " << zwei;
-    // The tractor has cooled down since its release. The craft at rest just
-    // outside the ring where the 2 is the nearest asteroid, within the
-    // tractor's reach: T takes it.
-    ASSERT_TRUE(LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200));
-    const CQMobile* z = fahrer->Objekt(zwei.c_str());
-    const double innen = Spieler()->GibRadius() + 15.0 + z->GibRadius();
-    const auto passt = [&](const CQPunkt& q) {
-        const double d = q.Abstand(z->GibPosition());
-        if (d < innen + 10.0 || d > 1.8 * innen) return false;
-        for (const CQAreaGrv* k : fahrer->Area()->HolAreaObj()->GibGrvListe())
-            if (k != z && k->GibTypus() == CQMobGeo::TypAsteroid && k->GibPosition().Abstand(q) < d) return false;
-        return true;
-    };
-    CQPunkt aussen;
-    bool gefunden = false;
-    for (int32_t k = 0; k < 72 && !gefunden; ++k) {
-        const double w = k * kPi / 36.0;
-        aussen = CQPunkt(gen().X() + (ring + 2.0) * std::cos(w), gen().Y() + (ring + 2.0) * std::sin(w));
-        gefunden = passt(aussen);
-    }
-    ASSERT_TRUE(gefunden) << "no place at the ring to take the 2 from";
-    bool genommen = false;
-    for (int32_t i = 0; i < 5 && !genommen; ++i) {
-        Spieler()->SetzePosition(aussen);
-        Spieler()->SetzeGeschwindigkeitXY(0.0, 0.0);
-        ASSERT_FALSE(fahrer->Tippe(XK_t));
-        genommen = fahrer->Objekt(zwei.c_str())->IstGekoppelt();
-    }
-    ASSERT_TRUE(genommen) << zwei << " not taken in tow from " << Ort(zwei.c_str()).Abstand(aussen) << ": "
-                          << fahrer->Welt()->HolInfo()->GibZeile(0)->GibText();
+    // Taken in tow from just outside the ring once it swings slowly enough
+    // about the generator's centre.
+    ASSERT_TRUE(NimmAusDemGenerator(zwei.c_str(), "PG+"))
+        << zwei << " not taken in tow: " << fahrer->Welt()->HolInfo()->GibZeile(0)->GibText();
     EXPECT_FALSE(IstBeendet());
     ASSERT_TRUE(BringeSchlepp(zwei.c_str(), Ort("__?2.5__"), Weg(zwei.c_str()), 60)) << zwei << " not taken";
     ASSERT_TRUE(LaufeBis([&] { return IstBeendet(); }, 60)) << "not ended";
@@ -1178,4 +1338,3 @@ TEST_F(KinderLevelLauf, K29OhneVVerliertBeimDritten) {
 }
 
 }  // namespace
-

@@ -8,8 +8,7 @@
 #include "tests/common/GeschwindigkeitVektor.h"
 
 // The second body just touching the held one on its side away from the
-// generator, so that the generator does not catch it as well; moving
-// towards it.
+// generator's centre, moving towards it.
 inline void AufDenGehaltenen(const CQMobile* gehalten, CQMobile* stoss, const CQPunkt& generator) {
     const CQPunkt p = gehalten->GibPosition();
     double dx = p.X() - generator.X(), dy = p.Y() - generator.Y();
