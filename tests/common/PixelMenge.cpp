@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Vertex.hpp>
 
+#include "base/Geometrie.h"
 #include "draw/CQDrawSfml.h"
 #include "draw/CQDrawSfmlDrawCollection.h"
 #include "draw/CQSfmlWindow.h"
@@ -18,7 +19,7 @@ PixelMenge::PixelMenge(const CQDrawSfmlDrawCollection& sammlung) {
         if (v.position.x - fx != 0.5f || v.position.y - fy != 0.5f ||
             v.texCoords != sf::Vector2f(0.f, 0.f))
             NurMitten_ = false;
-        const PixelOrt ort(static_cast<int32_t>(fx), static_cast<int32_t>(fy));
+        const PixelOrt ort(ZuInt32(fx), ZuInt32(fy));
         Folge_.push_back(ort);
         Farben_.push_back(v.color);
         LetzteFarbe_[ort] = v.color;

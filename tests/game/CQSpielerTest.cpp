@@ -468,7 +468,13 @@ INSTANTIATE_TEST_SUITE_P(
         PunkteFall{"SummeNull", 50, 0, 1000, 0.0, 0.0, 0.0, 0.0, -50, 0, 0, 1},
         PunkteFall{"SummeZwei", 52, 0, 1000, 0.0, 0.0, 0.0, 0.0, -50, 0, 0, 2},
         PunkteFall{"OhneTreibWerk", 0, 0, 0, 0.0, 50.0, 100.0, -1.0, 0, 0, 1500, 1500},
-        PunkteFall{"OhneKraftWerk", 0, 0, 0, 0.0, 50.0, -1.0, 100.0, 0, 0, 1500, 1500}),
+        PunkteFall{"OhneKraftWerk", 0, 0, 0, 0.0, 50.0, -1.0, 100.0, 0, 0, 1500, 1500},
+        // Paths, tank references and fills from a damaged save count as the
+        // nearer end of the 32-bit range.
+        PunkteFall{"WegUeberDemBereich", 2000, 0, 0, 2.88365e83, 0.0, 100.0, 100.0, 0, -53687091, 0, 1},
+        PunkteFall{"WegUnterDemBereich", 2000, 0, 0, -2.88365e83, 0.0, 100.0, 100.0, 0, 53687091, 0, 53689091},
+        PunkteFall{"TankReferenzUeberDemBereich", 100, 0, 0, 0.0, 1e300, 100.0, 100.0, 0, 0, INT32_MIN, 1},
+        PunkteFall{"TankUeberDemBereich", 100, 0, 0, 0.0, 50.0, 1e300, 100.0, 0, 0, INT32_MAX, INT32_MAX}),
     [](const ::testing::TestParamInfo<PunkteFall>& i) { return std::string(i.param.name); });
 
 // An edition whose score is the bonus alone: no base, time, path or tank
