@@ -10,6 +10,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "bodies/CQAreaGrv.h"
@@ -280,7 +281,7 @@ bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
     if (!eintritt || !faellig) return false;
 
     k->SetzEreignisJetzt(false);
-    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    k->SetzePeriodeDirekt(Plus32(k->ZufallsPeriode(), static_cast<int32_t>(k->GibId())));
     if (gravitator) PruefeAuswurf(k);
 
     const GrvDichten d = k->GibDichten();
@@ -369,7 +370,7 @@ bool CQAreaGrvEigen::Ereignis(const ArtWerte& art) {
 bool CQAreaGrvEigen::Kollaps(CQAreaGrv* k) {
     if (!k) return false;
     k->SetzTypus(CQMobGeo::TypMegaGravitator);
-    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    k->SetzePeriodeDirekt(Plus32(k->ZufallsPeriode(), static_cast<int32_t>(k->GibId())));
     k->SetzeEcken(0);
     k->SetzeAutoReparatur(0.0);
     k->SetzeTrefferEffekt(k->ZufallsTrefferEffekt());
@@ -456,7 +457,7 @@ void CQAreaGrvEigen::BehandleTreffer(CQAreaGrv* k) {
         }
         return;
     }
-    k->SetzePeriodeDirekt(k->ZufallsPeriode() + static_cast<int32_t>(k->GibId()));
+    k->SetzePeriodeDirekt(Plus32(k->ZufallsPeriode(), static_cast<int32_t>(k->GibId())));
     const double mittel = summe / n;
     if (mittel > 10.0) {
         k->SpielEinschlagGrv(true);

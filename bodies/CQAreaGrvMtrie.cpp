@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvEigen.h"
@@ -264,7 +265,7 @@ void CQAreaGrvMtrie::TauscheMitMbl(CQAreaMbl* mbl) {
     b->SetzeMasseMax(std::max(m, b->GibMasseMax()));
     b->SetzeMasseWert(mNeu);
     const double rNeu = b->SetzeDichteBehalteMasse(rhoVerdichtet);
-    b->SetzePeriodeDirekt((periode > 0 ? periode : b->ZufallsPeriode()) + static_cast<int32_t>(b->GibId()));
+    b->SetzePeriodeDirekt(Plus32(periode > 0 ? periode : b->ZufallsPeriode(), static_cast<int32_t>(b->GibId())));
     b->SetzeZustand(c);
 
     SetzeDrallNachAufnahme(b, drall + drallC, rNeu, mNeu);

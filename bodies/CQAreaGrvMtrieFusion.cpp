@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "area/CQTamerixArea.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "bodies/CQAreaGrvMtrie.h"
@@ -70,7 +71,7 @@ void CQAreaGrvMtrie::Verschmelze(CQAreaGrv& b, CQAreaGrv& anderer, CQAreaGrv& s,
     s.SetzeMasseMax(std::max(s.GibMasseMax(), m1));
     s.SetzeMasseWert(summe);
     const double r = s.SetzeDichteBehalteMasse(dichte);
-    s.SetzePeriodeDirekt((periode > 0 ? periode : s.ZufallsPeriode()) + static_cast<int32_t>(s.GibId()));
+    s.SetzePeriodeDirekt(Plus32(periode > 0 ? periode : s.ZufallsPeriode(), static_cast<int32_t>(s.GibId())));
     s.SetzeEcken(ecken >= 0 ? ecken : s.ZufallsEckenZahl());
     s.SetzeZustand(zustand);
     SetzeDrallNachAufnahme(&s, drall, r, summe);

@@ -11,6 +11,7 @@
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQPunkt.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
@@ -213,7 +214,7 @@ void CQSpieler::LoescheGruppe(int32_t gruppe) {
         }
     }
     int32_t summe = 0;
-    for (int32_t i = 1; i < LevelRekorde; ++i) summe += aErgebnisse[i].lPunkte;
+    for (int32_t i = 1; i < LevelRekorde; ++i) summe = Plus32(summe, aErgebnisse[i].lPunkte);
     aErgebnisse[0].lPunkte = summe;
     lPunkte = summe;
 }
@@ -236,13 +237,13 @@ void CQSpieler::BewerteLernErgebnis(int32_t eigenschaft, int32_t punkte) {
     };
     CQEigenschaft& e = aEigenschaften[eigenschaft];
     e.lWert = Mittel(e.lWert, punkte);
-    ++e.lAnzahl;
+    e.lAnzahl = Plus32(e.lAnzahl, 1);
     CQEigenschaft& folge = aEigenschaften[punkte >= 26 ? EigenschaftErfolg : EigenschaftVersagen];
     folge.lWert = Mittel(punkte, folge.lWert);
-    ++folge.lAnzahl;
+    folge.lAnzahl = Plus32(folge.lAnzahl, 1);
     CQEigenschaft& erfahrung = aEigenschaften[EigenschaftErfahrung];
     erfahrung.lWert = Mittel(aEigenschaften[EigenschaftGesamt].lWert, erfahrung.lWert);
-    ++erfahrung.lAnzahl;
+    erfahrung.lAnzahl = Plus32(erfahrung.lAnzahl, 1);
     BerechneGesamt();
 }
 
@@ -256,10 +257,10 @@ int32_t CQSpieler::BerechneGesamt() {
         produkt = produkt < 0.001 ? p : produkt * p;
     }
     int32_t wert = 0;
-    if (produkt > 0.0) wert = std::min(static_cast<int32_t>(std::pow(produkt, 1.0 / gewichte)) + 1, 100);
+    if (produkt > 0.0) wert = std::min(Plus32(ZuInt32(std::pow(produkt, 1.0 / gewichte)), 1), 100);
     CQEigenschaft& gesamt = aEigenschaften[EigenschaftGesamt];
     gesamt.lWert = wert;
-    ++gesamt.lAnzahl;
+    gesamt.lAnzahl = Plus32(gesamt.lAnzahl, 1);
     return wert;
 }
 

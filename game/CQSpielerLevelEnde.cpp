@@ -9,6 +9,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "base/Ganzzahl.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQZeichnen.h"
@@ -81,7 +82,7 @@ void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
 
     CQLevelErgebnis& r = aErgebnisse[a];
     r.strName = pWelt->HolLevelName();
-    ++r.lMal;
+    r.lMal = Plus32(r.lMal, 1);
     // The first solution counts as a new best even with 0 points.
     const bool neu = (r.lMal == 1 && r.lPunkte == 0) || lPunkte > r.lPunkte;
     if (!neu) Melde("00084");
@@ -95,7 +96,7 @@ void CQSpieler::SpeichereLevelErgebnis(uint8_t erfolg) {
         return;
     }
     CQLevelErgebnis& gesamt = aErgebnisse[0];
-    ++gesamt.lMal;
+    gesamt.lMal = Plus32(gesamt.lMal, 1);
     gesamt.lLevel = a;
     gesamt.lPunkteAlt = gesamt.lPunkte;
     int64_t summe = 0;

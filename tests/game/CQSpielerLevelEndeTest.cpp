@@ -193,6 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
         RekordFall{"Level0", 1, 0, true, false, 3, 1, 500, 600, 1, 500, 0, 0, 11, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Play counts and points of a damaged save at the top of the 32-bit range:
+// the level's and the total's counts stay there, and clearing group 2 sums
+// the records of group 1 without wrapping.
+TEST_F(SpielerLevelEnde, ZaehlerAmEndeDesBereichs) {
+    welt->SetzLevelNummer(3);
+    welt->bSpielGestartet = true;
+    spieler->lLevelMax = 3;
+    spieler->aErgebnisse[3].lMal = INT32_MAX;
+    spieler->aErgebnisse[0].lMal = INT32_MAX;
+    spieler->lPunkte = 600;
+    spieler->SpeichereLevelErgebnis(1);
+    EXPECT_EQ(spieler->aErgebnisse[3].lMal, INT32_MAX);
+    EXPECT_EQ(spieler->aErgebnisse[0].lMal, INT32_MAX);
+
+    for (int32_t i = 1; i <= 10; ++i) spieler->aErgebnisse[i].lPunkte = INT32_MAX;
+    spieler->LoescheGruppe(2);
+    EXPECT_EQ(spieler->lPunkte, INT32_MAX);
+}
+
 // ---- running lines ---------------------------------------------------------
 
 struct StandFall {

@@ -349,6 +349,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LernFall{"Grenze25", 3, 25, 35, 50, 35}, LernFall{"Null", 12, 0, 0, 50, 0}),
     [](const ::testing::TestParamInfo<LernFall>& i) { return std::string(i.param.name); });
 
+// Learning values and change counts of a damaged save at the top of the
+// 32-bit range: the overall value stays at most 100 and no count wraps.
+TEST(Spieler, LernWerteAmEndeDesBereichs) {
+    CQSpieler s;
+    for (CQEigenschaft& e : s.aEigenschaften) e = CQEigenschaft{INT32_MAX, INT32_MAX, e.strName};
+    EXPECT_EQ(s.BerechneGesamt(), 100);
+    s.BewerteLernErgebnis(0, 100);
+    for (const CQEigenschaft& e : s.aEigenschaften) EXPECT_EQ(e.lAnzahl, INT32_MAX) << e.strName.GibText();
+}
+
 TEST(Spieler, LernIndexAusserhalbAendertNichts) {
     for (int32_t index : {18, 100, -1}) {
         SCOPED_TRACE(index);
