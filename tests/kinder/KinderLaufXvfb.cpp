@@ -1093,9 +1093,10 @@ TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
         if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion())
             zwei = g->GibName().GibText();
     ASSERT_EQ(zwei.rfind("aa2.", 0), 0u) << "merged into " << zwei;
-    // Taken in tow from just outside the ring once it swings slowly enough
-    // about the generator's centre.
-    ASSERT_TRUE(NimmAusDemGenerator(zwei.c_str(), "PG+"))
+    // The push that merged them carries the 2 out of the generator's reach:
+    // taken in tow beside it, with its velocity.
+    ASSERT_TRUE(LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200));
+    ASSERT_TRUE(KoppleMitT(zwei.c_str(), gen()))
         << zwei << " not taken in tow: " << fahrer->Welt()->HolInfo()->GibZeile(0)->GibText();
     EXPECT_FALSE(IstBeendet());
     ASSERT_TRUE(BringeSchlepp(zwei.c_str(), Ort("__?2.5__"), Weg(zwei.c_str()), 60)) << zwei << " not taken";
