@@ -233,8 +233,9 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     int32_t zug = 0;
     // What an active generator holds within its reach takes no impact from
     // it: the capture's pull alone draws the body towards the centre.
-    const bool haelt = grvMbl && IstGeneratorAktiv(partner) && partner->GibRadiusRel() > k.dAbstand;
-    if (grvMbl && IstGeneratorAktiv(partner) && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
+    const bool generatorAktiv = grvMbl && IstGeneratorAktiv(partner);
+    const bool haelt = generatorAktiv && partner->GibRadiusRel() > k.dAbstand;
+    if (generatorAktiv && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
         return PaarErgebnis::OhneFolge;
     PaarErgebnis ergebnis = PaarErgebnis::OhneFolge;
     bool gelandet = false;
