@@ -50,29 +50,34 @@ protected:
     // velocity, and T pressed as a player does; true once it is coupled.
     bool KoppleMitT(const char* stein, const CQPunkt& weg) {
         for (int32_t i = 0; i < 5; ++i) {
-            CQAreaMbl* spieler = Spieler();
-            CQMobile* s = fahrer->Objekt(stein);
-            if (!spieler || !s) return false;
-            const CQPunkt a = s->GibPosition();
-            const double innen = spieler->GibRadius() + 15.0 + s->GibRadius();
-            double dx = a.X() - weg.X(), dy = a.Y() - weg.Y();
-            const double d = std::hypot(dx, dy);
-            if (d > 0.0) {
-                dx /= d;
-                dy /= d;
-            } else {
-                dx = 1.0;
-            }
-            spieler->SetzePosition(CQPunkt(a.X() + dx * 1.5 * innen, a.Y() + dy * 1.5 * innen));
-            // The setter takes the speed; the direction is set apart.
-            spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit(), 0.0);
-            spieler->SetzeRichtung(s->GibRichtung());
+            if (!StelleNeben(stein, weg)) return false;
             if (fahrer->Frame()) return false;
             // The first frame fills the craft's list of nearby bodies.
             if (i > 0) fahrer->Tippe(XK_t);
             if (fahrer->Objekt(stein) && fahrer->Objekt(stein)->IstGekoppelt()) return true;
         }
         return false;
+    }
+    // The craft put beside the asteroid stein as KoppleMitT does, without T.
+    bool StelleNeben(const char* stein, const CQPunkt& weg) {
+        CQAreaMbl* spieler = Spieler();
+        CQMobile* s = fahrer->Objekt(stein);
+        if (!spieler || !s) return false;
+        const CQPunkt a = s->GibPosition();
+        const double innen = spieler->GibRadius() + 15.0 + s->GibRadius();
+        double dx = a.X() - weg.X(), dy = a.Y() - weg.Y();
+        const double d = std::hypot(dx, dy);
+        if (d > 0.0) {
+            dx /= d;
+            dy /= d;
+        } else {
+            dx = 1.0;
+        }
+        spieler->SetzePosition(CQPunkt(a.X() + dx * 1.5 * innen, a.Y() + dy * 1.5 * innen));
+        // The setter takes the speed; the direction is set apart.
+        spieler->SetzeGeschwindigkeitXY(s->GibGeschwindigkeit(), 0.0);
+        spieler->SetzeRichtung(s->GibRichtung());
+        return true;
     }
     // The program started at level nummer, run until the object ziel is in
     // play.

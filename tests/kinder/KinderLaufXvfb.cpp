@@ -59,6 +59,20 @@ constexpr double kTraktorLangsam = 0.5;
 constexpr int32_t kBisLangsam = 600;
 // K6: how far behind the asteroid the craft starts its push, field units.
 constexpr double kAnlauf = 150.0;
+// K30: how long a number is waited for at its burn point, in frames: more
+// than an orbit.
+constexpr int32_t kK30Warten = 4500;
+// Frames its way is followed ahead, and how near it must pass the
+// generator's centre, field units.
+constexpr int32_t kK30Vorschau = 3000;
+constexpr double kK30Treffer = 20.0;
+// On the way: a look every kK30Blick frames, at most kK30Nachsteuern burns,
+// each heading tried with a speed change of kK30Probe; braking starts
+// kK30Bremsweg from the generator.
+constexpr int32_t kK30Blick = 200;
+constexpr int32_t kK30Nachsteuern = 4;
+constexpr double kK30Probe = 0.02;
+constexpr double kK30Bremsweg = 200.0;
 
 class KinderLevelLauf : public KinderLaufBasis {
 protected:
@@ -184,6 +198,14 @@ protected:
         if (!LaufeBis([&] { return Spieler() && Spieler()->GibAbkuehlung() == 0; }, 200))
             return ::testing::AssertionFailure() << "the tractor did not cool down";
         if (!KoppleMitT(stein, Abseits(stein, gen))) return ::testing::AssertionFailure() << stein << " not in tow";
+        return BringeInDenGenerator(stein, generator);
+    }
+    // The tow stein, held by the craft, brought by keys into the planet
+    // generator as SchleppInDenGenerator does once it is coupled.
+    ::testing::AssertionResult BringeInDenGenerator(const char* stein, const char* generator) {
+        const CQMobile* pg = fahrer->Objekt(generator);
+        if (!pg) return ::testing::AssertionFailure() << "no " << generator;
+        const CQPunkt gen = pg->GibPosition();
         // Braked as near to rest as a few tries give: what drift is left
         // only moves the aim a little within the generator's reach.
         for (int32_t k = 0; k < 3 && Spieler() && Spieler()->GibGeschwindigkeit() >= kRuhe; ++k) Bremse();
@@ -206,8 +228,10 @@ protected:
     // The craft put at rest just outside the generator's ring where the body
     // stein is the nearest asteroid within the tractor's reach, and T
     // pressed, whenever the body swinging about the centre is slow enough for
-    // the tractor, until it is in tow. True once it is.
-    bool NimmAusDemGenerator(const char* stein, const char* generator) {
+    // the tractor, until it is in tow. True once it is. Given hin, the
+    // places on the side facing it come first, so that the craft leads the
+    // tow there and need not cross the generator's field.
+    bool NimmAusDemGenerator(const char* stein, const char* generator, const CQPunkt* hin = nullptr) {
         const CQMobile* pg = fahrer->Objekt(generator);
         if (!pg || !Spieler()) return false;
         const double ring = pg->GibRadiusAussenBild() + 0.75 * Spieler()->GibRadiusAussenBild();
@@ -230,10 +254,12 @@ protected:
                 return true;
             };
             const CQPunkt gen = pg->GibPosition();
+            const double w0 = hin ? WinkelAtan2(hin->Y() - gen.Y(), hin->X() - gen.X()) : 0.0;
             bool gefunden = false;
             CQPunkt q;
             for (int32_t k = 0; k < 72 && !gefunden; ++k) {
-                const double w = k * kPi / 36.0;
+                // 0, 1, -1, 2, -2, ... steps from w0 when hin is given.
+                const double w = hin ? w0 + (k % 2 ? 1 : -1) * ((k + 1) / 2) * kPi / 36.0 : k * kPi / 36.0;
                 q = CQPunkt(gen.X() + (ring + 2.0) * std::cos(w), gen.Y() + (ring + 2.0) * std::sin(w));
                 gefunden = passt(q);
             }
@@ -1336,6 +1362,154 @@ TEST_F(KinderLevelLauf, K29OhneVVerliertBeimDritten) {
     ASSERT_TRUE(HalteKoerperBis("aaC.3aa", Ort("__C__"), Weg("aaC.3aa"), 30));
     ASSERT_TRUE(LaufeBis(Beendet(), 10)) << "K29 did not end";
     EXPECT_FALSE(fahrer->LevelFertig()->IstErfolg());
+}
+
+// K30 played by keys, no body placed by the test. The pull of the black
+// hole on the inner orbits is stronger than the craft with a tow can thrust
+// against, so each one is lifted as a player would: taken in tow where its
+// orbit stands some way before the generator "PG-", a burn along its motion
+// until the new orbit, which the test follows ahead, passes through the
+// generator, small burns on the way where it strays, and the tow flown in
+// once there. The two merge into a zero, which is taken in tow from just
+// outside the ring and flown into the answer circle.
+TEST_F(KinderLevelLauf, K30GeneratorTastenLauf) {
+    const std::string liste = "1-1=?0\n";
+    SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
+    ASSERT_TRUE(StarteBei(30, "__?0.5__"));
+    const char* generator = "PG-";
+    // Each with how far before the generator (radians about the hole) its
+    // burn starts: the second past "PG+", so that it does not fly by it.
+    const char* steine[] = {"aa1.7aa", "aa1.6aa"};
+    const double vorlauf[] = {2.6, 1.8};
+    const CQPunkt gen = Ort(generator);
+    const CQPunkt loch = Ort("X");
+    const uint32_t ids[] = {fahrer->Objekt(steine[0])->GibId(), fahrer->Objekt(steine[1])->GibId()};
+    // The black hole's pull, from a start orbit, which is a circle.
+    const double v0 = fahrer->Objekt(steine[0])->GibGeschwindigkeit();
+    const double mu = v0 * v0 * Ort(steine[0]).Abstand(loch);
+    const double richtung = WinkelAtan2(gen.Y() - loch.Y(), gen.X() - loch.X());
+    for (int32_t n = 0; n < 2; ++n) {
+        const char* stein = steine[n];
+        const double dreh = [&] {
+            const CQMobile* s = fahrer->Objekt(stein);
+            const double rx = s->GibPosition().X() - loch.X(), ry = s->GibPosition().Y() - loch.Y();
+            return rx * s->GibGeschwY() - ry * s->GibGeschwX() > 0.0 ? 1.0 : -1.0;
+        }();
+        // Its angle about the hole past the burn point, along its motion.
+        const auto seite = [&] {
+            const CQPunkt p = Ort(stein);
+            return dreh * WinkelNormPi(WinkelAtan2(p.Y() - loch.Y(), p.X() - loch.X()) - richtung +
+                                       dreh * vorlauf[n]);
+        };
+        const auto bereit = [&] { return seite() > -0.15 && seite() < 0.0; };
+        const auto hinter = [&] {
+            const CQMobile* s = fahrer->Objekt(stein);
+            const CQPunkt p = s->GibPosition();
+            return CQPunkt(p.X() - kWeitWeg * std::cos(s->GibRichtung()), p.Y() - kWeitWeg * std::sin(s->GibRichtung()));
+        };
+        // Meanwhile the craft flies beside it, ahead, clear of the hole.
+        for (int32_t i = 0; i < kK30Warten && !bereit(); ++i) {
+            ASSERT_TRUE(StelleNeben(stein, hinter()));
+            ASSERT_FALSE(fahrer->Frame());
+        }
+        ASSERT_TRUE(bereit()) << stein << " never at its burn point";
+        ASSERT_TRUE(LaufeBis([&] { return Spieler() && Spieler()->GibAbkuehlung() == 0; }, 200));
+        ASSERT_TRUE(KoppleMitT(stein, hinter())) << stein << " not in tow";
+        const CQMobile* s = fahrer->Objekt(stein);
+        // The nearest the tow comes to the generator on its way about the
+        // hole, and after how many frames, with (dx, dy) added to the pair's
+        // velocity. The pair falls as one body at its centre of mass, and the
+        // tow keeps its place beside it.
+        const auto vorschau = [&](int32_t& frames, double dx = 0.0, double dy = 0.0) {
+            const CQMobile* m = Spieler();
+            const double a = m->GibEigenMasse(), b = s->GibEigenMasse();
+            const auto mitte = [&](double u, double v) { return (a * u + b * v) / (a + b); };
+            double vx = mitte(m->GibGeschwX(), s->GibGeschwX()) + dx;
+            double vy = mitte(m->GibGeschwY(), s->GibGeschwY()) + dy;
+            double x = mitte(m->GibPosition().X(), s->GibPosition().X()) - loch.X();
+            double y = mitte(m->GibPosition().Y(), s->GibPosition().Y()) - loch.Y();
+            // The generator as the centre of mass sees it.
+            const double gx = gen.X() - loch.X() - (s->GibPosition().X() - loch.X() - x);
+            const double gy = gen.Y() - loch.Y() - (s->GibPosition().Y() - loch.Y() - y);
+            double best = std::hypot(x - gx, y - gy);
+            frames = 0;
+            for (int32_t i = 1; i < kK30Vorschau; ++i) {
+                const double r = std::hypot(x, y);
+                vx -= mu * x / (r * r * r);
+                vy -= mu * y / (r * r * r);
+                x += vx;
+                y += vy;
+                if (const double d = std::hypot(x - gx, y - gy); d < best) {
+                    best = d;
+                    frames = i;
+                }
+            }
+            return best;
+        };
+        // The craft turned to the heading w, and a burn until the pair's way
+        // comes nearest the generator.
+        const auto brenne = [&](double w) {
+            const CQPunkt q = Spieler()->GibPosition();
+            if (!DreheZu(CQPunkt(q.X() + kWeitWeg * std::cos(w), q.Y() + kWeitWeg * std::sin(w)), kDrehFrames))
+                return false;
+            int32_t frames = 0;
+            fahrer->Tippe(XK_w);
+            double vorher = vorschau(frames);
+            for (int32_t i = 0; i < kSchubFrames; ++i) {
+                if (fahrer->Frame()) return false;
+                const double jetzt = vorschau(frames);
+                if (jetzt < kK30Treffer || jetzt > vorher) break;
+                vorher = jetzt;
+            }
+            fahrer->Tippe(XK_s);
+            return true;
+        };
+        ASSERT_TRUE(brenne(s->GibRichtung()));
+        // The drift to the generator, until braking there would take the
+        // rest of the way; where the way strays, a burn in the heading that
+        // mends it most.
+        int32_t frames = 0, nachgesteuert = 0;
+        double naechster = 1e9;
+        for (int32_t i = 0; i < kK30Vorschau; ++i) {
+            const double d = Ort(stein).Abstand(gen);
+            if (d < kK30Bremsweg || d > naechster + 1.0) break;
+            naechster = std::min(naechster, d);
+            if (i % kK30Blick == 0 && nachgesteuert < kK30Nachsteuern && vorschau(frames) > 2.0 * kK30Treffer &&
+                frames > kK30Blick) {
+                double besterWinkel = 0.0, beste = 1e9;
+                for (int32_t k = 0; k < 16; ++k) {
+                    const double w = k * kPi / 8.0;
+                    if (const double m = vorschau(frames, kK30Probe * std::cos(w), kK30Probe * std::sin(w)); m < beste) {
+                        beste = m;
+                        besterWinkel = w;
+                    }
+                }
+                ++nachgesteuert;
+                ASSERT_TRUE(brenne(besterWinkel));
+                continue;
+            }
+            ASSERT_FALSE(fahrer->Frame());
+        }
+        ASSERT_TRUE(BringeInDenGenerator(stein, generator))
+            << Ort(stein).X() << ", " << Ort(stein).Y() << " frame " << fahrer->Frames();
+    }
+    ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(steine[0]) && !fahrer->Objekt(steine[1]); }, 400))
+        << "no merge";
+    std::string neu;
+    for (const uint32_t id : ids)
+        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion()) {
+            neu = g->GibName().GibText();
+            EXPECT_EQ(neu, std::string("aa0.") + std::to_string(id) + "aa");
+        }
+    ASSERT_FALSE(neu.empty()) << "both gone";
+    EXPECT_FALSE(IstBeendet());
+    const CQPunkt frage = Ort("__?0.5__");
+    ASSERT_TRUE(NimmAusDemGenerator(neu.c_str(), generator, &frage)) << neu << " not taken in tow";
+    ASSERT_TRUE(SchleppeZu(neu.c_str(), frage, Weg(neu.c_str()), 20))
+        << neu << " not taken: " << Ort(neu.c_str()).X() << ", " << Ort(neu.c_str()).Y();
+    ASSERT_TRUE(LaufeBis(Beendet(), 60)) << "not ended";
+    EXPECT_TRUE(fahrer->LevelFertig()->IstErfolg());
+    SchliesseErfolgsDialog();
 }
 
 }  // namespace
