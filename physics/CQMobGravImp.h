@@ -206,6 +206,8 @@ public:
     // Planet generator (vehicle type 1034) in GrvMbl with the owner body.
     // Active: captured or field switch set and cooldown 0.
     static bool IstGeneratorAktiv(const CQMobile* mbl);
+    // A body at distance d from the generator gen is within its reach.
+    static bool InFangWeite(const CQMobile* gen, double d);
     // Before the masses are checked: a landed or weightless generator with
     // its field switch on pushes the body out of its field. True when the
     // pair ends here without consequence (a landed vehicle, or a weightless

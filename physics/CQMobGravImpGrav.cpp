@@ -234,7 +234,7 @@ PaarErgebnis CQMobGravImp::PaarSchritte(CQMobile* partner, PaarArt art) {
     // What an active generator holds within its reach takes no impact from
     // it: the capture's pull alone draws the body towards the centre.
     const bool generatorAktiv = grvMbl && IstGeneratorAktiv(partner);
-    const bool haelt = generatorAktiv && partner->GibRadiusRel() > k.dAbstand;
+    const bool haelt = generatorAktiv && InFangWeite(partner, k.dAbstand);
     if (generatorAktiv && GeneratorFang(partner, k.dAbstand, k.dW1, zug))
         return PaarErgebnis::OhneFolge;
     PaarErgebnis ergebnis = PaarErgebnis::OhneFolge;

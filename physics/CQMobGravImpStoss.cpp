@@ -643,6 +643,8 @@ bool CQMobGravImp::IstGeneratorAktiv(const CQMobile* mbl) {
     return (g->IstGefangen() || g->IstFeldAn()) && g->GibAbkuehlung() == 0;
 }
 
+bool CQMobGravImp::InFangWeite(const CQMobile* gen, double d) { return gen->GibRadiusRel() > d; }
+
 void CQMobGravImp::GeneratorEnde(CQMobile* mbl) {
     if (mbl == nullptr || mbl->GibTypus() != CQMobGeo::TypPlanetGenerator) return;
     mbl->SetzeMasseMax(std::max(mbl->GibMasse(), mbl->GibMasseMax()));
@@ -682,7 +684,7 @@ bool CQMobGravImp::GeneratorFang(CQMobile* mbl, double d, double w1, int32_t& zu
     auto* grv = dynamic_cast<CQAreaGrv*>(GibBesitzer());
     auto* gen = dynamic_cast<CQAreaMbl*>(mbl);
     if (grv == nullptr || gen == nullptr) return false;
-    if (!(gen->GibRadiusRel() > d)) {
+    if (!InFangWeite(gen, d)) {
         // Out of reach: no pull either way.
         zug = -1;
         return false;

@@ -301,6 +301,18 @@ protected:
         }
         return fertig();
     }
+    // The number two merged ones (by their ids) left: the survivor bears the
+    // result's token ergebnis, with its ".", and its own id. Empty when both
+    // are gone.
+    std::string Verschmolzen(const uint32_t (&ids)[2], const std::string& ergebnis) const {
+        std::string neu;
+        for (const uint32_t id : ids)
+            if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion()) {
+                neu = g->GibName().GibText();
+                EXPECT_EQ(neu, "aa" + ergebnis + std::to_string(id) + "aa");
+            }
+        return neu;
+    }
     // The program, ended with its quick-save, started again without a
     // level, and " Weiter spielen " clicked in its start menu as a player
     // continues; run until the game is back in play (paused when it was
@@ -914,6 +926,11 @@ struct GeneratorFall {
     const char* kreis;
 };
 
+const GeneratorFall kGeneratorFaelle[] = {
+    {"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
+    {"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"},
+};
+
 class GeneratorLauf : public KinderLevelLauf, public ::testing::WithParamInterface<GeneratorFall> {};
 
 TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
@@ -943,14 +960,7 @@ TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
                                 << Ort(fall.zweiter).Y() << " " << fahrer->Objekt(fall.zweiter)->IstGefangen()
                                 << " age " << fahrer->Objekt(fall.zweiter)->GibAlter() << "; gen " << gen.X() << ", "
                                 << gen.Y();
-    // The survivor bears the result and its own id.
-    std::string neu;
-    for (const uint32_t id : ids) {
-        const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id);
-        if (!g || g->IstExodusion()) continue;
-        neu = g->GibName().GibText();
-        EXPECT_EQ(neu, std::string("aa") + fall.ergebnis + std::to_string(id) + "aa");
-    }
+    const std::string neu = Verschmolzen(ids, fall.ergebnis);
     ASSERT_FALSE(neu.empty()) << "both gone";
     ASSERT_TRUE(LaufeBis([&] { return fahrer->Objekt(fall.erster) == nullptr && fahrer->Objekt(fall.zweiter) == nullptr; }, 20))
         << "the other one stays";
@@ -967,8 +977,7 @@ TEST_P(GeneratorLauf, ZusammengebautInDenKreis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generatoren, GeneratorLauf,
-    ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
-                      GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
+    ::testing::ValuesIn(kGeneratorFaelle),
     [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
 
 // The generator levels played by keys, no body placed by the test: the
@@ -992,13 +1001,7 @@ TEST_P(GeneratorTastenLauf, ZusammengebautUndHingeflogen) {
     ASSERT_TRUE(SchleppInDenGenerator(fall.zweiter, fall.generator));
     ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(fall.erster) && !fahrer->Objekt(fall.zweiter); }, 400))
         << "no merge";
-    // The survivor bears the result and its own id.
-    std::string neu;
-    for (const uint32_t id : ids)
-        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion()) {
-            neu = g->GibName().GibText();
-            EXPECT_EQ(neu, std::string("aa") + fall.ergebnis + std::to_string(id) + "aa");
-        }
+    const std::string neu = Verschmolzen(ids, fall.ergebnis);
     ASSERT_FALSE(neu.empty()) << "both gone";
     const CQMobile* ergebnis = fahrer->Objekt(neu.c_str());
     EXPECT_TRUE(ergebnis->IstGefangen());
@@ -1014,8 +1017,7 @@ TEST_P(GeneratorTastenLauf, ZusammengebautUndHingeflogen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Generatoren, GeneratorTastenLauf,
-    ::testing::Values(GeneratorFall{"K19", 19, "3-1=?2", "PG+", "aa1.105aa", "aa1.205aa", "2.", "__?2.5__"},
-                      GeneratorFall{"K20", 20, "1+?4=5", "PG*", "aa2.6aa", "aa2.7aa", "4.", "__?4.3__"}),
+    ::testing::ValuesIn(kGeneratorFaelle),
     [](const ::testing::TestParamInfo<GeneratorFall>& info) { return std::string(info.param.name); });
 
 // K19 as the issue played it: the "+" circle finished at the start, two ones
@@ -1063,10 +1065,9 @@ TEST_F(KinderLevelLauf, K19BeendetNeuGestartetWeiterGespieltGewinnt) {
 // generator's field turns the craft back at its ring, never nearer than the
 // field and three quarters of the craft's outer radius, while the tow ahead
 // of it lies within the generator's reach and is caught once T lets it go.
-// The other one pushed onto it, the two merge; the 2 is taken in tow from
-// just outside the ring (twice the tractor's inner distance reaches the
-// generator's centre) and brought into the answer circle. Impacts of what
-// it holds move the generator: distances are taken from where it is.
+// The other one pushed onto it, the two merge; the 2, which the push carries
+// out of the generator's reach, is taken in tow beside it and brought into
+// the answer circle.
 TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
     const std::string liste = "3-1=?2\n";
     SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
@@ -1114,11 +1115,8 @@ TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
         ASSERT_FALSE(fahrer->Frame());
     }
     ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(stein) && !fahrer->Objekt(zweiter); }, 20)) << "no merge";
-    std::string zwei;
-    for (const uint32_t id : ids)
-        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion())
-            zwei = g->GibName().GibText();
-    ASSERT_EQ(zwei.rfind("aa2.", 0), 0u) << "merged into " << zwei;
+    const std::string zwei = Verschmolzen(ids, "2.");
+    ASSERT_FALSE(zwei.empty()) << "both gone";
     // The push that merged them carries the 2 out of the generator's reach:
     // taken in tow beside it, with its velocity.
     ASSERT_TRUE(LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200));
@@ -1404,8 +1402,7 @@ TEST_F(KinderLevelLauf, K30GeneratorTastenLauf) {
         const auto bereit = [&] { return seite() > -0.15 && seite() < 0.0; };
         const auto hinter = [&] {
             const CQMobile* s = fahrer->Objekt(stein);
-            const CQPunkt p = s->GibPosition();
-            return CQPunkt(p.X() - kWeitWeg * std::cos(s->GibRichtung()), p.Y() - kWeitWeg * std::sin(s->GibRichtung()));
+            return PolarVerschoben(s->GibPosition(), s->GibRichtung(), -kWeitWeg);
         };
         // Meanwhile the craft flies beside it, ahead, clear of the hole.
         for (int32_t i = 0; i < kK30Warten && !bereit(); ++i) {
@@ -1449,8 +1446,7 @@ TEST_F(KinderLevelLauf, K30GeneratorTastenLauf) {
         // The craft turned to the heading w, and a burn until the pair's way
         // comes nearest the generator.
         const auto brenne = [&](double w) {
-            const CQPunkt q = Spieler()->GibPosition();
-            if (!DreheZu(CQPunkt(q.X() + kWeitWeg * std::cos(w), q.Y() + kWeitWeg * std::sin(w)), kDrehFrames))
+            if (!DreheZu(PolarVerschoben(Spieler()->GibPosition(), w, kWeitWeg), kDrehFrames))
                 return false;
             int32_t frames = 0;
             fahrer->Tippe(XK_w);
@@ -1495,12 +1491,7 @@ TEST_F(KinderLevelLauf, K30GeneratorTastenLauf) {
     }
     ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(steine[0]) && !fahrer->Objekt(steine[1]); }, 400))
         << "no merge";
-    std::string neu;
-    for (const uint32_t id : ids)
-        if (const CQAreaGrv* g = fahrer->Area()->HolAreaObj()->FindeGrv(id); g && !g->IstExodusion()) {
-            neu = g->GibName().GibText();
-            EXPECT_EQ(neu, std::string("aa0.") + std::to_string(id) + "aa");
-        }
+    const std::string neu = Verschmolzen(ids, "0.");
     ASSERT_FALSE(neu.empty()) << "both gone";
     EXPECT_FALSE(IstBeendet());
     const CQPunkt frage = Ort("__?0.5__");
