@@ -34,12 +34,7 @@ int32_t Runde(double wert) {
     return ganz >= kGrenze32 ? INT32_MAX : static_cast<int32_t>(ganz);
 }
 
-int32_t ZuInt32(double wert) {
-    if (std::isnan(wert)) return 0;
-    if (wert >= kGrenze32) return INT32_MAX;
-    if (wert <= -kGrenze32 - 1.0) return INT32_MIN;
-    return static_cast<int32_t>(wert);
-}
+int32_t ZuInt32(double wert) { return ZuGanz<int32_t>(wert); }
 
 namespace {
 // Angles whose cosine or sine counts as exactly 0.

@@ -3,7 +3,10 @@
 // the positive y axis; lengths in the caller's units. Output arguments may be
 // null and are then not written.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "base/CQPunkt.h"
 
@@ -15,6 +18,32 @@ constexpr double kZweiPi = 2.0 * kPi;
 int32_t Runde(double wert);
 // Truncates towards zero; saturates like Runde, NaN gives 0.
 int32_t ZuInt32(double wert);
+
+// The one home of float-to-integer conversions: a float or double from a save
+// or a level can hold anything, and a plain cast of NaN or of a value beyond
+// the target's range is undefined. Truncates towards zero into T's range: NaN
+// gives 0, beyond the range the nearer limit. In range it is the plain cast.
+template <class T> constexpr T ZuGanz(double wert) {
+    static_assert(std::is_integral_v<T>, "an integer type");
+    // max + 1 is the first magnitude above the range (2^63 and 2^64 are rounded
+    // to already); the lowest value is exact in double.
+    constexpr double oben = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    constexpr double unten = static_cast<double>(std::numeric_limits<T>::lowest());
+    if (wert != wert) return 0;
+    if (wert >= oben) return std::numeric_limits<T>::max();
+    if constexpr (std::is_signed_v<T>) {
+        if (wert <= unten) return std::numeric_limits<T>::lowest();
+    } else if (wert <= -1.0) {
+        return 0;
+    }
+    return static_cast<T>(wert);
+}
+// Nearest integer, halves away from zero (std::lround's rounding), saturated.
+template <class T> T RundeGanz(double wert) { return ZuGanz<T>(std::round(wert)); }
+// Nearest integer, halves to even (std::lrint's rounding), saturated.
+template <class T> T RundeGanzGerade(double wert) { return ZuGanz<T>(std::nearbyint(wert)); }
+inline int64_t ZuInt64(double wert) { return ZuGanz<int64_t>(wert); }
+inline uint32_t ZuUInt32(double wert) { return ZuGanz<uint32_t>(wert); }
 
 // Exactly 0 within 1e-9 of π/2 and 3π/2 (cosine) or of 0, π and 2π (sine);
 // the angle is not normalised first.

@@ -41,6 +41,29 @@ TEST(ZuInt32, SchneidetAbUndSaettigt) {
     EXPECT_EQ(ZuInt32(kNaN), 0);
 }
 
+// Each target type at its edges: NaN 0, beyond the range the nearer limit.
+TEST(ZuGanz, SaettigtJedenZieltyp) {
+    EXPECT_EQ(ZuGanz<uint8_t>(255.9), 255);
+    EXPECT_EQ(ZuGanz<uint8_t>(256.0), 255);
+    EXPECT_EQ(ZuGanz<uint8_t>(-0.9), 0);
+    EXPECT_EQ(ZuGanz<uint8_t>(-1.0), 0);
+    EXPECT_EQ(ZuGanz<int16_t>(-40000.0), INT16_MIN);
+    EXPECT_EQ(ZuGanz<int16_t>(kNaN), 0);
+    EXPECT_EQ(ZuGanz<uint32_t>(4294967295.5), UINT32_MAX);
+    EXPECT_EQ(ZuGanz<uint32_t>(-kUnendlich), 0u);
+    EXPECT_EQ(ZuInt64(9.3e18), INT64_MAX);
+    EXPECT_EQ(ZuInt64(-9.3e18), INT64_MIN);
+    EXPECT_EQ(ZuInt64(-9223372036854775808.0), INT64_MIN);
+    EXPECT_EQ(ZuInt64(kUnendlich), INT64_MAX);
+    EXPECT_EQ(ZuGanz<uint64_t>(1.9e19), UINT64_MAX);
+    EXPECT_EQ(ZuGanz<uint64_t>(kNaN), 0u);
+    EXPECT_EQ(RundeGanz<int32_t>(2.5), 3);
+    EXPECT_EQ(RundeGanz<int32_t>(-2.5), -3);
+    EXPECT_EQ(RundeGanz<int32_t>(1e300), INT32_MAX);
+    EXPECT_EQ(RundeGanzGerade<int32_t>(2.5), 2);
+    EXPECT_EQ(RundeGanzGerade<int64_t>(-kUnendlich), INT64_MIN);
+}
+
 // Exact zeros and angles
 
 struct WinkelFall {
