@@ -22,6 +22,15 @@ void CQKmmnds::HaengeAn(CQKmmnd* kommando) {
     if (kommando) Befehle.push_back(kommando);
 }
 
+void CQKmmnds::Entferne(CQKmmnd* kommando) {
+    for (auto it = Befehle.begin(); it != Befehle.end(); ++it) {
+        if (*it != kommando) continue;
+        delete kommando;
+        Befehle.erase(it);
+        return;
+    }
+}
+
 int32_t CQKmmnds::FuehreFaelligeAus(uint32_t spielFrame) {
     if (Befehle.empty()) return 0;
     int32_t gelaufen = 0;

@@ -57,6 +57,8 @@ public:
 
     // Deletes every command.
     void Leere();
+    // Deletes the command when the list holds it; not during a pass.
+    void Entferne(CQKmmnd* kommando);
     int32_t GibAnzahl() const { return static_cast<int32_t>(Befehle.size()); }
     const std::list<CQKmmnd*>& GibBefehle() const { return Befehle; }
 

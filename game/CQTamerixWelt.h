@@ -67,6 +67,9 @@ public:
     // The level dialogs of the current play field in list order, up to the
     // first one shown; true when one was.
     bool LevelDialogSchritt();
+    // A level dialog of the current play field has taken its answer and
+    // closes on the next step.
+    bool IstLevelDialogFertig() const;
     // The message-log step; always true.
     bool ZeigInfo(bool ruhig);
     // Where the message log's newest line stands this frame, and whether

@@ -192,6 +192,18 @@ bool CQTamerixWelt::LevelDialogSchritt() {
     return false;
 }
 
+bool CQTamerixWelt::IstLevelDialogFertig() const {
+    const CQLevelDialogs* dialoge = pSpielFeld ? pSpielFeld->HolLevelDialoge() : nullptr;
+    if (!dialoge) return false;
+    for (int32_t i = 0; i < dialoge->GibAnzahl(); ++i) {
+        const CQLevelDialog* dialog = dialoge->GibDialog(i);
+        const CQDialogVerw* verw = dialog ? dialog->GibDialoge() : nullptr;
+        const CQMapStringToString* v = dialog ? dialog->GibVariablen() : nullptr;
+        if (verw && v && !verw->GibElemente().empty() && CQDialogVerw::IstFertig(*v)) return true;
+    }
+    return false;
+}
+
 void CQTamerixWelt::PruefeEinfrierTaste() {
     if (!pBefehle || !pFenster || !pFenster->Fokus) return;
     const bool gedrueckt = pBefehle->IstEinfrierTasteGedrueckt();

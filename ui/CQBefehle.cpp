@@ -10,9 +10,11 @@
 
 #include "sound/CQKrachVrw.h"
 #include "platform/Ton.h"
+#include "area/CQwKmmnds.h"
 #include "ui/CQDatVerw.h"
 #include "ui/CQEingabeFormen.h"
 #include "ui/CQEingabeQuelle.h"
+#include "ui/CQKmmndSpielPause.h"
 #include "ui/CQTamerixHauptMenu.h"
 
 namespace {
@@ -157,7 +159,8 @@ bool CQBefehle::Durchgang() {
 bool CQBefehle::SammleEingaben() {
     if (!Tastatur) return false;
     CQTastaturImSpiel& t = *Tastatur;
-    if (!t.Abfrage()) return false;
+    if (!t.Abfrage() && !LoseBehalten) return false;
+    LoseBehalten = false;
 
     switch (Welt ? Welt->GibSpielModus() : -1) {
     case CQTamerixWelt::ModusSpiel:
@@ -180,6 +183,12 @@ bool CQBefehle::SammleEingaben() {
         if (t.NimmLosgelassen(sf::Keyboard::Backspace)) SetzeBefehl(44);
         break;
     case CQTamerixWelt::ModusDialog:
+        // A dialog that has taken its answer closes on this step: keys
+        // released until then are the game's, kept for its first pass.
+        if (Welt->IstLevelDialogFertig()) {
+            LoseBehalten = true;
+            return false;
+        }
         t.DialogBefehle(*this);
         break;
     case CQTamerixWelt::ModusNotenSpiel:
@@ -203,6 +212,16 @@ void CQBefehle::FuehreAus() {
     Neu = false;
     Ausfuehrungen += 1;
     for (int32_t nr = 0; nr < BefehlZahl; ++nr) AusgefuehrteStaende[nr] = Befehle[nr].Stand;
+    // A dialog closed in the frame before gives the game its pause back on
+    // this frame's command pass, which comes after the keys: it is given
+    // back now, so that P, or a key that lets the game run, acts on it.
+    CQwKmmnds* kommandos = Welt->HolKommandos();
+    if (kommandos && Welt->GibSpielModus() != CQTamerixWelt::ModusDialog) {
+        if (CQKmmndSpielPause* rueckgabe = CQKmmndSpielPause::Wartende(*kommandos)) {
+            rueckgabe->AusfuhrenWelt(Welt);
+            kommandos->Entferne(rueckgabe);
+        }
+    }
     // Read once: the actions below may change the pause.
     Pausiert = Welt->IstPauseOhneSchritte();
     switch (Welt->GibSpielModus()) {

@@ -114,6 +114,7 @@ public:
     bool Neu = false;                        // a raise took effect since the last dispatch
     bool Pausiert = false;                   // paused without pending steps when the dispatch began
     bool Aktiv = false;                      // input seen in this frame
+    bool LoseBehalten = false;               // releases kept from a closing dialog's step for the next pass
     CQTamerixWelt* Welt = nullptr;           // not owned
     CQTastaturImSpiel* Tastatur = nullptr;   // owned
     CQMausImSpiel* Maus = nullptr;           // owned

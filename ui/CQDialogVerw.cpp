@@ -82,6 +82,10 @@ void CQDialogVerw::SetzWelt(CQTamerixWelt* welt) {
         if (e) e->SetzWelt(welt);
 }
 
+bool CQDialogVerw::IstFertig(const CQMapStringToString& variablen) {
+    return Wert(variablen, "DIALOG").GibText() == "FERTIG";
+}
+
 bool CQDialogVerw::DialogAblauf(uint32_t frame, CQMapStringToString* variablen) {
     if (Elemente.empty() || !variablen) return false;
     CQMapStringToString& v = *variablen;

@@ -43,6 +43,8 @@ public:
     // One frame of the dialog; frame is the play field's frame number. True
     // when the dialog was shown.
     bool DialogAblauf(uint32_t frame, CQMapStringToString* variablen);
+    // The dialog has taken its answer: its next run closes it.
+    static bool IstFertig(const CQMapStringToString& variablen);
 
     const std::vector<CQDialog*>& GibElemente() const { return Elemente; }
     int32_t GibGemerkterCursor() const { return GemerkterCursor; }

@@ -8,6 +8,8 @@
 #include "area/CQKmmndFelder.h"
 #include "area/CQwKmmnd.h"
 
+class CQwKmmnds;
+
 class CQKmmndSpielPause : public CQKmmndMitFeldern<CQKmmndSpielPause, CQwKmmnd> {
 public:
     // The code of a command the dialog runner queues.
@@ -25,6 +27,10 @@ public:
     void AusfuhrenWelt(CQTamerixWelt* welt) override;
 
     bool GibPause() const { return bPause != 0; }
+
+    // The oldest pause a closed dialog has queued and that has not run;
+    // null when none waits.
+    static CQKmmndSpielPause* Wartende(const CQwKmmnds& kommandos);
 
 private:
     uint8_t bPause = 0;  // kept as stored
