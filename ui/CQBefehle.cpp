@@ -159,7 +159,8 @@ bool CQBefehle::Durchgang() {
 bool CQBefehle::SammleEingaben() {
     if (!Tastatur) return false;
     CQTastaturImSpiel& t = *Tastatur;
-    if (!t.Abfrage() && !LoseBehalten) return false;
+    const bool behalten = LoseBehalten;
+    if (!t.Abfrage() && !behalten) return false;
     LoseBehalten = false;
 
     switch (Welt ? Welt->GibSpielModus() : -1) {
@@ -185,7 +186,8 @@ bool CQBefehle::SammleEingaben() {
     case CQTamerixWelt::ModusDialog:
         // A dialog that has taken its answer closes on this step: keys
         // released until then are the game's, kept for its first pass.
-        if (Welt->IstLevelDialogFertig()) {
+        // Once only, so a dialog shown before it still gets its keys.
+        if (!behalten && Welt->IstLevelDialogFertig()) {
             LoseBehalten = true;
             return false;
         }
