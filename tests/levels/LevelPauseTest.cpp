@@ -16,6 +16,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/FallName.h"
 #include "tests/common/SkriptEingabe.h"
@@ -141,6 +142,22 @@ TEST_F(LevelPause, ReturnLaesstLaufen) {
     Tippe(K::Enter);
     for (int32_t i = 0; i < 3; ++i) Schritt({});
     EXPECT_TRUE(Laeuft(20));
+}
+
+// A later dialog of the list that has taken its answer waits while the task
+// dialog shows: the task dialog still takes its Return.
+TEST_F(LevelPause, ReturnTrotzWartendemFertigenDialog) {
+    CQLevelDialogs* dialoge = Area()->HolLevelDialoge();
+    ASSERT_NE(dialoge, nullptr);
+    ASSERT_GT(dialoge->GibAnzahl(), 1);
+    CQMapStringToString* spaeter = dialoge->GibDialog(1)->HolVariablen();
+    ASSERT_NE(spaeter, nullptr);
+    spaeter->SetAt(CQString("DIALOG"), CQString("FERTIG"));
+    ASSERT_TRUE(welt->IstLevelDialogFertig());
+    Tippe(K::Enter);
+    int32_t frames = 0;
+    for (; frames < 6 && welt->lSpielModus != CQWeltZustand::ModusSpiel; ++frames) Schritt({});
+    EXPECT_LT(frames, 6);
 }
 
 // S in a paused game lets it run, as W, X and the turn keys do.
