@@ -123,7 +123,7 @@ CQTamerixWelt::CQTamerixWelt(CQSfmlWindow* fenster, const CQString& kennung) {
     sSpeicherEndung = EditionsKuerzel;
     sLevelEndung = LevelEndung;
 
-    if (!LadeSpielStand(kSchnellSpeicherName)) NeueWelt();
+    if (!LadeSchnellSpeicherMitMarke(kSchnellSpeicherName)) NeueWelt();
 
     if (pSpielFeld) {
         pBefehle = new CQBefehle(this);
@@ -157,6 +157,7 @@ CQTamerixWelt::~CQTamerixWelt() {
     if (pZeichnen && pZeichnen->GibMaler() && pFenster) pFenster->Leere();
     SichereSpielUndOptionen();
     SichereSpielStand(kSchnellSpeicherName);
+    EntferneLadeMarke();
     LoescheSpielFelder();
 
     // The scene manager's destructor touches neither the window wrapper nor

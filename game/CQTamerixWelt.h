@@ -102,6 +102,13 @@ public:
 
     // --- saves, options, pictures, level end, note game ---
     bool LadeSpielStand(const CQString& name);
+    // The quick-save's load at start, guarded by a mark "<file>.laedt"
+    // beside it: written before the load, taken away by EntferneLadeMarke
+    // once the first frame is shown and at the end. A mark found here tells
+    // of a start that died on that quick-save: it is set aside as damaged
+    // and not loaded, so it cannot lock the player out.
+    bool LadeSchnellSpeicherMitMarke(const CQString& name);
+    void EntferneLadeMarke();
     bool SichereSpielStand(const CQString& name);
     // The file of a save name: its cleaned parts in the save folder, or,
     // for the "player#name" last picked from the load list, that file.
@@ -266,6 +273,7 @@ public:
     // step hands them to the log once the level start has replaced or
     // cleared it.
     std::vector<CQString> aBeiseiteMeldungen;
+    CQString sLadeMarke;  // the mark this start wrote beside the quick-save; empty when none
 
 private:
     // A save that cannot be taken up whole: renamed with ".defekt" added (an

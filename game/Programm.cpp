@@ -100,8 +100,10 @@ void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
     while (fenster.isOpen() && !BeendenAngefordert) {
         if (LaufeFrame(zeit, fenster, *Welt, erster))
             BeendenAngefordert = true;
-        // Once: start-up benchmarks watch for it.
+        // Once: start-up benchmarks watch for it, and the quick-save that
+        // was loaded has come through to a frame on screen.
         if (!gezeigt) {
+            Welt->EntferneLadeMarke();
             BsMeldeErstesBild(fenster.getSystemHandle());
             gezeigt = true;
         }
