@@ -1,5 +1,6 @@
 #include "base/CQBinStream.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -108,5 +109,11 @@ void Lese(CQBinIStream& is, int16_t& wert) { LeseFeld<int16_t, uint16_t>(is, wer
 void Lese(CQBinIStream& is, uint16_t& wert) { LeseFeld<uint16_t, uint16_t>(is, wert, CQLeseBeobachter::Nat16); }
 void Lese(CQBinIStream& is, int32_t& wert) { LeseFeld<int32_t, uint32_t>(is, wert, CQLeseBeobachter::Ganz32); }
 void Lese(CQBinIStream& is, uint32_t& wert) { LeseFeld<uint32_t, uint32_t>(is, wert, CQLeseBeobachter::Nat32); }
-void Lese(CQBinIStream& is, float& wert) { LeseFeld<float, uint32_t>(is, wert, CQLeseBeobachter::Real32); }
-void Lese(CQBinIStream& is, double& wert) { LeseFeld<double, uint64_t>(is, wert, CQLeseBeobachter::Real64); }
+void Lese(CQBinIStream& is, float& wert) {
+    LeseFeld<float, uint32_t>(is, wert, CQLeseBeobachter::Real32);
+    if (!std::isfinite(wert)) ++is.NichtEndliche;
+}
+void Lese(CQBinIStream& is, double& wert) {
+    LeseFeld<double, uint64_t>(is, wert, CQLeseBeobachter::Real64);
+    if (!std::isfinite(wert)) ++is.NichtEndliche;
+}

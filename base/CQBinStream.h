@@ -33,6 +33,15 @@ public:
 
     // Cut at the first zero byte; a negative length gives the empty text.
     CQBinIStream& ReadString(std::string& text);
+
+    // Reals read so far that are NaN or an infinity: no stored field holds
+    // one, so a check of a whole record counts them as damage.
+    std::size_t GibNichtEndliche() const { return NichtEndliche; }
+
+private:
+    friend void Lese(CQBinIStream& is, float& wert);
+    friend void Lese(CQBinIStream& is, double& wert);
+    std::size_t NichtEndliche = 0;
 };
 
 // Watches every primitive read of every input stream while one is set: a

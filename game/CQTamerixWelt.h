@@ -276,11 +276,13 @@ public:
     CQString sLadeMarke;  // the mark this start wrote beside the quick-save; empty when none
 
 private:
-    // A save that cannot be taken up whole: renamed with ".defekt" added (an
-    // older file of that name replaced), told on stderr and in the message
-    // log. fremdeKlasse: it names the class klasse that cannot be rebuilt;
-    // else it is cut or damaged.
-    void LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlasse, const std::string& klasse);
+    // What keeps a save from being taken up whole.
+    enum class StandSchaden { Unvollstaendig, FremdeKlasse, NichtEndlich };
+    // Renamed with ".defekt" added (an older file of that name replaced),
+    // told on stderr and in the message log. Unvollstaendig: cut or
+    // damaged; FremdeKlasse: it names the class klasse that cannot be
+    // rebuilt; NichtEndlich: a stored real is NaN or an infinity.
+    void LegeSpielStandBeiseite(const CQString& pfad, StandSchaden schaden, const std::string& klasse);
     // Film frames and screenshots due in this draw (after the scene is shown).
     void BilderDesFrames();
     // Input polling and dispatch of one step.

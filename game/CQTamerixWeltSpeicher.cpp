@@ -266,13 +266,14 @@ struct OptionenFelder {
     }
 };
 
-enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse };
+enum class StandPruefung { Ganz, Unvollstaendig, FremdeKlasse, NichtEndlich };
 
 // Runs through the whole record after the version without touching the
 // world (it only gives the list its types), so a cut or damaged file is
 // found before anything is replaced. A class name the factory cannot
 // rebuild refuses the file here (named in klasse) instead of ending the
-// program.
+// program; so does a stored real that is NaN or an infinity, which no
+// field holds by design.
 StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint8_t>& bytes,
                                std::string& klasse) {
     CQLadePruefung pruefung;
@@ -284,7 +285,8 @@ StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint
         klasse = pruefung.GibFremdeKlasse();
         return StandPruefung::FremdeKlasse;
     }
-    return is.Fail() ? StandPruefung::Unvollstaendig : StandPruefung::Ganz;
+    if (is.Fail()) return StandPruefung::Unvollstaendig;
+    return is.GibNichtEndliche() > 0 ? StandPruefung::NichtEndlich : StandPruefung::Ganz;
 }
 
 // A stored class name for a message: printable ASCII, at most 40 bytes.
@@ -378,7 +380,7 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     SpeicherL is(bytes);
     std::string version;
     if (!LiesVersion(is, version)) {
-        LegeSpielStandBeiseite(pfad, false, std::string());
+        LegeSpielStandBeiseite(pfad, StandSchaden::Unvollstaendig, std::string());
         bLaden = false;
         return false;
     }
@@ -391,7 +393,10 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     std::string fremdeKlasse;
     const StandPruefung pruefung = PruefeSpielStand(*this, bytes, fremdeKlasse);
     if (pruefung != StandPruefung::Ganz) {
-        LegeSpielStandBeiseite(pfad, pruefung == StandPruefung::FremdeKlasse, fremdeKlasse);
+        StandSchaden schaden = StandSchaden::Unvollstaendig;
+        if (pruefung == StandPruefung::FremdeKlasse) schaden = StandSchaden::FremdeKlasse;
+        if (pruefung == StandPruefung::NichtEndlich) schaden = StandSchaden::NichtEndlich;
+        LegeSpielStandBeiseite(pfad, schaden, fremdeKlasse);
         bLaden = false;
         return false;
     }
@@ -412,18 +417,25 @@ bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     return bGeladen;
 }
 
-void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, bool fremdeKlasse,
+void CQTamerixWelt::LegeSpielStandBeiseite(const CQString& pfad, StandSchaden schaden,
                                            const std::string& klasse) {
     const CQString beiseite = pfad + ".defekt";
     const bool verschoben = PfBenenneUm(pfad.CStr(), beiseite.CStr());
     CQString grund, zeile1, zeile2;
-    if (fremdeKlasse) {
+    switch (schaden) {
+    case StandSchaden::FremdeKlasse:
         grund.Format("names the unknown class '%s'", LesbarerName(klasse).c_str());
         zeile1.Format("Spielstand '%s' ist besch\xE4" "digt: unbekannte Klasse '%s'.", pfad.CStr(),
                       LesbarerName(klasse).c_str());
-    } else {
+        break;
+    case StandSchaden::NichtEndlich:
+        grund = "is damaged: it holds a number that is not finite";
+        zeile1.Format("Spielstand '%s' ist besch\xE4" "digt: ung\xFC" "ltige Zahl.", pfad.CStr());
+        break;
+    case StandSchaden::Unvollstaendig:
         grund = "is incomplete or damaged";
         zeile1.Format("Spielstand '%s' ist besch\xE4" "digt: unvollst\xE4" "ndig.", pfad.CStr());
+        break;
     }
     if (verschoben)
         zeile2.Format("Beiseite gelegt als '%s'.", beiseite.CStr());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +151,72 @@ TEST(BinStream, AbstrakteVorgaben) {
     EXPECT_FALSE(is.IsOpen());
     EXPECT_TRUE(is.Fail());
     EXPECT_TRUE(is.Eof());
+}
+
+// A real read as NaN or an infinity is delivered as it stands and counted
+// on its stream; the largest, the smallest and a negative zero are not.
+struct RealFall {
+    const char* name;
+    bool doppelt;  // double, else float
+    Bytes bytes;
+    bool nichtEndlich;
+};
+class RealLesen : public ::testing::TestWithParam<RealFall> {};
+
+TEST_P(RealLesen, NichtEndlicheWerdenGezaehlt) {
+    const RealFall& f = GetParam();
+    CQSpeicherIStream is(f.bytes);
+    bool endlich = true;
+    if (f.doppelt) {
+        double d = 1.0;
+        Lese(is, d);
+        endlich = std::isfinite(d);
+    } else {
+        float x = 1.0f;
+        Lese(is, x);
+        endlich = std::isfinite(x);
+    }
+    EXPECT_FALSE(is.Fail());
+    EXPECT_EQ(endlich, !f.nichtEndlich);
+    EXPECT_EQ(is.GibNichtEndliche(), f.nichtEndlich ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, RealLesen,
+    ::testing::Values(RealFall{"FloatNaN", false, {0, 0, 0xC0, 0x7F}, true},
+                      RealFall{"FloatNaNNegativ", false, {0xFF, 0xFF, 0xFF, 0xFF}, true},
+                      RealFall{"FloatPlusUnendlich", false, {0, 0, 0x80, 0x7F}, true},
+                      RealFall{"FloatMinusUnendlich", false, {0, 0, 0x80, 0xFF}, true},
+                      RealFall{"FloatGroesster", false, {0xFF, 0xFF, 0x7F, 0x7F}, false},
+                      RealFall{"FloatKleinster", false, {1, 0, 0, 0}, false},
+                      RealFall{"DoubleNaN", true, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}, true},
+                      RealFall{"DoubleNaNSignal", true, {1, 0, 0, 0, 0, 0, 0xF0, 0x7F}, true},
+                      RealFall{"DoublePlusUnendlich", true, {0, 0, 0, 0, 0, 0, 0xF0, 0x7F}, true},
+                      RealFall{"DoubleMinusUnendlich", true, {0, 0, 0, 0, 0, 0, 0xF0, 0xFF}, true},
+                      RealFall{"DoubleGroesster", true, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0x7F}, false},
+                      RealFall{"DoubleKleinster", true, {1, 0, 0, 0, 0, 0, 0, 0}, false},
+                      RealFall{"DoubleMinusNull", true, {0, 0, 0, 0, 0, 0, 0, 0x80}, false}),
+    [](const ::testing::TestParamInfo<RealFall>& info) { return std::string(info.param.name); });
+
+// Every real of a stream counts, however many; other fields never do.
+TEST(BinStream, NichtEndlicheZaehlenUeberAlleFelder) {
+    CQSpeicherOStream os;
+    Schreibe(os, std::numeric_limits<double>::quiet_NaN());
+    Schreibe(os, int32_t{-1});
+    Schreibe(os, std::numeric_limits<float>::infinity());
+    Schreibe(os, 2.5);
+    Schreibe(os, -std::numeric_limits<double>::infinity());
+    CQSpeicherIStream is(os.GibBytes());
+    double d = 0.0;
+    float x = 0.0f;
+    int32_t i = 0;
+    Lese(is, d);
+    Lese(is, i);
+    Lese(is, x);
+    EXPECT_EQ(is.GibNichtEndliche(), 2u);
+    Lese(is, d);
+    Lese(is, d);
+    EXPECT_EQ(is.GibNichtEndliche(), 3u);
 }
 
 using Archive = DatenOrdnerTest;

@@ -17,6 +17,7 @@
 #include "game/CQSpeicherNamen.h"
 #include "game/CQTamerixWelt.h"
 #include "tests/common/EditionImTest.h"
+#include "tests/common/NichtEndlicherStand.h"
 #include "tests/common/ProbeLevel.h"
 #include "tests/ui/MenuWeltTest.h"
 #include "ui/CQBefehle.h"
@@ -393,6 +394,37 @@ TEST_F(HauptMenuTest, GeklickteZeileWiederGespeichertLaedtZurueck) {
     EXPECT_EQ(SpeicherPfad(welt->GeladeneNamen[0], welt->sSpeicherEndung),
               welt->GesichertePfade[0]);
 }
+
+// A save of the list whose body stands at NaN or an infinity is damaged:
+// the click loads nothing, the file is set aside and told; a finite value
+// in the same place loads.
+class HauptMenuNichtEndlich : public HauptMenuTest, public ::testing::WithParamInterface<StandWert> {};
+
+TEST_P(HauptMenuNichtEndlich, ZeileWirdBeiseiteGelegt) {
+    const StandWert& w = GetParam();
+    std::vector<uint8_t> bytes = StandMitKoerper(CQString("Ich#Name"));
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(SetzeStandWert(bytes, w.wert));
+    const std::string pfad = welt->SpielStandPfad(CQString("Ich#Name")).GibText();
+    SchreibeDatei(pfad, bytes);
+    ListenModus(583);
+    KlickeZeile("Ich#Name.tx3q");
+    ::testing::internal::CaptureStderr();
+    welt->Schritt();
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(welt->GeladeneNamen.empty());
+    EXPECT_EQ(welt->GeladeneNamen[0].GibText(), "Ich#Name");
+    EXPECT_EQ(welt->bGeladen, !w.nichtEndlich);
+    if (w.nichtEndlich) {
+        PruefeBeiseiteGelegt(*welt, pfad, bytes, fehler);
+    } else {
+        EXPECT_EQ(LeseDatei(pfad), bytes);
+        EXPECT_FALSE(fs::exists(pfad + ".defekt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, HauptMenuNichtEndlich, ::testing::ValuesIn(kStandWerte),
+                         [](const ::testing::TestParamInfo<StandWert>& info) { return std::string(info.param.name); });
 
 // While the save window is open the entries are locked: the load entry
 // opens nothing, and the list beside the window is the save list, whose rows
