@@ -25,7 +25,7 @@ bool CQTamerixWelt::LadeSchnellSpeicherMitMarke(const CQString& name) {
                             pfad.CStr());
             std::fprintf(stderr, "%s\n", terminal.CStr());
             LgZeile(terminal.CStr());
-            LegeSpielStandBeiseite(pfad, false, std::string());
+            LegeSpielStandBeiseite(pfad, StandSchaden::Unvollstaendig, std::string());
         }
         std::remove(marke.CStr());
         // Nothing left to read: the start of a game without a quick-save.
