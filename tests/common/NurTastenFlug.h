@@ -71,7 +71,7 @@ protected:
         if (Tempo() < kSteht) return true;
         this->Tippe(XK_x);
         for (int32_t i = 0; i < kBeinFrames && Tempo() >= kSteht; ++i)
-            if (this->Frame()) return false;
+            if (Schritt()) return false;
         return Tempo() < kSteht;
     }
 
@@ -104,16 +104,21 @@ protected:
         if (schritte < 2) return true;
         this->Taste(taste, true);
         for (int32_t i = 0; i < schritte - 1; ++i)
-            if (this->Frame()) return false;
+            if (Schritt()) {
+                this->Taste(taste, false);
+                return false;
+            }
         this->Taste(taste, false);
-        return !this->Frame();
+        return !Schritt();
     }
 
     // Flies the craft from rest to rest at ziel, within genau field units:
-    // turned, a burn up to vmax or the speed from which the brake stops it
+    // turned, a burn up to vmax (below the field's top speed of 3, where the
+    // engine would stop itself) or the speed from which the brake stops it
     // halfway, S, the drift, X when the brake's way is left. Short
-    // corrections follow while it stands farther off.
-    bool FliegeZu(const CQPunkt& ziel, double genau = 2.0, double vmax = 1.5) {
+    // corrections follow while it stands farther off. False also when the
+    // level ended on the way.
+    bool FliegeZu(const CQPunkt& ziel, double genau = 2.0, double vmax = 2.5) {
         for (int32_t versuch = 0; versuch < kVersuche; ++versuch) {
             if (!this->Spieler() || !Bremse()) return false;
             const CQPunkt p = Ort();
@@ -127,14 +132,15 @@ protected:
             const auto rest = [&] { return (ziel.X() - Ort().X()) * ux + (ziel.Y() - Ort().Y()) * uy; };
             const double spitze = std::min(vmax, std::sqrt(schub * d));
             this->Taste(XK_w, true);
-            this->Frame();
+            const bool vorbei = Schritt();
             this->Taste(XK_w, false);
+            if (vorbei) return false;
             int32_t i = 0;
             for (; i < kBeinFrames && Tempo() + schub < spitze && rest() > Bremsweg(Tempo()); ++i)
-                if (this->Frame()) return false;
+                if (Schritt()) return false;
             this->Tippe(XK_s);
             for (; i < kBeinFrames && rest() > Bremsweg(Tempo()); ++i)
-                if (this->Frame()) return false;
+                if (Schritt()) return false;
             const double v = Tempo(), vorBremse = rest();
             if (!Bremse()) return false;
             // The way the brake took: the model of its deceleration learns
@@ -144,6 +150,13 @@ protected:
         }
         const CQPunkt p = Ort();
         return std::hypot(ziel.X() - p.X(), ziel.Y() - p.Y()) <= genau;
+    }
+    // One frame; true when the program asked to end or the level is over
+    // (its end runs on with the craft adrift): the flight stops there.
+    bool Schritt() {
+        if (this->Frame()) return true;
+        const CQLevelFertig* fertig = this->LevelFertig();
+        return (fertig && fertig->IstBeendet()) || this->IstDialog();
     }
     // The way the brake needs from speed v, X pressed now.
     double Bremsweg(double v) const { return v * v / (2.0 * verzoegerung); }

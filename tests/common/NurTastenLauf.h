@@ -2,9 +2,10 @@
 // A level played by the input alone: the program started at a level as its
 // command line starts it, keys and the mouse given through the X server as a
 // player's, frames stepped one by one, and the world read through const
-// views only. The fixture hands out no body, no world and no driver that
-// could be changed: a run sees what a player sees and presses what a player
-// presses.
+// views only. The fixture keeps its driver to itself and hands out the
+// world, the field and its bodies as const references and pointers, so a
+// run sees what a player sees and presses what a player presses, and has no
+// setter to call.
 
 #include <gtest/gtest.h>
 
