@@ -72,6 +72,18 @@ bool BeginntMit(const CQString& text, const char* anfang) {
     return text.GibText().rfind(anfang, 0) == 0;
 }
 
+bool IstImGenerator(const CQAreaGrv* g) {
+    return g->IstGefangen() && BeginntMit(g->GibPartnerName(), "PG");
+}
+
+// Of two number bodies, the one a planet generator holds; null when none is
+// held, or the numbers fuse physically.
+CQAreaGrv* GehalteneZahl(CQAreaGrv* b, CQAreaGrv* anderer) {
+    const bool zahlen = BeginntMit(b->GibName(), "aa") && BeginntMit(anderer->GibName(), "aa");
+    if (GibEdition().MitPhysikFusion() || !zahlen) return nullptr;
+    return IstImGenerator(anderer) ? anderer : IstImGenerator(b) ? b : nullptr;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ Roche limits
@@ -172,10 +184,13 @@ bool CQAreaGrvMtrie::Verdichte() {
 void CQAreaGrvMtrie::Fusion(CQAreaGrv* anderer) {
     CQAreaGrv* b = pBesitzer;
     if (!b || !anderer || IstWeg(*b) || IstWeg(*anderer)) return;
+    // A number that touches one a generator holds merges with it, the tow
+    // that brought it ending; elsewhere coupled bodies do not fuse.
+    CQAreaGrv* gehalten = GehalteneZahl(b, anderer);
     if (b->IstGekoppelt() || anderer->IstGekoppelt()) {
         anderer->LoeseKoppelung();
         b->LoeseKoppelung();
-        return;
+        if (!gehalten) return;
     }
     // Equal masses: the other body survives, unless this one is a megagrav.
     const bool bleibt = b->GibMasse() > anderer->GibMasse() || b->GibTypus() == CQMobGeo::TypMegaGravitator;
@@ -190,7 +205,8 @@ void CQAreaGrvMtrie::Fusion(CQAreaGrv* anderer) {
         const int64_t ns = ZahlImNamen(s->GibName());
         const int64_t na = ZahlImNamen(a->GibName());
         // The generator that holds the pair names the operation.
-        const CQString& partner = anderer->GibPartnerName();
+        const bool vomAnderen = !gehalten || BeginntMit(anderer->GibPartnerName(), "PG");
+        const CQString& partner = vomAnderen ? anderer->GibPartnerName() : gehalten->GibPartnerName();
         int64_t ergebnis = 0;
         if (BeginntMit(partner, "PG")) {
             ergebnis = Verknuepfe(na, ns, partner.GibText().back());
@@ -204,6 +220,15 @@ void CQAreaGrvMtrie::Fusion(CQAreaGrv* anderer) {
         s->SetzeName(name);
         s->SetzeFertig(true);
         a->SetzeExodusion(true);
+        // A survivor the generator does not hold takes the held one's place
+        // and hold: the merged number stays within the generator's reach.
+        if (gehalten == a && !s->IstGefangen()) {
+            s->SetzePosition(a->GibPosition());
+            s->SetzeGeschwindigkeit(a->GibGeschwindigkeit());
+            s->SetzeRichtung(a->GibRichtung());
+            s->SetzePartnerName(a->GibPartnerName());
+            s->SetzeGefangen(true);
+        }
         return;
     }
 

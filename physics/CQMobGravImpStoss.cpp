@@ -161,6 +161,14 @@ void Beschaedige(CQMobile* m, double abzug) {
     else m->SetzeZustand(neu);
 }
 
+// The collision state of a body that merges or goes, but for a generator's
+// hold: a held number that merges stays held and is not caught anew.
+void LoescheAusserFang(CQMobile* m) {
+    const bool gefangen = m->IstGefangen();
+    m->LoescheKollisionsZustand();
+    m->SetzeGefangen(gefangen);
+}
+
 void SetzeFragment(CQMobile* m) {
     if (auto* grv = dynamic_cast<CQAreaGrv*>(m)) grv->SetzeFragmentAnfrage(true);
 }
@@ -369,8 +377,8 @@ PaarErgebnis CQMobGravImp::StossGrvGrv(CQMobile* eigner, CQMobile* partner, cons
 
     const bool weg1 = ergebnis == PaarErgebnis::ErsterZerstoert || ergebnis >= PaarErgebnis::Verschluckt;
     const bool weg2 = ergebnis == PaarErgebnis::ZweiterZerstoert || ergebnis >= PaarErgebnis::Verschluckt;
-    if (weg1 && a.k->GibArt() == CQMobGeo::ArtGrv) a.k->LoescheKollisionsZustand();
-    if (weg2 && b.k->GibArt() == CQMobGeo::ArtGrv) b.k->LoescheKollisionsZustand();
+    if (weg1 && a.k->GibArt() == CQMobGeo::ArtGrv) LoescheAusserFang(a.k);
+    if (weg2 && b.k->GibArt() == CQMobGeo::ArtGrv) LoescheAusserFang(b.k);
     return ergebnis;
 }
 

@@ -310,6 +310,66 @@ TEST_F(Materie, FusionGekoppelterLoestNur) {
     EXPECT_FALSE(b->IstExodusion());
 }
 
+// A number in tow touching another: only where a planet generator holds the
+// other do the two merge, the tow ending; the merged number takes the held
+// one's place and hold.
+struct SchleppFall {
+    const char* name;
+    bool gefangen;          // the other held: caught, its partner a generator
+    const char* partner;    // the other's partner name
+    bool geschlepptUeberlebt;
+    const char* erwartet;   // the survivor's number, empty: no merge
+    bool vomGehaltenen = false;  // the merge runs on the held one
+};
+
+class ZahlImSchlepp : public Materie, public ::testing::WithParamInterface<SchleppFall> {};
+
+TEST_P(ZahlImSchlepp, VerschmilztNurImGenerator) {
+    const SchleppFall& f = GetParam();
+    CQAreaMbl* schlepper = Craft(CQPunkt(900.0, 3000.0), 1e3);
+    CQAreaGrv* zahl = Koerper("ASTEROID.FELS", CQPunkt(1000.0, 3000.0), f.geschlepptUeberlebt ? 30.0 : 20.0);
+    CQAreaGrv* gehalten = Koerper("ASTEROID.FELS", CQPunkt(1040.0, 3010.0), f.geschlepptUeberlebt ? 20.0 : 30.0);
+    zahl->SetzeName("aa2.7aa");
+    gehalten->SetzeName("aa3.8aa");
+    gehalten->SetzePartnerName(f.partner);
+    gehalten->SetzeGefangen(f.gefangen);
+    gehalten->SetzeGeschwindigkeit(0.25);
+    gehalten->SetzeRichtung(1.0);
+    zahl->SetzeKontakt(true);
+    schlepper->Kopple(zahl, false, false, false, true, true, 1.0);
+    ASSERT_TRUE(zahl->IstGekoppelt());
+    if (f.vomGehaltenen) gehalten->HolMaterie()->Fusion(zahl);
+    else zahl->HolMaterie()->Fusion(gehalten);
+    EXPECT_FALSE(zahl->IstGekoppelt());
+    EXPECT_EQ(schlepper->GibKoppelung(), nullptr);
+    CQAreaGrv* s = f.geschlepptUeberlebt ? zahl : gehalten;
+    CQAreaGrv* a = f.geschlepptUeberlebt ? gehalten : zahl;
+    if (*f.erwartet == 0) {
+        EXPECT_FALSE(zahl->IstExodusion());
+        EXPECT_FALSE(gehalten->IstExodusion());
+        EXPECT_EQ(zahl->GibName().GibText(), "aa2.7aa");
+        return;
+    }
+    EXPECT_TRUE(a->IstExodusion());
+    EXPECT_EQ(s->GibName().GibText(), std::string("aa") + f.erwartet + "." + std::to_string(s->GibId()) + "aa");
+    EXPECT_TRUE(s->IstGefangen());
+    EXPECT_EQ(s->GibPartnerName().GibText(), f.partner);
+    EXPECT_EQ(s->GibPosition().X(), 1040.0);
+    EXPECT_EQ(s->GibPosition().Y(), 3010.0);
+    EXPECT_DOUBLE_EQ(s->GibGeschwindigkeit(), 0.25);
+    EXPECT_DOUBLE_EQ(s->GibRichtung(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlImSchlepp,
+    ::testing::Values(SchleppFall{"ImGeneratorGehaltenUeberlebt", true, "PG*", false, "6"},
+                      SchleppFall{"ImGeneratorGeschlepptUeberlebt", true, "PG-", true, "1"},
+                      SchleppFall{"AmGehaltenenGeschlepptUeberlebt", true, "PG*", true, "6", true},
+                      SchleppFall{"ImOffenenRaum", false, "", false, ""},
+                      SchleppFall{"GefangenOhneGenerator", true, "Fels", false, ""},
+                      SchleppFall{"GeneratorNameOhneFang", false, "PG+", false, ""}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // ------------------------------------------------------------ take-up of a craft
 
 TEST_F(Materie, PlanetNimmtDieMasseDesFahrzeugs) {

@@ -1065,9 +1065,8 @@ TEST_F(KinderLevelLauf, K19BeendetNeuGestartetWeiterGespieltGewinnt) {
 // generator's field turns the craft back at its ring, never nearer than the
 // field and three quarters of the craft's outer radius, while the tow ahead
 // of it lies within the generator's reach and is caught once T lets it go.
-// The other one pushed onto it, the two merge; the 2, which the push carries
-// out of the generator's reach, is taken in tow beside it and brought into
-// the answer circle.
+// The other one pushed onto it, the two merge; the 2, held where the first
+// one was, is taken in tow beside it and brought into the answer circle.
 TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
     const std::string liste = "3-1=?2\n";
     SchreibeDatei("Txt/KinderSpiel_LevelNummer_19_RechenAufgaben.txt", std::vector<uint8_t>(liste.begin(), liste.end()));
@@ -1117,8 +1116,8 @@ TEST_F(KinderLevelLauf, K19SchleppGegenDenRingDannGewonnen) {
     ASSERT_TRUE(LaufeBis([&] { return !fahrer->Objekt(stein) && !fahrer->Objekt(zweiter); }, 20)) << "no merge";
     const std::string zwei = Verschmolzen(ids, "2.");
     ASSERT_FALSE(zwei.empty()) << "both gone";
-    // The push that merged them carries the 2 out of the generator's reach:
-    // taken in tow beside it, with its velocity.
+    // The 2 stays held where the first one was: taken in tow beside it, with
+    // its velocity.
     ASSERT_TRUE(LaufeBis([&] { return Spieler()->GibAbkuehlung() == 0; }, 200));
     ASSERT_TRUE(KoppleMitT(zwei.c_str(), gen()))
         << zwei << " not taken in tow: " << fahrer->Welt()->HolInfo()->GibZeile(0)->GibText();
