@@ -3,20 +3,22 @@
 # saturating conversions of base/Geometrie.h: a conversion from a floating
 # type to an integer type, explicit or implicit, and a call of the rounding
 # functions that return an integer (lround, lrint and their kin) fail when
-# they stand anywhere below the root but in tests/, tools/, build*/ and
-# base/Geometrie.h/.cpp. Parses the translation units of the compile
-# database with clang-query; a header is seen through the units that
-# include it.
+# they stand anywhere below the root but in tests/, tools/, build*/,
+# base/Geometrie.h/.cpp and platform/Wandlung.h. Parses the translation
+# units of the compile database with clang-query; a header is seen through
+# the units that include it.
 #   wandlungen_pruefen.sh WURZEL BAU [ORDNER...]  checks the tree at WURZEL
 #       with BAU/compile_commands.json; ORDNER... narrows units and findings
 #       to those folders
 #   wandlungen_pruefen.sh --selbsttest            checks that a conversion is found
 set -u
 
-# The folders and files that may convert directly, relative to the root.
+# The folders and files that may convert directly, relative to the root:
+# the saturating conversions themselves, and their copy for platform/,
+# which cannot include base/.
 ausgenommen() {
     case "$1" in
-        tests/* | tools/* | build*/* | base/Geometrie.h | base/Geometrie.cpp) return 0 ;;
+        tests/* | tools/* | build*/* | base/Geometrie.h | base/Geometrie.cpp | platform/Wandlung.h) return 0 ;;
     esac
     return 1
 }
