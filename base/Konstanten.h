@@ -38,7 +38,8 @@ extern const CQPunkt KeinPunkt;
 // One frame of the game, ms; everything is counted in these frames.
 constexpr double FrameDauer = 40.0;
 // Frames a second at that period.
-constexpr int32_t FramesJeSekunde = static_cast<int32_t>(1000.0 / FrameDauer);
+constexpr int32_t FramesJeSekunde = 25;
+static_assert(FramesJeSekunde * FrameDauer == 1000.0, "whole frames a second");
 
 extern const double Wurzel2;           // sqrt(2)
 extern const double EinsDurchWurzel2;  // 1 / sqrt(2)

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometrie.h"
+
 inline constexpr const char* VrsKennung = "TamerixVers1.0";
 inline constexpr float VrsVersatz = 3000.0f;
 inline constexpr float VrsFaktor = 0.25f;
@@ -20,7 +22,7 @@ inline constexpr float VrsZeilenGrenze = 10000.0f;
 inline constexpr int32_t VrsZeilenEnde = 10500;
 
 inline int32_t VrsZahlVonZeichen(unsigned char c) {
-    return static_cast<int32_t>(c) * 4 + static_cast<int32_t>(VrsVersatz);
+    return static_cast<int32_t>(c) * 4 + ZuGanz<int32_t>(VrsVersatz);
 }
 
 // The whole number-coded file for the given lines (bytes without line end);

@@ -47,7 +47,7 @@ void StricheStrecke(std::vector<sf::Vertex>& ziel, const sf::Color& farbe,
     CQPkt p(px, py);
     if (rand > 0.0)
         VerschiebePolar(p, winkel, rand);
-    const int n = static_cast<int>(anzahl);
+    const int n = ZuGanz<int>(anzahl);
     for (int k = 0; k < n; ++k) {
         for (int i = 0; i < muster.Anzahl; i += 2) {
             ziel.emplace_back(sf::Vector2f(static_cast<float>(p.x), static_cast<float>(p.y)), farbe);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Geometrie.h"
+
 namespace {
 
 // A run of palette indices from von to bis, either way; von = -1 is one
@@ -104,7 +106,7 @@ uint8_t CQFarbTabSchale::FarbeBeiProzent(double wert, bool bruch) {
     double p = bruch ? wert * 100.0 : wert;
     if (std::isnan(p) || p > 100.0) p = 100.0;
     if (p < 0.0) p = 0.0;
-    const int32_t k = static_cast<int32_t>((100.0 - p) / 100.0 * Anzahl);
+    const int32_t k = ZuInt32((100.0 - p) / 100.0 * Anzahl);
     Aktuell = k;
     Gewaehlt = k;
     if (Anzahl <= 0) return 0;

@@ -23,7 +23,7 @@ int32_t Ganz(double wert) {
         return INT32_MAX;
     if (wert <= -2147483648.0)
         return INT32_MIN;
-    return static_cast<int32_t>(wert);
+    return ZuInt32(wert);
 }
 
 // A size that SFML can take as a 32-bit real shape size.

@@ -23,7 +23,7 @@ int64_t Abschneiden(double wert) {
     if (std::isnan(wert))
         return 0;
     constexpr double kGrenze = 4.0e18;
-    return static_cast<int64_t>(std::clamp(wert, -kGrenze, kGrenze));
+    return ZuGanz<int64_t>(std::clamp(wert, -kGrenze, kGrenze));
 }
 
 bool In32(int64_t wert) {
@@ -112,10 +112,10 @@ bool CQPixel_Bog::Stueck(CQDrawSfmlDrawCollection* sammlung, const BogenOrt& p,
     double bx = static_cast<double>(q.x), by = static_cast<double>(q.y);
     if (!KlippeFern(ax, ay, bx, by))
         return false;
-    const int32_t x1 = static_cast<int32_t>(std::llround(ax));
-    const int32_t y1 = static_cast<int32_t>(std::llround(ay));
-    const int32_t x2 = static_cast<int32_t>(std::llround(bx));
-    const int32_t y2 = static_cast<int32_t>(std::llround(by));
+    const int32_t x1 = RundeGanz<int32_t>(ax);
+    const int32_t y1 = RundeGanz<int32_t>(ay);
+    const int32_t x2 = RundeGanz<int32_t>(bx);
+    const int32_t y2 = RundeGanz<int32_t>(by);
     return Linie(sammlung, nullptr, x1, y1, x2, y2, farbe, stil);
 }
 
@@ -187,7 +187,7 @@ bool CQPixel_Bog::ZeichneBogenGepunktet(CQDrawSfmlDrawCollection* sammlung, cons
     const double anzahl = bogen / (strich * 4.0 / radius);
     int64_t m = 0;
     if (std::isfinite(anzahl) && anzahl >= 1.0)
-        m = static_cast<int64_t>(std::min(anzahl, 1.0e15));
+        m = ZuGanz<int64_t>(std::min(anzahl, 1.0e15));
 
     if (m > 0) {
         const double schritt = bogen / static_cast<double>(m);
@@ -239,8 +239,8 @@ bool CQPixel_Bog::ZeichneBogenGepunktet(CQDrawSfmlDrawCollection* sammlung, cons
                         continue;
                     IndexBereich b;
                     // One dot more on each side against rounding of the step.
-                    const int64_t erster = static_cast<int64_t>(std::floor(ab / schritt)) - 1;
-                    const int64_t letzter = static_cast<int64_t>(std::ceil(bis / schritt)) + 1;
+                    const int64_t erster = ZuGanz<int64_t>(std::floor(ab / schritt)) - 1;
+                    const int64_t letzter = ZuGanz<int64_t>(std::ceil(bis / schritt)) + 1;
                     b.von = std::max<int64_t>(erster, 0);
                     b.bis = std::min<int64_t>(letzter, m - 1);
                     if (n > 0)

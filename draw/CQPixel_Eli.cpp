@@ -49,9 +49,9 @@ int64_t CQPixel_Eli::HalbeBreite(int64_t i, int64_t r) const {
     if (i >= r)
         return 0;  // the cap row
     const double faktor = static_cast<double>(KreisRadius) / static_cast<double>(r);
-    const int64_t k = static_cast<int64_t>(static_cast<double>(i) * faktor);
+    const int64_t k = ZuGanz<int64_t>(static_cast<double>(i) * faktor);
     const double v = GibKreisBreite(k + 1) / faktor;
-    int64_t w = static_cast<int64_t>(v);
+    int64_t w = ZuGanz<int64_t>(v);
     if (v - static_cast<double>(w) > 0.5)
         ++w;  // exactly 0.5 rounds down
     return w;

@@ -7,6 +7,8 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include "base/Geometrie.h"
+
 namespace {
 
 const sf::Color kSchwarz(0, 0, 0, 255);
@@ -21,7 +23,7 @@ int32_t Zu32(int64_t wert) {
 // overflow (a nearly flat line far outside gives offsets beyond 64 bits).
 int64_t Ganz(double wert) {
     constexpr double kGrenze = 4.0e18;
-    return static_cast<int64_t>(std::clamp(wert, -kGrenze, kGrenze));
+    return ZuGanz<int64_t>(std::clamp(wert, -kGrenze, kGrenze));
 }
 
 // The dash counter: starts at -gap, a pixel is drawn while it is 0 or more,

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/Geometrie.h"
+
 namespace {
 
 // Point symbol kind 9: the pixel and its four neighbours.
@@ -20,7 +22,7 @@ int32_t GanzerRadius(double rho) {
     const double a = std::fabs(rho);
     if (a >= 2147483647.0)
         return INT32_MAX;
-    return static_cast<int32_t>(a);
+    return ZuInt32(a);
 }
 
 }  // namespace

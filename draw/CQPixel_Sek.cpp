@@ -6,6 +6,8 @@
 
 #include <SFML/Graphics/Color.hpp>
 
+#include "base/Geometrie.h"
+
 namespace {
 
 const sf::Color kSchwarz(0, 0, 0, 255);  // direct colour, unused with an index
@@ -85,7 +87,7 @@ bool CQPixel_Sek::SechsEck(CQDrawSfmlDrawCollection* sammlung, const int32_t& x,
     // Half-width of the flat edges, r / sqrt(3), rounded up above .495.
     const double c = static_cast<double>(r) * 0.57735;
     const double boden = std::floor(c);
-    const int64_t f = static_cast<int64_t>(boden) + (c - boden > 0.495 ? 1 : 0);
+    const int64_t f = ZuGanz<int64_t>(boden) + (c - boden > 0.495 ? 1 : 0);
     const int64_t mx = x;
     const int64_t my = y;
     const int64_t rr = r;

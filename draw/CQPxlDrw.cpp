@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Geometrie.h"
 #include "draw/CQFarbTab.h"
 
 namespace {
@@ -78,8 +79,8 @@ int CQPxlDrw::NebenAnteil(int modus, int a, int b, int c) {
         default:
             return 0;
     }
-    const int ausX = static_cast<int>(std::floor(0.12 * x));
-    const int ausS = static_cast<int>(std::floor((s / 6) * 0.24));
+    const int ausX = ZuGanz<int>(std::floor(0.12 * x));
+    const int ausS = ZuGanz<int>(std::floor((s / 6) * 0.24));
     return std::min(ausX, std::min(ausS, 120));
 }
 

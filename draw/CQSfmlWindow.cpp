@@ -12,6 +12,7 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include "base/CQStdioFile.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQCursor.h"
 #include "draw/SfText.h"
@@ -130,8 +131,8 @@ CQFensterMasse CQSfmlWindow::WaehleGroesse(int32_t bildschirmBreite, int32_t bil
         masse.VollBild = true;
         masse.Breite = bildschirmBreite;
         masse.Hoehe = bildschirmHoehe;
-        masse.FensterBreite = static_cast<int32_t>(bildschirmBreite * kFensterAnteil);
-        masse.FensterHoehe = static_cast<int32_t>(bildschirmHoehe * kFensterAnteil);
+        masse.FensterBreite = ZuInt32(bildschirmBreite * kFensterAnteil);
+        masse.FensterHoehe = ZuInt32(bildschirmHoehe * kFensterAnteil);
     } else {
         masse.VollBild = false;
         if (breite < 0 || hoehe < 0) {

@@ -5,6 +5,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "physics/CQGravFeld.h"
 #include "ui/CQBefehle.h"
@@ -148,7 +149,7 @@ bool CQEgbGravFeld::Zeige(const CQPunkt& grenze, bool& aufPanel, bool& panelGezo
                                      kSchieberHoehe, *s.aktiv, *s.text, 0.0,
                                      static_cast<double>(*s.wert), 0, s.min, s.max, befehle);
             *s.aktiv = regler.IstAktiv();
-            if (*s.aktiv) *s.wert = static_cast<int32_t>(regler.Wert);
+            if (*s.aktiv) *s.wert = ZuInt32(regler.Wert);
             p.Setze(koerper.X() + kEinzug, regler.UntenRechts.Y() + kAbstand);
         }
     }

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
+#include "base/Ganzzahl.h"
 #include "base/Konstanten.h"
 #include "draw/CQSpriteVrw.h"
 #include "draw/CQZeichnen.h"
@@ -302,7 +303,7 @@ void CQEgbMach::BildSchritt(const CQPunkt& grenze, CQTamerixWelt* welt, CQBefehl
     // first picture, a right click the last.
     if (links) {
         befehle->LoescheBefehl(CQMausImSpiel::LinksKlickCode);
-        BildIndex = BildIndex < 0 || BildIndex + 1 >= BildZahl ? 0 : BildIndex + 1;
+        BildIndex = BildIndex < 0 || Plus32(BildIndex, 1) >= BildZahl ? 0 : BildIndex + 1;
     } else {
         befehle->LoescheBefehl(CQMausImSpiel::RechtsKlickCode);
         BildIndex = BildIndex <= 0 || BildIndex > BildZahl ? BildZahl - 1 : BildIndex - 1;

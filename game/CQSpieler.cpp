@@ -233,7 +233,7 @@ void CQSpieler::BewerteLernErgebnis(int32_t eigenschaft, int32_t punkte) {
     // take the root of a negative number.
     auto Mittel = [](int32_t a, int32_t b) {
         const int64_t produkt = static_cast<int64_t>(a) * b;
-        return produkt > 0 ? static_cast<int32_t>(std::sqrt(static_cast<double>(produkt))) : 0;
+        return produkt > 0 ? ZuInt32(std::sqrt(static_cast<double>(produkt))) : 0;
     };
     CQEigenschaft& e = aEigenschaften[eigenschaft];
     e.lWert = Mittel(e.lWert, punkte);
@@ -311,8 +311,8 @@ void CQSpieler::AktualisiereLevelPunkte(const CQAreaMbl* mbl, int32_t level) {
         pLevel->PunktSumme = 0;
         return;
     }
-    pLevel->ZeitPunkte = static_cast<int32_t>(-f * 0.05);
-    pLevel->WegePunkte = static_cast<int32_t>(-static_cast<double>(w) * 0.025);
+    pLevel->ZeitPunkte = ZuInt32(-f * 0.05);
+    pLevel->WegePunkte = ZuInt32(-static_cast<double>(w) * 0.025);
     // A damaged save's tank reference lies far outside int.
     pLevel->TankPunkte = pLevel->TankReferenz > 0.0 ? ZuInt32((t - pLevel->TankReferenz) * 30.0) : 0;
     const int64_t summe = static_cast<int64_t>(pLevel->BasisPunkte) + lBonus + pLevel->WegePunkte +

@@ -5,12 +5,14 @@
 // list and the built-in level being played. Owned by the world and stored
 // inside every save.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Ganzzahl.h"
 
 class CQAreaMbl;
 class CQLevelSpiel;
@@ -134,8 +136,9 @@ public:
     // Deletes the fetched high-score tables with their rows.
     void LoescheHighScoreTabellen();
 
-    // Bonus points of the level; never below 0.
-    void AddBonus(int32_t punkte) { lBonus = lBonus + punkte < 0 ? 0 : lBonus + punkte; }
+    // Bonus points of the level; never below 0. The stored bonus comes from
+    // a save, so the sum stays inside 32 bits.
+    void AddBonus(int32_t punkte) { lBonus = std::max(0, Plus32(lBonus, punkte)); }
     int32_t GibBonus() const { return lBonus; }
 
     // The level results back to the start: all of them, or with a world of

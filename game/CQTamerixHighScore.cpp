@@ -1,5 +1,6 @@
 #include "game/CQTamerixHighScore.h"
 
+#include "base/Geometrie.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixInet.h"
 #include "platform/Log.h"
@@ -41,7 +42,7 @@ CQHighScoreFrist::CQHighScoreFrist()
 
 int32_t CQHighScoreFrist::Rest() const {
     const double rest = dEnde - FristUhr()->Lies();
-    return rest < 1.0 ? 0 : static_cast<int32_t>(rest);
+    return rest < 1.0 ? 0 : ZuInt32(rest);
 }
 
 void CQTamerixHighScore::SetzUhr(CQUhr* uhr) { FristUhr() = uhr ? uhr : &SystemUhr(); }

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQwKmmnds.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "craft/CQTechnikFenster.h"
 #include "draw/CQSfmlWindow.h"
@@ -64,7 +65,7 @@ int32_t CQTamerixWelt::Schritt() {
         // from the state.
         if (pBefehle && pBefehle->GibTastatur()) pBefehle->GibTastatur()->VerwirfEreignisse();
         PruefeEinfrierTaste();
-        const int64_t pause = static_cast<int64_t>(lFilmSchritt * FrameDauer) / 6;
+        const int64_t pause = ZuGanz<int64_t>(lFilmSchritt * FrameDauer) / 6;
         if (pause > 0) UhrSchlafe(static_cast<double>(pause < kMaxEinfrierPause ? pause : kMaxEinfrierPause));
         return 0;
     }

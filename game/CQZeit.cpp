@@ -11,6 +11,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQStdioFile.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQCursor.h"
 #include "draw/CQSfmlWindow.h"
@@ -166,7 +167,7 @@ double CQZeit::WarteFrame(sf::RenderWindow* fenster, CQSfmlWindow* wrapper,
         // a is at least the period here; a period of 0 or less gives 0.
         const double rate = a > 0.0 ? dPeriode / a * SollFrames : 0.0;
         const double mittel = (rate + FramesProSekunde) * 0.5;
-        FramesProSekunde = static_cast<int32_t>(std::clamp(mittel, 0.0, 1.0e6));
+        FramesProSekunde = ZuInt32(std::clamp(mittel, 0.0, 1.0e6));
     }
     return schlupf;
 }
@@ -237,7 +238,7 @@ void CQZeit::BehandleEreignis(const sf::Event& ereignis, sf::RenderWindow* fenst
             const double summe = std::clamp(static_cast<double>(maus->GibRad()) + schritte,
                                             static_cast<double>(std::numeric_limits<int32_t>::min()),
                                             static_cast<double>(std::numeric_limits<int32_t>::max()));
-            maus->AddRad(static_cast<int32_t>(summe - maus->GibRad()));
+            maus->AddRad(ZuInt32(summe - maus->GibRad()));
         }
         break;
     default:

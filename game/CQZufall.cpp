@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/Geometrie.h"
 #include "base/Zufall15.h"
 
 CQZufall::~CQZufall() { Leere(); }
@@ -19,7 +20,7 @@ int32_t CQZufall::GanzVon(double x, int32_t basis, int32_t bereich) {
     t = t / 100;
     t = static_cast<double>(basis) + t;
     // base + range can leave the 32-bit range; the conversion must not.
-    return static_cast<int32_t>(std::clamp(std::floor(t), -2147483648.0, 2147483647.0));
+    return ZuInt32(std::clamp(std::floor(t), -2147483648.0, 2147483647.0));
 }
 
 double CQZufall::WertVon(double x, int32_t basis, int32_t bereich) {
@@ -71,7 +72,7 @@ double CQZufall::Naechster() {
 }
 
 int32_t CQZufall::NaechsterGanz() {
-    return static_cast<int32_t>(std::floor(Naechster()));
+    return ZuInt32(std::floor(Naechster()));
 }
 
 int32_t CQZufall::Ganz(int32_t basis, int32_t bereich) { return GanzVon(Naechster(), basis, bereich); }

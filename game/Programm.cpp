@@ -9,6 +9,7 @@
 #include "area/CQTamerixSpielFeld.h"
 #include "base/CQEdition.h"
 #include "base/CQKlassenFabrik.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixInet.h"
@@ -91,7 +92,7 @@ void GibEingabe(const CQTamerixWelt& welt, CQTastaturImSpiel*& tastatur, CQMausI
 
 // Slack in whole ms, truncated toward zero and kept inside 32 bits.
 int32_t GanzeMs(double ms) {
-    return static_cast<int32_t>(std::clamp(ms, -2.0e9, 2.0e9));
+    return ZuInt32(std::clamp(ms, -2.0e9, 2.0e9));
 }
 
 void LaufeFrames(CQZeit& zeit, sf::RenderWindow& fenster) {
@@ -135,11 +136,11 @@ void FilmFensterGroesse(int32_t bildschirmBreite, int32_t bildschirmHoehe, int32
                         int32_t& hoehe) {
     const int32_t h = bildschirmHoehe - kLeisteHoehe;
     if (static_cast<double>(bildschirmBreite) / h > kSeitenVerhaeltnis) {
-        breite = static_cast<int32_t>(h * kSeitenVerhaeltnis);
+        breite = ZuInt32(h * kSeitenVerhaeltnis);
         hoehe = h;
     } else {
         breite = bildschirmBreite;
-        hoehe = static_cast<int32_t>(bildschirmBreite / kSeitenVerhaeltnis);
+        hoehe = ZuInt32(bildschirmBreite / kSeitenVerhaeltnis);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQFeldStrom.h"
+#include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
 
@@ -219,7 +220,7 @@ void CQLevelDialog::LeseSkript(int32_t bildBreite, int32_t bildHoehe,
     CQDialogFenster* fenster =
         new CQDialogFenster(Name, Start, Dauer, 240, 120, 25, bildBreite / 2 - 120, bildHoehe / 2 - 60);
     Dialoge->Add(fenster);
-    int32_t hoehe = fenster->GibTitelHoehe() + 6;
+    int32_t hoehe = ZuInt32(fenster->GibTitelHoehe() + 6);
     int32_t breite = 11 * Name.GetLength() + 11;
     bool mitAntwort = false;
 

@@ -185,7 +185,8 @@ bool CQLevelFertig::Teste(const CQLvlFtg& b, bool& endet, bool& erfolg) {
                              o->GibGezeichnetArt(2) + o->GibGezeichnetArt(3) +
                              o->GibGezeichnetMbl();
     if (code >= 15 && code <= 20) {
-        const int32_t grenze = std::abs(b.GibAnzahl());
+        // In 64 bits: the stored count may be the lowest 32-bit value.
+        const int64_t grenze = std::abs(int64_t{b.GibAnzahl()});
         erfolg = b.GibAnzahl() >= 0;
         int32_t zahl = 0;
         switch (code) {

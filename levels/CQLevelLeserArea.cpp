@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQElemente.h"
 #include "draw/CQSfmlWindow.h"
@@ -61,7 +62,7 @@ int32_t GanzBegrenzt(double wert) {
         return std::numeric_limits<int32_t>::max();
     if (wert <= static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(wert);
+    return ZuInt32(wert);
 }
 
 // A world without window (tools, tests) lays its field out as on a window

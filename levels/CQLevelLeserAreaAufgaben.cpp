@@ -6,6 +6,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 #include "levels/CQAufgabenFelder.h"
@@ -36,7 +37,7 @@ int32_t GanzBegrenzt(double wert) {
         return std::numeric_limits<int32_t>::max();
     if (wert <= static_cast<double>(std::numeric_limits<int32_t>::min()))
         return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(wert);
+    return ZuInt32(wert);
 }
 
 // What one task line works on.

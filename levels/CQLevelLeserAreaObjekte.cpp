@@ -112,7 +112,7 @@ struct Lesung {
     }
     // A group's count: whole, at least two; "ZUFALL" from 2 to 50.
     int32_t Anzahl(const CQString& feld) {
-        const int32_t n = IstZufall(feld) ? static_cast<int32_t>(std::floor(zufall.Wert(2.0, 48.0)))
+        const int32_t n = IstZufall(feld) ? ZuInt32(std::floor(zufall.Wert(2.0, 48.0)))
                                           : feld.ToLong();
         return n < kMindestAnzahl ? kMindestAnzahl : n;
     }

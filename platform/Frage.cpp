@@ -13,6 +13,7 @@
 #include "platform/Dateien.h"
 #include "platform/Signale.h"
 #include "platform/Uhr.h"
+#include "platform/Wandlung.h"
 #include "platform/Zeichensatz.h"
 
 namespace {
@@ -186,7 +187,7 @@ bool CQFrageFenster::Bestaetige(const std::string& text, const std::string& tite
     if (sp) {
         int maxBreite = MaxTextBreite;
         int maxZeilen = 1000;
-        const int zeilenHoehe = std::max(1, static_cast<int>(schrift.getLineSpacing(Schriftgroesse)));
+        const int zeilenHoehe = std::max(1, PlattformGanz<int>(schrift.getLineSpacing(Schriftgroesse)));
         if (bildBreite > 0 && bildHoehe > 0) {
             maxBreite = std::min(maxBreite, bildBreite - 2 * BildschirmRand - 2 * Rand);
             maxZeilen = (bildHoehe - 2 * BildschirmRand - 3 * Rand - KnopfHoehe) / zeilenHoehe;
@@ -195,15 +196,15 @@ bool CQFrageFenster::Bestaetige(const std::string& text, const std::string& tite
         Zeilen = FrageZeilen(text, std::max(1, maxBreite), maxZeilen, [&messer](const std::string& zeile) {
             messer.setString(ZuSfString(zeile));
             const sf::FloatRect r = messer.getLocalBounds();
-            return static_cast<int>(r.left + r.width + 1.0f);
+            return PlattformGanz<int>(r.left + r.width + 1.0f);
         });
         std::string gebrochen;
         for (std::size_t i = 0; i < Zeilen.size(); ++i) gebrochen += (i ? "\n" : "") + Zeilen[i];
         zeilen = sf::Text(ZuSfString(gebrochen), schrift, Schriftgroesse);
         zeilen.setFillColor(sf::Color::Black);
         sf::FloatRect r = zeilen.getLocalBounds();
-        textBreite = static_cast<int>(r.left + r.width + 1.0f);
-        textHoehe = std::max(static_cast<int>(r.top + r.height + 1.0f),
+        textBreite = PlattformGanz<int>(r.left + r.width + 1.0f);
+        textHoehe = std::max(PlattformGanz<int>(r.top + r.height + 1.0f),
                              static_cast<int>(Zeilen.size()) * zeilenHoehe);
     }
     CQFrageMasse m = FrageLayout(textBreite, textHoehe);

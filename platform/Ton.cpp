@@ -10,12 +10,13 @@
 #include <SFML/System/Err.hpp>
 
 #include "platform/Uhr.h"
+#include "platform/Wandlung.h"
 
 namespace {
 
 constexpr unsigned ProbenRate = 44100;   // samples a second
 constexpr double Lautstaerke = 9000.0;   // peak of 32767
-constexpr double RampeMs = 5.0;          // fade in and out against clicks
+constexpr unsigned RampeMs = 5;          // fade in and out against clicks
 constexpr double Pi = 3.14159265358979323846;
 // The range the Windows beep accepts; beyond it, it sounds nothing.
 constexpr int32_t MinFrequenz = 37;
@@ -25,14 +26,14 @@ constexpr int32_t MaxDauerMs = 10000;
 
 void ErzeugeSinus(std::vector<sf::Int16>& proben, double frequenz, int32_t dauerMs) {
     std::size_t anzahl = static_cast<std::size_t>(ProbenRate) * static_cast<std::size_t>(dauerMs) / 1000;
-    std::size_t rampe = static_cast<std::size_t>(ProbenRate * RampeMs / 1000.0);
+    const std::size_t rampe = ProbenRate * RampeMs / 1000;
     proben.assign(anzahl, 0);
     const double schritt = 2.0 * Pi * frequenz / ProbenRate;
     for (std::size_t i = 0; i < anzahl; ++i) {
         double huelle = 1.0;
         if (i < rampe) huelle = static_cast<double>(i) / rampe;
         if (anzahl - i < rampe) huelle = std::min(huelle, static_cast<double>(anzahl - i) / rampe);
-        proben[i] = static_cast<sf::Int16>(Lautstaerke * huelle * std::sin(schritt * static_cast<double>(i)));
+        proben[i] = PlattformGanz<sf::Int16>(Lautstaerke * huelle * std::sin(schritt * static_cast<double>(i)));
     }
 }
 

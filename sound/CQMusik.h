@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "sound/CQKrachVrw.h"
 
 class CQTamerixWelt;
@@ -69,7 +70,7 @@ double NotenHoehe(const CQString& name, const double& abstand);
 void NotenZerlegen(CQTxMusik* musik, const CQString& noten);
 
 // Game frames a note of duration d lasts: a whole note 75.
-inline uint32_t NotenDauer(int32_t d) { return static_cast<uint32_t>(75.0 / d); }
+inline uint32_t NotenDauer(int32_t d) { return ZuGanz<uint32_t>(75.0 / d); }
 
 // Queues each token of the melody as a play-note command, the first due at
 // the next game frame, each following after the one before has lasted. A

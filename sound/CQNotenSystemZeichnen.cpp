@@ -1,11 +1,13 @@
 #include "sound/CQNotenSystemZeichnen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
 #include "area/CQTamerixSpielFeld.h"
 #include "area/CQwKmmnds.h"
+#include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
@@ -19,6 +21,9 @@ constexpr int32_t kEbene = 10;
 constexpr int32_t kLayer = 101;
 constexpr int32_t kKennung = 127;
 constexpr uint8_t kLinienFarbe = 251;
+// More bars than any window shows side by side. A bar count from a damaged
+// save would otherwise draw a bar line for each of up to 2^31 bars a frame.
+constexpr int32_t kMaxTakte = 4096;
 
 // Horizontal advance of a duration in line distances, unmarked.
 double Vorschub(int32_t dauer) {
@@ -99,6 +104,7 @@ void ZeichneNotenSystem(CQTxMusik* musik, CQTamerixWelt* welt, const CQPunkt& pu
                         const CQString& melodie, int32_t wiederholung) {
     const std::string& text = melodie.GibText();
     if (!musik || takte <= 0 || text.empty()) return;
+    takte = std::min(takte, kMaxTakte);
     const double r = schrittweite;
     const double w = schlaege * 3.0 * r;
     // No bar to place a note in: the placement would never end.
@@ -108,8 +114,7 @@ void ZeichneNotenSystem(CQTxMusik* musik, CQTamerixWelt* welt, const CQPunkt& pu
     CQZeichnen* zeichnen = welt ? welt->GibZeichnen() : nullptr;
     double x0 = punkt.X();
     double y0 = punkt.Y();
-    if (static_cast<int32_t>(punkt.X()) == 0 && static_cast<int32_t>(punkt.Y()) == 0 &&
-        static_cast<int32_t>(punkt.Z()) > 0) {
+    if (ZuInt32(punkt.X()) == 0 && ZuInt32(punkt.Y()) == 0 && ZuInt32(punkt.Z()) > 0) {
         const CQSfmlWindow* fenster = welt ? welt->GibFenster() : nullptr;
         x0 = (fenster ? fenster->GibBreite() / 2.0 : 0.0) - breite / 2.0;
         y0 = punkt.Z();

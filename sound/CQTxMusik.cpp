@@ -4,6 +4,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQStdioFile.h"
+#include "base/Ganzzahl.h"
 #include "base/Konstanten.h"
 #include "game/CQTamerixWelt.h"
 #include "sound/CQKrachVrw.h"
@@ -75,7 +76,7 @@ void CQTxMusik::SpielAufnahme(CQTamerixWelt* welt) {
     welt->SetzPause(false);
     if (krach) krach->MusikWeiter();
     MusikWeiter();
-    Wiederholung = NotenZahl / 2 * 20 + 50;
+    Wiederholung = Plus32(Mal32(NotenZahl / 2, 20), 50);
     welt->lSpielFrames = 1;
     std::string ohneMarken = Aufnahme.GibText();
     ohneMarken.erase(std::remove(ohneMarken.begin(), ohneMarken.end(), '?'), ohneMarken.end());

@@ -53,7 +53,7 @@ CQMobile* Finde(const CQTamerixAreaObj& reg, uint32_t id) {
 
 // The integer part of the next random percentage, within the bounds.
 int32_t Prozent(CQTamerixAreaObj& reg, int32_t min, int32_t max) {
-    const auto p = static_cast<int32_t>(reg.NaechsterProzent());
+    const auto p = ZuInt32(reg.NaechsterProzent());
     return std::clamp(p, min, max);
 }
 

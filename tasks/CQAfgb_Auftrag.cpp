@@ -1,6 +1,7 @@
 #include "tasks/CQAfgb_Auftrag.h"
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "tasks/CQAfgb_Steuer.h"
@@ -57,7 +58,7 @@ void CQAfgb_TreibWerk::Ausfuhren(CQMobile* besitzer) {
     // The engine keeps no completion rule of its own: the rule "target at
     // most the order" holds, on the target in percent.
     if (!fertig && Schub != 0)
-        fertig = static_cast<uint32_t>(100.0 * werk->GibGasZiel()) <= static_cast<uint32_t>(Schub);
+        fertig = ZuGanz<uint32_t>(100.0 * werk->GibGasZiel()) <= static_cast<uint32_t>(Schub);
     if (!fertig) return;
     if (Schub != 0 && !werk->IstAn()) mbl->StarteTreibWerk(-1);
     SchrittFertig();

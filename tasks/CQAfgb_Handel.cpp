@@ -5,6 +5,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "base/Ganzzahl.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblWaffen.h"
 #include "craft/CQElemente.h"
@@ -134,7 +135,7 @@ void CQAfgb_WartenAufHandelMit::Schritt(CQMobile& besitzer) {
             Menge = code ? std::min(MaxMenge, bedarf) : MaxMenge;
             // A code the partner has no need for loads nothing.
             const double genommen = Menge > 0 && MaterialNr < kMunition ? silo->Auslagern(SiloPlatz(MaterialNr), Menge) : 0.0;
-            Menge = genommen >= 1.0 ? static_cast<int32_t>(genommen) : 0;
+            Menge = genommen >= 1.0 ? ZuInt32(genommen) : 0;
             if (Menge >= 1) {
                 WarenName = silo->MaterialName(SiloPlatz(MaterialNr));
                 AlteInfo1 = besitzer.GibInfo1();

@@ -156,7 +156,7 @@ void CQAfgb_RaketeAngriffAuf::Explodiere(CQAreaMbl& rakete, double m, CQMobile& 
         const CQMobile* starter = reg ? AfgbRaketenStarter(*reg, rakete.GibName()) : nullptr;
         if (!starter) starter = &rakete;
         const double wert = std::max(2.0, 7.0 * AfgbFuellung(rakete.GibKraftWerk())) + 1.0;
-        const int32_t n = static_cast<int32_t>(std::clamp(wert, 0.0, 80.0));
+        const int32_t n = ZuInt32(std::clamp(wert, 0.0, 80.0));
         xplo->ExplosionsTruemmer(starter, vorn, radius, n, kTruemmerLeben, kTruemmerArt, m, 1.5 * v, 0.0, 0.0, 0.0,
                                  0.0, 0, 0);
         xplo->ExplosionsTruemmer(&rakete, hinten, radius, n, kTruemmerLeben, kTruemmerArt, WinkelNorm(m + kPi),

@@ -151,7 +151,7 @@ int32_t Takt(double x, double x1, double y1, double x2, double y2) {
     if (!(wert == wert)) return 0;
     if (wert >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     if (wert <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(wert);
+    return ZuInt32(wert);
 }
 
 void GibInfosZurueck(CQAfgb& t, CQString& alt1, CQString& alt2, CQMobile& besitzer) {
@@ -298,7 +298,7 @@ void CQAfgb_WartenAufMachAktiv::Schritt(CQMobile& besitzer) {
 
     if (!mbl->IstVerbindungAktiv() && ProgSchritte == 0) {
         const double genommen = silo->Auslagern(kProgrammZeilen, kProgrammLast);
-        ProgSchritte = genommen >= 1.0 ? static_cast<int32_t>(genommen) : 0;
+        ProgSchritte = genommen >= 1.0 ? ZuInt32(genommen) : 0;
         if (ProgSchritte >= 1 && !BeginntMit(besitzer.GibInfo2(), "NP")) {
             AlteInfo1 = besitzer.GibInfo1();
             AlteInfo2 = besitzer.GibInfo2();

@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTamerixFeld.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
@@ -296,11 +297,11 @@ void CQAfgb_WartenAufMblZumBetanken::Schritt(CQMobile& besitzer) {
 
     if (quellFuellung > 0.05 && zielFuellung < 0.99) {
         if (zielFuellung < 0.5 && spieler && reg) {
-            int32_t t = static_cast<int32_t>(25.0 / c);
+            int32_t t = ZuInt32(25.0 / c);
             t = std::min(std::max(t, 25), 125);
             if (partner->IstSchrittPhase(static_cast<uint32_t>(t), 0)) {
-                if (CQAreaBoj* boj = reg->AddBoje(partner->GibPosition(), kFuellBoje, static_cast<int32_t>(t * 1.5))) {
-                    const int32_t prozent = static_cast<int32_t>(zielFuellung * 100.0 + 1.0);
+                if (CQAreaBoj* boj = reg->AddBoje(partner->GibPosition(), kFuellBoje, ZuInt32(t * 1.5))) {
+                    const int32_t prozent = ZuInt32(zielFuellung * 100.0 + 1.0);
                     const CQLevelFertig* fertig = area ? area->HolLevelFertig() : nullptr;
                     const int32_t zielWert =
                         fertig ? (kraftWerk ? fertig->GibZielKraftWerk() : fertig->GibZielTreibWerk()) : 0;

@@ -55,7 +55,7 @@ bool GebundeneKlasse(const CQString& t) {
 }
 
 // Burn lengths are whole frames; the real is clamped before the cut.
-int32_t Brenndauer(double n) { return static_cast<int32_t>(std::clamp(n, 0.0, 1000.0)); }
+int32_t Brenndauer(double n) { return ZuInt32(std::clamp(n, 0.0, 1000.0)); }
 
 CQZeichnen* Zeichnen(const CQMobile& m) {
     CQTamerixWelt* welt = m.HolWelt();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaBoj.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
@@ -98,7 +99,7 @@ void CQAfgbUnfall::Ausfuhren(CQMobile* besitzer) {
     // The aiming display's colour tells the accident as long as the report
     // shows: level 1 for a severity below 25 %, one more per quarter, 4 from
     // 75 % on.
-    t->MeldeUnfall(1 + std::min(3, static_cast<int32_t>(4.0 * Schwere)), kBlasenDauer);
+    t->MeldeUnfall(1 + std::min(3, ZuInt32(4.0 * Schwere)), kBlasenDauer);
 
     const CQUnfallBericht& b = GibBericht();
     CQTamerixWelt* welt = t->HolWelt();
@@ -116,8 +117,8 @@ void CQAfgbUnfall::Ausfuhren(CQMobile* besitzer) {
         double wert = 0.0;
         if (!GibBerichtWert(*t, wert)) wert = 0.0;
         CQString zustand;
-        zustand.Format(b.zustandsFormat, static_cast<int32_t>(100.0 * wert),
-                       static_cast<int32_t>(100.0 * t->GibZustand()));
+        zustand.Format(b.zustandsFormat, ZuInt32(100.0 * wert),
+                       ZuInt32(100.0 * t->GibZustand()));
         blase->SetzeZeile(zeile, zustand);
     }
     SchrittFertig();
@@ -265,7 +266,7 @@ int32_t AfgbWertNachModus(const CQMobile& besitzer, int32_t modus, int32_t festW
         CQTamerixWelt* welt = besitzer.HolWelt();
         CQZufall* zufall = welt ? welt->HolZufall() : nullptr;
         const double p = zufall ? zufall->Naechster() : 0.0;
-        return static_cast<int32_t>(p * 900.0 / 100.0 + 100.0);
+        return ZuInt32(p * 900.0 / 100.0 + 100.0);
     }
     return modus == 1002 ? festWert : modus;
 }

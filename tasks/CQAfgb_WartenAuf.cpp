@@ -7,6 +7,7 @@
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -110,7 +111,7 @@ int32_t FuellProzent(const CQAreaMblTank& tank) {
     if (!(kapazitaet > 0.0)) return 0;
     const double p = 100.0 * tank.GibInhalt() / kapazitaet;
     if (!(p > -2147483648.0 && p < 2147483648.0)) return 0;
-    return static_cast<int32_t>(p);
+    return ZuInt32(p);
 }
 
 bool Unter(int32_t wert, int32_t min) {

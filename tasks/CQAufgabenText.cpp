@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblKraftWerk.h"
 #include "craft/CQAreaMblTreibWerk.h"
@@ -55,7 +56,7 @@ const T* Als(const CQAfgb& t) {
 }
 
 // Radians as whole degrees, cut toward 0.
-int32_t Grad(double winkel) { return static_cast<int32_t>(winkel * 57.29577951308232); }
+int32_t Grad(double winkel) { return ZuInt32(winkel * 57.29577951308232); }
 
 // The display word of an accident kind.
 const char* UnfallWort(int32_t art) {
@@ -321,7 +322,7 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
                     std::snprintf(puffer, kPuffer, "(LeerLauf)");
                 else if (laeuft && werk)
                     std::snprintf(puffer, kPuffer, "(%d von %d [%%%%])", w->Schub,
-                                  static_cast<int32_t>(werk->GibGas() * 100.0));
+                                  ZuInt32(werk->GibGas() * 100.0));
                 else if (leer)
                     std::snprintf(puffer, kPuffer, "TreibWerk(LeerLauf)");
                 else
@@ -375,7 +376,7 @@ const char* KindText(const CQAfgb& t, bool laeuft, const CQMobile* besitzer, cha
                 if (laeuft && werk)
                     std::snprintf(puffer, kPuffer, "(%d von %d [%%%%])",
                                   werk->GibMaxProduktion() > 0.0
-                                      ? static_cast<int32_t>(werk->GibProduktion() * 1000.0 / werk->GibMaxProduktion())
+                                      ? ZuInt32(werk->GibProduktion() * 1000.0 / werk->GibMaxProduktion())
                                       : 0,
                                   k->Leistung);
                 else

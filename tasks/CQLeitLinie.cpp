@@ -64,12 +64,12 @@ bool CQLeitLinie::Zeichne(CQTamerixArea* area) {
     CQZeichnen* zeichnen = welt ? welt->GibZeichnen() : nullptr;
     if (Unsichtbar != 0 || !zeichnen) return true;
     bool pixel = zeichnen->PixelFlag();
-    zeichnen->Kreis(pixel, kEbene, kLayer, -1, ps, static_cast<int32_t>(rs * skala), Farbe1, Farbe2, 0);
-    zeichnen->Kreis(pixel, kEbene, kLayer, -1, pz, static_cast<int32_t>(rz * skala), Farbe1, Farbe2, 0);
+    zeichnen->Kreis(pixel, kEbene, kLayer, -1, ps, ZuInt32(rs * skala), Farbe1, Farbe2, 0);
+    zeichnen->Kreis(pixel, kEbene, kLayer, -1, pz, ZuInt32(rz * skala), Farbe1, Farbe2, 0);
     CQPkListe band;
     for (const CQPunkt* p : {&s1, &z1, &s2, &z1, &z2, &s2}) band.AddKopieEnde(*p);
     zeichnen->PLinie(kEbene, kLayer, -1, false, &band, nullptr, Farbe1, Farbe2, kLinienArt);
-    zeichnen->Kreis(pixel, kEbene, kLayer, -1, m, static_cast<int32_t>(l * skala), 237, 185, 0);
+    zeichnen->Kreis(pixel, kEbene, kLayer, -1, m, ZuInt32(l * skala), 237, 185, 0);
     CQPunkt beschriftung = m;
     VerschiebePolar(beschriftung, 0.0, f * skala);
     zeichnen->Text(pixel, kEbene, kLayer, -1, text, "LM", beschriftung, 9, 185, 3);

@@ -70,7 +70,7 @@ tamerix_stempel_aktuell() {
 # libx11-dev: the end-to-end test finds, closes and photographs the program's windows.
 # libxtst-dev: the input test presses keys and buttons on the virtual screen.
 # libcurl4-openssl-dev: the high-score client's HTTP posts.
-TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev libxtst-dev libcurl4-openssl-dev)
+TAMERIX_PAKETE=(cmake ninja-build g++ libgtest-dev locales libsfml-dev xvfb xauth fonts-liberation libgl1-mesa-dri libx11-dev libxtst-dev libcurl4-openssl-dev clang-tools)
 
 tamerix_pakete_installieren() {
     local fehlend=()

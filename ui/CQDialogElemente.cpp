@@ -5,6 +5,7 @@
 
 #include "base/CQArchivHilfen.h"
 #include "base/CQEdition.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -374,10 +375,11 @@ CQDialogLernen::CQDialogLernen(const CQString& frage, const CQString& muster, co
 }
 
 int32_t CQDialogLernen::Punkte(int32_t restZeit, int32_t gesamtZeit) {
-    if (restZeit > gesamtZeit - kBedenkZeit) return 100;
-    const int32_t teiler = gesamtZeit - kBedenkZeit;
+    // Both times come from a save.
+    const int32_t teiler = Minus32(gesamtZeit, kBedenkZeit);
+    if (restZeit > teiler) return 100;
     if (teiler == 0) return 10;
-    const int32_t s = static_cast<int32_t>(restZeit * 100.0 / teiler);
+    const int32_t s = ZuInt32(restZeit * 100.0 / teiler);
     return std::max(10, std::min(100, s));
 }
 
@@ -441,14 +443,14 @@ void CQDialogLernen::ZeichneRinge(const CQPunkt& ecke, double breite, double hoe
     CQZeichnen* z = Welt ? Welt->GibZeichnen() : nullptr;
     if (z) {
         const CQPunkt c(ecke.X() + breite / 2, ecke.Y() + hoehe / 2);
-        const int32_t w = static_cast<int32_t>(breite / 2);
+        const int32_t w = ZuInt32(breite / 2);
         const int32_t t = GesamtZeit;
         const int32_t r = RestZeit;
         const uint8_t farbe = r < t / 5 ? 169 : r < t / 4 ? 37 : r < t / 3 ? 45 : r < t / 2 ? 185 : 227;
         const bool pixel = z->PixelFlag();
-        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, t / 4 + w, 169, 3, 5);
-        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, t / 2 + w, 185, 3, 1);
-        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, r + w, farbe, 2, 127);
+        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, Plus32(t / 4, w), 169, 3, 5);
+        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, Plus32(t / 2, w), 185, 3, 1);
+        z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, Plus32(r, w), farbe, 2, 127);
         z->Kreis(pixel, kRingEbene, kRingLayer, 0, c, w, 217, 2, 127);
     }
     --RestZeit;

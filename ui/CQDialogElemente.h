@@ -12,6 +12,7 @@
 #include "base/CQObjekt.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 
 class CQBefehle;
 class CQTamerixWelt;
@@ -207,7 +208,7 @@ public:
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
     std::vector<CQString> GibTexte() const override { return {Text}; }
     std::vector<int32_t> GibZahlen() const override {
-        return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
+        return {ZuInt32(Breite), ZuInt32(Hoehe)};
     }
 
     CQString Text;
@@ -234,7 +235,7 @@ public:
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
     std::vector<CQString> GibTexte() const override { return {Text, Variable, Wert}; }
     std::vector<int32_t> GibZahlen() const override {
-        return {static_cast<int32_t>(Breite), static_cast<int32_t>(Hoehe)};
+        return {ZuInt32(Breite), ZuInt32(Hoehe)};
     }
 
     CQString Text;
@@ -257,7 +258,7 @@ public:
     }
 
     bool ZeigeImFenster(CQMapStringToString& variablen, const CQPunkt& zeile, double& fensterBreite) override;
-    std::vector<int32_t> GibZahlen() const override { return {static_cast<int32_t>(Breite)}; }
+    std::vector<int32_t> GibZahlen() const override { return {ZuInt32(Breite)}; }
 };
 
 // Asks for a text; for "SPIELERNAME" a name that another computer uses on

@@ -8,6 +8,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQPunkt.h"
+#include "base/Geometrie.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "ui/CQMausImSpiel.h"
@@ -36,7 +37,7 @@ SondenFarbe FarbeVon(double g, double c) {
 }
 
 int32_t Ganz(double x) {
-    return std::isfinite(x) && std::fabs(x) < 2e9 ? static_cast<int32_t>(x) : 0;
+    return std::isfinite(x) && std::fabs(x) < 2e9 ? ZuInt32(x) : 0;
 }
 
 CQString sSonde;

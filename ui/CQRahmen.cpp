@@ -1,5 +1,6 @@
 #include "ui/CQRahmen.h"
 
+#include "base/Ganzzahl.h"
 #include "draw/CQZeichnen.h"
 #include "game/CQTamerixWelt.h"
 #include "ui/CQBefehle.h"
@@ -83,14 +84,16 @@ bool CQRahmen::PruefeMaus(CQBefehle* befehle) {
 }
 
 void CQRahmen::Ziehe() {
-    const int32_t links = ObenLinks.IntX() + MausDx;
-    const int32_t oben = ObenLinks.IntY() + MausDy;
-    const int32_t rechts = UntenRechts.IntX() + MausDx;
-    const int32_t unten = UntenRechts.IntY() + MausDy;
-    const int32_t grenzeX = Grenze.IntX();
-    const int32_t grenzeY = Grenze.IntY();
-    int32_t kx = 0;
-    int32_t ky = 0;
+    // In 64 bits: the stored corners come from a save and may lie anywhere
+    // in the 32-bit range.
+    const int64_t links = int64_t{ObenLinks.IntX()} + MausDx;
+    const int64_t oben = int64_t{ObenLinks.IntY()} + MausDy;
+    const int64_t rechts = int64_t{UntenRechts.IntX()} + MausDx;
+    const int64_t unten = int64_t{UntenRechts.IntY()} + MausDy;
+    const int64_t grenzeX = Grenze.IntX();
+    const int64_t grenzeY = Grenze.IntY();
+    int64_t kx = 0;
+    int64_t ky = 0;
     if (!(links > KantenFang && oben > KantenFang && rechts < grenzeX - KantenFang &&
           unten < grenzeY - KantenFang)) {
         if (links <= KantenFang) kx = -links;
@@ -98,10 +101,10 @@ void CQRahmen::Ziehe() {
         if (oben <= KantenFang) ky = -oben;
         if (unten >= grenzeY - KantenFang) ky = grenzeY - unten;
     }
-    ObenLinks.SetzeInt(links + kx, oben + ky);
-    UntenRechts.SetzeInt(rechts + kx, unten + ky);
-    InnenObenLinks.VerschiebeInt(MausDx + kx, MausDy + ky);
-    InnenUntenRechts.VerschiebeInt(MausDx + kx, MausDy + ky);
+    ObenLinks.SetzeInt(Klemme32(links + kx), Klemme32(oben + ky));
+    UntenRechts.SetzeInt(Klemme32(rechts + kx), Klemme32(unten + ky));
+    InnenObenLinks.VerschiebeInt(Klemme32(MausDx + kx), Klemme32(MausDy + ky));
+    InnenUntenRechts.VerschiebeInt(Klemme32(MausDx + kx), Klemme32(MausDy + ky));
 }
 
 bool CQRahmen::PruefeInnen(CQBefehle* befehle) {

@@ -4,6 +4,7 @@
 
 #include "base/CQEdition.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "base/Konstanten.h"
 #include "draw/CQSfmlWindow.h"
 #include "game/CQTamerixWelt.h"
@@ -75,8 +76,8 @@ void CQTamerixStartMenu::SchrittGrund() {
 
     // Centred for the height it has when first shown.
     if (Position.IntX() < 0)
-        Position.SetzeInt(static_cast<int32_t>(std::lround(breite * 0.5 - Breite * 0.5)),
-                          static_cast<int32_t>(std::lround(hoehe * 0.5 - h * 0.5)));
+        Position.SetzeInt(RundeGanz<int32_t>(breite * 0.5 - Breite * 0.5),
+                          RundeGanz<int32_t>(hoehe * 0.5 - h * 0.5));
 
     int32_t fuellWert = 0;
     int32_t fuellArt = 0;

@@ -8,6 +8,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "area/CQTamerixSpielFeld.h"
 #include "bodies/CQAnimCo.h"
 #include "draw/CQSfmlWindow.h"
@@ -83,7 +84,7 @@ const char* EinAus(bool an) { return an ? "EIN" : "AUS"; }
 int32_t Ganz(double wert) {
     if (std::isnan(wert)) return 0;
     const double grenze = static_cast<double>(std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(std::max(-grenze, std::min(grenze, wert)));
+    return ZuInt32(std::max(-grenze, std::min(grenze, wert)));
 }
 
 uint8_t LastFarbe(int32_t stufe) {

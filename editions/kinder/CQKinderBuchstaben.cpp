@@ -118,7 +118,7 @@ struct Erzeuger {
         const int32_t groesse = ZufallsWertGanz(ring, groesseBereich, groesseBasis);
         if (planetTempo >= 0.0) tempo = std::min(planetTempo, std::max(2.0 * planetTempo, 2.0 * tempo));
         KinderZeileF(level, "%s.(%d, %s) = %s, %%%0.2f, <%d,  %%%d, %%%d, 0, 0, %%%0.2f", art, groesse, dichte, name.CStr(),
-                     tempo, winkel, static_cast<int32_t>(ort.X()), static_cast<int32_t>(ort.Y()), spin);
+                     tempo, winkel, ZuInt32(ort.X()), ZuInt32(ort.Y()), spin);
         punkte.push_back(ort);
     }
 
@@ -209,7 +209,7 @@ struct Erzeuger {
 };
 
 // The circle row's column, cut toward zero.
-int32_t Spalte(double x, int32_t breite) { return static_cast<int32_t>(x / breite * 100.0 - 50.0); }
+int32_t Spalte(double x, int32_t breite) { return ZuInt32(x / breite * 100.0 - 50.0); }
 
 // The operator's index in a sum without blanks; -1 without one.
 int32_t Operator(const CQString& summe) {
@@ -235,7 +235,7 @@ bool Tauglich(const CQString& eintrag, bool summe) {
 void Woerter(Erzeuger& e, const CQString& wort) {
     const int32_t n = wort.GetLength();
     if (CQSpieler* spieler = e.level.GibWelt() ? e.level.GibWelt()->HolSpieler() : nullptr)
-        spieler->AddBonus((static_cast<int32_t>(std::floor(HarmonischeSumme(n))) + n) * 1000);
+        spieler->AddBonus((ZuInt32(std::floor(HarmonischeSumme(n))) + n) * 1000);
     const int32_t breite = e.p.Breite;
     double x = breite / 2.0;
     double schritt = 0.0;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQZufall.h"
 
@@ -238,5 +239,5 @@ double ZufallsWertReal(CQZufall* ring, double bereich, double versatz) {
 int32_t ZufallsWertGanz(CQZufall* ring, double bereich, double versatz) {
     const double wert = std::floor(ZufallsWertReal(ring, bereich, versatz));
     // Kept inside 32 bits so the conversion is defined for any range.
-    return static_cast<int32_t>(std::clamp(wert, -2147483648.0, 2147483647.0));
+    return ZuInt32(std::clamp(wert, -2147483648.0, 2147483647.0));
 }

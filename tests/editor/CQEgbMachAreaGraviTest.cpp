@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     NachName);
 
 // Left from the last picture gives the first, right from the first the
-// last; from outside the list left gives 0 and right the last.
+// last; from outside the list (a damaged record, up to either end of the
+// 32-bit range) left gives 0 and right the last.
 struct BildFall {
     const char* name;
     int32_t index;
@@ -216,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MachGraviBild,
                                            BildFall{"ZuGrossLinks", 7, true, 0, "ASTEROID"},
                                            BildFall{"ZuGrossRechts", 7, false, 4, "BOJE"},
                                            BildFall{"NegativLinks", -3, true, 0, "ASTEROID"},
-                                           BildFall{"NegativRechts", -3, false, 4, "BOJE"}),
+                                           BildFall{"NegativRechts", -3, false, 4, "BOJE"},
+                                           BildFall{"HoechstLinks", INT32_MAX, true, 0, "ASTEROID"},
+                                           BildFall{"HoechstRechts", INT32_MAX, false, 4, "BOJE"},
+                                           BildFall{"TiefstLinks", INT32_MIN, true, 0, "ASTEROID"}),
                          NachName);
 
 TEST_F(MachGravi, GetippterTypHaeltNurBisZumBild) {

@@ -256,6 +256,33 @@ INSTANTIATE_TEST_SUITE_P(
                       GruppeFall{"Vier", 4, 31, {5, 5, 5}, 4650}),
     [](const ::testing::TestParamInfo<GruppeFall>& i) { return std::string(i.param.name); });
 
+// The bonus of a damaged save near either end of the 32-bit range: the sum
+// saturates and never goes below 0.
+struct BonusFall {
+    const char* name;
+    int32_t gespeichert;
+    int32_t punkte;
+    int32_t bonus;
+};
+class SpielerBonus : public ::testing::TestWithParam<BonusFall> {};
+
+TEST_P(SpielerBonus, SummeImBereich) {
+    const BonusFall& f = GetParam();
+    CQSpieler s;
+    s.lBonus = f.gespeichert;
+    s.AddBonus(f.punkte);
+    EXPECT_EQ(s.GibBonus(), f.bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpielerBonus,
+    ::testing::Values(BonusFall{"Hoechst", INT32_MAX, 1000, INT32_MAX},
+                      BonusFall{"HoechstPlusHoechst", INT32_MAX, INT32_MAX, INT32_MAX},
+                      BonusFall{"TiefstMinus", INT32_MIN, -1000, 0},
+                      BonusFall{"TiefstPlusHoechst", INT32_MIN, INT32_MAX, 0},
+                      BonusFall{"Gewoehnlich", 40, 7, 47}),
+    [](const ::testing::TestParamInfo<BonusFall>& i) { return std::string(i.param.name); });
+
 TEST_F(SpielerMitWelt, GruppeOhneWeltTutNichts) {
     CQSpieler s;
     s.aErgebnisse[25].lPunkte = 9;
@@ -358,6 +385,35 @@ TEST(Spieler, LernWerteAmEndeDesBereichs) {
     s.BewerteLernErgebnis(0, 100);
     for (const CQEigenschaft& e : s.aEigenschaften) EXPECT_EQ(e.lAnzahl, INT32_MAX) << e.strName.GibText();
 }
+
+// The geometric mean of two values of a damaged save: the root of 2^62
+// lies above the 32-bit range and saturates.
+struct LernGrenzFall {
+    const char* name;
+    int32_t alt;     // the stored value of the property and of "VERSAGEN"
+    int32_t punkte;
+    int32_t wert;    // the property's value afterwards
+};
+class SpielerLernGrenzen : public ::testing::TestWithParam<LernGrenzFall> {};
+
+TEST_P(SpielerLernGrenzen, MittelBleibtImBereich) {
+    const LernGrenzFall& f = GetParam();
+    CQSpieler s;
+    s.aEigenschaften[0].lWert = f.alt;
+    s.aEigenschaften[CQSpieler::EigenschaftVersagen].lWert = f.alt;
+    s.BewerteLernErgebnis(0, f.punkte);
+    EXPECT_EQ(s.GibLernErgebnis(0), f.wert);
+    EXPECT_EQ(s.GibLernErgebnis(CQSpieler::EigenschaftVersagen), f.wert);
+    EXPECT_LE(s.GibLernErgebnis(CQSpieler::EigenschaftGesamt), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpielerLernGrenzen,
+    ::testing::Values(LernGrenzFall{"BeideTiefst", INT32_MIN, INT32_MIN, INT32_MAX},
+                      LernGrenzFall{"TiefstUndNull", INT32_MIN, 0, 0},
+                      LernGrenzFall{"TiefstUndPositiv", INT32_MIN, 25, 0},
+                      LernGrenzFall{"VierUndNeun", 4, 9, 6}),
+    [](const ::testing::TestParamInfo<LernGrenzFall>& i) { return std::string(i.param.name); });
 
 TEST(Spieler, LernIndexAusserhalbAendertNichts) {
     for (int32_t index : {18, 100, -1}) {

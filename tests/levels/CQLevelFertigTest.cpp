@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,30 @@ TEST_F(LevelFertigFeld, LeereAreaZaehltNull) {
     EXPECT_EQ(Ergebnis("33"), 0);  // no target circles
     EXPECT_EQ(Ergebnis(""), 0);
 }
+
+// A count of a damaged record at either end of the 32-bit range: its
+// magnitude is the bound, its sign says success or failure.
+struct GrenzZahlFall {
+    const char* name;
+    int32_t anzahl;
+    int32_t ergebnis;
+};
+class LevelFertigGrenzZahl : public LevelFertigFeld,
+                             public ::testing::WithParamInterface<GrenzZahlFall> {};
+
+TEST_P(LevelFertigGrenzZahl, BetragIstDieGrenze) {
+    CQLevelFertig probe(area.get());
+    probe.AddBedingung(19, 0, GetParam().anzahl);
+    bool erfolg = false;
+    const bool endet = probe.TesteBedingungen(erfolg);
+    EXPECT_EQ(endet ? (erfolg ? 1 : -1) : 0, GetParam().ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LevelFertigGrenzZahl,
+                         ::testing::Values(GrenzZahlFall{"Tiefst", INT32_MIN, -1},
+                                           GrenzZahlFall{"Hoechst", INT32_MAX, 1},
+                                           GrenzZahlFall{"MinusEins", -1, -1}),
+                         [](const ::testing::TestParamInfo<GrenzZahlFall>& i) { return std::string(i.param.name); });
 
 struct SchalterFall {
     const char* name;

@@ -6,6 +6,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,69 @@ TEST_F(NotenSystem, MittigImFenster) {
     EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt1->Y(), 160.0);
     EXPECT_DOUBLE_EQ(linien[5].objekt->Punkt2->X(), 1520.0);
 }
+
+// A bar count of a damaged save draws no more bars than a window shows;
+// the staff lines span the bars drawn.
+TEST_F(NotenSystem, TakteEinesGespeichertenStandsBegrenzt) {
+    Zeichne("4A,", INT32_MAX, 4, 1.0);
+    const auto linien = Linien();
+    constexpr size_t kMaxTakte = 4096;
+    ASSERT_EQ(linien.size(), kMaxTakte + 1 + 5);
+    EXPECT_DOUBLE_EQ(linien[kMaxTakte].objekt->Punkt1->X(), 100.0 + 12.0 * kMaxTakte);
+    EXPECT_DOUBLE_EQ(linien.back().objekt->Punkt2->X(), 100.0 + 12.0 * kMaxTakte);
+}
+
+// The staff's point of a damaged save: far off, NaN or infinite. Only a
+// point whose x and y cut to 0 with a height cut above 0 centres the staff.
+struct FernPunktFall {
+    const char* name;
+    double x, y, z;
+    bool mittig;
+};
+class NotenSystemFernPunkt : public NotenSystem, public ::testing::WithParamInterface<FernPunktFall> {};
+TEST_P(NotenSystemFernPunkt, ZentriertNurBeiNullUndHoehe) {
+    const FernPunktFall& f = GetParam();
+    CQPunkt punkt;
+    punkt.Setze(f.x, f.y, f.z);
+    Zeichne("4A,", 1, 4, 20.0, 0, punkt);
+    const auto linien = Linien();
+    ASSERT_EQ(linien.size(), kSystemLinien);
+    // 800 wide, one bar of 240: centred, the staff starts at 280.
+    if (f.mittig) EXPECT_DOUBLE_EQ(linien[0].objekt->Punkt1->X(), 280.0);
+    else EXPECT_NE(linien[0].objekt->Punkt1->X(), 280.0);
+}
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Noten, NotenSystemFernPunkt,
+    ::testing::Values(FernPunktFall{"WeitRechts", 1e300, 0.0, 160.0, false},
+                      FernPunktFall{"WeitLinks", -1e300, 0.0, 160.0, false},
+                      FernPunktFall{"NaNMitHoehe", kNaN, kNaN, 160.0, true},
+                      FernPunktFall{"HoeheUnendlich", 0.5, -0.5, kUnendlich, true},
+                      FernPunktFall{"HoeheNaN", 0.0, 0.0, kNaN, false},
+                      FernPunktFall{"HoeheMinusUnendlich", 0.0, 0.0, -kUnendlich, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The repeat interval from the note count of a damaged save stays inside
+// 32 bits.
+struct WiederholFall {
+    const char* name;
+    int32_t notenZahl;
+    int32_t wiederholung;
+};
+class NotenSystemWiederholung : public NotenSystem, public ::testing::WithParamInterface<WiederholFall> {};
+TEST_P(NotenSystemWiederholung, AusDerNotenZahl) {
+    welt->lSpielModus = CQTamerixWelt::ModusNotenSpiel;
+    welt->SetzPause(true);
+    musik->NotenZahl = GetParam().notenZahl;
+    musik->SpielAufnahme(welt.get());
+    EXPECT_EQ(musik->Wiederholung, GetParam().wiederholung);
+}
+INSTANTIATE_TEST_SUITE_P(Noten, NotenSystemWiederholung,
+                         ::testing::Values(WiederholFall{"Gewoehnlich", 7, 110},
+                                           WiederholFall{"Hoechst", INT32_MAX, INT32_MAX},
+                                           WiederholFall{"Tiefst", INT32_MIN, INT32_MIN + 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // On the frames of the interval the marked notes are queued at their
 // heads, timed as the melody runs; the handed-on sign leads the text.

@@ -451,7 +451,12 @@ INSTANTIATE_TEST_SUITE_P(
     Zeiten, Punkte,
     ::testing::Values(DialogPunkteFall{"Schnell", 460, 500, 100}, DialogPunkteFall{"Mittel", 200, 500, 45},
                       DialogPunkteFall{"Langsam", 30, 500, 10}, DialogPunkteFall{"Abgelaufen", 0, 500, 10},
-                      DialogPunkteFall{"KurzeFrist", 0, 50, 100}, DialogPunkteFall{"TeilerNull", 0, 57, 10}),
+                      DialogPunkteFall{"KurzeFrist", 0, 50, 100}, DialogPunkteFall{"TeilerNull", 0, 57, 10},
+                      // Times of a damaged save at the ends of the 32-bit range.
+                      DialogPunkteFall{"GesamtTiefst", 0, INT32_MIN, 100},
+                      DialogPunkteFall{"BeideHoechst", INT32_MAX, INT32_MAX, 100},
+                      DialogPunkteFall{"RestTiefst", INT32_MIN, 500, 10},
+                      DialogPunkteFall{"RestHoechstGesamtTiefst", INT32_MAX, INT32_MIN, 100}),
     NachName());
 
 TEST_F(FrageTest, LernenRichtigGibtPunkteUndZeigtEigenschaften) {
@@ -509,6 +514,24 @@ TEST_F(DialogTest, LernenZeichnetVierRingeSolangeZeitBleibt) {
     Frame();
     EXPECT_EQ(ringe(), 0);
     EXPECT_EQ(l->RestZeit, 0);
+}
+
+// The longest time there is: the rings' radii stay inside 32 bits, the
+// time ring at the largest radius.
+TEST_F(DialogTest, LernenRingeBeiDerLaengstenZeit) {
+    auto* l = static_cast<CQDialogLernen*>(verw.NeuesLernen("F?", "SLNG{X}", "2147483647", "LERN", 3));
+    variablen.SetAt("DIALOG", "AKTIV");
+    Frame();
+    std::vector<int32_t> radien;
+    for (const CQZnEbene* e : welt->GibZeichnen()->GibEbenen())
+        if (e->Nr == 20)
+            for (const CQZnLayer* layer : e->Layers)
+                if (layer->Nr == 107)
+                    for (const CQZnObjekt* o : layer->Objekte) radien.push_back(o->Radius);
+    ASSERT_EQ(radien.size(), 4u);
+    EXPECT_EQ(radien[2], INT32_MAX);
+    EXPECT_GT(radien[1], radien[0]);
+    EXPECT_EQ(l->RestZeit, INT32_MAX - 1);
 }
 
 TEST_F(DialogTest, GezogenesFensterBehaeltSeinenPlatz) {

@@ -122,6 +122,36 @@ TEST_P(RahmenTabelle, HoverUndZiehen) {
 INSTANTIATE_TEST_SUITE_P(Rahmen, RahmenTabelle, ::testing::ValuesIn(kRahmenFaelle),
                          [](const auto& info) { return FallName(info.param.name); });
 
+// A dialog's stored position from a damaged save at either end of the
+// 32-bit range, dragged on: the sums with the drag stay inside 32 bits and
+// the frame is brought back to the window's edge (at the top of the range
+// its right corner was cut there, so it comes back to the right edge).
+struct FernRahmenFall {
+    const char* name;
+    int32_t x;
+    int32_t dx;
+    int32_t xNach;
+};
+class RahmenFern : public WidgetTest, public ::testing::WithParamInterface<FernRahmenFall> {};
+TEST_P(RahmenFern, ZiehenBleibtImBereich) {
+    const FernRahmenFall& f = GetParam();
+    CQPunkt position(f.x, 100);
+    bool gezogen = true;
+    befehle->SetzeBefehl(kZiehen);
+    Maus(500, 500, kZiehen, f.dx, 0);
+    CQRahmen r;
+    r.Init();
+    r.Layout(CQPunkt(800, 600), welt.get(), 9, true, position, 50, 30, befehle, false, 0, 0, gezogen);
+    EXPECT_TRUE(r.Gezogen);
+    EXPECT_EQ(r.ObenLinks.IntX(), f.xNach);
+    EXPECT_EQ(r.ObenLinks.IntY(), 100);
+}
+INSTANTIATE_TEST_SUITE_P(Rahmen, RahmenFern,
+                         ::testing::Values(FernRahmenFall{"Hoechst", INT32_MAX, 10, 800},
+                                           FernRahmenFall{"Tiefst", INT32_MIN, -10, 0},
+                                           FernRahmenFall{"MitteNachRechts", 100, 10, 110}),
+                         [](const auto& info) { return FallName(info.param.name); });
+
 using RahmenTest = WidgetTest;
 
 // The mouse itself turns a held button into a drag from the seventh poll.
