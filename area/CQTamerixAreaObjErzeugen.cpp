@@ -218,7 +218,7 @@ bool PasseSpurSchrittAn(CQMark& mark, double d, double v) {
     const double schritt = 1.0 - std::trunc(-kZweiPi * d / (static_cast<double>(mark.lWoherPunkte) * v));
     // Below an int32 value, so the conversion is safe.
     if (std::isfinite(schritt) && schritt < static_cast<double>(mark.lSpurSchritt))
-        mark.lSpurSchritt = static_cast<int32_t>(schritt);
+        mark.lSpurSchritt = ZuInt32(schritt);
     return true;
 }
 

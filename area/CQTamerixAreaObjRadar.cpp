@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
@@ -56,11 +55,7 @@ bool IstErfasst(const CQMobile* objekt, double r, double d) {
 int32_t Staerke(double d, double r) {
     if (!(r > 0.0)) return 0;
     const double s = LinearInterpolation(d, 0.0, 0.0, r, kStaerkeVoll);
-    constexpr double oben = static_cast<double>(std::numeric_limits<int32_t>::max());
-    constexpr double unten = static_cast<double>(std::numeric_limits<int32_t>::min());
-    if (s >= oben) return std::numeric_limits<int32_t>::max();
-    if (s <= unten) return std::numeric_limits<int32_t>::min();
-    return s == s ? static_cast<int32_t>(s) : 0;
+    return ZuInt32(s);
 }
 
 // A hostile object came into view: the warning sound, and with info texts

@@ -92,7 +92,7 @@ void CQTxGeoSpr::ZeichneGravRinge(const CQTamerixSpielFeld* feld) const {
         // Beyond int32 (or not finite) no ring is seen any more.
         if (!std::isfinite(pixel) || pixel >= static_cast<double>(std::numeric_limits<int32_t>::max()))
             break;
-        const int32_t q = static_cast<int32_t>(pixel);
+        const int32_t q = ZuInt32(pixel);
         if (q < 0 || ring.cFarbe == 0) break;
         if (ring.dGeschw <= c1 && (i == 0 || q > vorher + 2)) {
             z->Kreis(z->PixelFlag(), 200, 109, 0, bild, q, ring.cFarbe, 3, 4);
@@ -138,7 +138,7 @@ bool CQTxGeoSpr::ZeichneVerbindung(bool spieler, CQMobile* a, CQMobile* b, int32
         double u = auswahl == 0 ? LinearInterpolation(m, o, 40.0, 40.0 * o, 240.0)
                                 : LinearInterpolation(m, o, 160.0, 40.0 * o, 40.0);
         u = std::min(240.0, std::max(40.0, u));
-        uint8_t farbe = static_cast<uint8_t>(u);
+        uint8_t farbe = ZuGanz<uint8_t>(u);
         if (m < 4.0 * o) {
             marke.Setze(qa.x, qa.y);
             VerschiebePolar(marke, qa.Winkel(qb), (ra + m - rb) / 2.0);

@@ -29,7 +29,7 @@ CQPunkt Polar(const CQPkt& p, double winkel, double abstand) {
 
 int32_t CQTxGeoSys::EllipsenCode(int32_t konstruktionen) {
     // Real division: the code grows from 7 to 90 with the constructions.
-    return static_cast<int32_t>(konstruktionen / static_cast<double>(kKonstruktionen) * 83.0 + 7.0);
+    return ZuInt32(konstruktionen / static_cast<double>(kKonstruktionen) * 83.0 + 7.0);
 }
 
 void CQTxGeoSys::Zeichne() {
@@ -58,10 +58,10 @@ void CQTxGeoSys::Zeichne() {
         if (dAbstand < dMinimum) bereichFarbe = 222;
         else if (dAbstand > dMaximum) bereichFarbe = 237;
     }
-    const int32_t Rm = static_cast<int32_t>(s * dMittel);
-    const int32_t Rc = static_cast<int32_t>(s * dAbstand);
-    const int32_t Rn = static_cast<int32_t>(s * dMinimum);
-    const int32_t Rx = static_cast<int32_t>(s * dMaximum);
+    const int32_t Rm = ZuInt32(s * dMittel);
+    const int32_t Rc = ZuInt32(s * dAbstand);
+    const int32_t Rn = ZuInt32(s * dMinimum);
+    const int32_t Rx = ZuInt32(s * dMaximum);
     if (Rm <= kMindestPixel) return;
     const bool pix = z->PixelFlag();
     const bool jahr = marks->IstJahreszeiten();

@@ -271,7 +271,7 @@ void ZeichneVorschauBeschriftet(CQTxPkDepot* depot, bool spieler, const CQTameri
     const bool strecken = h > 6.0;
     const bool frameModus = h > 36.0 && beschriftet;
     const bool alle = h > 72.0;
-    const int32_t kreisRadius = std::max(6, static_cast<int32_t>(8.0 * s));
+    const int32_t kreisRadius = std::max(6, ZuInt32(8.0 * s));
     const int32_t eb = depot->lEbenenId, ly = depot->lLayerId;
     const uint32_t frame = feld->GibFrameZahl();
     CQPunkt vorher;

@@ -150,7 +150,7 @@ bool CQAnimCoKugExploFI::Schritt(CQTamerixAreaObj& reg) {
             k1 = d > 50.0 ? 10003 : 10008;
             k2 = d > 50.0 ? 10008 : 10003;
         }
-        const int32_t f = static_cast<int32_t>(d * 0.1);
+        const int32_t f = ZuInt32(d * 0.1);
         const int32_t g = f > 8 ? 2 : (f < 2 ? 3 : 1);
         const int32_t leben = ExploLeben(lLebensDauer, dTraegerGeschw, g, i, lRest, lAnzahl);
         const double p1 = f > 4 ? 0.2 : 0.3, q1 = f > 4 ? 0.8 : 0.7;
@@ -321,7 +321,7 @@ int32_t SchritteExplo(std::vector<T*>& liste, CQTamerixAreaObj& reg, int32_t lue
     Trimme(liste, luecke);
     if (luecke <= -2) return 0;
     // A pick at the end of the list steps nothing.
-    const auto i = static_cast<std::size_t>(reg.NaechsterProzent() * static_cast<double>(liste.size()) / 100.0);
+    const auto i = ZuGanz<std::size_t>(reg.NaechsterProzent() * static_cast<double>(liste.size()) / 100.0);
     if (i >= liste.size() || !IstFaellig(liste[i]->lStartFrame, frame)) return 0;
     BereiteExplo(*liste[i], lf);
     if (liste[i]->Schritt(reg)) {

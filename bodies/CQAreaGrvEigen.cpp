@@ -56,7 +56,7 @@ void BucheBonus(CQTamerixWelt* welt, int32_t punkte) {
 int32_t ZerstoerPunkte(const CQAreaGrv& k) {
     const double p = std::trunc(k.GibRadiusRel() / 2.0) + std::trunc(0.0005 * k.GibMasse()) + 50.0;
     // A huge mass would not fit the bonus.
-    return static_cast<int32_t>(std::min(std::max(p, 0.0), 1.0e9));
+    return ZuInt32(std::min(std::max(p, 0.0), 1.0e9));
 }
 
 // The points, "DoppelKlick" and, in the levels that have it and where the
@@ -177,12 +177,12 @@ void CQAreaGrvEigen::AktualisiereAnzeige() {
             modus = 2;
         } else if (e < 1.25) {
             modus = 1;
-            k->SetzePixelGroesse(static_cast<int32_t>(s));
+            k->SetzePixelGroesse(ZuInt32(s));
         } else {
             modus = 0;
         }
     } else if (t == 1) {
-        k->SetzePixelGroesse(static_cast<int32_t>(s));
+        k->SetzePixelGroesse(ZuInt32(s));
     }
     k->SetzeAnzeigeModus(modus);
     if (modus >= 2) return;
@@ -208,7 +208,8 @@ void CQAreaGrvEigen::SetzeFarben() {
         const CQFarbTab* tabellen = fenster ? fenster->FarbTab : nullptr;
         if (!tabellen) return;
         double sz = k->GibZustandAnzeige();
-        sz = sz < 0.0 ? 0.0 : (sz > 1.0 ? 1.0 : sz);
+        // NaN from a save counts as 0: the table index stays in range.
+        sz = sz > 0.0 ? (sz < 1.0 ? sz : 1.0) : 0.0;
         CQFarbTabSchale* tab = nullptr;
         switch (k->GibTypus()) {
             case CQMobGeo::TypAsteroid:
@@ -222,13 +223,13 @@ void CQAreaGrvEigen::SetzeFarben() {
         const int32_t n = tab->Anzahl;
         if (k->IstSchrott()) {
             // Greys grow lighter with the condition.
-            int32_t i = static_cast<int32_t>(sz * n);
+            int32_t i = ZuInt32(sz * n);
             if (i > kSchrottEintraege) i = kSchrottEintraege;
             if (i > n - 1) i = n - 1;
             farbe1 = farbe2 = tab->Eintraege[i].Index;
         } else {
             const int32_t h = n / 2;
-            const int32_t i = static_cast<int32_t>((1.0 - sz) * h);
+            const int32_t i = ZuInt32((1.0 - sz) * h);
             tab->Aktuell = i;
             farbe2 = tab->Eintraege[i < n - 1 ? i : n - 1].Index;
             farbe1 = tab->Eintraege[i + h < n - 1 ? i + h : n - 1].Index;

@@ -266,12 +266,12 @@ int32_t CQAreaGrv::ZufallsEckenZahl() {
     switch (lTypus) {
         case TypAsteroid:
             if (IstSchrott()) return 0;
-            if (NaechsterZufall() / 100.0 < 0.7) return 11 + static_cast<int32_t>(4.0 * NaechsterZufall() / 100.0);
-            return 15 + static_cast<int32_t>(8.0 * NaechsterZufall() / 100.0);
+            if (NaechsterZufall() / 100.0 < 0.7) return 11 + ZuInt32(4.0 * NaechsterZufall() / 100.0);
+            return 15 + ZuInt32(8.0 * NaechsterZufall() / 100.0);
         case TypPlanet:
         case TypGravitator:
         case TypMegaGravitator: return 0;
-        default: return 13 + static_cast<int32_t>(12.0 * NaechsterZufall() / 100.0);
+        default: return 13 + ZuInt32(12.0 * NaechsterZufall() / 100.0);
     }
 }
 
@@ -284,7 +284,7 @@ int32_t CQAreaGrv::ZufallsPeriode() {
         case TypMegaGravitator: basis = 75; break;
         default: break;
     }
-    return basis + static_cast<int32_t>(basis * NaechsterZufall() / 100.0);
+    return basis + ZuInt32(basis * NaechsterZufall() / 100.0);
 }
 
 double CQAreaGrv::ZufallsRadius() {

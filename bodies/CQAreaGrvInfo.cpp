@@ -146,7 +146,7 @@ void CQAreaGrv::InfoText(bool gezeigt, bool unterMaus, bool kurz, bool lang, boo
     const double s = 2.0 * dRadius * massstab + 30.0;
     int32_t seite = 60, halb = 30, drittel = 20;
     if (s > kKlammerMin && std::isfinite(s) && s < 2e9) {
-        seite = static_cast<int32_t>(s);
+        seite = ZuInt32(s);
         halb = seite / 2;
         drittel = seite / 3;
     }

@@ -52,7 +52,7 @@ bool CQAreaKug::Starte(int32_t art, const CQPunkt& position, double richtung, do
     delete pEigen;
     pEigen = nullptr;
     const int32_t typ =
-        art != 0 ? art : static_cast<int32_t>(std::floor(TypPartikel + kPartikelArten * NaechsterProzent() / 100.0));
+        art != 0 ? art : ZuInt32(std::floor(TypPartikel + kPartikelArten * NaechsterProzent() / 100.0));
     SetzTypus(typ);
     SetzePositionUndBild(position);
     SetzeRichtung(richtung);

@@ -4,6 +4,7 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaKug.h"
 #include "craft/CQElemente.h"
 #include "draw/CQFarbTab.h"
@@ -153,7 +154,7 @@ void CQAreaKugEigen::WendeTypTabelleAn() {
     double dichte = 0.0;
     if (elemente) {
         dichte = art->dichteArt == DichteArt::Element
-                     ? elemente->GibDichte(static_cast<int32_t>(art->dDichteWert))
+                     ? elemente->GibDichte(ZuInt32(art->dDichteWert))
                      : elemente->GibReferenzDichte() * art->dDichteWert;
     }
     k->SetzeDichte(dichte);

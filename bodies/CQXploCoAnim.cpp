@@ -212,7 +212,7 @@ void CQXploCo::TrefferMbl(const CQMobile* mobil, const CQMobile* kug, double ene
     // The second from the far side, later and weaker.
     if (!(lf > 0.75) || !(anim = AnimMitPlatz())) return;
     auto* zweites = new CQAnimCoKugTrfrMbl(*e);
-    zweites->lStartFrame = Frame(f0, 3 + static_cast<int64_t>(std::floor(2.0 + 3.0 * NeuesR() / 100.0)));
+    zweites->lStartFrame = Frame(f0, 3 + ZuInt64(std::floor(2.0 + 3.0 * NeuesR() / 100.0)));
     zweites->lSchritte = std::max(n.schritte / 2, 1);
     zweites->lAnzahl = std::max(n.funken / 2, 1);
     zweites->lLebensDauer = n.leben / 2;

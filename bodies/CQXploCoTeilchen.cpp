@@ -51,7 +51,7 @@ struct Umfeld {
     // x ... y with a new percentage.
     double Spanne(double x, double y) const { return x + (y - x) * r() / 100.0; }
     // 10003 ... 10005, 10006 only at 100 %.
-    int32_t ZufallsArt() const { return static_cast<int32_t>(std::floor(kExplosion + 3.0 * r() / 100.0)); }
+    int32_t ZufallsArt() const { return ZuInt32(std::floor(kExplosion + 3.0 * r() / 100.0)); }
 
     CQAreaKug* Kugel(const CQPunkt& p, double richtung, double geschw, int32_t leben, int32_t art,
                      uint32_t ursprung, double traegerRichtung, double traegerGeschw,
@@ -281,15 +281,17 @@ void CQXploCo::StossExplosion(const CQMobile* a, const CQMobile* b, int32_t rund
     if (!a || !b || !HolUmfeld(pArea, u)) return;
     const double phi = a->GibPosition().Winkel(b->GibPosition());
     const CQPunkt c0 = PolarVerschoben(a->GibPosition(), phi, a->GibRadiusRel());
-    const double rho = std::clamp(a->GibRadiusRel() + b->GibRadiusRel(), 1.5, 240.0);
+    // Held in [1.5, 240]; NaN from a save gives the lower end.
+    const double summe = a->GibRadiusRel() + b->GibRadiusRel();
+    const double rho = summe > 1.5 ? std::min(summe, 240.0) : 1.5;
     double vc = 0.0;
     double dc = 0.0;
     PolarAddition(a->GibGeschwindigkeit(), a->GibRichtung(), b->GibGeschwindigkeit(), b->GibRichtung(), &vc, &dc);
     if (u.schlupf <= -2) return;
     const int32_t n = u.last < 0.75 ? 1 : runden;
     if (n <= 0) return;
-    const int32_t q = static_cast<int32_t>(std::sqrt(rho) * kPi / 2.0);
-    const int32_t h = static_cast<int32_t>(0.5 * rho);
+    const int32_t q = ZuInt32(std::sqrt(rho) * kPi / 2.0);
+    const int32_t h = ZuInt32(0.5 * rho);
     const uint8_t schnell = runden >= 3 ? 1 : 0;
     CQPunkt c = c0;
     for (int32_t i = 0; i < n; ++i) {
@@ -344,14 +346,16 @@ void CQXploCo::Abstrom(const CQMobile* koerper) {
     const double vE = std::min(u.vMax, std::sqrt(std::max(2.0 * u.g * m / r, 0.0)));
     const double vO = std::min(u.vMax, std::sqrt(std::max(u.g * m / r, 0.0)));
     const double basis = (vE + 3.0 * vO) / 4.0;
-    // The shown condition lies in [0.01, 1]; held there so k stays finite.
-    const double k = 1.0 / std::sqrt(std::clamp(koerper->GibZustandAnzeige(), 0.01, 1.0));
+    // The shown condition lies in [0.01, 1]; held there so k stays finite,
+    // NaN from a save at the lower end.
+    const double zustand = koerper->GibZustandAnzeige();
+    const double k = 1.0 / std::sqrt(zustand > 0.01 ? std::min(zustand, 1.0) : 0.01);
     const double sHoch = std::min(u.vMax, basis * k);
     const double sTief = std::min(sHoch, basis * k / 4.0);
     const double sR = sTief * (1.0 + u.r() / 100.0);
-    const int32_t schritte = std::clamp(static_cast<int32_t>(k + 1.0), 1, 6);
-    const int32_t cn = std::clamp(ZuInt32(std::trunc((50.0 + 10.0 * sHoch * u.r() / 100.0) * u.last)) * schritte,
-                                  25, 625);
+    const int32_t schritte = std::clamp(ZuInt32(k + 1.0), 1, 6);
+    const int32_t grund = ZuInt32(std::trunc((50.0 + 10.0 * sHoch * u.r() / 100.0) * u.last));
+    const int32_t cn = std::clamp(Mal32(grund, schritte), 25, 625);
     const double versatz = (0.1 * sHoch + r) * (1.0 + 0.1 * u.r() / 100.0);
     const CQPunkt p = gN > 0.0 ? PolarVerschoben(koerper->GibPosition(), alpha, versatz) : koerper->GibPosition();
     const uint32_t id = koerper->GibId();

@@ -328,7 +328,7 @@ void CQAreaMbl::ZeichneZentrumKlammern(const CQPunkt& p, double s) {
     const double laenge = 2.0 * dRadius * s + 30.0;
     int32_t seite = 60, halb = 30, drittel = 20;
     if (laenge > 60.0 && std::isfinite(laenge) && laenge < 2e9) {
-        seite = static_cast<int32_t>(laenge);
+        seite = ZuInt32(laenge);
         halb = seite / 2;
         drittel = seite / 3;
     }

@@ -10,6 +10,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQEdition.h"
 #include "base/CQFeldStrom.h"
+#include "base/Geometrie.h"
 #include "craft/CQAbStrahlung.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
@@ -87,7 +88,7 @@ double Anteil(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 uint32_t PartikelTakt(double rest) {
     constexpr double kGrenze = static_cast<double>(std::numeric_limits<int32_t>::max()) - 25.0;
     if (!std::isfinite(rest)) return 0;
-    return static_cast<uint32_t>(std::clamp(std::trunc(rest), 0.0, kGrenze)) + 25u;
+    return ZuUInt32(std::clamp(std::trunc(rest), 0.0, kGrenze)) + 25u;
 }
 
 }  // namespace
@@ -160,8 +161,7 @@ void CQAreaMblKraftWerk::RichteEin(int32_t art) {
     w.dT3 = kT3 * w.dSchmelzTemperatur;
     // "KWrk12.0": the plant's name by kind, then its size.
     sWerkName.Format("%s%s%0.1f", name.CStr(), daten ? daten->endung : "", w.dWerkGroesse);
-    sSchwellenText.Format("T%d,%d,%d:", static_cast<int>(w.dT1), static_cast<int>(w.dT2),
-                          static_cast<int>(w.dT3));
+    sSchwellenText.Format("T%d,%d,%d:", ZuInt32(w.dT1), ZuInt32(w.dT2), ZuInt32(w.dT3));
 
     // Structure per plant cell: compartments, hull, copper wiring and the
     // structure element; the material terms scale with the edition.

@@ -9,6 +9,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQFeldStrom.h"
 #include "base/CQEdition.h"
+#include "base/Geometrie.h"
 #include "bodies/CQXploCo.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblHulle.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Cells wider than this lower the density class toward oxygen.
 constexpr double kKlassenRadius = 20.4;
 constexpr int32_t kSauerStoff = 8;
@@ -236,7 +236,7 @@ void CQAreaMblTank::Einrichten(int32_t treibStoff, int32_t dichteKlasse, double 
         const double k = std::sqrt(kKlassenRadius / w.dMaxZellRadius) *
                              static_cast<double>(w.lDichteKlasse - kSauerStoff) +
                          kSauerStoff;
-        w.lDichteKlasse = std::max(kSauerStoff, static_cast<int32_t>(k));
+        w.lDichteKlasse = std::max(kSauerStoff, ZuInt32(k));
     }
     w.cFarbeA = static_cast<uint8_t>(treibStoff + 40);
     w.cFarbeB = static_cast<uint8_t>(202 - treibStoff);
@@ -485,8 +485,8 @@ void CQAreaMblTank::Lecke() {
         const double r4 = zufall->Naechster();
         const double richtung = pMbl->GibRichtung() + (0.85 + 0.3 * r1 / 100.0) * kPi;
         const double geschw = (0.1 + 0.2 * r2 / 100.0) * pMbl->GibGeschwindigkeit();
-        const auto leben = static_cast<int32_t>(20.0 + 20.0 * r3 / 100.0);
-        const auto art = static_cast<int32_t>(std::floor(10000.0 + 4.0 * r4 / 100.0));
+        const auto leben = ZuInt32(20.0 + 20.0 * r3 / 100.0);
+        const auto art = ZuInt32(std::floor(10000.0 + 4.0 * r4 / 100.0));
         CQPunkt start = AbsolutePosition(*punkt);
         VerschiebePolar(start, richtung, 1.5 * werte.dMaxZellRadius);
         const CQMobile* traeger = pMbl->GibTraeger();

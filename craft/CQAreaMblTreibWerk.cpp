@@ -66,7 +66,7 @@ double Gerade(double x, double x0, double y0, double x1, double y1) {
 int32_t GanzZahl(double x) {
     if (!std::isfinite(x)) return 0;
     constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(std::clamp(std::trunc(x), -kMax, kMax));
+    return ZuInt32(std::clamp(std::trunc(x), -kMax, kMax));
 }
 
 const CQElemente* Tabelle(const CQAreaMbl* mbl) {
@@ -350,7 +350,7 @@ void CQAreaMblTreibWerk::Schritt() {
 
     CQZufall* zufall = Zufall(mbl);
     if (IstSputter()) {
-        const auto k = static_cast<uint32_t>(std::floor(12.0 + 12.0 * Prozent(zufall) / 100.0));
+        const auto k = ZuUInt32(std::floor(12.0 + 12.0 * Prozent(zufall) / 100.0));
         if (mbl->IstJederNteSchritt(k)) {
             CQPunkt p(mbl->GibPosition());
             VerschiebePolar(p, mbl->GibKurs() + kPi,
@@ -602,8 +602,8 @@ void CQAreaMblTreibWerk::Qualm() {
     const double abstand = (0.15 + 0.15 * zufall->Naechster() / 100.0) * mbl->GibRadius();
     if (IstAn()) geschw *= 2.0 * (0.35 + (0.35 / b) * zufall->Naechster() / 100.0);
     geschw *= w.dRauchFaktor;
-    const auto leben = static_cast<int32_t>(250.0 + (250.0 / b) * zufall->Naechster() / 100.0);
-    const auto art = static_cast<int32_t>(std::floor(10000.0 + 4.0 * zufall->Naechster() / 100.0));
+    const auto leben = ZuInt32(250.0 + (250.0 / b) * zufall->Naechster() / 100.0);
+    const auto art = ZuInt32(std::floor(10000.0 + 4.0 * zufall->Naechster() / 100.0));
     for (const CQPunkt* punkt : *einheiten.pPunkte) {
         if (!punkt) continue;
         CQPunkt p = PunktImFeld(*punkt, mbl->GibWinkel());
@@ -687,12 +687,12 @@ void CQAreaMblTreibWerk::ZeichneFlamme(int32_t ebene, int32_t layer, int32_t wer
         const double p = zufall->Naechster();
         if (p > 43.0) {
             const double r = zufall->Naechster();
-            const auto art = static_cast<int32_t>(std::floor(10000.0 + r * 4.0 / 100.0));
+            const auto art = ZuInt32(std::floor(10000.0 + r * 4.0 / 100.0));
             const double richtung = c + (zufall->Naechster() < 50.0 ? 0.0031415926535897933
                                                                     : -0.0031415926535897933);
             const double geschw =
                 (0.15 + 0.45 * r / 100.0) * w.dAusstossGeschw * m * w.dRauchFaktor * 0.87;
-            const auto leben = static_cast<int32_t>(38.0 + (1.0 - m) * 38.0 * r / 100.0);
+            const auto leben = ZuInt32(38.0 + (1.0 - m) * 38.0 * r / 100.0);
             if (p > 57.0)
                 obj->ErzeugeKugel(start, richtung, geschw, 10.0 * m, (leben / 2) / 7, art, urheber,
                                   mbl->GibRichtung(), 1.15 * mbl->GibGeschwindigkeit(), 0.0, 0.0);

@@ -292,7 +292,7 @@ void CQAreaMblWaffen::WaffenWerkZerstoert() {
         VerschiebePolar(ziel, pMobil->GibRichtung(), dWerkGroesse * 0.5);
         CQTamerixWelt* welt = pMobil->HolWelt();
         const double r = welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
-        const auto leben = static_cast<int32_t>(std::floor(r * 75.0 / 100.0 + 75.0));  // frames, 75 to 150
+        const auto leben = ZuInt32(std::floor(r * 75.0 / 100.0 + 75.0));  // frames, 75 to 150
         CQTamerixArea* area = pMobil->HolArea();
         CQTamerixAreaObj* reg = area ? area->HolAreaObj() : nullptr;
         CQAnimCo* anim = reg ? reg->HolAnimCo() : nullptr;
@@ -395,7 +395,7 @@ int32_t CQAreaMblWaffen::MunitionsKapazitaet() const {
 int32_t CQAreaMblWaffen::FreieMunitionsPlaetze(int32_t typ) const {
     int32_t n = 0;
     for (const CQWaffeKK* w : aWaffen)
-        if (w->lTyp == typ && w->dVorrat < w->dKapazitaet) n += static_cast<int32_t>(w->dKapazitaet - w->dVorrat);
+        if (w->lTyp == typ && w->dVorrat < w->dKapazitaet) n = Plus32(n, ZuInt32(w->dKapazitaet - w->dVorrat));
     return n;
 }
 
@@ -404,7 +404,7 @@ int32_t CQAreaMblWaffen::LadeMunition(int32_t typ, int32_t menge) {
     for (CQWaffeKK* w : aWaffen) {
         if (rest <= 0) break;
         if (w->lTyp != typ) continue;
-        const int32_t frei = static_cast<int32_t>(w->dKapazitaet - w->dVorrat);
+        const int32_t frei = ZuInt32(w->dKapazitaet - w->dVorrat);
         if (frei <= 0) continue;
         const int32_t x = std::min(frei, rest);
         w->dVorrat += x;

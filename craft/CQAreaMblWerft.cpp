@@ -77,7 +77,7 @@ bool TreibWerkLaeuft(const CQAreaMbl* mobil) {
     return mobil->GibTreibWerk() && mobil->GibTreibWerk()->IstAn();
 }
 
-int32_t Ganz(double wert) { return static_cast<int32_t>(wert); }
+int32_t Ganz(double wert) { return ZuInt32(wert); }
 }  // namespace
 
 // ------------------------------------------------------------ docking

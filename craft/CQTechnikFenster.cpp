@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "area/CQTamerixArea.h"
+#include "base/Geometrie.h"
 #include "craft/CQAreaMbl.h"
 #include "draw/CQSfmlWindow.h"
 #include "draw/CQZeichnen.h"
@@ -59,7 +60,7 @@ double Quote(double a, double b) {
 
 int32_t Prozent(double a, double b) {
     const double p = Quote(a, b) * 100.0;
-    return std::fabs(p) < 2e9 ? static_cast<int32_t>(p) : 0;
+    return std::fabs(p) < 2e9 ? ZuInt32(p) : 0;
 }
 
 void DiagrammTitel(CQString& titel, const CQString& name, int32_t art, const CQString& mblName,

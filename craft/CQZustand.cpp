@@ -23,10 +23,13 @@ constexpr int32_t kKennung = 127;
 constexpr uint8_t kStil = 127;
 // Smallest mark radius, field units.
 constexpr double kMinGroesse = 1.5;
+// Largest half mark count: a radius from a save would otherwise ask for
+// marks without bound (at most twice this many).
+constexpr int32_t kMaxHalbeAnzahl = 1 << 16;
 
 // trunc of the straight line through (x0, y0) and (x1, y1) at x.
 int32_t Gerade(double x0, double y0, double x1, double y1, double x) {
-    return static_cast<int32_t>(y0 + (y1 - y0) * (x - x0) / (x1 - x0));
+    return ZuInt32(y0 + (y1 - y0) * (x - x0) / (x1 - x0));
 }
 
 // Asteroids, planets and gravitators take their mark colours from the body
@@ -69,11 +72,11 @@ void CQZustand::Laden(CQBinIStream& is) {
 }
 
 CQZustand::Ziel CQZustand::BerechneZiel(double zustand, double groesse, bool fein) {
-    const int32_t d = std::max(7, static_cast<int32_t>(groesse / 2.0));
+    const int32_t d = std::clamp(ZuInt32(groesse / 2.0), 7, kMaxHalbeAnzahl);
     const int32_t h2 = std::max(3, d / 2);
     const int32_t h3 = std::max(2, d / 3);
     const int32_t h9 = std::max(1, d / 9);
-    const auto p = static_cast<int32_t>(100.0 * zustand);
+    const auto p = ZuInt32(100.0 * zustand);
 
     Ziel z;
     if (p < 20) {
@@ -110,7 +113,7 @@ void CQZustand::StelleAnfragen(double zustand, CQMobGeo* koerper) {
     auto* mobil = dynamic_cast<CQMobile*>(koerper);
     if (!mobil) return;
     // Period in frames; conditions below 0.04 give none.
-    const auto k = static_cast<int32_t>(25.0 * zustand);
+    const auto k = ZuInt32(25.0 * zustand);
     if (k <= 0 || mobil->GibSchrittZahl() % static_cast<uint32_t>(k) != 0) return;
     const int32_t typ = mobil->GibTypus();
     if (typ == CQMobGeo::TypAsteroid || typ == CQMobGeo::TypPlanet)
@@ -212,8 +215,10 @@ uint8_t CQZustand::Zeichne(CQMobGeo* koerper, CQTamerixArea* area, int32_t ebene
     uint8_t c2 = 0;
     if (HatKoerperTabelle(koerper)) {
         const int32_t n = tabelle->Anzahl;
-        const double x = std::clamp(0.5 - dZustand, 0.0, 1.0);
-        const auto i = static_cast<int32_t>((n / 2) * (100.0 - 100.0 * x) / 100.0);
+        // In [0, 1]; a NaN condition from a save gives 0, an index in range.
+        const double y = 0.5 - dZustand;
+        const double x = y > 0.0 ? std::min(y, 1.0) : 0.0;
+        const auto i = ZuInt32((n / 2) * (100.0 - 100.0 * x) / 100.0);
         c1 = tabelle->Eintraege[std::min(i, n - 1)].Index;
         c2 = tabelle->Eintraege[std::min(n / 2 + i, n - 1)].Index;
     } else {
@@ -221,14 +226,14 @@ uint8_t CQZustand::Zeichne(CQMobGeo* koerper, CQTamerixArea* area, int32_t ebene
         c2 = tabelle->FarbeBeiProzent(zufall->Naechster(), false);
     }
 
-    const auto schwelle = static_cast<int32_t>(25.0 * q);
+    const auto schwelle = ZuInt32(25.0 * q);
     const bool mitPixeln = zeichnen->PixelFlag();
     for (const CQPunkt* quelle : *pSchaeden->pListe) {
         if (!quelle) continue;
         CQPunkt marke(*quelle);
         DrehePunkt(marke, winkel, massstab, position.X(), position.Y());
         const double w = std::trunc(marke.dRadius * massstab);
-        const auto form = static_cast<int32_t>(marke.dGeschwindigkeit);
+        const auto form = ZuInt32(marke.dGeschwindigkeit);
         const int32_t g = zufall->NaechsterGanz();
         const uint8_t farbe = (ruhig || g >= 25 || g >= schwelle) ? c1 : c2;
         if (nurPixel || (!ruhig && zufall->NaechsterGanz() >= 97))

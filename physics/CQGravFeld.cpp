@@ -217,7 +217,7 @@ void CQGravDrk::ZeichneLinien(const CQTamerixArea& area, CQZeichnen& zeichnen) c
         uint8_t farbe = 0;
         if (verlauf) {
             const double k = q > 0.0 ? 33.0 * std::sqrt(q) : 0.0;
-            const int32_t eintrag = k < 33.0 ? static_cast<int32_t>(k) : 33;
+            const int32_t eintrag = k < 33.0 ? ZuInt32(k) : 33;
             farbe = std::max<uint8_t>(verlauf->Eintraege[eintrag].Index, 21);
         } else {
             farbe = LinienFarbe(q);

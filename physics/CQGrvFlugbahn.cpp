@@ -93,8 +93,8 @@ bool CQFlgbahn::Berechne(const CQTamerixAreaObj* reg) {
     // A time value below 1 would leave the step undefined; one from a
     // damaged save or a script far above the keys' 500 would step the path
     // without end.
-    const double n = std::clamp<int32_t>(k->GibMark()->lZeitWert, 1, kMaxZeitWert);
-    const auto schritte = static_cast<int32_t>(n);
+    const int32_t schritte = std::clamp<int32_t>(k->GibMark()->lZeitWert, 1, kMaxZeitWert);
+    const double n = schritte;
     const double vmax = area ? area->GibMaxVg() : 0.0;
     const double gk = physik ? physik->dG : 0.0;
     double theta = k->GibRichtung();

@@ -173,7 +173,7 @@ bool CQMobGeo::ZeichneHuellKreise(uint8_t farbe2) {
     if (liste != nullptr && liste->pListe != nullptr) {
         for (const CQPunkt* p : *liste->pListe) {
             farbe = HuellFarbe(p->lNr, farbe);
-            const int32_t radius = std::max(static_cast<int32_t>(p->dRadius), kMinHuellRadius);
+            const int32_t radius = std::max(ZuInt32(p->dRadius), kMinHuellRadius);
             gezeichnet |= zeichnen->Kreis(zeichnen->PixelFlag(), kHuellEbene, kHuellLayer,
                                           static_cast<int32_t>(lId), *p, radius, farbe,
                                           farbe2 == 2 ? farbe : kKeineFarbe, kTransparenz);

@@ -7,6 +7,7 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "base/CQEdition.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
 #include "base/Rechnen.h"
 #include "bodies/CQAreaGrv.h"
@@ -540,7 +541,7 @@ void CQMobGravImp::KugelKontakt(CQMobile* kugel, const KontaktDaten& k) {
         const double d = Hypot(kugel->GibPosition().X() - eigner->GibPosition().X(),
                                     kugel->GibPosition().Y() - eigner->GibPosition().Y());
         if (grv && teil && teil->GibLebensdauer() < 0 && d >= 0.6 * k.dW1) {
-            teil->SetzeLebensdauer(600 + static_cast<int32_t>(std::floor(19200.0 * Prozent(eigner) / 100.0)));
+            teil->SetzeLebensdauer(Plus32(600, ZuInt32(std::floor(19200.0 * Prozent(eigner) / 100.0))));
             teil->SetzeKugelAlter(0);
             kugel->SetzeZaehlerFrame(0);
         } else {
@@ -608,7 +609,7 @@ bool GeneratorFormt(CQAreaGrv* grv, CQAreaMbl* gen) {
     const double p = std::floor(area->HolElemente()->GibReferenzDichte() / 2.0);
     const double materie = grv->GibGesammelteMaterie();
     if (materie < p) {
-        const auto periode = static_cast<uint32_t>(std::floor(25.0 + 25.0 * Prozent(grv) / 100.0));
+        const auto periode = ZuUInt32(std::floor(25.0 + 25.0 * Prozent(grv) / 100.0));
         if (periode == 0 || gen->GibAlter() % periode == 0) grv->SetzeFragmentAnfrage(true);
     }
     if (grv->GibTypus() != CQMobGeo::TypPlanet) return false;

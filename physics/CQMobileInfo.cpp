@@ -243,7 +243,7 @@ CQPunkt CQMobile::InfoBlock(bool erweitert, bool links, bool unten, bool zeigen,
     const char* erste = ruht ? sNamenZeile.GibText().c_str() : zweite.GibText().c_str();
     if (mitWeg)
         sBlock.Format("%s<Vg(\f(%d)%s\f(0))><Weg(%d)>", erste, kVgFarbe, vg.GibText().c_str(),
-                      std::isfinite(dWegSumme) ? static_cast<int32_t>(std::clamp(dWegSumme, -2e9, 2e9)) : 0);
+                      std::isfinite(dWegSumme) ? ZuInt32(std::clamp(dWegSumme, -2e9, 2e9)) : 0);
     else if (ruht && !relativ)
         sBlock.Format("%s\n\f(%d)%s\f(0)", erste, kVgFarbe, vg.GibText().c_str());
     else

@@ -330,8 +330,8 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
     uint8_t t1 = 1;
     uint8_t t2 = 2;
     if (blitzen) {
-        t1 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
-        t2 = static_cast<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
+        t1 = ZuGanz<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
+        t2 = ZuGanz<uint8_t>(1.0 + 4.0 * Zufall(welt) / 100.0);
     }
     kreis(kRingEbene, Minus32(aussen, 1), generator ? 8 : 249, kKeineFuellung, kLayerStil);
     kreis(kRingEbene, aussen, 169, kKeineFuellung, t1);
@@ -345,8 +345,8 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
     const int32_t stufen = z > 1.0 ? 7 : z > 0.5 ? 5 : z > 0.25 ? 4 : 3;
     const double r2 = Zufall(welt);
     const double r1 = Zufall(welt);
-    int32_t k = static_cast<int32_t>(std::floor(2.0 * r1 / 100.0 - 1.0)) +
-                static_cast<int32_t>(std::floor(r2 * stufen / 100.0 + stufen));
+    int32_t k = Plus32(ZuInt32(std::floor(2.0 * r1 / 100.0 - 1.0)),
+                       ZuInt32(std::floor(r2 * stufen / 100.0 + stufen)));
     // Several megagravs flash at once: they share the segments.
     const CQTamerixAreaObj* registry = pArea->HolAreaObj();
     const int32_t megas = registry ? registry->GibMegaZahl() : 0;
@@ -364,7 +364,7 @@ void CQMobile::ZeichneGravRing(const uint8_t* blitz) {
         while (p * k > kBlitzBudgetMax && p > 2) --p;
         leben = 150;
     }
-    const uint8_t farbe = static_cast<uint8_t>(std::floor(Zufall(welt) * 45.0 / 100.0 + 177.0));
+    const uint8_t farbe = ZuGanz<uint8_t>(std::floor(Zufall(welt) * 45.0 / 100.0 + 177.0));
     // In doubles: the flash count comes from the save and may be any int32.
     const double schritt = (lZeit1 > 0 ? static_cast<double>(lZeit1) * aussen : aussen) / static_cast<double>(k);
     CQXploCo* xplo = lZeit1 > 0 ? pArea->HolXploCo() : nullptr;

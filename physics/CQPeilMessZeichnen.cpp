@@ -7,8 +7,9 @@
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQUbsFenster.h"
-#include "bodies/CQAreaGrv.h"
+#include "base/Ganzzahl.h"
 #include "base/Geometrie.h"
+#include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "craft/CQAreaMblTreibWerk.h"
 #include "draw/CQSfmlWindow.h"
@@ -101,7 +102,7 @@ void CQPeilMess::Zeichne(CQTamerixAreaObj* objekte, CQMobile* o1, CQMobile* o2, 
         Linie(z, o2->GibBildPunkt(), area->FeldZuBildKopie(ptReise2), 1, stil);
 
     if (o1->GibArt() == CQMobGeo::ArtMbl)
-        Kreis(z, e, ZuInt32(o1->GibRadius() * s) + 2 * gruppe, c, kStandard);
+        Kreis(z, e, Plus32(ZuInt32(o1->GibRadius() * s), Mal32(2, gruppe)), c, kStandard);
     if (dAnflugRadius > 0.0 && dDistanz > dAnflugRadius)
         Kreis(z, Polar(d, dPeilung + kPi, s * dAnflugRadius), 5, c, kStandard);
     if (lStriche > 1 && 50.0 * s > 16.0) {

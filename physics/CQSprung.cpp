@@ -25,9 +25,7 @@ constexpr int32_t kKennung = 127;
 
 // Truncated toward zero, saturated at the range; 0 when not finite.
 uint32_t ZuUint32(double wert) {
-    if (!std::isfinite(wert) || wert <= 0.0) return 0;
-    if (wert >= 4294967295.0) return std::numeric_limits<uint32_t>::max();
-    return static_cast<uint32_t>(wert);
+    return std::isfinite(wert) ? ZuUInt32(wert) : 0;
 }
 
 int32_t ZeitZuInt32(uint32_t wert) {

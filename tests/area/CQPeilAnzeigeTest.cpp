@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,30 @@ TEST_F(PeilAnzeige, GruppeDreiMachtDenRingBreiter) {
     p->GibMessungen()[0]->ZeigeFenster(reg, fenster, 3, 3, false);
     EXPECT_EQ(RingRadius(), einzeln + 4);
 }
+
+// The ring widened for the group holds at the largest radius when the
+// craft's radius or the group number is beyond the pixel range.
+struct RingFall {
+    const char* name;
+    double radius;  // of the craft, field units; 0: as built
+    int32_t gruppe;
+};
+class PeilRing : public PeilAnzeige, public ::testing::WithParamInterface<RingFall> {};
+
+TEST_P(PeilRing, GesaettigtAmRand) {
+    CQPeilMessung* p = Messe({planet}, false);
+    if (GetParam().radius > 0.0) ich->SetzeRadius(GetParam().radius);
+    CQPunkt fenster(-1.0, -1.0);
+    z->RuckSetzen();
+    p->GibMessungen()[0]->ZeigeFenster(reg, fenster, 3, GetParam().gruppe, false);
+    EXPECT_EQ(RingRadius(), INT32_MAX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grenzen, PeilRing,
+                         ::testing::Values(RingFall{"RiesigerRadius", 1e300, 3},
+                                           RingFall{"RadiusAmRand", 2147483647.5, 1},
+                                           RingFall{"GroessteGruppe", 0.0, INT32_MAX}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(PeilAnzeige, DirektAnflugDickeLinieUndStriche) {
     ich->SetzeGeschwindigkeitPolar(2.0, 0.0, 0.0, 0.0);

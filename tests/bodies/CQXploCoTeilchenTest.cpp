@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,13 @@ namespace {
 
 constexpr double kMitte = 5000.0;
 
+// A body whose shown condition is set as a save may hold it.
+class AnzeigeMobil : public CQMobile {
+public:
+    using CQMobile::CQMobile;
+    void SetzeAnzeige(double z) { dZustandAnzeige = z; }
+};
+
 // A windowless world and its area with time to spare (load factor 1), the
 // registry's percentages all 50 unless a test says otherwise: no extra
 // particle (below 14), no doubled lifetime (above 95), counts exact.
@@ -43,8 +51,8 @@ protected:
     void Last(int32_t schlupf) { area->MessLast(schlupf, 40.0, 0u); }
     void Prozente(double r) { reg->SetzTestProzente(std::vector<double>(20000, r)); }
     // A body of its own at the point, not in the registry.
-    CQMobile* Objekt(int32_t art, int32_t typ, double x, double y, double r, double masse = 1e3) {
-        auto* m = new CQMobile(area.get(), art, typ, false);
+    AnzeigeMobil* Objekt(int32_t art, int32_t typ, double x, double y, double r, double masse = 1e3) {
+        auto* m = new AnzeigeMobil(area.get(), art, typ, false);
         m->SetzeRadius(r);
         m->SetzeMassen(masse, masse);
         m->SetzePosition(CQPunkt(x, y));
@@ -55,7 +63,7 @@ protected:
 
     CQTamerixAreaObj* reg = nullptr;
     CQXploCo* xplo = nullptr;
-    std::vector<std::unique_ptr<CQMobile>> eigene;
+    std::vector<std::unique_ptr<AnzeigeMobil>> eigene;
 };
 
 // Counts of rings and fans, arguments of any size included.
@@ -184,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, StossExplosionFall,
                                            StossFall{"Rho25_9Knapp", 25.9, 5, false},
                                            StossFall{"Rho26Knapp", 26.0, 5, true},
                                            StossFall{"Spaet2", 100.0, -2, false},
-                                           StossFall{"Spaet1", 100.0, -1, true}),
+                                           StossFall{"Spaet1", 100.0, -1, true},
+                                           // a NaN size from a save counts as the least
+                                           StossFall{"RhoNaN", std::numeric_limits<double>::quiet_NaN(), 10, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The largest round count ends at once: the count only falls.
@@ -258,8 +268,9 @@ class AbstromZahl : public Effekte, public ::testing::WithParamInterface<Abstrom
 
 TEST_P(AbstromZahl, RingSchritteUndStrom) {
     const AbstromFall& f = GetParam();
-    CQMobile* k = Objekt(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, kMitte, kMitte, 10.0, 1e4);
+    AnzeigeMobil* k = Objekt(CQMobGeo::ArtGrv, CQMobGeo::TypPlanet, kMitte, kMitte, 10.0, 1e4);
     k->SetzeZustand(-f.zustand);
+    k->SetzeAnzeige(f.zustand);
     if (f.zentrum) {
         auto* g = new CQAreaGrv(area.get(), CQString("GRAVITATOR.SONNE"), 50.0, 1.0);
         g->SetzePosition(CQPunkt(kMitte + f.abstand, kMitte));
@@ -273,6 +284,9 @@ TEST_P(AbstromZahl, RingSchritteUndStrom) {
 INSTANTIATE_TEST_SUITE_P(Faelle, AbstromZahl,
                          ::testing::Values(AbstromFall{"Heil", 1.0, false, 0.0, 8},
                                            AbstromFall{"Zerfallen", 0.04, false, 0.0, 24},
+                                           // NaN from a save: held at the lowest condition
+                                           AbstromFall{"ZustandNaN", std::numeric_limits<double>::quiet_NaN(),
+                                                       false, 0.0, 24},
                                            AbstromFall{"MitSonne", 1.0, true, 2000.0, 12},
                                            AbstromFall{"SonneAufDemKoerper", 1.0, true, 0.0, 8}),
                          [](const auto& i) { return std::string(i.param.name); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stufen, ZustandAnzahl,
     ::testing::Values(AnzahlFall{0.1, 10, 14}, AnzahlFall{0.1, 40, 40}, AnzahlFall{0.3, 40, 15},
                       AnzahlFall{0.5, 40, 9}, AnzahlFall{0.85, 40, 4}, AnzahlFall{0.97, 10, 1},
-                      AnzahlFall{0.98, 10, 0}, AnzahlFall{0.99, 10, 0}, AnzahlFall{1.0, 40, 0}),
+                      AnzahlFall{0.98, 10, 0}, AnzahlFall{0.99, 10, 0}, AnzahlFall{1.0, 40, 0},
+                      // a size from a save: NaN gives the least, a huge one the most, 2 x 2^16
+                      AnzahlFall{0.1, std::numeric_limits<double>::quiet_NaN(), 14},
+                      AnzahlFall{0.1, 1e300, 131072}),
     [](const auto& i) { return FallName("Zustand", i.param.zustand, "Groesse", i.param.groesse); });
 
 struct FormFall {
@@ -372,6 +376,22 @@ TEST_F(ZustandZeichnen, NurPixelZeichnetDiePixelFormen) {
         EXPECT_EQ(o->SymbolArt, 9);  // condition 0.3, not fine
     }
 }
+
+// A NaN condition from a save takes the body table's colour of a condition
+// of a half or more, an entry in range.
+class ZustandNaN : public ZustandZeichnen, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ZustandNaN, FaerbtWieHalbHeil) {
+    CQMobile grv(area.get(), CQMobGeo::ArtGrv, GetParam(), false);
+    zustand.SetzeZustand(0.6);
+    const uint8_t halb = zustand.Zeichne(&grv, area.get(), 20, CQPunkt(500.0, 400.0), 0.0, 1.0, false, 0);
+    EXPECT_NE(halb, 0);
+    zustand.SetzeZustand(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(zustand.Zeichne(&grv, area.get(), 20, CQPunkt(500.0, 400.0), 0.0, 1.0, false, 0), halb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Koerper, ZustandNaN, ::testing::Values(CQMobGeo::TypAsteroid, CQMobGeo::TypPlanet),
+                         [](const auto& i) { return FallName("Typus", i.param); });
 
 TEST_F(ZustandZeichnen, HeilZeichnetNichts) {
     zustand.Aktualisiere(welt->HolZufall(), 1.0, 40.0, false, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -770,6 +771,39 @@ TEST_F(MobGeo, HuellKreiseNachNummerGefaerbt) {
     EXPECT_EQ(radien[8], 4);  // the marker
     EXPECT_EQ(fuellung[0], 3);
 }
+
+// A hull circle's drawn radius: the zoomed radius cut to whole pixels, at
+// least 4; beyond the pixel range the largest, NaN the least.
+struct HuellRadiusFall {
+    const char* name;
+    double radius;  // field units, at zoom 0.5
+    int32_t erwartet;
+};
+class MobGeoHuellRadius : public MobGeo, public ::testing::WithParamInterface<HuellRadiusFall> {};
+
+TEST_P(MobGeoHuellRadius, GanzeBildpunkteGesaettigt) {
+    auto k = Neu();
+    k->SetzeAnzeigeModus(4);
+    k->SetzeHuellKreise(Liste("H", {{0, 0, GetParam().radius, 0}}), false);
+    k->AddPkListe(Liste("Kreis", {{0, 0, 1}}));
+    k->Aktualisiere(&aus, &an);
+    Leere();
+    EXPECT_TRUE(k->Zeichne());
+    std::vector<int32_t> radien;
+    for (const CQZnObjekt* o : Auftraege())
+        if (o->Art == CQZnObjekt::ArtKreis) radien.push_back(o->Radius);
+    ASSERT_FALSE(radien.empty());
+    EXPECT_EQ(radien.front(), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radien, MobGeoHuellRadius,
+    ::testing::Values(HuellRadiusFall{"Klein", 2.7, 4}, HuellRadiusFall{"Mittel", 30.9, 15},
+                      HuellRadiusFall{"Riesig", 1e300, INT32_MAX},
+                      HuellRadiusFall{"UeberDemBereich", 4.4e9, INT32_MAX},
+                      HuellRadiusFall{"NegativRiesig", -1e300, 4},
+                      HuellRadiusFall{"NaN", std::numeric_limits<double>::quiet_NaN(), 4}),
+    [](const auto& i) { return FallName(i.param.name); });
 
 TEST_F(MobGeo, HuellKreiseNurWennVerlangt) {
     auto k = Neu();
