@@ -25,7 +25,7 @@ constexpr uint8_t kStil = 127;
 constexpr double kMinGroesse = 1.5;
 // Largest half mark count: a radius from a save would otherwise ask for
 // marks without bound (at most twice this many).
-constexpr int32_t kMaxHalbeAnzahl = 1 << 16;
+constexpr int32_t kMaxHalbeAnzahl = 1 << 12;
 
 // trunc of the straight line through (x0, y0) and (x1, y1) at x.
 int32_t Gerade(double x0, double y0, double x1, double y1, double x) {

@@ -69,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnzahlFall{0.1, 10, 14}, AnzahlFall{0.1, 40, 40}, AnzahlFall{0.3, 40, 15},
                       AnzahlFall{0.5, 40, 9}, AnzahlFall{0.85, 40, 4}, AnzahlFall{0.97, 10, 1},
                       AnzahlFall{0.98, 10, 0}, AnzahlFall{0.99, 10, 0}, AnzahlFall{1.0, 40, 0},
-                      // a size from a save: NaN gives the least, a huge one the most, 2 x 2^16
+                      // a size from a save: NaN gives the least, a huge one the most, 2 x 2^12
                       AnzahlFall{0.1, std::numeric_limits<double>::quiet_NaN(), 14},
-                      AnzahlFall{0.1, 1e300, 131072}),
+                      AnzahlFall{0.1, 1e300, 8192}),
     [](const auto& i) { return FallName("Zustand", i.param.zustand, "Groesse", i.param.groesse); });
 
 struct FormFall {
