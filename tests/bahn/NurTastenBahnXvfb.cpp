@@ -33,10 +33,10 @@ constexpr double kFrei = 330.0;
 // A tank this full is filled.
 constexpr double kVoll = 0.97;
 
-// A 640 x 480 screen draws a frame in a third of the time of the usual one.
+// A 320 x 240 screen draws a frame fastest; the run is the same at 640 x 480.
 class NurTasten : public NurTastenFlug<CQEditionBahn> {
 protected:
-    NurTasten() : NurTastenFlug<CQEditionBahn>("640x480x24") {}
+    NurTasten() : NurTastenFlug<CQEditionBahn>("320x240x24") {}
 
     // Where the regulator flies to: a point, its speed and the gravity there.
     struct Ziel {
