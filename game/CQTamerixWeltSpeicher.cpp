@@ -80,17 +80,18 @@ private:
 // A save holds every play field; far more than any level makes.
 constexpr std::size_t kMaxSpielStandBytes = std::size_t{256} << 20;
 
-// Reads one object block into an object of its own that is then dropped.
-// T is the kind the loader wants there: a class of another kind is refused
-// here as the loader would refuse it.
+// Reads one object block into an object of its own that is then dropped;
+// false when the block holds none. T is the kind the loader wants there: a
+// class of another kind is refused here as the loader would refuse it.
 template <class T>
-void LeseUndVerwirf(CQBinIStream& is) {
+bool LeseUndVerwirf(CQBinIStream& is) {
     std::string name;
-    if (!LeseObjektKopf(is, name)) return;
+    if (!LeseObjektKopf(is, name)) return false;
     CQObjekt* o = ErzeugeGeladenes<T>(is, name);
-    if (!o) return;
+    if (!o) return false;
     LadeObjektRecord(is, *o);
     delete o;
+    return true;
 }
 
 // The head of a save after the version: the world's switches, numbers and
@@ -164,6 +165,7 @@ struct StandSchreiber : FeldSchreiber {
 struct StandPruefer {
     static constexpr bool kLiest = true;
     CQBinIStream& is;
+    int32_t& spielFelder;  // the play fields the list holds
 
     template <class T>
     void operator()(const T&) const {
@@ -177,7 +179,8 @@ struct StandPruefer {
     void SpielFelder(const CQSpielFeldListe*) const {
         int32_t anzahl = 0;
         Lese(is, anzahl);
-        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i) LeseUndVerwirf<CQTamerixSpielFeld>(is);
+        for (int32_t i = 0; i < anzahl && !is.Fail(); ++i)
+            if (LeseUndVerwirf<CQTamerixSpielFeld>(is)) ++spielFelder;
     }
     // Optional: a save without it is whole.
     void LevelQuelle(const CQString&, const CQString&, const CQString&) const {}
@@ -280,12 +283,21 @@ StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint
     SpeicherL is(bytes);
     std::string version;
     is.ReadString(version);
-    SpielStandFelder(welt, StandPruefer{is});
+    int32_t spielFelder = 0;
+    SpielStandFelder(welt, StandPruefer{is, spielFelder});
     if (pruefung.IstFremdeKlasse()) {
         klasse = pruefung.GibFremdeKlasse();
         return StandPruefung::FremdeKlasse;
     }
-    if (is.Fail()) return StandPruefung::Unvollstaendig;
+    // A save ends after its fields, or after the one text of the level's
+    // start name: bytes beyond, or a record without a play field to go on
+    // in, come of a damaged count or object mark that shifted the rest.
+    if (!is.Fail() && is.GibRest() > 0) {
+        std::string levelQuelle;
+        is.ReadString(levelQuelle);
+        if (is.GibRest() > 0) return StandPruefung::Unvollstaendig;
+    }
+    if (is.Fail() || spielFelder < 1) return StandPruefung::Unvollstaendig;
     return is.GibNichtEndliche() > 0 ? StandPruefung::NichtEndlich : StandPruefung::Ganz;
 }
 

@@ -1,36 +1,52 @@
 // A damaged quick-save never leads to undefined behaviour, a hang or
-// exhausted memory. Every stored number of one object of each class (in the
-// player's craft where it holds one, else the first) in a real quick-save
-// (a children's level and a level-game level, both kept as goldens) is set
-// to the limits of its type, fields of different objects together; the
-// world loads the save and plays frames with the player's keys and mouse,
-// or refuses it as damaged and sets it aside. The stored fields are found by
-// watching the reads of a load (CQLeseBeobachter), so hand-written records
-// are walked as well as the lists of fields.
+// exhausted memory. Every stored number and switch of one object of each
+// class (in the player's craft where it holds one, else the first) in each
+// kept quick-save (golden.tar.xz), in the program the save belongs to, is
+// set to each value of its kind that a damaged file can hold: NaN, the
+// infinities and the largest finite values for reals, 0, -1 and the limits
+// for integers, each switch flipped. The j-th field of every class is set
+// together; the world loads the save and plays its frames with the
+// player's keys and mouse (the piano in the song game, a dragged dialog,
+// clicks over the whole window, the level end), or refuses it as damaged
+// and sets it aside. A group that does not play every frame is split until
+// each of its fields is tried alone; a field alone that is neither played
+// through nor refused fails its case.
+// Each try runs in a child process with bounded memory and processor
+// time, so that a crash, a hang or a runaway allocation fails the try that
+// caused it and the walk goes on. The stored fields are found by watching
+// the reads of a load (CQLeseBeobachter), so hand-written records are
+// walked as well as the lists of fields.
 // The whole walk runs in the sanitizer build (TAMERIX_GRENZEN_VOLL), in
-// parts that run side by side; the normal build walks a few classes.
-// TAMERIX_GRENZEN_VOLL=1 in the environment walks everything in any build;
-// TAMERIX_GRENZEN_BYTE=n tries only the field at byte n of the save, alone;
-// TAMERIX_GRENZEN_LISTE=1 lists the fields and tries nothing.
-// Each value tried is written to stderr first, so the case that a sanitizer
-// stops at is named in the output.
+// parts that run side by side; the normal build walks a few classes of
+// every save. TAMERIX_GRENZEN_VOLL=1 in the environment walks everything
+// in any build; TAMERIX_GRENZEN_BYTE=n tries only the field at byte n of
+// the save, alone; TAMERIX_GRENZEN_LISTE=1 lists the fields and tries
+// nothing. A failed try's output (a sanitizer's report) is shown with it.
 
 #include <gtest/gtest.h>
 
 #include <SFML/Window/Keyboard.hpp>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <new>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,12 +54,15 @@
 
 #include "area/CQTamerixArea.h"
 #include "area/CQTamerixAreaObj.h"
+#include "area/CQTamerixSpielFeld.h"
 #include "base/CQBinStream.h"
 #include "base/CQString.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
+#include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltZustand.h"
+#include "levels/CQLevelFertig.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SkriptEingabe.h"
 #include "tests/common/SpeicherStream.h"
@@ -61,14 +80,27 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 
 namespace {
 
-constexpr int32_t kFrames = 30;
+// Frames of play of each try; the level end is driven kEndeVorher frames
+// before the last.
+constexpr int32_t kFrames = 40;
+constexpr int32_t kEndeVorher = 8;
 // The window of the worlds (SpielStandWelten).
 constexpr int32_t kBreite = 1280;
 constexpr int32_t kHoehe = 1024;
 // Parts of each save's walk, run side by side by ctest.
-constexpr int32_t kTeile = 12;
+constexpr int32_t kTeile = 6;
+// Fields of each class in one group.
+constexpr std::size_t kBlock = 4;
 // The classes the normal build walks.
 const std::set<std::string> kProbe = {"CQTamerixWelt", "CQAufgaben", "CQNaheObjekte"};
+// A try's memory (bytes) and processor time (seconds): beyond either it is
+// a runaway allocation or a hang. A try takes well under a second.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr rlim_t kSekunden = 300;
+#else
+constexpr rlim_t kSekunden = 60;
+constexpr rlim_t kSpeicher = rlim_t{4} << 30;
+#endif
 
 using Art = CQLeseBeobachter::Art;
 
@@ -133,9 +165,9 @@ private:
     std::map<std::string, int32_t> Zahl;
 };
 
-// A value at a limit of the field's type, as its stored bytes.
+// A value of the field's kind, as its stored bytes.
 struct GrenzWert {
-    const char* name;
+    std::string name;
     std::vector<uint8_t> bytes;
 };
 
@@ -146,22 +178,37 @@ std::vector<uint8_t> LE(T wert) {
     return b;
 }
 
-std::vector<GrenzWert> Grenzen(Art art) {
+template <class T>
+std::vector<GrenzWert> Reelle(const char* gross, T gr) {
+    return {{"NaN", LE<T>(std::numeric_limits<T>::quiet_NaN())},
+            {"+inf", LE<T>(std::numeric_limits<T>::infinity())},
+            {"-inf", LE<T>(-std::numeric_limits<T>::infinity())},
+            {gross, LE<T>(gr)},
+            {std::string("-") + gross, LE<T>(-gr)}};
+}
+
+// The values tried of a kind; gespeichert is the stored byte of a switch.
+// INT32_MAX is 0x7FFFFFFF.
+std::vector<GrenzWert> Grenzen(Art art, uint8_t gespeichert) {
     switch (art) {
-    case Art::Byte: return {{"255", LE<uint8_t>(255)}};
+    case Art::Schalter: return {{"flipped", {static_cast<uint8_t>(gespeichert == 0 ? 1 : 0)}}};
+    case Art::Byte: return {{"0", LE<uint8_t>(0)}, {"255", LE<uint8_t>(255)}};
     case Art::Ganz16: return {{"INT16_MAX", LE<int16_t>(INT16_MAX)}, {"INT16_MIN", LE<int16_t>(INT16_MIN)}};
-    case Art::Nat16: return {{"UINT16_MAX", LE<uint16_t>(UINT16_MAX)}};
+    case Art::Nat16: return {{"0", LE<uint16_t>(0)}, {"UINT16_MAX", LE<uint16_t>(UINT16_MAX)}};
     case Art::Ganz32:
-    case Art::TextLaenge: return {{"INT32_MAX", LE<int32_t>(INT32_MAX)}, {"INT32_MIN", LE<int32_t>(INT32_MIN)}};
-    case Art::Nat32: return {{"UINT32_MAX", LE<uint32_t>(UINT32_MAX)}, {"0x80000000", LE<uint32_t>(0x80000000u)}};
-    case Art::Real32:
-        return {{"FLT_MAX", LE<float>(std::numeric_limits<float>::max())},
-                {"-FLT_MAX", LE<float>(-std::numeric_limits<float>::max())}};
-    case Art::Real64: return {{"1e300", LE<double>(1e300)}, {"-1e300", LE<double>(-1e300)}};
-    case Art::Schalter: break;  // any byte but 0 is on: nothing beyond on and off
+    case Art::TextLaenge:
+        return {{"0", LE<int32_t>(0)},
+                {"-1", LE<int32_t>(-1)},
+                {"INT32_MAX", LE<int32_t>(INT32_MAX)},
+                {"INT32_MIN", LE<int32_t>(INT32_MIN)}};
+    case Art::Nat32:
+        return {{"0", LE<uint32_t>(0)}, {"UINT32_MAX", LE<uint32_t>(UINT32_MAX)}, {"0x80000000", LE<uint32_t>(0x80000000u)}};
+    case Art::Real32: return Reelle<float>("FLT_MAX", FLT_MAX);
+    case Art::Real64: return Reelle<double>("1e300", 1e300);
     }
     return {};
 }
+constexpr std::size_t kWerteJeArt = 5;
 
 const char* ArtName(Art art) {
     switch (art) {
@@ -184,10 +231,38 @@ bool VolleSuche() {
 }
 
 struct GrenzFall {
-    const char* name;
+    std::string name;
     Programm programm;
-    const char* golden;  // the quick-save, of the goldens
+    std::string golden;  // the quick-save, of the goldens
     int32_t teil;        // 0: the normal build's sample; else this part of kTeile
+};
+
+// gtest names a case by its name, not by its bytes.
+void PrintTo(const GrenzFall& f, std::ostream* os) { *os << f.name; }
+
+// How a try's child ended: its exit codes, beyond which a sanitizer's exit
+// or a signal is a fault.
+enum Ausgang : int {
+    Durchgespielt = 0,
+    Beiseite = 40,       // refused and set aside
+    NichtBeiseite = 41,  // refused, but left where it was
+    Frueh = 42,          // the world stopped before the last frame
+    OhneSpeicher = 43,   // an allocation beyond the memory bound
+};
+
+struct Ergebnis {
+    bool sauber = false;     // every frame played
+    bool abgelehnt = false;  // refused and set aside
+    int32_t frames = 0;
+    std::string grund;  // why it is neither
+};
+
+// Counts of one value kind's tries.
+struct Zaehler {
+    int32_t versuche = 0;
+    int32_t abgelehnt = 0;
+    int32_t gespielt = 0;
+    int32_t fehler = 0;
 };
 
 class GrenzSpielStand : public SpielStandWelten, public ::testing::WithParamInterface<GrenzFall> {
@@ -195,19 +270,10 @@ protected:
     void SetUp() override {
         SpielStandWelten::SetUp();
         WaehleProgramm(GetParam().programm);
-#if !defined(__SANITIZE_ADDRESS__)
-        // Memory that a damaged count would take without bound ends the case.
-        const rlimit grenze{rlim_t{4} << 30, rlim_t{4} << 30};
-        setrlimit(RLIMIT_AS, &grenze);
-#endif
-    }
-    void TearDown() override {
-        const rlimit offen{RLIM_INFINITY, RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &offen);
-        SpielStandWelten::TearDown();
     }
 
-    // The fields a load of the save reads, of the first object of each class.
+    // The fields a load of the save reads, of the first object of each class
+    // (in the player's craft where it holds one).
     std::vector<GelesenesFeld> FelderDesStands(const std::vector<uint8_t>& stand) {
         SkriptEingabe eigene;
         auto w = NeueWelt(eigene, false);
@@ -227,9 +293,6 @@ protected:
                     break;
                 }
         }
-        EXPECT_LT(von, bis) << "the player's craft is not found in the save";
-        // Of each class the first object in the player's craft, else the
-        // first of all.
         std::map<std::string, int32_t> gewaehlt;
         for (const auto& [klasse, anfaenge] : protokoll.Anfaenge) {
             gewaehlt[klasse] = 0;
@@ -241,73 +304,174 @@ protected:
         }
         std::vector<GelesenesFeld> felder;
         for (const auto& [offset, feld] : protokoll.Felder)
-            if (feld.objekt == gewaehlt[feld.klasse] && feld.art != Art::Schalter) felder.push_back(feld);
+            if (feld.objekt == gewaehlt[feld.klasse]) felder.push_back(feld);
         return felder;
     }
 
-    // The save with each field set to its limit (the first or the second
-    // of its type), loaded into a new world and played; true when it
-    // loaded, false when it was refused and set aside.
-    bool Versuche(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
-                  std::size_t grenze) {
+    // The save with each field set to its value of index wert, loaded into
+    // a new world in a child process and played.
+    Ergebnis Versuche(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
+                      std::size_t wert, std::string& fall) {
         std::vector<uint8_t> bytes = stand;
-        std::string fall = std::string(GetParam().name) + ":";
+        fall = GetParam().name + ":";
         for (const GelesenesFeld* feld : felder) {
-            const std::vector<GrenzWert> werte = Grenzen(feld->art);
-            const GrenzWert& wert = werte[std::min(grenze, werte.size() - 1)];
-            std::copy(wert.bytes.begin(), wert.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(feld->offset));
-            char teil[160];
+            const GrenzWert w = Grenzen(feld->art, stand[feld->offset])[wert];
+            std::copy(w.bytes.begin(), w.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(feld->offset));
+            char teil[200];
             std::snprintf(teil, sizeof teil, " %s#%d field %d (%s at byte %zu) = %s;", feld->klasse.c_str(),
-                          feld->objekt, feld->nummer, ArtName(feld->art), feld->offset, wert.name);
+                          feld->objekt, feld->nummer, ArtName(feld->art), feld->offset, w.name.c_str());
             fall += teil;
         }
-        std::fprintf(stderr, "Grenzwert %s\n", fall.c_str());
-        ++Versuche_;
         std::filesystem::remove_all("Save");
         std::filesystem::create_directories("Save");
+        const std::string protokoll = std::filesystem::absolute("Versuch.log").string();
 
-        // A refused save leaves the world as it was: the next try takes it.
-        if (!welt) welt = NeueWelt(quelle, false);
-        const std::string pfad = welt->SpielStandPfad(CQString(kName)).GibText();
-        SchreibeDatei(pfad, bytes);
-        if (!welt->LadeSpielStand(CQString(kName))) {
-            EXPECT_TRUE(std::filesystem::exists(pfad + ".defekt")) << fall << " neither loaded nor set aside";
-            ++Abgelehnt;
-            std::fprintf(stderr, "Grenzwert refused\n");
-            return false;
+        int rohr[2];
+        if (pipe(rohr) != 0) return Ergebnis{false, false, 0, "no pipe"};
+        std::fflush(nullptr);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            close(rohr[0]);
+            Kind(bytes, rohr[1], protokoll, fall);
         }
-        Spiele(*welt, quelle);
-        // Shut down as the program does, with its saves.
-        welt.reset();
-        return true;
+        close(rohr[1]);
+        // The frames played and the last step's result.
+        int32_t antwort[2] = {0, 0};
+        if (read(rohr[0], antwort, sizeof antwort) != static_cast<ssize_t>(sizeof antwort)) antwort[0] = 0;
+        const int32_t frames = antwort[0];
+        close(rohr[0]);
+        int status = 0;
+        if (kind < 0 || waitpid(kind, &status, 0) != kind) return Ergebnis{false, false, 0, "no child"};
+
+        Ergebnis e;
+        e.frames = frames;
+        if (WIFSIGNALED(status)) {
+            const int signal = WTERMSIG(status);
+            e.grund = signal == SIGXCPU ? "a hang: beyond its processor time"
+                                        : std::string("a crash: signal ") + strsignal(signal);
+        } else {
+            switch (WEXITSTATUS(status)) {
+            case Durchgespielt: e.sauber = true; break;
+            case Beiseite: e.abgelehnt = true; break;
+            case NichtBeiseite: e.grund = "refused, but not set aside"; break;
+            case Frueh:
+                e.grund = "the world stopped after " + std::to_string(frames) + " of " + std::to_string(kFrames) +
+                          " frames (step result " + std::to_string(antwort[1]) + ")";
+                break;
+            case OhneSpeicher: e.grund = "an allocation beyond its memory bound"; break;
+            default: e.grund = "stopped with exit code " + std::to_string(WEXITSTATUS(status)) + " (a sanitizer's report)"; break;
+            }
+        }
+        if (!e.sauber && !e.abgelehnt) e.grund += "\n" + Ende(protokoll);
+        return e;
     }
 
-    // Fields of different objects at their limits together; a group that is
-    // refused is tried again in halves, so that a refused field does not
-    // keep the others from being played.
+    // The try in the child: its output into its own log, and nothing of the
+    // test's state after it.
+    [[noreturn]] void Kind(const std::vector<uint8_t>& bytes, int rohr, const std::string& protokoll,
+                           const std::string& fall) {
+        if (FILE* log = std::fopen(protokoll.c_str(), "w")) {
+            dup2(fileno(log), STDOUT_FILENO);
+            dup2(fileno(log), STDERR_FILENO);
+            std::fclose(log);
+        }
+        std::fprintf(stderr, "Grenzwert %s\n", fall.c_str());
+        rlimit zeit{kSekunden, kSekunden + 5};
+        setrlimit(RLIMIT_CPU, &zeit);
+#if !defined(__SANITIZE_ADDRESS__)
+        rlimit speicher{kSpeicher, kSpeicher};
+        setrlimit(RLIMIT_AS, &speicher);
+#endif
+        std::set_new_handler([] { _exit(OhneSpeicher); });
+        SkriptEingabe eingabe;
+        auto w = NeueWelt(eingabe, lied);
+        const std::string pfad = w->SpielStandPfad(CQString(kName)).GibText();
+        SchreibeDatei(pfad, bytes);
+        int ausgang = Durchgespielt;
+        int32_t antwort[2] = {0, 0};
+        if (!w->LadeSpielStand(CQString(kName))) {
+            ausgang = std::filesystem::exists(pfad + ".defekt") ? Beiseite : NichtBeiseite;
+        } else {
+            antwort[0] = Spiele(*w, eingabe, lied, antwort[1]);
+            if (antwort[0] < kFrames) ausgang = Frueh;
+            // Shut down as the program does, with its saves.
+            w.reset();
+        }
+        const ssize_t geschrieben = write(rohr, antwort, sizeof antwort);
+        (void)geschrieben;
+        std::fflush(nullptr);
+        _exit(ausgang);
+    }
+
+    // The last lines of a try's log.
+    static std::string Ende(const std::string& pfad) {
+        std::ifstream ein(pfad);
+        std::deque<std::string> zeilen;
+        for (std::string zeile; std::getline(ein, zeile);) {
+            zeilen.push_back(zeile);
+            if (zeilen.size() > 40) zeilen.pop_front();
+        }
+        std::string text;
+        for (const std::string& zeile : zeilen) text += zeile + "\n";
+        return text;
+    }
+
+    // Fields at one value together; a group that does not play through is
+    // tried again in halves, so that no field hides another's fault. A field
+    // alone passes when it plays through or is refused and set aside.
     void VersucheGruppe(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
-                        std::size_t grenze) {
-        if (felder.empty() || HasFailure()) return;
-        if (Versuche(stand, felder, grenze) || felder.size() == 1) return;
+                        std::size_t wert, Zaehler& z) {
+        if (felder.empty()) return;
+        std::string fall;
+        const Ergebnis e = Versuche(stand, felder, wert, fall);
+        ++z.versuche;
+        if (e.abgelehnt) ++z.abgelehnt;
+        if (e.sauber) ++z.gespielt;
+        if (e.sauber) return;
+        if (felder.size() == 1) {
+            if (e.abgelehnt) return;
+            ++z.fehler;
+            ADD_FAILURE() << fall << " " << e.grund;
+            return;
+        }
         const auto mitte = felder.begin() + static_cast<std::ptrdiff_t>(felder.size() / 2);
-        VersucheGruppe(stand, {felder.begin(), mitte}, grenze);
-        VersucheGruppe(stand, {mitte, felder.end()}, grenze);
+        VersucheGruppe(stand, {felder.begin(), mitte}, wert, z);
+        VersucheGruppe(stand, {mitte, felder.end()}, wert, z);
     }
 
-    int32_t Versuche_ = 0;
-    int32_t Abgelehnt = 0;
-
-    // Frames of play with thrust, turns, fire, the tractor, the look-ahead
-    // and a click on a body; an open dialog gets Enter.
-    static void Spiele(CQTamerixWelt& w, SkriptEingabe& quelle) {
+    // Frames of play with thrust, turns, fire, the tractor, the look-ahead,
+    // a click on a body and clicks over the window (an open editor panel's
+    // picture among them); the song game's piano: notes, F12 and the play
+    // key. An open dialog is dragged with the right button and gets Enter.
+    // The level is put a frame before its end kEndeVorher frames before the
+    // last, and what follows the end is played. The frames played; ende is
+    // the step's result that stopped them.
+    static int32_t Spiele(CQTamerixWelt& w, SkriptEingabe& quelle, bool lied, int32_t& ende) {
         w.lSpielModus = CQWeltZustand::ModusSpiel;
         w.SetzPause(false);
         w.ZeigMaus(true);
+        int32_t dialog = 0;
+        int32_t klick = 0;
+        bool amEnde = false;
         for (int32_t k = 0; k < kFrames; ++k) {
             quelle.Knoepfe(false, false, false);
+            if (k == kFrames - kEndeVorher) amEnde = BisVorsEnde(w);
             if (w.GibSpielModus() == CQWeltZustand::ModusDialog) {
-                quelle.Tasten(k % 2 == 0 ? std::initializer_list<int32_t>{sf::Keyboard::Enter}
-                                         : std::initializer_list<int32_t>{});
+                // Right-dragged from the middle of the window, then Enter.
+                quelle.Tasten({});
+                const int32_t schritt = dialog++ % 6;
+                if (schritt < 3) {
+                    quelle.Position(kBreite / 2 + 40 * schritt, kHoehe / 2 + 30 * schritt);
+                    quelle.Knoepfe(false, true, false);
+                } else if (schritt == 4) {
+                    quelle.Tasten({sf::Keyboard::Enter});
+                }
+            } else if (lied && k % 10 >= 7) {
+                switch (k % 10) {
+                case 7: quelle.Tasten({sf::Keyboard::A}); break;
+                case 8: quelle.Tasten({k % 20 < 10 ? sf::Keyboard::F12 : sf::Keyboard::S}); break;
+                default: quelle.Tasten({sf::Keyboard::Space}); break;
+                }
             } else {
                 switch (k % 10) {
                 case 0: quelle.Tasten({sf::Keyboard::Up}); break;
@@ -320,12 +484,35 @@ protected:
                     quelle.Tasten({});
                     KlickeAufKoerper(w, quelle);
                     break;
+                case 8:
+                    // A point of a 5 by 4 grid over the window.
+                    quelle.Tasten({});
+                    quelle.Position(kBreite * (1 + 2 * (klick % 5)) / 10, kHoehe * (1 + 2 * (klick / 5 % 4)) / 8);
+                    quelle.Knoepfe(true, false, false);
+                    ++klick;
+                    break;
                 default: quelle.Tasten({}); break;
                 }
             }
-            if (w.Schritt() != 0) return;
+            ende = w.Schritt();
+            if (ende != 0) return amEnde ? kFrames : k;
             w.Zeichne();
         }
+        return kFrames;
+    }
+
+    // The level a frame before its end, as a success; false without a
+    // level end or a player.
+    static bool BisVorsEnde(CQTamerixWelt& w) {
+        CQTamerixFeld* feld = w.HolSpielFeld();
+        CQLevelFertig* fertig = feld ? feld->HolLevelFertig() : nullptr;
+        CQSpieler* spieler = w.HolSpieler();
+        if (!fertig || !spieler) return false;
+        fertig->SetzBeendet(true);
+        fertig->SetzErfolg(true);
+        // Counted down to 1, the end.
+        fertig->SetzAbspann(3);
+        return true;
     }
 
     // The mouse on the first body of the current field, its left button down.
@@ -339,72 +526,100 @@ protected:
     }
 
     static constexpr const char* kName = "Grenz";
-    SkriptEingabe quelle;  // of the world of the tries
 };
 
 TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
     const GrenzFall& f = GetParam();
     const bool voll = VolleSuche();
     if (f.teil > 0 && !voll) GTEST_SKIP() << "the whole walk runs in the sanitizer build";
+    if (f.teil == 0 && voll) GTEST_SKIP() << "the whole walk's parts hold the sample";
     const std::vector<uint8_t> stand = LeseDatei(std::string(TAMERIX_GOLDEN) + "/" + f.golden);
     ASSERT_FALSE(stand.empty()) << f.golden;
     const std::vector<GelesenesFeld> felder = FelderDesStands(stand);
-    ASSERT_GT(felder.size(), 100u);
+    ASSERT_GT(felder.size(), 50u);
     std::set<std::string> klassen;
     for (const GelesenesFeld& feld : felder) klassen.insert(feld.klasse);
-    std::fprintf(stderr, "Grenzwert %s: %zu fields of %zu classes\n", f.name, felder.size(), klassen.size());
+    std::fprintf(stderr, "Grenzwert %s: %zu fields of %zu classes\n", f.name.c_str(), felder.size(), klassen.size());
     if (std::getenv("TAMERIX_GRENZEN_LISTE")) {
         for (const GelesenesFeld& feld : felder)
             std::fprintf(stderr, "Feld %zu %s %d %s\n", feld.offset, feld.klasse.c_str(), feld.nummer, ArtName(feld.art));
         return;
     }
 
-    // Group j: the j-th field of the first object of every class.
+    // Block b: the fields b * kBlock to b * kBlock + kBlock - 1 of the first
+    // object of every class, a group of each kind and value.
     std::map<std::string, std::vector<const GelesenesFeld*>> jeKlasse;
     for (const GelesenesFeld& feld : felder)
         if (f.teil > 0 || kProbe.count(feld.klasse)) jeKlasse[feld.klasse].push_back(&feld);
-    std::size_t gruppen = 0;
-    for (const auto& [klasse, liste] : jeKlasse) gruppen = std::max(gruppen, liste.size());
+    std::size_t laengste = 0;
+    for (const auto& [klasse, liste] : jeKlasse) laengste = std::max(laengste, liste.size());
     // TAMERIX_GRENZEN_BYTE: only the field at that byte, alone.
     const char* nurByte = std::getenv("TAMERIX_GRENZEN_BYTE");
-    for (std::size_t j = 0; j < gruppen; ++j) {
-        if (f.teil > 0 && static_cast<int32_t>(j % kTeile) != f.teil - 1) continue;
-        std::vector<const GelesenesFeld*> gruppe;
-        // A text length at a limit cuts the record; it is tried alone.
-        std::vector<const GelesenesFeld*> texte;
-        for (const auto& [klasse, liste] : jeKlasse) {
-            if (j >= liste.size()) continue;
-            if (nurByte && liste[j]->offset != std::strtoull(nurByte, nullptr, 10)) continue;
-            (liste[j]->art == Art::TextLaenge ? texte : gruppe).push_back(liste[j]);
+    std::map<std::string, Zaehler> jeArt;
+    for (std::size_t block = 0; block * kBlock < laengste; ++block) {
+        if (f.teil > 0 && static_cast<int32_t>(block % kTeile) != f.teil - 1) continue;
+        for (std::size_t wert = 0; wert < kWerteJeArt; ++wert) {
+            // Of each kind the fields with a value of this index that is
+            // not the stored one; a text length shifts the rest of the
+            // record and is tried alone.
+            std::map<Art, std::vector<const GelesenesFeld*>> gruppe;
+            std::vector<const GelesenesFeld*> texte;
+            for (const auto& [klasse, liste] : jeKlasse)
+                for (std::size_t j = block * kBlock; j < std::min(liste.size(), (block + 1) * kBlock); ++j) {
+                    const GelesenesFeld* feld = liste[j];
+                    if (nurByte && feld->offset != std::strtoull(nurByte, nullptr, 10)) continue;
+                    const std::vector<GrenzWert> werte = Grenzen(feld->art, stand[feld->offset]);
+                    if (wert >= werte.size() ||
+                        std::equal(werte[wert].bytes.begin(), werte[wert].bytes.end(),
+                                   stand.begin() + static_cast<std::ptrdiff_t>(feld->offset)))
+                        continue;
+                    (feld->art == Art::TextLaenge ? texte : gruppe[feld->art]).push_back(feld);
+                }
+            for (const auto& [art, liste] : gruppe)
+                VersucheGruppe(stand, liste, wert, jeArt[std::string(ArtName(art)) + " " + Grenzen(art, 0)[wert].name]);
+            for (const GelesenesFeld* text : texte)
+                VersucheGruppe(stand, {text}, wert,
+                               jeArt[std::string("text length ") + Grenzen(Art::TextLaenge, 0)[wert].name]);
         }
-        for (std::size_t grenze = 0; grenze < 2; ++grenze) {
-            VersucheGruppe(stand, gruppe, grenze);
-            for (const GelesenesFeld* text : texte) Versuche(stand, {text}, grenze);
-        }
-        if (HasFailure()) return;
     }
-    std::fprintf(stderr, "Grenzwert %s: %d saves tried, %d refused\n", f.name, Versuche_, Abgelehnt);
+    // The table of the walk: each value kind's tries, refused, played
+    // through and failed.
+    Zaehler summe;
+    for (const auto& [name, z] : jeArt) {
+        std::fprintf(stderr, "Grenzwert-Tabelle %s %s: %d tried, %d refused, %d played, %d failed\n", f.name.c_str(),
+                     name.c_str(), z.versuche, z.abgelehnt, z.gespielt, z.fehler);
+        summe.versuche += z.versuche;
+        summe.abgelehnt += z.abgelehnt;
+        summe.gespielt += z.gespielt;
+        summe.fehler += z.fehler;
+    }
+    std::fprintf(stderr, "Grenzwert-Summe %s: %zu kinds, %d tried, %d refused, %d played, %d failed\n", f.name.c_str(),
+                 jeArt.size(), summe.versuche, summe.abgelehnt, summe.gespielt, summe.fehler);
 }
 
 std::vector<GrenzFall> Faelle() {
     std::vector<GrenzFall> faelle;
-    static std::vector<std::string> gehalten;
-    gehalten.reserve(2 * (kTeile + 1));
+    // The kept saves: the children's levels, the level game's and the song
+    // game's, each saved at its start and 300 frames in.
     const struct {
-        const char* name;
+        const char* vorsilbe;
         Programm programm;
-        const char* golden;
-    } staende[] = {{"K19", Programm::Kinder, "K19_300.sav"}, {"Bahn9", Programm::Bahn, "Bahn9_300.sav"}};
-    for (const auto& s : staende) {
-        for (int32_t teil = 0; teil <= kTeile; ++teil) {
-            gehalten.push_back(std::string(s.name) + (teil == 0 ? std::string("_Probe") : "_Teil" + std::to_string(teil)));
-            faelle.push_back(GrenzFall{gehalten.back().c_str(), s.programm, s.golden, teil});
-        }
-    }
+        std::vector<int32_t> level;
+    } programme[] = {{"K", Programm::Kinder, {1, 10, 12, 19, 25, 29}},
+                     {"Bahn", Programm::Bahn, {1, 8, 9, 10}},
+                     {"KK", Programm::Lieder, {2, 5, 8, 9}}};
+    for (const auto& p : programme)
+        for (const int32_t level : p.level)
+            for (const char* frame : {"0", "300"}) {
+                const std::string stand = p.vorsilbe + std::to_string(level) + "_" + frame;
+                for (int32_t teil = 0; teil <= kTeile; ++teil)
+                    faelle.push_back(GrenzFall{stand + (teil == 0 ? std::string("_Probe") : "_Teil" + std::to_string(teil)),
+                                               p.programm, stand + ".sav", teil});
+            }
     return faelle;
 }
 
 INSTANTIATE_TEST_SUITE_P(Staende, GrenzSpielStand, ::testing::ValuesIn(Faelle()),
-                         [](const ::testing::TestParamInfo<GrenzFall>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<GrenzFall>& info) { return info.param.name; });
 
 }  // namespace
