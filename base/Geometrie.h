@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "base/CQPunkt.h"
+#include "platform/Wandlung.h"
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kZweiPi = 2.0 * kPi;
@@ -23,21 +24,7 @@ int32_t ZuInt32(double wert);
 // or a level can hold anything, and a plain cast of NaN or of a value beyond
 // the target's range is undefined. Truncates towards zero into T's range: NaN
 // gives 0, beyond the range the nearer limit. In range it is the plain cast.
-template <class T> constexpr T ZuGanz(double wert) {
-    static_assert(std::is_integral_v<T>, "an integer type");
-    // max + 1 is the first magnitude above the range (2^63 and 2^64 are rounded
-    // to already); the lowest value is exact in double.
-    constexpr double oben = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-    constexpr double unten = static_cast<double>(std::numeric_limits<T>::lowest());
-    if (wert != wert) return 0;
-    if (wert >= oben) return std::numeric_limits<T>::max();
-    if constexpr (std::is_signed_v<T>) {
-        if (wert <= unten) return std::numeric_limits<T>::lowest();
-    } else if (wert <= -1.0) {
-        return 0;
-    }
-    return static_cast<T>(wert);
-}
+template <class T> constexpr T ZuGanz(double wert) { return PlattformGanz<T>(wert); }
 // Nearest integer, halves away from zero (std::lround's rounding), saturated.
 template <class T> T RundeGanz(double wert) { return ZuGanz<T>(std::round(wert)); }
 // Nearest integer, halves to even (std::lrint's rounding), saturated.

@@ -1,14 +1,16 @@
 #pragma once
-// Saturating truncation of a real to an integer type for platform/, which
-// includes nothing above it and so cannot reach ZuGanz in base/Geometrie.h,
-// the conversion the rest of the program uses. The same result: NaN gives
-// 0, beyond the range the nearer limit, in range the plain cast.
+// Saturating truncation of a real to an integer type: NaN gives 0, beyond
+// the range the nearer limit, in range the plain cast. Here for platform/,
+// which includes nothing above it; the rest of the program converts through
+// ZuGanz and its kin in base/Geometrie.h, built on this.
 
 #include <limits>
 #include <type_traits>
 
 template <class T> constexpr T PlattformGanz(double wert) {
     static_assert(std::is_integral_v<T>, "an integer type");
+    // max + 1 is the first magnitude above the range (2^63 and 2^64 are rounded
+    // to already); the lowest value is exact in double.
     constexpr double oben = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
     constexpr double unten = static_cast<double>(std::numeric_limits<T>::lowest());
     if (wert != wert) return 0;
