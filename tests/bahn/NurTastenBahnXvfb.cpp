@@ -81,29 +81,6 @@ protected:
         else if (fehl < -1.5 * langsam) Drehe(XK_q);
         else Drehe(0);
     }
-    // The turn rates as a player finds them: D, A, E and Q held for a few
-    // frames each.
-    bool MissDrehung() {
-        const auto schritt = [this](unsigned long taste) {
-            double groesste = 0.0;
-            double vorher = Kurs();
-            Taste(taste, true);
-            for (int32_t i = 0; i < 3; ++i) {
-                Frame();
-                const double jetzt = Kurs();
-                groesste = std::max(groesste, std::fabs(WinkelNormPi(jetzt - vorher)));
-                vorher = jetzt;
-            }
-            Taste(taste, false);
-            Frame();
-            return groesste;
-        };
-        schnell = schritt(XK_d);
-        schritt(XK_a);
-        langsam = schritt(XK_e);
-        schritt(XK_q);
-        return schnell > 0.0 && langsam > 0.0 && langsam < schnell;
-    }
     // A frame of the regulator towards z: the acceleration wanted closes the
     // gap at a speed the thrust can take away again and matches z's motion,
     // the pulls at both places taken into account; the thrust turns to it
@@ -201,7 +178,7 @@ TEST_F(NurTasten, Bahn10) {
     }
     Drehe(0);
     ASSERT_TRUE(frei) << "not clear of the planet";
-    ASSERT_TRUE(MissDrehung()) << "turn " << schnell << " slow " << langsam;
+    ASSERT_TRUE(MissDrehung(3)) << "turn " << schnell << " slow " << langsam;
 
     const struct {
         const char* tanker;

@@ -26,33 +26,39 @@ protected:
     // Tries per point: the first leg and the corrections after it.
     static constexpr int32_t kVersuche = 5;
 
-    // The rates of the turn keys and of the engine, as a player finds them:
-    // D and A, E and Q held for a few frames each, then a short burn and
-    // the brake. False when a key did nothing or Q/E turns no slower.
-    bool Eiche() {
-        // The largest change of a frame while the key is held.
-        const auto schritt = [this](unsigned long taste, auto wert) {
-            double groesste = 0.0;
-            double vorher = wert();
-            this->Taste(taste, true);
-            for (int32_t i = 0; i < 4; ++i) {
-                this->Frame();
-                const double jetzt = wert();
-                groesste = std::max(groesste, std::fabs(WinkelNormPi(jetzt - vorher)));
-                vorher = jetzt;
-            }
-            this->Taste(taste, false);
+    // The largest change of wert() in a frame while the key is held for the
+    // frames given.
+    template <class Wert> double GroessterSchritt(unsigned long taste, Wert wert, int32_t frames = 4) {
+        double groesste = 0.0;
+        double vorher = wert();
+        this->Taste(taste, true);
+        for (int32_t i = 0; i < frames; ++i) {
             this->Frame();
-            return groesste;
-        };
+            const double jetzt = wert();
+            groesste = std::max(groesste, std::fabs(WinkelNormPi(jetzt - vorher)));
+            vorher = jetzt;
+        }
+        this->Taste(taste, false);
+        this->Frame();
+        return groesste;
+    }
+    // The rates of the turn keys as a player finds them: D and A, E and Q
+    // held for the frames given each. False when a key did nothing or Q/E
+    // turns no slower.
+    bool MissDrehung(int32_t frames = 4) {
         const auto kurs = [this] { return Kurs(); };
-        schnell = schritt(XK_d, kurs);
-        schritt(XK_a, kurs);
-        langsam = schritt(XK_e, kurs);
-        schritt(XK_q, kurs);
-        if (!(schnell > 0.0) || !(langsam > 0.0) || langsam >= schnell) return false;
+        schnell = GroessterSchritt(XK_d, kurs, frames);
+        GroessterSchritt(XK_a, kurs, frames);
+        langsam = GroessterSchritt(XK_e, kurs, frames);
+        GroessterSchritt(XK_q, kurs, frames);
+        return schnell > 0.0 && langsam > 0.0 && langsam < schnell;
+    }
+    // The turn keys, then the engine: a short burn and the brake (in a field
+    // without gravitation, where the craft comes to a stand).
+    bool Eiche() {
+        if (!MissDrehung()) return false;
         // The burn: W held, then S; the brake takes the speed away.
-        schub = schritt(XK_w, [this] { return Tempo(); });
+        schub = GroessterSchritt(XK_w, [this] { return Tempo(); });
         this->Tippe(XK_s);
         verzoegerung = schub;
         return schub > 0.0 && Bremse();

@@ -43,30 +43,6 @@ protected:
         return m && m->IstAktivSchalter();
     }
 
-    // The turn rates of A/D and Q/E as a player finds them, each key held
-    // for a few frames. (The autopilot's own measurement ends with a brake
-    // to a stand, which gravitation never grants.)
-    bool Miss() {
-        const auto schritt = [this](unsigned long taste) {
-            double groesste = 0.0;
-            double alt = Kurs();
-            Taste(taste, true);
-            for (int32_t i = 0; i < 4; ++i) {
-                Frame();
-                groesste = std::max(groesste, std::fabs(WinkelNormPi(Kurs() - alt)));
-                alt = Kurs();
-            }
-            Taste(taste, false);
-            Frame();
-            return groesste;
-        };
-        schnell = schritt(XK_d);
-        schritt(XK_a);
-        langsam = schritt(XK_e);
-        schritt(XK_q);
-        return schnell > 0.0 && langsam > 0.0 && langsam < schnell;
-    }
-
     // A key down or up only when it changes.
     void Setze(unsigned long taste, bool& unten, bool soll) {
         if (unten == soll) return;
@@ -181,7 +157,7 @@ protected:
 TEST_F(NurTasten, K25) {
     ASSERT_TRUE(StarteLevel("TamerixLevel_K25", "__Z4.4__"));
     const int32_t start = Frames();
-    ASSERT_TRUE(Miss()) << "turn " << schnell << " slow " << langsam;
+    ASSERT_TRUE(MissDrehung()) << "turn " << schnell << " slow " << langsam;
     ASSERT_TRUE(Halte("__Z1.1__", "__Z2.2__", kBisStay)) << "the first stay";
     ASSERT_TRUE(Halte("__Z2.2__", "__Z3.3__", kBisStay)) << "the second stay";
     ASSERT_TRUE(Halte("__Z3.3__", "__Z4.4__", kBisStay)) << "the third stay";
