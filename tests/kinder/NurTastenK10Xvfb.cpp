@@ -1,10 +1,13 @@
-// K10 won from its start by keys alone: the program started at the level,
-// its dialogs closed with Enter, the craft flown with W, S, A, D, Q, E and X
-// by what the screen shows; the letters are pushed home by the craft's
-// collisions, no body is touched.
+// K10 played from its start by keys alone: the program started at the
+// level, its dialogs closed with Enter, the craft flown with W, S, A, D, Q,
+// E and X by what the screen shows; the letters are pushed home by the
+// craft's collisions, no body is touched. The run brings four of the five
+// letters of its word home within the play time and is kept disabled until
+// it wins.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -83,7 +86,7 @@ protected:
         // Where the letter will be after about the flight's time.
         const double t = std::min(200.0, std::hypot(l.X() - Ort().X(), l.Y() - Ort().Y()) / 1.5 + 60.0);
         const CQPunkt vor(l.X() + b->GibGeschwX() * t - ux * abstand, l.Y() + b->GibGeschwY() * t - uy * abstand);
-        if (!FliegeZu(vor, 4.0, 2.0)) return Objekt(stein.c_str()) != nullptr && !IstBeendet();
+        if (!Umweg(vor, stein) || !FliegeZu(vor, 4.0, 2.0)) return Objekt(stein.c_str()) != nullptr && !IstBeendet();
         b = Objekt(stein.c_str());
         if (!b) return false;
         // The line anew from the letter's place now.
@@ -110,6 +113,42 @@ protected:
         }
         if (!Bremse()) return false;
         return Objekt(stein.c_str()) != nullptr;
+    }
+    // Where the straight way to ziel passes the letter stein or the craft
+    // trap (red, seen on the field), the craft first flies to a point
+    // beside it.
+    bool Umweg(const CQPunkt& ziel, const std::string& stein) {
+        for (int32_t runde = 0; runde < 3; ++runde) {
+            const CQPunkt p = Ort();
+            const double wx = ziel.X() - p.X(), wy = ziel.Y() - p.Y();
+            const double w2 = wx * wx + wy * wy;
+            if (w2 < 1.0) return true;
+            bool frei = true;
+            CQPunkt neben;
+            JedesObjekt([&](const CQMobile& m) {
+                const std::string name = m.GibName().CStr();
+                if (!frei || (name != stein && name != "_FALLEAREAMOBIL1")) return;
+                const CQPunkt f = m.GibPosition();
+                const double t = std::clamp(((f.X() - p.X()) * wx + (f.Y() - p.Y()) * wy) / w2, 0.0, 1.0);
+                const double qx = p.X() + t * wx - f.X(), qy = p.Y() + t * wy - f.Y();
+                const double q = std::hypot(qx, qy);
+                const double rand = m.GibRadius() + Spieler()->GibRadius() + 20.0;
+                if (q >= rand) return;
+                frei = false;
+                // Beside the trap, on the side the way passes.
+                const double w = std::sqrt(w2);
+                double nx = -wy / w, ny = wx / w;
+                if (qx * nx + qy * ny < 0.0) {
+                    nx = -nx;
+                    ny = -ny;
+                }
+                const double weit = m.GibRadius() + Spieler()->GibRadius() + 60.0;
+                neben = CQPunkt(f.X() + nx * weit, f.Y() + ny * weit);
+            });
+            if (frei) return true;
+            if (!FliegeZu(neben, 10.0, 2.0)) return false;
+        }
+        return true;
     }
     // Frames while the letter drifts; false when it is gone.
     bool WarteEin(const std::string& stein, int32_t frames) {
