@@ -291,13 +291,15 @@ StandPruefung PruefeSpielStand(const CQTamerixWelt& welt, const std::vector<uint
     }
     // A save ends after its fields, or after the one text of the level's
     // start name: bytes beyond, or a record without a play field to go on
-    // in, come of a damaged count or object mark that shifted the rest.
-    if (!is.Fail() && is.GibRest() > 0) {
+    // in, come of a damaged count or object mark that shifted the rest. The
+    // start name is optional: one cut short loads without it.
+    const bool felderGanz = !is.Fail();
+    if (felderGanz && is.GibRest() > 0) {
         std::string levelQuelle;
         is.ReadString(levelQuelle);
         if (is.GibRest() > 0) return StandPruefung::Unvollstaendig;
     }
-    if (is.Fail() || spielFelder < 1) return StandPruefung::Unvollstaendig;
+    if (!felderGanz || spielFelder < 1) return StandPruefung::Unvollstaendig;
     return is.GibNichtEndliche() > 0 ? StandPruefung::NichtEndlich : StandPruefung::Ganz;
 }
 
