@@ -36,7 +36,7 @@ CQTxGeoSpr::CQTxGeoSpr(CQMobile* besitzer) : pBesitzer(besitzer) {
     KlassenName = "CQTxGeoSpr";
     CQTamerixWelt* welt = WeltVon(besitzer);
     const double p = welt && welt->HolZufall() ? welt->HolZufall()->Naechster() : 0.0;
-    cFarbeA = static_cast<uint8_t>(ZuInt32(p + 75.0));
+    cFarbeA = ZuGanz<uint8_t>(p + 75.0);  // p is a percentage: 75 to 175
     cFarbeB = static_cast<uint8_t>(cFarbeA - 4);
     const CQMark* mark = besitzer ? besitzer->GibMark() : nullptr;
     if (!mark) return;
