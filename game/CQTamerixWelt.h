@@ -102,6 +102,10 @@ public:
 
     // --- saves, options, pictures, level end, note game ---
     bool LadeSpielStand(const CQString& name);
+    // Whether a save's bytes pass what a load checks before it replaces
+    // anything: a version of this build, a whole record of known classes,
+    // every real finite. The world is not touched.
+    bool IstSpielStandLadbar(const std::vector<uint8_t>& bytes) const;
     // The quick-save's load at start, guarded by a mark "<file>.laedt"
     // beside it: written before the load, taken away by EntferneLadeMarke
     // once the first frame is shown and at the end. A mark found here tells

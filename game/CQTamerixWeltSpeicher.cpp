@@ -372,6 +372,13 @@ void CQTamerixWelt::MerkeGewaehlteDatei(const CQString& name) {
     sGewaehlteDatei = einName ? name : CQString();
 }
 
+bool CQTamerixWelt::IstSpielStandLadbar(const std::vector<uint8_t>& bytes) const {
+    SpeicherL is(bytes);
+    std::string version, fremdeKlasse;
+    return LiesVersion(is, version) && IstVersion(version) &&
+           PruefeSpielStand(*this, bytes, fremdeKlasse) == StandPruefung::Ganz;
+}
+
 bool CQTamerixWelt::LadeSpielStand(const CQString& name) {
     GeladeneNamen.push_back(name);
     // Every call leaves the world in mode 0, so the start menu opens on the

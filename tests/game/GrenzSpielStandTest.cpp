@@ -4,24 +4,26 @@
 // kept quick-save (golden.tar.xz), in the program the save belongs to, is
 // set to each value of its kind that a damaged file can hold: NaN, the
 // infinities and the largest finite values for reals, 0, -1 and the limits
-// for integers, each switch flipped. The j-th field of every class is set
-// together; the world loads the save and plays its frames with the
+// for integers, each switch flipped. Each field at each value is first
+// loaded alone: the load refuses it and sets it aside, or it loads. The
+// j-th fields of every class that load at one value are then played
+// together: the world loads the save and plays its frames with the
 // player's keys and mouse (the piano in the song game, a dragged dialog,
-// clicks over the whole window, the level end), or refuses it as damaged
-// and sets it aside. A group that does not play every frame is split until
-// each of its fields is tried alone; a field alone that is neither played
-// through nor refused fails its case.
-// Each try runs in a child process with bounded memory and processor
-// time, so that a crash, a hang or a runaway allocation fails the try that
-// caused it and the walk goes on. The stored fields are found by watching
-// the reads of a load (CQLeseBeobachter), so hand-written records are
-// walked as well as the lists of fields.
+// clicks over the whole window, the level end). A group that does not play
+// every frame is split until each of its fields is played alone; a field
+// alone that is neither played through nor refused fails its case.
+// The loads run in a child process, one after the other, and each play in
+// a child of its own, with bounded memory and processor time, so that a
+// crash, a hang or a runaway allocation fails the try that caused it and
+// the walk goes on. The stored fields are found by watching the reads of a
+// load (CQLeseBeobachter), so hand-written records are walked as well as
+// the lists of fields.
 // The whole walk runs in the sanitizer build (TAMERIX_GRENZEN_VOLL), in
-// parts that run side by side; the normal build walks a few classes of
-// every save. TAMERIX_GRENZEN_VOLL=1 in the environment walks everything
+// parts that run side by side; the normal build walks three classes and
+// one part of every save. TAMERIX_GRENZEN_VOLL=1 in the environment walks everything
 // in any build; TAMERIX_GRENZEN_BYTE=n tries only the field at byte n of
-// the save, alone; TAMERIX_GRENZEN_LISTE=1 lists the fields and tries
-// nothing. A failed try's output (a sanitizer's report) is shown with it.
+// the save; TAMERIX_GRENZEN_LISTE=1 lists the fields and tries nothing. A
+// failed try's output (a sanitizer's report) is shown with it.
 
 #include <gtest/gtest.h>
 
@@ -90,7 +92,7 @@ constexpr int32_t kHoehe = 1024;
 // Parts of each save's walk, run side by side by ctest.
 constexpr int32_t kTeile = 6;
 // Fields of each class in one group.
-constexpr std::size_t kBlock = 4;
+constexpr std::size_t kBlock = 8;
 // The classes the normal build walks.
 const std::set<std::string> kProbe = {"CQTamerixWelt", "CQAufgaben", "CQNaheObjekte"};
 // A try's memory (bytes) and processor time (seconds): beyond either it is
@@ -235,6 +237,7 @@ struct GrenzFall {
     Programm programm;
     std::string golden;  // the quick-save, of the goldens
     int32_t teil;        // 0: the normal build's sample; else this part of kTeile
+    bool normal;         // run in the normal build too
 };
 
 // gtest names a case by its name, not by its bytes.
@@ -254,16 +257,45 @@ struct Ergebnis {
     bool sauber = false;     // every frame played
     bool abgelehnt = false;  // refused and set aside
     int32_t frames = 0;
-    std::string grund;  // why it is neither
+    bool dialog = false;  // a dialog was open, dragged and closed
+    std::string grund;    // why it is neither
 };
 
-// Counts of one value kind's tries.
+// Counts of one value kind: its fields loaded alone, refused and set
+// aside, played through (in a group or alone) and failed.
 struct Zaehler {
     int32_t versuche = 0;
     int32_t abgelehnt = 0;
     int32_t gespielt = 0;
     int32_t fehler = 0;
 };
+
+// The verdict of a field's load alone, as the loading child reports it.
+enum Urteil : char {
+    Offen = 0,
+    Laedt = 'L',
+    Abgelehnt = 'R',
+    NichtAbgelegt = 'N',  // refused, but left where it was
+    Uneinig = 'U',        // the check refused it, the load took it
+    Gescheitert = 'F',    // the child died on it
+};
+
+// A value kind's name in the table: "int32 -1".
+std::string WertArt(Art art, std::size_t wert) { return std::string(ArtName(art)) + " " + Grenzen(art, 0)[wert].name; }
+
+// A child's processor time: kSekunden more than it has used, so that one
+// child may try many saves; and its memory.
+void BegrenzeKind() {
+    rusage genutzt{};
+    getrusage(RUSAGE_SELF, &genutzt);
+    const rlim_t bisher = static_cast<rlim_t>(genutzt.ru_utime.tv_sec + genutzt.ru_stime.tv_sec) + 1;
+    rlimit zeit{bisher + kSekunden, RLIM_INFINITY};
+    setrlimit(RLIMIT_CPU, &zeit);
+#if !defined(__SANITIZE_ADDRESS__)
+    rlimit speicher{kSpeicher, kSpeicher};
+    setrlimit(RLIMIT_AS, &speicher);
+#endif
+}
 
 class GrenzSpielStand : public SpielStandWelten, public ::testing::WithParamInterface<GrenzFall> {
 protected:
@@ -310,8 +342,10 @@ protected:
 
     // The save with each field set to its value of index wert, loaded into
     // a new world in a child process and played.
-    Ergebnis Versuche(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
-                      std::size_t wert, std::string& fall) {
+    // The save with each field set to its value of index wert; fall names
+    // them.
+    std::vector<uint8_t> MitWerten(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
+                                   std::size_t wert, std::string& fall) const {
         std::vector<uint8_t> bytes = stand;
         fall = GetParam().name + ":";
         for (const GelesenesFeld* feld : felder) {
@@ -322,12 +356,118 @@ protected:
                           feld->objekt, feld->nummer, ArtName(feld->art), feld->offset, w.name.c_str());
             fall += teil;
         }
+        return bytes;
+    }
+
+    // Each field of felder at its value of index werte[i], loaded alone, one
+    // after the other in a child process: the verdict of each. A child that
+    // dies fails the field it was loading, and a new one goes on after it.
+    std::vector<Urteil> LadeAllein(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
+                                   const std::vector<std::size_t>& werte) {
+        std::vector<Urteil> urteile(felder.size(), Offen);
+        const std::string protokoll = std::filesystem::absolute("Laden.log").string();
+        std::size_t naechstes = 0;
+        while (naechstes < felder.size()) {
+            std::filesystem::remove_all("Save");
+            std::filesystem::create_directories("Save");
+            int rohr[2];
+            if (pipe(rohr) != 0) {
+                ADD_FAILURE() << "no pipe";
+                return urteile;
+            }
+            std::fflush(nullptr);
+            const pid_t kind = fork();
+            if (kind == 0) {
+                close(rohr[0]);
+                LadeKind(stand, felder, werte, naechstes, rohr[1], protokoll);
+            }
+            close(rohr[1]);
+            std::size_t erhalten = naechstes;
+            char urteil = 0;
+            while (erhalten < felder.size() && read(rohr[0], &urteil, 1) == 1) urteile[erhalten++] = static_cast<Urteil>(urteil);
+            close(rohr[0]);
+            int status = 0;
+            if (kind < 0 || waitpid(kind, &status, 0) != kind) {
+                ADD_FAILURE() << "no child";
+                return urteile;
+            }
+            naechstes = erhalten;
+            const bool gut = WIFEXITED(status) && WEXITSTATUS(status) == Durchgespielt;
+            if (gut || naechstes == felder.size()) {
+                if (!gut) ADD_FAILURE() << GetParam().name << ": the loading child ended with " << Wie(status);
+                continue;
+            }
+            std::string fall;
+            MitWerten(stand, {felder[naechstes]}, werte[naechstes], fall);
+            ADD_FAILURE() << fall << " loaded alone: " << Wie(status) << "\n" << Ende(protokoll);
+            urteile[naechstes++] = Gescheitert;
+        }
+        return urteile;
+    }
+
+    // The loads in the child, from the field erstes on: each verdict a byte
+    // on the pipe. A load that the check refuses goes through the world's
+    // load, which must refuse it and set it aside, and leaves the world as
+    // it was; one that passes is not loaded.
+    [[noreturn]] void LadeKind(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
+                               const std::vector<std::size_t>& werte, std::size_t erstes, int rohr,
+                               const std::string& protokoll) {
+        LeiteAusgabeUm(protokoll);
+        SkriptEingabe eingabe;
+        auto w = NeueWelt(eingabe, lied);
+        const std::string pfad = w->SpielStandPfad(CQString(kName)).GibText();
+        for (std::size_t i = erstes; i < felder.size(); ++i) {
+            std::string fall;
+            const std::vector<uint8_t> bytes = MitWerten(stand, {felder[i]}, werte[i], fall);
+            std::fprintf(stderr, "Grenzwert %s\n", fall.c_str());
+            BegrenzeKind();
+            char urteil = Laedt;
+            if (!w->IstSpielStandLadbar(bytes)) {
+                std::filesystem::remove(pfad + ".defekt");
+                SchreibeDatei(pfad, bytes);
+                if (w->LadeSpielStand(CQString(kName)))
+                    urteil = Uneinig;
+                else
+                    urteil = std::filesystem::exists(pfad + ".defekt") ? Abgelehnt : NichtAbgelegt;
+            }
+            if (write(rohr, &urteil, 1) != 1 || urteil == Uneinig) break;
+        }
+        std::fflush(nullptr);
+        _exit(Durchgespielt);
+    }
+
+    // A child's output into its own log.
+    static void LeiteAusgabeUm(const std::string& protokoll) {
+        if (FILE* log = std::fopen(protokoll.c_str(), "w")) {
+            dup2(fileno(log), STDOUT_FILENO);
+            dup2(fileno(log), STDERR_FILENO);
+            std::fclose(log);
+        }
+        std::set_new_handler([] { _exit(OhneSpeicher); });
+    }
+
+    // How a child that did not end well ended.
+    static std::string Wie(int status) {
+        if (WIFSIGNALED(status)) {
+            const int signal = WTERMSIG(status);
+            return signal == SIGXCPU ? "a hang: beyond its processor time"
+                                     : std::string("a crash: signal ") + strsignal(signal);
+        }
+        if (WEXITSTATUS(status) == OhneSpeicher) return "an allocation beyond its memory bound";
+        return "exit code " + std::to_string(WEXITSTATUS(status)) + " (a sanitizer's report)";
+    }
+
+    // The save with each field set to its value of index wert, loaded into
+    // a new world in a child process and played.
+    Ergebnis Versuche(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
+                      std::size_t wert, std::string& fall) {
+        const std::vector<uint8_t> bytes = MitWerten(stand, felder, wert, fall);
         std::filesystem::remove_all("Save");
         std::filesystem::create_directories("Save");
         const std::string protokoll = std::filesystem::absolute("Versuch.log").string();
 
         int rohr[2];
-        if (pipe(rohr) != 0) return Ergebnis{false, false, 0, "no pipe"};
+        if (pipe(rohr) != 0) return Ergebnis{false, false, 0, false, "no pipe"};
         std::fflush(nullptr);
         const pid_t kind = fork();
         if (kind == 0) {
@@ -336,19 +476,20 @@ protected:
         }
         close(rohr[1]);
         // The frames played and the last step's result.
-        int32_t antwort[2] = {0, 0};
+        // The frames played, the last step's result and the frames a dialog
+        // was open.
+        int32_t antwort[3] = {0, 0, 0};
         if (read(rohr[0], antwort, sizeof antwort) != static_cast<ssize_t>(sizeof antwort)) antwort[0] = 0;
         const int32_t frames = antwort[0];
         close(rohr[0]);
         int status = 0;
-        if (kind < 0 || waitpid(kind, &status, 0) != kind) return Ergebnis{false, false, 0, "no child"};
+        if (kind < 0 || waitpid(kind, &status, 0) != kind) return Ergebnis{false, false, 0, false, "no child"};
 
         Ergebnis e;
         e.frames = frames;
+        e.dialog = antwort[2] > 0;
         if (WIFSIGNALED(status)) {
-            const int signal = WTERMSIG(status);
-            e.grund = signal == SIGXCPU ? "a hang: beyond its processor time"
-                                        : std::string("a crash: signal ") + strsignal(signal);
+            e.grund = Wie(status);
         } else {
             switch (WEXITSTATUS(status)) {
             case Durchgespielt: e.sauber = true; break;
@@ -358,8 +499,7 @@ protected:
                 e.grund = "the world stopped after " + std::to_string(frames) + " of " + std::to_string(kFrames) +
                           " frames (step result " + std::to_string(antwort[1]) + ")";
                 break;
-            case OhneSpeicher: e.grund = "an allocation beyond its memory bound"; break;
-            default: e.grund = "stopped with exit code " + std::to_string(WEXITSTATUS(status)) + " (a sanitizer's report)"; break;
+            default: e.grund = Wie(status); break;
             }
         }
         if (!e.sauber && !e.abgelehnt) e.grund += "\n" + Ende(protokoll);
@@ -370,29 +510,19 @@ protected:
     // test's state after it.
     [[noreturn]] void Kind(const std::vector<uint8_t>& bytes, int rohr, const std::string& protokoll,
                            const std::string& fall) {
-        if (FILE* log = std::fopen(protokoll.c_str(), "w")) {
-            dup2(fileno(log), STDOUT_FILENO);
-            dup2(fileno(log), STDERR_FILENO);
-            std::fclose(log);
-        }
+        LeiteAusgabeUm(protokoll);
         std::fprintf(stderr, "Grenzwert %s\n", fall.c_str());
-        rlimit zeit{kSekunden, kSekunden + 5};
-        setrlimit(RLIMIT_CPU, &zeit);
-#if !defined(__SANITIZE_ADDRESS__)
-        rlimit speicher{kSpeicher, kSpeicher};
-        setrlimit(RLIMIT_AS, &speicher);
-#endif
-        std::set_new_handler([] { _exit(OhneSpeicher); });
+        BegrenzeKind();
         SkriptEingabe eingabe;
         auto w = NeueWelt(eingabe, lied);
         const std::string pfad = w->SpielStandPfad(CQString(kName)).GibText();
         SchreibeDatei(pfad, bytes);
         int ausgang = Durchgespielt;
-        int32_t antwort[2] = {0, 0};
+        int32_t antwort[3] = {0, 0, 0};
         if (!w->LadeSpielStand(CQString(kName))) {
             ausgang = std::filesystem::exists(pfad + ".defekt") ? Beiseite : NichtBeiseite;
         } else {
-            antwort[0] = Spiele(*w, eingabe, lied, antwort[1]);
+            antwort[0] = Spiele(*w, eingabe, lied, antwort[1], antwort[2]);
             if (antwort[0] < kFrames) ausgang = Frueh;
             // Shut down as the program does, with its saves.
             w.reset();
@@ -416,27 +546,35 @@ protected:
         return text;
     }
 
-    // Fields at one value together; a group that does not play through is
-    // tried again in halves, so that no field hides another's fault. A field
-    // alone passes when it plays through or is refused and set aside.
+    // Fields that load alone at one value, played together; a group that
+    // does not play through is tried again in halves, so that no field hides
+    // another's fault. A field alone passes when it plays through or is
+    // refused and set aside. spiele counts the plays, mitDialog those that
+    // met an open dialog.
     void VersucheGruppe(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
-                        std::size_t wert, Zaehler& z) {
+                        std::size_t wert, std::map<std::string, Zaehler>& jeArt, int32_t& spiele,
+                        int32_t& mitDialog) {
         if (felder.empty()) return;
         std::string fall;
         const Ergebnis e = Versuche(stand, felder, wert, fall);
-        ++z.versuche;
-        if (e.abgelehnt) ++z.abgelehnt;
-        if (e.sauber) ++z.gespielt;
-        if (e.sauber) return;
+        ++spiele;
+        if (e.dialog) ++mitDialog;
+        if (e.sauber) {
+            for (const GelesenesFeld* feld : felder) ++jeArt[WertArt(feld->art, wert)].gespielt;
+            return;
+        }
         if (felder.size() == 1) {
-            if (e.abgelehnt) return;
-            ++z.fehler;
+            if (e.abgelehnt) {
+                ++jeArt[WertArt(felder[0]->art, wert)].abgelehnt;
+                return;
+            }
+            ++jeArt[WertArt(felder[0]->art, wert)].fehler;
             ADD_FAILURE() << fall << " " << e.grund;
             return;
         }
         const auto mitte = felder.begin() + static_cast<std::ptrdiff_t>(felder.size() / 2);
-        VersucheGruppe(stand, {felder.begin(), mitte}, wert, z);
-        VersucheGruppe(stand, {mitte, felder.end()}, wert, z);
+        VersucheGruppe(stand, {felder.begin(), mitte}, wert, jeArt, spiele, mitDialog);
+        VersucheGruppe(stand, {mitte, felder.end()}, wert, jeArt, spiele, mitDialog);
     }
 
     // Frames of play with thrust, turns, fire, the tractor, the look-ahead,
@@ -445,12 +583,13 @@ protected:
     // key. An open dialog is dragged with the right button and gets Enter.
     // The level is put a frame before its end kEndeVorher frames before the
     // last, and what follows the end is played. The frames played; ende is
-    // the step's result that stopped them.
-    static int32_t Spiele(CQTamerixWelt& w, SkriptEingabe& quelle, bool lied, int32_t& ende) {
+    // the step's result that stopped them, dialog the frames a dialog was
+    // open.
+    static int32_t Spiele(CQTamerixWelt& w, SkriptEingabe& quelle, bool lied, int32_t& ende, int32_t& dialog) {
         w.lSpielModus = CQWeltZustand::ModusSpiel;
         w.SetzPause(false);
         w.ZeigMaus(true);
-        int32_t dialog = 0;
+        dialog = 0;
         int32_t klick = 0;
         bool amEnde = false;
         for (int32_t k = 0; k < kFrames; ++k) {
@@ -531,7 +670,7 @@ protected:
 TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
     const GrenzFall& f = GetParam();
     const bool voll = VolleSuche();
-    if (f.teil > 0 && !voll) GTEST_SKIP() << "the whole walk runs in the sanitizer build";
+    if (!f.normal && !voll) GTEST_SKIP() << "the whole walk runs in the sanitizer build";
     if (f.teil == 0 && voll) GTEST_SKIP() << "the whole walk's parts hold the sample";
     const std::vector<uint8_t> stand = LeseDatei(std::string(TAMERIX_GOLDEN) + "/" + f.golden);
     ASSERT_FALSE(stand.empty()) << f.golden;
@@ -547,43 +686,71 @@ TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
     }
 
     // Block b: the fields b * kBlock to b * kBlock + kBlock - 1 of the first
-    // object of every class, a group of each kind and value.
+    // object of every class, each at every value of its kind that is not
+    // the stored one.
     std::map<std::string, std::vector<const GelesenesFeld*>> jeKlasse;
     for (const GelesenesFeld& feld : felder)
         if (f.teil > 0 || kProbe.count(feld.klasse)) jeKlasse[feld.klasse].push_back(&feld);
     std::size_t laengste = 0;
     for (const auto& [klasse, liste] : jeKlasse) laengste = std::max(laengste, liste.size());
-    // TAMERIX_GRENZEN_BYTE: only the field at that byte, alone.
+    // TAMERIX_GRENZEN_BYTE: only the field at that byte.
     const char* nurByte = std::getenv("TAMERIX_GRENZEN_BYTE");
-    std::map<std::string, Zaehler> jeArt;
+    std::vector<const GelesenesFeld*> alle;
+    std::vector<std::size_t> werte, bloecke;
     for (std::size_t block = 0; block * kBlock < laengste; ++block) {
         if (f.teil > 0 && static_cast<int32_t>(block % kTeile) != f.teil - 1) continue;
-        for (std::size_t wert = 0; wert < kWerteJeArt; ++wert) {
-            // Of each kind the fields with a value of this index that is
-            // not the stored one; a text length shifts the rest of the
-            // record and is tried alone.
-            std::map<Art, std::vector<const GelesenesFeld*>> gruppe;
-            std::vector<const GelesenesFeld*> texte;
+        for (std::size_t wert = 0; wert < kWerteJeArt; ++wert)
             for (const auto& [klasse, liste] : jeKlasse)
                 for (std::size_t j = block * kBlock; j < std::min(liste.size(), (block + 1) * kBlock); ++j) {
                     const GelesenesFeld* feld = liste[j];
                     if (nurByte && feld->offset != std::strtoull(nurByte, nullptr, 10)) continue;
-                    const std::vector<GrenzWert> werte = Grenzen(feld->art, stand[feld->offset]);
-                    if (wert >= werte.size() ||
-                        std::equal(werte[wert].bytes.begin(), werte[wert].bytes.end(),
+                    const std::vector<GrenzWert> moegliche = Grenzen(feld->art, stand[feld->offset]);
+                    if (wert >= moegliche.size() ||
+                        std::equal(moegliche[wert].bytes.begin(), moegliche[wert].bytes.end(),
                                    stand.begin() + static_cast<std::ptrdiff_t>(feld->offset)))
                         continue;
-                    (feld->art == Art::TextLaenge ? texte : gruppe[feld->art]).push_back(feld);
+                    alle.push_back(feld);
+                    werte.push_back(wert);
+                    bloecke.push_back(block);
                 }
-            for (const auto& [art, liste] : gruppe)
-                VersucheGruppe(stand, liste, wert, jeArt[std::string(ArtName(art)) + " " + Grenzen(art, 0)[wert].name]);
-            for (const GelesenesFeld* text : texte)
-                VersucheGruppe(stand, {text}, wert,
-                               jeArt[std::string("text length ") + Grenzen(Art::TextLaenge, 0)[wert].name]);
+    }
+
+    // Each alone: refused and set aside, or loaded.
+    const std::vector<Urteil> urteile = LadeAllein(stand, alle, werte);
+    std::map<std::string, Zaehler> jeArt;
+    // The fields that load, by block and value; a text length shifts the
+    // rest of the record and is played alone.
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<const GelesenesFeld*>> gruppen;
+    std::vector<std::pair<const GelesenesFeld*, std::size_t>> texte;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        Zaehler& z = jeArt[WertArt(alle[i]->art, werte[i])];
+        ++z.versuche;
+        switch (urteile[i]) {
+        case Laedt:
+            if (alle[i]->art == Art::TextLaenge)
+                texte.emplace_back(alle[i], werte[i]);
+            else
+                gruppen[{bloecke[i], werte[i]}].push_back(alle[i]);
+            break;
+        case Abgelehnt: ++z.abgelehnt; break;
+        default: {
+            ++z.fehler;
+            std::string fall;
+            MitWerten(stand, {alle[i]}, werte[i], fall);
+            if (urteile[i] == NichtAbgelegt) ADD_FAILURE() << fall << " refused, but not set aside";
+            if (urteile[i] == Uneinig) ADD_FAILURE() << fall << " refused by the check, taken by the load";
+            break;
+        }
         }
     }
-    // The table of the walk: each value kind's tries, refused, played
-    // through and failed.
+    // Played: the fields of a block at one value together, each text alone.
+    int32_t spiele = 0, mitDialog = 0;
+    for (const auto& [schluessel, gruppe] : gruppen)
+        VersucheGruppe(stand, gruppe, schluessel.second, jeArt, spiele, mitDialog);
+    for (const auto& [text, wert] : texte) VersucheGruppe(stand, {text}, wert, jeArt, spiele, mitDialog);
+
+    // The table of the walk: each value kind's fields loaded alone,
+    // refused, played through and failed.
     Zaehler summe;
     for (const auto& [name, z] : jeArt) {
         std::fprintf(stderr, "Grenzwert-Tabelle %s %s: %d tried, %d refused, %d played, %d failed\n", f.name.c_str(),
@@ -593,14 +760,21 @@ TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
         summe.gespielt += z.gespielt;
         summe.fehler += z.fehler;
     }
-    std::fprintf(stderr, "Grenzwert-Summe %s: %zu kinds, %d tried, %d refused, %d played, %d failed\n", f.name.c_str(),
-                 jeArt.size(), summe.versuche, summe.abgelehnt, summe.gespielt, summe.fehler);
+    std::fprintf(stderr,
+                 "Grenzwert-Summe %s: %zu kinds, %d tried, %d refused, %d played, %d failed; %d plays, %d with "
+                 "a dialog\n",
+                 f.name.c_str(), jeArt.size(), summe.versuche, summe.abgelehnt, summe.gespielt, summe.fehler,
+                 spiele, mitDialog);
+    // Every field either refused or played through.
+    EXPECT_EQ(summe.abgelehnt + summe.gespielt + summe.fehler, summe.versuche);
 }
 
 std::vector<GrenzFall> Faelle() {
     std::vector<GrenzFall> faelle;
     // The kept saves: the children's levels, the level game's and the song
-    // game's, each saved at its start and 300 frames in.
+    // game's, each saved at its start and 300 frames in. The normal build
+    // walks the sample of each and one part, each part in turn, so that
+    // every part runs for some saves.
     const struct {
         const char* vorsilbe;
         Programm programm;
@@ -612,9 +786,11 @@ std::vector<GrenzFall> Faelle() {
         for (const int32_t level : p.level)
             for (const char* frame : {"0", "300"}) {
                 const std::string stand = p.vorsilbe + std::to_string(level) + "_" + frame;
+                const int32_t reihe = static_cast<int32_t>(faelle.size()) / (kTeile + 1);
                 for (int32_t teil = 0; teil <= kTeile; ++teil)
                     faelle.push_back(GrenzFall{stand + (teil == 0 ? std::string("_Probe") : "_Teil" + std::to_string(teil)),
-                                               p.programm, stand + ".sav", teil});
+                                               p.programm, stand + ".sav", teil,
+                                               teil == 0 || teil == reihe % kTeile + 1});
             }
     return faelle;
 }
