@@ -58,17 +58,21 @@
 #include "area/CQTamerixAreaObj.h"
 #include "area/CQTamerixSpielFeld.h"
 #include "base/CQBinStream.h"
+#include "base/CQPunkt.h"
 #include "base/CQString.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
 #include "game/CQTamerixWelt.h"
 #include "game/CQWeltZustand.h"
+#include "levels/CQLevelDialog.h"
 #include "levels/CQLevelFertig.h"
 #include "tests/common/Bytes.h"
 #include "tests/common/SkriptEingabe.h"
 #include "tests/common/SpeicherStream.h"
 #include "tests/game/SpielStandWelten.h"
+#include "ui/CQDialogElemente.h"
+#include "ui/CQDialogVerw.h"
 
 #ifndef TAMERIX_GRENZEN_VOLL
 #define TAMERIX_GRENZEN_VOLL 0
@@ -83,9 +87,11 @@ extern "C" const char* __asan_default_options() { return "max_allocation_size_mb
 namespace {
 
 // Frames of play of each try; the level end is driven kEndeVorher frames
-// before the last.
-constexpr int32_t kFrames = 40;
-constexpr int32_t kEndeVorher = 8;
+// before the last, so that its dialog can be dragged.
+constexpr int32_t kFrames = 48;
+constexpr int32_t kEndeVorher = 16;
+// Frames the right button is held before a drag starts.
+constexpr int32_t kHalten = 6;
 // The window of the worlds (SpielStandWelten).
 constexpr int32_t kBreite = 1280;
 constexpr int32_t kHoehe = 1024;
@@ -257,7 +263,7 @@ struct Ergebnis {
     bool sauber = false;     // every frame played
     bool abgelehnt = false;  // refused and set aside
     int32_t frames = 0;
-    bool dialog = false;  // a dialog was open, dragged and closed
+    bool dialog = false;  // a dialog's window was dragged
     std::string grund;    // why it is neither
 };
 
@@ -476,8 +482,8 @@ protected:
         }
         close(rohr[1]);
         // The frames played and the last step's result.
-        // The frames played, the last step's result and the frames a dialog
-        // was open.
+        // The frames played, the last step's result and the drags that moved
+        // a dialog's window.
         int32_t antwort[3] = {0, 0, 0};
         if (read(rohr[0], antwort, sizeof antwort) != static_cast<ssize_t>(sizeof antwort)) antwort[0] = 0;
         const int32_t frames = antwort[0];
@@ -550,7 +556,7 @@ protected:
     // does not play through is tried again in halves, so that no field hides
     // another's fault. A field alone passes when it plays through or is
     // refused and set aside. spiele counts the plays, mitDialog those that
-    // met an open dialog.
+    // dragged a dialog's window.
     void VersucheGruppe(const std::vector<uint8_t>& stand, const std::vector<const GelesenesFeld*>& felder,
                         std::size_t wert, std::map<std::string, Zaehler>& jeArt, int32_t& spiele,
                         int32_t& mitDialog) {
@@ -583,26 +589,42 @@ protected:
     // key. An open dialog is dragged with the right button and gets Enter.
     // The level is put a frame before its end kEndeVorher frames before the
     // last, and what follows the end is played. The frames played; ende is
-    // the step's result that stopped them, dialog the frames a dialog was
-    // open.
+    // the step's result that stopped them, dialog the drags that moved a
+    // dialog's window.
     static int32_t Spiele(CQTamerixWelt& w, SkriptEingabe& quelle, bool lied, int32_t& ende, int32_t& dialog) {
         w.lSpielModus = CQWeltZustand::ModusSpiel;
         w.SetzPause(false);
         w.ZeigMaus(true);
         dialog = 0;
-        int32_t klick = 0;
+        int32_t klick = 0, dialogFrames = 0;
         bool amEnde = false;
+        CQDialogFenster* fenster = nullptr;
+        CQPunkt vorher;
         for (int32_t k = 0; k < kFrames; ++k) {
             quelle.Knoepfe(false, false, false);
             if (k == kFrames - kEndeVorher) amEnde = BisVorsEnde(w);
             if (w.GibSpielModus() == CQWeltZustand::ModusDialog) {
-                // Right-dragged from the middle of the window, then Enter.
+                // Right-dragged by its title bar (a drag starts after the
+                // button is held kHalten frames), let go, then Enter. The
+                // window is found anew each frame: a closed one may be gone.
                 quelle.Tasten({});
-                const int32_t schritt = dialog++ % 6;
-                if (schritt < 3) {
-                    quelle.Position(kBreite / 2 + 40 * schritt, kHoehe / 2 + 30 * schritt);
+                const int32_t schritt = dialogFrames++ % (kHalten + 6);
+                CQDialogFenster* jetzt = OffenesFenster(w, amEnde);
+                if (schritt == 0) {
+                    fenster = jetzt;
+                    if (fenster) vorher = fenster->GibPosition();
+                }
+                if (jetzt != fenster) fenster = nullptr;
+                if (schritt < kHalten + 4 && fenster) {
+                    const int32_t zug = std::max(0, schritt - kHalten + 1);
+                    const CQPunkt titel(vorher.X() + fenster->GibBreite() / 2, vorher.Y() + fenster->GibTitelHoehe() / 2);
+                    quelle.Position(std::clamp(titel.IntX() + 40 * zug, 0, kBreite - 1),
+                                    std::clamp(titel.IntY() + 30 * zug, 0, kHoehe - 1));
                     quelle.Knoepfe(false, true, false);
-                } else if (schritt == 4) {
+                } else if (schritt == kHalten + 4 && fenster &&
+                           (fenster->GibPosition().X() != vorher.X() || fenster->GibPosition().Y() != vorher.Y())) {
+                    ++dialog;
+                } else if (schritt == kHalten + 5) {
                     quelle.Tasten({sf::Keyboard::Enter});
                 }
             } else if (lied && k % 10 >= 7) {
@@ -652,6 +674,23 @@ protected:
         // Counted down to 1, the end.
         fertig->SetzAbspann(3);
         return true;
+    }
+
+    // The window of the level dialog that shows: after the level's end its
+    // success dialog, else the first; null without one.
+    static CQDialogFenster* OffenesFenster(CQTamerixWelt& w, bool amEnde) {
+        CQTamerixSpielFeld* feld = w.HolSpielFeld();
+        CQLevelDialogs* dialoge = feld ? feld->HolLevelDialoge() : nullptr;
+        CQDialogFenster* erstes = nullptr;
+        for (int32_t i = 0; dialoge && i < dialoge->GibAnzahl(); ++i) {
+            const CQLevelDialog* d = dialoge->GibDialog(i);
+            const CQDialogVerw* verw = d ? d->GibDialoge() : nullptr;
+            auto* fenster = verw ? dynamic_cast<CQDialogFenster*>(verw->Erster()) : nullptr;
+            if (!fenster) continue;
+            if (!erstes) erstes = fenster;
+            if (amEnde && fenster->GibStart() == CQDialogVerw::StartNachErfolg) return fenster;
+        }
+        return erstes;
     }
 
     // The mouse on the first body of the current field, its left button down.
@@ -762,7 +801,7 @@ TEST_P(GrenzSpielStand, GeladenUndGespieltOderBeiseiteGelegt) {
     }
     std::fprintf(stderr,
                  "Grenzwert-Summe %s: %zu kinds, %d tried, %d refused, %d played, %d failed; %d plays, %d with "
-                 "a dialog\n",
+                 "a dialog dragged\n",
                  f.name.c_str(), jeArt.size(), summe.versuche, summe.abgelehnt, summe.gespielt, summe.fehler,
                  spiele, mitDialog);
     // Every field either refused or played through.
