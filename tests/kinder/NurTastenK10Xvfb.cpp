@@ -1,9 +1,11 @@
-// K10 played from its start by keys alone: the program started at the
-// level, its dialogs closed with Enter, the craft flown with W, S, A, D, Q,
-// E and X by what the screen shows; the letters are pushed home by the
-// craft's collisions, no body is touched. The run brings four of the five
-// letters of its word home within the play time and is kept disabled until
-// it wins.
+// K10 won from its start by keys alone: the program started at the level,
+// its dialogs closed with Enter, the craft flown with W, S, A, D, Q, E and X
+// by what the screen shows; the letters are pushed home by the craft's
+// collisions, no body is touched. The nearest letter that does not drift
+// home is pushed next: the craft comes to rest behind it on the line of the
+// push, turns so that burning to the push speed and coasting it meets the
+// drifting letter with the contact on that line, and breaks the push off
+// when the coast would meet it elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -26,10 +28,11 @@ namespace {
 // Bounds in frames.
 constexpr int32_t kBisDialog = 400;   // the level's end until its dialog
 constexpr int32_t kSpielFrames = 22500;  // the level's play time
-constexpr int32_t kZuege = 200;       // pushes and waits of the whole run, at most
+constexpr int32_t kZuege = 2000;      // pushes and waits of the whole run, at most
+constexpr int32_t kWarten = 25;       // frames of a wait while every letter drifts home
 
-// A 320 x 240 screen has the aspect of the usual 1280 x 1024 one's field
-// and draws a frame in a fraction of its time.
+// A 320 x 240 screen gives the field of a 640 x 480 one (the same aspect)
+// and draws a frame in less of the machine's time.
 class NurTasten : public NurTastenFlug<CQEditionKinder> {
 protected:
     NurTasten() : NurTastenFlug<CQEditionKinder>("320x240x24") {}
@@ -189,7 +192,6 @@ protected:
         }
         // No rest point: the letter drifts on for a while.
         if (!frei) {
-            std::printf("  no rest point for %s at %.0f %.0f\n", p.stein.c_str(), b->GibPosition().X(), b->GibPosition().Y());
             gesperrt[p.stein] = Frames() + kSperre;
             return true;
         }
@@ -223,24 +225,16 @@ protected:
             (luecke(mitte) < 0.0 ? lo : hi) = mitte;
         }
         const CQPunkt q = kontakt(hi);
-        // The turn takes frames: the letter drifts on meanwhile.
-        const double richtung = WinkelAtan2(q.Y() - s.Y(), q.X() - s.X());
-        const int32_t fd = Frames();
-        if (!DreheAuf(richtung)) return false;
-        const double gedreht = Frames() - fd;
-        (void)gedreht;
+        if (!DreheAuf(WinkelAtan2(q.Y() - s.Y(), q.X() - s.X()))) return false;
         b = Objekt(p.stein.c_str());
         if (!b) return false;
-        // Solved again from the letter's place after the turn.
-        const CQPunkt l2 = b->GibPosition();
-        const double vx2 = b->GibGeschwX(), vy2 = b->GibGeschwY();
         const int32_t f2 = Frames();
         Taste(XK_w, true);
         bool vorbei = Schritt();
         Taste(XK_w, false);
         if (vorbei) return false;
         int32_t i = 0;
-        for (; i < 600 && Tempo() + schub < linie.tempo; ++i)
+        for (; i < kBrennFrames && Tempo() + schub < linie.tempo; ++i)
             if (Schritt()) return false;
         Tippe(XK_s);
         // The coast, watched: where the straight relative motion would meet
@@ -268,17 +262,11 @@ protected:
                 const double neu = d / nah;
                 if (neu > 0.2 && neu < 4.0) k = neu;
             }
-            std::printf("  push %s legs %d turn %d burn %d coast %d tempo %.2f closing %.2f dv %.2f k %.2f "
-                        "normal error %.3f v %.2f %.2f\n",
-                        p.stein.c_str(), f1 - f0, f2 - f1, i, f3 - f2 - i, linie.tempo, nah, d, k,
-                        WinkelNormPi(WinkelAtan2(dy, dx) - WinkelAtan2(linie.ny, linie.nx)), b->GibGeschwX(),
-                        b->GibGeschwY());
+            std::printf("%s pushed: way %d, turn %d, burn and coast %d frames; closing %.2f, letter %.2f %.2f\n",
+                        p.stein.c_str(), f1 - f0, f2 - f1, f3 - f2, nah, b->GibGeschwX(), b->GibGeschwY());
         } else {
-            std::printf("  push %s missed\n", p.stein.c_str());
+            std::printf("%s: push broken off after %d frames\n", p.stein.c_str(), f3 - f0);
         }
-        (void)l2;
-        (void)vx2;
-        (void)vy2;
         if (!Bremse()) return false;
         return Objekt(p.stein.c_str()) != nullptr;
     }
@@ -362,6 +350,7 @@ protected:
     static constexpr double kWende = 80.0;     // frames of the turn and the corrections at the rest point
     static constexpr double kGenau = 20.0;
     static constexpr int32_t kKontaktFrames = 300;  // the coast to the contact, at most
+    static constexpr int32_t kBrennFrames = 600;    // the burn to the push speed, at most
     static constexpr double kAbweichung = 0.3;  // radians off the line of the push that break it off
     static constexpr double kRand = 45.0;
     static constexpr double kFalleRand = 40.0; // and off the traps      // the craft's points, off the field's edges     // the rest point, within
@@ -369,22 +358,27 @@ protected:
     static constexpr double kStossMax = 2.4;   // and at most
 };
 
-TEST_F(NurTasten, DISABLED_K10) {
+TEST_F(NurTasten, K10) {
     ASSERT_TRUE(StarteLevel("TamerixLevel_K10", "_FALLESTOPP1"));
     const int32_t start = Frames();
     ASSERT_TRUE(Eiche()) << "turn " << schnell << " slow " << langsam << " burn " << schub;
-    std::printf("turn %.4f slow %.4f burn %.4f brake %.4f\n", schnell, langsam, schub, verzoegerung);
     const std::vector<Paar> wort = Buchstaben();
     ASSERT_FALSE(wort.empty());
     Zeige();
+    std::vector<bool> daheim(wort.size(), false);
     for (int32_t zug = 0; zug < kZuege && !IstBeendet() && Frames() - start < kSpielFrames; ++zug) {
         // The nearest letter that does not drift home.
         const Paar* naechster = nullptr;
         double best = 1e18;
         bool offen = false;
-        for (const Paar& p : wort) {
+        for (size_t i = 0; i < wort.size(); ++i) {
+            const Paar& p = wort[i];
             const CQMobile* b = Objekt(p.stein.c_str());
-            if (!b) continue;
+            if (!b) {
+                if (!daheim[i]) std::printf("%s home at frame %d\n", p.stein.c_str(), Frames() - start);
+                daheim[i] = true;
+                continue;
+            }
             offen = true;
             if (IstUnterwegs(p)) continue;
             const auto g = gesperrt.find(p.stein);
@@ -397,16 +391,10 @@ TEST_F(NurTasten, DISABLED_K10) {
         }
         if (!offen) break;
         if (!naechster) {
-            if (!Warte(25)) break;
+            if (!Warte(kWarten)) break;
             continue;
         }
         Stosse(*naechster);
-        std::printf("frame %d:", Frames() - start);
-        for (const Paar& p : wort) {
-            const CQMobile* b = Objekt(p.stein.c_str());
-            if (b) std::printf(" %s%s", p.stein.c_str(), IstUnterwegs(p) ? "+" : "");
-        }
-        std::printf("\n");
     }
     for (const Paar& p : wort) EXPECT_EQ(Objekt(p.stein.c_str()), nullptr) << p.stein << " not home";
     const int32_t gespielt = Frames() - start;
