@@ -92,9 +92,10 @@ protected:
         return 0.5 * schub * tb * tb + w * (t - tb);
     }
 
-    // The line of a push: the letter's velocity change towards the circle
-    // at the speed soll, its drift taken away; the unit normal n of the
-    // contact and the craft's speed along it.
+    // The line of a push: the letter's velocity change that sends it from l
+    // towards ziel at sollMax (slower where the craft would have to come
+    // faster than kStossMax), its drift taken away: the unit normal n of
+    // the contact and the craft's push speed along it.
     struct Linie {
         double nx = 0.0, ny = 0.0;
         double tempo = 0.0;  // the craft's speed along n
@@ -135,6 +136,7 @@ protected:
         });
         return frei;
     }
+    // p moved inside the field, rand off its edges.
     CQPunkt Klemme(const CQPunkt& p, double rand) const {
         const CQPunkt u = Area()->GibFeldUrsprung(), g = Area()->GibFeldGroesse();
         return CQPunkt(std::clamp(p.X(), u.X() + rand, u.X() + g.X() - rand),
@@ -155,9 +157,10 @@ protected:
         const CQPunkt heim = kr->GibPosition();
         const double r = b->GibRadius() + Spieler()->GibRadius();
         double& k = anteil.emplace(p.stein, kAnteil).first->second;
-        // The rest point: the letter's place after about the flight there.
-        // Where it lies off the field, a slower push home, else first one
-        // towards the field's middle.
+        // The rest point: behind the letter's place after about the flight
+        // there. Where it lies off the field or on a trap, a slower push
+        // home, else one towards the field's middle; with none the letter
+        // is left alone for a while.
         const CQPunkt mitte(Area()->GibFeldUrsprung().X() + Area()->GibFeldGroesse().X() * 0.5,
                             Area()->GibFeldUrsprung().Y() + Area()->GibFeldGroesse().Y() * 0.5);
         const double mx = mitte.X() - b->GibPosition().X(), my = mitte.Y() - b->GibPosition().Y();
