@@ -172,6 +172,7 @@ protected:
                     {heim, 1.3},
                     {heim, 0.8},
                     {heim, 0.5},
+                    // 300 field units towards the middle.
                     {CQPunkt(b->GibPosition().X() + mx / m * 300.0, b->GibPosition().Y() + my / m * 300.0), 0.6}};
         CQPunkt vor = Ort(), ziel = heim;
         double sollMax = kSoll;
