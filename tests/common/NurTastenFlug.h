@@ -25,6 +25,12 @@ protected:
     static constexpr int32_t kBeinFrames = 2000;
     // Tries per point: the first leg and the corrections after it.
     static constexpr int32_t kVersuche = 5;
+    // A leg is off its way when its speed along the way falls below this
+    // share of its speed, or when it stands below this speed after these
+    // frames of it.
+    static constexpr double kAbseitsAnteil = 0.9;
+    static constexpr double kAbseitsTempo = 0.05;
+    static constexpr int32_t kAbseitsFrames = 30;
 
     // The largest change of wert() in a frame while the key is held for the
     // frames given.
@@ -72,14 +78,30 @@ protected:
     CQPunkt Ort() const { return this->Spieler()->GibPosition(); }
     double Tempo() const { return this->Spieler() ? this->Spieler()->GibGeschwindigkeit() : 0.0; }
 
-    // X until the craft stands; false at the bound.
+    // X until the craft stands; false at the bound. A knock on the way
+    // turns the motion away from the thrust, and the brake ends with the
+    // craft still adrift: X again once its speed has not fallen for a few
+    // frames.
     bool Bremse() {
         if (Tempo() < kSteht) return true;
         this->Tippe(XK_x);
-        for (int32_t i = 0; i < kBeinFrames && Tempo() >= kSteht; ++i)
+        double tiefste = Tempo();
+        int32_t ohneAbnahme = 0;
+        for (int32_t i = 0; i < kBeinFrames && Tempo() >= kSteht; ++i) {
             if (Schritt()) return false;
+            if (Tempo() < tiefste - 1e-6) {
+                tiefste = Tempo();
+                ohneAbnahme = 0;
+            } else if (++ohneAbnahme >= kBremsPause && Tempo() >= kSteht) {
+                if (this->Tippe(XK_x)) return false;
+                tiefste = Tempo();
+                ohneAbnahme = 0;
+            }
+        }
         return Tempo() < kSteht;
     }
+    // Frames without a fall of the speed before X is pressed again.
+    static constexpr int32_t kBremsPause = 8;
 
     // Turns the craft at rest to the heading richtung, to within half a
     // slow step. A turn key acts in the frame it goes down and in the one
@@ -141,11 +163,20 @@ protected:
             const bool vorbei = Schritt();
             this->Taste(XK_w, false);
             if (vorbei) return false;
+            // A knock or a trap turns the motion off the way, or stops it:
+            // the leg ends there and the next try starts from where it is.
             int32_t i = 0;
-            for (; i < kBeinFrames && Tempo() + schub < spitze && rest() > Bremsweg(Tempo()); ++i)
+            const auto abseits = [&] {
+                const CQAreaMbl* s = this->Spieler();
+                if (!s) return true;
+                const double v = Tempo();
+                if (v < kAbseitsTempo) return i > kAbseitsFrames;
+                return s->GibGeschwX() * ux + s->GibGeschwY() * uy < kAbseitsAnteil * v;
+            };
+            for (; i < kBeinFrames && Tempo() + schub < spitze && rest() > Bremsweg(Tempo()) && !abseits(); ++i)
                 if (Schritt()) return false;
             this->Tippe(XK_s);
-            for (; i < kBeinFrames && rest() > Bremsweg(Tempo()); ++i)
+            for (; i < kBeinFrames && rest() > Bremsweg(Tempo()) && !abseits(); ++i)
                 if (Schritt()) return false;
             const double v = Tempo(), vorBremse = rest();
             if (!Bremse()) return false;
