@@ -60,6 +60,7 @@
 #include "base/CQBinStream.h"
 #include "base/CQPunkt.h"
 #include "base/CQString.h"
+#include "base/Geometrie.h"
 #include "bodies/CQAreaGrv.h"
 #include "craft/CQAreaMbl.h"
 #include "game/CQSpieler.h"
@@ -616,10 +617,12 @@ protected:
                 }
                 if (jetzt != fenster) fenster = nullptr;
                 if (schritt < kHalten + 4 && fenster) {
-                    const int32_t zug = std::max(0, schritt - kHalten + 1);
-                    const CQPunkt titel(vorher.X() + fenster->GibBreite() / 2, vorher.Y() + fenster->GibTitelHoehe() / 2);
-                    quelle.Position(std::clamp(titel.IntX() + 40 * zug, 0, kBreite - 1),
-                                    std::clamp(titel.IntY() + 30 * zug, 0, kHoehe - 1));
+                    // A stored position may lie anywhere: the pointer stays on
+                    // the window.
+                    const double zug = std::max(0, schritt - kHalten + 1);
+                    const double x = vorher.X() + fenster->GibBreite() / 2 + 40 * zug;
+                    const double y = vorher.Y() + fenster->GibTitelHoehe() / 2 + 30 * zug;
+                    quelle.Position(std::clamp(ZuInt32(x), 0, kBreite - 1), std::clamp(ZuInt32(y), 0, kHoehe - 1));
                     quelle.Knoepfe(false, true, false);
                 } else if (schritt == kHalten + 4 && fenster &&
                            (fenster->GibPosition().X() != vorher.X() || fenster->GibPosition().Y() != vorher.Y())) {
