@@ -398,8 +398,12 @@ protected:
                 ADD_FAILURE() << "no child";
                 return urteile;
             }
-            naechstes = erhalten;
             const bool gut = WIFEXITED(status) && WEXITSTATUS(status) == Durchgespielt;
+            if (gut && erhalten == naechstes) {
+                ADD_FAILURE() << GetParam().name << ": the loading child gave no verdict\n" << Ende(protokoll);
+                return urteile;
+            }
+            naechstes = erhalten;
             if (gut || naechstes == felder.size()) {
                 if (!gut) ADD_FAILURE() << GetParam().name << ": the loading child ended with " << Wie(status);
                 continue;
