@@ -1,6 +1,5 @@
 #include "game/CQZufall.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -19,8 +18,8 @@ int32_t CQZufall::GanzVon(double x, int32_t basis, int32_t bereich) {
     double t = static_cast<double>(bereich) * x;
     t = t / 100;
     t = static_cast<double>(basis) + t;
-    // base + range can leave the 32-bit range; the conversion must not.
-    return ZuInt32(std::clamp(std::floor(t), -2147483648.0, 2147483647.0));
+    // base + range can leave the 32-bit range; the conversion saturates.
+    return ZuInt32(std::floor(t));
 }
 
 double CQZufall::WertVon(double x, int32_t basis, int32_t bereich) {

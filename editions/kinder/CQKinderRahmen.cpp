@@ -1,6 +1,5 @@
 #include "editions/kinder/CQKinderRahmen.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cmath>
 #include <iterator>
@@ -237,7 +236,6 @@ double ZufallsWertReal(CQZufall* ring, double bereich, double versatz) {
 }
 
 int32_t ZufallsWertGanz(CQZufall* ring, double bereich, double versatz) {
-    const double wert = std::floor(ZufallsWertReal(ring, bereich, versatz));
-    // Kept inside 32 bits so the conversion is defined for any range.
-    return ZuInt32(std::clamp(wert, -2147483648.0, 2147483647.0));
+    // Saturates: any range gives a defined value.
+    return ZuInt32(std::floor(ZufallsWertReal(ring, bereich, versatz)));
 }
