@@ -24,9 +24,6 @@ constexpr int32_t kErsterSchub = 700;   // the climb away from the planet
 constexpr int32_t kTanken = 4000;       // to a tanker and filled there
 constexpr int32_t kAbstand = 400;       // backing off behind a tanker
 constexpr int32_t kZielKreis = 2500;    // to the final circle and held there
-constexpr int32_t kBisDialog = 400;     // the level's end until its dialog
-// Play time of a level: 15 minutes of 40 ms frames.
-constexpr int32_t kSpielFrames = 22500;
 // Past this distance from the planet's centre (field units), climbing, the
 // craft is clear of it.
 constexpr double kFrei = 330.0;

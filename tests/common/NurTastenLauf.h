@@ -106,9 +106,13 @@ protected:
     // The window's pixels after the last frame.
     sf::Image Foto() const { return fahrer->Foto(); }
 
-    // Bounds: frames until the level runs, Enter presses per dialog.
+    // Bounds: frames until the level runs, Enter presses per dialog, frames
+    // from the level's end until its dialog.
     static constexpr int32_t kBisLevelLaeuft = 200;
     static constexpr int32_t kDialogTasten = 40;
+    static constexpr int32_t kBisDialog = 400;
+    // The levels' play time: 15 minutes of 40 ms frames.
+    static constexpr int32_t kSpielFrames = 22500;
 
 private:
     const char* bildschirm;

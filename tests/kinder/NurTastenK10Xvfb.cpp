@@ -26,8 +26,6 @@
 namespace {
 
 // Bounds in frames.
-constexpr int32_t kBisDialog = 400;   // the level's end until its dialog
-constexpr int32_t kSpielFrames = 22500;  // the level's play time
 constexpr int32_t kZuege = 2000;      // pushes and waits of the whole run, at most
 constexpr int32_t kWarten = 25;       // frames of a wait while every letter drifts home
 

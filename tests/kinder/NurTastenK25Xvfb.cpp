@@ -20,9 +20,6 @@ namespace {
 
 // Bounds in frames.
 constexpr int32_t kBisStay = 3000;   // one stay, the way to its circle included
-constexpr int32_t kBisDialog = 400;  // the level's end until its dialog
-// Play time of the level: 15 minutes of 40 ms frames.
-constexpr int32_t kSpielFrames = 22500;
 
 // The four riding circles go about the black hole "X" on one ring; the
 // first rides faster than the free orbit there, the other three with it.

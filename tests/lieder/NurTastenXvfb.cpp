@@ -19,9 +19,6 @@ namespace {
 
 // Bounds in frames.
 constexpr int32_t kBisAn = 200;      // a circle coming on after its cue
-constexpr int32_t kBisDialog = 400;  // the level's end until its dialog
-// Play time of a song level: 15 minutes of 40 ms frames.
-constexpr int32_t kSpielFrames = 22500;
 
 // A 640 x 480 screen draws a frame in a third of the time of the usual
 // one; the field keeps its middle and its lane.
